@@ -1,0 +1,94 @@
+// peru/global_obj_factory.cpp: the registry's instance, lookups and release.
+#include "peru/global_obj_factory.h"
+
+#include <cstdio>
+
+#include "peru/exception.h"
+#include "peru/mutex_factory.h"
+#include "peru/string.h"
+#include "peru/win32/creators.h"
+
+namespace peru {
+
+namespace {
+
+[[noreturn]] void raiseMisuse(const char* what) {
+    std::fprintf(stderr, "peru: %s\n", what);
+    throw CError(String::fromUTF8(what, -1), String());
+}
+
+}  // namespace
+
+CGlobalObjFactory::SInstanceHolder::SInstanceHolder() {
+    factory.attach(new CGlobalObjFactory());
+    constructionMarker = kConstructed;
+}
+
+CGlobalObjFactory::SInstanceHolder::~SInstanceHolder() {
+    // Objects released here may still look up older ones, so release them
+    // while the registry still counts as ready.
+    factory->releaseAll();
+    constructionMarker = 0;
+    destructionMarker = kDestroyed;
+    factory = nullptr;
+}
+
+CGlobalObjFactory::SInstanceHolder& CGlobalObjFactory::getInstance() {
+    // A function-local static is built once even when threads race for it;
+    // latecomers wait until its constructor has finished.
+    static SInstanceHolder holder;
+    if (holder.destructionMarker == SInstanceHolder::kDestroyed)
+        raiseMisuse("a global object was requested after the registry was destroyed");
+    return holder;
+}
+
+CGlobalObjFactory::CGlobalObjFactory()
+    : m_mutexFactory(win32::createMutexFactory()),
+      m_creationLock(m_mutexFactory->create()),
+      m_mapLock(m_mutexFactory->create()) {}
+
+CGlobalObjFactory::~CGlobalObjFactory() {
+    releaseAll();
+}
+
+void* CGlobalObjFactory::lookUp(const void* key) {
+    CMutexLocker locked(m_mapLock);
+    auto found = m_holders.find(reinterpret_cast<uintptr_t>(key));
+    if (found != m_holders.end())
+        return found->second->get();
+    if (m_releasing)
+        raiseMisuse("a global object was requested while the registry releases its objects");
+    return nullptr;
+}
+
+void CGlobalObjFactory::enter(const void* key, IPtrHolder* holder) {
+    CMutexLocker locked(m_mapLock);
+    m_created.push_back({reinterpret_cast<uintptr_t>(key), holder});
+    m_holders[reinterpret_cast<uintptr_t>(key)] = holder;
+}
+
+void CGlobalObjFactory::releaseAll() {
+    m_releasing = true;
+    for (;;) {
+        SEntry newest;
+        {
+            CMutexLocker locked(m_mapLock);
+            if (m_created.empty())
+                break;
+            newest = m_created.back();
+            m_created.pop_back();
+            m_holders.erase(newest.key);
+        }
+        // Released outside the lock: the object's destructor may look up
+        // the older objects it still needs.
+        newest.holder->destroy();
+    }
+    m_releasing = false;
+}
+
+size_t CGlobalObjFactory::getObjectCountForTesting() {
+    CMutexLocker locked(m_mapLock);
+    return m_created.size();
+}
+
+}  // namespace peru

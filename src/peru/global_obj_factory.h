@@ -1,0 +1,112 @@
+// peru/global_obj_factory.h: registry of process-wide objects, each made on its
+// first request by the creator its accessor names, released newest first.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <map>
+
+#include "peru/i_mutex.h"
+#include "peru/i_mutex_factory.h"
+#include "peru/mutex_locker.h"
+#include "peru/object.h"
+#include "peru/p.h"
+
+namespace peru {
+
+/// The registry. Reached through `getInstance`; any thread may request
+/// objects. Creators run one at a time in the whole process (the creation
+/// lock, recursive, so a creator may request other objects); lookups of
+/// existing objects only take the map lock. Lock order: creation lock, then
+/// map lock. `releaseAll` must run when no other thread
+/// uses the registry. While it runs, objects not yet released can still be
+/// looked up; a request for any other object, or any request after the
+/// registry was destroyed at exit, is reported and raises `CError`.
+class PERU_EXPORT CGlobalObjFactory : public CObject {
+public:
+    /// Keeps one global object's strong pointer.
+    class PERU_EXPORT IPtrHolder {
+    public:
+        virtual ~IPtrHolder() = default;
+        virtual void destroy() = 0;
+        /// The address of the strong pointer the holder keeps.
+        virtual void* get() = 0;
+    };
+
+    template <class T>
+    class CPtrHolderImpl final : public IPtrHolder {
+    public:
+        explicit CPtrHolderImpl(P<T>&& object) : m_object(new P<T>(std::move(object))) {}
+        ~CPtrHolderImpl() override { delete m_object; }
+        void destroy() override { delete this; }
+        void* get() override { return m_object; }
+
+    private:
+        P<T>* m_object;
+    };
+
+    /// The process-wide record that owns the registry.
+    struct PERU_EXPORT SInstanceHolder {
+        static constexpr uint64_t kConstructed = 0x73DF50893D92A405ull;
+        static constexpr uint64_t kDestroyed = 0x84E0619A4EA3B516ull;
+
+        SInstanceHolder();
+        ~SInstanceHolder();
+
+        P<CGlobalObjFactory> factory;
+        uint64_t constructionMarker = 0;
+        uint64_t destructionMarker = 0;
+    };
+
+    CGlobalObjFactory();
+    ~CGlobalObjFactory() override;
+
+    static SInstanceHolder& getInstance();
+
+    /// The registry's strong pointer for `key`, made with `creator` on the
+    /// first request; the same address for every later request. An error of
+    /// the creator passes to the caller and registers nothing.
+    template <class T>
+    P<T>* getObject(const void* key, P<T> (*creator)()) {
+        if (void* found = lookUp(key))
+            return static_cast<P<T>*>(found);
+        CMutexLocker creating(m_creationLock);
+        if (!lookUp(key))
+            enter(key, new CPtrHolderImpl<T>(creator()));
+        return static_cast<P<T>*>(lookUp(key));
+    }
+
+    /// Releases every global object, newest first, and empties the registry.
+    void releaseAll();
+
+    size_t getObjectCountForTesting();
+
+private:
+    /// The holder's `get` for `key`, null when absent (takes the map lock).
+    void* lookUp(const void* key);
+    void enter(const void* key, IPtrHolder* holder);
+
+    struct SEntry {
+        uintptr_t key;
+        IPtrHolder* holder;
+    };
+
+    std::map<uintptr_t, IPtrHolder*> m_holders;  // guarded by m_mapLock
+    std::deque<SEntry> m_created;                // guarded by m_mapLock, oldest first
+    P<IMutexFactory> m_mutexFactory;
+    P<IMutex> m_creationLock;  // taken before m_mapLock
+    P<IMutex> m_mapLock;
+    std::atomic<bool> m_releasing{false};
+};
+
+/// The accessor pattern: the registry's pointer for `key`, made with
+/// `creator` on the first request. Each accessor passes the address of a
+/// function-local static byte of its own as the key.
+template <class T>
+const P<T>& getGlobalObject(const void* key, P<T> (*creator)()) {
+    P<CGlobalObjFactory> registry = CGlobalObjFactory::getInstance().factory;
+    return *registry->getObject<T>(key, creator);
+}
+
+}  // namespace peru
