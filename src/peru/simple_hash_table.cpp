@@ -19,8 +19,7 @@ int32_t CSimpleHashTableTemplateBase::grownBucketCount(int32_t count, double gro
     if (!(grown > count))
         grown = static_cast<double>(count) + 1;
     if (!(grown <= INT32_MAX)) {
-        throw CInvalidArgError(String("bucket count"), String("rehash"), nullptr,
-                               &typeid(*this));
+        throw CInvalidArgError(String("bucket count"), String("rehash"), nullptr, &typeid(*this));
     }
     return static_cast<int32_t>(grown);
 }

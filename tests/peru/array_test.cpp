@@ -127,7 +127,8 @@ TEST_F(CArrayTest, InsertFormsPlaceTheirElements) {
 
 TEST_F(CArrayTest, AddAllTakesExactlyTheReportedCount) {
     P<IArray> array = arrayOf("a");
-    P<CListEnum> more = newObject<CListEnum>(std::vector<IBase*>{s('x'), s('y'), s('z'), s('w')}, 3);
+    P<CListEnum> more =
+        newObject<CListEnum>(std::vector<IBase*>{s('x'), s('y'), s('z'), s('w')}, 3);
     array->addAll(more);
     EXPECT_EQ(more->nextCalls, 3);
     EXPECT_EQ(textsOf(array), (Texts{"a", "x", "y", "z"}));
