@@ -203,8 +203,7 @@ TEST(StringTest, OperatorsBuildNewStrings) {
 
     EXPECT_EQ(String("a %NAME% b %NAME%").replace("%NAME%", "x"), String("a x b x"));
     EXPECT_EQ(String("abcd").replaceRange(1, 2, u"X"), String("aXd"));
-    EXPECT_EQ(String("abcd").replaceRange(SStringPosition(3, 3), -1, String("Z")),
-              String("abcZ"));
+    EXPECT_EQ(String("abcd").replaceRange(SStringPosition(3, 3), -1, String("Z")), String("abcZ"));
     EXPECT_TRUE(String("abcd").startsWith("bc", 1));
     EXPECT_EQ(String("abcd").substring(1), String("bcd"));
 }
