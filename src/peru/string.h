@@ -65,6 +65,13 @@ public:
     String(const P<IString>& object);
     /// Takes over the pointer's reference.
     String(P<IString>&& object);
+    /// The same for pointers to a string class.
+    template <class T, std::enable_if_t<
+                           std::is_base_of_v<IString, T> && !std::is_same_v<T, IString>, int> = 0>
+    String(const P<T>& object) : String(static_cast<IString*>(object.get())) {}
+    template <class T, std::enable_if_t<
+                           std::is_base_of_v<IString, T> && !std::is_same_v<T, IString>, int> = 0>
+    String(P<T>&& object) : String(P<IString>(std::move(object))) {}
     ~String();
 
     String& operator=(const String& other);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "peru/object_error.h"
 #include "peru/string.h"
 #include "support/string_printer.h"
 #include "support/string_samples.h"
@@ -196,6 +197,16 @@ TEST(CStringSearchTest, CountsNonOverlappingOccurrences) {
         TTextList<const char*> emptyList(withEmpty, 2);
         EXPECT_EQ(text->countAny(&emptyList), 0);
     }
+}
+
+TEST(CStringSearchTest, NullArgumentsAreRefused) {
+    String text("abc");
+    EXPECT_THROW(text->find(static_cast<const char*>(nullptr)), CInvalidArgError);
+    EXPECT_THROW(text->count(static_cast<const IString*>(nullptr)), CInvalidArgError);
+    EXPECT_THROW(text->findAnyOf(static_cast<TCharSet<char16_t>*>(nullptr)), CInvalidArgError);
+    const char* withNull[] = {"a", nullptr};
+    TTextList<const char*> list(withNull, 2);
+    EXPECT_THROW(text->findAny(&list), CInvalidArgError);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "peru/referencable.h"
 #include "peru/shared_strings.h"
 #include "peru/string_storage.h"
+#include "peru/utf8_string.h"
 #include "support/string_printer.h"
 #include "support/string_samples.h"
 
@@ -168,6 +169,10 @@ TEST(StringTest, FactoriesCopyAdoptAndRefer) {
     EXPECT_FALSE(referred->isZeroTerminated());
     EXPECT_EQ(referred->getByteLength(), 6);
     EXPECT_EQ(referred->getLength(), 2);  // the pair is one character
+
+    P<CUTF8String> typed = newObject<CUTF8String>("typed", -1, -1, EStorageMode::copy);
+    EXPECT_EQ(String(typed), String("typed"));
+    EXPECT_EQ(String(newObject<CUTF8String>("moved", -1, -1, EStorageMode::copy)), String("moved"));
 
     String decoded = String::fromUTF16Of("\xC3\xA9t\xC3\xA9", -1);
     EXPECT_EQ(decoded->getEncodingId(), kUTF16EncodingId);
