@@ -1,6 +1,7 @@
-// tests/support/counted_object.h: reference-counted test objects that count
-// how often objects of their kind are made and destroyed (and, for the
-// lumi_test form, how often its `run` method ran).
+// support/counted_object.h: reference-counted test objects that tell how often
+// objects of their kind were made and destroyed. `peru::testing::CCountedObject`
+// counts process-wide; `lumi_test::CCountedObject` counts into a per-test
+// `SLifeCounts` and also counts runs of its `run` method.
 #pragma once
 
 #include <atomic>
