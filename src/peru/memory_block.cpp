@@ -67,7 +67,7 @@ void CMemoryBlock::assign(const void* data, int32_t size) {
 }
 
 void CMemoryBlock::append(const void* data, int32_t size) {
-    checkSize(size, "append");
+    checkAppend(size);
     int32_t ownOffset = findOwnBytes(data);
     ensureWritable();
     CMemoryBlockBase::append(ownOffset >= 0 ? m_data + ownOffset : data, size);

@@ -25,6 +25,13 @@ int32_t CMemoryBlockBase::findOwnBytes(const void* bytes) const {
     return static_cast<int32_t>(address - start);
 }
 
+void CMemoryBlockBase::checkAppend(int32_t size) const {
+    checkSize(size, "append");
+    if (size > std::numeric_limits<int32_t>::max() - m_size)
+        throw CInvalidArgError("the block would exceed 2 GiB", "append",
+                               const_cast<CMemoryBlockBase*>(this));
+}
+
 void CMemoryBlockBase::reserve(int32_t capacity) {
     if (m_capacity < capacity)
         setCapacity(capacity);
@@ -71,9 +78,7 @@ void CMemoryBlockBase::remove(int32_t position, int32_t count) {
 }
 
 void CMemoryBlockBase::append(const void* data, int32_t size) {
-    checkSize(size, "append");
-    if (size > std::numeric_limits<int32_t>::max() - m_size)
-        throw CInvalidArgError("the block would exceed 2 GiB", "append", this);
+    checkAppend(size);
     int32_t ownOffset = findOwnBytes(data);
     int32_t oldSize = m_size;
     setSize(oldSize + size);

@@ -36,6 +36,8 @@ protected:
 
     /// Raises `CInvalidArgError` naming `method` when `size` is negative.
     void checkSize(int32_t size, const char* method) const;
+    /// Raises `CInvalidArgError` when `size` bytes cannot be appended.
+    void checkAppend(int32_t size) const;
     /// The offset of `bytes` within this block's size, or -1 when they lie
     /// elsewhere: a caller may pass the block's own bytes, which a
     /// reallocation moves.
