@@ -2,6 +2,7 @@
 #include "peru/thread_local_storage.h"
 
 #include <atomic>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
