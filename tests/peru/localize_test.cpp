@@ -49,7 +49,8 @@ TEST_F(LocalizeTest, ErrorsTakeTheirTextsFromTheLocalizer) {
     EXPECT_EQ(String("Keine Gleitkommazahl."),
               errorTextOf<CParseError>([] { String::toDouble("x"); }));
     // Integer errors are not localised.
-    EXPECT_EQ(String("Error parsing integer."), errorTextOf<CParseError>([] { String::toInt("x"); }));
+    EXPECT_EQ(String("Error parsing integer."),
+              errorTextOf<CParseError>([] { String::toInt("x"); }));
 }
 
 }  // namespace

@@ -110,7 +110,9 @@ TEST(CStringFormatTest, FormatsTheDocumentedExamples) {
         {"%I64d %lld %hhx %zu %Lf", {i(1), i(2), i(255), i(3), d(0.5)}, "1 2 ff 3 0.500000"},
         {"%X/%#X", {i(48879), i(48879)}, "BEEF/0XBEEF"},
         {"[%s] and [%s]", {s(u"\u00e4\u00f6\u00fc"), s("x")}, u"[\u00e4\u00f6\u00fc] and [x]"},
-        {u"\u00e9t\u00e9 %.2s \U0001F600", {s(u"\u00e4\u00f6\u00fc")}, u"\u00e9t\u00e9 \u00e4\u00f6 \U0001F600"},
+        {u"\u00e9t\u00e9 %.2s \U0001F600",
+         {s(u"\u00e4\u00f6\u00fc")},
+         u"\u00e9t\u00e9 \u00e4\u00f6 \U0001F600"},
         {"%5s|", {s(u"\u00e4\u00f6")}, u"   \u00e4\u00f6|"},
     };
     for (size_t n = 0; n < std::size(cases); ++n)
@@ -284,7 +286,8 @@ TEST(CStringFormatTest, NumbersIgnoreTheProcessLocale) {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     std::string saved = previous ? previous : "C";
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "the de_DE.UTF-8 locale is missing (localedef -i de_DE -f UTF-8 de_DE.UTF-8)";
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is missing "
+                        "(localedef -i de_DE -f UTF-8 de_DE.UTF-8)";
     String fixed = formatted("%.2f|%g|%e|%d", {d(1234.5), d(0.25), d(1.5), i(1234567)});
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(String("1234.50|0.25|1.500000e+00|1234567"), fixed);

@@ -177,7 +177,8 @@ TEST(StringNumbersTest, NumbersIgnoreTheProcessLocale) {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     std::string saved = previous ? previous : "C";
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "the de_DE.UTF-8 locale is missing (localedef -i de_DE -f UTF-8 de_DE.UTF-8)";
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is missing "
+                        "(localedef -i de_DE -f UTF-8 de_DE.UTF-8)";
     String half = String::fromDouble(0.5);
     String big = String::fromDouble(1234567.0);
     String wide = String::fromInt64(1234567);
