@@ -59,8 +59,11 @@ void CStringFormat::goToNextFormatField() {
     m_spec.assign(1, '%');
     copyLiteralText();
     if (m_position < 0) {
-        m_finished = true;
+        if (m_output.size() > static_cast<size_t>(INT32_MAX))
+            throw CInvalidArgError(String("formatted text too long for '") + m_format + "'",
+                                   "CStringFormat::goToNextFormatField");
         m_result = String::fromUTF8(m_output.data(), static_cast<int>(m_output.size()));
+        m_finished = true;
         return;
     }
     parseField();
@@ -70,9 +73,12 @@ void CStringFormat::copyLiteralText() {
     size_t copyFrom = static_cast<size_t>(m_position);
     for (;;) {
         const void* found =
-            std::memchr(m_formatData + copyFrom, '%', m_formatLength - copyFrom);
+            copyFrom < m_formatLength
+                ? std::memchr(m_formatData + copyFrom, '%', m_formatLength - copyFrom)
+                : nullptr;
         if (!found) {
-            m_output.append(m_formatData + copyFrom, m_formatLength - copyFrom);
+            if (copyFrom < m_formatLength)
+                m_output.append(m_formatData + copyFrom, m_formatLength - copyFrom);
             m_position = -1;
             return;
         }
