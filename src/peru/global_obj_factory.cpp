@@ -2,19 +2,17 @@
 #include "peru/global_obj_factory.h"
 
 #include <cstdio>
+#include <stdexcept>
 
-#include "peru/exception.h"
 #include "peru/mutex_factory.h"
-#include "peru/string.h"
 #include "peru/win32/creators.h"
 
 namespace peru {
 
 namespace {
 
-[[noreturn]] void raiseMisuse(const char* what) {
-    std::fprintf(stderr, "peru: %s\n", what);
-    throw CError(String::fromUTF8(what, -1), String());
+void reportMisuse(const char* what) {
+    std::fprintf(stderr, "peru: misuse of the global object registry: %s\n", what);
 }
 
 }  // namespace
@@ -37,8 +35,11 @@ CGlobalObjFactory::SInstanceHolder& CGlobalObjFactory::getInstance() {
     // A function-local static is built once even when threads race for it;
     // latecomers wait until its constructor has finished.
     static SInstanceHolder holder;
-    if (holder.destructionMarker == SInstanceHolder::kDestroyed)
-        raiseMisuse("a global object was requested after the registry was destroyed");
+    if (holder.destructionMarker == SInstanceHolder::kDestroyed) {
+        const char* what = "a global object was requested after the registry was destroyed";
+        reportMisuse(what);
+        throw std::logic_error(what);
+    }
     return holder;
 }
 
@@ -54,11 +55,7 @@ CGlobalObjFactory::~CGlobalObjFactory() {
 void* CGlobalObjFactory::lookUp(const void* key) {
     CMutexLocker locked(m_mapLock);
     auto found = m_holders.find(reinterpret_cast<uintptr_t>(key));
-    if (found != m_holders.end())
-        return found->second->get();
-    if (m_releasing)
-        raiseMisuse("a global object was requested while the registry releases its objects");
-    return nullptr;
+    return found == m_holders.end() ? nullptr : found->second->get();
 }
 
 void CGlobalObjFactory::enter(const void* key, IPtrHolder* holder) {
@@ -84,6 +81,10 @@ void CGlobalObjFactory::releaseAll() {
         newest.holder->destroy();
     }
     m_releasing = false;
+}
+
+void CGlobalObjFactory::reportLateRequest() {
+    reportMisuse("an object that was not made yet was requested while all objects are released");
 }
 
 size_t CGlobalObjFactory::getObjectCountForTesting() {

@@ -21,8 +21,10 @@ namespace peru {
 /// existing objects only take the map lock. Lock order: creation lock, then
 /// map lock. `releaseAll` must run when no other thread
 /// uses the registry. While it runs, objects not yet released can still be
-/// looked up; a request for any other object, or any request after the
-/// registry was destroyed at exit, is reported and raises `CError`.
+/// looked up; a request for any other object is reported as a misuse on
+/// stderr and made anyway, to be released before `releaseAll` returns. A
+/// request after the registry was destroyed at exit is reported and raises
+/// `std::logic_error` (our own errors need the registry for their texts).
 class PERU_EXPORT CGlobalObjFactory : public CObject {
 public:
     /// Keeps one global object's strong pointer.
@@ -72,8 +74,11 @@ public:
         if (void* found = lookUp(key))
             return static_cast<P<T>*>(found);
         CMutexLocker creating(m_creationLock);
-        if (!lookUp(key))
+        if (!lookUp(key)) {
+            if (m_releasing)
+                reportLateRequest();
             enter(key, new CPtrHolderImpl<T>(creator()));
+        }
         return static_cast<P<T>*>(lookUp(key));
     }
 
@@ -86,6 +91,7 @@ private:
     /// The holder's `get` for `key`, null when absent (takes the map lock).
     void* lookUp(const void* key);
     void enter(const void* key, IPtrHolder* holder);
+    static void reportLateRequest();
 
     struct SEntry {
         uintptr_t key;

@@ -1,47 +1,32 @@
-// support/counted_object.h: a reference-counted test object that tells how
-// often objects of its kind were made and destroyed, and how often its `run`
-// method ran.
+// tests/support/counted_object.h: a reference-counted object that counts how
+// often objects of its kind are made and destroyed.
 #pragma once
 
 #include <atomic>
-#include <chrono>
-#include <cstdint>
-#include <thread>
 
 #include "peru/object.h"
 
-namespace lumi_test {
+namespace peru::testing {
 
-/// Tallies shared by the objects made with them; one per test.
-struct SLifeCounts {
-    std::atomic<int> constructed{0};
-    std::atomic<int> destroyed{0};
-    std::atomic<int> runs{0};
-
-    int alive() const { return constructed - destroyed; }
-
-    /// Waits up to `timeout` for every object to be destroyed, for objects
-    /// that another thread may still hold briefly; true when none is left.
-    bool waitUntilNoneAlive(std::chrono::milliseconds timeout = std::chrono::seconds(5)) const {
-        auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (alive() > 0 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return alive() == 0;
-    }
-};
-
-/// Derive from it (and from an interface) to count the objects of a test.
-class CCountedObject : public peru::CObject {
+class CCountedObject : public CObject {
 public:
-    explicit CCountedObject(SLifeCounts& counts) : m_counts(counts) { ++m_counts.constructed; }
-    ~CCountedObject() override { ++m_counts.destroyed; }
+    static std::atomic<int>& alive() {
+        static std::atomic<int> count{0};
+        return count;
+    }
+    static std::atomic<int>& destroyed() {
+        static std::atomic<int> count{0};
+        return count;
+    }
 
-    void run() { ++m_counts.runs; }
+    CCountedObject() { ++alive(); }
+    CCountedObject(const CCountedObject& other) : CObject(other) { ++alive(); }
+    ~CCountedObject() override {
+        --alive();
+        ++destroyed();
+    }
 
-    int32_t getCount() const { return getReferenceCountForTesting(); }
-
-private:
-    SLifeCounts& m_counts;
+    int32_t count() const { return getReferenceCountForTesting(); }
 };
 
-}  // namespace lumi_test
+}  // namespace peru::testing
