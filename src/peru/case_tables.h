@@ -1,4 +1,3 @@
-<<<<<<< HEAD
 // peru/case_tables.h: the process-wide simple lowercase and uppercase maps
 // (Unicode 4.0) and the inline lookups that every case-insensitive string
 // operation folds characters with. The packed data is generated at build time
@@ -99,26 +98,5 @@ inline int32_t toLowerCaseChar(int32_t c) { return CCaseTables::get().toLower(c)
 
 /// The simple uppercase mapping of code point c (c itself when it has none).
 inline int32_t toUpperCaseChar(int32_t c) { return CCaseTables::get().toUpper(c); }
-=======
-// peru/case_tables.h: simple lower- and upper-case mapping of code points.
-// This version folds ASCII only; it is replaced by the generated tables.
-#pragma once
-
-#include <cstdint>
-
-namespace peru {
-
-/// The simple lower-case form of `c`; values without one (negative ones
-/// included) are answered unchanged.
-inline int32_t toLowerCaseChar(int32_t c) {
-    return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
-}
-
-/// The simple upper-case form of `c`; values without one are answered
-/// unchanged.
-inline int32_t toUpperCaseChar(int32_t c) {
-    return (c >= 'a' && c <= 'z') ? c - ('a' - 'A') : c;
-}
->>>>>>> basics
 
 }  // namespace peru
