@@ -42,8 +42,7 @@ String::String() : m_p(shared(getEmptyString())) {}
 String::String(SNull) : m_p(shared(getNullUTF8String())) {}
 
 String::String(const uint32_t* text)
-    : m_p(text ? make<CUTF32String>(text, -1, EStorageMode::copy)
-               : shared(getNullUTF32String())) {}
+    : m_p(text ? make<CUTF32String>(text, -1, EStorageMode::copy) : shared(getNullUTF32String())) {}
 
 String::String(const String& other) : m_p(other.m_p) {
     m_p->addRef();
@@ -118,7 +117,9 @@ String String::adopt(P<IString>&& object) {
 String String::fromUTF16(const char16_t* text, int count) {
     if (!text)
         return String(getNullUTF16String());
-    return adopt(newObject<CWCharString>(text, unitBytes(count, 2), count, EStorageMode::copy));
+    // Counted: a surrogate pair is two units but one character, and lone
+    // surrogates are no characters.
+    return adopt(newObject<CWCharString>(text, unitBytes(count, 2), -1, EStorageMode::copy));
 }
 
 String String::fromCodePage(const char* text, int byteCount) {
@@ -176,8 +177,7 @@ String String::adoptUTF8(char* buffer, int byteCount) {
 String String::referUTF16(const char16_t* text, int count) {
     if (!text)
         return String(getNullUTF16String());
-    // The characters are counted: a surrogate pair is two units but one
-    // character.
+    // Counted, as in fromUTF16.
     return adopt(newObject<CWCharString>(text, unitBytes(count, 2), -1, EStorageMode::refer));
 }
 
