@@ -55,7 +55,6 @@ TEST(CErrorTest, CloneKeepsClassTypeAndTextWithItsOwnCount) {
     EXPECT_EQ(copy->getReferenceCountForTesting(), 1);
 }
 
-
 TEST(CExceptionTest, WhatGivesCodePageTextFromOneBufferPerThread) {
     // Terminated code-page text is handed out as it is.
     CError plain("disk full");
