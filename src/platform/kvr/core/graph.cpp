@@ -28,10 +28,23 @@ uint64_t Graph::createNode(const std::string &type) {
     }
     Ref<Plugin> keep = Ref<Plugin>::share(plugin);
     std::string previous = std::exchange(m_creatingType, type);
+    size_t nodesBefore = m_nodes.size();
     uint64_t id = plugin->createFn(toHandle<kvr_plugin>(plugin), toHandle<kvr_graph>(this));
     m_creatingType = previous;
     if (!id || !node(id)) {
-        context()->fail(KVR_E_UNKNOWN_TYPE, "node type " + type + " could not make a node");
+        // Drop what a refused creation left behind, so that it cannot keep the graph unfinished.
+        std::string why;
+        while (m_nodes.size() > nodesBefore) {
+            Ref<Node> n = m_nodes.back();
+            m_nodes.pop_back();
+            if (why.empty())
+                why = n->error;
+            n->destroy();
+            n->graph = nullptr;
+        }
+        m_orderDirty = true;
+        context()->fail(KVR_E_UNKNOWN_TYPE, "node type " + type + " could not make a node" +
+                                                (why.empty() ? std::string() : ": " + why));
         return 0;
     }
     return id;
