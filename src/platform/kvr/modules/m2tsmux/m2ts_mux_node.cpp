@@ -137,8 +137,12 @@ private:
             if (key)
                 m_metadata.keyframes.push_back(Keyframe{pts, m_videoPackets, w.firstPacket, w.packetCount});
             ++m_videoPackets;
-            double duration = kvr_tableGetDouble(packet, "duration", 0.0);
-            m_metadata.lastPts = std::max<int64_t>(m_metadata.lastPts, pts + std::llround(duration * 90000));
+            // Encoders leave the duration of a picture out; the frame rate gives it.
+            int64_t duration = std::llround(kvr_tableGetDouble(packet, "duration", 0.0) * 90000);
+            int64_t num = 0, den = 0;
+            if (duration <= 0 && kvr_tableGetFract(s.description.get(), "framerate", &num, &den) && num > 0 && den > 0)
+                duration = 90000 * den / num;
+            m_metadata.lastPts = std::max<int64_t>(m_metadata.lastPts, pts + duration);
         }
     }
 
