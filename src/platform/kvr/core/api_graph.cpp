@@ -204,7 +204,10 @@ kvr_graph kvr_nodeGetGraph(kvr_node node) {
 }
 
 int kvr_nodeSetFinishedForNow(kvr_node node, int finished) {
-    return guardedCode(node, [&] { nodeOf(node)->finished = finished != 0; });
+    return guardedCode(node, [&] {
+        Node *n = nodeOf(node);
+        n->finished = finished != 0 || n->staticCommand;  // a command node has nothing more to do
+    });
 }
 
 int kvr_nodeGetFinishedForNow(kvr_node node) {

@@ -205,13 +205,32 @@ void destroySink(kvr_node node) {
 }
 
 kvr_id createSink(kvr_plugin plugin, kvr_graph graph) {
-    kvr_node node = kvr_graphAddNewNode(graph, "testsink");
+    std::string name = kvr_pluginGetName(plugin);
+    kvr_node node = kvr_graphAddNewNode(graph, name.c_str());
     auto *s = new SinkState{static_cast<SinkRecord *>(kvr_pluginGetUserData(plugin))};
     kvr_nodeSetUserData(node, s);
     kvr_nodeSetWorkFunc(node, &sinkWork);
     kvr_nodeSetDestroyFunc(node, &destroySink);
-    kvr_port port = kvr_nodeAddNewPort(node, KVR_PORT_IN, "testsink.in");
+    kvr_port port = kvr_nodeAddNewPort(node, KVR_PORT_IN, (name + ".in").c_str());
     kvr_portSetOnConnectFunc(port, &sinkConnect);
+    const SinkRecord &r = *s->record;
+    if (!r.format.empty()) {
+        kvr_table d = kvr_newTable(kvr_objectGetContext(node));
+        kvr_tableSetString(d, "portclass", "data");
+        kvr_tableSetString(d, "format", r.format.c_str());
+        if (r.width)
+            kvr_tableSetInt(d, "width", r.width);
+        if (r.height)
+            kvr_tableSetInt(d, "height", r.height);
+        if (r.fpsNum)
+            kvr_tableSetFract(d, "framerate", 0, r.fpsNum, 1);
+        if (r.sampleRate)
+            kvr_tableSetInt(d, "samplerate", r.sampleRate);
+        if (r.channels)
+            kvr_tableSetInt(d, "channels", r.channels);
+        kvr_portSetDescription(port, kvr_asValue(d));
+        kvr_release(d);
+    }
     kvr_release(port);
     kvr_id id = kvr_nodeGetID(node);
     kvr_release(node);
@@ -230,12 +249,17 @@ void registerSources(kvr_context context, SourceSettings *settings) {
     }
 }
 
-void registerSink(kvr_context context, SinkRecord *record) {
-    kvr_plugin p = kvr_newPlugin(context, "testsink");
+void registerSink(kvr_context context, SinkRecord *record, const char *name) {
+    kvr_plugin p = kvr_newPlugin(context, name);
     ASSERT_NE(nullptr, p);
     kvr_pluginSetUserData(p, record);
     kvr_pluginSetDirectCreateNodeFunc(p, &createSink);
     kvr_release(p);
+}
+
+void setAllFinished(kvr_graph graph, bool finished) {
+    for (int i = 0; i < kvr_graphGetNodeCount(graph); ++i)
+        kvr_nodeSetFinishedForNow(kvr_graphGetNode(graph, kvr_graphGetNodeID(graph, i)), finished ? 1 : 0);
 }
 
 bool runGraph(kvr_graph graph, int maxSteps) {

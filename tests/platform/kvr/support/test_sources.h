@@ -35,11 +35,20 @@ struct SinkRecord {
     int64_t bytes = 0;
     bool endOfStream = false;
     int maxQueued = 0;
+    /// When format is set, the sink's input port asks for it (and for the
+    /// size, frame rate or sound format given).
+    std::string format;
+    int width = 0;
+    int height = 0;
+    int fpsNum = 0;
+    int sampleRate = 0;
+    int channels = 0;
 };
 
-/// Registers "testsink" (input port "testsink.in", any format, optional
-/// description) recording into record.
-void registerSink(kvr_context context, SinkRecord *record);
+/// Registers the node type name (input port name + ".in") recording into record.
+void registerSink(kvr_context context, SinkRecord *record, const char *name = "testsink");
+/// Marks every node of the graph finished or not.
+void setAllFinished(kvr_graph graph, bool finished);
 
 /// Runs until finished; false on failure or after maxSteps.
 bool runGraph(kvr_graph graph, int maxSteps = 200000);

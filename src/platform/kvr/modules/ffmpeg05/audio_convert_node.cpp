@@ -75,7 +75,10 @@ private:
     void work() override {
         while (canPush(m_out)) {
             if (m_endOfStream) {
+                // Ready for a new run of the stream (after a seek the graph is set to work again).
                 pushEndOfStream(m_out);
+                swr_free(&m_swr);
+                m_endOfStream = false;
                 setFinished(true);
                 return;
             }
