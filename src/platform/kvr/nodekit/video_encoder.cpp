@@ -74,6 +74,8 @@ void VideoEncoder::open(kvr_table d, int width, int height, AVRational frameRate
         c.rc_min_rate = 0;
     // A buffer size only bounds the rate together with a maximum rate.
     c.rc_buffer_size = c.rc_max_rate > 0 ? clampInt(entry(d, "vbvbuffersize", 0)) : 0;
+    if (c.rc_max_rate > 0 && c.rc_buffer_size <= 0)
+        c.rc_buffer_size = clampInt(c.rc_max_rate);  // one second at the maximum rate
     if (int64_t tol = entry(d, "bitrate.tolerance", 0); tol > 0)
         c.bit_rate_tolerance = clampInt(tol);
     c.gop_size = clampInt(entry(d, "gopsize", 12));
