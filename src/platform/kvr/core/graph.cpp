@@ -23,7 +23,7 @@ Graph::~Graph() {
 uint64_t Graph::createNode(const std::string &type) {
     Plugin *plugin = context()->findPlugin(type);
     if (!plugin || !plugin->createFn) {
-        context()->fail(KVR_E_UNKNOWN_TYPE, "unknown node type: " + type);
+        refuse(KVR_E_UNKNOWN_TYPE, "unknown node type: " + type);
         return 0;
     }
     Ref<Plugin> keep = Ref<Plugin>::share(plugin);
@@ -43,7 +43,7 @@ uint64_t Graph::createNode(const std::string &type) {
             n->graph = nullptr;
         }
         m_orderDirty = true;
-        context()->fail(KVR_E_UNKNOWN_TYPE, "node type " + type + " could not make a node" +
+        refuse(KVR_E_UNKNOWN_TYPE, "node type " + type + " could not make a node" +
                                                 (why.empty() ? std::string() : ": " + why));
         return 0;
     }
@@ -103,23 +103,23 @@ bool Graph::connect(uint64_t id1, uint64_t id2) {
     Port *a = port(id1);
     Port *b = port(id2);
     if (!a || !b) {
-        context()->fail(KVR_E_UNKNOWN_PORT, "connection: no port with id " + std::to_string(a ? id2 : id1));
+        refuse(KVR_E_UNKNOWN_PORT, "connection: no port with id " + std::to_string(a ? id2 : id1));
         return false;
     }
     if (a->direction == b->direction) {
-        context()->fail(KVR_E_CONNECTION, "connection: ports " + a->name + " and " + b->name +
+        refuse(KVR_E_CONNECTION, "connection: ports " + a->name + " and " + b->name +
                                               " have the same direction");
         return false;
     }
     Port *out = a->direction == KVR_PORT_OUT ? a : b;
     Port *in = out == a ? b : a;
     if (out->node == in->node) {
-        context()->fail(KVR_E_CONNECTION, "connection: " + out->name + " and " + in->name + " are on one node");
+        refuse(KVR_E_CONNECTION, "connection: " + out->name + " and " + in->name + " are on one node");
         return false;
     }
     for (Port *p : {out, in}) {
         if (p->maxConnections >= 0 && static_cast<int>(p->connectors.size()) >= p->maxConnections) {
-            context()->fail(KVR_E_CONNECTION, "connection: port " + p->name + " already has its maximum of " +
+            refuse(KVR_E_CONNECTION, "connection: port " + p->name + " already has its maximum of " +
                                                   std::to_string(p->maxConnections) + " connections");
             return false;
         }
@@ -141,7 +141,7 @@ bool Graph::connect(uint64_t id1, uint64_t id2) {
             in->connectors.pop_back();
             m_connectors.pop_back();
             std::string why = p->node && !p->node->error.empty() ? ": " + p->node->error : "";
-            context()->fail(KVR_E_CONNECTION, "connection: port " + p->name + " refused the connection" + why);
+            refuse(KVR_E_CONNECTION, "connection: port " + p->name + " refused the connection" + why);
             return false;
         }
     }
@@ -190,6 +190,11 @@ uint64_t Graph::progressMark() const {
 void Graph::fail(int code, const std::string &message) {
     m_failed = true;
     m_failure = message;
+    context()->fail(code, message);
+}
+
+void Graph::refuse(int code, const std::string &message) {
+    m_lastRefusal = message;
     context()->fail(code, message);
 }
 
@@ -244,15 +249,15 @@ bool Graph::finishedForNow() const {
 bool Graph::doNodeCommand(uint64_t nodeId, Table *command) {
     Node *n = node(nodeId);
     if (!n) {
-        context()->fail(KVR_E_UNKNOWN_PORT, "command: no node with id " + std::to_string(nodeId));
+        refuse(KVR_E_UNKNOWN_PORT, "command: no node with id " + std::to_string(nodeId));
         return false;
     }
     if (!n->commandFn) {
-        context()->fail(KVR_E_INVALID_ARG, "command: node " + n->name + " takes no commands");
+        refuse(KVR_E_INVALID_ARG, "command: node " + n->name + " takes no commands");
         return false;
     }
     if (!n->commandFn(toHandle<kvr_node>(n), toHandle<kvr_table>(command))) {
-        context()->fail(KVR_E_NODE_FAILED, "command: node " + n->name + " refused the command" +
+        refuse(KVR_E_NODE_FAILED, "command: node " + n->name + " refused the command" +
                                                (n->error.empty() ? std::string() : ": " + n->error));
         return false;
     }

@@ -37,8 +37,10 @@ public:
     bool work();
     bool finishedForNow() const;
     bool doNodeCommand(uint64_t nodeId, Table *command);
-    /// Records a failure of this graph (context log, last error, status).
+    /// Records a failure of this graph (context log, last error, status); the graph stops.
     void fail(int code, const std::string &message);
+    /// Records a refused request (context log, last error, status); the graph goes on.
+    void refuse(int code, const std::string &message);
 
     Ref<Table> statusTable() const;
     std::string toXml() const;
@@ -59,6 +61,7 @@ private:
     std::string m_creatingType;
     bool m_failed = false;
     std::string m_failure;
+    std::string m_lastRefusal;
     int m_idleSteps = 0;
     uint64_t m_steps = 0;
 };

@@ -62,6 +62,8 @@ Ref<Table> Graph::statusTable() const {
     status->set("failed", make<IntValue>(c, m_failed ? 1 : 0));
     if (m_failed)
         status->set("error", make<StringValue>(c, m_failure));
+    if (!m_lastRefusal.empty())
+        status->set("lastrefusal", make<StringValue>(c, m_lastRefusal));
     auto nodes = make<Table>(c);
     for (auto &n : m_nodes) {
         auto entry = make<Table>(c);

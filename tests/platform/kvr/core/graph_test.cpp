@@ -75,6 +75,7 @@ TEST_F(KvrGraphTest, ConnectionsAreCheckedAndRefusalsExplained) {
         if (cases[i].code) {
             EXPECT_EQ(cases[i].code, kvr_getLastError(m_context)) << i;
             EXPECT_NE(std::string::npos, logText(m_context).find(cases[i].logPart)) << i;
+            EXPECT_NE(std::string::npos, statusXml().find(cases[i].logPart)) << i;
         }
     }
 }
@@ -83,6 +84,7 @@ TEST_F(KvrGraphTest, UnknownNamesGiveZeroAndALogLine) {
     EXPECT_EQ(0u, kvr_graphDirectCreateNode(m_graph, "no.such.node", nullptr));
     EXPECT_EQ(KVR_E_UNKNOWN_TYPE, kvr_getLastError(m_context));
     EXPECT_NE(std::string::npos, logText(m_context).find("unknown node type: no.such.node"));
+    EXPECT_NE(std::string::npos, statusXml().find("unknown node type: no.such.node"));
     kvr_id node = 0;
     nodePort(m_graph, "testvideo", "testvideo.out", &node);
     EXPECT_EQ(0u, kvr_graphFindNodePort(m_graph, node, "testvideo.nothing"));
