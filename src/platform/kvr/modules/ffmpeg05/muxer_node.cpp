@@ -108,6 +108,8 @@ private:
             throw NodeError("muxer without connected streams");
         checkAv(avformat_alloc_output_context2(&m_output, nullptr, m_container.c_str(), m_path.c_str()),
                 "container " + m_container);
+        // The program-stream muxers need a decoder delay to schedule packets (0.7 s, as ffmpeg uses).
+        m_output->max_delay = 700000;
         for (Stream *s : used) {
             kvr_table first = peek(s->dataPort);
             if (isEndOfStream(first)) {
