@@ -190,6 +190,40 @@ TEST_F(KvrGraphTest, NodeCommandsReachTheNodeOrFail) {
     kvr_release(command);
 }
 
+int dumped = 0;
+int dumpConnectorWork(kvr_connector connector) {
+    kvr_list queue = kvr_portConnectorGetQueue(connector);
+    while (kvr_value v = kvr_listRemoveFirst(queue)) {
+        if (kvr_tableGetInt(kvr_asTable(v), "endofstream", 0))
+            kvr_nodeSetFinishedForNow(kvr_portGetNode(kvr_portConnectorGetPort(connector, KVR_PORT_IN)), 1);
+        else
+            ++dumped;
+        kvr_release(v);
+    }
+    kvr_release(queue);
+    return 1;
+}
+int dumpConnect(kvr_port, kvr_connector connector) {
+    kvr_list queue = kvr_portConnectorGetQueue(connector);
+    kvr_listSetMaxEntryCount(queue, 1);
+    kvr_release(queue);
+    kvr_portConnectorSetWorkFunc(connector, &dumpConnectorWork);
+    return 1;
+}
+
+TEST_F(KvrGraphTest, ConnectorWorkFunctionsDrainTheirQueue) {
+    kvr_node dump = kvr_graphAddNewNode(m_graph, "dump");
+    kvr_port in = kvr_nodeAddNewPort(dump, KVR_PORT_IN, "dump.videoin");
+    kvr_portSetMaxConnections(in, -1);
+    kvr_portSetOnConnectFunc(in, &dumpConnect);
+    dumped = 0;
+    ASSERT_EQ(1, kvr_graphCreateConnection(m_graph, nodePort(m_graph, "testvideo", "testvideo.out"), kvr_portGetID(in)));
+    kvr_release(in);
+    kvr_release(dump);
+    ASSERT_TRUE(kvrtest::runGraph(m_graph)) << logText(m_context);
+    EXPECT_EQ(25, dumped);
+}
+
 int destroyCount = 0;
 void countDestroy(kvr_plugin plugin) {
     ++destroyCount;

@@ -106,7 +106,6 @@ private:
             t->ended = false;
         }
         m_endOfFile = false;
-        m_sentEnd = false;
         setFinished(false);
     }
 
@@ -238,7 +237,6 @@ private:
     Track m_video;
     Track m_audio;
     bool m_endOfFile = false;
-    bool m_sentEnd = false;
     int m_errors = 0;
 };
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
+#include <libavutil/mathematics.h>
 }
 
 #include "platform/kvr/modules/m2tsmux/m2ts_writer.h"
@@ -40,11 +40,7 @@ public:
             s.dataPort = addPort(KVR_PORT_IN, base + ".data", 4);
             m_streams.push_back(s);
         }
-        m_packet = av_packet_alloc();
-        if (!m_packet)
-            throw NodeError("out of memory");
     }
-    ~M2tsMuxNode() override { av_packet_free(&m_packet); }
 
 private:
     struct Stream {
@@ -220,7 +216,6 @@ private:
     Stream *m_audio = nullptr;
     int64_t m_videoPackets = 0;
     MuxerMetadata m_metadata;
-    AVPacket *m_packet = nullptr;
 };
 
 }  // namespace
