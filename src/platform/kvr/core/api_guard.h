@@ -15,7 +15,7 @@ namespace kvr {
 /// The context of a handle when the handle is valid, else null.
 inline Context *contextOf(const void *handle) noexcept {
     auto *o = static_cast<const Object *>(handle);
-    return o && o->hasValidMagic() ? o->context() : nullptr;
+    return Object::isObject(o) ? o->context() : nullptr;
 }
 
 /// Runs body; on an exception records it in the handle's context and gives

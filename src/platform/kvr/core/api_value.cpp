@@ -55,17 +55,17 @@ kvr_list kvr_newList(kvr_context context) {
 
 kvr_value kvr_asValue(void *object) {
     auto *o = static_cast<Object *>(object);
-    return o && o->hasValidMagic() && o->isValue() ? toHandle<kvr_value>(o) : nullptr;
+    return Object::isObject(o) && o->isValue() ? toHandle<kvr_value>(o) : nullptr;
 }
 
 kvr_table kvr_asTable(kvr_value value) {
     auto *o = reinterpret_cast<Object *>(value);
-    return o && o->hasValidMagic() && o->kind() == Kind::Table ? toHandle<kvr_table>(o) : nullptr;
+    return Object::isObject(o) && o->kind() == Kind::Table ? toHandle<kvr_table>(o) : nullptr;
 }
 
 kvr_list kvr_asList(kvr_value value) {
     auto *o = reinterpret_cast<Object *>(value);
-    return o && o->hasValidMagic() && o->kind() == Kind::List ? toHandle<kvr_list>(o) : nullptr;
+    return Object::isObject(o) && o->kind() == Kind::List ? toHandle<kvr_list>(o) : nullptr;
 }
 
 kvr_value kvr_valueClone(kvr_value value) {

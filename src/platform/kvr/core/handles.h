@@ -15,7 +15,7 @@ H toHandle(Object *object) { return reinterpret_cast<H>(object); }
 /// The object behind a handle, or Error(KVR_E_INVALID_ARG).
 inline Object *checkedObject(const void *handle) {
     auto *o = static_cast<Object *>(const_cast<void *>(handle));
-    if (!o || !o->hasValidMagic())
+    if (!Object::isObject(handle))
         throw Error(KVR_E_INVALID_ARG, "invalid or released handle");
     return o;
 }

@@ -43,7 +43,9 @@ std::string moduleFileName(const std::string &name) {
 
 void loadModule(Context &context, const std::string &name) {
     std::string path = ownFolder() + "/" + moduleFileName(name);
-    void *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Modules stay mapped once loaded: the media libraries they pull in keep
+    // process-wide state (and threads) that must not vanish with a context.
+    void *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle) {
         const char *why = dlerror();
         throw Error(KVR_E_MODULE, "cannot load module " + name + ": " + (why ? why : path));

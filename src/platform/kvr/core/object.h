@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -32,10 +33,13 @@ public:
     bool isValue() const { return m_kind >= Kind::Int; }
     /// The owning context (the context itself for a context).
     Context *context() const { return m_context; }
-    bool hasValidMagic() const { return m_magic == kMagic; }
+    /// True when handle carries an object's mark. Reads the mark as plain bytes,
+    /// so that a foreign pointer is rejected rather than used as an object.
+    static bool isObject(const void *handle);
 
 private:
     static constexpr uint32_t kMagic = 0x6b767221;
+    static const std::ptrdiff_t kMagicOffset;
     uint32_t m_magic = kMagic;
     std::atomic<int> m_refs{1};
     Kind m_kind;

@@ -38,6 +38,8 @@ VideoEncoder::~VideoEncoder() {
     for (AVPacket *p : m_pending)
         av_packet_free(&p);
     av_frame_free(&m_frame);
+    if (m_codec)
+        av_freep(&m_codec->stats_in);  // the caller's to free
     avcodec_free_context(&m_codec);
 }
 
