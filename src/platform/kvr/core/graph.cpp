@@ -221,6 +221,10 @@ bool Graph::runNode(Node *n) {
 }
 
 bool Graph::work() {
+    if (m_working) {
+        refuse(KVR_E_INVALID_ARG, "graph work asked for from inside a work step");
+        return false;
+    }
     if (m_failed) {
         context()->fail(KVR_E_NODE_FAILED, "graph failed earlier: " + m_failure);
         return false;
@@ -229,9 +233,16 @@ bool Graph::work() {
         computeOrder();
     uint64_t before = progressMark();
     std::vector<Node *> order = m_order;  // a work function may add connections
-    for (Node *n : order)
-        if (!runNode(n))
+    // A work function may drop the caller's last reference: the graph lives until the step ends.
+    Ref<Graph> keep = Ref<Graph>::share(this);
+    m_working = true;
+    for (Node *n : order) {
+        if (!runNode(n)) {
+            m_working = false;
             return false;
+        }
+    }
+    m_working = false;
     ++m_steps;
     if (progressMark() != before || finishedForNow()) {
         m_idleSteps = 0;

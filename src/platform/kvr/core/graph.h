@@ -63,6 +63,7 @@ private:
     std::string m_failure;
     std::string m_lastRefusal;
     int m_idleSteps = 0;
+    bool m_working = false;
     uint64_t m_steps = 0;
 };
 

@@ -70,10 +70,33 @@ void appendEntry(std::string &out, const char *attrs, const Value &value, int in
 
 }  // namespace
 
+namespace {
+/// Length of the valid UTF-8 sequence at text[i], or 0.
+size_t utf8Length(const std::string &text, size_t i) {
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    unsigned char c = byte(i);
+    size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 0;
+    if (n == 0 || i + n > text.size())
+        return 0;
+    for (size_t k = 1; k < n; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+    return n;
+}
+}  // namespace
+
 std::string xmlEscape(const std::string &text) {
     std::string out;
     out.reserve(text.size());
-    for (unsigned char ch : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char ch = static_cast<unsigned char>(text[i]);
+        if (ch >= 0x80) {
+            // Texts from files and users may hold invalid UTF-8; the dump stays well-formed.
+            size_t n = utf8Length(text, i);
+            out += n ? text.substr(i, n) : std::string("?");
+            i += n ? n - 1 : 0;
+            continue;
+        }
         switch (ch) {
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;

@@ -170,6 +170,20 @@ TEST_F(KvrGraphTest, StaticCommandNodeHandsItsTableOverWhenConnected) {
     EXPECT_EQ(0, kvrtest::run("xmllint --noout " + path + " 2>&1"));
 }
 
+int innerResult = -1;
+int reentrantWork(kvr_node node) {
+    innerResult = kvr_graphWork(kvr_nodeGetGraph(node));
+    kvr_nodeSetFinishedForNow(node, 1);
+    return 1;
+}
+
+TEST_F(KvrGraphTest, WorkFromInsideAWorkStepIsRefused) {
+    addBareNode(m_graph, "reentrant", &reentrantWork);
+    EXPECT_EQ(1, kvr_graphWork(m_graph));
+    EXPECT_EQ(0, innerResult);
+    EXPECT_NE(std::string::npos, logText(m_context).find("from inside a work step"));
+}
+
 int commandCount = 0;
 int countCommand(kvr_node, kvr_table command) {
     commandCount += kvr_tableGetString(command, "command", nullptr) != nullptr;

@@ -82,6 +82,7 @@ TEST_F(KvrValueTest, AdoptedBlockIsFreedWithItsLastUser) {
 TEST_F(KvrValueTest, TableXmlIsWellFormedAndHidesDataBytes) {
     kvr_table t = kvr_newTable(m_context);
     kvr_tableSetString(t, "uri", "file:///a&b/\"c\"<d>");
+    kvr_tableSetString(t, "title", "caf\xc3\xa9 \xff\xfe broken \x01");
     kvr_tableSetData(t, "data", "\x01\x02<", 3);
     kvr_table nested = kvr_newTable(m_context);
     kvr_tableSetFract(nested, "framerate", 0, 25, 1);
