@@ -83,8 +83,11 @@ TEST(TSimpleHashTableTest, RemovingAnyLinkOfAChainKeepsTheOthers) {
         EXPECT_FALSE(table.remove(removed)) << removed;
         EXPECT_EQ(table.getEntryCount(), 3);
         for (int32_t key : keys) {
-            if (key != removed)
-                EXPECT_EQ(table.find(key)->value, key * 10) << "after removing " << removed;
+            if (key == removed)
+                continue;
+            const CIntTable::SEntry* entry = table.find(key);
+            ASSERT_NE(entry, nullptr) << key << " after removing " << removed;
+            EXPECT_EQ(entry->value, key * 10);
         }
     }
 }
