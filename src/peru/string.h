@@ -44,8 +44,8 @@ public:
     String(char (&text)[N]) : String(static_cast<const char*>(text)) {}
     /// Copies a zero-terminated code-page text; null gives the null code-page
     /// string. (A template, so that literals pick the referring form above.)
-    template <class T, std::enable_if_t<std::is_same_v<T, const char*> || std::is_same_v<T, char*>,
-                                        int> = 0>
+    template <class T,
+              std::enable_if_t<std::is_same_v<T, const char*> || std::is_same_v<T, char*>, int> = 0>
     String(const T& text) : m_p(copyCodePage(text)) {}
     /// Refers to a constant zero-terminated UTF-16 text without copying.
     template <size_t N>
@@ -53,9 +53,9 @@ public:
     template <size_t N>
     String(char16_t (&text)[N]) : String(static_cast<const char16_t*>(text)) {}
     /// Copies a zero-terminated UTF-16 text; null gives the null UTF-16 string.
-    template <class T, std::enable_if_t<std::is_same_v<T, const char16_t*> ||
-                                            std::is_same_v<T, char16_t*>,
-                                        int> = 0>
+    template <class T,
+              std::enable_if_t<std::is_same_v<T, const char16_t*> || std::is_same_v<T, char16_t*>,
+                               int> = 0>
     String(const T& text) : m_p(copyUTF16(text)) {}
     /// Copies a zero-terminated UTF-32 text; null gives the null UTF-32 string.
     String(const uint32_t* text);
@@ -65,6 +65,13 @@ public:
     String(const P<IString>& object);
     /// Takes over the pointer's reference.
     String(P<IString>&& object);
+    /// The same for pointers to a string class.
+    template <class T, std::enable_if_t<
+                           std::is_base_of_v<IString, T> && !std::is_same_v<T, IString>, int> = 0>
+    String(const P<T>& object) : String(static_cast<IString*>(object.get())) {}
+    template <class T, std::enable_if_t<
+                           std::is_base_of_v<IString, T> && !std::is_same_v<T, IString>, int> = 0>
+    String(P<T>&& object) : String(P<IString>(std::move(object))) {}
     ~String();
 
     String& operator=(const String& other);
