@@ -330,7 +330,6 @@ TEST_F(CArrayTest, SortWithCallersComparisonPassesElementsAndUserValue) {
 }
 
 TEST_F(CArrayTest, SortRaisesForAnElementWithoutOrderAndKeepsEveryElement) {
-    const int before = CCounted::alive();
     P<IArray> array;
     newArray(array);
     for (int value : {4, 2, 9})
