@@ -21,9 +21,7 @@ struct SPart {
     size_t endChar;
 };
 
-bool isDigit(uint32_t c) {
-    return c >= '0' && c <= '9';
-}
+bool isDigit(uint32_t c) { return c >= '0' && c <= '9'; }
 
 /// The runs of `text`, and its characters into `chars`.
 std::vector<SPart> splitParts(const IString& text, std::vector<uint32_t>& chars) {

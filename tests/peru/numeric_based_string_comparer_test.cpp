@@ -13,9 +13,7 @@
 namespace peru {
 namespace {
 
-int sign(int value) {
-    return (value > 0) - (value < 0);
-}
+int sign(int value) { return (value > 0) - (value < 0); }
 
 TEST(CNumericBasedStringComparerTest, OrdersNamesByTheValueOfTheirDigitRuns) {
     P<CNumericBasedStringComparer> exact = newObject<CNumericBasedStringComparer>(false);
