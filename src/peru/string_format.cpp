@@ -14,13 +14,9 @@ namespace peru {
 
 namespace {
 
-bool isFlag(char c) {
-    return c == '-' || c == '+' || c == '0' || c == ' ' || c == '#';
-}
+bool isFlag(char c) { return c == '-' || c == '+' || c == '0' || c == ' ' || c == '#'; }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 /// The UTF-8 bytes of a string without a copy when it has them already (the
 /// code page is UTF-8 here).
@@ -72,10 +68,9 @@ void CStringFormat::goToNextFormatField() {
 void CStringFormat::copyLiteralText() {
     size_t copyFrom = static_cast<size_t>(m_position);
     for (;;) {
-        const void* found =
-            copyFrom < m_formatLength
-                ? std::memchr(m_formatData + copyFrom, '%', m_formatLength - copyFrom)
-                : nullptr;
+        const void* found = copyFrom < m_formatLength ? std::memchr(m_formatData + copyFrom, '%',
+                                                                    m_formatLength - copyFrom)
+                                                      : nullptr;
         if (!found) {
             if (copyFrom < m_formatLength)
                 m_output.append(m_formatData + copyFrom, m_formatLength - copyFrom);
@@ -220,8 +215,8 @@ bool CStringFormat::takePendingArgument(int64_t value) {
 
 void CStringFormat::checkNothingPending(const char* method) const {
     if (m_widthPending)
-        throw CInvalidArgError(
-            String("expected integer value (field width) in '") + m_format + "'", method);
+        throw CInvalidArgError(String("expected integer value (field width) in '") + m_format + "'",
+                               method);
     if (m_precisionPending)
         throw CInvalidArgError(
             String("expected integer value (field precision) in '") + m_format + "'", method);
@@ -256,8 +251,8 @@ void CStringFormat::doInt(int64_t value, bool isSigned) {
 
 void CStringFormat::formatInteger(uint64_t magnitude, bool negative, bool isSigned) {
     const unsigned base = (m_conversion == 'x' || m_conversion == 'X') ? 16
-                          : m_conversion == 'o'                         ? 8
-                                                                        : 10;
+                          : m_conversion == 'o'                        ? 8
+                                                                       : 10;
     const char* digitChars = m_conversion == 'x' ? "0123456789abcdef" : "0123456789ABCDEF";
 
     char reversed[64];
@@ -405,9 +400,7 @@ String CStringFormat::toString() const {
     return m_result;
 }
 
-String CStringFormat::getDescription() const {
-    return toString();
-}
+String CStringFormat::getDescription() const { return toString(); }
 
 void CStringFormat::raiseInvalidFormat(const char* method) const {
     throw CInvalidArgError(String("invalid format string in '") + m_format + "'", method);
@@ -415,8 +408,7 @@ void CStringFormat::raiseInvalidFormat(const char* method) const {
 
 void CStringFormat::raiseArgumentMismatch(const char* method) const {
     throw CInvalidArgError(
-        String("argument does not match the field's format specification for '") + m_format +
-            "'",
+        String("argument does not match the field's format specification for '") + m_format + "'",
         method);
 }
 
