@@ -26,7 +26,7 @@ bool hasUtf8Bytes(const String& text) {
 
 }  // namespace
 
-CStringFormat::CStringFormat(const String& format) : m_format(format), m_spec("%") {
+CStringFormat::CStringFormat(const String& format) : m_format(format), m_directive("%") {
     if (!hasUtf8Bytes(m_format))
         m_formatUtf8 = m_format.asUTF8();
     else
@@ -52,7 +52,7 @@ void CStringFormat::goToNextFormatField() {
     m_alternateForm = false;
     m_plusSign = false;
     m_spaceSign = false;
-    m_spec.assign(1, '%');
+    m_directive.assign(1, '%');
     copyLiteralText();
     if (m_position < 0) {
         if (m_output.size() > static_cast<size_t>(INT32_MAX))
@@ -117,7 +117,7 @@ void CStringFormat::parseField() {
         m_zeroPadding |= flag == '0';
         m_spaceSign |= flag == ' ';
         m_alternateForm |= flag == '#';
-        m_spec.push_back(flag);
+        m_directive.push_back(flag);
         ++at;
     }
 
@@ -305,14 +305,14 @@ void CStringFormat::doDouble(double value) {
     if (m_kind != EFieldKind::floatingPoint)
         raiseArgumentMismatch("CStringFormat::doDouble");
 
-    std::string spec = m_spec;
+    std::string directive = m_directive;
     if (m_width >= 0)
-        spec += std::to_string(m_width);
+        directive += std::to_string(m_width);
     if (m_precision >= 0) {
-        spec += '.';
-        spec += std::to_string(m_precision);
+        directive += '.';
+        directive += std::to_string(m_precision);
     }
-    spec += m_conversion;
+    directive += m_conversion;
 
     // Room for the longest text the field can give: the integer part of
     // DBL_MAX has 309 digits with "f", and "g" may fall back to it.
@@ -326,11 +326,11 @@ void CStringFormat::doDouble(double value) {
     if (m_workBuffer.size() < static_cast<size_t>(room))
         m_workBuffer.resize(static_cast<size_t>(room));
     int length = win32::os::formatDoubleInCLocale(&m_workBuffer[0], m_workBuffer.size(),
-                                                  spec.c_str(), value);
+                                                  directive.c_str(), value);
     if (length >= 0 && static_cast<size_t>(length) >= m_workBuffer.size()) {
         m_workBuffer.resize(static_cast<size_t>(length) + 1);
         length = win32::os::formatDoubleInCLocale(&m_workBuffer[0], m_workBuffer.size(),
-                                                  spec.c_str(), value);
+                                                  directive.c_str(), value);
     }
     if (length < 0)
         raiseInvalidFormat("CStringFormat::doDouble");

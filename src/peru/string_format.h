@@ -101,7 +101,7 @@ private:
     bool m_plusSign = false;
     bool m_spaceSign = false;
     /// "%" and the field's flag characters, in the order written.
-    std::string m_spec;
+    std::string m_directive;
     /// printf's output for floating-point fields; grown, never shrunk.
     std::string m_workBuffer;
 };

@@ -40,11 +40,11 @@ private:
 
 }  // namespace
 
-int formatDoubleInCLocale(char* buffer, size_t size, const char* spec, double value) {
+int formatDoubleInCLocale(char* buffer, size_t size, const char* directive, double value) {
     CCLocaleScope scope;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    int length = std::snprintf(buffer, size, spec, value);
+    int length = std::snprintf(buffer, size, directive, value);
 #pragma GCC diagnostic pop
     return length < 0 ? -1 : length;
 }

@@ -9,11 +9,11 @@
 
 namespace peru::win32::os {
 
-/// snprintf of one double with `spec` (one printf field for a double, nothing
+/// snprintf of one double with `directive` (one printf field for a double, nothing
 /// else) under the "C" locale. Answers the length of the whole text, as
 /// snprintf does, or -1 when the C library refuses (a text too long for an
 /// int).
-PERU_EXPORT int formatDoubleInCLocale(char* buffer, size_t size, const char* spec, double value);
+PERU_EXPORT int formatDoubleInCLocale(char* buffer, size_t size, const char* directive, double value);
 
 /// strtod under the "C" locale. `end` (may be null) receives the first byte
 /// not read.
