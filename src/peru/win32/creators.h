@@ -4,11 +4,19 @@
 
 #include "peru/i_mutex_factory.h"
 #include "peru/i_signal.h"
+#include "peru/i_simple_thread_local_storage_factory.h"
+#include "peru/i_thread_manager.h"
+#include "peru/i_time_manager.h"
+#include "peru/i_unique_number_generator.h"
 #include "peru/p.h"
 
 namespace peru::win32 {
 
 PERU_EXPORT P<IMutexFactory> createMutexFactory();
 PERU_EXPORT P<ISignalFactory> createSignalFactory();
+PERU_EXPORT P<IThreadManager> createThreadManager();
+PERU_EXPORT P<ITimeManager> createTimeManager();
+PERU_EXPORT P<ISimpleThreadLocalStorageFactory> createThreadLocalStorageFactory();
+PERU_EXPORT P<IUniqueNumberGenerator> createUniqueNumberGenerator();
 
 }  // namespace peru::win32

@@ -1,0 +1,69 @@
+#include "peru/win32/simple_thread_local_storage_factory.h"
+
+#include <gtest/gtest.h>
+
+#include "peru/simple_thread_local_storage_factory.h"
+#include "peru/thread_manager.h"
+#include "support/counted_object.h"
+
+namespace {
+
+using peru::ISimpleThreadLocalStorage;
+using peru::P;
+
+int g_mainValue;
+int g_otherValue;
+
+/// Reads both slots on its own thread, then stores into the first.
+class CSlotVisitor : public lumi_test::CCountedObject {
+public:
+    using CCountedObject::CCountedObject;
+
+    void visit() {
+        seenFirst = first->get();
+        seenSecond = second->get();
+        first->set(&g_otherValue);
+        afterSet = first->get();
+    }
+
+    P<ISimpleThreadLocalStorage> first;
+    P<ISimpleThreadLocalStorage> second;
+    void* seenFirst = &g_mainValue;
+    void* seenSecond = &g_mainValue;
+    void* afterSet = nullptr;
+};
+
+TEST(CSimpleThreadLocalStorageFactoryTest, EachThreadSeesItsOwnPointer) {
+    const P<peru::ISimpleThreadLocalStorageFactory>& factory =
+        peru::getSimpleThreadLocalStorageFactory();
+    lumi_test::SLifeCounts counts;
+    P<CSlotVisitor> visitor = peru::newObject<CSlotVisitor>(counts);
+    visitor->first = factory->create();
+    visitor->second = factory->create();
+    EXPECT_EQ(visitor->first->get(), nullptr);
+    visitor->first->set(&g_mainValue);
+
+    peru::createThread(peru::bindMethod(visitor, &CSlotVisitor::visit, false))->join(0);
+
+    EXPECT_EQ(visitor->seenFirst, nullptr);
+    EXPECT_EQ(visitor->seenSecond, nullptr);
+    EXPECT_EQ(visitor->afterSet, &g_otherValue);
+    EXPECT_EQ(visitor->first->get(), &g_mainValue);
+    EXPECT_EQ(visitor->second->get(), nullptr);
+    visitor->first->set(nullptr);
+    EXPECT_EQ(visitor->first->get(), nullptr);
+}
+
+TEST(CSimpleThreadLocalStorageFactoryTest, NewSlotStartsEmptyAfterAnOldOneDied) {
+    // A released key may be handed out again: the new slot must not show
+    // the old slot's values.
+    const P<peru::ISimpleThreadLocalStorageFactory>& factory =
+        peru::getSimpleThreadLocalStorageFactory();
+    P<ISimpleThreadLocalStorage> old = factory->create();
+    old->set(&g_mainValue);
+    old = nullptr;
+    P<ISimpleThreadLocalStorage> fresh = factory->create();
+    EXPECT_EQ(fresh->get(), nullptr);
+}
+
+}  // namespace
