@@ -1,0 +1,38 @@
+// peru/cp_char_encoding.h: the system code page encoding. The system code
+// page is UTF-8 on this platform, so it reads and writes UTF-8; it keeps its
+// own id ("CDPG") and name, and still cannot decode backward.
+#pragma once
+
+#include "peru/char_encoding_base.h"
+
+namespace peru {
+
+/// Reached through `getCodePageEncoding`. The backward operations raise
+/// `CMethodNotImplementedError` with an empty method name; callers ask
+/// `canDecodeBackward` first.
+class PERU_EXPORT CCPCharEncoding : public CCharEncodingBase {
+public:
+    uint32_t getId() const override;
+    const char* getName() const override;
+    int getMaxCharSize() const override;
+    int encodeChar(uint32_t codePoint, void* buffer, int bufferSize, int position) const override;
+    int getEncodedSize(uint32_t codePoint) const override;
+    int getCharSize(const void* buffer, int length, int position) const override;
+    int getTerminatedByteLength(const void* buffer) const override;
+    int getByteOffsetOfChar(const void* buffer, int length, int n) const override;
+    int findNextValid(const void* buffer, int length, int position) const override;
+    int decodeNext(uint32_t& codePoint, const void* buffer, int length,
+                   int position) const override;
+    int decodeNextValid(uint32_t& codePoint, const void* buffer, int length,
+                        int position) const override;
+    bool canDecodeBackward() const override;
+    int findPreviousValid(const void* buffer, int length, int position) const override;
+    int decodePrevious(uint32_t& codePoint, const void* buffer, int length,
+                       int position) const override;
+    int decodePreviousValid(uint32_t& codePoint, const void* buffer, int length,
+                            int position) const override;
+    int decodeManyBackward(uint32_t* codePoints, int n, int& count, const void* buffer,
+                           int length, int position, int* positions) const override;
+};
+
+}  // namespace peru

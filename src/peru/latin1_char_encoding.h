@@ -1,0 +1,33 @@
+// peru/latin1_char_encoding.h: the Latin-1 encoding.
+#pragma once
+
+#include "peru/char_encoding_base.h"
+
+namespace peru {
+
+/// Latin-1: one byte per character, the byte's value being the code point. Every code point has the size 1; those above U+00FF are written as "?". Reached through `getLatin1Encoding`.
+class PERU_EXPORT CLatin1CharEncoding : public CCharEncodingBase {
+public:
+    uint32_t getId() const override;
+    const char* getName() const override;
+    int getMaxCharSize() const override;
+    int encodeChar(uint32_t codePoint, void* buffer, int bufferSize, int position) const override;
+    int getEncodedSize(uint32_t codePoint) const override;
+    int getCharSize(const void* buffer, int length, int position) const override;
+    int countChars(const void* buffer, int length, int position) const override;
+    int getTerminatedByteLength(const void* buffer) const override;
+    int getByteOffsetOfChar(const void* buffer, int length, int n) const override;
+    int findNextValid(const void* buffer, int length, int position) const override;
+    int decodeNext(uint32_t& codePoint, const void* buffer, int length,
+                   int position) const override;
+    int decodeNextValid(uint32_t& codePoint, const void* buffer, int length,
+                        int position) const override;
+    bool canDecodeBackward() const override;
+    int findPreviousValid(const void* buffer, int length, int position) const override;
+    int decodePrevious(uint32_t& codePoint, const void* buffer, int length,
+                       int position) const override;
+    int decodePreviousValid(uint32_t& codePoint, const void* buffer, int length,
+                            int position) const override;
+};
+
+}  // namespace peru
