@@ -118,7 +118,9 @@ String String::adopt(P<IString>&& object) {
 String String::fromUTF16(const char16_t* text, int count) {
     if (!text)
         return String(getNullUTF16String());
-    return adopt(newObject<CWCharString>(text, unitBytes(count, 2), count, EStorageMode::copy));
+    // Counted: a surrogate pair is two units but one character, and lone
+    // surrogates are no characters.
+    return adopt(newObject<CWCharString>(text, unitBytes(count, 2), -1, EStorageMode::copy));
 }
 
 String String::fromCodePage(const char* text, int byteCount) {
@@ -176,8 +178,7 @@ String String::adoptUTF8(char* buffer, int byteCount) {
 String String::referUTF16(const char16_t* text, int count) {
     if (!text)
         return String(getNullUTF16String());
-    // The characters are counted: a surrogate pair is two units but one
-    // character.
+    // Counted, as in fromUTF16.
     return adopt(newObject<CWCharString>(text, unitBytes(count, 2), -1, EStorageMode::refer));
 }
 
