@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake ninja-build g++ ccache pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
-  uuid-dev unicode-data libxml2-utils
+  uuid-dev unicode-data libxml2-utils locales
 )
 missing=()
 for package in "${packages[@]}"; do
@@ -20,6 +20,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -ne 0 ] && sudo=sudo
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+# The number tests run under a German locale to prove that numbers never
+# follow the user's locale.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
 
 jobs=$(nproc)

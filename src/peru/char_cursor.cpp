@@ -71,8 +71,8 @@ bool CCharCursor::refill() {
     if (n <= 0)
         return false;
     if (m_forward) {
-        m_nextByte = m_encoding->decodeManyForward(m_codePoints, n, m_count, m_buffer,
-                                                   m_byteLength, m_nextByte, m_bytePositions);
+        m_nextByte = m_encoding->decodeManyForward(m_codePoints, n, m_count, m_buffer, m_byteLength,
+                                                   m_nextByte, m_bytePositions);
         m_batchIndex += m_count;
     } else {
         m_nextByte = m_encoding->decodeManyBackward(m_codePoints, n, m_count, m_buffer,

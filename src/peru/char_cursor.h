@@ -45,8 +45,8 @@ public:
     SStringPosition getPosition() const {
         if (m_current < 0 || m_current >= m_count)
             return SStringPosition::invalid();
-        int index = m_forward ? m_batchIndex - m_count + m_current
-                              : m_batchIndex + m_count - m_current - 1;
+        int index =
+            m_forward ? m_batchIndex - m_count + m_current : m_batchIndex + m_count - m_current - 1;
         return SStringPosition(index, m_bytePositions[m_current]);
     }
 
@@ -74,8 +74,8 @@ private:
     int m_total = -1;
     int m_remaining = -1;  // characters still to decode, -1 = unlimited
     bool m_forward = true;
-    int m_current = -1;    // index in the batch of the delivered character
-    int m_count = 0;       // characters in the batch
+    int m_current = -1;  // index in the batch of the delivered character
+    int m_count = 0;     // characters in the batch
     uint32_t m_codePoints[kBatchSize];
     int m_bytePositions[kBatchSize + 1];
     int m_batchIndex = 0;  // forward: index after the batch; backward: lowest index

@@ -26,33 +26,17 @@ int CCharEncodingBase::countChars(const void* buffer, int length, int position) 
 int CCharEncodingBase::decodeManyForward(uint32_t* codePoints, int n, int& count,
                                          const void* buffer, int length, int position,
                                          int* positions) const {
-    count = 0;
-    while (count < n) {
-        if (positions)
-            positions[count] = position;
-        int next = decodeNextValid(codePoints[count], buffer, length, position);
-        if (next < 0)
-            break;
-        ++count;
-        position = next;
-    }
-    return position;
+    return decodeManyForwardWith(
+        [this](uint32_t& c, const void* b, int l, int p) { return decodeNextValid(c, b, l, p); },
+        codePoints, n, count, buffer, length, position, positions);
 }
 
 int CCharEncodingBase::decodeManyBackward(uint32_t* codePoints, int n, int& count,
                                           const void* buffer, int length, int position,
                                           int* positions) const {
-    count = 0;
-    while (count < n) {
-        int start = decodePreviousValid(codePoints[count], buffer, length, position);
-        if (start < 0)
-            break;
-        if (positions)
-            positions[count] = start;
-        ++count;
-        position = start;
-    }
-    return position;
+    return decodeManyBackwardWith([this](uint32_t& c, const void* b, int l,
+                                         int p) { return decodePreviousValid(c, b, l, p); },
+                                  codePoints, n, count, buffer, length, position, positions);
 }
 
 }  // namespace peru

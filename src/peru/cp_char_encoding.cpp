@@ -80,8 +80,13 @@ int CCPCharEncoding::decodePreviousValid(uint32_t&, const void*, int, int) const
     raiseNoBackwardDecoding();
 }
 
-int CCPCharEncoding::decodeManyBackward(uint32_t*, int, int&, const void*, int, int,
-                                        int*) const {
+int CCPCharEncoding::decodeManyForward(uint32_t* codePoints, int n, int& count, const void* buffer,
+                                       int length, int position, int* positions) const {
+    return decodeManyForwardWith(&detail::utf8DecodeNextValid, codePoints, n, count, buffer, length,
+                                 position, positions);
+}
+
+int CCPCharEncoding::decodeManyBackward(uint32_t*, int, int&, const void*, int, int, int*) const {
     raiseNoBackwardDecoding();
 }
 

@@ -31,8 +31,10 @@ public:
                        int position) const override;
     int decodePreviousValid(uint32_t& codePoint, const void* buffer, int length,
                             int position) const override;
-    int decodeManyBackward(uint32_t* codePoints, int n, int& count, const void* buffer,
-                           int length, int position, int* positions) const override;
+    int decodeManyForward(uint32_t* codePoints, int n, int& count, const void* buffer, int length,
+                          int position, int* positions) const override;
+    int decodeManyBackward(uint32_t* codePoints, int n, int& count, const void* buffer, int length,
+                           int position, int* positions) const override;
 };
 
 }  // namespace peru

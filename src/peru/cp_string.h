@@ -5,8 +5,8 @@
 
 namespace peru {
 
-/// A string stored in the system code page (UTF-8 on this platform). Lengths as for `CUTF8String`. Immutable; any thread may read it. Raises only what `CString`'s
-/// storage constructor raises.
+/// A string stored in the system code page (UTF-8 on this platform). Lengths as for `CUTF8String`.
+/// Immutable; any thread may read it. Raises only what `CString`'s storage constructor raises.
 class PERU_EXPORT CCPString : public CString {
 public:
     CCPString(const char* text, int byteLength, int charLength, EStorageMode mode);

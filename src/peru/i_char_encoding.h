@@ -32,7 +32,8 @@ public:
     virtual int getMaxCharSize() const = 0;
     /// Writes `codePoint` at `position`; the position after it, or `position`
     /// unchanged when the code point cannot be encoded or does not fit.
-    virtual int encodeChar(uint32_t codePoint, void* buffer, int bufferSize, int position) const = 0;
+    virtual int encodeChar(uint32_t codePoint, void* buffer, int bufferSize,
+                           int position) const = 0;
     /// The bytes `codePoint` needs; 0 when it cannot be encoded.
     virtual int getEncodedSize(uint32_t codePoint) const = 0;
     /// The bytes of the character that starts at `position`; -1 when none does.

@@ -173,8 +173,7 @@ public:
                                                 int* matchIndex = nullptr) const = 0;
     virtual SStringPosition findAnyOfIgnoreCase(TCharSet<char16_t>* set, int start = 0,
                                                 int* matchIndex = nullptr) const = 0;
-    virtual SStringPosition findAnyOfIgnoreCase(TCharSet<unsigned char>* set,
-                                                SStringPosition start,
+    virtual SStringPosition findAnyOfIgnoreCase(TCharSet<unsigned char>* set, SStringPosition start,
                                                 int* matchIndex = nullptr) const = 0;
     virtual SStringPosition findAnyOfIgnoreCase(TCharSet<unsigned char>* set, int start = 0,
                                                 int* matchIndex = nullptr) const = 0;
@@ -231,8 +230,7 @@ public:
     virtual SStringPosition findLastAnyIgnoreCase(TTextList<const char16_t*>* list,
                                                   SStringPosition start,
                                                   int* matchIndex = nullptr) const = 0;
-    virtual SStringPosition findLastAnyIgnoreCase(TTextList<const char16_t*>* list,
-                                                  int start = -1,
+    virtual SStringPosition findLastAnyIgnoreCase(TTextList<const char16_t*>* list, int start = -1,
                                                   int* matchIndex = nullptr) const = 0;
     virtual SStringPosition findLastAnyIgnoreCase(TTextList<const char*>* list,
                                                   SStringPosition start,
@@ -242,22 +240,18 @@ public:
     virtual SStringPosition findLastAnyIgnoreCase(TTextList<const IString*>* list,
                                                   SStringPosition start,
                                                   int* matchIndex = nullptr) const = 0;
-    virtual SStringPosition findLastAnyIgnoreCase(TTextList<const IString*>* list,
-                                                  int start = -1,
+    virtual SStringPosition findLastAnyIgnoreCase(TTextList<const IString*>* list, int start = -1,
                                                   int* matchIndex = nullptr) const = 0;
-    virtual SStringPosition findLastAnyOfIgnoreCase(TCharSet<char16_t>* set,
-                                                    SStringPosition start,
+    virtual SStringPosition findLastAnyOfIgnoreCase(TCharSet<char16_t>* set, SStringPosition start,
                                                     int* matchIndex = nullptr) const = 0;
     virtual SStringPosition findLastAnyOfIgnoreCase(TCharSet<char16_t>* set, int start = -1,
                                                     int* matchIndex = nullptr) const = 0;
     virtual SStringPosition findLastAnyOfIgnoreCase(TCharSet<unsigned char>* set,
                                                     SStringPosition start,
                                                     int* matchIndex = nullptr) const = 0;
-    virtual SStringPosition findLastAnyOfIgnoreCase(TCharSet<unsigned char>* set,
-                                                    int start = -1,
+    virtual SStringPosition findLastAnyOfIgnoreCase(TCharSet<unsigned char>* set, int start = -1,
                                                     int* matchIndex = nullptr) const = 0;
-    virtual SStringPosition findLastAnyOfIgnoreCase(TCharSet<uint32_t>* set,
-                                                    SStringPosition start,
+    virtual SStringPosition findLastAnyOfIgnoreCase(TCharSet<uint32_t>* set, SStringPosition start,
                                                     int* matchIndex = nullptr) const = 0;
     virtual SStringPosition findLastAnyOfIgnoreCase(TCharSet<uint32_t>* set, int start = -1,
                                                     int* matchIndex = nullptr) const = 0;
@@ -315,8 +309,7 @@ public:
     virtual P<IString> nextTokenAnyIgnoreCase(SStringPosition& cursor,
                                               TTextList<const char16_t*>* list,
                                               int* matchIndex = nullptr) const = 0;
-    virtual P<IString> nextTokenAnyIgnoreCase(SStringPosition& cursor,
-                                              TTextList<const char*>* list,
+    virtual P<IString> nextTokenAnyIgnoreCase(SStringPosition& cursor, TTextList<const char*>* list,
                                               int* matchIndex = nullptr) const = 0;
     virtual P<IString> nextTokenAnyIgnoreCase(SStringPosition& cursor,
                                               TTextList<const IString*>* list,
@@ -388,8 +381,7 @@ public:
     virtual P<IString> replaceIgnoreCase(const char16_t* find,
                                          const char16_t* replacement) const = 0;
     virtual P<IString> replaceIgnoreCase(const char* find, const char* replacement) const = 0;
-    virtual P<IString> replaceIgnoreCase(const IString* find,
-                                         const IString* replacement) const = 0;
+    virtual P<IString> replaceIgnoreCase(const IString* find, const IString* replacement) const = 0;
     virtual P<IString> replaceIgnoreCase(uint32_t find, uint32_t replacement) const = 0;
     virtual P<IString> replaceAny(TTextList<const char16_t*>* list,
                                   const char16_t* replacement) const = 0;

@@ -5,6 +5,24 @@
 
 namespace peru {
 
+namespace {
+
+int decodeByte(uint32_t& codePoint, const void* buffer, int length, int position) {
+    if (position < 0 || position >= length)
+        return -1;
+    codePoint = static_cast<const uint8_t*>(buffer)[position];
+    return position + 1;
+}
+
+int decodePreviousByte(uint32_t& codePoint, const void* buffer, int length, int position) {
+    if (position <= 0 || position > length)
+        return -1;
+    codePoint = static_cast<const uint8_t*>(buffer)[position - 1];
+    return position - 1;
+}
+
+}  // namespace
+
 uint32_t CLatin1CharEncoding::getId() const {
     return kLatin1EncodingId;
 }
@@ -21,7 +39,8 @@ int CLatin1CharEncoding::encodeChar(uint32_t codePoint, void* buffer, int buffer
                                     int position) const {
     if (!buffer || position < 0 || bufferSize - position < 1)
         return position;
-    static_cast<uint8_t*>(buffer)[position] = codePoint < 256 ? static_cast<uint8_t>(codePoint) : '?';
+    static_cast<uint8_t*>(buffer)[position] =
+        codePoint < 256 ? static_cast<uint8_t>(codePoint) : '?';
     return position + 1;
 }
 
@@ -51,10 +70,7 @@ int CLatin1CharEncoding::findNextValid(const void*, int length, int position) co
 
 int CLatin1CharEncoding::decodeNext(uint32_t& codePoint, const void* buffer, int length,
                                     int position) const {
-    if (position < 0 || position >= length)
-        return -1;
-    codePoint = static_cast<const uint8_t*>(buffer)[position];
-    return position + 1;
+    return decodeByte(codePoint, buffer, length, position);
 }
 
 int CLatin1CharEncoding::decodeNextValid(uint32_t& codePoint, const void* buffer, int length,
@@ -72,15 +88,26 @@ int CLatin1CharEncoding::findPreviousValid(const void*, int length, int position
 
 int CLatin1CharEncoding::decodePrevious(uint32_t& codePoint, const void* buffer, int length,
                                         int position) const {
-    if (position <= 0 || position > length)
-        return -1;
-    codePoint = static_cast<const uint8_t*>(buffer)[position - 1];
-    return position - 1;
+    return decodePreviousByte(codePoint, buffer, length, position);
 }
 
 int CLatin1CharEncoding::decodePreviousValid(uint32_t& codePoint, const void* buffer, int length,
                                              int position) const {
     return decodePrevious(codePoint, buffer, length, position);
+}
+
+int CLatin1CharEncoding::decodeManyForward(uint32_t* codePoints, int n, int& count,
+                                           const void* buffer, int length, int position,
+                                           int* positions) const {
+    return decodeManyForwardWith(&decodeByte, codePoints, n, count, buffer, length, position,
+                                 positions);
+}
+
+int CLatin1CharEncoding::decodeManyBackward(uint32_t* codePoints, int n, int& count,
+                                            const void* buffer, int length, int position,
+                                            int* positions) const {
+    return decodeManyBackwardWith(&decodePreviousByte, codePoints, n, count, buffer, length,
+                                  position, positions);
 }
 
 }  // namespace peru

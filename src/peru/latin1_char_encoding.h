@@ -5,7 +5,8 @@
 
 namespace peru {
 
-/// Latin-1: one byte per character, the byte's value being the code point. Every code point has the size 1; those above U+00FF are written as "?". Reached through `getLatin1Encoding`.
+/// Latin-1: one byte per character, the byte's value being the code point. Every code point has the
+/// size 1; those above U+00FF are written as "?". Reached through `getLatin1Encoding`.
 class PERU_EXPORT CLatin1CharEncoding : public CCharEncodingBase {
 public:
     uint32_t getId() const override;
@@ -28,6 +29,10 @@ public:
                        int position) const override;
     int decodePreviousValid(uint32_t& codePoint, const void* buffer, int length,
                             int position) const override;
+    int decodeManyForward(uint32_t* codePoints, int n, int& count, const void* buffer, int length,
+                          int position, int* positions) const override;
+    int decodeManyBackward(uint32_t* codePoints, int n, int& count, const void* buffer, int length,
+                           int position, int* positions) const override;
 };
 
 }  // namespace peru

@@ -5,8 +5,9 @@
 
 namespace peru {
 
-/// A string stored as Latin-1, one byte per character. A length of -1 measures up to the terminator and marks the string zero-terminated. Immutable; any thread may read it. Raises only what `CString`'s
-/// storage constructor raises.
+/// A string stored as Latin-1, one byte per character. A length of -1 measures up to the terminator
+/// and marks the string zero-terminated. Immutable; any thread may read it. Raises only what
+/// `CString`'s storage constructor raises.
 class PERU_EXPORT CLatin1String : public CString {
 public:
     CLatin1String(const char* text, int length, EStorageMode mode);

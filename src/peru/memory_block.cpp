@@ -3,6 +3,7 @@
 #include "peru/memory_block.h"
 
 #include <cstring>
+#include <typeinfo>
 
 #include "peru/object_error.h"
 #include "peru/string.h"
@@ -21,7 +22,10 @@ CMemoryBlock::CMemoryBlock(int32_t size, const void* data) {
 
 CMemoryBlock::CMemoryBlock(int32_t size, const void* data, IBase* owner, EReferredBytes access)
     : m_owner(owner), m_owns(false), m_writable(access == EReferredBytes::Writable) {
-    checkSize(size, "CMemoryBlock");
+    // Not `this`: an error must not keep a reference to an object that was
+    // never built.
+    if (size < 0)
+        throw CInvalidArgError("negative size", "CMemoryBlock", nullptr, &typeid(CMemoryBlock));
     // The block only reads the bytes unless they were declared writable.
     m_data = static_cast<uint8_t*>(const_cast<void*>(data));
     m_capacity = size;

@@ -6,8 +6,8 @@ namespace peru {
 CMethodNotImplementedError::CMethodNotImplementedError(const String& method, IBase* object,
                                                        const std::type_info* objectClass)
     : CObjectError(object, objectClass, String(SNull())), m_method(method) {
-    setText(String("Method not implemented (") + describeObject(String()) + "): " +
-            (method->isEmpty() ? String("unspecified method.") : method + "."));
+    setText(String("Method not implemented (") + describeObject(String()) +
+            "): " + (method->isEmpty() ? String("unspecified method.") : method + "."));
 }
 
 CMethodNotImplementedError::~CMethodNotImplementedError() = default;

@@ -42,8 +42,7 @@ String::String() : m_p(shared(getEmptyString())) {}
 String::String(SNull) : m_p(shared(getNullUTF8String())) {}
 
 String::String(const uint32_t* text)
-    : m_p(text ? make<CUTF32String>(text, -1, EStorageMode::copy)
-               : shared(getNullUTF32String())) {}
+    : m_p(text ? make<CUTF32String>(text, -1, EStorageMode::copy) : shared(getNullUTF32String())) {}
 
 String::String(const String& other) : m_p(other.m_p) {
     m_p->addRef();

@@ -41,8 +41,8 @@ bool endsWithText(const CString& self, Text text, bool exact) {
     int length = self.getLength();
     if (length < n)
         return false;
-    return CStringScanner(self).compareRun(cursor, self.getPosition(length - n), n, false,
-                                           exact) == 0;
+    return CStringScanner(self).compareRun(cursor, self.getPosition(length - n), n, false, exact) ==
+           0;
 }
 
 /// The zero-terminated code points of a text (a zero inside ends it for the
@@ -67,70 +67,76 @@ int collateStrings(const IString& first, const IString* second) {
 
 }  // namespace
 
-#define PERU_COMPARE_FAMILY(Name, Exact)                                                         \
-    int CString::Name(const char16_t* text, SStringPosition start, int count) const {          \
-        return compareText(*this, text, start, count, Exact);                                  \
-    }                                                                                          \
-    int CString::Name(const char16_t* text, int start, int count) const {                      \
-        return compareText(*this, text, getPosition(start), count, Exact);                     \
-    }                                                                                          \
-    int CString::Name(const char* text, SStringPosition start, int count) const {              \
-        return compareText(*this, text, start, count, Exact);                                  \
-    }                                                                                          \
-    int CString::Name(const char* text, int start, int count) const {                          \
-        return compareText(*this, text, getPosition(start), count, Exact);                     \
-    }                                                                                          \
-    int CString::Name(const IString* text, SStringPosition start, int count) const {           \
-        return compareText(*this, text, start, count, Exact);                                  \
-    }                                                                                          \
-    int CString::Name(const IString* text, int start, int count) const {                       \
-        return compareText(*this, text, getPosition(start), count, Exact);                     \
+#define PERU_COMPARE_FAMILY(Name, Exact)                                                           \
+    int CString::Name(const char16_t* text, SStringPosition start, int count) const {              \
+        return compareText(*this, text, start, count, Exact);                                      \
+    }                                                                                              \
+    int CString::Name(const char16_t* text, int start, int count) const {                          \
+        return compareText(*this, text, getPosition(start), count, Exact);                         \
+    }                                                                                              \
+    int CString::Name(const char* text, SStringPosition start, int count) const {                  \
+        return compareText(*this, text, start, count, Exact);                                      \
+    }                                                                                              \
+    int CString::Name(const char* text, int start, int count) const {                              \
+        return compareText(*this, text, getPosition(start), count, Exact);                         \
+    }                                                                                              \
+    int CString::Name(const IString* text, SStringPosition start, int count) const {               \
+        return compareText(*this, text, start, count, Exact);                                      \
+    }                                                                                              \
+    int CString::Name(const IString* text, int start, int count) const {                           \
+        return compareText(*this, text, getPosition(start), count, Exact);                         \
     }
 
-#define PERU_EQUALS_FAMILY(Name, Exact)                                                          \
-    bool CString::Name(const char16_t* text, SStringPosition start, int count) const {         \
-        return equalsText(*this, text, start, count, Exact);                                   \
-    }                                                                                          \
-    bool CString::Name(const char16_t* text, int start, int count) const {                     \
-        return equalsText(*this, text, getPosition(start), count, Exact);                      \
-    }                                                                                          \
-    bool CString::Name(const char* text, SStringPosition start, int count) const {             \
-        return equalsText(*this, text, start, count, Exact);                                   \
-    }                                                                                          \
-    bool CString::Name(const char* text, int start, int count) const {                         \
-        return equalsText(*this, text, getPosition(start), count, Exact);                      \
-    }                                                                                          \
-    bool CString::Name(const IString* text, SStringPosition start, int count) const {          \
-        return equalsText(*this, text, start, count, Exact);                                   \
-    }                                                                                          \
-    bool CString::Name(const IString* text, int start, int count) const {                      \
-        return equalsText(*this, text, getPosition(start), count, Exact);                      \
+#define PERU_EQUALS_FAMILY(Name, Exact)                                                            \
+    bool CString::Name(const char16_t* text, SStringPosition start, int count) const {             \
+        return equalsText(*this, text, start, count, Exact);                                       \
+    }                                                                                              \
+    bool CString::Name(const char16_t* text, int start, int count) const {                         \
+        return equalsText(*this, text, getPosition(start), count, Exact);                          \
+    }                                                                                              \
+    bool CString::Name(const char* text, SStringPosition start, int count) const {                 \
+        return equalsText(*this, text, start, count, Exact);                                       \
+    }                                                                                              \
+    bool CString::Name(const char* text, int start, int count) const {                             \
+        return equalsText(*this, text, getPosition(start), count, Exact);                          \
+    }                                                                                              \
+    bool CString::Name(const IString* text, SStringPosition start, int count) const {              \
+        return equalsText(*this, text, start, count, Exact);                                       \
+    }                                                                                              \
+    bool CString::Name(const IString* text, int start, int count) const {                          \
+        return equalsText(*this, text, getPosition(start), count, Exact);                          \
     }
 
-#define PERU_STARTS_WITH_FAMILY(Name, Exact)                                                     \
-    bool CString::Name(const char16_t* text, SStringPosition start) const {                    \
-        return startsWithText(*this, text, start, Exact);                                      \
-    }                                                                                          \
-    bool CString::Name(const char16_t* text, int start) const {                                \
-        return startsWithText(*this, text, getPosition(start), Exact);                         \
-    }                                                                                          \
-    bool CString::Name(const char* text, SStringPosition start) const {                        \
-        return startsWithText(*this, text, start, Exact);                                      \
-    }                                                                                          \
-    bool CString::Name(const char* text, int start) const {                                    \
-        return startsWithText(*this, text, getPosition(start), Exact);                         \
-    }                                                                                          \
-    bool CString::Name(const IString* text, SStringPosition start) const {                     \
-        return startsWithText(*this, text, start, Exact);                                      \
-    }                                                                                          \
-    bool CString::Name(const IString* text, int start) const {                                 \
-        return startsWithText(*this, text, getPosition(start), Exact);                         \
+#define PERU_STARTS_WITH_FAMILY(Name, Exact)                                                       \
+    bool CString::Name(const char16_t* text, SStringPosition start) const {                        \
+        return startsWithText(*this, text, start, Exact);                                          \
+    }                                                                                              \
+    bool CString::Name(const char16_t* text, int start) const {                                    \
+        return startsWithText(*this, text, getPosition(start), Exact);                             \
+    }                                                                                              \
+    bool CString::Name(const char* text, SStringPosition start) const {                            \
+        return startsWithText(*this, text, start, Exact);                                          \
+    }                                                                                              \
+    bool CString::Name(const char* text, int start) const {                                        \
+        return startsWithText(*this, text, getPosition(start), Exact);                             \
+    }                                                                                              \
+    bool CString::Name(const IString* text, SStringPosition start) const {                         \
+        return startsWithText(*this, text, start, Exact);                                          \
+    }                                                                                              \
+    bool CString::Name(const IString* text, int start) const {                                     \
+        return startsWithText(*this, text, getPosition(start), Exact);                             \
     }
 
-#define PERU_ENDS_WITH_FAMILY(Name, Exact)                                                       \
-    bool CString::Name(const char16_t* text) const { return endsWithText(*this, text, Exact); } \
-    bool CString::Name(const char* text) const { return endsWithText(*this, text, Exact); }     \
-    bool CString::Name(const IString* text) const { return endsWithText(*this, text, Exact); }
+#define PERU_ENDS_WITH_FAMILY(Name, Exact)                                                         \
+    bool CString::Name(const char16_t* text) const {                                               \
+        return endsWithText(*this, text, Exact);                                                   \
+    }                                                                                              \
+    bool CString::Name(const char* text) const {                                                   \
+        return endsWithText(*this, text, Exact);                                                   \
+    }                                                                                              \
+    bool CString::Name(const IString* text) const {                                                \
+        return endsWithText(*this, text, Exact);                                                   \
+    }
 
 PERU_COMPARE_FAMILY(compare, true)
 PERU_COMPARE_FAMILY(compareIgnoreCase, false)

@@ -331,51 +331,50 @@ P<IString> CString::replaceRange(int start, int count, const IString* text) cons
     return replaceRangeText(*this, getPosition(start), count, text);
 }
 
-#define PERU_REPLACE_FAMILY(Name, Exact)                                                         \
-    P<IString> CString::Name(const char16_t* find, const char16_t* replacement) const {        \
-        return replaceText(*this, find, replacement, Exact);                                   \
-    }                                                                                          \
-    P<IString> CString::Name(const char* find, const char* replacement) const {                \
-        return replaceText(*this, find, replacement, Exact);                                   \
-    }                                                                                          \
-    P<IString> CString::Name(const IString* find, const IString* replacement) const {          \
-        return replaceText(*this, find, replacement, Exact);                                   \
-    }                                                                                          \
-    P<IString> CString::Name(uint32_t find, uint32_t replacement) const {                      \
-        return replaceChar(*this, find, replacement, Exact);                                   \
+#define PERU_REPLACE_FAMILY(Name, Exact)                                                           \
+    P<IString> CString::Name(const char16_t* find, const char16_t* replacement) const {            \
+        return replaceText(*this, find, replacement, Exact);                                       \
+    }                                                                                              \
+    P<IString> CString::Name(const char* find, const char* replacement) const {                    \
+        return replaceText(*this, find, replacement, Exact);                                       \
+    }                                                                                              \
+    P<IString> CString::Name(const IString* find, const IString* replacement) const {              \
+        return replaceText(*this, find, replacement, Exact);                                       \
+    }                                                                                              \
+    P<IString> CString::Name(uint32_t find, uint32_t replacement) const {                          \
+        return replaceChar(*this, find, replacement, Exact);                                       \
     }
 
-#define PERU_REPLACE_ANY_FAMILY(Name, Exact)                                                     \
-    P<IString> CString::Name(TTextList<const char16_t*>* list, const char16_t* replacement)    \
-        const {                                                                                \
-        return replaceAnyText(*this, list, replacement, Exact);                                \
-    }                                                                                          \
-    P<IString> CString::Name(TTextList<const char*>* list, const char* replacement) const {    \
-        return replaceAnyText(*this, list, replacement, Exact);                                \
-    }                                                                                          \
-    P<IString> CString::Name(TTextList<const IString*>* list, const IString* replacement)      \
-        const {                                                                                \
-        return replaceAnyText(*this, list, replacement, Exact);                                \
+#define PERU_REPLACE_ANY_FAMILY(Name, Exact)                                                       \
+    P<IString> CString::Name(TTextList<const char16_t*>* list, const char16_t* replacement)        \
+        const {                                                                                    \
+        return replaceAnyText(*this, list, replacement, Exact);                                    \
+    }                                                                                              \
+    P<IString> CString::Name(TTextList<const char*>* list, const char* replacement) const {        \
+        return replaceAnyText(*this, list, replacement, Exact);                                    \
+    }                                                                                              \
+    P<IString> CString::Name(TTextList<const IString*>* list, const IString* replacement) const {  \
+        return replaceAnyText(*this, list, replacement, Exact);                                    \
     }
 
-#define PERU_REPLACE_IN_SET_FAMILY(Name, Exact)                                                  \
-    P<IString> CString::Name(TCharSet<char16_t>* set, const IString* replacement) const {      \
-        return replaceInSetByText(*this, set, replacement, Exact);                             \
-    }                                                                                          \
-    P<IString> CString::Name(TCharSet<unsigned char>* set, const IString* replacement) const { \
-        return replaceInSetByText(*this, set, replacement, Exact);                             \
-    }                                                                                          \
-    P<IString> CString::Name(TCharSet<uint32_t>* set, const IString* replacement) const {      \
-        return replaceInSetByText(*this, set, replacement, Exact);                             \
-    }                                                                                          \
-    P<IString> CString::Name(TCharSet<char16_t>* set, uint32_t replacement) const {            \
-        return replaceInSet(*this, set, CInsertion(replacement), Exact);                       \
-    }                                                                                          \
-    P<IString> CString::Name(TCharSet<unsigned char>* set, uint32_t replacement) const {       \
-        return replaceInSet(*this, set, CInsertion(replacement), Exact);                       \
-    }                                                                                          \
-    P<IString> CString::Name(TCharSet<uint32_t>* set, uint32_t replacement) const {            \
-        return replaceInSet(*this, set, CInsertion(replacement), Exact);                       \
+#define PERU_REPLACE_IN_SET_FAMILY(Name, Exact)                                                    \
+    P<IString> CString::Name(TCharSet<char16_t>* set, const IString* replacement) const {          \
+        return replaceInSetByText(*this, set, replacement, Exact);                                 \
+    }                                                                                              \
+    P<IString> CString::Name(TCharSet<unsigned char>* set, const IString* replacement) const {     \
+        return replaceInSetByText(*this, set, replacement, Exact);                                 \
+    }                                                                                              \
+    P<IString> CString::Name(TCharSet<uint32_t>* set, const IString* replacement) const {          \
+        return replaceInSetByText(*this, set, replacement, Exact);                                 \
+    }                                                                                              \
+    P<IString> CString::Name(TCharSet<char16_t>* set, uint32_t replacement) const {                \
+        return replaceInSet(*this, set, CInsertion(replacement), Exact);                           \
+    }                                                                                              \
+    P<IString> CString::Name(TCharSet<unsigned char>* set, uint32_t replacement) const {           \
+        return replaceInSet(*this, set, CInsertion(replacement), Exact);                           \
+    }                                                                                              \
+    P<IString> CString::Name(TCharSet<uint32_t>* set, uint32_t replacement) const {                \
+        return replaceInSet(*this, set, CInsertion(replacement), Exact);                           \
     }
 
 PERU_REPLACE_FAMILY(replace, true)

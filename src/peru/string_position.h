@@ -16,7 +16,8 @@ struct SStringPosition {
     int32_t byteOffset = 0;
 
     constexpr SStringPosition() = default;
-    constexpr SStringPosition(int32_t index, int32_t offset) : charIndex(index), byteOffset(offset) {}
+    constexpr SStringPosition(int32_t index, int32_t offset)
+        : charIndex(index), byteOffset(offset) {}
 
     static constexpr SStringPosition invalid() { return SStringPosition(-1, -1); }
     constexpr bool isValid() const { return charIndex >= 0; }

@@ -131,8 +131,8 @@ SStringPosition CStringScanner::findLast(SStringPosition limit, Test test) const
     uint32_t c;
     if (m_string.canMoveBackward()) {
         // Backward from just after the limit character: the first hit is the last.
-        SStringPosition from = unlimited ? SStringPosition::invalid()
-                                         : m_string.movePosition(limit, 1);
+        SStringPosition from =
+            unlimited ? SStringPosition::invalid() : m_string.movePosition(limit, 1);
         CCharCursor cursor;
         cursor.startOver(m_string, from, false);
         while (cursor.next(c)) {
@@ -164,8 +164,7 @@ SStringPosition CStringScanner::findChar(uint32_t c, SStringPosition start, bool
     return findFirst(start, [lower](uint32_t x) { return lowerChar(x) == lower; });
 }
 
-SStringPosition CStringScanner::findLastChar(uint32_t c, SStringPosition limit,
-                                             bool exact) const {
+SStringPosition CStringScanner::findLastChar(uint32_t c, SStringPosition limit, bool exact) const {
     if (exact)
         return findLast(limit, [c](uint32_t x) { return x == c; });
     uint32_t lower = lowerChar(c);
@@ -218,8 +217,7 @@ SStringPosition CStringScanner::findNotChar(uint32_t c, bool exact) const {
 }
 
 SStringPosition CStringScanner::findLastNotChar(uint32_t c, bool exact) const {
-    return findLast(SStringPosition::invalid(),
-                    [&](uint32_t x) { return !sameChar(x, c, exact); });
+    return findLast(SStringPosition::invalid(), [&](uint32_t x) { return !sameChar(x, c, exact); });
 }
 
 SStringPosition CStringScanner::findNotInSet(CCharCursor& set, bool exact) const {
@@ -359,8 +357,7 @@ P<IString> CStringScanner::nextTokenByText(SStringPosition& cursor, CCharCursor&
     return token;
 }
 
-P<IString> CStringScanner::nextTokenByChar(SStringPosition& cursor, uint32_t c,
-                                           bool exact) const {
+P<IString> CStringScanner::nextTokenByChar(SStringPosition& cursor, uint32_t c, bool exact) const {
     if (!cursor.isValid())
         return nullptr;
     SStringPosition match = findChar(c, cursor, exact);
@@ -424,8 +421,8 @@ bool CStringScanner::measureText(CCharCursor& text, const CString& target, int& 
     return true;
 }
 
-int CStringScanner::encodeText(CCharCursor& text, const CString& target, uint8_t* buffer,
-                               int size, int position) {
+int CStringScanner::encodeText(CCharCursor& text, const CString& target, uint8_t* buffer, int size,
+                               int position) {
     text.rewind();
     const ICharEncoding* encoding = target.encoding();
     uint32_t c;
@@ -436,14 +433,14 @@ int CStringScanner::encodeText(CCharCursor& text, const CString& target, uint8_t
     return position;
 }
 
-#define PERU_SCANNER_LIST_TEMPLATES(T)                                                          \
-    template SStringPosition CStringScanner::findAnyText(TTextList<T>*, SStringPosition, int*, \
-                                                         bool, int*) const;                    \
-    template SStringPosition CStringScanner::findLastAnyText(TTextList<T>*, SStringPosition,   \
-                                                             int*, bool) const;                \
-    template int CStringScanner::countAnyText(TTextList<T>*, bool) const;                      \
-    template P<IString> CStringScanner::nextTokenByAnyText(SStringPosition&, TTextList<T>*,    \
-                                                           int*, bool) const;
+#define PERU_SCANNER_LIST_TEMPLATES(T)                                                             \
+    template SStringPosition CStringScanner::findAnyText(TTextList<T>*, SStringPosition, int*,     \
+                                                         bool, int*) const;                        \
+    template SStringPosition CStringScanner::findLastAnyText(TTextList<T>*, SStringPosition, int*, \
+                                                             bool) const;                          \
+    template int CStringScanner::countAnyText(TTextList<T>*, bool) const;                          \
+    template P<IString> CStringScanner::nextTokenByAnyText(SStringPosition&, TTextList<T>*, int*,  \
+                                                           bool) const;
 
 PERU_SCANNER_LIST_TEMPLATES(const char16_t*)
 PERU_SCANNER_LIST_TEMPLATES(const char*)

@@ -16,8 +16,7 @@ SStringPosition findText(const CString& self, Text text, SStringPosition start, 
 }
 
 template <class Text>
-SStringPosition findLastText(const CString& self, Text text, SStringPosition limit,
-                             bool exact) {
+SStringPosition findLastText(const CString& self, Text text, SStringPosition limit, bool exact) {
     CCharCursor cursor;
     startTextCursor(cursor, text);
     return CStringScanner(self).findLastText(cursor, limit, exact);
@@ -56,109 +55,109 @@ int countInSet(const CString& self, TCharSet<T>* set, bool exact) {
 }  // namespace
 
 // find and findIgnoreCase: a character, then the three text kinds.
-#define PERU_FIND_FAMILY(Name, Exact)                                                            \
-    SStringPosition CString::Name(uint32_t c, SStringPosition start) const {                   \
-        return CStringScanner(*this).findChar(c, start, Exact);                                \
-    }                                                                                          \
-    SStringPosition CString::Name(uint32_t c, int start) const {                               \
-        return CStringScanner(*this).findChar(c, getPosition(start), Exact);                   \
-    }                                                                                          \
-    SStringPosition CString::Name(const char16_t* text, SStringPosition start) const {         \
-        return findText(*this, text, start, Exact);                                            \
-    }                                                                                          \
-    SStringPosition CString::Name(const char16_t* text, int start) const {                     \
-        return findText(*this, text, getPosition(start), Exact);                               \
-    }                                                                                          \
-    SStringPosition CString::Name(const char* text, SStringPosition start) const {             \
-        return findText(*this, text, start, Exact);                                            \
-    }                                                                                          \
-    SStringPosition CString::Name(const char* text, int start) const {                         \
-        return findText(*this, text, getPosition(start), Exact);                               \
-    }                                                                                          \
-    SStringPosition CString::Name(const IString* text, SStringPosition start) const {          \
-        return findText(*this, text, start, Exact);                                            \
-    }                                                                                          \
-    SStringPosition CString::Name(const IString* text, int start) const {                      \
-        return findText(*this, text, getPosition(start), Exact);                               \
+#define PERU_FIND_FAMILY(Name, Exact)                                                              \
+    SStringPosition CString::Name(uint32_t c, SStringPosition start) const {                       \
+        return CStringScanner(*this).findChar(c, start, Exact);                                    \
+    }                                                                                              \
+    SStringPosition CString::Name(uint32_t c, int start) const {                                   \
+        return CStringScanner(*this).findChar(c, getPosition(start), Exact);                       \
+    }                                                                                              \
+    SStringPosition CString::Name(const char16_t* text, SStringPosition start) const {             \
+        return findText(*this, text, start, Exact);                                                \
+    }                                                                                              \
+    SStringPosition CString::Name(const char16_t* text, int start) const {                         \
+        return findText(*this, text, getPosition(start), Exact);                                   \
+    }                                                                                              \
+    SStringPosition CString::Name(const char* text, SStringPosition start) const {                 \
+        return findText(*this, text, start, Exact);                                                \
+    }                                                                                              \
+    SStringPosition CString::Name(const char* text, int start) const {                             \
+        return findText(*this, text, getPosition(start), Exact);                                   \
+    }                                                                                              \
+    SStringPosition CString::Name(const IString* text, SStringPosition start) const {              \
+        return findText(*this, text, start, Exact);                                                \
+    }                                                                                              \
+    SStringPosition CString::Name(const IString* text, int start) const {                          \
+        return findText(*this, text, getPosition(start), Exact);                                   \
     }
 
 // findLast and findLastIgnoreCase: the three text kinds, then a character.
-#define PERU_FIND_LAST_FAMILY(Name, Exact)                                                       \
-    SStringPosition CString::Name(const char16_t* text, SStringPosition start) const {         \
-        return findLastText(*this, text, start, Exact);                                        \
-    }                                                                                          \
-    SStringPosition CString::Name(const char16_t* text, int start) const {                     \
-        return findLastText(*this, text, getPosition(start), Exact);                           \
-    }                                                                                          \
-    SStringPosition CString::Name(const char* text, SStringPosition start) const {             \
-        return findLastText(*this, text, start, Exact);                                        \
-    }                                                                                          \
-    SStringPosition CString::Name(const char* text, int start) const {                         \
-        return findLastText(*this, text, getPosition(start), Exact);                           \
-    }                                                                                          \
-    SStringPosition CString::Name(const IString* text, SStringPosition start) const {          \
-        return findLastText(*this, text, start, Exact);                                        \
-    }                                                                                          \
-    SStringPosition CString::Name(const IString* text, int start) const {                      \
-        return findLastText(*this, text, getPosition(start), Exact);                           \
-    }                                                                                          \
-    SStringPosition CString::Name(uint32_t c, SStringPosition start) const {                   \
-        return CStringScanner(*this).findLastChar(c, start, Exact);                            \
-    }                                                                                          \
-    SStringPosition CString::Name(uint32_t c, int start) const {                               \
-        return CStringScanner(*this).findLastChar(c, getPosition(start), Exact);               \
+#define PERU_FIND_LAST_FAMILY(Name, Exact)                                                         \
+    SStringPosition CString::Name(const char16_t* text, SStringPosition start) const {             \
+        return findLastText(*this, text, start, Exact);                                            \
+    }                                                                                              \
+    SStringPosition CString::Name(const char16_t* text, int start) const {                         \
+        return findLastText(*this, text, getPosition(start), Exact);                               \
+    }                                                                                              \
+    SStringPosition CString::Name(const char* text, SStringPosition start) const {                 \
+        return findLastText(*this, text, start, Exact);                                            \
+    }                                                                                              \
+    SStringPosition CString::Name(const char* text, int start) const {                             \
+        return findLastText(*this, text, getPosition(start), Exact);                               \
+    }                                                                                              \
+    SStringPosition CString::Name(const IString* text, SStringPosition start) const {              \
+        return findLastText(*this, text, start, Exact);                                            \
+    }                                                                                              \
+    SStringPosition CString::Name(const IString* text, int start) const {                          \
+        return findLastText(*this, text, getPosition(start), Exact);                               \
+    }                                                                                              \
+    SStringPosition CString::Name(uint32_t c, SStringPosition start) const {                       \
+        return CStringScanner(*this).findLastChar(c, start, Exact);                                \
+    }                                                                                              \
+    SStringPosition CString::Name(uint32_t c, int start) const {                                   \
+        return CStringScanner(*this).findLastChar(c, getPosition(start), Exact);                   \
     }
 
 // findAny, findLastAny and their IgnoreCase forms over the three list kinds.
-#define PERU_FIND_ANY_FAMILY(Name, Primitive, Exact)                                             \
-    SStringPosition CString::Name(TTextList<const char16_t*>* list, SStringPosition start,     \
-                                  int* matchIndex) const {                                     \
-        return CStringScanner(*this).Primitive(list, start, matchIndex, Exact);                \
-    }                                                                                          \
-    SStringPosition CString::Name(TTextList<const char16_t*>* list, int start,                 \
-                                  int* matchIndex) const {                                     \
-        return CStringScanner(*this).Primitive(list, getPosition(start), matchIndex, Exact);   \
-    }                                                                                          \
-    SStringPosition CString::Name(TTextList<const char*>* list, SStringPosition start,         \
-                                  int* matchIndex) const {                                     \
-        return CStringScanner(*this).Primitive(list, start, matchIndex, Exact);                \
-    }                                                                                          \
-    SStringPosition CString::Name(TTextList<const char*>* list, int start, int* matchIndex)    \
-        const {                                                                                \
-        return CStringScanner(*this).Primitive(list, getPosition(start), matchIndex, Exact);   \
-    }                                                                                          \
-    SStringPosition CString::Name(TTextList<const IString*>* list, SStringPosition start,      \
-                                  int* matchIndex) const {                                     \
-        return CStringScanner(*this).Primitive(list, start, matchIndex, Exact);                \
-    }                                                                                          \
-    SStringPosition CString::Name(TTextList<const IString*>* list, int start,                  \
-                                  int* matchIndex) const {                                     \
-        return CStringScanner(*this).Primitive(list, getPosition(start), matchIndex, Exact);   \
+#define PERU_FIND_ANY_FAMILY(Name, Primitive, Exact)                                               \
+    SStringPosition CString::Name(TTextList<const char16_t*>* list, SStringPosition start,         \
+                                  int* matchIndex) const {                                         \
+        return CStringScanner(*this).Primitive(list, start, matchIndex, Exact);                    \
+    }                                                                                              \
+    SStringPosition CString::Name(TTextList<const char16_t*>* list, int start, int* matchIndex)    \
+        const {                                                                                    \
+        return CStringScanner(*this).Primitive(list, getPosition(start), matchIndex, Exact);       \
+    }                                                                                              \
+    SStringPosition CString::Name(TTextList<const char*>* list, SStringPosition start,             \
+                                  int* matchIndex) const {                                         \
+        return CStringScanner(*this).Primitive(list, start, matchIndex, Exact);                    \
+    }                                                                                              \
+    SStringPosition CString::Name(TTextList<const char*>* list, int start, int* matchIndex)        \
+        const {                                                                                    \
+        return CStringScanner(*this).Primitive(list, getPosition(start), matchIndex, Exact);       \
+    }                                                                                              \
+    SStringPosition CString::Name(TTextList<const IString*>* list, SStringPosition start,          \
+                                  int* matchIndex) const {                                         \
+        return CStringScanner(*this).Primitive(list, start, matchIndex, Exact);                    \
+    }                                                                                              \
+    SStringPosition CString::Name(TTextList<const IString*>* list, int start, int* matchIndex)     \
+        const {                                                                                    \
+        return CStringScanner(*this).Primitive(list, getPosition(start), matchIndex, Exact);       \
     }
 
 // findAnyOf, findLastAnyOf and their IgnoreCase forms over the three set kinds.
-#define PERU_FIND_IN_SET_FAMILY(Name, Helper, Exact)                                             \
-    SStringPosition CString::Name(TCharSet<char16_t>* set, SStringPosition start,              \
-                                  int* matchIndex) const {                                     \
-        return Helper(*this, set, start, matchIndex, Exact);                                   \
-    }                                                                                          \
-    SStringPosition CString::Name(TCharSet<char16_t>* set, int start, int* matchIndex) const { \
-        return Helper(*this, set, getPosition(start), matchIndex, Exact);                      \
-    }                                                                                          \
-    SStringPosition CString::Name(TCharSet<unsigned char>* set, SStringPosition start,         \
-                                  int* matchIndex) const {                                     \
-        return Helper(*this, set, start, matchIndex, Exact);                                   \
-    }                                                                                          \
-    SStringPosition CString::Name(TCharSet<unsigned char>* set, int start, int* matchIndex)    \
-        const {                                                                                \
-        return Helper(*this, set, getPosition(start), matchIndex, Exact);                      \
-    }                                                                                          \
-    SStringPosition CString::Name(TCharSet<uint32_t>* set, SStringPosition start,              \
-                                  int* matchIndex) const {                                     \
-        return Helper(*this, set, start, matchIndex, Exact);                                   \
-    }                                                                                          \
-    SStringPosition CString::Name(TCharSet<uint32_t>* set, int start, int* matchIndex) const { \
-        return Helper(*this, set, getPosition(start), matchIndex, Exact);                      \
+#define PERU_FIND_IN_SET_FAMILY(Name, Helper, Exact)                                               \
+    SStringPosition CString::Name(TCharSet<char16_t>* set, SStringPosition start, int* matchIndex) \
+        const {                                                                                    \
+        return Helper(*this, set, start, matchIndex, Exact);                                       \
+    }                                                                                              \
+    SStringPosition CString::Name(TCharSet<char16_t>* set, int start, int* matchIndex) const {     \
+        return Helper(*this, set, getPosition(start), matchIndex, Exact);                          \
+    }                                                                                              \
+    SStringPosition CString::Name(TCharSet<unsigned char>* set, SStringPosition start,             \
+                                  int* matchIndex) const {                                         \
+        return Helper(*this, set, start, matchIndex, Exact);                                       \
+    }                                                                                              \
+    SStringPosition CString::Name(TCharSet<unsigned char>* set, int start, int* matchIndex)        \
+        const {                                                                                    \
+        return Helper(*this, set, getPosition(start), matchIndex, Exact);                          \
+    }                                                                                              \
+    SStringPosition CString::Name(TCharSet<uint32_t>* set, SStringPosition start, int* matchIndex) \
+        const {                                                                                    \
+        return Helper(*this, set, start, matchIndex, Exact);                                       \
+    }                                                                                              \
+    SStringPosition CString::Name(TCharSet<uint32_t>* set, int start, int* matchIndex) const {     \
+        return Helper(*this, set, getPosition(start), matchIndex, Exact);                          \
     }
 
 PERU_FIND_FAMILY(find, true)
@@ -179,29 +178,41 @@ PERU_FIND_IN_SET_FAMILY(findLastAnyOfIgnoreCase, findLastInSet, false)
 #undef PERU_FIND_ANY_FAMILY
 #undef PERU_FIND_IN_SET_FAMILY
 
-#define PERU_COUNT_FAMILY(Name, Exact)                                                           \
-    int CString::Name(const char16_t* text) const { return countText(*this, text, Exact); }    \
-    int CString::Name(const char* text) const { return countText(*this, text, Exact); }        \
-    int CString::Name(const IString* text) const { return countText(*this, text, Exact); }     \
-    int CString::Name(uint32_t c) const { return CStringScanner(*this).countChar(c, Exact); }
-
-#define PERU_COUNT_ANY_FAMILY(Name, Exact)                                                       \
-    int CString::Name(TTextList<const char16_t*>* list) const {                                \
-        return CStringScanner(*this).countAnyText(list, Exact);                                \
-    }                                                                                          \
-    int CString::Name(TTextList<const char*>* list) const {                                    \
-        return CStringScanner(*this).countAnyText(list, Exact);                                \
-    }                                                                                          \
-    int CString::Name(TTextList<const IString*>* list) const {                                 \
-        return CStringScanner(*this).countAnyText(list, Exact);                                \
+#define PERU_COUNT_FAMILY(Name, Exact)                                                             \
+    int CString::Name(const char16_t* text) const {                                                \
+        return countText(*this, text, Exact);                                                      \
+    }                                                                                              \
+    int CString::Name(const char* text) const {                                                    \
+        return countText(*this, text, Exact);                                                      \
+    }                                                                                              \
+    int CString::Name(const IString* text) const {                                                 \
+        return countText(*this, text, Exact);                                                      \
+    }                                                                                              \
+    int CString::Name(uint32_t c) const {                                                          \
+        return CStringScanner(*this).countChar(c, Exact);                                          \
     }
 
-#define PERU_COUNT_IN_SET_FAMILY(Name, Exact)                                                    \
-    int CString::Name(TCharSet<char16_t>* set) const { return countInSet(*this, set, Exact); } \
-    int CString::Name(TCharSet<unsigned char>* set) const {                                    \
-        return countInSet(*this, set, Exact);                                                  \
-    }                                                                                          \
-    int CString::Name(TCharSet<uint32_t>* set) const { return countInSet(*this, set, Exact); }
+#define PERU_COUNT_ANY_FAMILY(Name, Exact)                                                         \
+    int CString::Name(TTextList<const char16_t*>* list) const {                                    \
+        return CStringScanner(*this).countAnyText(list, Exact);                                    \
+    }                                                                                              \
+    int CString::Name(TTextList<const char*>* list) const {                                        \
+        return CStringScanner(*this).countAnyText(list, Exact);                                    \
+    }                                                                                              \
+    int CString::Name(TTextList<const IString*>* list) const {                                     \
+        return CStringScanner(*this).countAnyText(list, Exact);                                    \
+    }
+
+#define PERU_COUNT_IN_SET_FAMILY(Name, Exact)                                                      \
+    int CString::Name(TCharSet<char16_t>* set) const {                                             \
+        return countInSet(*this, set, Exact);                                                      \
+    }                                                                                              \
+    int CString::Name(TCharSet<unsigned char>* set) const {                                        \
+        return countInSet(*this, set, Exact);                                                      \
+    }                                                                                              \
+    int CString::Name(TCharSet<uint32_t>* set) const {                                             \
+        return countInSet(*this, set, Exact);                                                      \
+    }
 
 PERU_COUNT_FAMILY(count, true)
 PERU_COUNT_FAMILY(countIgnoreCase, false)

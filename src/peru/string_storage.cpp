@@ -119,8 +119,7 @@ SStringPosition CString::movePosition(SStringPosition position, int delta) const
     if (delta == 0)
         return position;
     if (delta > 0) {
-        if (position.charIndex < 0 || position.byteOffset < 0 ||
-            position.byteOffset > m_byteLength)
+        if (position.charIndex < 0 || position.byteOffset < 0 || position.byteOffset > m_byteLength)
             return SStringPosition::invalid();
         int offset = m_encoding->getByteOffsetOfChar(m_buffer + position.byteOffset,
                                                      m_byteLength - position.byteOffset, delta);

@@ -61,11 +61,13 @@ public:
     int compare(const char* text, int start = 0, int count = -1) const override;
     int compare(const IString* text, SStringPosition start, int count = -1) const override;
     int compare(const IString* text, int start = 0, int count = -1) const override;
-    int compareIgnoreCase(const char16_t* text, SStringPosition start, int count = -1) const override;
+    int compareIgnoreCase(const char16_t* text, SStringPosition start,
+                          int count = -1) const override;
     int compareIgnoreCase(const char16_t* text, int start = 0, int count = -1) const override;
     int compareIgnoreCase(const char* text, SStringPosition start, int count = -1) const override;
     int compareIgnoreCase(const char* text, int start = 0, int count = -1) const override;
-    int compareIgnoreCase(const IString* text, SStringPosition start, int count = -1) const override;
+    int compareIgnoreCase(const IString* text, SStringPosition start,
+                          int count = -1) const override;
     int compareIgnoreCase(const IString* text, int start = 0, int count = -1) const override;
     int collate(const char16_t* text) const override;
     int collate(const char* text) const override;
@@ -79,11 +81,13 @@ public:
     bool equals(const char* text, int start = 0, int count = -1) const override;
     bool equals(const IString* text, SStringPosition start, int count = -1) const override;
     bool equals(const IString* text, int start = 0, int count = -1) const override;
-    bool equalsIgnoreCase(const char16_t* text, SStringPosition start, int count = -1) const override;
+    bool equalsIgnoreCase(const char16_t* text, SStringPosition start,
+                          int count = -1) const override;
     bool equalsIgnoreCase(const char16_t* text, int start = 0, int count = -1) const override;
     bool equalsIgnoreCase(const char* text, SStringPosition start, int count = -1) const override;
     bool equalsIgnoreCase(const char* text, int start = 0, int count = -1) const override;
-    bool equalsIgnoreCase(const IString* text, SStringPosition start, int count = -1) const override;
+    bool equalsIgnoreCase(const IString* text, SStringPosition start,
+                          int count = -1) const override;
     bool equalsIgnoreCase(const IString* text, int start = 0, int count = -1) const override;
     bool startsWith(const char16_t* text, SStringPosition start) const override;
     bool startsWith(const char16_t* text, int start = 0) const override;
@@ -119,30 +123,54 @@ public:
     SStringPosition findIgnoreCase(const char* text, int start = 0) const override;
     SStringPosition findIgnoreCase(const IString* text, SStringPosition start) const override;
     SStringPosition findIgnoreCase(const IString* text, int start = 0) const override;
-    SStringPosition findAny(TTextList<const char16_t*>* list, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findAny(TTextList<const char16_t*>* list, int start = 0, int* matchIndex = nullptr) const override;
-    SStringPosition findAny(TTextList<const char*>* list, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findAny(TTextList<const char*>* list, int start = 0, int* matchIndex = nullptr) const override;
-    SStringPosition findAny(TTextList<const IString*>* list, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findAny(TTextList<const IString*>* list, int start = 0, int* matchIndex = nullptr) const override;
-    SStringPosition findAnyOf(TCharSet<char16_t>* set, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findAnyOf(TCharSet<char16_t>* set, int start = 0, int* matchIndex = nullptr) const override;
-    SStringPosition findAnyOf(TCharSet<unsigned char>* set, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findAnyOf(TCharSet<unsigned char>* set, int start = 0, int* matchIndex = nullptr) const override;
-    SStringPosition findAnyOf(TCharSet<uint32_t>* set, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findAnyOf(TCharSet<uint32_t>* set, int start = 0, int* matchIndex = nullptr) const override;
-    SStringPosition findAnyIgnoreCase(TTextList<const char16_t*>* list, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findAnyIgnoreCase(TTextList<const char16_t*>* list, int start = 0, int* matchIndex = nullptr) const override;
-    SStringPosition findAnyIgnoreCase(TTextList<const char*>* list, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findAnyIgnoreCase(TTextList<const char*>* list, int start = 0, int* matchIndex = nullptr) const override;
-    SStringPosition findAnyIgnoreCase(TTextList<const IString*>* list, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findAnyIgnoreCase(TTextList<const IString*>* list, int start = 0, int* matchIndex = nullptr) const override;
-    SStringPosition findAnyOfIgnoreCase(TCharSet<char16_t>* set, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findAnyOfIgnoreCase(TCharSet<char16_t>* set, int start = 0, int* matchIndex = nullptr) const override;
-    SStringPosition findAnyOfIgnoreCase(TCharSet<unsigned char>* set, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findAnyOfIgnoreCase(TCharSet<unsigned char>* set, int start = 0, int* matchIndex = nullptr) const override;
-    SStringPosition findAnyOfIgnoreCase(TCharSet<uint32_t>* set, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findAnyOfIgnoreCase(TCharSet<uint32_t>* set, int start = 0, int* matchIndex = nullptr) const override;
+    SStringPosition findAny(TTextList<const char16_t*>* list, SStringPosition start,
+                            int* matchIndex = nullptr) const override;
+    SStringPosition findAny(TTextList<const char16_t*>* list, int start = 0,
+                            int* matchIndex = nullptr) const override;
+    SStringPosition findAny(TTextList<const char*>* list, SStringPosition start,
+                            int* matchIndex = nullptr) const override;
+    SStringPosition findAny(TTextList<const char*>* list, int start = 0,
+                            int* matchIndex = nullptr) const override;
+    SStringPosition findAny(TTextList<const IString*>* list, SStringPosition start,
+                            int* matchIndex = nullptr) const override;
+    SStringPosition findAny(TTextList<const IString*>* list, int start = 0,
+                            int* matchIndex = nullptr) const override;
+    SStringPosition findAnyOf(TCharSet<char16_t>* set, SStringPosition start,
+                              int* matchIndex = nullptr) const override;
+    SStringPosition findAnyOf(TCharSet<char16_t>* set, int start = 0,
+                              int* matchIndex = nullptr) const override;
+    SStringPosition findAnyOf(TCharSet<unsigned char>* set, SStringPosition start,
+                              int* matchIndex = nullptr) const override;
+    SStringPosition findAnyOf(TCharSet<unsigned char>* set, int start = 0,
+                              int* matchIndex = nullptr) const override;
+    SStringPosition findAnyOf(TCharSet<uint32_t>* set, SStringPosition start,
+                              int* matchIndex = nullptr) const override;
+    SStringPosition findAnyOf(TCharSet<uint32_t>* set, int start = 0,
+                              int* matchIndex = nullptr) const override;
+    SStringPosition findAnyIgnoreCase(TTextList<const char16_t*>* list, SStringPosition start,
+                                      int* matchIndex = nullptr) const override;
+    SStringPosition findAnyIgnoreCase(TTextList<const char16_t*>* list, int start = 0,
+                                      int* matchIndex = nullptr) const override;
+    SStringPosition findAnyIgnoreCase(TTextList<const char*>* list, SStringPosition start,
+                                      int* matchIndex = nullptr) const override;
+    SStringPosition findAnyIgnoreCase(TTextList<const char*>* list, int start = 0,
+                                      int* matchIndex = nullptr) const override;
+    SStringPosition findAnyIgnoreCase(TTextList<const IString*>* list, SStringPosition start,
+                                      int* matchIndex = nullptr) const override;
+    SStringPosition findAnyIgnoreCase(TTextList<const IString*>* list, int start = 0,
+                                      int* matchIndex = nullptr) const override;
+    SStringPosition findAnyOfIgnoreCase(TCharSet<char16_t>* set, SStringPosition start,
+                                        int* matchIndex = nullptr) const override;
+    SStringPosition findAnyOfIgnoreCase(TCharSet<char16_t>* set, int start = 0,
+                                        int* matchIndex = nullptr) const override;
+    SStringPosition findAnyOfIgnoreCase(TCharSet<unsigned char>* set, SStringPosition start,
+                                        int* matchIndex = nullptr) const override;
+    SStringPosition findAnyOfIgnoreCase(TCharSet<unsigned char>* set, int start = 0,
+                                        int* matchIndex = nullptr) const override;
+    SStringPosition findAnyOfIgnoreCase(TCharSet<uint32_t>* set, SStringPosition start,
+                                        int* matchIndex = nullptr) const override;
+    SStringPosition findAnyOfIgnoreCase(TCharSet<uint32_t>* set, int start = 0,
+                                        int* matchIndex = nullptr) const override;
     SStringPosition findLast(const char16_t* text, SStringPosition start) const override;
     SStringPosition findLast(const char16_t* text, int start = -1) const override;
     SStringPosition findLast(const char* text, SStringPosition start) const override;
@@ -159,30 +187,54 @@ public:
     SStringPosition findLastIgnoreCase(const IString* text, int start = -1) const override;
     SStringPosition findLastIgnoreCase(uint32_t c, SStringPosition start) const override;
     SStringPosition findLastIgnoreCase(uint32_t c, int start = -1) const override;
-    SStringPosition findLastAny(TTextList<const char16_t*>* list, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAny(TTextList<const char16_t*>* list, int start = -1, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAny(TTextList<const char*>* list, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAny(TTextList<const char*>* list, int start = -1, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAny(TTextList<const IString*>* list, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAny(TTextList<const IString*>* list, int start = -1, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAnyOf(TCharSet<char16_t>* set, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAnyOf(TCharSet<char16_t>* set, int start = -1, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAnyOf(TCharSet<unsigned char>* set, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAnyOf(TCharSet<unsigned char>* set, int start = -1, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAnyOf(TCharSet<uint32_t>* set, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAnyOf(TCharSet<uint32_t>* set, int start = -1, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAnyIgnoreCase(TTextList<const char16_t*>* list, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAnyIgnoreCase(TTextList<const char16_t*>* list, int start = -1, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAnyIgnoreCase(TTextList<const char*>* list, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAnyIgnoreCase(TTextList<const char*>* list, int start = -1, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAnyIgnoreCase(TTextList<const IString*>* list, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAnyIgnoreCase(TTextList<const IString*>* list, int start = -1, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAnyOfIgnoreCase(TCharSet<char16_t>* set, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAnyOfIgnoreCase(TCharSet<char16_t>* set, int start = -1, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAnyOfIgnoreCase(TCharSet<unsigned char>* set, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAnyOfIgnoreCase(TCharSet<unsigned char>* set, int start = -1, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAnyOfIgnoreCase(TCharSet<uint32_t>* set, SStringPosition start, int* matchIndex = nullptr) const override;
-    SStringPosition findLastAnyOfIgnoreCase(TCharSet<uint32_t>* set, int start = -1, int* matchIndex = nullptr) const override;
+    SStringPosition findLastAny(TTextList<const char16_t*>* list, SStringPosition start,
+                                int* matchIndex = nullptr) const override;
+    SStringPosition findLastAny(TTextList<const char16_t*>* list, int start = -1,
+                                int* matchIndex = nullptr) const override;
+    SStringPosition findLastAny(TTextList<const char*>* list, SStringPosition start,
+                                int* matchIndex = nullptr) const override;
+    SStringPosition findLastAny(TTextList<const char*>* list, int start = -1,
+                                int* matchIndex = nullptr) const override;
+    SStringPosition findLastAny(TTextList<const IString*>* list, SStringPosition start,
+                                int* matchIndex = nullptr) const override;
+    SStringPosition findLastAny(TTextList<const IString*>* list, int start = -1,
+                                int* matchIndex = nullptr) const override;
+    SStringPosition findLastAnyOf(TCharSet<char16_t>* set, SStringPosition start,
+                                  int* matchIndex = nullptr) const override;
+    SStringPosition findLastAnyOf(TCharSet<char16_t>* set, int start = -1,
+                                  int* matchIndex = nullptr) const override;
+    SStringPosition findLastAnyOf(TCharSet<unsigned char>* set, SStringPosition start,
+                                  int* matchIndex = nullptr) const override;
+    SStringPosition findLastAnyOf(TCharSet<unsigned char>* set, int start = -1,
+                                  int* matchIndex = nullptr) const override;
+    SStringPosition findLastAnyOf(TCharSet<uint32_t>* set, SStringPosition start,
+                                  int* matchIndex = nullptr) const override;
+    SStringPosition findLastAnyOf(TCharSet<uint32_t>* set, int start = -1,
+                                  int* matchIndex = nullptr) const override;
+    SStringPosition findLastAnyIgnoreCase(TTextList<const char16_t*>* list, SStringPosition start,
+                                          int* matchIndex = nullptr) const override;
+    SStringPosition findLastAnyIgnoreCase(TTextList<const char16_t*>* list, int start = -1,
+                                          int* matchIndex = nullptr) const override;
+    SStringPosition findLastAnyIgnoreCase(TTextList<const char*>* list, SStringPosition start,
+                                          int* matchIndex = nullptr) const override;
+    SStringPosition findLastAnyIgnoreCase(TTextList<const char*>* list, int start = -1,
+                                          int* matchIndex = nullptr) const override;
+    SStringPosition findLastAnyIgnoreCase(TTextList<const IString*>* list, SStringPosition start,
+                                          int* matchIndex = nullptr) const override;
+    SStringPosition findLastAnyIgnoreCase(TTextList<const IString*>* list, int start = -1,
+                                          int* matchIndex = nullptr) const override;
+    SStringPosition findLastAnyOfIgnoreCase(TCharSet<char16_t>* set, SStringPosition start,
+                                            int* matchIndex = nullptr) const override;
+    SStringPosition findLastAnyOfIgnoreCase(TCharSet<char16_t>* set, int start = -1,
+                                            int* matchIndex = nullptr) const override;
+    SStringPosition findLastAnyOfIgnoreCase(TCharSet<unsigned char>* set, SStringPosition start,
+                                            int* matchIndex = nullptr) const override;
+    SStringPosition findLastAnyOfIgnoreCase(TCharSet<unsigned char>* set, int start = -1,
+                                            int* matchIndex = nullptr) const override;
+    SStringPosition findLastAnyOfIgnoreCase(TCharSet<uint32_t>* set, SStringPosition start,
+                                            int* matchIndex = nullptr) const override;
+    SStringPosition findLastAnyOfIgnoreCase(TCharSet<uint32_t>* set, int start = -1,
+                                            int* matchIndex = nullptr) const override;
     P<IString> substring(SStringPosition from, SStringPosition to) const override;
     P<IString> substring(int from, int to = -1) const override;
     P<IString> append(const char16_t* text) const override;
@@ -201,22 +253,36 @@ public:
     P<IString> nextToken(SStringPosition& cursor, const char* separator) const override;
     P<IString> nextToken(SStringPosition& cursor, const IString* separator) const override;
     P<IString> nextToken(SStringPosition& cursor, uint32_t separator) const override;
-    P<IString> nextTokenIgnoreCase(SStringPosition& cursor, const char16_t* separator) const override;
+    P<IString> nextTokenIgnoreCase(SStringPosition& cursor,
+                                   const char16_t* separator) const override;
     P<IString> nextTokenIgnoreCase(SStringPosition& cursor, const char* separator) const override;
-    P<IString> nextTokenIgnoreCase(SStringPosition& cursor, const IString* separator) const override;
+    P<IString> nextTokenIgnoreCase(SStringPosition& cursor,
+                                   const IString* separator) const override;
     P<IString> nextTokenIgnoreCase(SStringPosition& cursor, uint32_t separator) const override;
-    P<IString> nextTokenAny(SStringPosition& cursor, TTextList<const char16_t*>* list, int* matchIndex = nullptr) const override;
-    P<IString> nextTokenAny(SStringPosition& cursor, TTextList<const char*>* list, int* matchIndex = nullptr) const override;
-    P<IString> nextTokenAny(SStringPosition& cursor, TTextList<const IString*>* list, int* matchIndex = nullptr) const override;
-    P<IString> nextTokenAnyOf(SStringPosition& cursor, TCharSet<char16_t>* set, int* matchIndex = nullptr) const override;
-    P<IString> nextTokenAnyOf(SStringPosition& cursor, TCharSet<unsigned char>* set, int* matchIndex = nullptr) const override;
-    P<IString> nextTokenAnyOf(SStringPosition& cursor, TCharSet<uint32_t>* set, int* matchIndex = nullptr) const override;
-    P<IString> nextTokenAnyIgnoreCase(SStringPosition& cursor, TTextList<const char16_t*>* list, int* matchIndex = nullptr) const override;
-    P<IString> nextTokenAnyIgnoreCase(SStringPosition& cursor, TTextList<const char*>* list, int* matchIndex = nullptr) const override;
-    P<IString> nextTokenAnyIgnoreCase(SStringPosition& cursor, TTextList<const IString*>* list, int* matchIndex = nullptr) const override;
-    P<IString> nextTokenAnyOfIgnoreCase(SStringPosition& cursor, TCharSet<char16_t>* set, int* matchIndex = nullptr) const override;
-    P<IString> nextTokenAnyOfIgnoreCase(SStringPosition& cursor, TCharSet<unsigned char>* set, int* matchIndex = nullptr) const override;
-    P<IString> nextTokenAnyOfIgnoreCase(SStringPosition& cursor, TCharSet<uint32_t>* set, int* matchIndex = nullptr) const override;
+    P<IString> nextTokenAny(SStringPosition& cursor, TTextList<const char16_t*>* list,
+                            int* matchIndex = nullptr) const override;
+    P<IString> nextTokenAny(SStringPosition& cursor, TTextList<const char*>* list,
+                            int* matchIndex = nullptr) const override;
+    P<IString> nextTokenAny(SStringPosition& cursor, TTextList<const IString*>* list,
+                            int* matchIndex = nullptr) const override;
+    P<IString> nextTokenAnyOf(SStringPosition& cursor, TCharSet<char16_t>* set,
+                              int* matchIndex = nullptr) const override;
+    P<IString> nextTokenAnyOf(SStringPosition& cursor, TCharSet<unsigned char>* set,
+                              int* matchIndex = nullptr) const override;
+    P<IString> nextTokenAnyOf(SStringPosition& cursor, TCharSet<uint32_t>* set,
+                              int* matchIndex = nullptr) const override;
+    P<IString> nextTokenAnyIgnoreCase(SStringPosition& cursor, TTextList<const char16_t*>* list,
+                                      int* matchIndex = nullptr) const override;
+    P<IString> nextTokenAnyIgnoreCase(SStringPosition& cursor, TTextList<const char*>* list,
+                                      int* matchIndex = nullptr) const override;
+    P<IString> nextTokenAnyIgnoreCase(SStringPosition& cursor, TTextList<const IString*>* list,
+                                      int* matchIndex = nullptr) const override;
+    P<IString> nextTokenAnyOfIgnoreCase(SStringPosition& cursor, TCharSet<char16_t>* set,
+                                        int* matchIndex = nullptr) const override;
+    P<IString> nextTokenAnyOfIgnoreCase(SStringPosition& cursor, TCharSet<unsigned char>* set,
+                                        int* matchIndex = nullptr) const override;
+    P<IString> nextTokenAnyOfIgnoreCase(SStringPosition& cursor, TCharSet<uint32_t>* set,
+                                        int* matchIndex = nullptr) const override;
     int count(const char16_t* text) const override;
     int count(const char* text) const override;
     int count(const IString* text) const override;
@@ -269,23 +335,33 @@ public:
     P<IString> replaceIgnoreCase(const char* find, const char* replacement) const override;
     P<IString> replaceIgnoreCase(const IString* find, const IString* replacement) const override;
     P<IString> replaceIgnoreCase(uint32_t find, uint32_t replacement) const override;
-    P<IString> replaceAny(TTextList<const char16_t*>* list, const char16_t* replacement) const override;
+    P<IString> replaceAny(TTextList<const char16_t*>* list,
+                          const char16_t* replacement) const override;
     P<IString> replaceAny(TTextList<const char*>* list, const char* replacement) const override;
-    P<IString> replaceAny(TTextList<const IString*>* list, const IString* replacement) const override;
+    P<IString> replaceAny(TTextList<const IString*>* list,
+                          const IString* replacement) const override;
     P<IString> replaceAnyOf(TCharSet<char16_t>* set, const IString* replacement) const override;
-    P<IString> replaceAnyOf(TCharSet<unsigned char>* set, const IString* replacement) const override;
+    P<IString> replaceAnyOf(TCharSet<unsigned char>* set,
+                            const IString* replacement) const override;
     P<IString> replaceAnyOf(TCharSet<uint32_t>* set, const IString* replacement) const override;
     P<IString> replaceAnyOf(TCharSet<char16_t>* set, uint32_t replacement) const override;
     P<IString> replaceAnyOf(TCharSet<unsigned char>* set, uint32_t replacement) const override;
     P<IString> replaceAnyOf(TCharSet<uint32_t>* set, uint32_t replacement) const override;
-    P<IString> replaceAnyIgnoreCase(TTextList<const char16_t*>* list, const char16_t* replacement) const override;
-    P<IString> replaceAnyIgnoreCase(TTextList<const char*>* list, const char* replacement) const override;
-    P<IString> replaceAnyIgnoreCase(TTextList<const IString*>* list, const IString* replacement) const override;
-    P<IString> replaceAnyOfIgnoreCase(TCharSet<char16_t>* set, const IString* replacement) const override;
-    P<IString> replaceAnyOfIgnoreCase(TCharSet<unsigned char>* set, const IString* replacement) const override;
-    P<IString> replaceAnyOfIgnoreCase(TCharSet<uint32_t>* set, const IString* replacement) const override;
+    P<IString> replaceAnyIgnoreCase(TTextList<const char16_t*>* list,
+                                    const char16_t* replacement) const override;
+    P<IString> replaceAnyIgnoreCase(TTextList<const char*>* list,
+                                    const char* replacement) const override;
+    P<IString> replaceAnyIgnoreCase(TTextList<const IString*>* list,
+                                    const IString* replacement) const override;
+    P<IString> replaceAnyOfIgnoreCase(TCharSet<char16_t>* set,
+                                      const IString* replacement) const override;
+    P<IString> replaceAnyOfIgnoreCase(TCharSet<unsigned char>* set,
+                                      const IString* replacement) const override;
+    P<IString> replaceAnyOfIgnoreCase(TCharSet<uint32_t>* set,
+                                      const IString* replacement) const override;
     P<IString> replaceAnyOfIgnoreCase(TCharSet<char16_t>* set, uint32_t replacement) const override;
-    P<IString> replaceAnyOfIgnoreCase(TCharSet<unsigned char>* set, uint32_t replacement) const override;
+    P<IString> replaceAnyOfIgnoreCase(TCharSet<unsigned char>* set,
+                                      uint32_t replacement) const override;
     P<IString> replaceAnyOfIgnoreCase(TCharSet<uint32_t>* set, uint32_t replacement) const override;
     P<IString> toLowerCase() const override;
     P<IString> toUpperCase() const override;

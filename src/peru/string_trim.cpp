@@ -44,8 +44,7 @@ P<IString> trimChar(const CString& self, uint32_t c, bool leading, bool trailing
 }
 
 template <class T>
-P<IString> trimSet(const CString& self, TCharSet<T>* set, bool leading, bool trailing,
-                   bool exact) {
+P<IString> trimSet(const CString& self, TCharSet<T>* set, bool leading, bool trailing, bool exact) {
     CCharCursor cursor;
     startSetCursor(cursor, set);
     CStringScanner scanner(self);
@@ -56,18 +55,18 @@ P<IString> trimSet(const CString& self, TCharSet<T>* set, bool leading, bool tra
 
 }  // namespace
 
-#define PERU_TRIM_FAMILY(Name, Leading, Trailing, Exact)                                         \
-    P<IString> CString::Name(uint32_t c) const {                                               \
-        return trimChar(*this, c, Leading, Trailing, Exact);                                   \
-    }                                                                                          \
-    P<IString> CString::Name(TCharSet<char16_t>* set) const {                                  \
-        return trimSet(*this, set, Leading, Trailing, Exact);                                  \
-    }                                                                                          \
-    P<IString> CString::Name(TCharSet<unsigned char>* set) const {                             \
-        return trimSet(*this, set, Leading, Trailing, Exact);                                  \
-    }                                                                                          \
-    P<IString> CString::Name(TCharSet<uint32_t>* set) const {                                  \
-        return trimSet(*this, set, Leading, Trailing, Exact);                                  \
+#define PERU_TRIM_FAMILY(Name, Leading, Trailing, Exact)                                           \
+    P<IString> CString::Name(uint32_t c) const {                                                   \
+        return trimChar(*this, c, Leading, Trailing, Exact);                                       \
+    }                                                                                              \
+    P<IString> CString::Name(TCharSet<char16_t>* set) const {                                      \
+        return trimSet(*this, set, Leading, Trailing, Exact);                                      \
+    }                                                                                              \
+    P<IString> CString::Name(TCharSet<unsigned char>* set) const {                                 \
+        return trimSet(*this, set, Leading, Trailing, Exact);                                      \
+    }                                                                                              \
+    P<IString> CString::Name(TCharSet<uint32_t>* set) const {                                      \
+        return trimSet(*this, set, Leading, Trailing, Exact);                                      \
     }
 
 PERU_TRIM_FAMILY(trim, true, true, true)

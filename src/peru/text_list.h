@@ -18,7 +18,8 @@ struct TTextList {
     int32_t count = -1;
 
     TTextList() = default;
-    TTextList(const T* elements, int32_t elementCount = -1) : items(elements), count(elementCount) {}
+    TTextList(const T* elements, int32_t elementCount = -1)
+        : items(elements), count(elementCount) {}
 };
 
 }  // namespace peru

@@ -39,6 +39,56 @@ int unitBoundary(int position) {
     return position & ~1;
 }
 
+int decodeUnits(uint32_t& codePoint, const void* buffer, int length, int position) {
+    if (position < 0 || length - position < 2)
+        return -1;
+    uint16_t unit = unitAt(buffer, position);
+    if (!isSurrogate(unit)) {
+        codePoint = unit;
+        return position + 2;
+    }
+    if (isHigh(unit) && length - position >= 4) {
+        uint16_t low = unitAt(buffer, position + 2);
+        if (isLow(low)) {
+            codePoint = combine(unit, low);
+            return position + 4;
+        }
+    }
+    return -1;
+}
+
+int decodeValidUnits(uint32_t& codePoint, const void* buffer, int length, int position) {
+    if (position < 0)
+        return -1;
+    for (; position + 2 <= length; position += 2) {
+        int next = decodeUnits(codePoint, buffer, length, position);
+        if (next >= 0)
+            return next;
+    }
+    return -1;
+}
+
+int decodePreviousValidUnits(uint32_t& codePoint, const void* buffer, int length, int position) {
+    if (position > length)
+        return -1;
+    position = unitBoundary(position);
+    for (int start = position - 2; start >= 0; start -= 2) {
+        uint16_t unit = unitAt(buffer, start);
+        if (!isSurrogate(unit)) {
+            codePoint = unit;
+            return start;
+        }
+        if (isHigh(unit) && start + 4 <= position) {
+            uint16_t low = unitAt(buffer, start + 2);
+            if (isLow(low)) {
+                codePoint = combine(unit, low);
+                return start;
+            }
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 uint32_t CUTF16CharEncoding::getId() const {
@@ -84,7 +134,7 @@ int CUTF16CharEncoding::countChars(const void* buffer, int length, int position)
         return 0;
     int count = 0;
     uint32_t ignored;
-    while ((position = decodeNextValid(ignored, buffer, length, position)) >= 0)
+    while ((position = decodeValidUnits(ignored, buffer, length, position)) >= 0)
         ++count;
     return count;
 }
@@ -122,33 +172,12 @@ int CUTF16CharEncoding::findNextValid(const void* buffer, int length, int positi
 
 int CUTF16CharEncoding::decodeNext(uint32_t& codePoint, const void* buffer, int length,
                                    int position) const {
-    if (position < 0 || length - position < 2)
-        return -1;
-    uint16_t unit = unitAt(buffer, position);
-    if (!isSurrogate(unit)) {
-        codePoint = unit;
-        return position + 2;
-    }
-    if (isHigh(unit) && length - position >= 4) {
-        uint16_t low = unitAt(buffer, position + 2);
-        if (isLow(low)) {
-            codePoint = combine(unit, low);
-            return position + 4;
-        }
-    }
-    return -1;
+    return decodeUnits(codePoint, buffer, length, position);
 }
 
 int CUTF16CharEncoding::decodeNextValid(uint32_t& codePoint, const void* buffer, int length,
                                         int position) const {
-    if (position < 0)
-        return -1;
-    for (; position + 2 <= length; position += 2) {
-        int next = decodeNext(codePoint, buffer, length, position);
-        if (next >= 0)
-            return next;
-    }
-    return -1;
+    return decodeValidUnits(codePoint, buffer, length, position);
 }
 
 bool CUTF16CharEncoding::canDecodeBackward() const {
@@ -188,24 +217,21 @@ int CUTF16CharEncoding::decodePrevious(uint32_t& codePoint, const void* buffer, 
 
 int CUTF16CharEncoding::decodePreviousValid(uint32_t& codePoint, const void* buffer, int length,
                                             int position) const {
-    if (position > length)
-        return -1;
-    position = unitBoundary(position);
-    for (int start = position - 2; start >= 0; start -= 2) {
-        uint16_t unit = unitAt(buffer, start);
-        if (!isSurrogate(unit)) {
-            codePoint = unit;
-            return start;
-        }
-        if (isHigh(unit) && start + 4 <= position) {
-            uint16_t low = unitAt(buffer, start + 2);
-            if (isLow(low)) {
-                codePoint = combine(unit, low);
-                return start;
-            }
-        }
-    }
-    return -1;
+    return decodePreviousValidUnits(codePoint, buffer, length, position);
+}
+
+int CUTF16CharEncoding::decodeManyForward(uint32_t* codePoints, int n, int& count,
+                                          const void* buffer, int length, int position,
+                                          int* positions) const {
+    return decodeManyForwardWith(&decodeValidUnits, codePoints, n, count, buffer, length, position,
+                                 positions);
+}
+
+int CUTF16CharEncoding::decodeManyBackward(uint32_t* codePoints, int n, int& count,
+                                           const void* buffer, int length, int position,
+                                           int* positions) const {
+    return decodeManyBackwardWith(&decodePreviousValidUnits, codePoints, n, count, buffer, length,
+                                  position, positions);
 }
 
 }  // namespace peru

@@ -5,7 +5,9 @@
 
 namespace peru {
 
-/// UTF-16 in 16-bit units of the machine's byte order (little-endian). A surrogate pair is one character; lone surrogates are skipped when scanning, and a trailing odd byte is never part of a character. Reached through `getUTF16Encoding`.
+/// UTF-16 in 16-bit units of the machine's byte order (little-endian). A surrogate pair is one
+/// character; lone surrogates are skipped when scanning, and a trailing odd byte is never part of a
+/// character. Reached through `getUTF16Encoding`.
 class PERU_EXPORT CUTF16CharEncoding : public CCharEncodingBase {
 public:
     uint32_t getId() const override;
@@ -28,6 +30,10 @@ public:
                        int position) const override;
     int decodePreviousValid(uint32_t& codePoint, const void* buffer, int length,
                             int position) const override;
+    int decodeManyForward(uint32_t* codePoints, int n, int& count, const void* buffer, int length,
+                          int position, int* positions) const override;
+    int decodeManyBackward(uint32_t* codePoints, int n, int& count, const void* buffer, int length,
+                           int position, int* positions) const override;
 };
 
 }  // namespace peru

@@ -13,6 +13,23 @@ uint32_t unitAt(const void* buffer, int position) {
     return unit;
 }
 
+int decodeUnit(uint32_t& codePoint, const void* buffer, int length, int position) {
+    if (position < 0 || length - position < 4)
+        return -1;
+    codePoint = unitAt(buffer, position);
+    return position + 4;
+}
+
+int decodePreviousUnit(uint32_t& codePoint, const void* buffer, int length, int position) {
+    if (position > length)
+        return -1;
+    position -= position % 4;
+    if (position <= 3)
+        return -1;
+    codePoint = unitAt(buffer, position - 4);
+    return position - 4;
+}
+
 }  // namespace
 
 uint32_t CUTF32CharEncoding::getId() const {
@@ -66,10 +83,7 @@ int CUTF32CharEncoding::findNextValid(const void*, int length, int position) con
 
 int CUTF32CharEncoding::decodeNext(uint32_t& codePoint, const void* buffer, int length,
                                    int position) const {
-    if (position < 0 || length - position < 4)
-        return -1;
-    codePoint = unitAt(buffer, position);
-    return position + 4;
+    return decodeUnit(codePoint, buffer, length, position);
 }
 
 int CUTF32CharEncoding::decodeNextValid(uint32_t& codePoint, const void* buffer, int length,
@@ -90,15 +104,26 @@ int CUTF32CharEncoding::findPreviousValid(const void*, int length, int position)
 
 int CUTF32CharEncoding::decodePrevious(uint32_t& codePoint, const void* buffer, int length,
                                        int position) const {
-    int start = findPreviousValid(buffer, length, position);
-    if (start >= 0)
-        codePoint = unitAt(buffer, start);
-    return start;
+    return decodePreviousUnit(codePoint, buffer, length, position);
 }
 
 int CUTF32CharEncoding::decodePreviousValid(uint32_t& codePoint, const void* buffer, int length,
                                             int position) const {
     return decodePrevious(codePoint, buffer, length, position);
+}
+
+int CUTF32CharEncoding::decodeManyForward(uint32_t* codePoints, int n, int& count,
+                                          const void* buffer, int length, int position,
+                                          int* positions) const {
+    return decodeManyForwardWith(&decodeUnit, codePoints, n, count, buffer, length, position,
+                                 positions);
+}
+
+int CUTF32CharEncoding::decodeManyBackward(uint32_t* codePoints, int n, int& count,
+                                           const void* buffer, int length, int position,
+                                           int* positions) const {
+    return decodeManyBackwardWith(&decodePreviousUnit, codePoints, n, count, buffer, length,
+                                  position, positions);
 }
 
 }  // namespace peru

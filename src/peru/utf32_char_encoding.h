@@ -5,7 +5,9 @@
 
 namespace peru {
 
-/// UTF-32 in 32-bit units of the machine's byte order; every complete unit is one character and its value is not checked. Counts and offsets are answered arithmetically. Reached through `getUTF32Encoding`.
+/// UTF-32 in 32-bit units of the machine's byte order; every complete unit is one character and its
+/// value is not checked. Counts and offsets are answered arithmetically. Reached through
+/// `getUTF32Encoding`.
 class PERU_EXPORT CUTF32CharEncoding : public CCharEncodingBase {
 public:
     uint32_t getId() const override;
@@ -28,6 +30,10 @@ public:
                        int position) const override;
     int decodePreviousValid(uint32_t& codePoint, const void* buffer, int length,
                             int position) const override;
+    int decodeManyForward(uint32_t* codePoints, int n, int& count, const void* buffer, int length,
+                          int position, int* positions) const override;
+    int decodeManyBackward(uint32_t* codePoints, int n, int& count, const void* buffer, int length,
+                           int position, int* positions) const override;
 };
 
 }  // namespace peru

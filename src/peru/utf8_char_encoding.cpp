@@ -13,6 +13,26 @@ bool isContinuation(uint8_t byte) {
     return (byte & 0xC0) == 0x80;
 }
 
+int decodePreviousValidBytes(uint32_t& codePoint, const void* buffer, int length, int position) {
+    if (position <= 0 || position > length)
+        return -1;
+    const uint8_t* bytes = static_cast<const uint8_t*>(buffer);
+    if (bytes[position - 1] < 0x80) {
+        codePoint = bytes[position - 1];
+        return position - 1;
+    }
+    // Sequences never overlap (their inner bytes are continuation bytes), so
+    // the nearest first byte whose sequence fits before the position is the
+    // character a forward scan would deliver last.
+    for (int start = position - 1; start >= 0; --start) {
+        if (isContinuation(bytes[start]))
+            continue;
+        if (utf8Decode(codePoint, buffer, position, start) >= 0)
+            return start;
+    }
+    return -1;
+}
+
 }  // namespace
 
 uint32_t CUTF8CharEncoding::getId() const {
@@ -89,19 +109,21 @@ int CUTF8CharEncoding::decodePrevious(uint32_t& codePoint, const void* buffer, i
 
 int CUTF8CharEncoding::decodePreviousValid(uint32_t& codePoint, const void* buffer, int length,
                                            int position) const {
-    if (position <= 0 || position > length)
-        return -1;
-    const uint8_t* bytes = static_cast<const uint8_t*>(buffer);
-    // Sequences never overlap (their inner bytes are continuation bytes), so
-    // the nearest first byte whose sequence fits before the position is the
-    // character a forward scan would deliver last.
-    for (int start = position - 1; start >= 0; --start) {
-        if (isContinuation(bytes[start]))
-            continue;
-        if (utf8Decode(codePoint, buffer, position, start) >= 0)
-            return start;
-    }
-    return -1;
+    return decodePreviousValidBytes(codePoint, buffer, length, position);
+}
+
+int CUTF8CharEncoding::decodeManyForward(uint32_t* codePoints, int n, int& count,
+                                         const void* buffer, int length, int position,
+                                         int* positions) const {
+    return decodeManyForwardWith(&detail::utf8DecodeNextValid, codePoints, n, count, buffer, length,
+                                 position, positions);
+}
+
+int CUTF8CharEncoding::decodeManyBackward(uint32_t* codePoints, int n, int& count,
+                                          const void* buffer, int length, int position,
+                                          int* positions) const {
+    return decodeManyBackwardWith(&decodePreviousValidBytes, codePoints, n, count, buffer, length,
+                                  position, positions);
 }
 
 }  // namespace peru

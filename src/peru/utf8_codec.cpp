@@ -87,6 +87,10 @@ int utf8FindNextValid(const void* buffer, int length, int position) {
 int utf8DecodeNextValid(uint32_t& codePoint, const void* buffer, int length, int position) {
     if (position < 0)
         return -1;
+    if (position < length && static_cast<const uint8_t*>(buffer)[position] < 0x80) {
+        codePoint = static_cast<const uint8_t*>(buffer)[position];
+        return position + 1;
+    }
     for (; position < length; ++position) {
         int next = utf8Decode(codePoint, buffer, length, position);
         if (next >= 0)

@@ -24,8 +24,11 @@ PERU_EXPORT int utf8Decode(uint32_t& codePoint, const void* buffer, int length, 
 
 /// The bytes `codePoint` needs in UTF-8; 0 above 0x10FFFF.
 inline int utf8EncodedSize(uint32_t codePoint) {
-    return codePoint < 0x80 ? 1 : codePoint < 0x800 ? 2 : codePoint < 0x10000 ? 3
-                                                        : codePoint <= 0x10FFFF ? 4 : 0;
+    return codePoint < 0x80        ? 1
+           : codePoint < 0x800     ? 2
+           : codePoint < 0x10000   ? 3
+           : codePoint <= 0x10FFFF ? 4
+                                   : 0;
 }
 
 namespace detail {

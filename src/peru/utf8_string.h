@@ -5,8 +5,9 @@
 
 namespace peru {
 
-/// A string stored as UTF-8. A byte length of -1 measures the text up to its terminator and marks the string zero-terminated; a character length of -1 counts the characters. Immutable; any thread may read it. Raises only what `CString`'s
-/// storage constructor raises.
+/// A string stored as UTF-8. A byte length of -1 measures the text up to its terminator and marks
+/// the string zero-terminated; a character length of -1 counts the characters. Immutable; any
+/// thread may read it. Raises only what `CString`'s storage constructor raises.
 class PERU_EXPORT CUTF8String : public CString {
 public:
     CUTF8String(const char* text, int byteLength, int charLength, EStorageMode mode);

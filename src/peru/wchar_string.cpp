@@ -13,8 +13,7 @@ void deleteUnits(const void* buffer) {
 
 }  // namespace
 
-CWCharString::CWCharString(const char16_t* text, int byteLength, int charLength,
-                           EStorageMode mode)
+CWCharString::CWCharString(const char16_t* text, int byteLength, int charLength, EStorageMode mode)
     : CString(text, byteLength, charLength, byteLength == -1, getUTF16Encoding(), mode,
               &deleteUnits) {}
 

@@ -53,8 +53,8 @@ TEST(CharEncodingsTest, EncodedSizes) {
         int utf8, utf16, utf32, codePage, latin1;
     };
     const SCase cases[] = {
-        {0x41, 1, 2, 4, 1, 1},     {0xE9, 2, 2, 4, 2, 1},     {0x20AC, 3, 2, 4, 3, 1},
-        {0xD800, 3, 0, 4, 3, 1},   {0x1F600, 4, 4, 4, 4, 1},  {0x110000, 0, 0, 4, 0, 1},
+        {0x41, 1, 2, 4, 1, 1},   {0xE9, 2, 2, 4, 2, 1},    {0x20AC, 3, 2, 4, 3, 1},
+        {0xD800, 3, 0, 4, 3, 1}, {0x1F600, 4, 4, 4, 4, 1}, {0x110000, 0, 0, 4, 0, 1},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.codePoint);
@@ -120,8 +120,8 @@ TEST(CharEncodingsTest, ConversionsMatchAnOutsideEncoder) {
         EXPECT_EQ(bytesOf(source.toCodePage()), utf8);
         EXPECT_EQ(bytesOf(source.toUTF16()), utf16);
         EXPECT_EQ(bytesOf(source.toLatin1()), latin1);
-        EXPECT_EQ(bytesOf(source.toLatin1().toUTF8()), bytesOf(String::fromLatin1(
-                                                           latin1.data(), -1).toUTF8()));
+        EXPECT_EQ(bytesOf(source.toLatin1().toUTF8()),
+                  bytesOf(String::fromLatin1(latin1.data(), -1).toUTF8()));
     }
 }
 

@@ -1,5 +1,5 @@
-// The error texts that `what` hands out, one buffer per thread, and clones
-// that outlive the catch.
+// Tests of the root exception classes: defaults, the error texts that `what`
+// hands out (one buffer per thread), and clones that outlive the catch.
 #include "peru/exception.h"
 
 #include <atomic>

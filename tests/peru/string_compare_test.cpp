@@ -58,7 +58,9 @@ TEST(CStringCompareTest, IgnoringCaseFoldsBothSides) {
         {"Zebra", "apple", 0, -1, 1},
         {"ABC", "abc", 0, -1, 0},
         {"abcdef", "ABCxyz", 0, 3, 0},
-        {"stra\xC3\x9F" "e", "STRASSE", 0, -1, 1},  // sharp s equals only itself
+        {"stra\xC3\x9F"
+         "e",
+         "STRASSE", 0, -1, 1},  // sharp s equals only itself
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(describe(c));
@@ -78,12 +80,9 @@ TEST(CStringCompareTest, StartsWithAndEndsWith) {
         bool endsWith;
     };
     const SAffixCase cases[] = {
-        {"abc", "bc", 1, true, true},
-        {"abc", "bcd", 1, false, false},
-        {"abc", "abcd", 0, false, false},
-        {"abc", "", 0, true, true},
-        {"", "", 0, true, true},
-        {"a\xE2\x82\xAC", "\xE2\x82\xAC", 1, true, true},
+        {"abc", "bc", 1, true, true},     {"abc", "bcd", 1, false, false},
+        {"abc", "abcd", 0, false, false}, {"abc", "", 0, true, true},
+        {"", "", 0, true, true},          {"a\xE2\x82\xAC", "\xE2\x82\xAC", 1, true, true},
         {"abc", "c", -1, false, true},
     };
     for (const SAffixCase& c : cases) {

@@ -42,22 +42,31 @@ TEST(CStringEditTest, ReplaceRangeAppendAndPrepend) {
         const char* expected;
     };
     const SCase cases[] = {
-        {1, 1, "X", "aXc"}, {1, -1, "X", "aX"}, {3, 0, "d", "abcd"},
-        {0, 0, "", "abc"},  {0, 3, "", ""},     {1, 1, "\xC3\xA9\xC3\xA9", "a\xC3\xA9\xC3\xA9" "c"},
+        {1, 1, "X", "aXc"},
+        {1, -1, "X", "aX"},
+        {3, 0, "d", "abcd"},
+        {0, 0, "", "abc"},
+        {0, 3, "", ""},
+        {1, 1, "\xC3\xA9\xC3\xA9",
+         "a\xC3\xA9\xC3\xA9"
+         "c"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + "," + std::to_string(c.count) + "," + c.text);
         forEachForm("abc", c.text, [&](const String& self, auto text) {
             uint32_t id = self->getEncodingId();
             expectBuilt(self->replaceRange(c.start, c.count, text), c.expected, id);
-            expectBuilt(self->replaceRange(self->getPosition(c.start), c.count, text),
-                        c.expected, id);
+            expectBuilt(self->replaceRange(self->getPosition(c.start), c.count, text), c.expected,
+                        id);
         });
     }
     forEachForm("b\xC3\xA9", "\xC3\xA0", [](const String& self, auto text) {
         uint32_t id = self->getEncodingId();
         expectBuilt(self->append(text), "b\xC3\xA9\xC3\xA0", id);
-        expectBuilt(self->prepend(text), "\xC3\xA0" "b\xC3\xA9", id);
+        expectBuilt(self->prepend(text),
+                    "\xC3\xA0"
+                    "b\xC3\xA9",
+                    id);
     });
     // Appending nothing still answers a new string.
     String text("abc");
@@ -81,7 +90,10 @@ TEST(CStringEditTest, TextTheEncodingCannotHoldSwitchesToUTF8) {
     expectBuilt(latin1->append(u"\u20ac"), "caf\xC3\xA9\xE2\x82\xAC", kUTF8EncodingId);
     expectBuilt(latin1->replace(uint32_t(0xE9), uint32_t(0x20AC)), "caf\xE2\x82\xAC",
                 kUTF8EncodingId);
-    expectBuilt(latin1->replaceRange(0, 1, u"\u0106"), "\xC4\x86" "af\xC3\xA9", kUTF8EncodingId);
+    expectBuilt(latin1->replaceRange(0, 1, u"\u0106"),
+                "\xC4\x86"
+                "af\xC3\xA9",
+                kUTF8EncodingId);
     // A trimmed-away Latin-1 string still takes any text.
     expectBuilt(String(" ")->trim(uint32_t(' '))->append(u"\u20ac"), "\xE2\x82\xAC",
                 kUTF8EncodingId);
@@ -108,7 +120,9 @@ TEST(CStringEditTest, ReplaceEveryNonOverlappingMatch) {
     const SCase cases[] = {
         {"aaa", "aa", "b", "ba"},
         {"a-b-c", "-", "", "abc"},
-        {"a-b", "-", "\xC3\xA9\xC3\xA9", "a\xC3\xA9\xC3\xA9" "b"},
+        {"a-b", "-", "\xC3\xA9\xC3\xA9",
+         "a\xC3\xA9\xC3\xA9"
+         "b"},
         {"%X% and %X%", "%X%", "y", "y and y"},
     };
     for (const SCase& c : cases) {
@@ -148,8 +162,8 @@ TEST(CStringEditTest, ReplaceFamilies) {
     for (uint32_t id : allEncodingIds()) {
         SCOPED_TRACE(encodingName(id));
         expectBuilt(inEncoding("aAb", id)->replaceIgnoreCase("A", "x"), "xxb", id);
-        expectBuilt(inEncoding("aAb", id)->replaceIgnoreCase(uint32_t('a'), uint32_t('-')),
-                    "--b", id);
+        expectBuilt(inEncoding("aAb", id)->replaceIgnoreCase(uint32_t('a'), uint32_t('-')), "--b",
+                    id);
 
         const char* needles[] = {"ab", "a", nullptr};
         TTextList<const char*> list(needles);
@@ -159,15 +173,13 @@ TEST(CStringEditTest, ReplaceFamilies) {
         expectBuilt(inEncoding("xaby", id)->replaceAnyIgnoreCase(&wideList, u"-"), "x-y", id);
 
         TCharSet<char16_t> separators(u",;");
-        expectBuilt(inEncoding("a,b;c", id)->replaceAnyOf(&separators, uint32_t(' ')), "a b c",
-                    id);
+        expectBuilt(inEncoding("a,b;c", id)->replaceAnyOf(&separators, uint32_t(' ')), "a b c", id);
         String dash("--");
-        expectBuilt(inEncoding("a,b;c", id)->replaceAnyOf(&separators, dash.get()), "a--b--c",
-                    id);
+        expectBuilt(inEncoding("a,b;c", id)->replaceAnyOf(&separators, dash.get()), "a--b--c", id);
         const unsigned char letters[] = {'A', 0};
         TCharSet<unsigned char> set(letters);
-        expectBuilt(inEncoding("banana", id)->replaceAnyOfIgnoreCase(&set, uint32_t('o')),
-                    "bonono", id);
+        expectBuilt(inEncoding("banana", id)->replaceAnyOfIgnoreCase(&set, uint32_t('o')), "bonono",
+                    id);
     }
 }
 

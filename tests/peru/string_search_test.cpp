@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "peru/object_error.h"
 #include "peru/string.h"
 #include "support/string_printer.h"
 #include "support/string_samples.h"
@@ -25,9 +26,17 @@ struct SCase {
 
 TEST(CStringSearchTest, FindText) {
     const SCase cases[] = {
-        {"abcb", "b", 0, 1},   {"abcb", "b", 2, 3},    {"abcb", "b", 4, -1},
-        {"abc", "", 3, 3},     {"abc", "", 1, 1},      {"abc", "c", -1, -1},
-        {"abc", "abcd", 0, -1}, {"aab", "ab", 0, 1},   {"x\xE2\x82\xAC" "y", "y", 0, 2},
+        {"abcb", "b", 0, 1},
+        {"abcb", "b", 2, 3},
+        {"abcb", "b", 4, -1},
+        {"abc", "", 3, 3},
+        {"abc", "", 1, 1},
+        {"abc", "c", -1, -1},
+        {"abc", "abcd", 0, -1},
+        {"aab", "ab", 0, 1},
+        {"x\xE2\x82\xAC"
+         "y",
+         "y", 0, 2},
         {"abababc", "abc", 0, 4},
     };
     for (const SCase& c : cases) {
@@ -46,9 +55,11 @@ TEST(CStringSearchTest, FindText) {
         EXPECT_EQ(self->find(text).charIndex, -1);
     });
     // The sharp s has no single-character partner.
-    forEachForm("stra\xC3\x9F" "e", "STRASSE", [](const String& self, auto text) {
-        EXPECT_EQ(self->findIgnoreCase(text).charIndex, -1);
-    });
+    forEachForm("stra\xC3\x9F"
+                "e",
+                "STRASSE", [](const String& self, auto text) {
+                    EXPECT_EQ(self->findIgnoreCase(text).charIndex, -1);
+                });
     // A narrow byte 0xE9 is the character U+00E9 in any string.
     for (uint32_t id : allEncodingIds())
         EXPECT_EQ(inEncoding("caf\xC3\xA9", id)->find("\xE9").charIndex, 3) << encodingName(id);
@@ -72,10 +83,9 @@ TEST(CStringSearchTest, FindCharacter) {
 
 TEST(CStringSearchTest, FindLastText) {
     const SCase cases[] = {
-        {"abab", "b", 1, 1},   {"abab", "b", -1, 3},  {"abab", "ab", 0, 0},
-        {"aaa", "aa", -1, 1},  {"aaaa", "aa", -1, 2}, {"aaaa", "aa", 1, 1},
-        {"abc", "", -1, 3},    {"abc", "", 1, 1},     {"ab", "abc", -1, -1},
-        {"abab", "x", -1, -1},
+        {"abab", "b", 1, 1},   {"abab", "b", -1, 3},  {"abab", "ab", 0, 0}, {"aaa", "aa", -1, 1},
+        {"aaaa", "aa", -1, 2}, {"aaaa", "aa", 1, 1},  {"abc", "", -1, 3},   {"abc", "", 1, 1},
+        {"ab", "abc", -1, -1}, {"abab", "x", -1, -1},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::string(c.self) + " | " + c.text + " @" + std::to_string(c.start));
@@ -163,8 +173,9 @@ TEST(CStringSearchTest, CountsNonOverlappingOccurrences) {
         int ignoringCase;
     };
     const SCountCase cases[] = {
-        {"aaaa", "aa", 2, 2}, {"aAaA", "aa", 0, 2}, {"abc", "x", 0, 0},
-        {"abc", "", 0, 0},    {"", "", 0, 0},       {"\xE2\x82\xAC\xE2\x82\xAC", "\xE2\x82\xAC", 2, 2},
+        {"aaaa", "aa", 2, 2}, {"aAaA", "aa", 0, 2},
+        {"abc", "x", 0, 0},   {"abc", "", 0, 0},
+        {"", "", 0, 0},       {"\xE2\x82\xAC\xE2\x82\xAC", "\xE2\x82\xAC", 2, 2},
     };
     for (const SCountCase& c : cases) {
         SCOPED_TRACE(std::string(c.self) + " | " + c.text);
@@ -186,6 +197,16 @@ TEST(CStringSearchTest, CountsNonOverlappingOccurrences) {
         TTextList<const char*> emptyList(withEmpty, 2);
         EXPECT_EQ(text->countAny(&emptyList), 0);
     }
+}
+
+TEST(CStringSearchTest, NullArgumentsAreRefused) {
+    String text("abc");
+    EXPECT_THROW(text->find(static_cast<const char*>(nullptr)), CInvalidArgError);
+    EXPECT_THROW(text->count(static_cast<const IString*>(nullptr)), CInvalidArgError);
+    EXPECT_THROW(text->findAnyOf(static_cast<TCharSet<char16_t>*>(nullptr)), CInvalidArgError);
+    const char* withNull[] = {"a", nullptr};
+    TTextList<const char*> list(withNull, 2);
+    EXPECT_THROW(text->findAny(&list), CInvalidArgError);
 }
 
 }  // namespace

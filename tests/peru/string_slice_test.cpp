@@ -51,10 +51,8 @@ TEST(CStringSliceTest, RangesOutsideTheStringAreRefused) {
     const std::pair<int, int> ranges[] = {{-1, 2}, {-3, 2}, {4, 2}, {2, 9}, {7, -1}};
     for (const auto& [from, to] : ranges)
         EXPECT_THROW(text.substring(from, to), CInvalidArgError) << from << ", " << to;
-    EXPECT_THROW(text->substring(SStringPosition(1, -4), SStringPosition(2, 2)),
-                 CInvalidArgError);
-    EXPECT_THROW(text->substring(SStringPosition(1, 1), SStringPosition(2, 99)),
-                 CInvalidArgError);
+    EXPECT_THROW(text->substring(SStringPosition(1, -4), SStringPosition(2, 2)), CInvalidArgError);
+    EXPECT_THROW(text->substring(SStringPosition(1, 1), SStringPosition(2, 99)), CInvalidArgError);
     EXPECT_EQ(text.substring(6, -1)->getLength(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include "peru/referencable.h"
 #include "peru/shared_strings.h"
 #include "peru/string_storage.h"
+#include "peru/utf8_string.h"
 #include "support/string_printer.h"
 #include "support/string_samples.h"
 
@@ -169,6 +170,10 @@ TEST(StringTest, FactoriesCopyAdoptAndRefer) {
     EXPECT_EQ(referred->getByteLength(), 6);
     EXPECT_EQ(referred->getLength(), 2);  // the pair is one character
 
+    P<CUTF8String> typed = newObject<CUTF8String>("typed", -1, -1, EStorageMode::copy);
+    EXPECT_EQ(String(typed), String("typed"));
+    EXPECT_EQ(String(newObject<CUTF8String>("moved", -1, -1, EStorageMode::copy)), String("moved"));
+
     String decoded = String::fromUTF16Of("\xC3\xA9t\xC3\xA9", -1);
     EXPECT_EQ(decoded->getEncodingId(), kUTF16EncodingId);
     EXPECT_EQ(codePointsOf(decoded), (std::vector<uint32_t>{0xE9, 't', 0xE9}));
@@ -203,8 +208,7 @@ TEST(StringTest, OperatorsBuildNewStrings) {
 
     EXPECT_EQ(String("a %NAME% b %NAME%").replace("%NAME%", "x"), String("a x b x"));
     EXPECT_EQ(String("abcd").replaceRange(1, 2, u"X"), String("aXd"));
-    EXPECT_EQ(String("abcd").replaceRange(SStringPosition(3, 3), -1, String("Z")),
-              String("abcZ"));
+    EXPECT_EQ(String("abcd").replaceRange(SStringPosition(3, 3), -1, String("Z")), String("abcZ"));
     EXPECT_TRUE(String("abcd").startsWith("bc", 1));
     EXPECT_EQ(String("abcd").substring(1), String("bcd"));
 }

@@ -51,10 +51,9 @@ TEST(CStringTokensTest, SplitsAtATextOrACharacter) {
     forEachForm("aXYbxyc", "xy", [](const String& self, auto separator) {
         EXPECT_EQ(tokensOf([&](SStringPosition& c) { return self->nextToken(c, separator); }),
                   "aXYb|c");
-        EXPECT_EQ(tokensOf([&](SStringPosition& c) {
-                      return self->nextTokenIgnoreCase(c, separator);
-                  }),
-                  "a|b|c");
+        EXPECT_EQ(
+            tokensOf([&](SStringPosition& c) { return self->nextTokenIgnoreCase(c, separator); }),
+            "a|b|c");
     });
 }
 

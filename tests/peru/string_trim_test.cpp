@@ -45,8 +45,7 @@ TEST(CStringTrimTest, TrimsByACharacter) {
         EXPECT_EQ(String(inEncoding("aAbAa", id)->trimIgnoreCase(uint32_t('A'))), String("b"));
         EXPECT_EQ(String(inEncoding("aAbAa", id)->trimStartIgnoreCase(uint32_t('a'))),
                   String("bAa"));
-        EXPECT_EQ(String(inEncoding("aAbAa", id)->trimEndIgnoreCase(uint32_t('a'))),
-                  String("aAb"));
+        EXPECT_EQ(String(inEncoding("aAbAa", id)->trimEndIgnoreCase(uint32_t('a'))), String("aAb"));
     }
 }
 

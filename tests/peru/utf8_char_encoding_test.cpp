@@ -15,7 +15,7 @@ namespace {
 
 struct SDecodeCase {
     std::string bytes;
-    int next;          // position after the character, -1 when invalid
+    int next;  // position after the character, -1 when invalid
     uint32_t codePoint;
 };
 
@@ -33,8 +33,8 @@ TEST(CUTF8CharEncodingTest, StrictDecoderAcceptsShortestFormsOnly) {
         {"\xF4\x90\x80\x80", -1, 0},  // above U+10FFFF
         {"\x80", -1, 0},
         {"\xF8\x88\x80\x80\x80", -1, 0},
-        {"\xE0\xA4", -1, 0},          // truncated
-        {"\xE0\x41\x85", -1, 0},      // not a continuation byte
+        {"\xE0\xA4", -1, 0},      // truncated
+        {"\xE0\x41\x85", -1, 0},  // not a continuation byte
     };
     const P<ICharEncoding>& utf8 = getUTF8Encoding();
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -84,7 +84,9 @@ TEST(CUTF8CharEncodingTest, SkipsInvalidBytesWhenScanning) {
 TEST(CUTF8CharEncodingTest, BackwardDecodingSkipsWhatForwardDecodingSkips) {
     // Stray continuation bytes after a valid sequence, a truncated sequence
     // at the end and an overlong form in the middle.
-    const std::string text = "\xC3\xA9\xA9" "a\xC0\x80" "b\xE0\xA4";
+    const std::string text = "\xC3\xA9\xA9"
+                             "a\xC0\x80"
+                             "b\xE0\xA4";
     const P<ICharEncoding>& utf8 = getUTF8Encoding();
     int length = static_cast<int>(text.size());
     uint32_t codePoint = 0;
@@ -109,9 +111,9 @@ TEST(CUTF8CharEncodingTest, EncodesOnlyWhatFits) {
 }
 
 TEST(CUTF8CharEncodingTest, SequenceLengthFollowsTheFirstByte) {
-    const std::pair<uint8_t, int> cases[] = {{0x00, 1}, {0x7F, 1},  {0x80, -1}, {0xBF, -1},
-                                             {0xC0, 2}, {0xDF, 2},  {0xE0, 3},  {0xEF, 3},
-                                             {0xF0, 4}, {0xF7, 4},  {0xF8, -1}, {0xFF, -1}};
+    const std::pair<uint8_t, int> cases[] = {{0x00, 1}, {0x7F, 1}, {0x80, -1}, {0xBF, -1},
+                                             {0xC0, 2}, {0xDF, 2}, {0xE0, 3},  {0xEF, 3},
+                                             {0xF0, 4}, {0xF7, 4}, {0xF8, -1}, {0xFF, -1}};
     for (const auto& [byte, length] : cases)
         EXPECT_EQ(utf8SequenceLength(byte), length) << int(byte);
 }

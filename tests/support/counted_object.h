@@ -1,7 +1,7 @@
 // support/counted_object.h: reference-counted test objects that tell how often
-// objects of their kind were made and destroyed. `peru::testing` counts per
-// kind; `lumi_test` counts per test through an `SLifeCounts` record and also
-// tallies runs of its `run` method.
+// objects of their kind were made and destroyed. `peru::testing::CCountedObject`
+// counts process-wide; `lumi_test::CCountedObject` counts into a per-test
+// `SLifeCounts` and also counts runs of its `run` method.
 #pragma once
 
 #include <atomic>
