@@ -141,12 +141,13 @@ TEST_F(CGlobalObjFactoryTest, ObjectMadeDuringReleaseIsReleasedToo) {
 }
 
 TEST_F(CGlobalObjFactoryTest, FailingCreatorRegistersNothingAndIsAskedAgain) {
+    // The error's texts need the global encodings: make them beforehand.
+    CError warmUp("creator failed");
+    size_t before = registry()->getObjectCountForTesting();
     EXPECT_THROW(getFailing(), CError);
-    // The error's texts register the encodings they need; nothing else may come.
-    size_t registered = registry()->getObjectCountForTesting();
     EXPECT_THROW(getFailing(), CError);
     EXPECT_EQ(2, g_creations);
-    EXPECT_EQ(registered, registry()->getObjectCountForTesting());
+    EXPECT_EQ(before, registry()->getObjectCountForTesting());
 }
 
 }  // namespace
