@@ -37,12 +37,4 @@ std::string privateRuntimeFolder() {
     return folder;
 }
 
-std::string privateTempFolder() {
-    const char* temp = std::getenv("TMPDIR");
-    std::string base = temp && *temp == '/' ? std::string(temp) : std::string("/tmp");
-    std::string folder = base + "/lumivista-" + std::to_string(geteuid());
-    makePrivateFolder(folder);
-    return folder;
-}
-
 }  // namespace peru::win32::os

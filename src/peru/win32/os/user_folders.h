@@ -12,8 +12,5 @@ namespace peru::win32::os {
 /// when missing, and refused (CError) when it is not a folder owned by this
 /// user with no access for others.
 PERU_EXPORT std::string privateRuntimeFolder();
-/// The user's private folder for temporary files: $TMPDIR (when absolute),
-/// else /tmp, + "/lumivista-<uid>"; made and checked like the runtime folder.
-PERU_EXPORT std::string privateTempFolder();
 
 }  // namespace peru::win32::os
