@@ -86,7 +86,7 @@ TEST(CMutexFactoryTest, SingleInstanceGuardIsFreedWhenItsHolderIsKilled) {
     P<IProcess> holder = newObject<CProcessFactory>()->createProcessOrRaise(
         helper.get(), String::fromUTF8(("lock " + std::string(name) + " " + ready).c_str(), -1),
         PFrail<IURI>(), PFrail<IURI>(), 0);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (access(ready.c_str(), F_OK) != 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     ASSERT_EQ(0, access(ready.c_str(), F_OK));

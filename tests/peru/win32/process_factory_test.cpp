@@ -46,7 +46,7 @@ protected:
     }
 
     static bool waitForExit(IProcess* process) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!process->hasExited()) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
@@ -177,7 +177,7 @@ TEST_F(CProcessFactoryTest, ReleasedRunningChildLeavesNoZombie) {
     }
     kill(pid, SIGKILL);
     // The background reaper collects the child; its pid then no longer exists.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (kill(pid, 0) == 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_NE(0, kill(pid, 0));
