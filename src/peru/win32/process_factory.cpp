@@ -6,6 +6,7 @@
 #include "peru/uri_to_path.h"
 #include "peru/win32/command_line.h"
 #include "peru/win32/error_text.h"
+#include "peru/win32/os/file_status.h"
 #include "peru/win32/os/spawn.h"
 #include "peru/win32/process.h"
 #include "peru/win32/utf8_text.h"
@@ -49,7 +50,12 @@ P<IProcess> CProcessFactory::start(const IURI* executable, const String& argumen
         String message = localize("peru.win32.CProcess.CreateProcessFailed",
                                   "Error executing file '%FILE%': '%ERRORDESC%'.")
                              .replace("%FILE%", path);
-        raiseWin32Error(static_cast<uint32_t>(error), message, const_cast<IURI*>(executable));
+        // A missing working folder fails the same way as a missing program:
+        // name the one that is missing.
+        const IURI* missing = executable;
+        if (!folder.empty() && !os::isExistingFolder(folder))
+            missing = workingFolder.get();
+        raiseWin32Error(static_cast<uint32_t>(error), message, const_cast<IURI*>(missing));
     }
     return newObject<CProcess>(pid);
 }

@@ -201,6 +201,16 @@ TEST_F(CProcessFactoryTest, FailedStartsRaiseWithTheFile) {
         ASSERT_TRUE(error.getURI());
         EXPECT_EQ(missing->getDescription(), error.getURI()->getDescription());
     }
+    // A missing working folder is named as the missing file.
+    P<IURI> noFolder = pathToURIViaSystem(fromUTF8Bytes(m_folder + "/no folder/"));
+    try {
+        m_factory->createProcess(m_helper.get(), String("exit 0"),
+                                 PFrail<IURI>(noFolder.get(), true), PFrail<IURI>(), 0);
+        ADD_FAILURE() << "no error";
+    } catch (const CFileNotFoundError& error) {
+        ASSERT_TRUE(error.getURI());
+        EXPECT_EQ(noFolder->getDescription(), error.getURI()->getDescription());
+    }
     // A file that is not a program: the system's text fills the message.
     std::ofstream(m_folder + "/data.txt") << "no program";
     P<IURI> data = pathToURIViaSystem(fromUTF8Bytes(m_folder + "/data.txt"));

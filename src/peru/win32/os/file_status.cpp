@@ -24,6 +24,11 @@ bool isExistingFile(const std::string& path) {
     return !path.empty() && stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
+bool isExistingFolder(const std::string& path) {
+    struct stat info;
+    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 bool readFileTimes(const std::string& path, SFileTimesMs& times) {
     struct statx info;
     if (path.empty() ||

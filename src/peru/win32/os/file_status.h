@@ -12,6 +12,9 @@ namespace peru::win32::os {
 /// are followed).
 PERU_EXPORT bool isExistingFile(const std::string& path);
 
+/// True when `path` names an existing folder (links are followed).
+PERU_EXPORT bool isExistingFolder(const std::string& path);
+
 /// A file's times in milliseconds since 1900-01-01 00:00 UTC.
 struct SFileTimesMs {
     int64_t creation;
