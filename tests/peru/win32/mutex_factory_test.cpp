@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "peru/cast.h"
+#include "peru/exception.h"
 #include "peru/mutex_factory.h"
 #include "peru/mutex_locker.h"
 #include "peru/string.h"
@@ -99,6 +102,29 @@ TEST(CMutexFactoryTest, SingleInstanceGuardIsFreedWhenItsHolderIsKilled) {
     EXPECT_TRUE(guard->tryLock());
     guard->unlock();
     unlink(ready.c_str());
+}
+
+TEST(CMutexFactoryTest, LockFolderOthersMayEnterIsRefusedWithTheMutexText) {
+    char base[] = "/tmp/peru-mutex-test-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(base));
+    std::string folder = std::string(base) + "/lumivista";
+    ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
+    ASSERT_EQ(0, chmod(folder.c_str(), 0755));
+    const char* old = getenv("XDG_RUNTIME_DIR");
+    std::string saved = old ? old : "";
+    setenv("XDG_RUNTIME_DIR", base, 1);
+    try {
+        createGlobalMutex(String("shared-guard"));
+        ADD_FAILURE() << "no error";
+    } catch (const CException& error) {
+        EXPECT_EQ(String("Error createing global mutex shared-guard"), error.getText());
+    }
+    if (old)
+        setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
+    rmdir(folder.c_str());
+    rmdir(base);
 }
 
 TEST(CMutexFactoryTest, NamesCannotLeaveThePrivateFolder) {
