@@ -105,7 +105,8 @@ TEST_F(CProcessFactoryTest, ChildReceivesArgumentsVerbatimWithoutAShell) {
 }
 
 TEST_F(CProcessFactoryTest, ReportsExitCodesOnceTheChildHasEnded) {
-    // Negative codes reach the parent as 256 + code; 259 is an ordinary code.
+    // Negative codes reach the parent as 256 + code; the system keeps the low
+    // byte of larger ones, so 259 (the "still active" value) reads as 3.
     struct SCase {
         const char* code;
         int32_t expected;
