@@ -61,7 +61,8 @@ TEST(CBase64InStreamTest, ReadsWhatTheOutStreamWrote) {
             P<CBase64OutStream> base64 = newObject<CBase64OutStream>(text.get(), nullptr);
             // In uneven pieces with flushes between them.
             for (size_t at = 0; at < n; at += 997) {
-                base64->write(bytes.data() + at, static_cast<int32_t>(std::min<size_t>(997, n - at)));
+                auto piece = static_cast<int32_t>(std::min<size_t>(997, n - at));
+                base64->write(bytes.data() + at, piece);
                 base64->flush();
             }
         }
