@@ -9,24 +9,24 @@ packages=(
   cmake ninja-build g++ ccache pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   uuid-dev unicode-data libxml2-utils locales xxd
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
 )
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
+
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
     || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
 
-# The number tests run under a German locale to prove that numbers never
-# follow the user's locale.
-if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
+# Number texts must not follow the user's locale; the tests check that under
+# a German one.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
 

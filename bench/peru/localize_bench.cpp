@@ -23,10 +23,9 @@ void fill() {
 }
 
 double unlockedMapNanoseconds() {
-    std::unordered_map<std::string, std::string> texts{
-        {kKeys[0], "Keine Gleitkommazahl."},
-        {kKeys[1], "Ende der Aufzaehlung erreicht"},
-        {kKeys[2], "Titel einfuegen"}};
+    std::unordered_map<std::string, std::string> texts{{kKeys[0], "Keine Gleitkommazahl."},
+                                                       {kKeys[1], "Ende der Aufzaehlung erreicht"},
+                                                       {kKeys[2], "Titel einfuegen"}};
     const int runs = 1000000;
     size_t found = 0;
     auto start = std::chrono::steady_clock::now();
@@ -55,8 +54,8 @@ void localizeLookups(benchmark::State& state) {
                 peru::localize("peru.CDouble.parseError", "Error parsing floating point value."));
             break;
         case 1:
-            benchmark::DoNotOptimize(peru::localize("peru.CEndOfEnumError.desc",
-                                                    "end of enumeration already reached"));
+            benchmark::DoNotOptimize(
+                peru::localize("peru.CEndOfEnumError.desc", "end of enumeration already reached"));
             break;
         case 2:
             benchmark::DoNotOptimize(peru::localize("med.theme.inserttitle", "Insert title"));
@@ -69,9 +68,9 @@ void localizeLookups(benchmark::State& state) {
     std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
     state.counters["lookups_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["vs_unlocked_map"] = benchmark::Counter(
-        spent.count() / static_cast<double>(state.iterations()) / peerNs,
-        benchmark::Counter::kAvgThreads);
+    state.counters["vs_unlocked_map"] =
+        benchmark::Counter(spent.count() / static_cast<double>(state.iterations()) / peerNs,
+                           benchmark::Counter::kAvgThreads);
 }
 BENCHMARK(localizeLookups)->Threads(1)->Threads(8)->UseRealTime();
 

@@ -126,5 +126,3 @@ void BM_DecodeUTF8(benchmark::State& state) {
 BENCHMARK(BM_DecodeUTF8)->Arg(1 << 10)->Arg(1 << 20);
 
 }  // namespace
-
-BENCHMARK_MAIN();

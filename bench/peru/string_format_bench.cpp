@@ -11,8 +11,7 @@
 namespace {
 
 /// Nanoseconds per call of `code`, timed over `runs` calls.
-template <class TCode>
-double nanosecondsPerCall(TCode&& code, int runs) {
+template <class TCode> double nanosecondsPerCall(TCode&& code, int runs) {
     auto start = std::chrono::steady_clock::now();
     for (int n = 0; n < runs; ++n)
         code(n);

@@ -31,9 +31,7 @@ std::vector<P<IBase>> copyElements(IArray* other) {
 }
 
 /// The first position of a walk over `count` elements.
-int32_t startOf(int32_t count, bool backwards) {
-    return backwards ? count - 1 : 0;
-}
+int32_t startOf(int32_t count, bool backwards) { return backwards ? count - 1 : 0; }
 
 bool hasElementAt(const CArray::CStorage& items, int32_t position) {
     return position >= 0 && position < items.getCount();
@@ -46,13 +44,9 @@ CArray::CEnum::CEnum(const P<CStorage>& items, bool backwards)
 
 CArray::CEnum::~CEnum() = default;
 
-bool CArray::CEnum::hasNext() {
-    return hasElementAt(*m_items, m_position);
-}
+bool CArray::CEnum::hasNext() { return hasElementAt(*m_items, m_position); }
 
-int32_t CArray::CEnum::getCount() {
-    return m_items->getCount();
-}
+int32_t CArray::CEnum::getCount() { return m_items->getCount(); }
 
 void CArray::CEnum::next(P<IBase>& element) {
     if (!hasElementAt(*m_items, m_position))
@@ -67,22 +61,16 @@ void CArray::CEnum::next(PC<IBase>& element) {
     element = std::move(taken);
 }
 
-void CArray::CEnum::reset() {
-    m_position = startOf(m_items->getCount(), m_backwards);
-}
+void CArray::CEnum::reset() { m_position = startOf(m_items->getCount(), m_backwards); }
 
 CArray::CConstEnum::CConstEnum(const P<CStorage>& items, bool backwards)
     : m_items(items), m_position(startOf(items->getCount(), backwards)), m_backwards(backwards) {}
 
 CArray::CConstEnum::~CConstEnum() = default;
 
-bool CArray::CConstEnum::hasNext() {
-    return hasElementAt(*m_items, m_position);
-}
+bool CArray::CConstEnum::hasNext() { return hasElementAt(*m_items, m_position); }
 
-int32_t CArray::CConstEnum::getCount() {
-    return m_items->getCount();
-}
+int32_t CArray::CConstEnum::getCount() { return m_items->getCount(); }
 
 void CArray::CConstEnum::next(PC<IBase>& element) {
     if (!hasElementAt(*m_items, m_position))
@@ -91,29 +79,19 @@ void CArray::CConstEnum::next(PC<IBase>& element) {
     m_position += m_backwards ? -1 : 1;
 }
 
-void CArray::CConstEnum::reset() {
-    m_position = startOf(m_items->getCount(), m_backwards);
-}
+void CArray::CConstEnum::reset() { m_position = startOf(m_items->getCount(), m_backwards); }
 
 CArray::CArray() : m_items(newObject<CStorage>(10)) {}
 
 CArray::~CArray() = default;
 
-P<CArray> CArray::create() {
-    return newObject<CArray>();
-}
+P<CArray> CArray::create() { return newObject<CArray>(); }
 
-void CArray::add(IBase* element) {
-    m_items->add(element);
-}
+void CArray::add(IBase* element) { m_items->add(element); }
 
-void CArray::addAll(IEnum* elements) {
-    insertAll(-1, elements);
-}
+void CArray::addAll(IEnum* elements) { insertAll(-1, elements); }
 
-bool CArray::remove(IBase* element) {
-    return m_items->remove(element);
-}
+bool CArray::remove(IBase* element) { return m_items->remove(element); }
 
 void CArray::removeAll(IEnum* elements) {
     while (elements->hasNext()) {
@@ -123,45 +101,25 @@ void CArray::removeAll(IEnum* elements) {
     }
 }
 
-void CArray::clear() {
-    m_items->clear();
-}
+void CArray::clear() { m_items->clear(); }
 
-int32_t CArray::getCount() {
-    return m_items->getCount();
-}
+int32_t CArray::getCount() { return m_items->getCount(); }
 
-bool CArray::contains(IBase* element) {
-    return m_items->contains(element);
-}
+bool CArray::contains(IBase* element) { return m_items->contains(element); }
 
-P<IEnum> CArray::createEnum() {
-    return newObject<CEnum>(m_items, false);
-}
+P<IEnum> CArray::createEnum() { return newObject<CEnum>(m_items, false); }
 
-P<IConstEnum> CArray::createConstEnum() {
-    return newObject<CConstEnum>(m_items, false);
-}
+P<IConstEnum> CArray::createConstEnum() { return newObject<CConstEnum>(m_items, false); }
 
-bool CArray::isEmpty() {
-    return m_items->getCount() == 0;
-}
+bool CArray::isEmpty() { return m_items->getCount() == 0; }
 
-void CArray::clearAll() {
-    clear();
-}
+void CArray::clearAll() { clear(); }
 
-void CArray::compact() {
-    m_items->compact();
-}
+void CArray::compact() { m_items->compact(); }
 
-void CArray::addArray(IArray* other) {
-    insertBlock(-1, copyElements(other));
-}
+void CArray::addArray(IArray* other) { insertBlock(-1, copyElements(other)); }
 
-void CArray::insert(int32_t index, IBase* element) {
-    m_items->insert(index, element);
-}
+void CArray::insert(int32_t index, IBase* element) { m_items->insert(index, element); }
 
 void CArray::insertAll(int32_t index, IEnum* elements) {
     int32_t count = elements->getCount();
@@ -179,9 +137,7 @@ void CArray::insertAll(int32_t index, IEnum* elements) {
     }
 }
 
-void CArray::insertArray(int32_t index, IArray* other) {
-    insertBlock(index, copyElements(other));
-}
+void CArray::insertArray(int32_t index, IArray* other) { insertBlock(index, copyElements(other)); }
 
 void CArray::insertBefore(IBase* existing, IBase* element) {
     m_items->insertBefore(existing, element);
@@ -195,54 +151,32 @@ void CArray::insertArrayBefore(IBase* existing, IArray* other) {
     insertBlock(m_items->indexOf(existing), copyElements(other));
 }
 
-void CArray::removeAt(int32_t index) {
-    m_items->removeAt(index);
-}
+void CArray::removeAt(int32_t index) { m_items->removeAt(index); }
 
 void CArray::removeArray(IArray* other) {
     for (int32_t i = other->getCount() - 1; i >= 0; --i)
         m_items->remove(other->get(i));
 }
 
-void CArray::moveOrInsert(int32_t index, IBase* element) {
-    m_items->moveOrInsert(index, element);
-}
+void CArray::moveOrInsert(int32_t index, IBase* element) { m_items->moveOrInsert(index, element); }
 
-void CArray::moveTo(int32_t index, int32_t from) {
-    m_items->moveTo(index, from);
-}
+void CArray::moveTo(int32_t index, int32_t from) { m_items->moveTo(index, from); }
 
-int32_t CArray::indexOf(IBase* element) {
-    return m_items->indexOf(element);
-}
+int32_t CArray::indexOf(IBase* element) { return m_items->indexOf(element); }
 
-int32_t CArray::indexOf(IBase* element, int32_t start) {
-    return m_items->indexOf(element, start);
-}
+int32_t CArray::indexOf(IBase* element, int32_t start) { return m_items->indexOf(element, start); }
 
-void CArray::resize(int32_t count) {
-    m_items->resize(count);
-}
+void CArray::resize(int32_t count) { m_items->resize(count); }
 
-IBase* CArray::get(int32_t index) {
-    return m_items->get(index).get();
-}
+IBase* CArray::get(int32_t index) { return m_items->get(index).get(); }
 
-void CArray::set(int32_t index, IBase* element) {
-    m_items->set(index, element);
-}
+void CArray::set(int32_t index, IBase* element) { m_items->set(index, element); }
 
-P<IEnum> CArray::createReverseEnum() {
-    return newObject<CEnum>(m_items, true);
-}
+P<IEnum> CArray::createReverseEnum() { return newObject<CEnum>(m_items, true); }
 
-P<IConstEnum> CArray::createReverseConstEnum() {
-    return newObject<CConstEnum>(m_items, true);
-}
+P<IConstEnum> CArray::createReverseConstEnum() { return newObject<CConstEnum>(m_items, true); }
 
-const IBase* CArray::get(int32_t index) const {
-    return m_items->get(index).get();
-}
+const IBase* CArray::get(int32_t index) const { return m_items->get(index).get(); }
 
 void CArray::sort(CompareFunction compare, void* user) {
     TSimpleArray<P<IBase>>& items = m_items->getArray();
@@ -280,8 +214,6 @@ void CArray::insertBlock(int32_t index, const std::vector<P<IBase>>& elements) {
         items.set(index + i, elements[i]);
 }
 
-void newArray(P<IArray>& array) {
-    array = CArray::create();
-}
+void newArray(P<IArray>& array) { array = CArray::create(); }
 
 }  // namespace peru

@@ -22,8 +22,7 @@ PERU_EXPORT int compareForSort(const IBase* first, const IBase* second, bool asc
 /// after element j; `swap(i, j)` exchanges them. Not stable. An exception of
 /// `compare` passes to the caller and leaves every element in the store, in
 /// some order.
-template <class Compare, class Swap>
-void heapSort(int32_t count, Compare&& compare, Swap&& swap) {
+template <class Compare, class Swap> void heapSort(int32_t count, Compare&& compare, Swap&& swap) {
     // Moves element `root` down until it is not smaller than its children,
     // within the first `end` elements (a max-heap).
     auto siftDown = [&](int32_t root, int32_t end) {

@@ -21,8 +21,7 @@ std::vector<PC<IBase>> takeElements(IConstEnum* elements, int32_t count) {
     return taken;
 }
 
-template <class Array>
-std::vector<PC<IBase>> copyElements(Array* other) {
+template <class Array> std::vector<PC<IBase>> copyElements(Array* other) {
     int32_t count = other->getCount();
     std::vector<PC<IBase>> copied;
     copied.reserve(count > 0 ? count : 0);
@@ -41,9 +40,7 @@ bool CConstArray::CConstEnum::hasNext() {
     return m_position >= 0 && m_position < m_items->getCount();
 }
 
-int32_t CConstArray::CConstEnum::getCount() {
-    return m_items->getCount();
-}
+int32_t CConstArray::CConstEnum::getCount() { return m_items->getCount(); }
 
 void CConstArray::CConstEnum::next(PC<IBase>& element) {
     if (!hasNext())
@@ -51,29 +48,19 @@ void CConstArray::CConstEnum::next(PC<IBase>& element) {
     element = m_items->get(m_position++);
 }
 
-void CConstArray::CConstEnum::reset() {
-    m_position = 0;
-}
+void CConstArray::CConstEnum::reset() { m_position = 0; }
 
 CConstArray::CConstArray() : m_items(newObject<CStorage>(10)) {}
 
 CConstArray::~CConstArray() = default;
 
-P<CConstArray> CConstArray::create() {
-    return newObject<CConstArray>();
-}
+P<CConstArray> CConstArray::create() { return newObject<CConstArray>(); }
 
-void CConstArray::add(const IBase* element) {
-    m_items->add(element);
-}
+void CConstArray::add(const IBase* element) { m_items->add(element); }
 
-void CConstArray::addAll(IConstEnum* elements) {
-    insertAll(-1, elements);
-}
+void CConstArray::addAll(IConstEnum* elements) { insertAll(-1, elements); }
 
-bool CConstArray::remove(const IBase* element) {
-    return m_items->remove(element);
-}
+bool CConstArray::remove(const IBase* element) { return m_items->remove(element); }
 
 void CConstArray::removeAll(IConstEnum* elements) {
     while (elements->hasNext()) {
@@ -83,37 +70,21 @@ void CConstArray::removeAll(IConstEnum* elements) {
     }
 }
 
-void CConstArray::clear() {
-    m_items->clear();
-}
+void CConstArray::clear() { m_items->clear(); }
 
-int32_t CConstArray::getCount() {
-    return m_items->getCount();
-}
+int32_t CConstArray::getCount() { return m_items->getCount(); }
 
-bool CConstArray::contains(const IBase* element) {
-    return m_items->contains(element);
-}
+bool CConstArray::contains(const IBase* element) { return m_items->contains(element); }
 
-P<IConstEnum> CConstArray::createConstEnum() {
-    return newObject<CConstEnum>(m_items);
-}
+P<IConstEnum> CConstArray::createConstEnum() { return newObject<CConstEnum>(m_items); }
 
-bool CConstArray::isEmpty() {
-    return m_items->getCount() == 0;
-}
+bool CConstArray::isEmpty() { return m_items->getCount() == 0; }
 
-void CConstArray::clearAll() {
-    clear();
-}
+void CConstArray::clearAll() { clear(); }
 
-void CConstArray::compact() {
-    m_items->compact();
-}
+void CConstArray::compact() { m_items->compact(); }
 
-void CConstArray::insert(int32_t index, const IBase* element) {
-    m_items->insert(index, element);
-}
+void CConstArray::insert(int32_t index, const IBase* element) { m_items->insert(index, element); }
 
 void CConstArray::insertAll(int32_t index, IConstEnum* elements) {
     int32_t count = elements->getCount();
@@ -155,41 +126,27 @@ void CConstArray::insertArrayBefore(const IBase* existing, IConstArray* other) {
     insertBlock(m_items->indexOf(existing), copyElements(other));
 }
 
-void CConstArray::removeAt(int32_t index) {
-    m_items->removeAt(index);
-}
+void CConstArray::removeAt(int32_t index) { m_items->removeAt(index); }
 
 void CConstArray::moveOrInsert(int32_t index, const IBase* element) {
     m_items->moveOrInsert(index, element);
 }
 
-void CConstArray::moveTo(int32_t index, int32_t from) {
-    m_items->moveTo(index, from);
-}
+void CConstArray::moveTo(int32_t index, int32_t from) { m_items->moveTo(index, from); }
 
-int32_t CConstArray::indexOf(const IBase* element) {
-    return m_items->indexOf(element);
-}
+int32_t CConstArray::indexOf(const IBase* element) { return m_items->indexOf(element); }
 
 int32_t CConstArray::indexOf(const IBase* element, int32_t start) {
     return m_items->indexOf(element, start);
 }
 
-void CConstArray::resize(int32_t count) {
-    m_items->resize(count);
-}
+void CConstArray::resize(int32_t count) { m_items->resize(count); }
 
-const IBase* CConstArray::get(int32_t index) {
-    return m_items->get(index).get();
-}
+const IBase* CConstArray::get(int32_t index) { return m_items->get(index).get(); }
 
-void CConstArray::set(int32_t index, const IBase* element) {
-    m_items->set(index, element);
-}
+void CConstArray::set(int32_t index, const IBase* element) { m_items->set(index, element); }
 
-const IBase* CConstArray::get(int32_t index) const {
-    return m_items->get(index).get();
-}
+const IBase* CConstArray::get(int32_t index) const { return m_items->get(index).get(); }
 
 void CConstArray::sort(CompareFunction compare, void* user) {
     TSimpleArray<PC<IBase>>& items = m_items->getArray();

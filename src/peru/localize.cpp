@@ -6,9 +6,7 @@
 
 namespace peru {
 
-P<IStringLocalizer> createStringLocalizer() {
-    return newObject<CStringLocalizer>();
-}
+P<IStringLocalizer> createStringLocalizer() { return newObject<CStringLocalizer>(); }
 
 const P<IStringLocalizer>& getStringLocalizer() {
     static char key;

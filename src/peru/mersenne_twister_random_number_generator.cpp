@@ -44,7 +44,8 @@ void CMersenneTwisterRandomNumberGenerator::seed(uint32_t value) {
 void CMersenneTwisterRandomNumberGenerator::regenerate() {
     for (int32_t i = 0; i < kStateSize; ++i) {
         uint32_t y = (m_state[i] & kUpperMask) | (m_state[(i + 1) % kStateSize] & kLowerMask);
-        m_state[i] = m_state[(i + kMiddleDistance) % kStateSize] ^ (y >> 1) ^ ((y & 1u) ? kMatrix : 0u);
+        uint32_t twisted = (y >> 1) ^ ((y & 1u) ? kMatrix : 0u);
+        m_state[i] = m_state[(i + kMiddleDistance) % kStateSize] ^ twisted;
     }
     m_index = 0;
 }

@@ -27,18 +27,10 @@ namespace detail {
 /// Hash and match of the key types. A `String` key hashes with its hash
 /// operation and matches by exact, case-sensitive whole-text equality; an
 /// integer key is its own hash.
-inline uint32_t hashOfKey(const String& key) {
-    return static_cast<uint32_t>(key->getHashCode());
-}
-inline bool keyMatches(const String& stored, const String& key) {
-    return stored == key;
-}
-inline uint32_t hashOfKey(int32_t key) {
-    return static_cast<uint32_t>(key);
-}
-inline bool keyMatches(int32_t stored, int32_t key) {
-    return stored == key;
-}
+inline uint32_t hashOfKey(const String& key) { return static_cast<uint32_t>(key->getHashCode()); }
+inline bool keyMatches(const String& stored, const String& key) { return stored == key; }
+inline uint32_t hashOfKey(int32_t key) { return static_cast<uint32_t>(key); }
+inline bool keyMatches(int32_t stored, int32_t key) { return stored == key; }
 
 }  // namespace detail
 

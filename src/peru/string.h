@@ -161,9 +161,12 @@ public:
     static uint64_t parseUInt64(const String& text, int* count = nullptr, int base = 10);
     static int64_t parseInt64(const String& text, int* count = nullptr, int base = 10);
     /// Reads an optional sign, digits with an optional "." and an optional
-    /// exponent ("e", "E", "d" or "D", an optional sign and digits). A first
-    /// character that is a blank or a tab raises; a text that does not start
-    /// with a number raises.
+    /// exponent ("e", "E", "d" or "D", an optional sign and digits; without
+    /// digits it is read over and means nothing). Raises when the first
+    /// character is a blank or a tab, and when the text does not start with
+    /// a number; the latter is checked whenever `count` is asked for or the
+    /// value is 0. Otherwise, as the C library's atof does, other white
+    /// space before the number is passed over.
     static double parseDouble(const String& text, int* count = nullptr);
 
     /// Whole-text parsers: the digit reader, and the text must hold nothing

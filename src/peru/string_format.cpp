@@ -14,13 +14,9 @@ namespace peru {
 
 namespace {
 
-bool isFlag(char c) {
-    return c == '-' || c == '+' || c == '0' || c == ' ' || c == '#';
-}
+bool isFlag(char c) { return c == '-' || c == '+' || c == '0' || c == ' ' || c == '#'; }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 /// The UTF-8 bytes of a string without a copy when it has them already (the
 /// code page is UTF-8 here).
@@ -59,8 +55,11 @@ void CStringFormat::goToNextFormatField() {
     m_spec.assign(1, '%');
     copyLiteralText();
     if (m_position < 0) {
-        m_finished = true;
+        if (m_output.size() > static_cast<size_t>(INT32_MAX))
+            throw CInvalidArgError(String("formatted text too long for '") + m_format + "'",
+                                   "CStringFormat::goToNextFormatField");
         m_result = String::fromUTF8(m_output.data(), static_cast<int>(m_output.size()));
+        m_finished = true;
         return;
     }
     parseField();
@@ -69,10 +68,12 @@ void CStringFormat::goToNextFormatField() {
 void CStringFormat::copyLiteralText() {
     size_t copyFrom = static_cast<size_t>(m_position);
     for (;;) {
-        const void* found =
-            std::memchr(m_formatData + copyFrom, '%', m_formatLength - copyFrom);
+        const void* found = copyFrom < m_formatLength ? std::memchr(m_formatData + copyFrom, '%',
+                                                                    m_formatLength - copyFrom)
+                                                      : nullptr;
         if (!found) {
-            m_output.append(m_formatData + copyFrom, m_formatLength - copyFrom);
+            if (copyFrom < m_formatLength)
+                m_output.append(m_formatData + copyFrom, m_formatLength - copyFrom);
             m_position = -1;
             return;
         }
@@ -214,8 +215,8 @@ bool CStringFormat::takePendingArgument(int64_t value) {
 
 void CStringFormat::checkNothingPending(const char* method) const {
     if (m_widthPending)
-        throw CInvalidArgError(
-            String("expected integer value (field width) in '") + m_format + "'", method);
+        throw CInvalidArgError(String("expected integer value (field width) in '") + m_format + "'",
+                               method);
     if (m_precisionPending)
         throw CInvalidArgError(
             String("expected integer value (field precision) in '") + m_format + "'", method);
@@ -250,8 +251,8 @@ void CStringFormat::doInt(int64_t value, bool isSigned) {
 
 void CStringFormat::formatInteger(uint64_t magnitude, bool negative, bool isSigned) {
     const unsigned base = (m_conversion == 'x' || m_conversion == 'X') ? 16
-                          : m_conversion == 'o'                         ? 8
-                                                                        : 10;
+                          : m_conversion == 'o'                        ? 8
+                                                                       : 10;
     const char* digitChars = m_conversion == 'x' ? "0123456789abcdef" : "0123456789ABCDEF";
 
     char reversed[64];
@@ -399,9 +400,7 @@ String CStringFormat::toString() const {
     return m_result;
 }
 
-String CStringFormat::getDescription() const {
-    return toString();
-}
+String CStringFormat::getDescription() const { return toString(); }
 
 void CStringFormat::raiseInvalidFormat(const char* method) const {
     throw CInvalidArgError(String("invalid format string in '") + m_format + "'", method);
@@ -409,8 +408,7 @@ void CStringFormat::raiseInvalidFormat(const char* method) const {
 
 void CStringFormat::raiseArgumentMismatch(const char* method) const {
     throw CInvalidArgError(
-        String("argument does not match the field's format specification for '") + m_format +
-            "'",
+        String("argument does not match the field's format specification for '") + m_format + "'",
         method);
 }
 

@@ -71,8 +71,8 @@ private:
     bool takePendingArgument(int64_t value);
     void checkNothingPending(const char* method) const;
 
-    [[noreturn]] void raiseInvalidFormat(
-        const char* method = "CStringFormat::goToNextFormatField") const;
+    [[noreturn]] void
+    raiseInvalidFormat(const char* method = "CStringFormat::goToNextFormatField") const;
     [[noreturn]] void raiseArgumentMismatch(const char* method) const;
 
     String m_format;

@@ -8,9 +8,7 @@
 
 namespace peru {
 
-CStringLocalizer::CStringLocalizer() : m_texts(true) {
-    newMutex(m_mutex);
-}
+CStringLocalizer::CStringLocalizer() : m_texts(true) { newMutex(m_mutex); }
 
 CStringLocalizer::~CStringLocalizer() = default;
 

@@ -32,9 +32,9 @@ public:
     P<IStringLocalizer> getParent();
 
 private:
-    CValueList m_texts;  // guarded by m_mutex; keys differ by letter case
+    CValueList m_texts;            // guarded by m_mutex; keys differ by letter case
     P<IStringLocalizer> m_parent;  // guarded by m_mutex
-    P<IMutex> m_mutex;  // taken before the parent's mutex
+    P<IMutex> m_mutex;             // taken before the parent's mutex
 };
 
 }  // namespace peru

@@ -17,17 +17,14 @@ namespace peru {
 
 namespace {
 
-[[noreturn]] void raiseIntegerError() {
-    throw CParseError("Error parsing integer.");
-}
+[[noreturn]] void raiseIntegerError() { throw CParseError("Error parsing integer."); }
 
 [[noreturn]] void raiseDoubleError() {
     throw CParseError(localize("peru.CDouble.parseError", "Error parsing floating point value."));
 }
 
 /// An ASCII text (at most `N` bytes) as a new UTF-16 string.
-template <size_t N>
-String utf16Of(const char (&text)[N], size_t length) {
+template <size_t N> String utf16Of(const char (&text)[N], size_t length) {
     char16_t units[N];
     for (size_t i = 0; i < length; ++i)
         units[i] = static_cast<char16_t>(text[i]);
@@ -47,8 +44,7 @@ int digitValue(uint32_t c) {
 
 /// The unsigned digit reader; raises when no digit is read or when the
 /// value does not fit `T`.
-template <class T>
-T readDigits(const String& text, int* count, int base) {
+template <class T> T readDigits(const String& text, int* count, int base) {
     const IString* string = text.get();
     const int length = string->getLength();
     SStringPosition position;
@@ -72,8 +68,7 @@ T readDigits(const String& text, int* count, int base) {
 
 /// The signed digit reader: an optional sign, then the unsigned reader; the
 /// result is the two's complement of the unsigned value.
-template <class TSigned>
-TSigned readSigned(const String& text, int* count, int base) {
+template <class TSigned> TSigned readSigned(const String& text, int* count, int base) {
     using TUnsigned = std::make_unsigned_t<TSigned>;
     uint32_t first = text->getCharChecked(0);
     if (first != '-' && first != '+')
@@ -93,9 +88,7 @@ T readWhole(T (*reader)(const String&, int*, int), const String& text, int base)
     return value;
 }
 
-bool isDecimalDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 /// A decimal number at the start of a text: [sign] digits [. digits]
 /// [exponent letter [sign] digits]. `length` counts every sign, separator,

@@ -17,8 +17,7 @@ namespace {
 
 /// `number` truncated toward zero into `Integer`, saturating at its limits;
 /// false for NaN. (A plain cast of an out-of-range value is undefined.)
-template <class Integer>
-bool truncate(double number, Integer& value) {
+template <class Integer> bool truncate(double number, Integer& value) {
     if (std::isnan(number))
         return false;
     // Both limits are powers of two (or their negation), exact as doubles.

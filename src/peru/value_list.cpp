@@ -15,13 +15,9 @@ CValueList::CNameEnum::CNameEnum(const CValueList* list) : m_table(&list->m_tabl
 
 CValueList::CNameEnum::~CNameEnum() = default;
 
-bool CValueList::CNameEnum::hasNext() {
-    return m_hasCurrent;
-}
+bool CValueList::CNameEnum::hasNext() { return m_hasCurrent; }
 
-int32_t CValueList::CNameEnum::getCount() {
-    return -1;
-}
+int32_t CValueList::CNameEnum::getCount() { return -1; }
 
 void CValueList::CNameEnum::next(PC<IBase>& element) {
     if (!m_hasCurrent)
@@ -54,23 +50,15 @@ void CValueList::CNameEnum::advanceToBucketAfter(int32_t bucket) {
 
 CValueList::CValueList(bool caseSensitive) : m_caseSensitive(caseSensitive) {}
 
-CValueList::CValueList(IValueList* other) : m_caseSensitive(true) {
-    assign(other);
-}
+CValueList::CValueList(IValueList* other) : m_caseSensitive(true) { assign(other); }
 
 CValueList::~CValueList() = default;
 
-bool CValueList::isCaseSensitive() const {
-    return m_caseSensitive;
-}
+bool CValueList::isCaseSensitive() const { return m_caseSensitive; }
 
-bool CValueList::has(const String& name) const {
-    return m_table.find(keyOf(name)) != nullptr;
-}
+bool CValueList::has(const String& name) const { return m_table.find(keyOf(name)) != nullptr; }
 
-P<IBase> CValueList::get(const String& name) const {
-    return find(name);
-}
+P<IBase> CValueList::get(const String& name) const { return find(name); }
 
 bool CValueList::getBool(const String& name, bool defaultValue) const {
     return toBool(find(name), defaultValue);
@@ -151,9 +139,7 @@ bool CValueList::setString(const String& name, const String& value) {
     return set(name, value.get());
 }
 
-bool CValueList::setObject(const String& name, IBase* object) {
-    return set(name, object);
-}
+bool CValueList::setObject(const String& name, IBase* object) { return set(name, object); }
 
 bool CValueList::setValueListArray(const String& name, IArray* array) {
     if (!array)
@@ -177,9 +163,7 @@ void CValueList::clear() {
     ++m_layoutStamp;
 }
 
-P<IConstEnum> CValueList::createNameEnum() const {
-    return newObject<CNameEnum>(this);
-}
+P<IConstEnum> CValueList::createNameEnum() const { return newObject<CNameEnum>(this); }
 
 P<IValueList> CValueList::clone() const {
     return newObject<CValueList>(const_cast<CValueList*>(this));

@@ -18,6 +18,8 @@
 namespace peru {
 namespace {
 
+using CCounted = peru::testing::CCountedObject;
+
 /// The texts of an array's string elements, "-" for a null element.
 std::vector<std::string> textsOf(IArray* array) {
     std::vector<std::string> texts;
@@ -224,26 +226,26 @@ TEST_F(CArrayTest, EnumeratorSharesTheStorage) {
 }
 
 TEST_F(CArrayTest, HoldsOneReferencePerSlot) {
-    lumi_test::SLifeCounts counts;
+    const int before = CCounted::alive();
     P<IArray> array;
     newArray(array);
-    P<lumi_test::CCountedObject> first = newObject<lumi_test::CCountedObject>(counts);
-    P<lumi_test::CCountedObject> second = newObject<lumi_test::CCountedObject>(counts);
+    P<CCounted> first = newObject<CCounted>();
+    P<CCounted> second = newObject<CCounted>();
     array->add(first.get());
     array->add(first.get());
-    EXPECT_EQ(first->getCount(), 3);
+    EXPECT_EQ(first->count(), 3);
     array->set(1, second.get());
-    EXPECT_EQ(first->getCount(), 2);
-    EXPECT_EQ(second->getCount(), 2);
+    EXPECT_EQ(first->count(), 2);
+    EXPECT_EQ(second->count(), 2);
     array->resize(4);
     EXPECT_EQ(array->get(3), nullptr);
     array->resize(1);
-    EXPECT_EQ(second->getCount(), 1);
+    EXPECT_EQ(second->count(), 1);
     first = nullptr;
     second = nullptr;
-    EXPECT_EQ(counts.alive(), 1);
+    EXPECT_EQ(CCounted::alive() - before, 1);
     array = nullptr;
-    EXPECT_EQ(counts.alive(), 0);
+    EXPECT_EQ(CCounted::alive() - before, 0);
 }
 
 TEST_F(CArrayTest, BadIndexesRaiseInvalidArgument) {
@@ -328,12 +330,11 @@ TEST_F(CArrayTest, SortWithCallersComparisonPassesElementsAndUserValue) {
 }
 
 TEST_F(CArrayTest, SortRaisesForAnElementWithoutOrderAndKeepsEveryElement) {
-    lumi_test::SLifeCounts counts;
     P<IArray> array;
     newArray(array);
     for (int value : {4, 2, 9})
         array->add(newObject<CNumber>(value).get());
-    P<lumi_test::CCountedObject> plain = newObject<lumi_test::CCountedObject>(counts);
+    P<CCounted> plain = newObject<CCounted>();
     array->insert(1, plain.get());
 
     EXPECT_THROW(array->sort(true), CCastError);

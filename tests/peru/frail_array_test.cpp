@@ -1,3 +1,4 @@
+// Listener lists: owning and non-owning entries, removal and the enumerator.
 #include "peru/frail_array.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +8,9 @@
 
 namespace {
 
-using lumi_test::CCountedObject;
-using lumi_test::SLifeCounts;
 using peru::P;
 using peru::TFrailArray;
+using peru::testing::CCountedObject;
 
 class IPingListener : public virtual peru::IBase {
 public:
@@ -19,53 +19,58 @@ public:
 
 class CPingListener : public CCountedObject, public virtual IPingListener {
 public:
-    using CCountedObject::CCountedObject;
     void onPing() override { ++pings; }
     int pings = 0;
 };
 
-P<CPingListener> makeListener(SLifeCounts& counts) {
-    return peru::newObject<CPingListener>(counts);
+P<CPingListener> makeListener() {
+    return peru::newObject<CPingListener>();
 }
 
-TEST(TFrailArrayTest, OnlyOwningEntriesKeepListenersAlive) {
+class TFrailArrayTest : public ::testing::Test {
+protected:
+    /// Listeners alive beyond those alive when the test began.
+    int added() const { return CCountedObject::alive() - m_before; }
+
+private:
+    int m_before = CCountedObject::alive();
+};
+
+TEST_F(TFrailArrayTest, OnlyOwningEntriesKeepListenersAlive) {
     for (bool owns : {false, true}) {
-        SLifeCounts counts;
         P<TFrailArray<IPingListener>> list = peru::newObject<TFrailArray<IPingListener>>();
-        P<CPingListener> listener = makeListener(counts);
+        P<CPingListener> listener = makeListener();
         list->add(listener, owns);
-        EXPECT_EQ(listener->getCount(), owns ? 2 : 1);
+        EXPECT_EQ(listener->count(), owns ? 2 : 1);
 
         EXPECT_TRUE(list->remove(listener));
-        EXPECT_EQ(listener->getCount(), 1) << "owns " << owns;
+        EXPECT_EQ(listener->count(), 1) << "owns " << owns;
         EXPECT_EQ(list->getCount(), 0);
 
         list->add(listener, owns);
         listener = nullptr;
-        EXPECT_EQ(counts.alive(), owns ? 1 : 0) << "owns " << owns;
+        EXPECT_EQ(added(), owns ? 1 : 0) << "owns " << owns;
         list = nullptr;  // a non-owning entry of a dead listener is never touched
-        EXPECT_EQ(counts.alive(), 0) << "owns " << owns;
+        EXPECT_EQ(added(), 0) << "owns " << owns;
     }
 }
 
-TEST(TFrailArrayTest, RemoveOfAnAbsentListenerAnswersFalse) {
-    SLifeCounts counts;
+TEST_F(TFrailArrayTest, RemoveOfAnAbsentListenerAnswersFalse) {
     TFrailArray<IPingListener> list;
-    P<CPingListener> present = makeListener(counts);
-    P<CPingListener> absent = makeListener(counts);
+    P<CPingListener> present = makeListener();
+    P<CPingListener> absent = makeListener();
     list.add(present, true);
 
     EXPECT_FALSE(list.remove(absent));
     EXPECT_EQ(list.getCount(), 1);
-    EXPECT_EQ(present->getCount(), 2);
-    EXPECT_EQ(absent->getCount(), 1);
+    EXPECT_EQ(present->count(), 2);
+    EXPECT_EQ(absent->count(), 1);
 }
 
-TEST(TFrailArrayTest, NotifiesThroughTheListenerInterface) {
-    SLifeCounts counts;
+TEST_F(TFrailArrayTest, NotifiesThroughTheListenerInterface) {
     TFrailArray<IPingListener> list;
-    P<CPingListener> a = makeListener(counts);
-    P<CPingListener> b = makeListener(counts);
+    P<CPingListener> a = makeListener();
+    P<CPingListener> b = makeListener();
     list.add(a, false);
     list.add(b, true);
     list.add(a, false);
@@ -82,7 +87,7 @@ TEST(TFrailArrayTest, NotifiesThroughTheListenerInterface) {
     list.remove(a);
 }
 
-TEST(TFrailArrayTest, EnumeratorOnAnEmptyListRaisesOnNext) {
+TEST_F(TFrailArrayTest, EnumeratorOnAnEmptyListRaisesOnNext) {
     TFrailArray<IPingListener> list;
     P<peru::IFrailEnum> entries = list.createEnum();
     EXPECT_FALSE(entries->hasNext());
@@ -95,11 +100,10 @@ TEST(TFrailArrayTest, EnumeratorOnAnEmptyListRaisesOnNext) {
     }
 }
 
-TEST(TFrailArrayTest, EnumeratorWalksEntriesWithTheirOwnsFlag) {
-    SLifeCounts counts;
+TEST_F(TFrailArrayTest, EnumeratorWalksEntriesWithTheirOwnsFlag) {
     P<TFrailArray<IPingListener>> list = peru::newObject<TFrailArray<IPingListener>>();
-    P<CPingListener> weak = makeListener(counts);
-    P<CPingListener> owned = makeListener(counts);
+    P<CPingListener> weak = makeListener();
+    P<CPingListener> owned = makeListener();
     list->add(weak, false);
     list->add(owned, true);
     P<peru::IFrailEnum> entries = list->createEnum();
@@ -107,11 +111,11 @@ TEST(TFrailArrayTest, EnumeratorWalksEntriesWithTheirOwnsFlag) {
     peru::PFrail<peru::IBase> first = entries->next();
     EXPECT_EQ(first.get(), static_cast<peru::IBase*>(weak.get()));
     EXPECT_FALSE(first.owns());
-    EXPECT_EQ(weak->getCount(), 1);
+    EXPECT_EQ(weak->count(), 1);
     {
         peru::PFrail<peru::IBase> second = entries->next();
         EXPECT_TRUE(second.owns());
-        EXPECT_EQ(owned->getCount(), 3);
+        EXPECT_EQ(owned->count(), 3);
     }
     EXPECT_FALSE(entries->hasNext());
     EXPECT_EQ(entries->getCount(), 2);
@@ -123,9 +127,9 @@ TEST(TFrailArrayTest, EnumeratorWalksEntriesWithTheirOwnsFlag) {
     list->remove(weak);
     list = nullptr;
     owned = nullptr;
-    EXPECT_EQ(counts.alive(), 2);
+    EXPECT_EQ(added(), 2);
     entries = nullptr;
-    EXPECT_EQ(counts.alive(), 1);
+    EXPECT_EQ(added(), 1);
 }
 
 }  // namespace

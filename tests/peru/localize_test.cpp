@@ -29,15 +29,13 @@ TEST_F(LocalizeTest, LooksTextsUpInTheProcessWideLocalizer) {
     getStringLocalizer()->setText("peru.CURITypeNotSupportedError.Desc",
                                   "Dieser URI-Typ ('%URI%') wird nicht unterst\xc3\xbctzt.");
     EXPECT_EQ(String(u"Dieser URI-Typ ('x:') wird nicht unterst\u00fctzt."),
-              localize("peru.CURITypeNotSupportedError.Desc", "default")
-                  .replace("%URI%", "x:"));
+              localize("peru.CURITypeNotSupportedError.Desc", "default").replace("%URI%", "x:"));
 }
 
 TEST_F(LocalizeTest, ErrorsTakeTheirTextsFromTheLocalizer) {
     P<CObject> enumerator = newObject<CObject>();
-    const String prefix =
-        String("The object is in an invalid state (object: ") + enumerator->getDescription() +
-        "): ";
+    const String prefix = String("The object is in an invalid state (object: ") +
+                          enumerator->getDescription() + "): ";
     EXPECT_EQ(prefix + "end of enumeration already reached.",
               CEndOfEnumError(enumerator).getText());
     EXPECT_EQ(String("Error parsing floating point value."),
@@ -49,7 +47,8 @@ TEST_F(LocalizeTest, ErrorsTakeTheirTextsFromTheLocalizer) {
     EXPECT_EQ(String("Keine Gleitkommazahl."),
               errorTextOf<CParseError>([] { String::toDouble("x"); }));
     // Integer errors are not localised.
-    EXPECT_EQ(String("Error parsing integer."), errorTextOf<CParseError>([] { String::toInt("x"); }));
+    EXPECT_EQ(String("Error parsing integer."),
+              errorTextOf<CParseError>([] { String::toInt("x"); }));
 }
 
 }  // namespace

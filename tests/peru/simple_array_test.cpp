@@ -1,3 +1,4 @@
+// Growth, moves and searches of the simple array.
 #include "peru/simple_array.h"
 
 #include <initializer_list>
@@ -11,11 +12,10 @@
 
 namespace {
 
-using lumi_test::CCountedObject;
-using lumi_test::SLifeCounts;
 using peru::P;
 using peru::PFrail;
 using peru::TSimpleArray;
+using peru::testing::CCountedObject;
 
 void fill(TSimpleArray<int>& array, std::initializer_list<int> values) {
     for (int value : values)
@@ -48,20 +48,20 @@ TEST(TSimpleArrayTest, GrowsByItsFixedStep) {
 }
 
 TEST(TSimpleArrayTest, SetCapacityBelowCountDropsAndReleasesTheTail) {
-    SLifeCounts counts;
+    int before = CCountedObject::alive();
     TSimpleArray<P<CCountedObject>> array;
     for (int i = 0; i < 3; ++i)
-        array.add(peru::newObject<CCountedObject>(counts));
+        array.add(peru::newObject<CCountedObject>());
     P<CCountedObject> first = array.get(0);
 
     array.setCapacity(1);
 
     EXPECT_EQ(array.getCount(), 1);
     EXPECT_EQ(array.getCapacity(), 1);
-    EXPECT_EQ(counts.alive(), 1);
-    EXPECT_EQ(first->getCount(), 2);
+    EXPECT_EQ(CCountedObject::alive(), before + 1);
+    EXPECT_EQ(first->count(), 2);
     array.setCapacity(0);
-    EXPECT_EQ(first->getCount(), 1);
+    EXPECT_EQ(first->count(), 1);
 }
 
 TEST(TSimpleArrayTest, InsertAndMoveOrInsertTakeMinusOneAsTheEnd) {
@@ -146,9 +146,8 @@ TEST(TSimpleArrayTest, MoveItemsHandlesOverlapInBothDirections) {
 }
 
 TEST(TSimpleArrayTest, ReferencesCompareByObject) {
-    SLifeCounts counts;
-    P<CCountedObject> a = peru::newObject<CCountedObject>(counts);
-    P<CCountedObject> b = peru::newObject<CCountedObject>(counts);
+    P<CCountedObject> a = peru::newObject<CCountedObject>();
+    P<CCountedObject> b = peru::newObject<CCountedObject>();
     TSimpleArray<P<CCountedObject>> strong;
     strong.add(a);
     strong.add(b);
@@ -163,16 +162,16 @@ TEST(TSimpleArrayTest, ReferencesCompareByObject) {
 }
 
 TEST(TSimpleArrayTest, MoveToKeepsNoReferenceAboveTheCount) {
-    SLifeCounts counts;
+    int before = CCountedObject::alive();
     peru::TCleaningSimpleArray<P<CCountedObject>> array;
     for (int i = 0; i < 3; ++i)
-        array.add(peru::newObject<CCountedObject>(counts));
+        array.add(peru::newObject<CCountedObject>());
 
     array.moveTo(0, 2);
     while (array.getCount() > 0)
         ASSERT_TRUE(array.remove(array.get(0)));
 
-    EXPECT_EQ(counts.alive(), 0);
+    EXPECT_EQ(CCountedObject::alive(), before);
 }
 
 TEST(TSimpleArrayTest, IndexesOutsideTheArrayRaise) {

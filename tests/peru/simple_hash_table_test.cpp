@@ -9,6 +9,8 @@
 namespace peru {
 namespace {
 
+using CCounted = peru::testing::CCountedObject;
+
 using CIntTable = TSimpleHashTable<int32_t, int32_t>;
 
 TEST(TSimpleHashTableTest, GrowsTenTwentyFortyAtLoadPointEight) {
@@ -83,25 +85,28 @@ TEST(TSimpleHashTableTest, RemovingAnyLinkOfAChainKeepsTheOthers) {
         EXPECT_FALSE(table.remove(removed)) << removed;
         EXPECT_EQ(table.getEntryCount(), 3);
         for (int32_t key : keys) {
-            if (key != removed)
-                EXPECT_EQ(table.find(key)->value, key * 10) << "after removing " << removed;
+            if (key == removed)
+                continue;
+            const CIntTable::SEntry* entry = table.find(key);
+            ASSERT_NE(entry, nullptr) << key << " after removing " << removed;
+            EXPECT_EQ(entry->value, key * 10);
         }
     }
 }
 
 TEST(TSimpleHashTableTest, ValuesAreReleasedOnReplaceRemoveAndClear) {
-    lumi_test::SLifeCounts counts;
-    TSimpleHashTable<int32_t, P<lumi_test::CCountedObject>> table;
+    const int before = CCounted::alive();
+    TSimpleHashTable<int32_t, P<CCounted>> table;
     for (int32_t key = 0; key < 9; ++key)
-        table.insert(key, newObject<lumi_test::CCountedObject>(counts));
-    EXPECT_EQ(counts.alive(), 9);
-    table.insert(4, newObject<lumi_test::CCountedObject>(counts));
-    EXPECT_EQ(counts.alive(), 9);
+        table.insert(key, newObject<CCounted>());
+    EXPECT_EQ(CCounted::alive() - before, 9);
+    table.insert(4, newObject<CCounted>());
+    EXPECT_EQ(CCounted::alive() - before, 9);
     table.remove(5);
-    EXPECT_EQ(counts.alive(), 8);
+    EXPECT_EQ(CCounted::alive() - before, 8);
 
     table.clear();
-    EXPECT_EQ(counts.alive(), 0);
+    EXPECT_EQ(CCounted::alive() - before, 0);
     EXPECT_EQ(table.getBucketCount(), 0);
     EXPECT_EQ(table.getEntryCount(), 0);
     table.insert(1, nullptr);

@@ -200,8 +200,7 @@ TEST(CStringEditTest, CaseConversion) {
 TEST(CStringEditTest, CaseConversionOfLatin1KeepsCharactersAboveItsRange) {
     // The upper case of y with diaeresis (U+0178) lies outside Latin-1: the
     // result is UTF-8 rather than a "?".
-    if (toUpperCaseChar(0xFF) != 0x178)
-        GTEST_SKIP() << "the case tables do not map U+00FF";
+    ASSERT_EQ(0x178, toUpperCaseChar(0xFF));
     P<IString> upper = String::fromLatin1("\xFF", -1)->toUpperCase();
     EXPECT_EQ(upper->getEncodingId(), kUTF8EncodingId);
     EXPECT_EQ(codePointsOf(upper), (std::vector<uint32_t>{0x178}));

@@ -28,21 +28,13 @@ struct SPush {
     uint32_t charValue;
 };
 
-SPush i(int64_t value) {
-    return {SPush::integer, value, 0, String(), 0};
-}
+SPush i(int64_t value) { return {SPush::integer, value, 0, String(), 0}; }
 SPush u(uint64_t value) {
     return {SPush::unsignedInteger, static_cast<int64_t>(value), 0, String(), 0};
 }
-SPush d(double value) {
-    return {SPush::floatingPoint, 0, value, String(), 0};
-}
-SPush s(const String& value) {
-    return {SPush::text, 0, 0, value, 0};
-}
-SPush c(uint32_t value) {
-    return {SPush::character, 0, 0, String(), value};
-}
+SPush d(double value) { return {SPush::floatingPoint, 0, value, String(), 0}; }
+SPush s(const String& value) { return {SPush::text, 0, 0, value, 0}; }
+SPush c(uint32_t value) { return {SPush::character, 0, 0, String(), value}; }
 
 void push(CStringFormat& format, const SPush& argument) {
     switch (argument.kind) {
@@ -110,7 +102,9 @@ TEST(CStringFormatTest, FormatsTheDocumentedExamples) {
         {"%I64d %lld %hhx %zu %Lf", {i(1), i(2), i(255), i(3), d(0.5)}, "1 2 ff 3 0.500000"},
         {"%X/%#X", {i(48879), i(48879)}, "BEEF/0XBEEF"},
         {"[%s] and [%s]", {s(u"\u00e4\u00f6\u00fc"), s("x")}, u"[\u00e4\u00f6\u00fc] and [x]"},
-        {u"\u00e9t\u00e9 %.2s \U0001F600", {s(u"\u00e4\u00f6\u00fc")}, u"\u00e9t\u00e9 \u00e4\u00f6 \U0001F600"},
+        {u"\u00e9t\u00e9 %.2s \U0001F600",
+         {s(u"\u00e4\u00f6\u00fc")},
+         u"\u00e9t\u00e9 \u00e4\u00f6 \U0001F600"},
         {"%5s|", {s(u"\u00e4\u00f6")}, u"   \u00e4\u00f6|"},
     };
     for (size_t n = 0; n < std::size(cases); ++n)
@@ -135,12 +129,12 @@ TEST(CStringFormatTest, OrdinaryFieldsAgreeWithSnprintf) {
         long long value;
     };
     const SIntegerCase integers[] = {
-        {"%lld", 0},          {"%lld", -123},     {"%lld", LLONG_MAX}, {"%lld", LLONG_MIN},
-        {"%5lld|", 42},       {"%-6lld|", 42},    {"%06lld", 42},
-        {"%+lld", 7},         {"%+lld", -7},      {"% lld", 7},        {"%.3lld", 5},
-        {"%8.3lld", 5},       {"%llx", 3054},     {"%llX", 3054},      {"%#llx", 3054},
-        {"%#08llx", 255},     {"%llo", 8},        {"%#llo", 8},        {"%10llu", 99},
-        {"%lli", -99},        {"%0lld", 12},       {"%02lld:%%", 7},
+        {"%lld", 0},    {"%lld", -123},   {"%lld", LLONG_MAX}, {"%lld", LLONG_MIN},
+        {"%5lld|", 42}, {"%-6lld|", 42},  {"%06lld", 42},      {"%+lld", 7},
+        {"%+lld", -7},  {"% lld", 7},     {"%.3lld", 5},       {"%8.3lld", 5},
+        {"%llx", 3054}, {"%llX", 3054},   {"%#llx", 3054},     {"%#08llx", 255},
+        {"%llo", 8},    {"%#llo", 8},     {"%10llu", 99},      {"%lli", -99},
+        {"%0lld", 12},  {"%02lld:%%", 7},
     };
     for (const SIntegerCase& test : integers) {
         char expected[128];
@@ -155,13 +149,13 @@ TEST(CStringFormatTest, OrdinaryFieldsAgreeWithSnprintf) {
         double value;
     };
     const SDoubleCase doubles[] = {
-        {"%f", 0.0},         {"%f", -1.5},          {"%.2f", 2.675},     {"%10.3f|", 3.14159},
-        {"%-10.3f|", 3.14159}, {"%010.2f", -3.5},   {"%+.1f", 2.0},      {"% .1f", 2.0},
-        {"%e", 12345.678},   {"%E", 0.00012},       {"%.0e", 5.5},       {"%#.0e", 5.0},
-        {"%g", 0.0001},      {"%g", 0.00001},       {"%g", 123456.0},    {"%g", 1234567.0},
-        {"%G", 1e-10},       {"%#g", 1.0},          {"%.10g", 1.0 / 3},  {"%f", 1e300},
-        {"%f", 1.0 / 0.0},   {"%e", -1.0 / 0.0},    {"%g", 5e-324},      {"%.3f", 0.0005},
-        {"%#.0f", 3.0},      {"%20.10e|", -2.5},
+        {"%f", 0.0},           {"%f", -1.5},       {"%.2f", 2.675},    {"%10.3f|", 3.14159},
+        {"%-10.3f|", 3.14159}, {"%010.2f", -3.5},  {"%+.1f", 2.0},     {"% .1f", 2.0},
+        {"%e", 12345.678},     {"%E", 0.00012},    {"%.0e", 5.5},      {"%#.0e", 5.0},
+        {"%g", 0.0001},        {"%g", 0.00001},    {"%g", 123456.0},   {"%g", 1234567.0},
+        {"%G", 1e-10},         {"%#g", 1.0},       {"%.10g", 1.0 / 3}, {"%f", 1e300},
+        {"%f", 1.0 / 0.0},     {"%e", -1.0 / 0.0}, {"%g", 5e-324},     {"%.3f", 0.0005},
+        {"%#.0f", 3.0},        {"%20.10e|", -2.5},
     };
     for (const SDoubleCase& test : doubles) {
         char expected[512];
@@ -176,7 +170,7 @@ TEST(CStringFormatTest, OrdinaryFieldsAgreeWithSnprintf) {
         const char* value;
     };
     const STextCase texts[] = {
-        {"%s", "abc"}, {"%10s|", "abc"}, {"%-10s|", "abc"}, {"%.2s", "abc"},
+        {"%s", "abc"},   {"%10s|", "abc"},  {"%-10s|", "abc"}, {"%.2s", "abc"},
         {"%.5s", "abc"}, {"%2s", "abcdef"}, {"<%s>", ""},
     };
     for (const STextCase& test : texts) {
@@ -242,9 +236,9 @@ TEST(CStringFormatTest, RefusesArgumentsThatDoNotFitTheField) {
               errorTextOf<CInvalidArgError>([] { CStringFormat("%f").doChar('a'); }));
     EXPECT_EQ(detail("CStringFormat::doDouble", "expected integer value (field width) in '%*f'"),
               errorTextOf<CInvalidArgError>([] { CStringFormat("%*f").doDouble(1.0); }));
-    EXPECT_EQ(detail("CStringFormat::doString",
-                     "expected integer value (field precision) in '%.*s'"),
-              errorTextOf<CInvalidArgError>([] { CStringFormat("%.*s").doString("x"); }));
+    EXPECT_EQ(
+        detail("CStringFormat::doString", "expected integer value (field precision) in '%.*s'"),
+        errorTextOf<CInvalidArgError>([] { CStringFormat("%.*s").doString("x"); }));
 
     // One push too many.
     CStringFormat format("%d");
@@ -260,8 +254,7 @@ TEST(CStringFormatTest, GivesNoTextBeforeEveryFieldIsFilled) {
                           "parameters have been pushed in yet..");
     CStringFormat shortOfOne("%d %d");
     shortOfOne.doInt(1, true);
-    EXPECT_EQ(expected,
-              errorTextOf<CInvalidObjectStateError>([&] { shortOfOne.toString(); }));
+    EXPECT_EQ(expected, errorTextOf<CInvalidObjectStateError>([&] { shortOfOne.toString(); }));
     EXPECT_THROW(shortOfOne.getDescription(), CInvalidObjectStateError);
 
     CStringFormat widthOnly("%*d");
@@ -284,7 +277,8 @@ TEST(CStringFormatTest, NumbersIgnoreTheProcessLocale) {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     std::string saved = previous ? previous : "C";
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "the de_DE.UTF-8 locale is missing (localedef -i de_DE -f UTF-8 de_DE.UTF-8)";
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is missing "
+                        "(localedef -i de_DE -f UTF-8 de_DE.UTF-8)";
     String fixed = formatted("%.2f|%g|%e|%d", {d(1234.5), d(0.25), d(1.5), i(1234567)});
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(String("1234.50|0.25|1.500000e+00|1234567"), fixed);

@@ -31,9 +31,9 @@ TEST(StringNumbersTest, WritesIntegersInDecimal) {
 
 TEST(StringNumbersTest, WritesDoublesAsPrintfG) {
     ASSERT_STREQ("C", std::setlocale(LC_NUMERIC, nullptr));
-    const double values[] = {0.5,     0.0,      -0.0,     1.0,      -1.5,      100000.0,
-                             1e6,     123456.7, 0.0001,   0.00001,  1.0 / 3.0, 2.0 / 3.0,
-                             1e300,   -1e-300,  5e-324,   DBL_MAX,  9.999995,  999999.5,
+    const double values[] = {0.5,      0.0,       -0.0,        1.0,     -1.5,      100000.0,
+                             1e6,      123456.7,  0.0001,      0.00001, 1.0 / 3.0, 2.0 / 3.0,
+                             1e300,    -1e-300,   5e-324,      DBL_MAX, 9.999995,  999999.5,
                              HUGE_VAL, -HUGE_VAL, std::nan("")};
     for (double value : values) {
         char expected[32];
@@ -92,9 +92,14 @@ TEST(StringNumbersTest, WholeTextParsersReadNumbersAndNothingElse) {
         int64_t value;
     };
     const SCase ints[] = {
-        {"-42", 10, -42},        {"+7", 10, 7},       {"0", 10, 0},
-        {"2147483647", 10, INT_MAX}, {"-2147483648", 10, INT_MIN},
-        {"FFFFFFFF", 16, -1},    {"4294967295", 10, -1}, {"7fffffff", 16, INT_MAX},
+        {"-42", 10, -42},
+        {"+7", 10, 7},
+        {"0", 10, 0},
+        {"2147483647", 10, INT_MAX},
+        {"-2147483648", 10, INT_MIN},
+        {"FFFFFFFF", 16, -1},
+        {"4294967295", 10, -1},
+        {"7fffffff", 16, INT_MAX},
     };
     for (const SCase& test : ints)
         EXPECT_EQ(test.value, String::toInt(test.text, test.base)) << test.text;
@@ -110,10 +115,21 @@ TEST(StringNumbersTest, WholeTextParsersReadNumbersAndNothingElse) {
         int base;
     };
     const SBad bad[] = {
-        {"42 ", 10}, {" 42", 10}, {"", 10}, {"-", 10}, {"+", 10}, {"--1", 10},
-        {"0x10", 16}, {"12", 2}, {"1", 1}, {"1", 0}, {"1", -5},
+        {"42 ", 10},
+        {" 42", 10},
+        {"", 10},
+        {"-", 10},
+        {"+", 10},
+        {"--1", 10},
+        {"0x10", 16},
+        {"12", 2},
+        {"1", 1},
+        {"1", 0},
+        {"1", -5},
         // Values that do not fit the reader's width.
-        {"4294967296", 10}, {"100000000", 16}, {"-4294967296", 10},
+        {"4294967296", 10},
+        {"100000000", 16},
+        {"-4294967296", 10},
         {"99999999999999999999", 10},
     };
     for (const SBad& test : bad) {
@@ -133,11 +149,23 @@ TEST(StringNumbersTest, ParsesDoubles) {
         double value;
     };
     const SCase cases[] = {
-        {"1.5e3", 1500},  {"-.5", -0.5},     {"1e", 1},        {"1e+", 1},
-        {"2.", 2},        {"+7", 7},         {"1d2", 100},     {"1D-2", 0.01},
-        {"0", 0},         {"-0.0", 0},       {"12345678901234567890", 12345678901234567890.0},
-        {"1e999", HUGE_VAL}, {"-1e999", -HUGE_VAL}, {"1e-999", 0},
-        {"0.1", 0.1},     {u"2.5", 2.5},     {"00.25E+01", 2.5},
+        {"1.5e3", 1500},
+        {"-.5", -0.5},
+        {"1e", 1},
+        {"1e+", 1},
+        {"2.", 2},
+        {"+7", 7},
+        {"1d2", 100},
+        {"1D-2", 0.01},
+        {"0", 0},
+        {"-0.0", 0},
+        {"12345678901234567890", 12345678901234567890.0},
+        {"1e999", HUGE_VAL},
+        {"-1e999", -HUGE_VAL},
+        {"1e-999", 0},
+        {"0.1", 0.1},
+        {u"2.5", 2.5},
+        {"00.25E+01", 2.5},
     };
     for (const SCase& test : cases)
         EXPECT_EQ(test.value, String::toDouble(test.text)) << utf8Of(test.text);
@@ -150,8 +178,8 @@ TEST(StringNumbersTest, ParsesDoubles) {
     EXPECT_EQ(0.0, String::parseDouble("0abc", nullptr));
 
     const String expected("Error parsing floating point value.");
-    const String bad[] = {".", " 1", "\t1", "\n1", "", "-", "+.", "e5", "abc", "0x10", "1,5",
-                          "inf", "nan", "1.5 ", u"\u0661"};
+    const String bad[] = {".",   " 1",   "\t1", "\n1", "",    "-",    "+.",     "e5",
+                          "abc", "0x10", "1,5", "inf", "nan", "1.5 ", u"\u0661"};
     for (const String& text : bad)
         EXPECT_EQ(expected, errorTextOf<CParseError>([&] { String::toDouble(text); }))
             << utf8Of(text);
@@ -177,7 +205,8 @@ TEST(StringNumbersTest, NumbersIgnoreTheProcessLocale) {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     std::string saved = previous ? previous : "C";
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "the de_DE.UTF-8 locale is missing (localedef -i de_DE -f UTF-8 de_DE.UTF-8)";
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is missing "
+                        "(localedef -i de_DE -f UTF-8 de_DE.UTF-8)";
     String half = String::fromDouble(0.5);
     String big = String::fromDouble(1234567.0);
     String wide = String::fromInt64(1234567);

@@ -19,6 +19,8 @@
 namespace peru {
 namespace {
 
+using CCounted = peru::testing::CCountedObject;
+
 std::multiset<std::string> namesOf(IValueList* list) {
     std::multiset<std::string> names;
     P<IConstEnum> walk = list->createNameEnum();
@@ -249,17 +251,17 @@ TEST(CValueListTest, NameEnumeratorRefusesAListThatChangedAndKeepsItAlive) {
 }
 
 TEST(CValueListTest, RemovingAndClearingReleaseTheValues) {
-    lumi_test::SLifeCounts counts;
+    const int before = CCounted::alive();
     CValueList list(false);
-    list.set("a", newObject<lumi_test::CCountedObject>(counts).get());
-    list.set("b", newObject<lumi_test::CCountedObject>(counts).get());
-    list.set("A", newObject<lumi_test::CCountedObject>(counts).get());
-    EXPECT_EQ(counts.alive(), 2);
+    list.set("a", newObject<CCounted>().get());
+    list.set("b", newObject<CCounted>().get());
+    list.set("A", newObject<CCounted>().get());
+    EXPECT_EQ(CCounted::alive() - before, 2);
     EXPECT_TRUE(list.remove("B"));
     EXPECT_FALSE(list.remove("b"));
-    EXPECT_EQ(counts.alive(), 1);
+    EXPECT_EQ(CCounted::alive() - before, 1);
     list.clear();
-    EXPECT_EQ(counts.alive(), 0);
+    EXPECT_EQ(CCounted::alive() - before, 0);
     EXPECT_FALSE(list.has("a"));
 }
 

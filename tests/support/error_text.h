@@ -11,8 +11,7 @@ namespace lumi_test {
 
 /// The text of the `TError` that `code` raises; a test failure and the null
 /// string when it raises nothing (another error class passes through).
-template <class TError, class TCode>
-peru::String errorTextOf(TCode&& code) {
+template <class TError, class TCode> peru::String errorTextOf(TCode&& code) {
     try {
         code();
     } catch (const TError& error) {

@@ -1,3 +1,4 @@
+// Raw per-thread pointer slots.
 #include "peru/win32/simple_thread_local_storage_factory.h"
 
 #include <atomic>
@@ -5,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "peru/object.h"
 #include "peru/simple_thread_local_storage_factory.h"
 #include "peru/thread_manager.h"
-#include "support/counted_object.h"
 
 namespace {
 
@@ -18,10 +19,8 @@ int g_mainValue;
 int g_otherValue;
 
 /// Reads both slots on its own thread, then stores into the first.
-class CSlotVisitor : public lumi_test::CCountedObject {
+class CSlotVisitor : public peru::CObject {
 public:
-    using CCountedObject::CCountedObject;
-
     void visit() {
         seenFirst = first->get();
         seenSecond = second->get();
@@ -39,8 +38,7 @@ public:
 TEST(CSimpleThreadLocalStorageFactoryTest, EachThreadSeesItsOwnPointer) {
     const P<peru::ISimpleThreadLocalStorageFactory>& factory =
         peru::getSimpleThreadLocalStorageFactory();
-    lumi_test::SLifeCounts counts;
-    P<CSlotVisitor> visitor = peru::newObject<CSlotVisitor>(counts);
+    P<CSlotVisitor> visitor = peru::newObject<CSlotVisitor>();
     visitor->first = factory->create();
     visitor->second = factory->create();
     EXPECT_EQ(visitor->first->get(), nullptr);

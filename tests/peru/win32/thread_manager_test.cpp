@@ -1,3 +1,4 @@
+// Threads: running a target, join limits, escaping errors, priorities, sleeping.
 #include "peru/win32/thread_manager.h"
 
 #include <atomic>
@@ -16,18 +17,17 @@
 
 namespace {
 
-using lumi_test::CCountedObject;
-using lumi_test::SLifeCounts;
 using peru::P;
+using peru::testing::CCountedObject;
 
 /// A thread body that notes where it ran, then waits for `release` when
 /// asked to, then does what the test asks of it.
 class CProbe : public CCountedObject {
 public:
-    explicit CProbe(SLifeCounts& counts) : CCountedObject(counts), release(peru::createSignal()) {}
+    CProbe() : release(peru::createSignal()) {}
 
     void observe() {
-        run();
+        ++runs;
         threadId = peru::getThreadManager()->getCurrentThreadId();
         onMainThread = peru::getThreadManager()->isMainThread();
     }
@@ -51,21 +51,30 @@ public:
 
     P<peru::ISignal> release;
     P<peru::IThread> self;
+    std::atomic<int> runs{0};
     std::atomic<uint64_t> threadId{0};
     std::atomic<bool> onMainThread{true};
     std::atomic<int> nice{-100};
     std::string joinError;
 };
 
-/// A thread releases its target after `join` has returned, so each test
-/// waits for its objects before the counts go away.
+/// A thread may release its target just after `join` has returned, so each
+/// test waits until its objects are gone.
 class CThreadManagerTest : public ::testing::Test {
 protected:
-    void TearDown() override { EXPECT_TRUE(m_counts.waitUntilNoneAlive()); }
+    void TearDown() override { EXPECT_TRUE(waitUntilAlive(m_before)); }
 
-    P<CProbe> makeProbe() { return peru::newObject<CProbe>(m_counts); }
+    P<CProbe> makeProbe() { return peru::newObject<CProbe>(); }
 
-    SLifeCounts m_counts;
+    /// Waits up to 5 s until `count` objects are alive; true when they are.
+    static bool waitUntilAlive(int count) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (CCountedObject::alive() != count && std::chrono::steady_clock::now() < deadline)
+            peru::getThreadManager()->sleep(1);
+        return CCountedObject::alive() == count;
+    }
+
+    const int m_before = CCountedObject::alive();
 };
 
 TEST_F(CThreadManagerTest, RunsTheTargetOnceOnAnotherThread) {
@@ -75,7 +84,7 @@ TEST_F(CThreadManagerTest, RunsTheTargetOnceOnAnotherThread) {
     thread->join(0);  // a finished thread answers at once
 
     const P<peru::IThreadManager>& threads = peru::getThreadManager();
-    EXPECT_EQ(m_counts.runs, 1);
+    EXPECT_EQ(probe->runs, 1);
     EXPECT_NE(probe->threadId, threads->getCurrentThreadId());
     EXPECT_FALSE(probe->onMainThread);
     EXPECT_TRUE(threads->isMainThread());
@@ -89,11 +98,10 @@ TEST_F(CThreadManagerTest, ThreadKeepsItsOwnedObjectAndItselfAlive) {
     P<peru::IThread> thread = peru::createThread(peru::bindMethod(probe, &CProbe::waitForRelease));
     probe = nullptr;
     thread = nullptr;
-    EXPECT_EQ(m_counts.alive(), 1);
+    EXPECT_EQ(CCountedObject::alive(), m_before + 1);
 
     release->set();
-    EXPECT_TRUE(m_counts.waitUntilNoneAlive());
-    EXPECT_EQ(m_counts.runs, 1);
+    EXPECT_TRUE(waitUntilAlive(m_before));
 }
 
 TEST_F(CThreadManagerTest, JoinWithALimitRaisesWhileTheThreadRuns) {
@@ -111,7 +119,7 @@ TEST_F(CThreadManagerTest, JoinWithALimitRaisesWhileTheThreadRuns) {
 
     probe->release->set();
     thread->join(0);
-    EXPECT_EQ(m_counts.runs, 1);
+    EXPECT_EQ(probe->runs, 1);
 }
 
 TEST_F(CThreadManagerTest, EscapingErrorsAreReportedAndEndOnlyTheirThread) {

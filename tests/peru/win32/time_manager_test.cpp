@@ -1,3 +1,4 @@
+// The clock and the local calendar.
 #include "peru/win32/time_manager.h"
 
 #include <chrono>

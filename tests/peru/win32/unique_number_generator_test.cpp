@@ -1,3 +1,4 @@
+// Numbers that never repeat, from many threads at once.
 #include "peru/win32/unique_number_generator.h"
 
 #include <unordered_set>
@@ -5,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "peru/object.h"
 #include "peru/thread_manager.h"
 #include "peru/unique_number_generator.h"
 #include "peru/win32/creators.h"
-#include "support/counted_object.h"
 
 namespace {
 
@@ -17,9 +18,8 @@ using peru::P;
 constexpr int kThreads = 8;
 constexpr int kNumbersPerThread = 50000;
 
-class CDrawer : public lumi_test::CCountedObject {
+class CDrawer : public peru::CObject {
 public:
-    using CCountedObject::CCountedObject;
     void draw() {
         const P<peru::IUniqueNumberGenerator>& generator = peru::getUniqueNumberGenerator();
         numbers.reserve(kNumbersPerThread);
@@ -30,11 +30,10 @@ public:
 };
 
 TEST(CUniqueNumberGeneratorTest, NumbersFromManyThreadsNeverRepeat) {
-    lumi_test::SLifeCounts counts;
     std::vector<P<CDrawer>> drawers;
     std::vector<P<peru::IThread>> threads;
     for (int i = 0; i < kThreads; ++i) {
-        drawers.push_back(peru::newObject<CDrawer>(counts));
+        drawers.push_back(peru::newObject<CDrawer>());
         threads.push_back(
             peru::createThread(peru::bindMethod(drawers.back(), &CDrawer::draw, false)));
     }

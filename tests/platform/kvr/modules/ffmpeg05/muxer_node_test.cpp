@@ -1,0 +1,151 @@
+// Productions through the "tlm_ffmpeg05" module, judged by ffprobe and ffmpeg.
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "tlm_kvr.h"
+
+#include "platform/kvr/support/production_graph.h"
+#include "platform/kvr/support/test_sources.h"
+
+namespace {
+
+using kvrtest::logText;
+
+class FfmpegProductionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(0, kvr_create(&m_context));
+        ASSERT_EQ(0, kvr_loadPluginModule(m_context, "tlm_ffmpeg05.dll")) << logText(m_context);
+        ASSERT_EQ(0, kvr_loadPluginModule(m_context, "tlm_m2tsmux.dll")) << logText(m_context);
+        kvrtest::registerSources(m_context, &m_source);
+        m_folder = kvrtest::tempFolder();
+    }
+    void TearDown() override {
+        kvr_destroy(m_context);
+        std::filesystem::remove_all(m_folder);
+    }
+    bool produce(const kvrtest::ProductionSettings &s) {
+        kvr_graph g = kvrtest::buildProduction(m_context, s);
+        if (!g)
+            return false;
+        bool ok = kvrtest::runGraph(g);
+        if (!ok) {
+            kvr_string xml = kvr_graphToXMLString(g);
+            ADD_FAILURE() << logText(m_context) << kvr_stringGetValue(xml);
+            kvr_release(xml);
+        }
+        kvr_release(g);
+        return ok;
+    }
+
+    kvr_context m_context = nullptr;
+    kvrtest::SourceSettings m_source;
+    std::string m_folder;
+};
+
+TEST_F(FfmpegProductionTest, EachFormatGivesAPlayableFileWithTheExpectedStreams) {
+    struct Case {
+        const char *format, *file, *video, *audio, *container;
+    } cases[] = {
+        {"mux.mpeg1", "a.mpg", "mpeg1video", "mp2", "mpeg"},
+        {"mux.mpeg2", "b.mpg", "mpeg2video", "mp2", "mpeg"},
+        {"mux.mpeg2.ac3", "c.vob", "mpeg2video", "ac3", "mpeg"},
+        {"mux.avi", "d.avi", "mpeg4", "mp3", "avi"},
+        {"mux.m2ts.mpeg2.lpcm", "e.m2ts", "mpeg2video", "pcm_bluray", "mpegts"},
+        {"mux.m2ts.h264.lpcm", "f.m2ts", "h264", "pcm_bluray", "mpegts"},
+    };
+    // 30 generated pictures at 30/s become 25 pictures at 25/s; 160x120 fits 176x144 with borders.
+    m_source.width = 160;
+    m_source.height = 120;
+    m_source.fpsNum = 30;
+    m_source.frames = 30;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.format);
+        kvrtest::ProductionSettings s;
+        s.format = c.format;
+        s.output = m_folder + "/" + c.file;
+        ASSERT_TRUE(produce(s));
+        auto p = kvrtest::probe(s.output, "-count_frames -show_streams -show_format");
+        EXPECT_EQ(c.container, p["format.format_name"].substr(0, std::string(c.container).size()));
+        EXPECT_EQ(c.video, p["streams.stream.0.codec_name"]);
+        EXPECT_EQ("176", p["streams.stream.0.width"]);
+        EXPECT_EQ("144", p["streams.stream.0.height"]);
+        EXPECT_EQ("25/1", p["streams.stream.0.r_frame_rate"]);
+        EXPECT_EQ("25", p["streams.stream.0.nb_read_frames"]);
+        EXPECT_EQ(c.audio, p["streams.stream.1.codec_name"]);
+        EXPECT_EQ("48000", p["streams.stream.1.sample_rate"]);
+        EXPECT_EQ("2", p["streams.stream.1.channels"]);
+        double duration = std::atof(p["format.duration"].c_str());
+        EXPECT_NEAR(1.0, duration, 0.15);
+        EXPECT_EQ("", kvrtest::decodeErrors(s.output));
+    }
+}
+
+TEST_F(FfmpegProductionTest, VideoOnlyProductionHasOneStream) {
+    kvrtest::ProductionSettings s;
+    s.output = m_folder + "/video.mpg";
+    s.audio = false;
+    s.bFrames = 2;
+    ASSERT_TRUE(produce(s));
+    auto p = kvrtest::probe(s.output, "-count_frames -show_streams -show_format");
+    EXPECT_EQ("1", p["format.nb_streams"]);
+    EXPECT_EQ("25", p["streams.stream.0.nb_read_frames"]);
+    EXPECT_EQ("", kvrtest::decodeErrors(s.output));
+}
+
+TEST_F(FfmpegProductionTest, TwoPassWritesThenUsesItsStatsFile) {
+    kvrtest::ProductionSettings s;
+    s.output = m_folder + "/twopass.mpg";
+    s.statsUri = "file://" + m_folder + "/twopass.mpg.video.firstpass";
+    s.firstPassUri = "file://" + m_folder + "/twopass.mpg.video.first";
+    s.pass = 1;
+    ASSERT_TRUE(produce(s));
+    std::string stats = m_folder + "/twopass.mpg.video.firstpass";
+    ASSERT_TRUE(std::filesystem::exists(stats));
+    EXPECT_GT(std::filesystem::file_size(stats), 100u);
+    EXPECT_GT(std::filesystem::file_size(m_folder + "/twopass.mpg.video.first"), 1000u);
+
+    s.pass = 2;
+    ASSERT_TRUE(produce(s));
+    EXPECT_EQ("25", kvrtest::probe(s.output, "-count_frames -show_streams")["streams.stream.0.nb_read_frames"]);
+    EXPECT_EQ("", kvrtest::decodeErrors(s.output));
+
+    // The second pass depends on the stats: without them the encoder refuses with a reason.
+    std::filesystem::remove(stats);
+    s.output = m_folder + "/nostats.mpg";
+    s.expectFailure = true;
+    EXPECT_EQ(nullptr, kvrtest::buildProduction(m_context, s));
+    EXPECT_NE(std::string::npos, logText(m_context).find("cannot read the two-pass stats file")) << logText(m_context);
+}
+
+TEST_F(FfmpegProductionTest, BadSettingsFailWithTheReasonInLogAndStatus) {
+    kvrtest::ProductionSettings s;
+    s.output = m_folder + "/missing/folder/out.mpg";
+    kvr_graph g = kvrtest::buildProduction(m_context, s);
+    ASSERT_NE(nullptr, g);
+    EXPECT_FALSE(kvrtest::runGraph(g));
+    EXPECT_NE(std::string::npos, logText(m_context).find("cannot open output file")) << logText(m_context);
+    kvr_table status = kvr_graphGetStatusTable(g);
+    kvr_string text = kvr_tableToXMLString(m_context, status);
+    EXPECT_NE(std::string::npos, std::string(kvr_stringGetValue(text)).find("No such file or directory"));
+    kvr_release(text);
+    kvr_release(status);
+    kvr_release(g);
+
+    // An unknown format is refused when the muxer gets its command.
+    g = kvr_newGraph(m_context, 0);
+    kvr_id muxer = kvr_graphDirectCreateNode(g, "ffmpeg05.muxxer", nullptr);
+    kvr_table command = kvr_newTable(m_context);
+    kvr_tableSetString(command, "format", "mux.nothing");
+    kvr_tableSetString(command, "uri", "file:///tmp/x.mpg");
+    kvr_id node = kvr_graphAddNewStaticCommandNode(g, "read", command, "command::muxxer.properties", nullptr);
+    kvr_release(command);
+    EXPECT_EQ(0, kvr_graphCreateConnection(g, kvr_graphFindNodePort(g, muxer, "ffmpeg05.muxxer.commandin"),
+                                           kvr_graphFindNodePort(g, node, "command::muxxer.properties")));
+    EXPECT_NE(std::string::npos, logText(m_context).find("unknown container format: mux.nothing"));
+    kvr_release(g);
+}
+
+}  // namespace
