@@ -45,18 +45,42 @@ void readValues(IDataInStream& in) {
     uint8_t operation = 0;
     while (in.read(&operation, 1) == 1) {
         switch (operation % 12) {
-        case 0: in.readInt8(); break;
-        case 1: in.readInt16(); break;
-        case 2: in.readInt64(); break;
-        case 3: in.readDouble(); break;
-        case 4: in.readFloat(); break;
-        case 5: in.readBool(); break;
-        case 6: in.readString(); break;
-        case 7: in.readWideString(); break;
-        case 8: in.readStringOrNull(); break;
-        case 9: in.readURI(); break;
-        case 10: in.readObject(makeMemoryBlock(0)); break;
-        default: in.readUInt32(); break;
+        case 0:
+            in.readInt8();
+            break;
+        case 1:
+            in.readInt16();
+            break;
+        case 2:
+            in.readInt64();
+            break;
+        case 3:
+            in.readDouble();
+            break;
+        case 4:
+            in.readFloat();
+            break;
+        case 5:
+            in.readBool();
+            break;
+        case 6:
+            in.readString();
+            break;
+        case 7:
+            in.readWideString();
+            break;
+        case 8:
+            in.readStringOrNull();
+            break;
+        case 9:
+            in.readURI();
+            break;
+        case 10:
+            in.readObject(makeMemoryBlock(0));
+            break;
+        default:
+            in.readUInt32();
+            break;
         }
     }
 }

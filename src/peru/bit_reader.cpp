@@ -51,8 +51,6 @@ uint64_t CBitReader::readBits(int32_t n) {
     return result;
 }
 
-int64_t CBitReader::getBitPosition() const {
-    return int64_t{m_byteIndex} * 8 + 8 - m_bitsLeft;
-}
+int64_t CBitReader::getBitPosition() const { return int64_t{m_byteIndex} * 8 + 8 - m_bitsLeft; }
 
 }  // namespace peru

@@ -50,12 +50,8 @@ int32_t CBitWriter::writeBits(uint64_t value, int32_t n) {
     return static_cast<int32_t>(position);
 }
 
-int32_t CBitWriter::getByteLength() const {
-    return static_cast<int32_t>((m_maxBits + 7) / 8);
-}
+int32_t CBitWriter::getByteLength() const { return static_cast<int32_t>((m_maxBits + 7) / 8); }
 
-const uint8_t* CBitWriter::getData() const {
-    return m_block.getData();
-}
+const uint8_t* CBitWriter::getData() const { return m_block.getData(); }
 
 }  // namespace peru

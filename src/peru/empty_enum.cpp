@@ -8,21 +8,13 @@ namespace peru {
 CEmptyEnum::CEmptyEnum() = default;
 CEmptyEnum::~CEmptyEnum() = default;
 
-bool CEmptyEnum::hasNext() {
-    return false;
-}
+bool CEmptyEnum::hasNext() { return false; }
 
-int32_t CEmptyEnum::getCount() {
-    return 0;
-}
+int32_t CEmptyEnum::getCount() { return 0; }
 
-void CEmptyEnum::next(PC<IBase>&) {
-    throw CEndOfEnumError(this);
-}
+void CEmptyEnum::next(PC<IBase>&) { throw CEndOfEnumError(this); }
 
-void CEmptyEnum::next(P<IBase>&) {
-    throw CEndOfEnumError(this);
-}
+void CEmptyEnum::next(P<IBase>&) { throw CEndOfEnumError(this); }
 
 void CEmptyEnum::reset() {}
 

@@ -20,9 +20,7 @@ CFileError::CFileError(const String& text, const IURI* uri) : CURIError(text, ur
 
 CFileError::~CFileError() = default;
 
-P<CException> CFileError::clone() const {
-    return newObject<CFileError>(*this);
-}
+P<CException> CFileError::clone() const { return newObject<CFileError>(*this); }
 
 CFileNotFoundError::CFileNotFoundError() : CFileError(String(SNull()), nullptr) {
     setText(localize("peru.CFileNotFoundError.GeneralDesc", "The file was not found."));
@@ -45,12 +43,9 @@ CFileNotFoundError::CFileNotFoundError(const IURI* uri, const String& detail)
 
 CFileNotFoundError::~CFileNotFoundError() = default;
 
-P<CException> CFileNotFoundError::clone() const {
-    return newObject<CFileNotFoundError>(*this);
-}
+P<CException> CFileNotFoundError::clone() const { return newObject<CFileNotFoundError>(*this); }
 
-CFileAccessDeniedError::CFileAccessDeniedError(const IURI* uri)
-    : CFileError(String(SNull()), uri) {
+CFileAccessDeniedError::CFileAccessDeniedError(const IURI* uri) : CFileError(String(SNull()), uri) {
     setText(fileText("peru.CFileAccessDeniedError.Desc",
                      "The access of the file '%FILE%' was denied.", uri));
     setType("FileAccessDeniedError");
@@ -69,7 +64,7 @@ CFileFormatNotSupportedError::CFileFormatNotSupportedError(const IURI* uri)
                          "The format of file '%FILE%' is not supported.", uri));
     else
         setText(localize("peru.CFileFormatNotSupportedError.Desc.FileUnknown",
-                                   "The file format is not supported."));
+                         "The file format is not supported."));
     setType("FileFormatNotSupportedError");
 }
 
@@ -83,15 +78,12 @@ CFileCorruptedError::CFileCorruptedError(const IURI* uri) : CFileError(String(SN
     if (uri)
         setText(fileText("peru.CFileCorruptedError.Desc", "The file '%FILE%' is corrupted.", uri));
     else
-        setText(localize("peru.CFileCorruptedError.Desc.FileUnknown",
-                                   "The file is corrupted."));
+        setText(localize("peru.CFileCorruptedError.Desc.FileUnknown", "The file is corrupted."));
     setType("FileCorruptedError");
 }
 
 CFileCorruptedError::~CFileCorruptedError() = default;
 
-P<CException> CFileCorruptedError::clone() const {
-    return newObject<CFileCorruptedError>(*this);
-}
+P<CException> CFileCorruptedError::clone() const { return newObject<CFileCorruptedError>(*this); }
 
 }  // namespace peru

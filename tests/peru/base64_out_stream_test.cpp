@@ -17,9 +17,7 @@
 namespace peru {
 namespace {
 
-std::string textOf(CStringOutStream& out) {
-    return utf8Of(out.getTextCodePage());
-}
+std::string textOf(CStringOutStream& out) { return utf8Of(out.getTextCodePage()); }
 
 TEST(CBase64OutStreamTest, DeliversItsTextOnce) {
     P<CStringOutStream> text = newObject<CStringOutStream>(0);

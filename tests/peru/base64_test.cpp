@@ -47,8 +47,8 @@ std::string randomBytes(size_t n, uint32_t seed) {
 }
 
 TEST(Base64Test, PaddedAndUnpaddedTextEqualCoreutils) {
-    for (size_t n : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, size_t{4}, size_t{5},
-                     size_t{255}, size_t{100000}}) {
+    for (size_t n : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, size_t{4}, size_t{5}, size_t{255},
+                     size_t{100000}}) {
         SCOPED_TRACE(n);
         std::string bytes = randomBytes(n, static_cast<uint32_t>(n));
         std::string expected = coreutilsBase64(bytes);
@@ -59,8 +59,8 @@ TEST(Base64Test, PaddedAndUnpaddedTextEqualCoreutils) {
         std::string stripped = expected.substr(0, expected.find('='));
         EXPECT_EQ(std::string(unpadded.get()), stripped);
 
-        P<IMemoryBlock> decoded = decodeBase64(expected.data(),
-                                               static_cast<int32_t>(expected.size()));
+        P<IMemoryBlock> decoded =
+            decodeBase64(expected.data(), static_cast<int32_t>(expected.size()));
         ASSERT_EQ(decoded->getSize(), static_cast<int32_t>(n));
         EXPECT_EQ(n == 0 ? 0 : std::memcmp(decoded->getData(), bytes.data(), n), 0);
         uint8_t* raw = nullptr;

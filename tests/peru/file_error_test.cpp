@@ -53,14 +53,16 @@ TEST(CFileErrorTest, TextsAndTypes) {
 TEST(CFileErrorTest, LooksTheTextUpBeforeReplacingThePlaceholder) {
     const P<IStringLocalizer>& localizer = getStringLocalizer();
     localizer->setText("peru.CFileNotFoundError.Desc", "Datei '%FILE%' fehlt.");
-    localizer->setText("peru.CFileCorruptedError.Desc", "Datei besch\xC3\xA4" "digt.");
+    localizer->setText("peru.CFileCorruptedError.Desc", "Datei besch\xC3\xA4"
+                                                        "digt.");
     CURI file(String("file:///tmp/x.png"));
     String found = CFileNotFoundError(&file).getText();
     String corrupted = CFileCorruptedError(&file).getText();
     localizer->clear();
     EXPECT_EQ(found, String("Datei '/tmp/x.png' fehlt."));
     // A translation without the placeholder keeps its own wording.
-    EXPECT_EQ(corrupted, String("Datei besch\xC3\xA4" "digt."));
+    EXPECT_EQ(corrupted, String("Datei besch\xC3\xA4"
+                                "digt."));
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ std::vector<uint8_t> readFile(const std::string& name) {
 
 struct SGifData {
     int minimumCodeSize = 0;
-    std::vector<uint8_t> codes;           // the sub-blocks joined
-    std::vector<size_t> subBlockEnds;     // where each sub-block ends in `codes`
+    std::vector<uint8_t> codes;        // the sub-blocks joined
+    std::vector<size_t> subBlockEnds;  // where each sub-block ends in `codes`
 };
 
 SGifData readGifData(const std::string& name) {
@@ -125,8 +125,7 @@ SDecoded decodeAll(CLZWDecoder& decoder, const SCodeStream& stream) {
     P<CBitWriter> out = newObject<CBitWriter>(CBitReader::kLeastSignificantFirst, 64);
     decoder.setWriter(out);
     int32_t length = stream.bits->getByteLength();
-    decoder.getReader().init(stream.bits->getData(), length, CBitReader::kLeastSignificantFirst,
-                             0);
+    decoder.getReader().init(stream.bits->getData(), length, CBitReader::kLeastSignificantFirst, 0);
     SDecoded result;
     result.count = decoder.decode(length);
     result.values = writtenBytes(*out);
@@ -153,7 +152,7 @@ TEST(CLZWDecoderTest, GrowsTheWidthAndResetsItAtAClear) {
     stream.add(255, 10);  // defines 512: the width grows to 10
     stream.add(256, 10);  // clear
     stream.add(7, 9);
-    stream.add(258, 9);   // the code being defined after the clear: 7 7
+    stream.add(258, 9);  // the code being defined after the clear: 7 7
     stream.add(257, 9);
     CLZWDecoder decoder(12, 255, -1, 8);
     SDecoded decoded = decodeAll(decoder, stream);
@@ -183,8 +182,8 @@ TEST(CLZWDecoderTest, RefusesCorruptCodes) {
         P<CBitWriter> out = newObject<CBitWriter>(CBitReader::kLeastSignificantFirst, 64);
         decoder.setWriter(out);
         int32_t length = stream.bits->getByteLength();
-        decoder.getReader().init(stream.bits->getData(), length,
-                                 CBitReader::kLeastSignificantFirst, 0);
+        decoder.getReader().init(stream.bits->getData(), length, CBitReader::kLeastSignificantFirst,
+                                 0);
         EXPECT_THROW(decoder.decode(length), CFileCorruptedError);
         EXPECT_EQ(static_cast<size_t>(out->getByteLength()), c.valuesBefore);
     }
