@@ -45,9 +45,7 @@ void CBase64InStream::copyTo(IOutStream* out, void* buffer, int32_t bufferSize,
     copyStreamTo(*this, *out, buffer, bufferSize, cancel);
 }
 
-bool CBase64InStream::isAtEnd() {
-    return m_source->isAtEnd() && m_buffer->isAtEnd();
-}
+bool CBase64InStream::isAtEnd() { return m_source->isAtEnd() && m_buffer->isAtEnd(); }
 
 void CBase64InStream::refill(int32_t wanted) {
     m_buffer->clear();
@@ -57,9 +55,7 @@ void CBase64InStream::refill(int32_t wanted) {
     text->copyFrom(m_source, nullptr, kCopyPiece, nullptr);
     const char* chars = reinterpret_cast<const char*>(textBlock->getData());
     int32_t size = textBlock->getSize();
-    int32_t length = chars ? static_cast<int32_t>(
-                                 std::find(chars, chars + size, '\0') - chars)
-                           : 0;
+    int32_t length = chars ? static_cast<int32_t>(std::find(chars, chars + size, '\0') - chars) : 0;
     uint8_t* decoded = nullptr;
     int32_t count = 0;
     // Without memory for the bytes the buffer stays empty: the stream ends.

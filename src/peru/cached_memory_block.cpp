@@ -15,13 +15,9 @@ CCachedMemoryBlock::CCachedMemoryBlock(CMemoryManager* manager, int32_t size, in
     m_size = size;
 }
 
-CCachedMemoryBlock::~CCachedMemoryBlock() {
-    delete[] m_data;
-}
+CCachedMemoryBlock::~CCachedMemoryBlock() { delete[] m_data; }
 
-void CCachedMemoryBlock::addRef() {
-    m_uses.fetch_add(1, std::memory_order_relaxed);
-}
+void CCachedMemoryBlock::addRef() { m_uses.fetch_add(1, std::memory_order_relaxed); }
 
 void CCachedMemoryBlock::release() {
     if (m_uses.fetch_sub(1, std::memory_order_acq_rel) != 1)
@@ -76,8 +72,6 @@ void CCachedMemoryBlock::assign(const void* data, int32_t size) {
     m_size = size;
 }
 
-uint8_t* CCachedMemoryBlock::makeOwn() {
-    return m_data;
-}
+uint8_t* CCachedMemoryBlock::makeOwn() { return m_data; }
 
 }  // namespace peru

@@ -45,9 +45,9 @@ private:
     friend class CMemoryManager;
 
     int32_t m_sizeClass;
-    P<CMemoryManager> m_owner;              // null while in a free list
-    CCachedMemoryBlock* m_next = nullptr;   // free-list link, guarded by the class lock
-    std::atomic<int32_t> m_uses{1};         // the references of the current user
+    P<CMemoryManager> m_owner;             // null while in a free list
+    CCachedMemoryBlock* m_next = nullptr;  // free-list link, guarded by the class lock
+    std::atomic<int32_t> m_uses{1};        // the references of the current user
 };
 
 }  // namespace peru

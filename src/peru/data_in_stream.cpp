@@ -98,8 +98,7 @@ void CDataInStream::seekFromCurrent(int64_t offset) {
     m_seekable->seekFromCurrent(offset);
 }
 
-template <class T>
-T CDataInStream::readValue() {
+template <class T> T CDataInStream::readValue() {
     T value{};
     readFully(&value, sizeof(T));
     return value;
@@ -119,8 +118,7 @@ bool CDataInStream::readBool() { return readValue<uint8_t>() != 0; }
 int CDataInStream::readInt() { return readInt32(); }
 unsigned int CDataInStream::readUInt() { return readUInt32(); }
 
-void CDataInStream::readCounted(uint64_t byteCount, uint64_t limit, char*& data,
-                                int32_t& length) {
+void CDataInStream::readCounted(uint64_t byteCount, uint64_t limit, char*& data, int32_t& length) {
     if (byteCount > limit)
         throw CStreamError("The length of a text read from the stream is out of range.", nullptr);
     int32_t count = static_cast<int32_t>(byteCount);
@@ -161,9 +159,7 @@ String CDataInStream::readUTF8Bytes(uint32_t byteCount) {
     return String::adoptUTF8(data, length);
 }
 
-String CDataInStream::readString() {
-    return readUTF8Bytes(readUInt());
-}
+String CDataInStream::readString() { return readUTF8Bytes(readUInt()); }
 
 String CDataInStream::readWideString() {
     uint32_t units = readUInt32();

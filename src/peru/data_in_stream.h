@@ -73,8 +73,7 @@ public:
     P<IURI> readURI() override;
 
 private:
-    template <class T>
-    T readValue();
+    template <class T> T readValue();
     String readUTF8Bytes(uint32_t byteCount);
     /// Checks `byteCount` against the data left and reads it; `limit` is
     /// the largest count a string can hold.

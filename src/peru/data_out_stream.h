@@ -35,8 +35,7 @@ public:
     void close() override;
     P<IURI> getURI() override;
 
-    void copyFrom(IInStream* in, void* buffer, int32_t bufferSize,
-                  ICancellation* cancel) override;
+    void copyFrom(IInStream* in, void* buffer, int32_t bufferSize, ICancellation* cancel) override;
     void write(const void* buffer, int32_t n) override;
     int32_t writeNonBlocking(const void* buffer, int32_t n) override;
     void flush() override;
@@ -66,10 +65,7 @@ public:
     void writeURI(const IURI* uri) override;
 
 private:
-    template <class T>
-    void writeValue(T value) {
-        write(&value, sizeof(T));
-    }
+    template <class T> void writeValue(T value) { write(&value, sizeof(T)); }
 
     P<IOutStream> m_target;
     P<ISeekableOutStream> m_seekable;

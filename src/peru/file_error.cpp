@@ -1,7 +1,7 @@
 // peru/file_error.cpp: texts and types of the file errors.
 #include "peru/file_error.h"
 
-#include "peru/localized_error_text.h"
+#include "peru/localize.h"
 
 namespace peru {
 
@@ -9,7 +9,7 @@ namespace {
 
 /// The localised text of `key` with "%FILE%" replaced by the URI's path.
 String fileText(const String& key, const String& defaultText, const IURI* uri) {
-    return localizedErrorText(key, defaultText).replace("%FILE%", describeURIForError(uri));
+    return localize(key, defaultText).replace("%FILE%", describeURIForError(uri));
 }
 
 }  // namespace
@@ -20,12 +20,10 @@ CFileError::CFileError(const String& text, const IURI* uri) : CURIError(text, ur
 
 CFileError::~CFileError() = default;
 
-P<CException> CFileError::clone() const {
-    return newObject<CFileError>(*this);
-}
+P<CException> CFileError::clone() const { return newObject<CFileError>(*this); }
 
 CFileNotFoundError::CFileNotFoundError() : CFileError(String(SNull()), nullptr) {
-    setText(localizedErrorText("peru.CFileNotFoundError.GeneralDesc", "The file was not found."));
+    setText(localize("peru.CFileNotFoundError.GeneralDesc", "The file was not found."));
     setType("FileNotFoundError");
 }
 
@@ -45,12 +43,9 @@ CFileNotFoundError::CFileNotFoundError(const IURI* uri, const String& detail)
 
 CFileNotFoundError::~CFileNotFoundError() = default;
 
-P<CException> CFileNotFoundError::clone() const {
-    return newObject<CFileNotFoundError>(*this);
-}
+P<CException> CFileNotFoundError::clone() const { return newObject<CFileNotFoundError>(*this); }
 
-CFileAccessDeniedError::CFileAccessDeniedError(const IURI* uri)
-    : CFileError(String(SNull()), uri) {
+CFileAccessDeniedError::CFileAccessDeniedError(const IURI* uri) : CFileError(String(SNull()), uri) {
     setText(fileText("peru.CFileAccessDeniedError.Desc",
                      "The access of the file '%FILE%' was denied.", uri));
     setType("FileAccessDeniedError");
@@ -68,8 +63,8 @@ CFileFormatNotSupportedError::CFileFormatNotSupportedError(const IURI* uri)
         setText(fileText("peru.CFileFormatNotSupportedError.Desc",
                          "The format of file '%FILE%' is not supported.", uri));
     else
-        setText(localizedErrorText("peru.CFileFormatNotSupportedError.Desc.FileUnknown",
-                                   "The file format is not supported."));
+        setText(localize("peru.CFileFormatNotSupportedError.Desc.FileUnknown",
+                         "The file format is not supported."));
     setType("FileFormatNotSupportedError");
 }
 
@@ -83,15 +78,12 @@ CFileCorruptedError::CFileCorruptedError(const IURI* uri) : CFileError(String(SN
     if (uri)
         setText(fileText("peru.CFileCorruptedError.Desc", "The file '%FILE%' is corrupted.", uri));
     else
-        setText(localizedErrorText("peru.CFileCorruptedError.Desc.FileUnknown",
-                                   "The file is corrupted."));
+        setText(localize("peru.CFileCorruptedError.Desc.FileUnknown", "The file is corrupted."));
     setType("FileCorruptedError");
 }
 
 CFileCorruptedError::~CFileCorruptedError() = default;
 
-P<CException> CFileCorruptedError::clone() const {
-    return newObject<CFileCorruptedError>(*this);
-}
+P<CException> CFileCorruptedError::clone() const { return newObject<CFileCorruptedError>(*this); }
 
 }  // namespace peru

@@ -8,6 +8,6 @@ namespace peru {
 
 /// Granted only while the wrapped stream has markers.
 class PERU_EXPORT IResetableDataInStream : public virtual IDataInStream,
-                                              public virtual IResetableInStream {};
+                                           public virtual IResetableInStream {};
 
 }  // namespace peru

@@ -8,6 +8,6 @@ namespace peru {
 
 /// Granted only while the wrapped stream has markers.
 class PERU_EXPORT IResetableDataOutStream : public virtual IDataOutStream,
-                                              public virtual IResetableOutStream {};
+                                            public virtual IResetableOutStream {};
 
 }  // namespace peru

@@ -8,6 +8,6 @@ namespace peru {
 
 /// Granted only while the wrapped stream can seek.
 class PERU_EXPORT ISeekableDataInStream : public virtual IResetableDataInStream,
-                                             public virtual ISeekableInStream {};
+                                          public virtual ISeekableInStream {};
 
 }  // namespace peru

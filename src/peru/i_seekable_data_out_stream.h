@@ -8,6 +8,6 @@ namespace peru {
 
 /// Granted only while the wrapped stream can seek.
 class PERU_EXPORT ISeekableDataOutStream : public virtual IResetableDataOutStream,
-                                             public virtual ISeekableOutStream {};
+                                           public virtual ISeekableOutStream {};
 
 }  // namespace peru

@@ -7,6 +7,7 @@
 #include "peru/i_array.h"
 #include "peru/i_base.h"
 #include "peru/i_const_enum.h"
+#include "peru/i_uri.h"
 #include "peru/p.h"
 #include "peru/string.h"
 
@@ -32,7 +33,9 @@ public:
     /// The stored string; `defaultValue` when absent, not a string or a null
     /// string.
     virtual String getString(const String& name, const String& defaultValue) const = 0;
-    // TODO(#4): getURI (name, default URI) belongs here, once URIs exist.
+    /// The stored URI; `defaultValue` (may be null) when absent or of
+    /// another kind.
+    virtual P<IURI> getURI(const String& name, const IURI* defaultValue) const = 0;
     /// The stored value list; `defaultValue` when absent or of another kind.
     virtual P<IValueList> getValueList(const String& name, IValueList* defaultValue) const = 0;
     /// A new array holding the value lists of a stored array in order (null

@@ -9,8 +9,7 @@ bool rectsOverlap(const SIntRect& a, const SIntRect& b) {
     // In 64 bits, so that edges near the limits of int32 do not wrap.
     auto end = [](int32_t start, int32_t extent) { return int64_t{start} + extent; };
     return a.x < end(b.x, b.width) && b.x < end(a.x, a.width) && a.y < end(b.y, b.height) &&
-           b.y < end(a.y, a.height) && a.width > 0 && a.height > 0 && b.width > 0 &&
-           b.height > 0;
+           b.y < end(a.y, a.height) && a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0;
 }
 
 SIntRect intersectRects(const SIntRect& a, const SIntRect& b) {

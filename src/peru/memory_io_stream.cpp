@@ -80,25 +80,15 @@ int32_t CMemoryIOStream::read(void* buffer, int32_t n) {
     return transfer(buffer, n, "read");
 }
 
-int32_t CMemoryIOStream::readNonBlocking(void* buffer, int32_t n) {
-    return read(buffer, n);
-}
+int32_t CMemoryIOStream::readNonBlocking(void* buffer, int32_t n) { return read(buffer, n); }
 
-void CMemoryIOStream::readFully(void* buffer, int32_t n) {
-    readFullyByRead(*this, buffer, n);
-}
+void CMemoryIOStream::readFully(void* buffer, int32_t n) { readFullyByRead(*this, buffer, n); }
 
-int32_t CMemoryIOStream::skip(int32_t n) {
-    return transfer(nullptr, n, "skip");
-}
+int32_t CMemoryIOStream::skip(int32_t n) { return transfer(nullptr, n, "skip"); }
 
-int32_t CMemoryIOStream::skipNonBlocking(int32_t n) {
-    return skip(n);
-}
+int32_t CMemoryIOStream::skipNonBlocking(int32_t n) { return skip(n); }
 
-void CMemoryIOStream::skipFully(int32_t n) {
-    skipFullyBySkip(*this, n);
-}
+void CMemoryIOStream::skipFully(int32_t n) { skipFullyBySkip(*this, n); }
 
 bool CMemoryIOStream::isAtEnd() {
     CMutexLocker locker(m_lock);
@@ -124,8 +114,8 @@ void CMemoryIOStream::write(const void* buffer, int32_t n) {
         throw CInvalidArgError("n", "write", this);
     // Growth by doubling keeps a run of small writes amortised.
     if (end >= m_block->getCapacity())
-        m_block->reserve(static_cast<int32_t>(std::min<int64_t>(2 * int64_t{m_block->getSize()},
-                                                                INT32_MAX)));
+        m_block->reserve(
+            static_cast<int32_t>(std::min<int64_t>(2 * int64_t{m_block->getSize()}, INT32_MAX)));
     m_block->reserve(static_cast<int32_t>(end));
     std::memmove(m_block->getData() + m_position, buffer, static_cast<size_t>(n));
     m_position = end;
@@ -165,17 +155,11 @@ void CMemoryIOStream::seek(int64_t position) {
     m_position = position;
 }
 
-void CMemoryIOStream::seekFromEnd(int64_t offset) {
-    seek(getLength() + offset);
-}
+void CMemoryIOStream::seekFromEnd(int64_t offset) { seek(getLength() + offset); }
 
-void CMemoryIOStream::seekFromCurrent(int64_t offset) {
-    seek(getPosition() + offset);
-}
+void CMemoryIOStream::seekFromCurrent(int64_t offset) { seek(getPosition() + offset); }
 
-P<IMemoryBlock> CMemoryIOStream::getMemoryBlock() {
-    return m_block;
-}
+P<IMemoryBlock> CMemoryIOStream::getMemoryBlock() { return m_block; }
 
 void CMemoryIOStream::clear() {
     CMutexLocker locker(m_lock);

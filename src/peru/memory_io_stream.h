@@ -65,8 +65,7 @@ public:
     int32_t skipNonBlocking(int32_t n) override;
     bool isAtEnd() override;
 
-    void copyFrom(IInStream* in, void* buffer, int32_t bufferSize,
-                  ICancellation* cancel) override;
+    void copyFrom(IInStream* in, void* buffer, int32_t bufferSize, ICancellation* cancel) override;
     void write(const void* buffer, int32_t n) override;
     int32_t writeNonBlocking(const void* buffer, int32_t n) override;
     void flush() override;
@@ -86,7 +85,7 @@ private:
     void checkOpen() const;
     int32_t transfer(void* buffer, int32_t n, const char* method);
 
-    P<IMutex> m_lock;           // guards every field below
+    P<IMutex> m_lock;  // guards every field below
     P<IMemoryBlock> m_block;
     P<IURI> m_uri;
     int64_t m_position = 0;

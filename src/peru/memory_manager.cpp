@@ -23,13 +23,9 @@ CMemoryManager::CMemoryManager(int32_t classCount) {
         sizeClass.lock = createMutex();
 }
 
-CMemoryManager::~CMemoryManager() {
-    purge();
-}
+CMemoryManager::~CMemoryManager() { purge(); }
 
-P<IMemoryManager> CMemoryManager::create() {
-    return newObject<CMemoryManager>(kDefaultClassCount);
-}
+P<IMemoryManager> CMemoryManager::create() { return newObject<CMemoryManager>(kDefaultClassCount); }
 
 int32_t CMemoryManager::sizeClassOf(int32_t size) {
     int32_t sizeClass = 0;
@@ -104,8 +100,6 @@ bool CMemoryManager::isPooledSize(int32_t size) const {
     return size >= 1 && sizeClassOf(size) < static_cast<int32_t>(m_classes.size());
 }
 
-int CMemoryManager::getCachedSize() {
-    return static_cast<int>(m_cachedTotal.load());
-}
+int CMemoryManager::getCachedSize() { return static_cast<int>(m_cachedTotal.load()); }
 
 }  // namespace peru

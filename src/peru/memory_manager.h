@@ -44,7 +44,7 @@ public:
 
 private:
     struct SClass {
-        P<IMutex> lock;                       // guards head and the links
+        P<IMutex> lock;  // guards head and the links
         CCachedMemoryBlock* head = nullptr;
     };
 

@@ -17,8 +17,8 @@ PERU_EXPORT void copyStreamTo(IInStream& in, IOutStream& out, void* buffer, int3
                               ICancellation* cancel);
 
 /// The body of `IOutStream::copyFrom`: the same loop seen from the target.
-PERU_EXPORT void copyStreamFrom(IOutStream& out, IInStream& in, void* buffer,
-                                int32_t bufferSize, ICancellation* cancel);
+PERU_EXPORT void copyStreamFrom(IOutStream& out, IInStream& in, void* buffer, int32_t bufferSize,
+                                ICancellation* cancel);
 
 /// One `read` of n bytes; `CEndOfStreamError` when fewer come.
 PERU_EXPORT void readFullyByRead(IInStream& in, void* buffer, int32_t n);

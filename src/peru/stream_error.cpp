@@ -17,26 +17,20 @@ CStreamError::CStreamError(const String& text, const IURI* uri) : CURIError(text
 
 CStreamError::~CStreamError() = default;
 
-P<CException> CStreamError::clone() const {
-    return newObject<CStreamError>(*this);
-}
+P<CException> CStreamError::clone() const { return newObject<CStreamError>(*this); }
 
 CStreamClosedError::CStreamClosedError(const IURI* uri)
     : CStreamError(withURI("The stream has been closed", uri), uri) {}
 
 CStreamClosedError::~CStreamClosedError() = default;
 
-P<CException> CStreamClosedError::clone() const {
-    return newObject<CStreamClosedError>(*this);
-}
+P<CException> CStreamClosedError::clone() const { return newObject<CStreamClosedError>(*this); }
 
 CEndOfStreamError::CEndOfStreamError(const IURI* uri)
     : CStreamError(withURI("Unexpected end of data stream", uri), uri) {}
 
 CEndOfStreamError::~CEndOfStreamError() = default;
 
-P<CException> CEndOfStreamError::clone() const {
-    return newObject<CEndOfStreamError>(*this);
-}
+P<CException> CEndOfStreamError::clone() const { return newObject<CEndOfStreamError>(*this); }
 
 }  // namespace peru

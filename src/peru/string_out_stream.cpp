@@ -49,9 +49,7 @@ int32_t CStringOutStream::writeNonBlocking(const void* buffer, int32_t n) {
     return written;
 }
 
-void CStringOutStream::flush() {
-    m_inner->flush();
-}
+void CStringOutStream::flush() { m_inner->flush(); }
 
 int32_t CStringOutStream::writtenBytes() {
     return std::min(m_count, m_inner->getMemoryBlock()->getSize());

@@ -44,8 +44,6 @@ int wideCompareNoCase(const char16_t* a, const char16_t* b) {
     }
 }
 
-int textLength(const char* text) {
-    return text ? static_cast<int>(std::strlen(text)) : 0;
-}
+int textLength(const char* text) { return text ? static_cast<int>(std::strlen(text)) : 0; }
 
 }  // namespace peru

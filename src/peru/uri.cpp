@@ -36,9 +36,7 @@ bool equalsIgnoreCase(const Text& text, const String& other) {
     return text && toString(text)->equalsIgnoreCase(other.get());
 }
 
-bool endsWithSlash(const Text& text) {
-    return text && !text->empty() && text->back() == u'/';
-}
+bool endsWithSlash(const Text& text) { return text && !text->empty() && text->back() == u'/'; }
 
 /// The path segments of a raw path: without the leading "/", split at "/";
 /// an empty piece is an absent segment, a trailing "/" adds none.
@@ -68,18 +66,14 @@ CURI::CURI() = default;
 
 CURI::CURI(const CURI& other) = default;
 
-CURI::CURI(const IURI& other) : CURI() {
-    assign(other);
-}
+CURI::CURI(const IURI& other) : CURI() { assign(other); }
 
 CURI::CURI(const String& text) : CURI() {
     Text parsed = toText(text);
     parse(parsed ? *parsed : std::u16string());
 }
 
-CURI::CURI(const IURI& base, const IURI& reference) : CURI(reference) {
-    resolve(&base);
-}
+CURI::CURI(const IURI& base, const IURI& reference) : CURI(reference) { resolve(&base); }
 
 CURI::CURI(const String& scheme, const String& path, const String& host, const String& portText,
            const String& userInfo, const String& query, const String& fragment)
@@ -200,9 +194,7 @@ void CURI::setQuery(const String& query) {
     m_rawQuery = uri_text::escape(m_query, uri_text::kQueryAllowed);
 }
 
-void CURI::clearAll() {
-    *this = CURI();
-}
+void CURI::clearAll() { *this = CURI(); }
 
 void CURI::parse(const std::u16string& input) {
     clearAll();
@@ -232,9 +224,9 @@ void CURI::parse(const std::u16string& input) {
             m_rawPath = part.substr(pathStart, pathLength);
         if (pathEnd != std::u16string::npos && part[pathEnd] == u'?') {
             size_t hash = part.find(u'#', pathEnd + 1);
-            m_rawQuery = part.substr(pathEnd + 1, hash == std::u16string::npos
-                                                      ? std::u16string::npos
-                                                      : hash - pathEnd - 1);
+            m_rawQuery =
+                part.substr(pathEnd + 1, hash == std::u16string::npos ? std::u16string::npos
+                                                                      : hash - pathEnd - 1);
             if (hash != std::u16string::npos)
                 m_rawFragment = part.substr(hash + 1);
         } else if (pathEnd != std::u16string::npos) {
@@ -329,9 +321,7 @@ std::u16string CURI::textForm() const {
     return text;
 }
 
-String CURI::getDescription() const {
-    return toString(textForm());
-}
+String CURI::getDescription() const { return toString(textForm()); }
 
 bool CURI::isEmpty() const {
     return !m_scheme && !m_userInfo && !m_host && !m_portText && !m_query && !m_fragment &&
@@ -429,9 +419,8 @@ String CURI::getQueryParameter(const String& name) const {
             query[begin + key.size()] == u'=') {
             size_t valueStart = begin + key.size() + 1;
             size_t amp = query.find(u'&', valueStart);
-            Text value = query.substr(valueStart, amp == std::u16string::npos
-                                                      ? std::u16string::npos
-                                                      : amp - valueStart);
+            Text value = query.substr(valueStart, amp == std::u16string::npos ? std::u16string::npos
+                                                                              : amp - valueStart);
             return toString(uri_text::decode(value, 0));
         }
         size_t amp = query.find(u'&', begin);
@@ -521,29 +510,17 @@ void CURI::makeRelativeTo(const IURI* base) {
     decodeAll();
 }
 
-P<IURI> CURI::clone() const {
-    return makeURI(*this);
-}
+P<IURI> CURI::clone() const { return makeURI(*this); }
 
-String CURI::toEscapedString() const {
-    return toString(uri_text::escapeNonASCII(textForm()));
-}
+String CURI::toEscapedString() const { return toString(uri_text::escapeNonASCII(textForm())); }
 
-String CURI::toUTF8String() const {
-    return getDescription().toUTF8();
-}
+String CURI::toUTF8String() const { return getDescription().toUTF8(); }
 
-P<IURI> makeURI(const String& text) {
-    return newObject<CURI>(text);
-}
+P<IURI> makeURI(const String& text) { return newObject<CURI>(text); }
 
-P<IURI> makeURI(const CURI& uri) {
-    return newObject<CURI>(uri);
-}
+P<IURI> makeURI(const CURI& uri) { return newObject<CURI>(uri); }
 
-P<IURI> makeURI(const IURI& uri) {
-    return newObject<CURI>(uri);
-}
+P<IURI> makeURI(const IURI& uri) { return newObject<CURI>(uri); }
 
 P<IURI> makeURI(const String& scheme, const String& path, const String& host,
                 const String& portText, const String& userInfo, const String& query,
@@ -551,9 +528,7 @@ P<IURI> makeURI(const String& scheme, const String& path, const String& host,
     return newObject<CURI>(scheme, path, host, portText, userInfo, query, fragment);
 }
 
-String percentEncode(uint32_t c) {
-    return toString(uri_text::percentEncode(c));
-}
+String percentEncode(uint32_t c) { return toString(uri_text::percentEncode(c)); }
 
 bool isInside(const IURI& folder, const IURI& uri) {
     if (folder.isRelative() || uri.isRelative() || !uri.isScheme(folder.getScheme()))

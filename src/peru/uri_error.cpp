@@ -1,14 +1,12 @@
 // peru/uri_error.cpp: texts of the URI and volume errors.
 #include "peru/uri_error.h"
 
-#include "peru/localized_error_text.h"
+#include "peru/localize.h"
 #include "peru/uri_to_path.h"
 
 namespace peru {
 
-String describeURIForError(const IURI* uri) {
-    return uriToPathViaSystem(uri, kUriToPathFallback);
-}
+String describeURIForError(const IURI* uri) { return uriToPathViaSystem(uri, kUriToPathFallback); }
 
 CURIError::CURIError(const String& text, const IURI* uri) : CError() {
     if (!text->isNull())
@@ -19,23 +17,19 @@ CURIError::CURIError(const String& text, const IURI* uri) : CError() {
 
 CURIError::~CURIError() = default;
 
-P<CException> CURIError::clone() const {
-    return newObject<CURIError>(*this);
-}
+P<CException> CURIError::clone() const { return newObject<CURIError>(*this); }
 
-P<IURI> CURIError::getURI() const {
-    return m_uri;
-}
+P<IURI> CURIError::getURI() const { return m_uri; }
 
 CURITypeNotSupportedError::CURITypeNotSupportedError(const IURI* uri)
     : CURIError(String(SNull()), uri) {
     if (uri)
-        setText(localizedErrorText("peru.CURITypeNotSupportedError.Desc",
-                                   "This type of URI ('%URI%') is not supported.")
+        setText(localize("peru.CURITypeNotSupportedError.Desc",
+                         "This type of URI ('%URI%') is not supported.")
                     .replace("%URI%", uri->getDescription()));
     else
-        setText(localizedErrorText("peru.CURITypeNotSupportedError.GeneralDesc",
-                                   "This type URI is not supported."));
+        setText(localize("peru.CURITypeNotSupportedError.GeneralDesc",
+                         "This type URI is not supported."));
 }
 
 CURITypeNotSupportedError::~CURITypeNotSupportedError() = default;

@@ -222,7 +222,8 @@ void removeDotSegments(std::u16string& path) {
         // The segment before runs from after the previous "/" (never before
         // the start position) to the "/" in front of the "..".
         size_t slash = i >= 2 ? path.rfind(u'/', i - 2) : std::u16string::npos;
-        size_t segmentStart = slash == std::u16string::npos || slash + 1 < start ? start : slash + 1;
+        size_t segmentStart =
+            slash == std::u16string::npos || slash + 1 < start ? start : slash + 1;
         if (path.compare(segmentStart, i - 1 - segmentStart, u"..") == 0 &&
             i - 1 - segmentStart == 2) {
             start = i + 2;

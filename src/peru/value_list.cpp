@@ -89,6 +89,11 @@ String CValueList::getString(const String& name) const {
     return String(query<IString>(find(name)));
 }
 
+P<IURI> CValueList::getURI(const String& name, const IURI* defaultValue) const {
+    IURI* uri = query<IURI>(find(name));
+    return uri ? uri : const_cast<IURI*>(defaultValue);
+}
+
 P<IValueList> CValueList::getValueList(const String& name, IValueList* defaultValue) const {
     IValueList* list = query<IValueList>(find(name));
     return list ? list : defaultValue;

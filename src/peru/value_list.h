@@ -78,6 +78,7 @@ public:
     String getString(const String& name, const String& defaultValue) const override;
     /// The stored string; the null string when absent or not a string.
     String getString(const String& name) const;
+    P<IURI> getURI(const String& name, const IURI* defaultValue) const override;
     P<IValueList> getValueList(const String& name, IValueList* defaultValue) const override;
     P<IArray> getValueListArray(const String& name) const override;
     bool set(const String& name, IBase* object) override;

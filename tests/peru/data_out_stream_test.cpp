@@ -69,7 +69,8 @@ P<CDataInStream> readerOver(const std::string& bytes) {
     return newObject<CDataInStream>(memory.get());
 }
 
-const char* kMixed = "Gr\xC3\xBC\xC3\x9F" "e, \xE4\xB8\x96\xE7\x95\x8C";
+const char* kMixed = "Gr\xC3\xBC\xC3\x9F"
+                     "e, \xE4\xB8\x96\xE7\x95\x8C";
 
 TEST(CDataOutStreamTest, WritesThePythonStructLayoutOfEveryKind) {
     CURI uri(String("file:///x/%C3%A4%20y?q=1#f"));
@@ -130,9 +131,7 @@ TEST(CDataOutStreamTest, WritesThePythonStructLayoutOfEveryKind) {
         {"wide_mixed", [](auto& o) { o.writeWideString(String::fromUTF8(kMixed, -1)); },
          [](auto& i) { EXPECT_EQ(i.readWideString(), String::fromUTF8(kMixed, -1)); }},
         {"object_null", [](auto& o) { o.writeObject(nullptr); },
-         [&](auto& i) {
-             EXPECT_FALSE(i.readObject(object));
-         }},
+         [&](auto& i) { EXPECT_FALSE(i.readObject(object)); }},
         {"object_four_bytes", [&](auto& o) { o.writeObject(object); },
          [&](auto& i) {
              P<CFourBytes> target = newObject<CFourBytes>();
@@ -163,9 +162,7 @@ TEST(CDataOutStreamTest, WritesThePythonStructLayoutOfEveryKind) {
     }
 }
 
-TEST(CDataInStreamTest, ReadsAnyNonzeroByteAsTrue) {
-    EXPECT_TRUE(readerOver("\x02")->readBool());
-}
+TEST(CDataInStreamTest, ReadsAnyNonzeroByteAsTrue) { EXPECT_TRUE(readerOver("\x02")->readBool()); }
 
 TEST(CDataInStreamTest, RefusesAWrongCheckValue) {
     P<CDataInStream> in = readerOver(bytesOf("00deadbeef41e20100"));

@@ -28,13 +28,9 @@ std::string textOf(const String& text) {
     return utf8Of(text);
 }
 
-std::string textOf(const P<IURI>& uri) {
-    return uri ? utf8Of(uri->getDescription()) : "<none>";
-}
+std::string textOf(const P<IURI>& uri) { return uri ? utf8Of(uri->getDescription()) : "<none>"; }
 
-CURI parse(const char* text) {
-    return CURI(String::fromUTF8(text, -1));
-}
+CURI parse(const char* text) { return CURI(String::fromUTF8(text, -1)); }
 
 TEST(CURITest, SplitsTheExamples) {
     struct SCase {
@@ -125,7 +121,8 @@ TEST(CURITest, DecodesEscapes) {
         // A lone byte above 127 that starts no UTF-8 sequence is that code.
         {"/%FF", "/\xC3\xBF"},
         {"/%C3", "/\xC3\x83"},
-        {"/%C3%41", "/\xC3\x83" "A"},
+        {"/%C3%41", "/\xC3\x83"
+                    "A"},
         // An overlong form and an encoded surrogate are no valid UTF-8.
         {"/%C0%AF", "/\xC3\x80\xC2\xAF"},
         {"/%F0%9F%98%80", "/\xF0\x9F\x98\x80"},

@@ -11,6 +11,7 @@
 #include "peru/array.h"
 #include "peru/cast.h"
 #include "peru/object_error.h"
+#include "peru/uri.h"
 #include "peru/value_conversions.h"
 #include "peru/value_objects.h"
 #include "support/counted_object.h"
@@ -139,6 +140,13 @@ TEST(CValueListTest, GetStringFallsBackForNullAbsentOrOtherKinds) {
     list.set("inner", inner.get());
     EXPECT_EQ(list.getValueList("inner", nullptr).get(), inner.get());
     EXPECT_EQ(list.getValueList("text", inner).get(), inner.get());
+
+    P<IURI> uri = makeURI("file:///a.xml");
+    P<IURI> fallback = makeURI("file:///b.xml");
+    list.set("uri", uri.get());
+    EXPECT_EQ(list.getURI("uri", nullptr).get(), uri.get());
+    EXPECT_EQ(list.getURI("text", fallback).get(), fallback.get());
+    EXPECT_FALSE(list.getURI("missing", nullptr));
 }
 
 TEST(CValueListTest, ValueListArraysKeepNullsAndRejectOtherKinds) {

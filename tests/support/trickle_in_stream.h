@@ -44,8 +44,8 @@ public:
             --m_emptyReads;
             return 0;
         }
-        size_t count = std::min<size_t>({static_cast<size_t>(n), static_cast<size_t>(m_step),
-                                         m_bytes.size() - m_position});
+        size_t count = std::min<size_t>(
+            {static_cast<size_t>(n), static_cast<size_t>(m_step), m_bytes.size() - m_position});
         std::memcpy(buffer, m_bytes.data() + m_position, count);
         m_position += count;
         ++m_reads;
