@@ -1,10 +1,14 @@
 // peru/exception.cpp: the root exception classes and the cast error raiser.
 #include "peru/exception.h"
 
-#include <string>
+#include <cstdint>
 
 #include "peru/cast.h"
+#include "peru/i_char_encoding.h"
+#include "peru/i_memory_block.h"
+#include "peru/memory_block.h"
 #include "peru/object_error.h"
+#include "peru/thread_local_storage.h"
 
 namespace peru {
 
@@ -16,17 +20,27 @@ CException::CException(const CException& other)
 CException::~CException() = default;
 
 const char* CException::what() const noexcept {
-    // TODO(#3): keep the buffer in the error-text storage slot once
-    // thread-local storage objects exist.
-    thread_local std::string buffer;
     try {
+        // Code-page text that is already terminated needs no copy.
+        if (m_text->hasEncoding(kCodePageEncodingId) && m_text->isZeroTerminated())
+            return static_cast<const char*>(m_text->getData());
         String text = m_text.toCodePage();
-        buffer.assign(static_cast<const char*>(text->getData()), text->getByteLength());
+        // The converted bytes with their terminator, one byte in the code page.
+        int32_t size = text->getByteLength() + 1;
+        const P<CThreadLocalStorage>& storage = getErrorTextStorage();
+        IMemoryBlock* buffer = query<IMemoryBlock>(storage->getObject());
+        if (!buffer) {
+            P<CMemoryBlock> block = makeMemoryBlock(size);
+            storage->setObject(block.get());
+            buffer = block.get();
+        }
+        buffer->assign(text->getData(), size);
+        return reinterpret_cast<const char*>(buffer->getData());
     } catch (...) {
-        // Out of memory while converting: an empty text is all we can give.
-        buffer.clear();
+        // Out of memory, or the registry is gone at exit: a fixed text is
+        // all that can be given from here.
+        return "(the error text is not available)";
     }
-    return buffer.c_str();
 }
 
 String CException::getType() const {

@@ -20,8 +20,10 @@ public:
     CException(const CException& other);
     ~CException() override;
 
-    /// The text in the system code page; valid until the next `what` of any
-    /// error on this thread.
+    /// The text in the system code page (UTF-8). Text already held that way
+    /// is answered directly; other text is converted into the calling
+    /// thread's error-text buffer and stays valid until the next `what` of
+    /// any error on this thread, or until the thread ends.
     const char* what() const noexcept override;
     virtual String getType() const;
     virtual String getText() const;

@@ -11,6 +11,7 @@ namespace {
 
 class CSimpleThreadLocalStorage : public CObject, public virtual ISimpleThreadLocalStorage {
 public:
+    explicit CSimpleThreadLocalStorage(void (*onThreadEnd)(void*) = nullptr) : m_key(onThreadEnd) {}
     void set(void* value) override { m_key.set(value); }
     void* get() override { return m_key.get(); }
 
@@ -22,6 +23,11 @@ private:
 
 P<ISimpleThreadLocalStorage> CSimpleThreadLocalStorageFactory::create() {
     return newObject<CSimpleThreadLocalStorage>();
+}
+
+P<ISimpleThreadLocalStorage> CSimpleThreadLocalStorageFactory::createWithThreadEnd(
+    void (*onThreadEnd)(void* value)) {
+    return newObject<CSimpleThreadLocalStorage>(onThreadEnd);
 }
 
 P<ISimpleThreadLocalStorageFactory> createThreadLocalStorageFactory() {

@@ -14,6 +14,7 @@ class PERU_EXPORT CSimpleThreadLocalStorageFactory
       public virtual ISimpleThreadLocalStorageFactory {
 public:
     P<ISimpleThreadLocalStorage> create() override;
+    P<ISimpleThreadLocalStorage> createWithThreadEnd(void (*onThreadEnd)(void* value)) override;
 };
 
 }  // namespace peru::win32

@@ -6,6 +6,7 @@
 
 #include "peru/exception.h"
 #include "peru/mutex_factory.h"
+#include "peru/thread_local_storage_manager.h"
 #include "peru/win32/os/thread.h"
 
 namespace peru::win32 {
@@ -64,8 +65,12 @@ void CThreadImpl::run() {
     } catch (...) {
         reportEscapedError(threadId, "unknown error");
     }
-    // TODO(#3): call CThreadLocalStorageManager::removeThread with the all-ones
-    // id, so that this thread's values are dropped.
+    // Drop this thread's thread-local entries before anyone can see it end.
+    try {
+        getThreadLocalStorageManager()->removeThread(CThreadLocalStorageManager::kCallingThread);
+    } catch (const std::exception& error) {
+        reportEscapedError(threadId, error.what());
+    }
     {
         std::lock_guard<std::mutex> locked(m_stateLock);
         m_ended = true;

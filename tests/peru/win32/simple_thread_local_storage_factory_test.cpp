@@ -1,6 +1,9 @@
 // Raw per-thread pointer slots.
 #include "peru/win32/simple_thread_local_storage_factory.h"
 
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "peru/object.h"
@@ -62,6 +65,29 @@ TEST(CSimpleThreadLocalStorageFactoryTest, NewSlotStartsEmptyAfterAnOldOneDied) 
     old = nullptr;
     P<ISimpleThreadLocalStorage> fresh = factory->create();
     EXPECT_EQ(fresh->get(), nullptr);
+}
+
+std::atomic<void*> g_endedWith{nullptr};
+std::atomic<int> g_endings{0};
+
+void recordThreadEnd(void* value) {
+    g_endedWith = value;
+    ++g_endings;
+}
+
+TEST(CSimpleThreadLocalStorageFactoryTest, EndingThreadHandsItsPointerToTheHook) {
+    P<ISimpleThreadLocalStorage> slot =
+        peru::getSimpleThreadLocalStorageFactory()->createWithThreadEnd(&recordThreadEnd);
+    std::thread([&] { slot->set(&g_otherValue); }).join();
+    EXPECT_EQ(1, g_endings);
+    EXPECT_EQ(&g_otherValue, g_endedWith);
+
+    // A thread whose pointer is null again at its end is not reported.
+    std::thread([&] {
+        slot->set(&g_otherValue);
+        slot->set(nullptr);
+    }).join();
+    EXPECT_EQ(1, g_endings);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace peru::win32::os {
 
 static_assert(std::is_same_v<pthread_key_t, unsigned int>, "pthread_key_t changed");
 
-CThreadKey::CThreadKey() {
-    int error = pthread_key_create(&m_key, nullptr);
+CThreadKey::CThreadKey(void (*onThreadEnd)(void* value)) {
+    int error = pthread_key_create(&m_key, onThreadEnd);
     if (error != 0)
         raiseErrno("cannot make a thread-local storage slot", error);
 }

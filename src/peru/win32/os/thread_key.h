@@ -9,8 +9,9 @@ namespace peru::win32::os {
 /// `set` and `get`; each sees its own value.
 class PERU_EXPORT CThreadKey {
 public:
-    /// Raises `CError` when the system has no key left.
-    CThreadKey();
+    /// Raises `CError` when the system has no key left. A thread that ends
+    /// with a value other than null passes it to `onThreadEnd` when given.
+    explicit CThreadKey(void (*onThreadEnd)(void* value) = nullptr);
     CThreadKey(const CThreadKey&) = delete;
     CThreadKey& operator=(const CThreadKey&) = delete;
     ~CThreadKey();
