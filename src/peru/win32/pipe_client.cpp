@@ -103,7 +103,7 @@ int32_t CPipeClient::read(void* buffer, int32_t n) {
     auto* at = static_cast<char*>(buffer);
     int32_t last = 1;  // what callers see for n of 0 or less
     while (n > 0) {
-        last = os::receiveSome(fd, at, n, m_aborted.load());
+        last = os::receiveSome(fd, at, n, m_aborted);
         at += last;
         n -= last;
     }

@@ -173,7 +173,7 @@ bool sendAll(int fd, const void* data, size_t n) {
     return true;
 }
 
-int32_t receiveSome(int fd, void* buffer, int32_t n, bool aborted) {
+int32_t receiveSome(int fd, void* buffer, int32_t n, const std::atomic<bool>& aborted) {
     for (;;) {
         ssize_t got = recv(fd, buffer, static_cast<size_t>(n), 0);
         if (got > 0)
@@ -181,7 +181,7 @@ int32_t receiveSome(int fd, void* buffer, int32_t n, bool aborted) {
         if (got < 0 && errno == EINTR)
             continue;
         int error = got < 0 ? errno : 0;
-        if (aborted)
+        if (aborted.load())
             throw CAbortedError();
         if (got == 0 || error == ECONNRESET || error == EPIPE)
             throw CFinishedError();

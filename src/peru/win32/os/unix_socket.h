@@ -3,6 +3,7 @@
 // admits only peers of one user, and the transfers of a connected socket.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,9 +58,10 @@ PERU_EXPORT bool sendAll(int fd, const void* data, size_t n);
 
 /// One receive of up to n bytes (n > 0), waiting until some come. The end
 /// of the peer raises `CFinishedError`, or `CAbortedError` when `aborted`
-/// tells that this side shut the socket down; other failures raise
+/// tells (once the receive returned) that this side shut the socket down; other failures raise
 /// `CException` "Error read data from pipe: " + the system's text.
-PERU_EXPORT int32_t receiveSome(int fd, void* buffer, int32_t n, bool aborted);
+PERU_EXPORT int32_t receiveSome(int fd, void* buffer, int32_t n,
+                                const std::atomic<bool>& aborted);
 
 /// The number of bytes waiting; 0 when none or on failure.
 PERU_EXPORT int32_t bytesWaiting(int fd);
