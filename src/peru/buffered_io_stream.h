@@ -42,8 +42,7 @@ public:
     int32_t skipNonBlocking(int32_t n) override { return skip(n); }
     bool isAtEnd() override { return !m_open; }
 
-    void copyFrom(IInStream* in, void* buffer, int32_t bufferSize,
-                  ICancellation* cancel) override;
+    void copyFrom(IInStream* in, void* buffer, int32_t bufferSize, ICancellation* cancel) override;
     void write(const void* buffer, int32_t n) override;
     int32_t writeNonBlocking(const void* buffer, int32_t n) override {
         write(buffer, n);

@@ -50,28 +50,22 @@ public:
                                                                    int32_t openMode,
                                                                    bool deleteOnClose) = 0;
     virtual P<ISeekableOutStream> createSeekableOutStream(const IURI* uri, int32_t shareMode,
-                                                          int32_t openMode,
-                                                          bool deleteOnClose) = 0;
-    virtual P<ISeekableOutStream> createSeekableOutStreamOrRaise(const IURI* uri,
-                                                                 int32_t shareMode,
+                                                          int32_t openMode, bool deleteOnClose) = 0;
+    virtual P<ISeekableOutStream> createSeekableOutStreamOrRaise(const IURI* uri, int32_t shareMode,
                                                                  int32_t openMode,
                                                                  bool deleteOnClose) = 0;
     virtual P<IIOStream> createIOStream(const IURI* uri, int32_t shareMode, int32_t openMode,
                                         bool deleteOnClose) = 0;
-    virtual P<IIOStream> createIOStreamOrRaise(const IURI* uri, int32_t shareMode,
-                                               int32_t openMode, bool deleteOnClose) = 0;
+    virtual P<IIOStream> createIOStreamOrRaise(const IURI* uri, int32_t shareMode, int32_t openMode,
+                                               bool deleteOnClose) = 0;
     virtual P<IResetableIOStream> createResetableIOStream(const IURI* uri, int32_t shareMode,
-                                                          int32_t openMode,
-                                                          bool deleteOnClose) = 0;
-    virtual P<IResetableIOStream> createResetableIOStreamOrRaise(const IURI* uri,
-                                                                 int32_t shareMode,
+                                                          int32_t openMode, bool deleteOnClose) = 0;
+    virtual P<IResetableIOStream> createResetableIOStreamOrRaise(const IURI* uri, int32_t shareMode,
                                                                  int32_t openMode,
                                                                  bool deleteOnClose) = 0;
     virtual P<ISeekableIOStream> createSeekableIOStream(const IURI* uri, int32_t shareMode,
-                                                        int32_t openMode,
-                                                        bool deleteOnClose) = 0;
-    virtual P<ISeekableIOStream> createSeekableIOStreamOrRaise(const IURI* uri,
-                                                               int32_t shareMode,
+                                                        int32_t openMode, bool deleteOnClose) = 0;
+    virtual P<ISeekableIOStream> createSeekableIOStreamOrRaise(const IURI* uri, int32_t shareMode,
                                                                int32_t openMode,
                                                                bool deleteOnClose) = 0;
 };

@@ -7,16 +7,12 @@ CAbortedError::CAbortedError() : CError(String("Read was aborted")) {}
 
 CAbortedError::~CAbortedError() = default;
 
-P<CException> CAbortedError::clone() const {
-    return newObject<CAbortedError>(*this);
-}
+P<CException> CAbortedError::clone() const { return newObject<CAbortedError>(*this); }
 
 CFinishedError::CFinishedError() : CError(String("Pipe was closed")) {}
 
 CFinishedError::~CFinishedError() = default;
 
-P<CException> CFinishedError::clone() const {
-    return newObject<CFinishedError>(*this);
-}
+P<CException> CFinishedError::clone() const { return newObject<CFinishedError>(*this); }
 
 }  // namespace peru

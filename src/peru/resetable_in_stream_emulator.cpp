@@ -206,13 +206,9 @@ int32_t CResetableInStreamEmulator::readNonBlocking(void* buffer, int32_t n) {
     return readPart(buffer, n, ESourceRead::kNonBlocking);
 }
 
-void CResetableInStreamEmulator::skipFully(int32_t n) {
-    skipPart(n, ESourceRead::kFully);
-}
+void CResetableInStreamEmulator::skipFully(int32_t n) { skipPart(n, ESourceRead::kFully); }
 
-int32_t CResetableInStreamEmulator::skip(int32_t n) {
-    return skipPart(n, ESourceRead::kBlocking);
-}
+int32_t CResetableInStreamEmulator::skip(int32_t n) { return skipPart(n, ESourceRead::kBlocking); }
 
 int32_t CResetableInStreamEmulator::skipNonBlocking(int32_t n) {
     return skipPart(n, ESourceRead::kNonBlocking);

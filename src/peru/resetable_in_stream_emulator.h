@@ -32,8 +32,7 @@ namespace peru {
 /// atomic (`isAtEnd` excepted); markers may be released on any thread.
 /// Errors of the source and of the recording pass through; a marker of
 /// another kind gives `CCastError`.
-class PERU_EXPORT CResetableInStreamEmulator : public CObject,
-                                               public virtual IResetableInStream {
+class PERU_EXPORT CResetableInStreamEmulator : public CObject, public virtual IResetableInStream {
 public:
     class PERU_EXPORT IMarker : public virtual IStreamMarker {
     public:

@@ -13,8 +13,7 @@ namespace peru {
 
 namespace {
 
-template <class R>
-P<R> orRaise(P<R> stream, const IURI* uri) {
+template <class R> P<R> orRaise(P<R> stream, const IURI* uri) {
     if (!stream)
         throw CFileNotFoundError(uri);
     return stream;
@@ -51,7 +50,8 @@ P<IResetableInStream> CStreamManager::createResetableInStream(const IURI* uri, i
     return ask(&IStreamFactory::createResetableInStream, uri, shareMode);
 }
 
-P<IResetableInStream> CStreamManager::createResetableInStreamOrRaise(const IURI* uri, int32_t shareMode) {
+P<IResetableInStream> CStreamManager::createResetableInStreamOrRaise(const IURI* uri,
+                                                                     int32_t shareMode) {
     return orRaise(createResetableInStream(uri, shareMode), uri);
 }
 
@@ -59,55 +59,79 @@ P<ISeekableInStream> CStreamManager::createSeekableInStream(const IURI* uri, int
     return ask(&IStreamFactory::createSeekableInStream, uri, shareMode);
 }
 
-P<ISeekableInStream> CStreamManager::createSeekableInStreamOrRaise(const IURI* uri, int32_t shareMode) {
+P<ISeekableInStream> CStreamManager::createSeekableInStreamOrRaise(const IURI* uri,
+                                                                   int32_t shareMode) {
     return orRaise(createSeekableInStream(uri, shareMode), uri);
 }
 
-P<IOutStream> CStreamManager::createOutStream(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) {
+P<IOutStream> CStreamManager::createOutStream(const IURI* uri, int32_t shareMode, int32_t openMode,
+                                              bool deleteOnClose) {
     return ask(&IStreamFactory::createOutStream, uri, shareMode, openMode, deleteOnClose);
 }
 
-P<IOutStream> CStreamManager::createOutStreamOrRaise(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) {
+P<IOutStream> CStreamManager::createOutStreamOrRaise(const IURI* uri, int32_t shareMode,
+                                                     int32_t openMode, bool deleteOnClose) {
     return orRaise(createOutStream(uri, shareMode, openMode, deleteOnClose), uri);
 }
 
-P<IResetableOutStream> CStreamManager::createResetableOutStream(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) {
+P<IResetableOutStream> CStreamManager::createResetableOutStream(const IURI* uri, int32_t shareMode,
+                                                                int32_t openMode,
+                                                                bool deleteOnClose) {
     return ask(&IStreamFactory::createResetableOutStream, uri, shareMode, openMode, deleteOnClose);
 }
 
-P<IResetableOutStream> CStreamManager::createResetableOutStreamOrRaise(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) {
+P<IResetableOutStream> CStreamManager::createResetableOutStreamOrRaise(const IURI* uri,
+                                                                       int32_t shareMode,
+                                                                       int32_t openMode,
+                                                                       bool deleteOnClose) {
     return orRaise(createResetableOutStream(uri, shareMode, openMode, deleteOnClose), uri);
 }
 
-P<ISeekableOutStream> CStreamManager::createSeekableOutStream(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) {
+P<ISeekableOutStream> CStreamManager::createSeekableOutStream(const IURI* uri, int32_t shareMode,
+                                                              int32_t openMode,
+                                                              bool deleteOnClose) {
     return ask(&IStreamFactory::createSeekableOutStream, uri, shareMode, openMode, deleteOnClose);
 }
 
-P<ISeekableOutStream> CStreamManager::createSeekableOutStreamOrRaise(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) {
+P<ISeekableOutStream> CStreamManager::createSeekableOutStreamOrRaise(const IURI* uri,
+                                                                     int32_t shareMode,
+                                                                     int32_t openMode,
+                                                                     bool deleteOnClose) {
     return orRaise(createSeekableOutStream(uri, shareMode, openMode, deleteOnClose), uri);
 }
 
-P<IIOStream> CStreamManager::createIOStream(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) {
+P<IIOStream> CStreamManager::createIOStream(const IURI* uri, int32_t shareMode, int32_t openMode,
+                                            bool deleteOnClose) {
     return ask(&IStreamFactory::createIOStream, uri, shareMode, openMode, deleteOnClose);
 }
 
-P<IIOStream> CStreamManager::createIOStreamOrRaise(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) {
+P<IIOStream> CStreamManager::createIOStreamOrRaise(const IURI* uri, int32_t shareMode,
+                                                   int32_t openMode, bool deleteOnClose) {
     return orRaise(createIOStream(uri, shareMode, openMode, deleteOnClose), uri);
 }
 
-P<IResetableIOStream> CStreamManager::createResetableIOStream(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) {
+P<IResetableIOStream> CStreamManager::createResetableIOStream(const IURI* uri, int32_t shareMode,
+                                                              int32_t openMode,
+                                                              bool deleteOnClose) {
     return ask(&IStreamFactory::createResetableIOStream, uri, shareMode, openMode, deleteOnClose);
 }
 
-P<IResetableIOStream> CStreamManager::createResetableIOStreamOrRaise(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) {
+P<IResetableIOStream> CStreamManager::createResetableIOStreamOrRaise(const IURI* uri,
+                                                                     int32_t shareMode,
+                                                                     int32_t openMode,
+                                                                     bool deleteOnClose) {
     return orRaise(createResetableIOStream(uri, shareMode, openMode, deleteOnClose), uri);
 }
 
-P<ISeekableIOStream> CStreamManager::createSeekableIOStream(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) {
+P<ISeekableIOStream> CStreamManager::createSeekableIOStream(const IURI* uri, int32_t shareMode,
+                                                            int32_t openMode, bool deleteOnClose) {
     return ask(&IStreamFactory::createSeekableIOStream, uri, shareMode, openMode, deleteOnClose);
 }
 
-P<ISeekableIOStream> CStreamManager::createSeekableIOStreamOrRaise(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) {
+P<ISeekableIOStream> CStreamManager::createSeekableIOStreamOrRaise(const IURI* uri,
+                                                                   int32_t shareMode,
+                                                                   int32_t openMode,
+                                                                   bool deleteOnClose) {
     return orRaise(createSeekableIOStream(uri, shareMode, openMode, deleteOnClose), uri);
 }
 
@@ -119,8 +143,9 @@ void CStreamManager::addStreamFactory(IStreamFactory* factory) {
 void CStreamManager::removeStreamFactory(IStreamFactory* factory) {
     P<IStreamFactory> removed;  // released after the lock
     CMutexLocker locker(m_mutex);
-    auto found = std::find_if(m_factories.begin(), m_factories.end(),
-                              [factory](const P<IStreamFactory>& entry) { return entry.get() == factory; });
+    auto found =
+        std::find_if(m_factories.begin(), m_factories.end(),
+                     [factory](const P<IStreamFactory>& entry) { return entry.get() == factory; });
     if (found != m_factories.end()) {
         removed = *found;
         m_factories.erase(found);

@@ -30,15 +30,13 @@ public:
     P<IResetableInStream> createResetableInStreamOrRaise(const IURI* uri,
                                                          int32_t shareMode) override;
     P<ISeekableInStream> createSeekableInStream(const IURI* uri, int32_t shareMode) override;
-    P<ISeekableInStream> createSeekableInStreamOrRaise(const IURI* uri,
-                                                       int32_t shareMode) override;
+    P<ISeekableInStream> createSeekableInStreamOrRaise(const IURI* uri, int32_t shareMode) override;
     P<IOutStream> createOutStream(const IURI* uri, int32_t shareMode, int32_t openMode,
                                   bool deleteOnClose) override;
     P<IOutStream> createOutStreamOrRaise(const IURI* uri, int32_t shareMode, int32_t openMode,
                                          bool deleteOnClose) override;
     P<IResetableOutStream> createResetableOutStream(const IURI* uri, int32_t shareMode,
-                                                    int32_t openMode,
-                                                    bool deleteOnClose) override;
+                                                    int32_t openMode, bool deleteOnClose) override;
     P<IResetableOutStream> createResetableOutStreamOrRaise(const IURI* uri, int32_t shareMode,
                                                            int32_t openMode,
                                                            bool deleteOnClose) override;

@@ -8,9 +8,8 @@
 namespace peru {
 
 P<IURI> createTempFile(const String& prefix, const String& suffix) {
-    std::string path = win32::os::createUniqueFile(win32::os::privateTempFolder(),
-                                                   win32::os::utf8Of(prefix),
-                                                   win32::os::utf8Of(suffix));
+    std::string path = win32::os::createUniqueFile(
+        win32::os::privateTempFolder(), win32::os::utf8Of(prefix), win32::os::utf8Of(suffix));
     return pathToURIViaSystem(String::fromUTF8(path.c_str(), static_cast<int>(path.size())));
 }
 

@@ -17,7 +17,8 @@ namespace lumi_test {
 class CTempFolder {
 public:
     CTempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumi-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "lumi-test-XXXXXX").string();
         m_path = mkdtemp(pattern.data());
     }
     ~CTempFolder() {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "peru/i_seekable_stream.h"
 #include "peru/i_seekable_in_stream.h"
+#include "peru/i_seekable_stream.h"
 #include "peru/object.h"
 #include "peru/win32/disk_io_stream.h"
 
@@ -14,7 +14,9 @@ namespace peru::win32 {
 /// A disk stream that only reads (see `CDiskIOStream` for the rules it
 /// shares): an existing file, read access. Its operations forward to an
 /// embedded `CDiskIOStream` and take no lock of their own.
-class PERU_EXPORT CDiskInStream : public CObject, public virtual ISeekableInStream, public virtual ISeekableStream {
+class PERU_EXPORT CDiskInStream : public CObject,
+                                  public virtual ISeekableInStream,
+                                  public virtual ISeekableStream {
 public:
     CDiskInStream(const IURI* uri, int32_t shareMode);
     ~CDiskInStream() override;

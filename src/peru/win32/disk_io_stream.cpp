@@ -92,9 +92,7 @@ void CDiskIOStream::close() {
         m_file->close();
 }
 
-P<IURI> CDiskIOStream::getURI() {
-    return m_uri;
-}
+P<IURI> CDiskIOStream::getURI() { return m_uri; }
 
 void CDiskIOStream::copyTo(IOutStream* out, void* buffer, int32_t bufferSize,
                            ICancellation* cancel) {
@@ -111,18 +109,14 @@ int32_t CDiskIOStream::read(void* buffer, int32_t n) {
     return file.read(buffer, n);
 }
 
-int32_t CDiskIOStream::readNonBlocking(void* buffer, int32_t n) {
-    return read(buffer, n);
-}
+int32_t CDiskIOStream::readNonBlocking(void* buffer, int32_t n) { return read(buffer, n); }
 
 void CDiskIOStream::readFully(void* buffer, int32_t n) {
     if (read(buffer, n) < n)
         throw CEndOfStreamError();
 }
 
-void CDiskIOStream::skipFully(int32_t n) {
-    seekFromCurrent(n);
-}
+void CDiskIOStream::skipFully(int32_t n) { seekFromCurrent(n); }
 
 int32_t CDiskIOStream::skip(int32_t n) {
     CMutexLocker locker(m_lock);
@@ -135,13 +129,9 @@ int32_t CDiskIOStream::skip(int32_t n) {
     return count;
 }
 
-int32_t CDiskIOStream::skipNonBlocking(int32_t n) {
-    return skip(n);
-}
+int32_t CDiskIOStream::skipNonBlocking(int32_t n) { return skip(n); }
 
-bool CDiskIOStream::isAtEnd() {
-    return getPosition() >= getLength();
-}
+bool CDiskIOStream::isAtEnd() { return getPosition() >= getLength(); }
 
 void CDiskIOStream::copyFrom(IInStream* in, void* buffer, int32_t bufferSize,
                              ICancellation* cancel) {
@@ -168,9 +158,7 @@ void CDiskIOStream::flush() {
     openFile().flush();
 }
 
-P<IStreamMarker> CDiskIOStream::createMarker() {
-    return newObject<CMarker>(getPosition());
-}
+P<IStreamMarker> CDiskIOStream::createMarker() { return newObject<CMarker>(getPosition()); }
 
 void CDiskIOStream::reset(IStreamMarker* marker) {
     if (!marker)

@@ -81,8 +81,7 @@ public:
     int32_t skipNonBlocking(int32_t n) override;
     bool isAtEnd() override;
 
-    void copyFrom(IInStream* in, void* buffer, int32_t bufferSize,
-                  ICancellation* cancel) override;
+    void copyFrom(IInStream* in, void* buffer, int32_t bufferSize, ICancellation* cancel) override;
     void write(const void* buffer, int32_t n) override;
     int32_t writeNonBlocking(const void* buffer, int32_t n) override;
     /// Hands the written data to the disk (fsync).

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "peru/i_seekable_stream.h"
 #include "peru/i_seekable_out_stream.h"
+#include "peru/i_seekable_stream.h"
 #include "peru/object.h"
 #include "peru/win32/disk_io_stream.h"
 
@@ -14,7 +14,9 @@ namespace peru::win32 {
 /// A disk stream that only writes (see `CDiskIOStream` for the rules it
 /// shares). Its operations forward to an embedded `CDiskIOStream` and take
 /// no lock of their own.
-class PERU_EXPORT CDiskOutStream : public CObject, public virtual ISeekableOutStream, public virtual ISeekableStream {
+class PERU_EXPORT CDiskOutStream : public CObject,
+                                   public virtual ISeekableOutStream,
+                                   public virtual ISeekableStream {
 public:
     CDiskOutStream(const IURI* uri, int32_t shareMode, int32_t creationMode, bool deleteOnClose);
     ~CDiskOutStream() override;
@@ -25,8 +27,7 @@ public:
     void close() override;
     P<IURI> getURI() override;
 
-    void copyFrom(IInStream* in, void* buffer, int32_t bufferSize,
-                  ICancellation* cancel) override;
+    void copyFrom(IInStream* in, void* buffer, int32_t bufferSize, ICancellation* cancel) override;
     void write(const void* buffer, int32_t n) override;
     int32_t writeNonBlocking(const void* buffer, int32_t n) override;
     void flush() override;

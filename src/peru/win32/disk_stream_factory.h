@@ -18,21 +18,38 @@ public:
     P<IInStream> createInStream(const IURI* uri, int32_t shareMode) override;
     P<IInStream> createInStreamOrRaise(const IURI* uri, int32_t shareMode) override;
     P<IResetableInStream> createResetableInStream(const IURI* uri, int32_t shareMode) override;
-    P<IResetableInStream> createResetableInStreamOrRaise(const IURI* uri, int32_t shareMode) override;
+    P<IResetableInStream> createResetableInStreamOrRaise(const IURI* uri,
+                                                         int32_t shareMode) override;
     P<ISeekableInStream> createSeekableInStream(const IURI* uri, int32_t shareMode) override;
     P<ISeekableInStream> createSeekableInStreamOrRaise(const IURI* uri, int32_t shareMode) override;
-    P<IOutStream> createOutStream(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) override;
-    P<IOutStream> createOutStreamOrRaise(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) override;
-    P<IResetableOutStream> createResetableOutStream(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) override;
-    P<IResetableOutStream> createResetableOutStreamOrRaise(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) override;
-    P<ISeekableOutStream> createSeekableOutStream(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) override;
-    P<ISeekableOutStream> createSeekableOutStreamOrRaise(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) override;
-    P<IIOStream> createIOStream(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) override;
-    P<IIOStream> createIOStreamOrRaise(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) override;
-    P<IResetableIOStream> createResetableIOStream(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) override;
-    P<IResetableIOStream> createResetableIOStreamOrRaise(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) override;
-    P<ISeekableIOStream> createSeekableIOStream(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) override;
-    P<ISeekableIOStream> createSeekableIOStreamOrRaise(const IURI* uri, int32_t shareMode, int32_t openMode, bool deleteOnClose) override;
+    P<IOutStream> createOutStream(const IURI* uri, int32_t shareMode, int32_t openMode,
+                                  bool deleteOnClose) override;
+    P<IOutStream> createOutStreamOrRaise(const IURI* uri, int32_t shareMode, int32_t openMode,
+                                         bool deleteOnClose) override;
+    P<IResetableOutStream> createResetableOutStream(const IURI* uri, int32_t shareMode,
+                                                    int32_t openMode, bool deleteOnClose) override;
+    P<IResetableOutStream> createResetableOutStreamOrRaise(const IURI* uri, int32_t shareMode,
+                                                           int32_t openMode,
+                                                           bool deleteOnClose) override;
+    P<ISeekableOutStream> createSeekableOutStream(const IURI* uri, int32_t shareMode,
+                                                  int32_t openMode, bool deleteOnClose) override;
+    P<ISeekableOutStream> createSeekableOutStreamOrRaise(const IURI* uri, int32_t shareMode,
+                                                         int32_t openMode,
+                                                         bool deleteOnClose) override;
+    P<IIOStream> createIOStream(const IURI* uri, int32_t shareMode, int32_t openMode,
+                                bool deleteOnClose) override;
+    P<IIOStream> createIOStreamOrRaise(const IURI* uri, int32_t shareMode, int32_t openMode,
+                                       bool deleteOnClose) override;
+    P<IResetableIOStream> createResetableIOStream(const IURI* uri, int32_t shareMode,
+                                                  int32_t openMode, bool deleteOnClose) override;
+    P<IResetableIOStream> createResetableIOStreamOrRaise(const IURI* uri, int32_t shareMode,
+                                                         int32_t openMode,
+                                                         bool deleteOnClose) override;
+    P<ISeekableIOStream> createSeekableIOStream(const IURI* uri, int32_t shareMode,
+                                                int32_t openMode, bool deleteOnClose) override;
+    P<ISeekableIOStream> createSeekableIOStreamOrRaise(const IURI* uri, int32_t shareMode,
+                                                       int32_t openMode,
+                                                       bool deleteOnClose) override;
 
 private:
     static bool servesURI(const IURI* uri);

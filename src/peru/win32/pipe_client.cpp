@@ -19,8 +19,8 @@ namespace {
 }  // namespace
 
 CPipeClient::CPipeClient(const String& name)
-    : m_name(name), m_path(os::pipeSocketPath(name)),
-      m_inStream(newObject<CInStream>(*this)), m_outStream(newObject<COutStream>(*this)) {}
+    : m_name(name), m_path(os::pipeSocketPath(name)), m_inStream(newObject<CInStream>(*this)),
+      m_outStream(newObject<COutStream>(*this)) {}
 
 CPipeClient::CPipeClient(SAcceptedSocket socket)
     : m_fd(socket.fd), m_inStream(newObject<CInStream>(*this)),
@@ -110,9 +110,7 @@ int32_t CPipeClient::read(void* buffer, int32_t n) {
     return last;
 }
 
-int32_t CPipeClient::bytesAvailable() {
-    return os::bytesWaiting(liveSocket());
-}
+int32_t CPipeClient::bytesAvailable() { return os::bytesWaiting(liveSocket()); }
 
 P<IPipeInStream> CPipeClient::getInStream() {
     return isConnected() ? P<IPipeInStream>(m_inStream) : nullptr;

@@ -64,8 +64,8 @@ private:
     std::string m_path;  // empty for an accepted socket
     P<CInStream> m_inStream;
     P<COutStream> m_outStream;
-    std::mutex m_retiredLock;  // guards m_retired
-    std::vector<int> m_retired;  // shut down, closed with the client
+    std::mutex m_retiredLock;     // guards m_retired
+    std::vector<int> m_retired;   // shut down, closed with the client
     std::mutex m_attachmentLock;  // guards m_attachment
     P<IBase> m_attachment;
 };
@@ -110,8 +110,7 @@ public:
     void close() override { m_client.close(); }
     P<IURI> getURI() override { return nullptr; }
 
-    void copyFrom(IInStream* in, void* buffer, int32_t bufferSize,
-                  ICancellation* cancel) override;
+    void copyFrom(IInStream* in, void* buffer, int32_t bufferSize, ICancellation* cancel) override;
     void write(const void* data, int32_t n) override { m_client.write(data, n); }
     int32_t writeNonBlocking(const void* data, int32_t n) override {
         m_client.write(data, n);

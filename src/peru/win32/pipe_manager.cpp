@@ -14,8 +14,6 @@ P<IPipeClient> CPipeManager::createPipeClient(const String& name) {
     return newObject<CPipeClient>(name);
 }
 
-P<IPipeManager> createPipeManager() {
-    return newObject<CPipeManager>();
-}
+P<IPipeManager> createPipeManager() { return newObject<CPipeManager>(); }
 
 }  // namespace peru::win32

@@ -180,13 +180,9 @@ bool CPipeServer::isRunning() {
     return m_thread != nullptr;
 }
 
-void CPipeServer::lock() {
-    m_lock->lock();
-}
+void CPipeServer::lock() { m_lock->lock(); }
 
-void CPipeServer::unlock() {
-    m_lock->unlock();
-}
+void CPipeServer::unlock() { m_lock->unlock(); }
 
 int32_t CPipeServer::getClientCount() {
     CMutexLocker locker(m_lock);
@@ -200,17 +196,11 @@ P<IPipeClient> CPipeServer::getClient(int32_t index) {
     return m_connections[static_cast<size_t>(index)]->getClient();
 }
 
-P<ISignal> CPipeServer::getConnectedSignal() {
-    return m_connectedSignal;
-}
+P<ISignal> CPipeServer::getConnectedSignal() { return m_connectedSignal; }
 
-P<ISignal> CPipeServer::getDisconnectedSignal() {
-    return m_disconnectedSignal;
-}
+P<ISignal> CPipeServer::getDisconnectedSignal() { return m_disconnectedSignal; }
 
-P<ISignal> CPipeServer::getListeningSignal() {
-    return m_listeningSignal;
-}
+P<ISignal> CPipeServer::getListeningSignal() { return m_listeningSignal; }
 
 int32_t CPipeServer::writeToAll(const void* data, int32_t size) {
     CMutexLocker locker(m_lock);
@@ -246,9 +236,7 @@ void CPipeServer::pollClients() {
         m_disconnectedSignal->set();
 }
 
-void CPipeServer::setWaitInterval(int32_t milliseconds) {
-    m_waitInterval = milliseconds;
-}
+void CPipeServer::setWaitInterval(int32_t milliseconds) { m_waitInterval = milliseconds; }
 
 String CPipeServer::getPipeName() {
     return String::fromUTF8(m_path.c_str(), static_cast<int>(m_path.size()));
@@ -300,13 +288,9 @@ void CPipeServer::fireDataAvailable(IPipeServer* server, IPipeClient* client) {
     }
 }
 
-void CPipeServer::setAcceptLimit(int64_t milliseconds) {
-    m_acceptLimit = milliseconds;
-}
+void CPipeServer::setAcceptLimit(int64_t milliseconds) { m_acceptLimit = milliseconds; }
 
-void CPipeServer::setPeerUserIdForTesting(uid_t uid) {
-    m_peerUserId = uid;
-}
+void CPipeServer::setPeerUserIdForTesting(uid_t uid) { m_peerUserId = uid; }
 
 void CPipeServer::COutStream::copyFrom(IInStream* in, void* buffer, int32_t bufferSize,
                                        ICancellation* cancel) {

@@ -125,7 +125,7 @@ private:
     std::vector<P<CConnection>> m_connections;  // guarded by m_lock
     std::unique_ptr<os::CEventFd> m_stopEvent;
     std::atomic<bool> m_stopRequested{false};
-    int64_t m_tickLimit = 0;  // guarded by m_lock
+    int64_t m_tickLimit = 0;                       // guarded by m_lock
     TFrailArray<IPipeServerListener> m_listeners;  // guarded by m_lock
 };
 
@@ -140,8 +140,7 @@ public:
     void close() override {}
     P<IURI> getURI() override { return nullptr; }
 
-    void copyFrom(IInStream* in, void* buffer, int32_t bufferSize,
-                  ICancellation* cancel) override;
+    void copyFrom(IInStream* in, void* buffer, int32_t bufferSize, ICancellation* cancel) override;
     void write(const void* data, int32_t size) override { m_server.writeToAll(data, size); }
     int32_t writeNonBlocking(const void* data, int32_t size) override {
         m_server.writeToAll(data, size);

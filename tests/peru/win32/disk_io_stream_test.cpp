@@ -42,8 +42,8 @@ TEST_F(CDiskIOStreamTest, CreationModesTreatExistingAndMissingFiles) {
         const char* expectedContents;  // null: opening fails with CFileNotFoundError
     };
     const SCase cases[] = {
-        {1, true, "old"},  {1, false, nullptr}, {2, true, ""},
-        {2, false, ""},    {3, true, "old"},    {3, false, ""},
+        {1, true, "old"}, {1, false, nullptr}, {2, true, ""},
+        {2, false, ""},   {3, true, "old"},    {3, false, ""},
     };
     int index = 0;
     for (const SCase& c : cases) {
@@ -51,9 +51,9 @@ TEST_F(CDiskIOStreamTest, CreationModesTreatExistingAndMissingFiles) {
         if (c.exists)
             m_folder.write("f", "old");
         if (!c.expectedContents) {
-            EXPECT_THROW(makeDiskIOStream(m_folder.uri("f").get(), 0, c.creationMode, kReadWrite,
-                                          false),
-                         CFileNotFoundError);
+            EXPECT_THROW(
+                makeDiskIOStream(m_folder.uri("f").get(), 0, c.creationMode, kReadWrite, false),
+                CFileNotFoundError);
         } else {
             P<CDiskIOStream> stream =
                 makeDiskIOStream(m_folder.uri("f").get(), 0, c.creationMode, kReadWrite, false);
@@ -160,10 +160,8 @@ TEST_F(CDiskIOStreamTest, ClosedStreamRaisesForEveryTransfer) {
 }
 
 TEST_F(CDiskIOStreamTest, BadArgumentsRaiseBeforeAnyFileIsTouched) {
-    EXPECT_THROW(makeDiskIOStream(m_folder.uri("f").get(), 5, 2, kWrite, false),
-                 CInvalidArgError);
-    EXPECT_THROW(makeDiskIOStream(m_folder.uri("f").get(), 0, 4, kWrite, false),
-                 CInvalidArgError);
+    EXPECT_THROW(makeDiskIOStream(m_folder.uri("f").get(), 5, 2, kWrite, false), CInvalidArgError);
+    EXPECT_THROW(makeDiskIOStream(m_folder.uri("f").get(), 0, 4, kWrite, false), CInvalidArgError);
     EXPECT_FALSE(m_folder.exists("f"));
     // Other schemes and missing folders are missing files.
     EXPECT_THROW(makeDiskInStream(makeURI(String("registry:HKEY_CURRENT_USER/x")).get(), 1),

@@ -22,8 +22,8 @@ namespace {
 
 String uniqueName(const char* base) {
     static int counter = 0;
-    std::string name = std::string(base) + "-" + std::to_string(getpid()) + "-" +
-                       std::to_string(++counter);
+    std::string name =
+        std::string(base) + "-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
     return String::fromUTF8(name.c_str(), static_cast<int>(name.size()));
 }
 

@@ -37,8 +37,8 @@ class PERU_EXPORT CDiskFile {
 public:
     /// `read`/`write` give the access; `uri` names the file in errors (may
     /// be null).
-    CDiskFile(const std::string& path, bool read, bool write, ECreation creation,
-              EShareLock share, bool deleteOnClose, const IURI* uri);
+    CDiskFile(const std::string& path, bool read, bool write, ECreation creation, EShareLock share,
+              bool deleteOnClose, const IURI* uri);
     CDiskFile(CDiskFile&& other) noexcept;
     CDiskFile(const CDiskFile&) = delete;
     CDiskFile& operator=(const CDiskFile&) = delete;

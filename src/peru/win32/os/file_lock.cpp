@@ -24,9 +24,7 @@ CFileLock::CFileLock(const std::string& path) {
         raiseErrno("cannot open lock file '" + path + "'", errno);
 }
 
-CFileLock::CFileLock(CFileLock&& other) noexcept : m_fd(other.m_fd) {
-    other.m_fd = -1;
-}
+CFileLock::CFileLock(CFileLock&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
 
 CFileLock::~CFileLock() {
     if (m_fd >= 0)
@@ -50,8 +48,6 @@ bool CFileLock::tryLockExclusive() {
     return true;
 }
 
-void CFileLock::unlock() {
-    flock(m_fd, LOCK_UN);
-}
+void CFileLock::unlock() { flock(m_fd, LOCK_UN); }
 
 }  // namespace peru::win32::os

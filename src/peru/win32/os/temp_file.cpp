@@ -47,8 +47,6 @@ std::string createUniqueFile(const std::string& folder, const std::string& prefi
     raiseErrno("no free file name in '" + folder + "'", EEXIST);
 }
 
-bool removeFile(const std::string& path) {
-    return unlink(path.c_str()) == 0;
-}
+bool removeFile(const std::string& path) { return unlink(path.c_str()) == 0; }
 
 }  // namespace peru::win32::os

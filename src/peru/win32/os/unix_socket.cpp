@@ -71,9 +71,7 @@ std::string pipeSocketPath(const String& name) {
     return path;
 }
 
-uid_t currentUserId() {
-    return geteuid();
-}
+uid_t currentUserId() { return geteuid(); }
 
 std::unique_ptr<CListeningSocket> CListeningSocket::tryListen(const std::string& path) {
     sockaddr_un address;
@@ -114,8 +112,8 @@ int CListeningSocket::accept(int64_t timeoutMs, int stopFd, uid_t expectedUid) {
     for (;;) {
         int wait = -1;
         if (timeoutMs >= 0) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                              Clock::now());
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() < 0)
                 return -1;
             wait = static_cast<int>(std::min<int64_t>(left.count(), INT32_MAX));
@@ -211,22 +209,16 @@ bool isPeerAlive(int fd) {
     return true;
 }
 
-void shutdownSocket(int fd) {
-    shutdown(fd, SHUT_RDWR);
-}
+void shutdownSocket(int fd) { shutdown(fd, SHUT_RDWR); }
 
-void closeDescriptor(int fd) {
-    ::close(fd);
-}
+void closeDescriptor(int fd) { ::close(fd); }
 
 CEventFd::CEventFd() : m_fd(eventfd(0, EFD_CLOEXEC)) {
     if (m_fd < 0)
         raiseErrno("cannot create event", errno);
 }
 
-CEventFd::~CEventFd() {
-    ::close(m_fd);
-}
+CEventFd::~CEventFd() { ::close(m_fd); }
 
 void CEventFd::set() {
     uint64_t one = 1;

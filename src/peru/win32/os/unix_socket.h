@@ -60,8 +60,7 @@ PERU_EXPORT bool sendAll(int fd, const void* data, size_t n);
 /// of the peer raises `CFinishedError`, or `CAbortedError` when `aborted`
 /// tells (once the receive returned) that this side shut the socket down; other failures raise
 /// `CException` "Error read data from pipe: " + the system's text.
-PERU_EXPORT int32_t receiveSome(int fd, void* buffer, int32_t n,
-                                const std::atomic<bool>& aborted);
+PERU_EXPORT int32_t receiveSome(int fd, void* buffer, int32_t n, const std::atomic<bool>& aborted);
 
 /// The number of bytes waiting; 0 when none or on failure.
 PERU_EXPORT int32_t bytesWaiting(int fd);
