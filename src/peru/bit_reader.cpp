@@ -2,11 +2,15 @@
 #include "peru/bit_reader.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "peru/object_error.h"
 #include "peru/stream_error.h"
 
 namespace peru {
+
+// The errors name the class, not the object: bit readers and writers live
+// on the stack, and an error may outlive them.
 
 CBitReader::CBitReader(const uint8_t* data, int32_t length, int32_t order, int64_t startBit) {
     init(data, length, order, startBit);

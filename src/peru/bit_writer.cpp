@@ -2,11 +2,15 @@
 #include "peru/bit_writer.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "peru/bit_reader.h"
 #include "peru/object_error.h"
 
 namespace peru {
+
+// The errors name the class, not the object: bit readers and writers live
+// on the stack, and an error may outlive them.
 
 CBitWriter::CBitWriter(int32_t order, int32_t growth) : m_order(order), m_growth(growth) {
     if (growth < 1)
