@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   uuid-dev unicode-data libxml2-utils locales
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
+  jq
 )
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
