@@ -1,0 +1,66 @@
+// peru/variant_array.cpp: the array variant.
+#include "peru/variant_array.h"
+
+#include "peru/array.h"
+#include "peru/cast.h"
+#include "peru/variant.h"
+
+namespace peru {
+
+CVariantArray::CVariantArray() {
+    newArray(m_elements);
+}
+
+CVariantArray::~CVariantArray() = default;
+
+void CVariantArray::create(P<CVariantArray>& variant) {
+    variant = newObject<CVariantArray>();
+}
+
+void CVariantArray::add(IVariant* element) {
+    m_elements->add(element);
+}
+
+int32_t CVariantArray::getCount() const {
+    return m_elements->getCount();
+}
+
+P<IVariant> CVariantArray::get(int32_t index) const {
+    return query<IVariant>(m_elements->get(index));
+}
+
+String CVariantArray::getString(int32_t index, const String& defaultValue) const {
+    if (auto* text = query<CVariantString>(m_elements->get(index)))
+        return text->getValue();
+    return defaultValue;
+}
+
+int32_t CVariantArray::getInt(int32_t index, int32_t defaultValue) const {
+    if (auto* number = query<CVariantInteger>(m_elements->get(index)))
+        return number->getValue();
+    return defaultValue;
+}
+
+String CVariantArray::toString() const {
+    String result;
+    const int32_t count = m_elements->getCount();
+    for (int32_t i = 0; i < count; ++i) {
+        if (i > 0)
+            result += u", ";
+        P<IVariant> element = get(i);
+        result += element ? element->toString() : String("null");
+    }
+    return result;
+}
+
+P<IVariant> CVariantArray::clone() const {
+    P<CVariantArray> copy = newObject<CVariantArray>();
+    const int32_t count = m_elements->getCount();
+    for (int32_t i = 0; i < count; ++i) {
+        P<IVariant> element = get(i);
+        copy->add(element ? element->clone().get() : nullptr);
+    }
+    return copy;
+}
+
+}  // namespace peru
