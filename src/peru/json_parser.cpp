@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <system_error>
 
 #include "peru/json_parser_error.h"
 #include "peru/object_error.h"
@@ -283,11 +284,10 @@ P<IVariant> CJsonParser::parseNumber() {
     const bool integerExponent = !hasExponent || exponent == 0 || exponent == 1 ||
                                  (exponent == -1 && std::trunc(value) == value);
     if (smallFraction && integerExponent && !integerOverflow) {
-        int64_t whole = integerPart;
-        if (hasExponent && exponent != 0)
-            whole = static_cast<int64_t>(std::trunc(std::fabs(value)));
-        if (negative)
-            whole = -whole;
+        // Truncated toward zero; values beyond 32 bits stay doubles.
+        const double magnitude =
+            hasExponent && exponent != 0 ? std::trunc(std::fabs(value)) : double(integerPart);
+        const double whole = negative ? -magnitude : magnitude;
         if (whole >= std::numeric_limits<int32_t>::min() &&
             whole <= std::numeric_limits<int32_t>::max())
             return newObject<CVariantInteger>(static_cast<int32_t>(whole));
