@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "peru/json_parser_error.h"
 #include "peru/object_error.h"
@@ -127,13 +128,15 @@ P<IVariant> CJsonParser::parseArray() {
         skipChars(1);
         return array;
     }
-    array->add(parseValue().get());
+    std::vector<P<IVariant>> elements;
+    elements.push_back(parseValue());
     skipWhitespace();
     while (peekChar() == u',') {
         skipChars(1);
-        array->add(parseValue().get());
+        elements.push_back(parseValue());
         skipWhitespace();
     }
+    array->addAll(elements);
     expectChar(u']');
     return array;
 }

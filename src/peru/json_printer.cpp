@@ -12,6 +12,20 @@
 
 namespace peru {
 
+namespace {
+
+String toString(const std::u16string& text) {
+    return String::fromUTF16(text.c_str(), static_cast<int>(text.size()));
+}
+
+void appendText(std::u16string& out, const String& text) {
+    String units = text.toUTF16();
+    out.append(static_cast<const char16_t*>(units->getData()),
+               static_cast<size_t>(units->getByteLength()) / 2);
+}
+
+}  // namespace
+
 CJsonPrinter::CJsonPrinter() = default;
 
 CJsonPrinter::~CJsonPrinter() = default;
@@ -22,59 +36,86 @@ String CJsonPrinter::print(IVariant* variant) {
 }
 
 String CJsonPrinter::printValue(IVariant* variant) {
-    if (auto* map = query<CVariantMap>(variant))
-        return printMap(map);
-    if (auto* array = query<CVariantArray>(variant))
-        return printArray(array);
-    if (auto* text = query<CVariantString>(variant))
-        return printString(text->getValue());
-    if (auto* number = query<CVariantInteger>(variant))
-        return printInteger(number->getValue());
-    if (auto* flag = query<CVariantBoolean>(variant))
-        return printBoolean(flag->getValue());
-    if (auto* number = query<CVariantDouble>(variant))
-        return printDouble(number->getValue());
-    if (query<CVariantNull>(variant))
-        return printNull();
-    return String(SNull());
+    std::u16string out;
+    if (!appendValue(out, variant))
+        return String(SNull());
+    return toString(out);
 }
 
-String CJsonPrinter::printMember(IVariant* variant) {
-    String text = printValue(variant);
-    return text->isNull() ? printNull() : text;
+bool CJsonPrinter::appendValue(std::u16string& out, IVariant* variant) {
+    if (auto* map = query<CVariantMap>(variant))
+        appendMap(out, map);
+    else if (auto* array = query<CVariantArray>(variant))
+        appendArray(out, array);
+    else if (auto* text = query<CVariantString>(variant))
+        appendString(out, text->getValue());
+    else if (auto* number = query<CVariantInteger>(variant))
+        appendText(out, printInteger(number->getValue()));
+    else if (auto* flag = query<CVariantBoolean>(variant))
+        appendText(out, printBoolean(flag->getValue()));
+    else if (auto* real = query<CVariantDouble>(variant))
+        appendText(out, printDouble(real->getValue()));
+    else if (query<CVariantNull>(variant))
+        appendText(out, printNull());
+    else
+        return false;
+    return true;
+}
+
+void CJsonPrinter::appendMember(std::u16string& out, IVariant* variant) {
+    if (!appendValue(out, variant))
+        appendText(out, printNull());
 }
 
 String CJsonPrinter::printMap(CVariantMap* map) {
-    String result(u"{");
+    std::u16string out;
+    appendMap(out, map);
+    return toString(out);
+}
+
+void CJsonPrinter::appendMap(std::u16string& out, CVariantMap* map) {
+    out += u'{';
     P<IArray> keys = map->getKeys();
     const int32_t count = keys->getCount();
     for (int32_t i = 0; i < count; ++i) {
         String key(cast<IString>(keys->get(i)));
         if (i > 0)
-            result += u",";
-        result += u"\"";
-        result += escape(key);
-        result += u"\":";
-        result += printMember(map->get(key).get());
+            out += u',';
+        out += u'"';
+        appendEscaped(out, key);
+        out += u"\":";
+        appendMember(out, map->get(key).get());
     }
-    result += u"}";
-    return result;
+    out += u'}';
 }
 
 String CJsonPrinter::printArray(CVariantArray* array) {
-    String result(u"[");
+    std::u16string out;
+    appendArray(out, array);
+    return toString(out);
+}
+
+void CJsonPrinter::appendArray(std::u16string& out, CVariantArray* array) {
+    out += u'[';
     const int32_t count = array->getCount();
     for (int32_t i = 0; i < count; ++i) {
         if (i > 0)
-            result += u",";
-        result += printMember(array->get(i).get());
+            out += u',';
+        appendMember(out, array->get(i).get());
     }
-    result += u"]";
-    return result;
+    out += u']';
 }
 
 String CJsonPrinter::printString(const String& text) {
-    return String(u"\"") + escape(text) + u"\"";
+    std::u16string out;
+    appendString(out, text);
+    return toString(out);
+}
+
+void CJsonPrinter::appendString(std::u16string& out, const String& text) {
+    out += u'"';
+    appendEscaped(out, text);
+    out += u'"';
 }
 
 String CJsonPrinter::printInteger(int32_t value) {
@@ -98,33 +139,36 @@ String CJsonPrinter::printNull() {
 }
 
 String CJsonPrinter::escape(const String& text) {
+    std::u16string out;
+    appendEscaped(out, text);
+    return toString(out);
+}
+
+void CJsonPrinter::appendEscaped(std::u16string& out, const String& text) {
     String units = text.toUTF16();
     const auto* data = static_cast<const char16_t*>(units->getData());
     const size_t count = static_cast<size_t>(units->getByteLength()) / 2;
-    std::u16string result;
-    result.reserve(count + 2);
     static const char16_t kHex[] = u"0123456789abcdef";
     for (size_t i = 0; i < count; ++i) {
         const char16_t unit = data[i];
         switch (unit) {
-        case u'\\': result += u"\\\\"; break;
-        case u'"': result += u"\\\""; break;
-        case u'\b': result += u"\\b"; break;
-        case u'\f': result += u"\\f"; break;
-        case u'\n': result += u"\\n"; break;
-        case u'\r': result += u"\\r"; break;
-        case u'\t': result += u"\\t"; break;
+        case u'\\': out += u"\\\\"; break;
+        case u'"': out += u"\\\""; break;
+        case u'\b': out += u"\\b"; break;
+        case u'\f': out += u"\\f"; break;
+        case u'\n': out += u"\\n"; break;
+        case u'\r': out += u"\\r"; break;
+        case u'\t': out += u"\\t"; break;
         default:
             if (unit < 0x20) {
-                result += u"\\u00";
-                result += kHex[unit >> 4];
-                result += kHex[unit & 15];
+                out += u"\\u00";
+                out += kHex[unit >> 4];
+                out += kHex[unit & 15];
             } else {
-                result += unit;
+                out += unit;
             }
         }
     }
-    return String::fromUTF16(result.c_str(), static_cast<int>(result.size()));
 }
 
 }  // namespace peru

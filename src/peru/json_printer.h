@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "peru/object.h"
 #include "peru/string.h"
@@ -40,8 +41,17 @@ public:
     String escape(const String& text);
 
 private:
-    /// `printValue`, with "null" in place of the null string.
-    String printMember(IVariant* variant);
+    // The texts are built in one buffer: joining strings level by level
+    // would copy a large document once per nesting level and member.
+    /// Appends the JSON of `variant`; false (nothing appended) for a null
+    /// reference or a variant of no known kind.
+    bool appendValue(std::u16string& out, IVariant* variant);
+    void appendMap(std::u16string& out, CVariantMap* map);
+    void appendArray(std::u16string& out, CVariantArray* array);
+    void appendString(std::u16string& out, const String& text);
+    void appendEscaped(std::u16string& out, const String& text);
+    /// `appendValue`, with null in place of a value of no known kind.
+    void appendMember(std::u16string& out, IVariant* variant);
 };
 
 }  // namespace peru

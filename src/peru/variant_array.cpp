@@ -21,6 +21,13 @@ void CVariantArray::add(IVariant* element) {
     m_elements->add(element);
 }
 
+void CVariantArray::addAll(const std::vector<P<IVariant>>& elements) {
+    const int32_t start = m_elements->getCount();
+    m_elements->resize(start + static_cast<int32_t>(elements.size()));
+    for (size_t i = 0; i < elements.size(); ++i)
+        m_elements->set(start + static_cast<int32_t>(i), elements[i].get());
+}
+
 int32_t CVariantArray::getCount() const {
     return m_elements->getCount();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "peru/i_array.h"
 #include "peru/i_variant.h"
@@ -22,6 +23,9 @@ public:
 
     /// Appends the element by reference (no copy).
     void add(IVariant* element);
+    /// Appends several elements with one growth of the array (adding long
+    /// lists one by one grows it in small steps).
+    void addAll(const std::vector<P<IVariant>>& elements);
     int32_t getCount() const;
     /// The element; null when the stored object is not a variant.
     P<IVariant> get(int32_t index) const;

@@ -175,7 +175,7 @@ TEST(CJsonParserTest, ReadsAStreamOfUtf16Units) {
     EXPECT_EQ(input->getPosition(), 2 * 8);
 }
 
-// python3 writes a document (escaping non-ASCII text or not); we parse it,
+// Debian's python3 writes a document (escaping non-ASCII text or not); we parse it,
 // print it again, and python3 compares what it reads back with the original.
 TEST(CJsonParserTest, ReadsWhatPython3WritesAndPrintsItBack) {
     const char* script =
@@ -192,13 +192,13 @@ TEST(CJsonParserTest, ReadsWhatPython3WritesAndPrintsItBack) {
     for (const char* ascii : {"ascii", "raw"}) {
         for (const char* indent : {"indent", "compact"}) {
             lumi_test::SToolResult written = lumi_test::runTool(
-                std::string("python3 @FILE@ write ") + ascii + " " + indent, script);
+                std::string("/usr/bin/python3 @FILE@ write ") + ascii + " " + indent, script);
             ASSERT_EQ(written.exitCode, 0) << ascii << indent;
             P<IVariant> root = CJsonParser::parseText(
                 String::fromUTF8(written.output.c_str(), int(written.output.size())));
             const std::string printed = utf8Of(CJsonPrinter::print(root.get()));
             // The script goes in the file; our text is handed over by path.
-            const std::string check = "python3 -c \"$(cat @FILE@)\" read /dev/stdin <<'LUMI_EOF'\n" +
+            const std::string check = "/usr/bin/python3 -c \"$(cat @FILE@)\" read /dev/stdin <<'LUMI_EOF'\n" +
                                       printed + "\nLUMI_EOF";
             lumi_test::SToolResult judged = lumi_test::runTool(check, script);
             EXPECT_EQ(judged.exitCode, 0) << ascii << " " << indent << ": " << judged.output;
