@@ -22,9 +22,10 @@ std::u16string CVariantMap::unitsOf(const String& key) {
 }
 
 void CVariantMap::put(const String& key, IVariant* value) {
-    std::u16string units = unitsOf(key);
-    SEntry& entry = m_entries[units];
-    entry.key = String::fromUTF16(units.c_str(), static_cast<int>(units.size()));
+    String units = key.toUTF16();
+    SEntry& entry = m_entries[std::u16string(static_cast<const char16_t*>(units->getData()),
+                                             static_cast<size_t>(units->getByteLength()) / 2)];
+    entry.key = units;
     entry.value = value;
 }
 
