@@ -22,9 +22,9 @@ std::string makeDocument() {
     for (int i = 0; json.size() < 1000000; ++i) {
         if (i > 0)
             json += ",";
-        json += "{\"id\":" + std::to_string(i * 7919) + ",\"name\":\"picture " +
-                std::to_string(i) + " caf\\u00e9 \\\"holiday\\\"\",\"duration\":" +
-                std::to_string(i % 97) + ".25,\"visible\":" + (i % 2 ? "true" : "false") +
+        json += "{\"id\":" + std::to_string(i * 7919) + ",\"name\":\"picture " + std::to_string(i) +
+                " caf\\u00e9 \\\"holiday\\\"\",\"duration\":" + std::to_string(i % 97) +
+                ".25,\"visible\":" + (i % 2 ? "true" : "false") +
                 ",\"tags\":[\"beach\",\"sea\",null],\"size\":{\"w\":1920,\"h\":1080}}";
     }
     return json + "]";
@@ -42,8 +42,9 @@ double python3SecondsPerParse(const std::string& json) {
     double seconds = -1;
     if (written) {
         const std::string command =
-            std::string("/usr/bin/python3 -c 'import json,sys,timeit; t=open(sys.argv[1]).read(); "
-                        "print(min(timeit.repeat(lambda: json.loads(t), number=5, repeat=5))/5)' ") +
+            std::string(
+                "/usr/bin/python3 -c 'import json,sys,timeit; t=open(sys.argv[1]).read(); "
+                "print(min(timeit.repeat(lambda: json.loads(t), number=5, repeat=5))/5)' ") +
             path;
         if (FILE* pipe = popen(command.c_str(), "r")) {
             if (std::fscanf(pipe, "%lf", &seconds) != 1)

@@ -40,9 +40,9 @@ CJsonParser::CJsonParser() = default;
 CJsonParser::~CJsonParser() = default;
 
 P<IVariant> CJsonParser::parse(const String& text) {
-    String units = text.toUTF16();
-    P<IInStream> input =
-        newObject<CStringInStream>(static_cast<const char16_t*>(units->getData()));
+    // The null string reads as an empty text.
+    String units = text->isNull() ? String(u"") : text.toUTF16();
+    P<IInStream> input = newObject<CStringInStream>(static_cast<const char16_t*>(units->getData()));
     return parse(input.get());
 }
 
@@ -159,14 +159,28 @@ P<IVariant> CJsonParser::parseString() {
             switch (c) {
             case u'"':
             case u'/':
-            case u'\\': text += c; break;
+            case u'\\':
+                text += c;
+                break;
             case u'u':
-            case u'U': text += readUnicodeEscape(); break;
-            case u'b': text += u'\b'; break;
-            case u'f': text += u'\f'; break;
-            case u'n': text += u'\n'; break;
-            case u'r': text += u'\r'; break;
-            case u't': text += u'\t'; break;
+            case u'U':
+                text += readUnicodeEscape();
+                break;
+            case u'b':
+                text += u'\b';
+                break;
+            case u'f':
+                text += u'\f';
+                break;
+            case u'n':
+                text += u'\n';
+                break;
+            case u'r':
+                text += u'\r';
+                break;
+            case u't':
+                text += u'\t';
+                break;
             default: {
                 CStringFormat format(String("unknown char in excaped string: %s"));
                 format.doString(String::fromUTF16(&c, 1));

@@ -7,8 +7,6 @@ CJsonParserError::CJsonParserError(const String& text) : CError(text, String("JS
 
 CJsonParserError::~CJsonParserError() = default;
 
-P<CException> CJsonParserError::clone() const {
-    return newObject<CJsonParserError>(*this);
-}
+P<CException> CJsonParserError::clone() const { return newObject<CJsonParserError>(*this); }
 
 }  // namespace peru

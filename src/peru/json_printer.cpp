@@ -118,13 +118,9 @@ void CJsonPrinter::appendString(std::u16string& out, const String& text) {
     out += u'"';
 }
 
-String CJsonPrinter::printInteger(int32_t value) {
-    return String::fromInt64(value);
-}
+String CJsonPrinter::printInteger(int32_t value) { return String::fromInt64(value); }
 
-String CJsonPrinter::printBoolean(bool value) {
-    return value ? String("true") : String("false");
-}
+String CJsonPrinter::printBoolean(bool value) { return value ? String("true") : String("false"); }
 
 String CJsonPrinter::printDouble(double value) {
     // JSON has no text for NaN or the infinities; a peer would refuse the
@@ -134,9 +130,7 @@ String CJsonPrinter::printDouble(double value) {
     return String::fromDouble(value);
 }
 
-String CJsonPrinter::printNull() {
-    return String("null");
-}
+String CJsonPrinter::printNull() { return String("null"); }
 
 String CJsonPrinter::escape(const String& text) {
     std::u16string out;
@@ -152,13 +146,27 @@ void CJsonPrinter::appendEscaped(std::u16string& out, const String& text) {
     for (size_t i = 0; i < count; ++i) {
         const char16_t unit = data[i];
         switch (unit) {
-        case u'\\': out += u"\\\\"; break;
-        case u'"': out += u"\\\""; break;
-        case u'\b': out += u"\\b"; break;
-        case u'\f': out += u"\\f"; break;
-        case u'\n': out += u"\\n"; break;
-        case u'\r': out += u"\\r"; break;
-        case u'\t': out += u"\\t"; break;
+        case u'\\':
+            out += u"\\\\";
+            break;
+        case u'"':
+            out += u"\\\"";
+            break;
+        case u'\b':
+            out += u"\\b";
+            break;
+        case u'\f':
+            out += u"\\f";
+            break;
+        case u'\n':
+            out += u"\\n";
+            break;
+        case u'\r':
+            out += u"\\r";
+            break;
+        case u'\t':
+            out += u"\\t";
+            break;
         default:
             if (unit < 0x20) {
                 out += u"\\u00";

@@ -24,18 +24,14 @@ int hexValue(uint32_t c) {
 
 }  // namespace
 
-CMacAddress::CMacAddress() {
-    parse(String("00-00-00-00-00-00"));
-}
+CMacAddress::CMacAddress() { parse(String("00-00-00-00-00-00")); }
 
 CMacAddress::CMacAddress(const uint8_t (&bytes)[6]) {
     for (size_t i = 0; i < m_bytes.size(); ++i)
         m_bytes[i] = bytes[i];
 }
 
-CMacAddress::CMacAddress(const String& text) {
-    parse(text);
-}
+CMacAddress::CMacAddress(const String& text) { parse(text); }
 
 CMacAddress::~CMacAddress() = default;
 

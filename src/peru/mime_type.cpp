@@ -256,12 +256,8 @@ CMimeType::CMimeType(const String& text) {
 
 CMimeType::~CMimeType() = default;
 
-bool CMimeType::isEmpty() const {
-    return m_type->isEmpty() && m_subtype->isEmpty();
-}
+bool CMimeType::isEmpty() const { return m_type->isEmpty() && m_subtype->isEmpty(); }
 
-String CMimeType::getDescription() const {
-    return m_type + "/" + m_subtype;
-}
+String CMimeType::getDescription() const { return m_type + "/" + m_subtype; }
 
 }  // namespace peru

@@ -18,9 +18,7 @@ int32_t addToTotal(int32_t total, int32_t count) {
 
 }  // namespace
 
-CMultiEnum::CMultiEnum() {
-    newArray(m_parts);
-}
+CMultiEnum::CMultiEnum() { newArray(m_parts); }
 
 CMultiEnum::~CMultiEnum() = default;
 
@@ -87,9 +85,7 @@ void CMultiEnum::reset() {
     m_current = nullptr;
 }
 
-CConstMultiEnum::CConstMultiEnum() {
-    newArray(m_parts);
-}
+CConstMultiEnum::CConstMultiEnum() { newArray(m_parts); }
 
 CConstMultiEnum::~CConstMultiEnum() = default;
 

@@ -9,9 +9,7 @@ namespace peru {
 
 namespace {
 
-String unitText(char16_t unit) {
-    return String::fromUTF16(&unit, 1);
-}
+String unitText(char16_t unit) { return String::fromUTF16(&unit, 1); }
 
 }  // namespace
 
@@ -23,13 +21,9 @@ void CParserBase::setInput(IInStream* input) {
     m_input = input ? newObject<CPeekableInStream>(input) : P<CPeekableInStream>();
 }
 
-bool CParserBase::hasMore() {
-    return m_input && !m_input->isAtEnd();
-}
+bool CParserBase::hasMore() { return m_input && !m_input->isAtEnd(); }
 
-void CParserBase::skipChars(int32_t n) {
-    m_input->skipFully(n * 2);
-}
+void CParserBase::skipChars(int32_t n) { m_input->skipFully(n * 2); }
 
 char16_t CParserBase::peekChar() {
     uint8_t bytes[2];
@@ -86,9 +80,7 @@ bool CParserBase::isDigit() {
     return c >= u'0' && c <= u'9';
 }
 
-bool CParserBase::isZeroDigit() {
-    return hasMore() && peekChar() == u'0';
-}
+bool CParserBase::isZeroDigit() { return hasMore() && peekChar() == u'0'; }
 
 bool CParserBase::isNonZeroDigit() {
     if (!hasMore())

@@ -8,8 +8,6 @@ CParserBaseException::CParserBaseException(const String& text)
 
 CParserBaseException::~CParserBaseException() = default;
 
-P<CException> CParserBaseException::clone() const {
-    return newObject<CParserBaseException>(*this);
-}
+P<CException> CParserBaseException::clone() const { return newObject<CParserBaseException>(*this); }
 
 }  // namespace peru

@@ -116,8 +116,7 @@ P<IEnum> CPartitionedBucket::createEnum(const String& key) {
 P<IConstEnum> CPartitionedBucket::createConstEnum(const String& key) {
     if (!key->isNull()) {
         P<IArray> partition = partitionOf(key);
-        return partition ? partition->createConstEnum()
-                         : P<IConstEnum>(newObject<CEmptyEnum>());
+        return partition ? partition->createConstEnum() : P<IConstEnum>(newObject<CEmptyEnum>());
     }
     P<CConstMultiEnum> all = newObject<CConstMultiEnum>();
     for (const String& each : keys())
@@ -137,9 +136,7 @@ bool CPartitionedBucket::isEmpty(const String& key) {
     return true;
 }
 
-void CPartitionedBucket::clearAll(const String& key) {
-    clear(key);
-}
+void CPartitionedBucket::clearAll(const String& key) { clear(key); }
 
 void CPartitionedBucket::compact(const String& key) {
     if (!key->isNull()) {

@@ -43,12 +43,9 @@ int32_t CPeekableInStream::peek(void* buffer, int32_t length) {
     return copied;
 }
 
-int64_t CPeekableInStream::getPeekPosition() {
-    return m_source->getPosition() - unreadCount();
-}
+int64_t CPeekableInStream::getPeekPosition() { return m_source->getPosition() - unreadCount(); }
 
-int64_t CPeekableInStream::find(const IMemoryBlock* pattern, int32_t limit,
-                                ICancellation* cancel) {
+int64_t CPeekableInStream::find(const IMemoryBlock* pattern, int32_t limit, ICancellation* cancel) {
     if (!pattern)
         throw CInvalidArgError("pattern", "CPeekableInStream::find", this);
     rewindPeek();
@@ -84,21 +81,13 @@ int64_t CPeekableInStream::getPosition() {
     return getPeekPosition();
 }
 
-int64_t CPeekableInStream::getLength() {
-    return m_source->getLength();
-}
+int64_t CPeekableInStream::getLength() { return m_source->getLength(); }
 
-bool CPeekableInStream::isClosed() {
-    return m_source->isClosed();
-}
+bool CPeekableInStream::isClosed() { return m_source->isClosed(); }
 
-void CPeekableInStream::close() {
-    m_source->close();
-}
+void CPeekableInStream::close() { m_source->close(); }
 
-P<IURI> CPeekableInStream::getURI() {
-    return m_source->getURI();
-}
+P<IURI> CPeekableInStream::getURI() { return m_source->getURI(); }
 
 void CPeekableInStream::copyTo(IOutStream* out, void* buffer, int32_t bufferSize,
                                ICancellation* cancel) {
@@ -158,9 +147,7 @@ int32_t CPeekableInStream::skipWith(int32_t n, EMode mode) {
     return taken + m_source->skip(n - taken);
 }
 
-void CPeekableInStream::readFully(void* buffer, int32_t n) {
-    readWith(buffer, n, EMode::fully);
-}
+void CPeekableInStream::readFully(void* buffer, int32_t n) { readWith(buffer, n, EMode::fully); }
 
 int32_t CPeekableInStream::read(void* buffer, int32_t n) {
     return readWith(buffer, n, EMode::blocking);
@@ -170,17 +157,11 @@ int32_t CPeekableInStream::readNonBlocking(void* buffer, int32_t n) {
     return readWith(buffer, n, EMode::nonBlocking);
 }
 
-void CPeekableInStream::skipFully(int32_t n) {
-    skipWith(n, EMode::fully);
-}
+void CPeekableInStream::skipFully(int32_t n) { skipWith(n, EMode::fully); }
 
-int32_t CPeekableInStream::skip(int32_t n) {
-    return skipWith(n, EMode::blocking);
-}
+int32_t CPeekableInStream::skip(int32_t n) { return skipWith(n, EMode::blocking); }
 
-int32_t CPeekableInStream::skipNonBlocking(int32_t n) {
-    return skipWith(n, EMode::nonBlocking);
-}
+int32_t CPeekableInStream::skipNonBlocking(int32_t n) { return skipWith(n, EMode::nonBlocking); }
 
 bool CPeekableInStream::isAtEnd() {
     rewindPeek();

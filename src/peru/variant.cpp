@@ -11,13 +11,9 @@ void CVariantInteger::create(P<CVariantInteger>& variant, int32_t value) {
     variant = newObject<CVariantInteger>(value);
 }
 
-String CVariantInteger::toString() const {
-    return String::fromInt(m_value);
-}
+String CVariantInteger::toString() const { return String::fromInt(m_value); }
 
-P<IVariant> CVariantInteger::clone() const {
-    return newObject<CVariantInteger>(m_value);
-}
+P<IVariant> CVariantInteger::clone() const { return newObject<CVariantInteger>(m_value); }
 
 CVariantDouble::CVariantDouble(double value) : CVariant<double>(value) {}
 
@@ -27,13 +23,9 @@ void CVariantDouble::create(P<CVariantDouble>& variant, double value) {
     variant = newObject<CVariantDouble>(value);
 }
 
-String CVariantDouble::toString() const {
-    return String::fromDouble(m_value);
-}
+String CVariantDouble::toString() const { return String::fromDouble(m_value); }
 
-P<IVariant> CVariantDouble::clone() const {
-    return newObject<CVariantDouble>(m_value);
-}
+P<IVariant> CVariantDouble::clone() const { return newObject<CVariantDouble>(m_value); }
 
 CVariantBoolean::CVariantBoolean(bool value) : CVariant<bool>(value) {}
 
@@ -43,13 +35,9 @@ void CVariantBoolean::create(P<CVariantBoolean>& variant, bool value) {
     variant = newObject<CVariantBoolean>(value);
 }
 
-String CVariantBoolean::toString() const {
-    return m_value ? String("true") : String("false");
-}
+String CVariantBoolean::toString() const { return m_value ? String("true") : String("false"); }
 
-P<IVariant> CVariantBoolean::clone() const {
-    return newObject<CVariantBoolean>(m_value);
-}
+P<IVariant> CVariantBoolean::clone() const { return newObject<CVariantBoolean>(m_value); }
 
 CVariantString::CVariantString(const String& value) : CVariant<String>(value) {}
 
@@ -63,28 +51,18 @@ void CVariantString::create(P<CVariantString>& variant, const char16_t* value) {
     variant = newObject<CVariantString>(String(value));
 }
 
-String CVariantString::toString() const {
-    return m_value;
-}
+String CVariantString::toString() const { return m_value; }
 
-P<IVariant> CVariantString::clone() const {
-    return newObject<CVariantString>(m_value);
-}
+P<IVariant> CVariantString::clone() const { return newObject<CVariantString>(m_value); }
 
 CVariantNull::CVariantNull() = default;
 
 CVariantNull::~CVariantNull() = default;
 
-void CVariantNull::create(P<CVariantNull>& variant) {
-    variant = newObject<CVariantNull>();
-}
+void CVariantNull::create(P<CVariantNull>& variant) { variant = newObject<CVariantNull>(); }
 
-String CVariantNull::toString() const {
-    return String("null");
-}
+String CVariantNull::toString() const { return String("null"); }
 
-P<IVariant> CVariantNull::clone() const {
-    return newObject<CVariantNull>();
-}
+P<IVariant> CVariantNull::clone() const { return newObject<CVariantNull>(); }
 
 }  // namespace peru

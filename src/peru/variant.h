@@ -15,8 +15,7 @@ namespace peru {
 /// A variant holding one value of type T, fixed by the constructor. The
 /// concrete kinds below derive from it and answer the `IVariant`
 /// operations. Any thread may read it.
-template <class T>
-class PERU_EXPORT CVariant : public CObject, public virtual IVariant {
+template <class T> class PERU_EXPORT CVariant : public CObject, public virtual IVariant {
 public:
     explicit CVariant(const T& value) : m_value(value) {}
     virtual T getValue() const { return m_value; }

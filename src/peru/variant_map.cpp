@@ -11,9 +11,7 @@ CVariantMap::CVariantMap() = default;
 
 CVariantMap::~CVariantMap() = default;
 
-void CVariantMap::create(P<CVariantMap>& variant) {
-    variant = newObject<CVariantMap>();
-}
+void CVariantMap::create(P<CVariantMap>& variant) { variant = newObject<CVariantMap>(); }
 
 std::u16string CVariantMap::unitsOf(const String& key) {
     String units = key.toUTF16();
@@ -51,20 +49,23 @@ P<IArray> CVariantMap::getKeys() const {
     return keys;
 }
 
-int32_t CVariantMap::getCount() const {
-    return static_cast<int32_t>(m_entries.size());
-}
+int32_t CVariantMap::getCount() const { return static_cast<int32_t>(m_entries.size()); }
 
 String CVariantMap::toString() const {
-    String result;
+    std::u16string result;
+    auto append = [&result](const String& text) {
+        String units = text.toUTF16();
+        result.append(static_cast<const char16_t*>(units->getData()),
+                      static_cast<size_t>(units->getByteLength()) / 2);
+    };
     for (const auto& [units, entry] : m_entries) {
         result += u"Key: ";
-        result += entry.key;
+        result += units;
         result += u"\nValue: ";
-        result += entry.value ? entry.value->toString() : String("null");
+        append(entry.value ? entry.value->toString() : String("null"));
         result += u"\n";
     }
-    return result;
+    return String::fromUTF16(result.c_str(), static_cast<int>(result.size()));
 }
 
 P<IVariant> CVariantMap::clone() const {

@@ -25,9 +25,7 @@
 namespace peru {
 namespace {
 
-P<IVariant> parse(const char* text) {
-    return CJsonParser::parseText(String::fromUTF8(text, -1));
-}
+P<IVariant> parse(const char* text) { return CJsonParser::parseText(String::fromUTF8(text, -1)); }
 
 TEST(CJsonParserTest, NumbersBecomeIntegersOrDoubles) {
     struct Case {
@@ -80,7 +78,8 @@ TEST(CJsonParserTest, NumbersBecomeIntegersOrDoubles) {
 }
 
 TEST(CJsonParserTest, ReadsStructureAroundTheRoot) {
-    P<IVariant> root = parse("garbage {\"a\" : 1, \"a\":2 ,\"b\":[NULL, Null, nULl, true,false,{}, []]} trailing");
+    P<IVariant> root =
+        parse("garbage {\"a\" : 1, \"a\":2 ,\"b\":[NULL, Null, nULl, true,false,{}, []]} trailing");
     auto* map = cast<CVariantMap>(root.get());
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getCount(), 2);
@@ -140,14 +139,18 @@ TEST(CJsonParserTest, RaisesTheExactErrors) {
         {R"({1:2})", true, "exspected char not found: exspected: \"  found: 1"},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
-        String text = cases[i].baseException
-                          ? lumi_test::errorTextOf<CParserBaseException>([&] { parse(cases[i].json); })
-                          : lumi_test::errorTextOf<CJsonParserError>([&] { parse(cases[i].json); });
+        String text =
+            cases[i].baseException
+                ? lumi_test::errorTextOf<CParserBaseException>([&] { parse(cases[i].json); })
+                : lumi_test::errorTextOf<CJsonParserError>([&] { parse(cases[i].json); });
         EXPECT_EQ(utf8Of(text), cases[i].text) << "case " << i << ": " << cases[i].json;
     }
     // The error classes' type texts.
     EXPECT_EQ(CJsonParserError(String("m")).getType(), String("JSONParser Error"));
     EXPECT_EQ(CParserBaseException(String("m")).getType(), String("ParserBase Exception"));
+    EXPECT_EQ(utf8Of(lumi_test::errorTextOf<CParserBaseException>(
+                  [] { CJsonParser::parseText(String(SNull())); })),
+              "unexpected end of stream");
     // A key word cut short at the end of input is the stream's end.
     EXPECT_THROW(parse("[tru"), CEndOfStreamError);
 }
@@ -181,11 +184,14 @@ TEST(CJsonParserTest, ReadsWhatPython3WritesAndPrintsItBack) {
     const char* script =
         "import json,sys\n"
         "doc = {'text': 'caf\\u00e9 \\u20ac \\U0001F600 \"q\" \\\\ / \\x01\\x1f\\n\\t',\n"
-        "       'ints': [0, -1, 2147483647, -2147483648], 'floats': [0.5, -1.25, 1e-07, 123456.0],\n"
-        "       'flags': [True, False, None], 'nested': {'a': [[], {}], 'b': {'c': [1, [2, [3]]]}},\n"
+        "       'ints': [0, -1, 2147483647, -2147483648], 'floats': [0.5, -1.25, 1e-07, "
+        "123456.0],\n"
+        "       'flags': [True, False, None], 'nested': {'a': [[], {}], 'b': {'c': [1, [2, "
+        "[3]]]}},\n"
         "       '\\u00fcber': '', 'empty': {}}\n"
         "if sys.argv[1] == 'write':\n"
-        "    sys.stdout.write(json.dumps(doc, ensure_ascii=sys.argv[2] == 'ascii', indent=sys.argv[3] == 'indent' or None))\n"
+        "    sys.stdout.write(json.dumps(doc, ensure_ascii=sys.argv[2] == 'ascii', "
+        "indent=sys.argv[3] == 'indent' or None))\n"
         "else:\n"
         "    got = json.load(open(sys.argv[2], encoding='utf-8'))\n"
         "    sys.exit(0 if got == doc else print(got) or 1)\n";
@@ -198,8 +204,9 @@ TEST(CJsonParserTest, ReadsWhatPython3WritesAndPrintsItBack) {
                 String::fromUTF8(written.output.c_str(), int(written.output.size())));
             const std::string printed = utf8Of(CJsonPrinter::print(root.get()));
             // The script goes in the file; our text is handed over by path.
-            const std::string check = "/usr/bin/python3 -c \"$(cat @FILE@)\" read /dev/stdin <<'LUMI_EOF'\n" +
-                                      printed + "\nLUMI_EOF";
+            const std::string check =
+                "/usr/bin/python3 -c \"$(cat @FILE@)\" read /dev/stdin <<'LUMI_EOF'\n" + printed +
+                "\nLUMI_EOF";
             lumi_test::SToolResult judged = lumi_test::runTool(check, script);
             EXPECT_EQ(judged.exitCode, 0) << ascii << " " << indent << ": " << judged.output;
         }

@@ -19,17 +19,11 @@
 namespace peru {
 namespace {
 
-P<IVariant> text(const String& value) {
-    return newObject<CVariantString>(value);
-}
+P<IVariant> text(const String& value) { return newObject<CVariantString>(value); }
 
-P<IVariant> number(int32_t value) {
-    return newObject<CVariantInteger>(value);
-}
+P<IVariant> number(int32_t value) { return newObject<CVariantInteger>(value); }
 
-P<IVariant> real(double value) {
-    return newObject<CVariantDouble>(value);
-}
+P<IVariant> real(double value) { return newObject<CVariantDouble>(value); }
 
 TEST(CJsonPrinterTest, PrintsEachKindCompactly) {
     P<CVariantMap> members = newObject<CVariantMap>();
@@ -93,8 +87,8 @@ TEST(CJsonPrinterTest, JqAcceptsEveryControlCharacterAndNonFiniteNumbers) {
     const std::string json = utf8Of(CJsonPrinter::print(map.get()));
     EXPECT_EQ(lumi_test::runTool("jq -e . @FILE@ >/dev/null", json).exitCode, 0) << json;
     // jq reads the texts back exactly: keys and values as written.
-    lumi_test::SToolResult keys =
-        lumi_test::runTool("jq -j '[keys[], (to_entries[0].value)] | map(@json) | join(\" \")' @FILE@", json);
+    lumi_test::SToolResult keys = lumi_test::runTool(
+        "jq -j '[keys[], (to_entries[0].value)] | map(@json) | join(\" \")' @FILE@", json);
     EXPECT_EQ(keys.exitCode, 0);
     const std::string expectedText =
         R"("\u0000\u0001\u0002\u0003\u0004\u0005\u0006\u0007\b\t\n\u000b\f\r\u000e\u000f)"

@@ -28,8 +28,9 @@ TEST(CMacAddressTest, ReadsEveryNotation) {
 }
 
 TEST(CMacAddressTest, RefusesMalformedTexts) {
-    for (const char* text : {"00-1A-2B-3C-4D5-E", "00-1A-2B-3C-4D-5", "", "001A2B3C4D5", "00.1A.2B.3C.4D.5E",
-                             "00-1A-2B-3C-4D:5E", "00-1A-2B-3C-4D-5G", "001A2B3C4D5Z", "--1A-2B-3C-4D-5E1"}) {
+    for (const char* text :
+         {"00-1A-2B-3C-4D5-E", "00-1A-2B-3C-4D-5", "", "001A2B3C4D5", "00.1A.2B.3C.4D.5E",
+          "00-1A-2B-3C-4D:5E", "00-1A-2B-3C-4D-5G", "001A2B3C4D5Z", "--1A-2B-3C-4D-5E1"}) {
         EXPECT_EQ(utf8Of(lumi_test::errorTextOf<CException>([&] { CMacAddress{String(text)}; })),
                   std::string("Could not parse mac address '") + text + "'")
             << text;

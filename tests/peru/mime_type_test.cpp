@@ -54,10 +54,8 @@ TEST(CMimeTypeTest, RefusesIncompleteTypes) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"text", "Incomplete Mimetype: text"},
-        {"a/b/c", "Incomplete Mimetype: a/b/c"},
-        {".qqq", "Incomplete Mimetype: "},
-        {".J\xC3\x89G", "Incomplete Mimetype: "},
+        {"text", "Incomplete Mimetype: text"}, {"a/b/c", "Incomplete Mimetype: a/b/c"},
+        {".qqq", "Incomplete Mimetype: "},     {".J\xC3\x89G", "Incomplete Mimetype: "},
         {"", "Incomplete Mimetype: "},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {

@@ -17,13 +17,9 @@
 namespace peru {
 namespace {
 
-P<IVariant> integer(int32_t value) {
-    return newObject<CVariantInteger>(value);
-}
+P<IVariant> integer(int32_t value) { return newObject<CVariantInteger>(value); }
 
-P<IVariant> text(const String& value) {
-    return newObject<CVariantString>(value);
-}
+P<IVariant> text(const String& value) { return newObject<CVariantString>(value); }
 
 std::string keysOf(const CVariantMap& map) {
     std::string result;
@@ -77,7 +73,8 @@ TEST(CVariantMapTest, CloneIsDeep) {
     map->put(String("list"), list.get());
 
     P<IVariant> copy = map->clone();
-    auto* copiedList = cast<CVariantArray>(cast<CVariantMap>(copy.get())->get(String("list")).get());
+    auto* copiedList =
+        cast<CVariantArray>(cast<CVariantMap>(copy.get())->get(String("list")).get());
     ASSERT_NE(copiedList, nullptr);
     EXPECT_NE(copiedList, list.get());
     copiedList->add(integer(2).get());
