@@ -25,11 +25,14 @@ int32_t CPeekableInStream::unreadCount() const {
 int32_t CPeekableInStream::peek(void* buffer, int32_t length) {
     if (length < 0)
         throw CInvalidArgError("length", "CPeekableInStream::peek", this);
+    if (!buffer && length > 0)
+        throw CInvalidArgError("buffer", "CPeekableInStream::peek", this);
     if (m_peekMark < 0)
         m_peekMark = m_position;
     auto* out = static_cast<uint8_t*>(buffer);
     const int32_t fromBuffer = std::min(length, unreadCount());
-    std::memcpy(out, m_buffer.data() + m_position, static_cast<size_t>(fromBuffer));
+    if (fromBuffer > 0)
+        std::memcpy(out, m_buffer.data() + m_position, static_cast<size_t>(fromBuffer));
     m_position += fromBuffer;
     int32_t copied = fromBuffer;
     if (copied < length) {
@@ -111,6 +114,8 @@ int32_t CPeekableInStream::takeFromBuffer(void* buffer, int32_t n) {
 int32_t CPeekableInStream::readWith(void* buffer, int32_t n, EMode mode) {
     if (n < 0)
         throw CInvalidArgError("n", "CPeekableInStream::read", this);
+    if (!buffer && n > 0)
+        throw CInvalidArgError("buffer", "CPeekableInStream::read", this);
     rewindPeek();
     auto* out = static_cast<uint8_t*>(buffer);
     const int32_t taken = takeFromBuffer(out, n);
