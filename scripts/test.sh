@@ -8,8 +8,9 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake ninja-build g++ ccache pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
-  uuid-dev unicode-data libxml2-utils locales xxd
+  uuid-dev unicode-data libxml2-utils locales xxd jq
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
+  imagemagick python3-pil
 )
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
