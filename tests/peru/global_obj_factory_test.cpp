@@ -141,13 +141,14 @@ TEST_F(CGlobalObjFactoryTest, ObjectMadeDuringReleaseIsReleasedToo) {
 }
 
 TEST_F(CGlobalObjFactoryTest, FailingCreatorRegistersNothingAndIsAskedAgain) {
-    // The error's texts need the global encodings: make them beforehand.
-    CError warmUp("creator failed");
-    size_t before = registry()->getObjectCountForTesting();
     EXPECT_THROW(getFailing(), CError);
     EXPECT_THROW(getFailing(), CError);
     EXPECT_EQ(2, g_creations);
+<<<<<<< HEAD
     EXPECT_EQ(before, registry()->getObjectCountForTesting());
+=======
+    EXPECT_EQ(registered, registry()->getObjectCountForTesting());
+>>>>>>> pipes
 }
 
 }  // namespace

@@ -1,0 +1,230 @@
+// peru/const_array.cpp: the array object of constant elements and its
+// enumerator.
+#include "peru/const_array.h"
+
+#include "peru/array_sort.h"
+#include "peru/object_error.h"
+
+namespace peru {
+
+namespace {
+
+/// Takes exactly `count` elements from `elements`; an enumerator that runs
+/// out early raises `CEndOfEnumError` before the array has changed.
+std::vector<PC<IBase>> takeElements(IConstEnum* elements, int32_t count) {
+    std::vector<PC<IBase>> taken;
+    for (int32_t i = 0; i < count; ++i) {
+        PC<IBase> element;
+        elements->next(element);
+        taken.push_back(std::move(element));
+    }
+    return taken;
+}
+
+template <class Array>
+std::vector<PC<IBase>> copyElements(Array* other) {
+    int32_t count = other->getCount();
+    std::vector<PC<IBase>> copied;
+    copied.reserve(count > 0 ? count : 0);
+    for (int32_t i = 0; i < count; ++i)
+        copied.emplace_back(other->get(i));
+    return copied;
+}
+
+}  // namespace
+
+CConstArray::CConstEnum::CConstEnum(const P<CStorage>& items) : m_items(items) {}
+
+CConstArray::CConstEnum::~CConstEnum() = default;
+
+bool CConstArray::CConstEnum::hasNext() {
+    return m_position >= 0 && m_position < m_items->getCount();
+}
+
+int32_t CConstArray::CConstEnum::getCount() {
+    return m_items->getCount();
+}
+
+void CConstArray::CConstEnum::next(PC<IBase>& element) {
+    if (!hasNext())
+        throw CEndOfEnumError(this);
+    element = m_items->get(m_position++);
+}
+
+void CConstArray::CConstEnum::reset() {
+    m_position = 0;
+}
+
+CConstArray::CConstArray() : m_items(newObject<CStorage>(10)) {}
+
+CConstArray::~CConstArray() = default;
+
+P<CConstArray> CConstArray::create() {
+    return newObject<CConstArray>();
+}
+
+void CConstArray::add(const IBase* element) {
+    m_items->add(element);
+}
+
+void CConstArray::addAll(IConstEnum* elements) {
+    insertAll(-1, elements);
+}
+
+bool CConstArray::remove(const IBase* element) {
+    return m_items->remove(element);
+}
+
+void CConstArray::removeAll(IConstEnum* elements) {
+    while (elements->hasNext()) {
+        PC<IBase> element;
+        elements->next(element);
+        m_items->remove(element);
+    }
+}
+
+void CConstArray::clear() {
+    m_items->clear();
+}
+
+int32_t CConstArray::getCount() {
+    return m_items->getCount();
+}
+
+bool CConstArray::contains(const IBase* element) {
+    return m_items->contains(element);
+}
+
+P<IConstEnum> CConstArray::createConstEnum() {
+    return newObject<CConstEnum>(m_items);
+}
+
+bool CConstArray::isEmpty() {
+    return m_items->getCount() == 0;
+}
+
+void CConstArray::clearAll() {
+    clear();
+}
+
+void CConstArray::compact() {
+    m_items->compact();
+}
+
+void CConstArray::insert(int32_t index, const IBase* element) {
+    m_items->insert(index, element);
+}
+
+void CConstArray::insertAll(int32_t index, IConstEnum* elements) {
+    int32_t count = elements->getCount();
+    if (count >= 0) {
+        // Taken before the array changes, so that an enumerator over this
+        // very array reads its elements as they were.
+        insertBlock(index, takeElements(elements, count));
+        return;
+    }
+    int32_t position = index == -1 ? m_items->getCount() : index;
+    while (elements->hasNext()) {
+        PC<IBase> element;
+        elements->next(element);
+        m_items->insert(position++, element);
+    }
+}
+
+void CConstArray::insertArray(int32_t index, IArray* other) {
+    insertBlock(index, copyElements(other));
+}
+
+void CConstArray::insertArray(int32_t index, IConstArray* other) {
+    insertBlock(index, copyElements(other));
+}
+
+void CConstArray::insertBefore(const IBase* existing, const IBase* element) {
+    m_items->insertBefore(existing, element);
+}
+
+void CConstArray::insertAllBefore(const IBase* existing, IConstEnum* elements) {
+    insertAll(m_items->indexOf(existing), elements);
+}
+
+void CConstArray::insertArrayBefore(const IBase* existing, IArray* other) {
+    insertBlock(m_items->indexOf(existing), copyElements(other));
+}
+
+void CConstArray::insertArrayBefore(const IBase* existing, IConstArray* other) {
+    insertBlock(m_items->indexOf(existing), copyElements(other));
+}
+
+void CConstArray::removeAt(int32_t index) {
+    m_items->removeAt(index);
+}
+
+void CConstArray::moveOrInsert(int32_t index, const IBase* element) {
+    m_items->moveOrInsert(index, element);
+}
+
+void CConstArray::moveTo(int32_t index, int32_t from) {
+    m_items->moveTo(index, from);
+}
+
+int32_t CConstArray::indexOf(const IBase* element) {
+    return m_items->indexOf(element);
+}
+
+int32_t CConstArray::indexOf(const IBase* element, int32_t start) {
+    return m_items->indexOf(element, start);
+}
+
+void CConstArray::resize(int32_t count) {
+    m_items->resize(count);
+}
+
+const IBase* CConstArray::get(int32_t index) {
+    return m_items->get(index).get();
+}
+
+void CConstArray::set(int32_t index, const IBase* element) {
+    m_items->set(index, element);
+}
+
+const IBase* CConstArray::get(int32_t index) const {
+    return m_items->get(index).get();
+}
+
+void CConstArray::sort(CompareFunction compare, void* user) {
+    TSimpleArray<PC<IBase>>& items = m_items->getArray();
+    heapSort(
+        items.getCount(),
+        [&](int32_t i, int32_t j) { return compare(&items.get(i), &items.get(j), user); },
+        [&](int32_t i, int32_t j) {
+            PC<IBase> held = items.get(i);
+            items.set(i, items.get(j));
+            items.set(j, held);
+        });
+}
+
+void CConstArray::sort(bool ascending) {
+    TSimpleArray<PC<IBase>>& items = m_items->getArray();
+    heapSort(
+        items.getCount(),
+        [&](int32_t i, int32_t j) {
+            return compareForSort(items.get(i).get(), items.get(j).get(), ascending);
+        },
+        [&](int32_t i, int32_t j) {
+            PC<IBase> held = items.get(i);
+            items.set(i, items.get(j));
+            items.set(j, held);
+        });
+}
+
+void CConstArray::insertBlock(int32_t index, const std::vector<PC<IBase>>& elements) {
+    TSimpleArray<PC<IBase>>& items = m_items->getArray();
+    if (index == -1)
+        index = items.getCount();
+    int32_t count = static_cast<int32_t>(elements.size());
+    items.makeRoom(index, count);
+    for (int32_t i = 0; i < count; ++i)
+        items.set(index + i, elements[i]);
+}
+
+}  // namespace peru
