@@ -1,10 +1,5 @@
-<<<<<<< HEAD
-// Tests of the root exception classes: defaults, the texts that `what` hands
-// out (one buffer per thread) and clones that outlive the catch.
-=======
 // Tests of the root exception classes: defaults, the error texts that `what`
 // hands out (one buffer per thread), and clones that outlive the catch.
->>>>>>> pipes
 #include "peru/exception.h"
 
 #include <atomic>
@@ -28,41 +23,6 @@
 namespace peru {
 namespace {
 
-<<<<<<< HEAD
-TEST(CErrorTest, NullArgumentsGetDefaultsAndEmptyOnesStayEmpty) {
-    CError unspecified;
-    EXPECT_EQ(unspecified.getType(), String("Error"));
-    EXPECT_EQ(unspecified.getText(), String("Unspecified error"));
-    CError empty{String(), String()};
-    EXPECT_EQ(empty.getType()->getLength(), 0);
-    EXPECT_EQ(empty.getText()->getLength(), 0);
-    EXPECT_FALSE(empty.getText()->isNull());
-}
-
-TEST(CErrorTest, WhatGivesTheTextInTheCodePage) {
-    CError error(String::fromUTF8("caf\xC3\xA9 \xE2\x82\xAC", -1));
-    EXPECT_STREQ(error.what(), "caf\xC3\xA9 \xE2\x82\xAC");
-    CError other(String(u"zw\u00f6lf"));
-    const char* first = other.what();
-    EXPECT_STREQ(first, "zw\xC3\xB6lf");
-}
-
-TEST(CErrorTest, CloneKeepsClassTypeAndTextWithItsOwnCount) {
-    P<CException> copy;
-    try {
-        throw CError(String("broken"), String("Disk error"));
-    } catch (const CException& error) {
-        copy = error.clone();
-    }
-    ASSERT_TRUE(copy);
-    EXPECT_NE(dynamic_cast<CError*>(copy.get()), nullptr);
-    EXPECT_EQ(copy->getType(), String("Disk error"));
-    EXPECT_EQ(copy->getText(), String("broken"));
-    EXPECT_EQ(copy->getReferenceCountForTesting(), 1);
-}
-
-=======
->>>>>>> pipes
 TEST(CExceptionTest, WhatGivesCodePageTextFromOneBufferPerThread) {
     // Terminated code-page text is handed out as it is.
     CError plain("disk full");
@@ -148,8 +108,6 @@ TEST(CExceptionTest, CloneKeepsClassTypeAndTextWithACountOfOne) {
         EXPECT_TRUE(message == kept->getText()) << "case " << i;
         EXPECT_EQ(1, kept->getReferenceCountForTesting()) << "case " << i;
     }
-<<<<<<< HEAD
-=======
 }
 
 TEST(CErrorTest, NullArgumentsGetDefaultsAndEmptyOnesStayEmpty) {
@@ -182,7 +140,6 @@ TEST(CErrorTest, CloneKeepsClassTypeAndTextWithItsOwnCount) {
     EXPECT_EQ(copy->getType(), String("Disk error"));
     EXPECT_EQ(copy->getText(), String("broken"));
     EXPECT_EQ(copy->getReferenceCountForTesting(), 1);
->>>>>>> pipes
 }
 
 }  // namespace

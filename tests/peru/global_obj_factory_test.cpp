@@ -142,13 +142,11 @@ TEST_F(CGlobalObjFactoryTest, ObjectMadeDuringReleaseIsReleasedToo) {
 
 TEST_F(CGlobalObjFactoryTest, FailingCreatorRegistersNothingAndIsAskedAgain) {
     EXPECT_THROW(getFailing(), CError);
+    // The error's texts register the encodings they need; nothing else may come.
+    size_t registered = registry()->getObjectCountForTesting();
     EXPECT_THROW(getFailing(), CError);
     EXPECT_EQ(2, g_creations);
-<<<<<<< HEAD
-    EXPECT_EQ(before, registry()->getObjectCountForTesting());
-=======
     EXPECT_EQ(registered, registry()->getObjectCountForTesting());
->>>>>>> pipes
 }
 
 }  // namespace
