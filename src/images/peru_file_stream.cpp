@@ -12,7 +12,9 @@
 #include "peru/i_seekable_out_stream.h"
 #include "peru/i_seekable_stream.h"
 #include "peru/object_error.h"
+#include "peru/stream_manager.h"
 #include "peru/string.h"
+#include "peru/uri.h"
 
 namespace chf {
 
@@ -21,6 +23,11 @@ using peru::query;
 CPeruFileStream::CPeruFileStream(peru::IBase* stream) : m_stream(stream) {
     if (!query<peru::IStreamBase>(stream))
         throw peru::CInvalidArgError(peru::String("stream"), peru::String("CPeruFileStream"));
+}
+
+CPeruFileStream::CPeruFileStream(const peru::String& uriText, int32_t shareMode) {
+    peru::P<peru::IURI> uri = peru::makeURI(uriText);
+    m_stream = peru::getStreamManager()->createSeekableInStreamOrRaise(uri.get(), shareMode);
 }
 
 CPeruFileStream::~CPeruFileStream() = default;

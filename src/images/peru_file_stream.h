@@ -5,6 +5,10 @@
 #include "peru/i_base.h"
 #include "peru/p.h"
 
+namespace peru {
+class String;
+}
+
 namespace chf {
 
 /// Works on a seekable stream of the base library (a disk or memory stream).
@@ -15,6 +19,10 @@ namespace chf {
 class IMAGES_EXPORT CPeruFileStream : public CBaseStream {
 public:
     explicit CPeruFileStream(peru::IBase* stream);
+    /// Opens a seekable input stream on the URI `uriText` through the stream
+    /// manager with `shareMode`; raises `peru::CFileNotFoundError` when there
+    /// is none.
+    CPeruFileStream(const peru::String& uriText, int32_t shareMode);
 
     int64_t getPosition() override;
     int64_t getLength() override;

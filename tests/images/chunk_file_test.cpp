@@ -16,6 +16,7 @@
 #include "peru/file_error.h"
 #include "peru/memory_io_stream.h"
 #include "peru/stream_error.h"
+#include "peru/string.h"
 
 namespace chf {
 namespace {
@@ -203,6 +204,30 @@ TEST(CPeruFileStreamTest, GrowsAMemoryStreamAndRefusesToShrinkIt) {
     memory->seek(0);
     memory->readFully(out.data(), int32_t(out.size()));
     EXPECT_EQ(out, fileOf(chunk("ABCD", "abcde")));
+}
+
+TEST(CPeruFileStreamTest, ReadsAFileByURIAndRefusesToWriteIt) {
+    std::string path = ::testing::TempDir() + "peru_file_stream_test.bin";
+    auto bytes = fileOf(chunk("ABCD", "abc") + chunk("EFGH", ""));
+    FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(out);
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+    auto* root = new CPeruFileStream(peru::String(("file://" + path).c_str()), 1);
+    CChunkFile* file = openChunkFile(root);
+    root->release();
+    ASSERT_TRUE(file->next());
+    CChunkStream* data = file->openChunkStream();
+    char text[3];
+    data->read(text, 3);
+    EXPECT_EQ(std::string(text, 3), "abc");
+    EXPECT_THROW(data->write("x", 1), std::exception);
+    data->release();
+    EXPECT_EQ(listChunks(file).size(), 2u);
+    file->release();
+    std::remove(path.c_str());
+    EXPECT_THROW((new CPeruFileStream(peru::String(("file://" + path).c_str()), 1))->release(),
+                 peru::CFileNotFoundError);
 }
 
 // Builds a nested file only through the library's growth operations, then
