@@ -11,9 +11,7 @@ namespace chf {
 CBaseStream::CBaseStream() = default;
 CBaseStream::~CBaseStream() = default;
 
-void CBaseStream::addRef() {
-    ++m_count;
-}
+void CBaseStream::addRef() { ++m_count; }
 
 void CBaseStream::release() {
     if (--m_count == 0)

@@ -50,8 +50,7 @@ bool CChunkIterator::next() {
         }
     }
     // Lengths come from the file: a chunk must fit in the area that holds it.
-    if (m_currentLength < 0 ||
-        m_currentLength > m_length - m_currentHeaderPosition - kHeaderSize) {
+    if (m_currentLength < 0 || m_currentLength > m_length - m_currentHeaderPosition - kHeaderSize) {
         m_currentLength = 0;
         throw peru::CFileCorruptedError();
     }

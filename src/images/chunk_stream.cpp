@@ -16,9 +16,7 @@ CChunkStream::CChunkStream(IChunkHolder* holder, IStream* root, int64_t base, in
 
 CChunkStream::~CChunkStream() = default;
 
-void CChunkStream::addRef() {
-    ++m_count;
-}
+void CChunkStream::addRef() { ++m_count; }
 
 void CChunkStream::release() {
     if (--m_count > 0)

@@ -18,8 +18,7 @@ inline int64_t loadInt64(const uint8_t* bytes) {
 }
 
 inline uint32_t loadUInt32(const uint8_t* bytes) {
-    return bytes[0] | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
-           uint32_t(bytes[3]) << 24;
+    return bytes[0] | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
 }
 
 }  // namespace chf

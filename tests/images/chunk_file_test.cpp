@@ -67,9 +67,7 @@ std::string chunk(const char* id, const std::string& data) {
     return std::string(id, 4) + std::string(reinterpret_cast<char*>(length), 8) + data;
 }
 
-uint32_t idOf(const char* text) {
-    return loadUInt32(reinterpret_cast<const uint8_t*>(text));
-}
+uint32_t idOf(const char* text) { return loadUInt32(reinterpret_cast<const uint8_t*>(text)); }
 
 std::vector<std::pair<uint32_t, int64_t>> listChunks(CChunkIterator* iterator) {
     std::vector<std::pair<uint32_t, int64_t>> chunks;
@@ -137,21 +135,22 @@ TEST(CChunkFileTest, GrowthMovesFollowersAndFixesEveryHeader) {
     EXPECT_EQ(data->getLength(), 6);
     // Before closing, the iterators already see the new lengths.
     EXPECT_EQ(list->getCurrentLength(), 6);
-    EXPECT_EQ(listChunks(list), (std::vector<std::pair<uint32_t, int64_t>>{{idOf("DATA"), 6},
-                                                                          {idOf("NEXT"), 1}}));
-    EXPECT_EQ(listChunks(file), (std::vector<std::pair<uint32_t, int64_t>>{{idOf("LIST"), 31},
-                                                                          {idOf("TAIL"), 1}}));
+    EXPECT_EQ(listChunks(list),
+              (std::vector<std::pair<uint32_t, int64_t>>{{idOf("DATA"), 6}, {idOf("NEXT"), 1}}));
+    EXPECT_EQ(listChunks(file),
+              (std::vector<std::pair<uint32_t, int64_t>>{{idOf("LIST"), 31}, {idOf("TAIL"), 1}}));
     data->release();
     list->release();
     file->release();
-    std::string expected = chunk("LIST", chunk("DATA", "01WXYZ") + chunk("NEXT", "n")) +
-                           chunk("TAIL", "t");
+    std::string expected =
+        chunk("LIST", chunk("DATA", "01WXYZ") + chunk("NEXT", "n")) + chunk("TAIL", "t");
     EXPECT_EQ(root->bytes, fileOf(expected));
     root->release();
 }
 
 TEST(CChunkFileTest, InsertAndRemoveSpaceInsideAChunk) {
-    auto* root = new CVectorStream(fileOf(chunk("LIST", chunk("DATA", "abcdef")) + chunk("TAIL", "t")));
+    auto* root =
+        new CVectorStream(fileOf(chunk("LIST", chunk("DATA", "abcdef")) + chunk("TAIL", "t")));
     CChunkFile* file = openChunkFile(root);
     file->next();
     CChunkIterator* list = file->openChunkIterator();
@@ -271,9 +270,8 @@ TEST(CChunkFileTest, WrittenFileAgreesWithPythonWalker) {
     while (size_t n = std::fread(buffer, 1, sizeof buffer, walker))
         listing.append(buffer, n);
     EXPECT_EQ(pclose(walker), 0);
-    EXPECT_EQ(listing,
-              "URESFILE\n  LANG 35\n    STR1 5 68656c6c6f\n    STR2 6 776f726c6421\n"
-              "  META 2 0102\n");
+    EXPECT_EQ(listing, "URESFILE\n  LANG 35\n    STR1 5 68656c6c6f\n    STR2 6 776f726c6421\n"
+                       "  META 2 0102\n");
     std::remove(path.c_str());
 }
 

@@ -28,9 +28,7 @@ peru::P<peru::IURI> smartURI(const std::u16string& text, std::vector<uint8_t> ta
     return peru::makeURI(peru::String("smart:///item#") + encoded);
 }
 
-peru::String textOf(const peru::P<peru::IURI>& uri) {
-    return uri->toUTF8String();
-}
+peru::String textOf(const peru::P<peru::IURI>& uri) { return uri->toUTF8String(); }
 
 TEST(ResolveSmartURITest, ResolvesRecordsAndCopiesOtherURIs) {
     const struct {
@@ -39,14 +37,16 @@ TEST(ResolveSmartURITest, ResolvesRecordsAndCopiesOtherURIs) {
     } cases[] = {
         {peru::makeURI(peru::String("file:///home/a/b%20c.jpg")), "file:///home/a/b%20c.jpg"},
         {smartURI(u"file:///home/a/photo.jpg"), "file:///home/a/photo.jpg"},
-        {smartURI(u"file:///x/\u00e9t\u00e9.png", {0, 0, 'z', 0}), "file:///x/\xC3\xA9t\xC3\xA9.png"},
+        {smartURI(u"file:///x/\u00e9t\u00e9.png", {0, 0, 'z', 0}),
+         "file:///x/\xC3\xA9t\xC3\xA9.png"},
         {smartURI(u"", {}, 5), ""},
         {peru::makeURI(peru::String("smart:item")), ""},
     };
     for (const auto& c : cases) {
         peru::P<peru::IURI> resolved = resolveSmartURI(c.uri.get());
         EXPECT_NE(resolved.get(), c.uri.get());
-        EXPECT_EQ(textOf(resolved), peru::String::fromUTF8(c.expected, -1)) << peru::utf8Of(textOf(c.uri));
+        EXPECT_EQ(textOf(resolved), peru::String::fromUTF8(c.expected, -1))
+            << peru::utf8Of(textOf(c.uri));
     }
 }
 

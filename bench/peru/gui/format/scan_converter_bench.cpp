@@ -53,15 +53,9 @@ void convertWithScan(benchmark::State& state, const CRGBAPixelFormat& from) {
     state.SetBytesProcessed(int64_t(state.iterations()) * image->getPixelDataSize());
 }
 
-void BM_ScanConverterRGBAToBGRA(benchmark::State& state) {
-    convertWithScan(state, kRGBA);
-}
-void BM_ScanConverterRGB24ToBGRA(benchmark::State& state) {
-    convertWithScan(state, kRGB);
-}
-void BM_ScanConverterRGB555ToBGRA(benchmark::State& state) {
-    convertWithScan(state, kRGB555);
-}
+void BM_ScanConverterRGBAToBGRA(benchmark::State& state) { convertWithScan(state, kRGBA); }
+void BM_ScanConverterRGB24ToBGRA(benchmark::State& state) { convertWithScan(state, kRGB); }
+void BM_ScanConverterRGB555ToBGRA(benchmark::State& state) { convertWithScan(state, kRGB555); }
 
 void BM_PlainLoopRGBAToBGRA(benchmark::State& state) {
     auto image = makeImage(kRGBA);

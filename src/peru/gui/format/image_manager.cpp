@@ -114,17 +114,13 @@ void CImageManager::saveImageOrFail(IImage* image, const IURI* uri, IBase* forma
         throw CFileFormatNotSupportedError(uri);
 }
 
-void CImageManager::addImageLoader(IImageLoader* loader) {
-    m_loaders->insert(-1, loader);
-}
+void CImageManager::addImageLoader(IImageLoader* loader) { m_loaders->insert(-1, loader); }
 
 bool CImageManager::removeImageLoader(IImageLoader* loader) {
     return removeFrom(m_loaders.get(), loader);
 }
 
-void CImageManager::addImageSaver(IImageSaver* saver) {
-    m_savers->insert(-1, saver);
-}
+void CImageManager::addImageSaver(IImageSaver* saver) { m_savers->insert(-1, saver); }
 
 bool CImageManager::removeImageSaver(IImageSaver* saver) {
     return removeFrom(m_savers.get(), saver);

@@ -17,20 +17,18 @@ namespace {
 
 uint32_t readPixel(const uint8_t* p, int32_t bytes) {
     switch (bytes) {
-        case 2:
-            return p[0] | uint32_t(p[1]) << 8;
-        case 3:
-            return p[0] | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
-        case 4:
-            return p[0] | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-        default:
-            return p[0];
+    case 2:
+        return p[0] | uint32_t(p[1]) << 8;
+    case 3:
+        return p[0] | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+    case 4:
+        return p[0] | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    default:
+        return p[0];
     }
 }
 
-uint32_t channelMask(int32_t bits) {
-    return bits >= 32 ? 0xFFFFFFFFu : (uint32_t(1) << bits) - 1;
-}
+uint32_t channelMask(int32_t bits) { return bits >= 32 ? 0xFFFFFFFFu : (uint32_t(1) << bits) - 1; }
 
 // Shifts that the format could push past 31 bits give 0 instead of undefined results.
 uint32_t shiftLeft(uint32_t value, int32_t offset) {
@@ -90,29 +88,17 @@ CRGBAImage::~CRGBAImage() {
         delete[] m_pixels;
 }
 
-P<IPixelFormat> CRGBAImage::getPixelFormat() {
-    return P<IPixelFormat>(&m_format);
-}
+P<IPixelFormat> CRGBAImage::getPixelFormat() { return P<IPixelFormat>(&m_format); }
 
-P<IRGBAPixelFormat> CRGBAImage::getRGBAPixelFormat() {
-    return P<IRGBAPixelFormat>(&m_format);
-}
+P<IRGBAPixelFormat> CRGBAImage::getRGBAPixelFormat() { return P<IRGBAPixelFormat>(&m_format); }
 
-void CRGBAImage::setUserObject(IBase* object) {
-    m_userObject = P<IBase>(object);
-}
+void CRGBAImage::setUserObject(IBase* object) { m_userObject = P<IBase>(object); }
 
-P<IBase> CRGBAImage::getUserObject() {
-    return m_userObject;
-}
+P<IBase> CRGBAImage::getUserObject() { return m_userObject; }
 
-void CRGBAImage::setUserReference(IBase* object) {
-    m_userReference = P<IBase>(object);
-}
+void CRGBAImage::setUserReference(IBase* object) { m_userReference = P<IBase>(object); }
 
-P<IBase> CRGBAImage::getUserReference() {
-    return m_userReference;
-}
+P<IBase> CRGBAImage::getUserReference() { return m_userReference; }
 
 void CRGBAImage::fill(uint32_t colour, double alpha) {
     uint32_t channels[3] = {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF};

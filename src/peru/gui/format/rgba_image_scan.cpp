@@ -24,9 +24,7 @@ CRGBAImageScan::CRGBAImageScan(IRGBAImage* image, const SIntRect* region)
 
 CRGBAImageScan::~CRGBAImageScan() = default;
 
-P<IPixelFormat> CRGBAImageScan::getPixelFormat() {
-    return P<IPixelFormat>(&m_format);
-}
+P<IPixelFormat> CRGBAImageScan::getPixelFormat() { return P<IPixelFormat>(&m_format); }
 
 const uint8_t* CRGBAImageScan::getRow(int32_t plane) {
     if (plane != 0)
@@ -61,8 +59,6 @@ int32_t CRGBAImageScan::skip(int32_t count) {
     return count;
 }
 
-void CRGBAImageScan::rewind() {
-    m_rowIndex = -1;
-}
+void CRGBAImageScan::rewind() { m_rowIndex = -1; }
 
 }  // namespace peru::gui

@@ -10,8 +10,7 @@ namespace peru::gui {
 
 namespace {
 
-template <int N>
-inline uint32_t load(const uint8_t* p) {
+template <int N> inline uint32_t load(const uint8_t* p) {
     if constexpr (N == 2)
         return p[0] | uint32_t(p[1]) << 8;
     else if constexpr (N == 3)
@@ -22,8 +21,7 @@ inline uint32_t load(const uint8_t* p) {
         return p[0];
 }
 
-template <int N>
-inline void store(uint8_t* p, uint32_t v) {
+template <int N> inline void store(uint8_t* p, uint32_t v) {
     p[0] = uint8_t(v);
     if constexpr (N >= 2)
         p[1] = uint8_t(v >> 8);
@@ -43,8 +41,7 @@ struct SRowJob {
     const int32_t* targetOffsets;
 };
 
-template <int S, int D>
-void convertPixels(const SRowJob& job) {
+template <int S, int D> void convertPixels(const SRowJob& job) {
     const uint8_t* in = job.source;
     uint8_t* out = job.target;
     const uint32_t* t0 = job.tables[0];
@@ -64,30 +61,29 @@ void convertPixels(const SRowJob& job) {
 
 using RowFunction = void (*)(const SRowJob&);
 
-template <int S>
-RowFunction pickTarget(int32_t targetBytes) {
+template <int S> RowFunction pickTarget(int32_t targetBytes) {
     switch (targetBytes) {
-        case 2:
-            return &convertPixels<S, 2>;
-        case 3:
-            return &convertPixels<S, 3>;
-        case 4:
-            return &convertPixels<S, 4>;
-        default:
-            return &convertPixels<S, 1>;
+    case 2:
+        return &convertPixels<S, 2>;
+    case 3:
+        return &convertPixels<S, 3>;
+    case 4:
+        return &convertPixels<S, 4>;
+    default:
+        return &convertPixels<S, 1>;
     }
 }
 
 RowFunction pickRowFunction(int32_t sourceBytes, int32_t targetBytes) {
     switch (sourceBytes) {
-        case 2:
-            return pickTarget<2>(targetBytes);
-        case 3:
-            return pickTarget<3>(targetBytes);
-        case 4:
-            return pickTarget<4>(targetBytes);
-        default:
-            return pickTarget<1>(targetBytes);
+    case 2:
+        return pickTarget<2>(targetBytes);
+    case 3:
+        return pickTarget<3>(targetBytes);
+    case 4:
+        return pickTarget<4>(targetBytes);
+    default:
+        return pickTarget<1>(targetBytes);
     }
 }
 
@@ -100,8 +96,7 @@ bool validChannel(int32_t bits, int32_t offset) {
 
 }  // namespace
 
-CRGBAImageScanConverter::CRGBAImageScanConverter(IImageScan* source,
-                                                 const IRGBAPixelFormat& target)
+CRGBAImageScanConverter::CRGBAImageScanConverter(IImageScan* source, const IRGBAPixelFormat& target)
     : m_source(source), m_target(target) {
     m_width = source->getRegion().width;
     m_targetBytesPerPixel = m_target.getBytesPerPixel();
@@ -156,13 +151,9 @@ CRGBAImageScanConverter::CRGBAImageScanConverter(IImageScan* source,
 
 CRGBAImageScanConverter::~CRGBAImageScanConverter() = default;
 
-SIntRect CRGBAImageScanConverter::getRegion() const {
-    return m_source->getRegion();
-}
+SIntRect CRGBAImageScanConverter::getRegion() const { return m_source->getRegion(); }
 
-P<IPixelFormat> CRGBAImageScanConverter::getPixelFormat() {
-    return P<IPixelFormat>(&m_target);
-}
+P<IPixelFormat> CRGBAImageScanConverter::getPixelFormat() { return P<IPixelFormat>(&m_target); }
 
 const uint8_t* CRGBAImageScanConverter::getRow(int32_t plane) {
     if (plane != 0)
@@ -178,8 +169,8 @@ const uint8_t* CRGBAImageScanConverter::getRow(int32_t plane) {
 void CRGBAImageScanConverter::convertRow() {
     const uint8_t* row = m_source->getRow(0);
     if (row && m_rowBuffer) {
-        SRowJob job{row,           m_rowBuffer.get(), m_width,         m_tables,
-                    m_sourceOffsets, m_sourceMasks,   m_targetOffsets};
+        SRowJob job{row,           m_rowBuffer.get(), m_width, m_tables, m_sourceOffsets,
+                    m_sourceMasks, m_targetOffsets};
         pickRowFunction(m_sourceBytesPerPixel, m_targetBytesPerPixel)(job);
     }
     m_converted = true;
@@ -192,9 +183,7 @@ int32_t CRGBAImageScanConverter::getRowBytes(int32_t plane) const {
     return m_rowBytes;
 }
 
-int32_t CRGBAImageScanConverter::getRowIndex() const {
-    return m_source->getRowIndex();
-}
+int32_t CRGBAImageScanConverter::getRowIndex() const { return m_source->getRowIndex(); }
 
 bool CRGBAImageScanConverter::next() {
     bool moved = m_source->next();

@@ -19,8 +19,7 @@ namespace peru::gui {
 /// its source alive; one thread at a time. A source whose format is not an
 /// RGBA format raises `CCastError`; channels wider than
 /// `kMaxChannelBits` raise `CInvalidArgError` (their tables would not fit).
-class PERU_GUI_FORMAT_EXPORT CRGBAImageScanConverter : public CObject,
-                                                       public virtual IImageScan {
+class PERU_GUI_FORMAT_EXPORT CRGBAImageScanConverter : public CObject, public virtual IImageScan {
 public:
     static constexpr int32_t kMaxChannelBits = 16;
 

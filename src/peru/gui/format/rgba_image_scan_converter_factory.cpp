@@ -9,9 +9,7 @@
 
 namespace peru::gui {
 
-String describeFormat(IBase* format) {
-    return format ? format->getDescription() : String("null");
-}
+String describeFormat(IBase* format) { return format ? format->getDescription() : String("null"); }
 
 CRGBAImageScanConverterFactory::CRGBAImageScanConverterFactory() = default;
 CRGBAImageScanConverterFactory::~CRGBAImageScanConverterFactory() = default;

@@ -12,8 +12,7 @@ CRGBAPixelFormat::CRGBAPixelFormat() = default;
 CRGBAPixelFormat::CRGBAPixelFormat(int32_t bitsPerPixel, int32_t redBits, int32_t redOffset,
                                    int32_t greenBits, int32_t greenOffset, int32_t blueBits,
                                    int32_t blueOffset, int32_t alphaBits, int32_t alphaOffset)
-    : m_bitsPerPixel(bitsPerPixel),
-      m_bits{redBits, greenBits, blueBits, alphaBits},
+    : m_bitsPerPixel(bitsPerPixel), m_bits{redBits, greenBits, blueBits, alphaBits},
       m_offsets{redOffset, greenOffset, blueOffset, alphaOffset} {}
 
 CRGBAPixelFormat::CRGBAPixelFormat(int32_t bitsPerPixel, const int32_t bits[4],

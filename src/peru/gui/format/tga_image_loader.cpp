@@ -83,7 +83,8 @@ P<IImage> CTGAImageLoader::decode(IInStream* stream) {
     // every pixel for type 2, one packet per 128 pixels for type 10.
     int64_t length = stream->getLength();
     if (length >= 0) {
-        int64_t least = imageType == 2 ? pixelCount * bytes : (pixelCount + 127) / 128 * (1 + bytes);
+        int64_t least =
+            imageType == 2 ? pixelCount * bytes : (pixelCount + 127) / 128 * (1 + bytes);
         if (least > length - stream->getPosition())
             throw CFileCorruptedError(uri.get());
     }

@@ -37,7 +37,8 @@ std::string run(const std::string& command) {
 
 // A 3 x 2 image without alpha: top row red, green, blue; bottom row three greys.
 P<CRGBAImage> sample() {
-    auto image = newObject<CRGBAImage>(SImageSize{3, 2}, CRGBAPixelFormat(24, 8, 0, 8, 8, 8, 16, 0, 0));
+    auto image =
+        newObject<CRGBAImage>(SImageSize{3, 2}, CRGBAPixelFormat(24, 8, 0, 8, 8, 8, 16, 0, 0));
     const uint8_t rgb[18] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 10, 10, 20, 20, 20, 30, 30, 30};
     std::copy(rgb, rgb + 18, image->getPixels());
     return image;
@@ -53,15 +54,15 @@ TEST(CBitmapImageSaverTest, WritesHeaderAndBottomRowFirstWithOpaqueAlpha) {
     ASSERT_EQ(b.size(), 78u);
     EXPECT_EQ(b[0], 'B');
     EXPECT_EQ(b[1], 'M');
-    const std::pair<size_t, uint32_t> fields[] = {{2, 78}, {10, 54}, {14, 40}, {18, 3}, {22, 2},
+    const std::pair<size_t, uint32_t> fields[] = {{2, 78}, {10, 54}, {14, 40},   {18, 3},   {22, 2},
                                                   {30, 0}, {34, 24}, {38, 2835}, {42, 2835}};
     for (const auto& f : fields)
         EXPECT_EQ(u32(b, f.first), f.second) << "offset " << f.first;
     EXPECT_EQ(b[26] | b[27] << 8, 1);
     EXPECT_EQ(b[28] | b[29] << 8, 32);
     EXPECT_EQ(std::vector<uint8_t>(b.begin() + 54, b.end()),
-              (std::vector<uint8_t>{10, 10, 10, 255, 20, 20, 20, 255, 30, 30, 30, 255,  //
-                                    0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255}));
+              (std::vector<uint8_t>{10, 10, 10,  255, 20, 20,  20, 255, 30,  30, 30, 255,  //
+                                    0,  0,  255, 255, 0,  255, 0,  255, 255, 0,  0,  255}));
     EXPECT_FALSE(saver.canSaveImage(stream.get(), {}));
     EXPECT_TRUE(saver.canSaveImage(nullptr, {}));
 }
@@ -73,7 +74,8 @@ TEST(CBitmapImageSaverTest, OutsideToolsReadTheSamePixels) {
     saver.saveImageOrFail(sample().get(), uri.get(), nullptr, {});
     EXPECT_EQ(run("/usr/bin/identify -format '%m %w %h' " + path), "BMP3 3 2");
     EXPECT_EQ(run("/usr/bin/python3 -c \"from PIL import Image; "
-                  "print(Image.open('" + path + "').convert('RGB').tobytes().hex())\""),
+                  "print(Image.open('" +
+                  path + "').convert('RGB').tobytes().hex())\""),
               "ff000000ff000000ff0a0a0a1414141e1e1e\n");
     std::remove(path.c_str());
 }

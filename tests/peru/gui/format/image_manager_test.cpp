@@ -122,7 +122,8 @@ TEST(CImageManagerTest, URIsGoNewestFirstAndRemovalReportsPresence) {
 
 TEST(CImageManagerTest, GlobalManagerSavesBMPOnlyWithoutAFormat) {
     const P<IImageManager>& manager = getImageManager();
-    auto image = newObject<CRGBAImage>(SImageSize{2, 1}, CRGBAPixelFormat(32, 8, 0, 8, 8, 8, 16, 8, 24));
+    auto image =
+        newObject<CRGBAImage>(SImageSize{2, 1}, CRGBAPixelFormat(32, 8, 0, 8, 8, 8, 16, 8, 24));
     image->fill(0x0000FF, 1.0);
     auto out = newObject<CMemoryIOStream>();
     EXPECT_TRUE(manager->saveImage(image.get(), out.get(), nullptr, {}));

@@ -49,14 +49,15 @@ TEST(CRGBAImageScanConverterTest, TablesScaleBetweenWidthsByTruncation) {
     struct {
         const CRGBAImageScanConverter& converter;
         uint32_t in, out;
-    } cases[] = {{up, 31, 255}, {up, 16, 131}, {up, 1, 8}, {up, 0, 0},
+    } cases[] = {{up, 31, 255},   {up, 16, 131},   {up, 1, 8},   {up, 0, 0},
                  {down, 255, 31}, {down, 128, 15}, {down, 8, 0}, {down, 9, 1}};
     for (const auto& c : cases)
         EXPECT_EQ(c.converter.getTableForTesting(0)[c.in], c.out) << c.in;
     // Equal widths share one table; a missing source alpha gets its own,
     // fully opaque one.
     EXPECT_EQ(up.getTableForTesting(0), up.getTableForTesting(2));
-    CRGBAImageScanConverter alpha(newObject<CRGBAImageScan>(narrow.get(), nullptr).get(), kARGB1555);
+    CRGBAImageScanConverter alpha(newObject<CRGBAImageScan>(narrow.get(), nullptr).get(),
+                                  kARGB1555);
     EXPECT_EQ(alpha.getTableForTesting(3)[0], 1u);
 }
 
@@ -88,8 +89,7 @@ TEST(CRGBAImageScanConverterTest, ConvertsPixelsBetweenLayouts) {
 TEST(CRGBAImageScanConverterTest, ConvertsEachRowOnceAndFollowsTheSource) {
     auto image = imageOf(kRGBA, 1, 3, {1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0});
     image->flipVertically();
-    CRGBAImageScanConverter converter(newObject<CRGBAImageScan>(image.get(), nullptr).get(),
-                                      kBGRA);
+    CRGBAImageScanConverter converter(newObject<CRGBAImageScan>(image.get(), nullptr).get(), kBGRA);
     EXPECT_EQ(converter.getRowBytes(0), 4);
     ASSERT_TRUE(converter.next());
     EXPECT_EQ(converter.getRow(0)[2], 3);
@@ -137,8 +137,8 @@ TEST(CRGBAImageScanConverterFactoryTest, ImageScansGoThroughTheGivenFactoryOrThe
     String text = lumi_test::errorTextOf<CImageConversionError>(
         [&] { image->createScan(&planar, nullptr, nullptr); });
     EXPECT_EQ(text, String("Error converting image data (No suitable converter could be created "
-                           "from '") + kRGBA.getDescription() + "' to '" +
-                        planar.getDescription() + "'.).");
+                           "from '") +
+                        kRGBA.getDescription() + "' to '" + planar.getDescription() + "'.).");
     auto factory = newObject<CRGBAImageScanConverterFactory>();
     empty.addConverterFactory(factory.get());
     EXPECT_TRUE(image->tryCreateScan(bgra.get(), nullptr, &empty));

@@ -50,7 +50,8 @@ TEST(CRGBAImageTest, RefusesSizesWhoseBlockOverflows) {
 TEST(CRGBAImageTest, FillWritesPackedValueAndTruncatesAlpha) {
     auto image = newObject<CRGBAImage>(SImageSize{2, 2}, kRGBA);
     image->fill(0x332211, 1.0);
-    EXPECT_EQ(rowBytes(*image, 1), (std::vector<uint8_t>{0x11, 0x22, 0x33, 255, 0x11, 0x22, 0x33, 255}));
+    EXPECT_EQ(rowBytes(*image, 1),
+              (std::vector<uint8_t>{0x11, 0x22, 0x33, 255, 0x11, 0x22, 0x33, 255}));
     EXPECT_TRUE(image->isOpaque());
     image->fill(0x332211, 0.5);
     EXPECT_EQ(rowBytes(*image, 0)[3], 127);
@@ -89,8 +90,9 @@ TEST(CRGBAImageTest, MirrorMovesWholePixels) {
     for (int i = 0; i < 16; ++i)
         image->getFirstRow()[i] = uint8_t(i / 4 * 16 + i % 4);
     image->mirrorHorizontally();
-    EXPECT_EQ(rowBytes(*image, 0), (std::vector<uint8_t>{0x30, 0x31, 0x32, 0x33, 0x20, 0x21, 0x22,
-                                                         0x23, 0x10, 0x11, 0x12, 0x13, 0, 1, 2, 3}));
+    EXPECT_EQ(rowBytes(*image, 0),
+              (std::vector<uint8_t>{0x30, 0x31, 0x32, 0x33, 0x20, 0x21, 0x22, 0x23, 0x10, 0x11,
+                                    0x12, 0x13, 0, 1, 2, 3}));
     auto odd = newObject<CRGBAImage>(SImageSize{3, 1}, kBGR);
     const uint8_t pixels[9] = {1, 1, 1, 2, 2, 2, 3, 3, 3};
     std::memcpy(odd->getFirstRow(), pixels, 9);
@@ -106,7 +108,8 @@ TEST(CRGBAImageTest, UserObjectsAreHeldStrongly) {
         image->setUserReference(object.get());
         EXPECT_EQ(object->getReferenceCountForTesting(), 3);
     }
-    EXPECT_EQ(image->getUserObject()->getDescription(), image->getUserReference()->getDescription());
+    EXPECT_EQ(image->getUserObject()->getDescription(),
+              image->getUserReference()->getDescription());
     image->setUserObject(nullptr);
     EXPECT_FALSE(image->getUserObject());
 }

@@ -26,9 +26,10 @@ TEST(CRGBAPixelFormatTest, EqualsComparesEveryField) {
     EXPECT_TRUE(rgba.equals(&same));
     EXPECT_TRUE(rgba.equals(&copy));
     EXPECT_EQ(copy.getChannelOffset(2), 16);
-    CRGBAPixelFormat others[] = {
-        {24, 8, 0, 8, 8, 8, 16, 8, 24}, {32, 8, 16, 8, 8, 8, 0, 8, 24},
-        {32, 8, 0, 8, 8, 8, 16, 0, 24}, {32, 5, 0, 8, 8, 8, 16, 8, 24}};
+    CRGBAPixelFormat others[] = {{24, 8, 0, 8, 8, 8, 16, 8, 24},
+                                 {32, 8, 16, 8, 8, 8, 0, 8, 24},
+                                 {32, 8, 0, 8, 8, 8, 16, 0, 24},
+                                 {32, 5, 0, 8, 8, 8, 16, 8, 24}};
     for (auto& other : others)
         EXPECT_FALSE(rgba.equals(&other)) << utf8Of(other.getDescription());
     EXPECT_FALSE(rgba.equals(nullptr));

@@ -61,9 +61,9 @@ TEST(CTGAImageLoaderTest, DecodesToThePixelsPillowReads) {
         const char* name;
         int32_t alphaBits;
         bool opaque;
-    } cases[] = {{"rgba32", 8, false},     {"rgba32_rle", 8, false},
-                 {"rgb24", 0, true},       {"rgb24_rle", 0, true},
-                 {"topdown_mirrored32", 8, false}, {"rle_overrun24", 0, true}};
+    } cases[] = {
+        {"rgba32", 8, false},   {"rgba32_rle", 8, false},         {"rgb24", 0, true},
+        {"rgb24_rle", 0, true}, {"topdown_mirrored32", 8, false}, {"rle_overrun24", 0, true}};
     CTGAImageLoader loader;
     for (const auto& c : cases) {
         std::string name = c.name;
@@ -97,9 +97,24 @@ TEST(CTGAImageLoaderTest, TakesTGANamesOrTheIgnoreExtensionOption) {
 // An 18-byte header followed by `body`.
 std::vector<uint8_t> tga(uint8_t type, uint16_t width, uint16_t height, uint8_t depth,
                          std::vector<uint8_t> body = {}) {
-    std::vector<uint8_t> bytes = {0, 0, type, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                  uint8_t(width), uint8_t(width >> 8),
-                                  uint8_t(height), uint8_t(height >> 8), depth, 0};
+    std::vector<uint8_t> bytes = {0,
+                                  0,
+                                  type,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  uint8_t(width),
+                                  uint8_t(width >> 8),
+                                  uint8_t(height),
+                                  uint8_t(height >> 8),
+                                  depth,
+                                  0};
     bytes.insert(bytes.end(), body.begin(), body.end());
     return bytes;
 }
@@ -117,12 +132,11 @@ TEST(CTGAImageLoaderTest, DeclinesOtherTypesAndDepths) {
 TEST(CTGAImageLoaderTest, CraftedSizesFailBeforeAllocating) {
     CTGAImageLoader loader;
     // 65535 x 65535 x 4 bytes overflows 32 bits; the data is missing as well.
-    EXPECT_THROW(loader.tryLoadImage(memoryStream(tga(2, 65535, 65535, 32)).get(),
-                                     ignoringExtension()),
-                 CFileCorruptedError);
+    EXPECT_THROW(
+        loader.tryLoadImage(memoryStream(tga(2, 65535, 65535, 32)).get(), ignoringExtension()),
+        CFileCorruptedError);
     // Within the limit but far more than the stream holds.
-    EXPECT_THROW(loader.tryLoadImage(memoryStream(tga(10, 16000, 16000, 24, {0x80, 1, 2, 3}))
-                                         .get(),
+    EXPECT_THROW(loader.tryLoadImage(memoryStream(tga(10, 16000, 16000, 24, {0x80, 1, 2, 3})).get(),
                                      ignoringExtension()),
                  CFileCorruptedError);
     // Short files end in the stream's end error.
