@@ -42,19 +42,25 @@ struct SRowJob {
 };
 
 template <int S, int D> void convertPixels(const SRowJob& job) {
+    // Everything the loop reads is copied to locals first: the byte stores
+    // may alias any memory, which would make the compiler reload it per pixel.
     const uint8_t* in = job.source;
     uint8_t* out = job.target;
-    const uint32_t* t0 = job.tables[0];
-    const uint32_t* t1 = job.tables[1];
-    const uint32_t* t2 = job.tables[2];
-    const uint32_t* t3 = job.tables[3];
-    const int32_t* so = job.sourceOffsets;
-    const uint32_t* sm = job.sourceMasks;
-    const int32_t* to = job.targetOffsets;
-    for (int32_t x = 0; x < job.width; ++x, in += S, out += D) {
+    const uint32_t* const t0 = job.tables[0];
+    const uint32_t* const t1 = job.tables[1];
+    const uint32_t* const t2 = job.tables[2];
+    const uint32_t* const t3 = job.tables[3];
+    const int32_t so0 = job.sourceOffsets[0], so1 = job.sourceOffsets[1],
+                  so2 = job.sourceOffsets[2], so3 = job.sourceOffsets[3];
+    const uint32_t sm0 = job.sourceMasks[0], sm1 = job.sourceMasks[1], sm2 = job.sourceMasks[2],
+                   sm3 = job.sourceMasks[3];
+    const int32_t to0 = job.targetOffsets[0], to1 = job.targetOffsets[1],
+                  to2 = job.targetOffsets[2], to3 = job.targetOffsets[3];
+    const int32_t width = job.width;
+    for (int32_t x = 0; x < width; ++x, in += S, out += D) {
         uint32_t v = load<S>(in);
-        uint32_t r = t0[(v >> so[0]) & sm[0]] << to[0] | t1[(v >> so[1]) & sm[1]] << to[1] |
-                     t2[(v >> so[2]) & sm[2]] << to[2] | t3[(v >> so[3]) & sm[3]] << to[3];
+        uint32_t r = t0[(v >> so0) & sm0] << to0 | t1[(v >> so1) & sm1] << to1 |
+                     t2[(v >> so2) & sm2] << to2 | t3[(v >> so3) & sm3] << to3;
         store<D>(out, r);
     }
 }
