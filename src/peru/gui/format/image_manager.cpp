@@ -8,7 +8,9 @@
 #include "peru/gui/format/bitmap_image_saver.h"
 #include "peru/gui/format/tga_image_loader.h"
 #include "peru/i_resetable_in_stream.h"
+#include "peru/object_error.h"
 #include "peru/resetable_in_stream_emulator.h"
+#include "peru/string.h"
 
 namespace peru::gui {
 
@@ -29,6 +31,8 @@ CImageManager::CImageManager() : m_loaders(newObject<CArray>()), m_savers(newObj
 CImageManager::~CImageManager() = default;
 
 P<IImage> CImageManager::tryLoadImage(IInStream* stream, const SImageLoadOptions& options) {
+    if (!stream)
+        throw CInvalidArgError(String("stream"), String("tryLoadImage"), this);
     int32_t count = m_loaders->getCount();
     P<IInStream> input(stream);
     P<IResetableInStream> resetable(query<IResetableInStream>(stream));
@@ -51,6 +55,8 @@ P<IImage> CImageManager::tryLoadImage(IInStream* stream, const SImageLoadOptions
 }
 
 P<IImage> CImageManager::tryLoadImage(const IURI* uri, const SImageLoadOptions& options) {
+    if (!uri)
+        throw CInvalidArgError(String("uri"), String("tryLoadImage"), this);
     for (int32_t i = m_loaders->getCount() - 1; i >= 0; --i) {
         auto* loader = cast<IImageLoader>(m_loaders->get(i));
         if (P<IImage> image = loader->tryLoadImage(uri, options))

@@ -12,7 +12,8 @@ namespace peru::gui {
 /// more than one loader may read it, and every loader but the last starts
 /// from the same marker. Registration happens at start-up on the main
 /// thread; afterwards the lists are only read, so there is no lock.
-/// Errors of loaders, savers and streams pass through unchanged.
+/// Errors of loaders, savers and streams pass through unchanged; a null
+/// stream or URI raises `CInvalidArgError`.
 class PERU_GUI_FORMAT_EXPORT CImageManager : public CObject, public virtual IImageManager {
 public:
     CImageManager();

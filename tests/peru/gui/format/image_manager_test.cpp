@@ -10,6 +10,7 @@
 #include "peru/file_error.h"
 #include "peru/gui/format/rgba_image.h"
 #include "peru/memory_io_stream.h"
+#include "peru/object_error.h"
 #include "peru/string.h"
 #include "peru/uri.h"
 #include "support/trickle_in_stream.h"
@@ -118,6 +119,8 @@ TEST(CImageManagerTest, URIsGoNewestFirstAndRemovalReportsPresence) {
     EXPECT_TRUE(fakes.manager->removeImageLoader(fakes.loaders[2].get()));
     EXPECT_TRUE(fakes.manager->removeImageLoader(fakes.loaders[0].get()));
     EXPECT_THROW(fakes.manager->loadImage(uri.get(), {}), CFileFormatNotSupportedError);
+    EXPECT_THROW(fakes.manager->loadImage(static_cast<const IURI*>(nullptr), {}), CInvalidArgError);
+    EXPECT_THROW(fakes.manager->loadImage(static_cast<IInStream*>(nullptr), {}), CInvalidArgError);
 }
 
 TEST(CImageManagerTest, GlobalManagerSavesBMPOnlyWithoutAFormat) {
