@@ -1,0 +1,152 @@
+// Tests of the TGA loader: ImageMagick fixtures against Pillow's pixels, the
+// name test and option, declined types and depths, crafted headers.
+#include "peru/gui/format/tga_image_loader.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "peru/file_error.h"
+#include "peru/gui/format/i_image_scan.h"
+#include "peru/gui/format/i_rgba_image.h"
+#include "peru/gui/format/rgba_pixel_format.h"
+#include "peru/memory_io_stream.h"
+#include "peru/stream_error.h"
+#include "peru/string.h"
+#include "peru/uri.h"
+#include "peru/uri_to_path.h"
+#include "peru/value_list.h"
+
+namespace peru::gui {
+namespace {
+
+std::string fixturePath(const std::string& name) {
+    return std::string(LUMI_TEST_DATA_DIR) + "/" + name;
+}
+
+std::vector<uint8_t> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+P<IInStream> memoryStream(const std::vector<uint8_t>& bytes, const char* uri = nullptr) {
+    P<IURI> name = uri ? makeURI(String(uri)) : P<IURI>();
+    auto stream = newObject<CMemoryIOStream>(nullptr, name.get());
+    stream->write(bytes.data(), int32_t(bytes.size()));
+    stream->seek(0);
+    return stream;
+}
+
+SImageLoadOptions ignoringExtension() {
+    auto list = newObject<CValueList>(true);
+    list->setBool(String("peru.gui.CTGAImageLoader.ignoreExtension"), true);
+    return SImageLoadOptions{PFrail<IValueList>(list.get(), true)};
+}
+
+// The image's pixels in R, G, B, A byte order, top row first.
+std::vector<uint8_t> rgbaBytes(IImage* image) {
+    auto rgba = newObject<CRGBAPixelFormat>(32, 8, 0, 8, 8, 8, 16, 8, 24);
+    P<IImageScan> scan = image->createScan(rgba.get(), nullptr, nullptr);
+    std::vector<uint8_t> bytes;
+    while (scan->next())
+        bytes.insert(bytes.end(), scan->getRow(0), scan->getRow(0) + scan->getRowBytes(0));
+    return bytes;
+}
+
+TEST(CTGAImageLoaderTest, DecodesToThePixelsPillowReads) {
+    const struct {
+        const char* name;
+        int32_t alphaBits;
+        bool opaque;
+    } cases[] = {
+        {"rgba32", 8, false},   {"rgba32_rle", 8, false},         {"rgb24", 0, true},
+        {"rgb24_rle", 0, true}, {"topdown_mirrored32", 8, false}, {"rle_overrun24", 0, true}};
+    CTGAImageLoader loader;
+    for (const auto& c : cases) {
+        std::string name = c.name;
+        P<IURI> uri = pathToURIViaSystem(String::fromUTF8(fixturePath(name + ".tga").c_str(), -1));
+        P<IImage> image = loader.loadImage(uri.get(), SImageLoadOptions());
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(rgbaBytes(image.get()), readFile(fixturePath(name + ".rgba"))) << name;
+        auto* rgba = dynamic_cast<IRGBAImage*>(image.get());
+        EXPECT_EQ(rgba->getRGBAPixelFormat()->getAlphaBits(), c.alphaBits) << name;
+        EXPECT_EQ(image->isOpaque(), c.opaque) << name;
+    }
+}
+
+TEST(CTGAImageLoaderTest, TakesTGANamesOrTheIgnoreExtensionOption) {
+    auto bytes = readFile(fixturePath("rgb24.tga"));
+    CTGAImageLoader loader;
+    EXPECT_TRUE(loader.tryLoadImage(memoryStream(bytes, "file:///x/PICTURE.TGA").get(), {}));
+    EXPECT_FALSE(loader.tryLoadImage(memoryStream(bytes, "file:///x/picture.png").get(), {}));
+    EXPECT_FALSE(loader.tryLoadImage(memoryStream(bytes).get(), {}));
+    EXPECT_TRUE(loader.tryLoadImage(memoryStream(bytes).get(), ignoringExtension()));
+    EXPECT_THROW(loader.loadImage(memoryStream(bytes, "file:///x/a.png").get(), {}),
+                 CFileFormatNotSupportedError);
+    // The URI form declines without opening anything, so a missing file is
+    // only an error when its name is taken.
+    P<IURI> missingPng = makeURI(String("file:///nonexistent/a.png"));
+    EXPECT_FALSE(loader.loadImage(missingPng.get(), {}));
+    P<IURI> missingTga = makeURI(String("file:///nonexistent/a.tga"));
+    EXPECT_THROW(loader.loadImage(missingTga.get(), {}), CFileNotFoundError);
+}
+
+// An 18-byte header followed by `body`.
+std::vector<uint8_t> tga(uint8_t type, uint16_t width, uint16_t height, uint8_t depth,
+                         std::vector<uint8_t> body = {}) {
+    std::vector<uint8_t> bytes = {0,
+                                  0,
+                                  type,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  uint8_t(width),
+                                  uint8_t(width >> 8),
+                                  uint8_t(height),
+                                  uint8_t(height >> 8),
+                                  depth,
+                                  0};
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    return bytes;
+}
+
+TEST(CTGAImageLoaderTest, DeclinesOtherTypesAndDepths) {
+    const std::vector<uint8_t> files[] = {tga(1, 1, 1, 8, {0}), tga(3, 1, 1, 8, {0}),
+                                          tga(2, 1, 1, 16, {0, 0}), tga(2, 1, 1, 15, {0, 0}),
+                                          tga(2, 1, 1, 33, {0, 0, 0, 0, 0})};
+    CTGAImageLoader loader;
+    for (const auto& file : files)
+        EXPECT_FALSE(loader.tryLoadImage(memoryStream(file).get(), ignoringExtension()))
+            << int(file[2]) << "/" << int(file[16]);
+}
+
+TEST(CTGAImageLoaderTest, CraftedSizesFailBeforeAllocating) {
+    CTGAImageLoader loader;
+    // 65535 x 65535 x 4 bytes overflows 32 bits; the data is missing as well.
+    EXPECT_THROW(
+        loader.tryLoadImage(memoryStream(tga(2, 65535, 65535, 32)).get(), ignoringExtension()),
+        CFileCorruptedError);
+    // Within the limit but far more than the stream holds.
+    EXPECT_THROW(loader.tryLoadImage(memoryStream(tga(10, 16000, 16000, 24, {0x80, 1, 2, 3})).get(),
+                                     ignoringExtension()),
+                 CFileCorruptedError);
+    // Short files end in the stream's end error.
+    EXPECT_THROW(loader.tryLoadImage(memoryStream({0, 0, 2, 0}).get(), ignoringExtension()),
+                 CEndOfStreamError);
+    auto cut = readFile(fixturePath("rgb24_rle.tga"));
+    cut.resize(40);
+    EXPECT_THROW(loader.tryLoadImage(memoryStream(cut).get(), ignoringExtension()),
+                 CEndOfStreamError);
+}
+
+}  // namespace
+}  // namespace peru::gui
