@@ -4,19 +4,20 @@
 #include "peru/uri_to_path.h"
 #include "peru/win32/os/escaped_name.h"
 #include "peru/win32/os/temp_file.h"
+#include "peru/win32/utf8_text.h"
 
 namespace peru {
 
 P<IURI> createTempFile(const String& prefix, const String& suffix) {
     std::string path = win32::os::createUniqueFile(
-        win32::os::privateTempFolder(), win32::os::utf8Of(prefix), win32::os::utf8Of(suffix));
+        win32::os::privateTempFolder(), win32::toUTF8Bytes(prefix), win32::toUTF8Bytes(suffix));
     return pathToURIViaSystem(String::fromUTF8(path.c_str(), static_cast<int>(path.size())));
 }
 
 bool deleteFile(const IURI* uri) {
     if (!uri || (uri->hasScheme() && !uri->isScheme("file")))
         return false;
-    std::string path = win32::os::utf8Of(uriToPathViaSystem(uri, 0));
+    std::string path = win32::toUTF8Bytes(uriToPathViaSystem(uri, 0));
     return !path.empty() && win32::os::removeFile(path);
 }
 

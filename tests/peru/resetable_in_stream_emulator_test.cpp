@@ -15,6 +15,7 @@
 #include "peru/stream_error.h"
 #include "peru/uri_to_path.h"
 #include "peru/win32/os/escaped_name.h"
+#include "peru/win32/utf8_text.h"
 #include "support/trickle_in_stream.h"
 
 namespace peru {
@@ -23,7 +24,7 @@ namespace {
 using lumi_test::CTrickleInStream;
 
 std::string pathOf(const P<IURI>& uri) {
-    return win32::os::utf8Of(uriToPathViaSystem(uri.get(), 0));
+    return win32::toUTF8Bytes(uriToPathViaSystem(uri.get(), 0));
 }
 
 bool fileExists(const std::string& path) {

@@ -12,12 +12,13 @@
 #include "peru/uri.h"
 #include "peru/uri_to_path.h"
 #include "peru/win32/os/escaped_name.h"
+#include "peru/win32/utf8_text.h"
 
 namespace peru {
 namespace {
 
 std::string pathOf(const P<IURI>& uri) {
-    return win32::os::utf8Of(uriToPathViaSystem(uri.get(), 0));
+    return win32::toUTF8Bytes(uriToPathViaSystem(uri.get(), 0));
 }
 
 TEST(TempFileTest, MakesNewPrivateFilesInAPrivateFolder) {

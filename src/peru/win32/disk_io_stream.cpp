@@ -13,6 +13,7 @@
 #include "peru/stream_error.h"
 #include "peru/uri_to_path.h"
 #include "peru/win32/os/escaped_name.h"
+#include "peru/win32/utf8_text.h"
 
 namespace peru::win32 {
 
@@ -56,7 +57,7 @@ CDiskIOStream::CDiskIOStream(const IURI* uri, int32_t shareMode, int32_t creatio
         throw CFileNotFoundError(uri);
     os::EShareLock share = shareLockOf(shareMode);
     os::ECreation creation = creationOf(creationMode);
-    std::string path = os::utf8Of(uriToPathViaSystem(uri, 0));
+    std::string path = toUTF8Bytes(uriToPathViaSystem(uri, 0));
     if (path.empty())
         throw CFileNotFoundError(uri);
     m_file.emplace(path, (accessMode & 1) != 0, (accessMode & 2) != 0, creation, share,

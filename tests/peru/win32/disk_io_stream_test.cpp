@@ -17,6 +17,7 @@
 #include "peru/win32/disk_in_stream.h"
 #include "peru/win32/disk_out_stream.h"
 #include "peru/win32/os/escaped_name.h"
+#include "peru/win32/utf8_text.h"
 #include "support/temp_folder.h"
 
 namespace peru::win32 {
@@ -115,7 +116,7 @@ TEST_F(CDiskIOStreamTest, NegativeSeekRaisesTheSystemError) {
         in->seek(-1);
         FAIL() << "no error";
     } catch (const CError& error) {
-        EXPECT_NE(std::string::npos, os::utf8Of(error.getText()).find("Invalid argument"));
+        EXPECT_NE(std::string::npos, toUTF8Bytes(error.getText()).find("Invalid argument"));
     }
     EXPECT_EQ(0, in->getPosition());
 }

@@ -20,6 +20,7 @@
 #include "peru/pipe_manager.h"
 #include "peru/pipe_read_errors.h"
 #include "peru/win32/os/escaped_name.h"
+#include "peru/win32/utf8_text.h"
 #include "support/error_text.h"
 #include "support/string_printer.h"
 
@@ -94,7 +95,7 @@ private:
 TEST(CPipeServerTest, TwoProcessesExchangeOneMegabyte) {
     String name = uniqueName("exchange");
     P<IPipeServer> server = getPipeManager()->createPipeServer(name);
-    P<CChildStarter> starter = newObject<CChildStarter>(os::utf8Of(name));
+    P<CChildStarter> starter = newObject<CChildStarter>(toUTF8Bytes(name));
     P<IPipeClient> client = server->acceptClient(starter.get());
     ASSERT_NE(nullptr, client);
     EXPECT_EQ(1, server->getClientCount());
@@ -128,7 +129,7 @@ public:
             m_thread.join();
     }
     bool onPipeCreated() override {
-        m_socketExists = access(os::utf8Of(m_path).c_str(), F_OK) == 0;
+        m_socketExists = access(toUTF8Bytes(m_path).c_str(), F_OK) == 0;
         if (m_answer) {
             m_thread = std::thread([this] {
                 m_client = getPipeManager()->createPipeClient(m_name);
@@ -169,7 +170,7 @@ TEST(CPipeServerTest, DecliningListenerLeavesNoPipe) {
     listener->m_path = server->getPipeName();
     EXPECT_EQ(nullptr, server->acceptClient(listener.get()));
     EXPECT_TRUE(listener->m_socketExists);
-    EXPECT_NE(0, access(os::utf8Of(server->getPipeName()).c_str(), F_OK));
+    EXPECT_NE(0, access(toUTF8Bytes(server->getPipeName()).c_str(), F_OK));
     EXPECT_FALSE(getPipeManager()->createPipeClient(name)->connect());
 }
 
@@ -177,7 +178,7 @@ TEST(CPipeServerTest, SocketIsPrivateToTheUser) {
     String name = uniqueName("private");
     P<IPipeServer> server = getPipeManager()->createPipeServer(name);
     P<CConnectingListener> listener = newObject<CConnectingListener>(name, true);
-    std::string path = os::utf8Of(server->getPipeName());
+    std::string path = toUTF8Bytes(server->getPipeName());
     struct stat socketInfo {};
     struct stat folderInfo {};
     class CProbe : public CObject, public virtual IPipeServer::IPipeCreatedListener {

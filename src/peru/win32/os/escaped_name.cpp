@@ -7,11 +7,6 @@
 
 namespace peru::win32::os {
 
-std::string utf8Of(const String& text) {
-    String utf8 = text.toUTF8();
-    return std::string(static_cast<const char*>(utf8->getData()), utf8->getByteLength());
-}
-
 std::string escapeFileName(const std::string& name) {
     std::string escaped;
     for (unsigned char c : name) {

@@ -6,14 +6,7 @@
 
 #include "peru_export.h"
 
-namespace peru {
-class String;
-}
-
 namespace peru::win32::os {
-
-/// The UTF-8 bytes of a text.
-PERU_EXPORT std::string utf8Of(const String& text);
 
 /// Letters, digits, "-", "_" and "." (not leading) stay; every other byte
 /// of the UTF-8 name becomes "%XX", so no name can reach outside its folder.

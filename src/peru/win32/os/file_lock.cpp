@@ -11,11 +11,12 @@
 #include "peru/win32/os/escaped_name.h"
 #include "peru/win32/os/system_error.h"
 #include "peru/win32/os/user_folders.h"
+#include "peru/win32/utf8_text.h"
 
 namespace peru::win32::os {
 
 CFileLock CFileLock::openNamed(const String& name) {
-    return CFileLock(privateRuntimeFolder() + "/mutex-" + escapeFileName(utf8Of(name)) + ".lock");
+    return CFileLock(privateRuntimeFolder() + "/mutex-" + escapeFileName(toUTF8Bytes(name)) + ".lock");
 }
 
 CFileLock::CFileLock(const std::string& path) {

@@ -20,6 +20,7 @@
 #include "peru/win32/os/escaped_name.h"
 #include "peru/win32/os/system_error.h"
 #include "peru/win32/os/user_folders.h"
+#include "peru/win32/utf8_text.h"
 
 namespace peru::win32::os {
 
@@ -62,7 +63,7 @@ uid_t peerUserId(int fd) {
 
 std::string pipeSocketPath(const String& name) {
     std::string folder = privateRuntimeFolder() + "/pipes";
-    std::string path = folder + "/" + escapeFileName(utf8Of(name));
+    std::string path = folder + "/" + escapeFileName(toUTF8Bytes(name));
     sockaddr_un address;
     if (!makeAddress(path, address))
         throw CInvalidArgError(String("name (too long for a socket path)"), String("createPipe"));
