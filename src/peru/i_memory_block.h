@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "peru/i_base.h"
+#include "peru/i_serializable.h"
 
 namespace peru {
 
@@ -12,12 +13,11 @@ namespace peru {
 /// counts. Made by `makeMemoryBlock` or as a `CMemoryBlock`; held through
 /// `P<IMemoryBlock>`. One thread at a time. Allocation failure raises
 /// `std::bad_alloc` and leaves the block unchanged; a negative size or a
-/// range outside the block raises `CInvalidArgError`.
-// TODO(#4): derive from ISerializable and add `write` and `read` (the size as
-// a 32-bit integer, then the bytes); `read` must refuse a negative size, or
-// one beyond what the stream can still deliver, with a corrupted-data error
-// before it allocates.
-class PERU_EXPORT IMemoryBlock : public virtual IBase {
+/// range outside the block raises `CInvalidArgError`. As an `ISerializable`
+/// it writes its size as a 32-bit integer and then its bytes; reading
+/// refuses a negative size, or one beyond what the stream can still deliver,
+/// with `CFileCorruptedError` before it allocates.
+class PERU_EXPORT IMemoryBlock : public virtual ISerializable {
 public:
     /// Reallocates to exactly `capacity` bytes (none for 0 or less), keeping
     /// the first bytes; the size is cut when it was larger. The block then

@@ -1,10 +1,14 @@
 // peru/memory_block_base.cpp: the operations shared by all memory blocks.
 #include "peru/memory_block_base.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
+#include "peru/file_error.h"
+#include "peru/i_data_in_stream.h"
+#include "peru/i_data_out_stream.h"
 #include "peru/object_error.h"
 #include "peru/string.h"
 
@@ -85,6 +89,41 @@ void CMemoryBlockBase::append(const void* data, int32_t size) {
     const uint8_t* source = ownOffset >= 0 ? m_data + ownOffset : static_cast<const uint8_t*>(data);
     if (size > 0)
         std::memmove(m_data + oldSize, source, static_cast<size_t>(size));
+}
+
+void CMemoryBlockBase::write(IDataOutStream* out) {
+    out->writeInt32(m_size);
+    if (m_size > 0)
+        out->write(m_data, m_size);
+}
+
+bool CMemoryBlockBase::read(IDataInStream* in) {
+    int32_t size = in->readInt32();
+    if (size < 0)
+        throw CFileCorruptedError();
+    // Referred bytes may be another object's constant data.
+    makeOwn();
+    int64_t length = in->getLength();
+    int64_t position = in->getPosition();
+    if (length >= 0 && position >= 0 && position <= length) {
+        if (size > length - position)
+            throw CFileCorruptedError();
+        setSize(size);
+        if (size > 0)
+            in->readFully(m_data, size);
+        return true;
+    }
+    // The stream cannot tell what is left (a pipe): grow with the data that
+    // really comes, so a corrupt size cannot reserve memory up front.
+    constexpr int32_t kPiece = 1 << 20;
+    setSize(0);
+    while (m_size < size) {
+        int32_t piece = std::min(kPiece, size - m_size);
+        int32_t offset = m_size;
+        setSize(offset + piece);
+        in->readFully(m_data + offset, piece);
+    }
+    return true;
 }
 
 }  // namespace peru

@@ -27,6 +27,8 @@ public:
     bool startsWith(const IMemoryBlock& other) const override;
     void remove(int32_t position, int32_t count) override;
     void append(const void* data, int32_t size) override;
+    void write(IDataOutStream* out) override;
+    bool read(IDataInStream* in) override;
 
 protected:
     CMemoryBlockBase() = default;

@@ -1,6 +1,7 @@
 // peru/object_error.cpp: texts of the object errors.
 #include "peru/object_error.h"
 
+#include "peru/localize.h"
 #include "peru/type_name.h"
 
 namespace peru {
@@ -71,9 +72,10 @@ P<CException> CInvalidObjectStateError::clone() const {
     return cloneOf(*this);
 }
 
-// TODO(#3): look the detail up in the localizer under "peru.CEndOfEnumError.desc".
 CEndOfEnumError::CEndOfEnumError(IBase* object, const std::type_info* objectClass)
-    : CInvalidObjectStateError("end of enumeration already reached", object, objectClass) {}
+    : CInvalidObjectStateError(
+          localize("peru.CEndOfEnumError.desc", "end of enumeration already reached"), object,
+          objectClass) {}
 
 CEndOfEnumError::~CEndOfEnumError() = default;
 

@@ -135,6 +135,46 @@ public:
     bool startsWith(const char* text, SStringPosition start) const;
     bool startsWith(const char* text, int start = 0) const;
 
+    // ---- Number texts and parsing (string_numbers.cpp) ----
+    // Numbers are written and read with "." as the decimal separator and no
+    // digit groups, whatever the process's locale. Every failure raises
+    // `CParseError`: "Error parsing integer." for the integer readers, the
+    // localised "peru.CDouble.parseError" text for floating-point values.
+
+    /// Decimal text, "-" for negative values.
+    static String fromInt(int value);
+    static String fromInt64(int64_t value);
+    /// The printf "%g" form: six significant digits, exponent form for very
+    /// large and very small values ("1e+06", "1e-05").
+    static String fromDouble(double value);
+
+    /// Digit readers: read the digits of `base` from the start of `text`
+    /// ("0" to "9", then letters of either case for 10 to 35; no white
+    /// space, prefix or group separator) and store how many characters they
+    /// read in `count` (when not null). Raise when no digit is read or when
+    /// the value does not fit the unsigned type of the reader. The signed
+    /// readers also read one leading "-" or "+" (counted) and answer the
+    /// two's complement of the unsigned value, so "FFFFFFFF" in base 16 reads
+    /// as -1.
+    static uint32_t parseUInt(const String& text, int* count = nullptr, int base = 10);
+    static int32_t parseInt(const String& text, int* count = nullptr, int base = 10);
+    static uint64_t parseUInt64(const String& text, int* count = nullptr, int base = 10);
+    static int64_t parseInt64(const String& text, int* count = nullptr, int base = 10);
+    /// Reads an optional sign, digits with an optional "." and an optional
+    /// exponent ("e", "E", "d" or "D", an optional sign and digits). A first
+    /// character that is a blank or a tab raises; a text that does not start
+    /// with a number raises.
+    static double parseDouble(const String& text, int* count = nullptr);
+
+    /// Whole-text parsers: the digit reader, and the text must hold nothing
+    /// else.
+    static uint32_t toUInt(const String& text, int base = 10);
+    static int32_t toInt(const String& text, int base = 10);
+    static uint64_t toUInt64(const String& text, int base = 10);
+    static int64_t toInt64(const String& text, int base = 10);
+    static double toDouble(const String& text);
+    // ---- end of number texts and parsing ----
+
     IString* operator->() const { return m_p; }
     IString* get() const { return m_p; }
 

@@ -1,5 +1,5 @@
-// Tests of the root exception classes: defaults, the texts that `what` hands
-// out (one buffer per thread) and clones that outlive the catch.
+// Tests of the root exception classes: defaults, the error texts that `what`
+// hands out (one buffer per thread), and clones that outlive the catch.
 #include "peru/exception.h"
 
 #include <atomic>
@@ -22,38 +22,6 @@
 
 namespace peru {
 namespace {
-
-TEST(CErrorTest, NullArgumentsGetDefaultsAndEmptyOnesStayEmpty) {
-    CError unspecified;
-    EXPECT_EQ(unspecified.getType(), String("Error"));
-    EXPECT_EQ(unspecified.getText(), String("Unspecified error"));
-    CError empty{String(), String()};
-    EXPECT_EQ(empty.getType()->getLength(), 0);
-    EXPECT_EQ(empty.getText()->getLength(), 0);
-    EXPECT_FALSE(empty.getText()->isNull());
-}
-
-TEST(CErrorTest, WhatGivesTheTextInTheCodePage) {
-    CError error(String::fromUTF8("caf\xC3\xA9 \xE2\x82\xAC", -1));
-    EXPECT_STREQ(error.what(), "caf\xC3\xA9 \xE2\x82\xAC");
-    CError other(String(u"zw\u00f6lf"));
-    const char* first = other.what();
-    EXPECT_STREQ(first, "zw\xC3\xB6lf");
-}
-
-TEST(CErrorTest, CloneKeepsClassTypeAndTextWithItsOwnCount) {
-    P<CException> copy;
-    try {
-        throw CError(String("broken"), String("Disk error"));
-    } catch (const CException& error) {
-        copy = error.clone();
-    }
-    ASSERT_TRUE(copy);
-    EXPECT_NE(dynamic_cast<CError*>(copy.get()), nullptr);
-    EXPECT_EQ(copy->getType(), String("Disk error"));
-    EXPECT_EQ(copy->getText(), String("broken"));
-    EXPECT_EQ(copy->getReferenceCountForTesting(), 1);
-}
 
 TEST(CExceptionTest, WhatGivesCodePageTextFromOneBufferPerThread) {
     // Terminated code-page text is handed out as it is.
@@ -140,6 +108,38 @@ TEST(CExceptionTest, CloneKeepsClassTypeAndTextWithACountOfOne) {
         EXPECT_TRUE(message == kept->getText()) << "case " << i;
         EXPECT_EQ(1, kept->getReferenceCountForTesting()) << "case " << i;
     }
+}
+
+TEST(CErrorTest, NullArgumentsGetDefaultsAndEmptyOnesStayEmpty) {
+    CError unspecified;
+    EXPECT_EQ(unspecified.getType(), String("Error"));
+    EXPECT_EQ(unspecified.getText(), String("Unspecified error"));
+    CError empty{String(), String()};
+    EXPECT_EQ(empty.getType()->getLength(), 0);
+    EXPECT_EQ(empty.getText()->getLength(), 0);
+    EXPECT_FALSE(empty.getText()->isNull());
+}
+
+TEST(CErrorTest, WhatGivesTheTextInTheCodePage) {
+    CError error(String::fromUTF8("caf\xC3\xA9 \xE2\x82\xAC", -1));
+    EXPECT_STREQ(error.what(), "caf\xC3\xA9 \xE2\x82\xAC");
+    CError other(String(u"zw\u00f6lf"));
+    const char* first = other.what();
+    EXPECT_STREQ(first, "zw\xC3\xB6lf");
+}
+
+TEST(CErrorTest, CloneKeepsClassTypeAndTextWithItsOwnCount) {
+    P<CException> copy;
+    try {
+        throw CError(String("broken"), String("Disk error"));
+    } catch (const CException& error) {
+        copy = error.clone();
+    }
+    ASSERT_TRUE(copy);
+    EXPECT_NE(dynamic_cast<CError*>(copy.get()), nullptr);
+    EXPECT_EQ(copy->getType(), String("Disk error"));
+    EXPECT_EQ(copy->getText(), String("broken"));
+    EXPECT_EQ(copy->getReferenceCountForTesting(), 1);
 }
 
 }  // namespace

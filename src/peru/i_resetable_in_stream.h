@@ -1,0 +1,21 @@
+// peru/i_resetable_in_stream.h: an input stream with markers.
+#pragma once
+
+#include <cstdint>
+
+#include "peru/i_in_stream.h"
+#include "peru/i_stream_marker.h"
+
+namespace peru {
+
+/// An input stream that can go back to a marked position.
+class PERU_EXPORT IResetableInStream : public virtual IInStream {
+public:
+    /// A marker of the current position.
+    virtual P<IStreamMarker> createMarker() = 0;
+    /// Returns to the marker's position; a marker of another stream class
+    /// raises `CCastError`.
+    virtual void reset(IStreamMarker* marker) = 0;
+};
+
+}  // namespace peru
