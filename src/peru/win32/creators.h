@@ -4,6 +4,7 @@
 
 #include "peru/i_mutex_factory.h"
 #include "peru/i_signal.h"
+#include "peru/i_system.h"
 #include "peru/i_simple_thread_local_storage_factory.h"
 #include "peru/i_thread_manager.h"
 #include "peru/i_time_manager.h"
@@ -14,6 +15,7 @@ namespace peru::win32 {
 
 PERU_EXPORT P<IMutexFactory> createMutexFactory();
 PERU_EXPORT P<ISignalFactory> createSignalFactory();
+PERU_EXPORT P<ISystem> createSystem();
 PERU_EXPORT P<IThreadManager> createThreadManager();
 PERU_EXPORT P<ITimeManager> createTimeManager();
 PERU_EXPORT P<ISimpleThreadLocalStorageFactory> createThreadLocalStorageFactory();
