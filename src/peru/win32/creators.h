@@ -8,6 +8,7 @@
 #include "peru/i_simple_thread_local_storage_factory.h"
 #include "peru/i_thread_manager.h"
 #include "peru/i_time_manager.h"
+#include "peru/i_timer_manager.h"
 #include "peru/i_unique_number_generator.h"
 #include "peru/p.h"
 
@@ -18,6 +19,7 @@ PERU_EXPORT P<ISignalFactory> createSignalFactory();
 PERU_EXPORT P<ISystem> createSystem();
 PERU_EXPORT P<IThreadManager> createThreadManager();
 PERU_EXPORT P<ITimeManager> createTimeManager();
+PERU_EXPORT P<ITimerManager> createTimerManager();
 PERU_EXPORT P<ISimpleThreadLocalStorageFactory> createThreadLocalStorageFactory();
 PERU_EXPORT P<IUniqueNumberGenerator> createUniqueNumberGenerator();
 
