@@ -20,8 +20,8 @@ struct STimeFields {
     int32_t minute = 0;
     int32_t second = 0;
     int32_t millisecond = 0;
-    int32_t microsecond = 0;  // below the millisecond; written, never read
-    int32_t dayOfWeek = 0;    // 0 = Sunday; written by every conversion
+    int32_t microsecond = 0;    // below the millisecond; written, never read
+    int32_t dayOfWeek = 0;      // 0 = Sunday; written by every conversion
     int64_t zoneOffset = 0;     // standard offset (local - UTC, us) of local fields
     int64_t appliedOffset = 0;  // offset added to make local fields, us
 };

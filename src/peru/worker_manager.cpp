@@ -16,9 +16,7 @@ void CWorkerManager::addWorker(IWorker* worker) {
     worker->addManager(this);
 }
 
-void CWorkerManager::addWorkerManager(IWorkerManager* manager) {
-    addWorker(manager);
-}
+void CWorkerManager::addWorkerManager(IWorkerManager* manager) { addWorker(manager); }
 
 void CWorkerManager::removeWorker(IWorker* worker) {
     if (m_workers.remove(worker))
@@ -26,9 +24,7 @@ void CWorkerManager::removeWorker(IWorker* worker) {
     updateInterval();
 }
 
-void CWorkerManager::workerIntervalChanged(IWorker*) {
-    updateInterval();
-}
+void CWorkerManager::workerIntervalChanged(IWorker*) { updateInterval(); }
 
 void CWorkerManager::updateInterval() {
     int32_t tick = 0;
@@ -55,24 +51,14 @@ void CWorkerManager::doWork() {
             m_workers.get(i)->doWork();
 }
 
-int64_t CWorkerManager::getLastWorkTime() {
-    return m_lastWorkTime;
-}
+int64_t CWorkerManager::getLastWorkTime() { return m_lastWorkTime; }
 
-int32_t CWorkerManager::getWorkInterval() {
-    return m_interval;
-}
+int32_t CWorkerManager::getWorkInterval() { return m_interval; }
 
-void CWorkerManager::addManager(IWorkerManager* manager) {
-    m_managers.add(manager, false);
-}
+void CWorkerManager::addManager(IWorkerManager* manager) { m_managers.add(manager, false); }
 
-void CWorkerManager::removeManager(IWorkerManager* manager) {
-    m_managers.remove(manager);
-}
+void CWorkerManager::removeManager(IWorkerManager* manager) { m_managers.remove(manager); }
 
-void CWorkerManager::stampWorkTime() {
-    m_lastWorkTime = getTimeManager()->getTimeMillis();
-}
+void CWorkerManager::stampWorkTime() { m_lastWorkTime = getTimeManager()->getTimeMillis(); }
 
 }  // namespace peru

@@ -4,8 +4,8 @@
 
 #include "peru/i_mutex_factory.h"
 #include "peru/i_signal.h"
-#include "peru/i_system.h"
 #include "peru/i_simple_thread_local_storage_factory.h"
+#include "peru/i_system.h"
 #include "peru/i_thread_manager.h"
 #include "peru/i_time_manager.h"
 #include "peru/i_timer_manager.h"

@@ -24,9 +24,7 @@ std::string utf8Of(const String& text) {
     return result;
 }
 
-P<IHelpManager> createHelpManager() {
-    return newObject<CHelpManager>();
-}
+P<IHelpManager> createHelpManager() { return newObject<CHelpManager>(); }
 
 }  // namespace
 
@@ -58,7 +56,8 @@ std::string CChmHelp::getTopicURI(const String& topic) const {
         page += ".htm";
     }
     std::string file = folder + page;
-    P<IURI> uri = pathToURIViaSystem(String::fromUTF8(file.data(), static_cast<int32_t>(file.size())));
+    P<IURI> uri =
+        pathToURIViaSystem(String::fromUTF8(file.data(), static_cast<int32_t>(file.size())));
     return utf8Of(uri->toEscapedString()) + anchor;
 }
 

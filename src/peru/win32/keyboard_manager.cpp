@@ -18,48 +18,63 @@ struct SNamedKey {
 };
 
 const SNamedKey kNamedKeys[] = {
-    {8, 8, "Backspace"},         {9, 9, "Tab"},
-    {27, 27, "Escape"},          {32, 32, "Space"},
-    {-1, 13, "Enter"},           {-2, 17, "Control"},
-    {-3, 16, "Shift"},           {-4, 18, "Alt"},
-    {-5, 19, "Pause"},           {-6, 34, "PageDown"},
-    {-7, 33, "PageUp"},          {-8, 35, "End"},
-    {-9, 36, "Home"},            {-10, 37, "LeftArrow"},
-    {-11, 39, "RightArrow"},     {-12, 38, "UpArrow"},
-    {-13, 40, "DownArrow"},      {-14, 45, "Insert"},
-    {-15, 46, "Delete"},         {-18, 187, "Add"},
-    {-19, 189, "Subtract"},      {-20, 107, "NumpadAdd"},
-    {-21, 109, "NumpadSubtract"}, {-16, 93, "Applications"},
-    {-17, 95, "Sleep"},          {-60, 166, "BrowserBack"},
-    {-61, 167, "BrowserForward"}, {-62, 168, "BrowserRefresh"},
-    {-63, 169, "BrowserStop"},   {-64, 170, "BrowserSearch"},
-    {-65, 171, "Favorites"},     {-66, 172, "BrowserHome"},
-    {-67, 173, "VolumeMute"},    {-68, 174, "VolumeDown"},
-    {-69, 175, "VolumeUp"},      {-70, 176, "MediaNext"},
-    {-71, 177, "MediaPrev"},     {-72, 178, "MediaStop"},
-    {-73, 179, "MediaPlayPause"}, {-74, 180, "Mail"},
-    {-75, 181, "MediaSelect"},   {-76, 182, "LaunchApp1"},
+    {8, 8, "Backspace"},
+    {9, 9, "Tab"},
+    {27, 27, "Escape"},
+    {32, 32, "Space"},
+    {-1, 13, "Enter"},
+    {-2, 17, "Control"},
+    {-3, 16, "Shift"},
+    {-4, 18, "Alt"},
+    {-5, 19, "Pause"},
+    {-6, 34, "PageDown"},
+    {-7, 33, "PageUp"},
+    {-8, 35, "End"},
+    {-9, 36, "Home"},
+    {-10, 37, "LeftArrow"},
+    {-11, 39, "RightArrow"},
+    {-12, 38, "UpArrow"},
+    {-13, 40, "DownArrow"},
+    {-14, 45, "Insert"},
+    {-15, 46, "Delete"},
+    {-18, 187, "Add"},
+    {-19, 189, "Subtract"},
+    {-20, 107, "NumpadAdd"},
+    {-21, 109, "NumpadSubtract"},
+    {-16, 93, "Applications"},
+    {-17, 95, "Sleep"},
+    {-60, 166, "BrowserBack"},
+    {-61, 167, "BrowserForward"},
+    {-62, 168, "BrowserRefresh"},
+    {-63, 169, "BrowserStop"},
+    {-64, 170, "BrowserSearch"},
+    {-65, 171, "Favorites"},
+    {-66, 172, "BrowserHome"},
+    {-67, 173, "VolumeMute"},
+    {-68, 174, "VolumeDown"},
+    {-69, 175, "VolumeUp"},
+    {-70, 176, "MediaNext"},
+    {-71, 177, "MediaPrev"},
+    {-72, 178, "MediaStop"},
+    {-73, 179, "MediaPlayPause"},
+    {-74, 180, "Mail"},
+    {-75, 181, "MediaSelect"},
+    {-76, 182, "LaunchApp1"},
     {-77, 183, "LaunchApp2"},
 };
 
-String folded(const String& name) {
-    return String(name->toLowerCase());
-}
+String folded(const String& name) { return String(name->toLowerCase()); }
 
 String oneCharacter(uint32_t code) {
     const uint32_t text[2] = {code, 0};
     return String(text);
 }
 
-P<IWin32KeyboardManager> createKeyboardManager() {
-    return newObject<CKeyboardManager>();
-}
+P<IWin32KeyboardManager> createKeyboardManager() { return newObject<CKeyboardManager>(); }
 
 }  // namespace
 
-void setKeyStateQuery(KeyStateQuery query) {
-    g_keyStateQuery = query;
-}
+void setKeyStateQuery(KeyStateQuery query) { g_keyStateQuery = query; }
 
 CKeyboardManager::CKeyboardManager() {
     for (const SNamedKey& named : kNamedKeys)
@@ -93,9 +108,7 @@ bool CKeyboardManager::isKeyDown(int32_t key) {
     return query != nullptr && query(virtualKey);
 }
 
-bool CKeyboardManager::isAvailable() {
-    return true;
-}
+bool CKeyboardManager::isAvailable() { return true; }
 
 bool CKeyboardManager::isKeyDownAsync(int32_t key) {
     // The toolkit reports the state of now in both cases.

@@ -9,9 +9,7 @@
 namespace peru::win32 {
 namespace {
 
-P<CMainThreadRunner> createMainThreadRunner() {
-    return newObject<CMainThreadRunner>();
-}
+P<CMainThreadRunner> createMainThreadRunner() { return newObject<CMainThreadRunner>(); }
 
 }  // namespace
 

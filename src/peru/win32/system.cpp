@@ -90,9 +90,7 @@ void CSystem::applyIntervalRule() {
         m_workTimer->setInterval(interval);
 }
 
-void CSystem::onTimer(CWindowTimer*) {
-    doWork();
-}
+void CSystem::onTimer(CWindowTimer*) { doWork(); }
 
 void CSystem::doWork() {
     P<CSystem> alive(this);
@@ -278,9 +276,7 @@ void CSystem::workerIntervalChanged(IWorker*) {
     applyIntervalRule();
 }
 
-SCallbackNode** CSystem::getCallbackList() {
-    return &m_callbacks;
-}
+SCallbackNode** CSystem::getCallbackList() { return &m_callbacks; }
 
 void CSystem::addSubSystem(const String& type, IBase* object) {
     CMutexLocker locked(m_lock);
@@ -331,16 +327,10 @@ P<IEnum> CSystem::getSubSystems(const String& type) {
     return objects->createEnum();
 }
 
-P<IURI> CSystem::getExecutableURI() {
-    return m_executableURI;
-}
+P<IURI> CSystem::getExecutableURI() { return m_executableURI; }
 
-String CSystem::getLineSeparator() {
-    return m_lineSeparator;
-}
+String CSystem::getLineSeparator() { return m_lineSeparator; }
 
-P<ISystem> createSystem() {
-    return newObject<CSystem>();
-}
+P<ISystem> createSystem() { return newObject<CSystem>(); }
 
 }  // namespace peru::win32

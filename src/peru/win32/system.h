@@ -10,11 +10,11 @@
 
 #include "peru/frail_array.h"
 #include "peru/i_mutex.h"
-#include "peru/worker_manager.h"
 #include "peru/win32/i_win32_system.h"
 #include "peru/win32/i_win32_system_message_handler.h"
 #include "peru/win32/message_window.h"
 #include "peru/win32/window_timer.h"
+#include "peru/worker_manager.h"
 
 namespace peru::win32 {
 

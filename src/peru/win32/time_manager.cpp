@@ -43,23 +43,15 @@ int32_t dayOfWeek(int64_t daysSince1970) {
 }
 
 /// Microseconds since 1970 of a time since 1900, and back.
-int64_t to1970(int64_t timeUs) {
-    return timeUs - kMicrosFrom1900To1970;
-}
+int64_t to1970(int64_t timeUs) { return timeUs - kMicrosFrom1900To1970; }
 
-int64_t secondsSince1970(int64_t timeUs) {
-    return floorDiv(to1970(timeUs), 1000000);
-}
+int64_t secondsSince1970(int64_t timeUs) { return floorDiv(to1970(timeUs), 1000000); }
 
 }  // namespace
 
-int64_t CTimeManager::getTimeMillis() {
-    return getTimeMicros() / 1000;
-}
+int64_t CTimeManager::getTimeMillis() { return getTimeMicros() / 1000; }
 
-int64_t CTimeManager::getTimeMicros() {
-    return os::realTimeMicroseconds() + kMicrosFrom1900To1970;
-}
+int64_t CTimeManager::getTimeMicros() { return os::realTimeMicroseconds() + kMicrosFrom1900To1970; }
 
 void CTimeManager::toLocalFieldsMillis(STimeFields& fields, int64_t timeMs) {
     toLocalFields(fields, timeMs * 1000);
@@ -106,23 +98,19 @@ int64_t CTimeManager::fromFieldsMillis(STimeFields& fields) {
 int64_t CTimeManager::fromFields(STimeFields& fields) {
     int64_t days = daysFromCivil(fields.year, fields.month, fields.day);
     fields.dayOfWeek = dayOfWeek(days);
-    int64_t ofDay = ((static_cast<int64_t>(fields.hour) * 60 + fields.minute) * 60 +
-                     fields.second) * 1000000 +
-                    static_cast<int64_t>(fields.millisecond) * 1000;
+    int64_t ofDay =
+        ((static_cast<int64_t>(fields.hour) * 60 + fields.minute) * 60 + fields.second) * 1000000 +
+        static_cast<int64_t>(fields.millisecond) * 1000;
     return days * kMicrosPerDay + ofDay + kMicrosFrom1900To1970;
 }
 
-int64_t CTimeManager::getStandardOffset() {
-    return os::standardOffsetSeconds() * 1000000;
-}
+int64_t CTimeManager::getStandardOffset() { return os::standardOffsetSeconds() * 1000000; }
 
 int64_t CTimeManager::getLocalOffset(int64_t timeUs) {
     return os::localOffsetSeconds(secondsSince1970(timeUs)) * 1000000;
 }
 
-int64_t CTimeManager::utcToLocal(int64_t timeUs) {
-    return timeUs + getLocalOffset(timeUs);
-}
+int64_t CTimeManager::utcToLocal(int64_t timeUs) { return timeUs + getLocalOffset(timeUs); }
 
 int64_t CTimeManager::localToUtc(int64_t timeUs) {
     int64_t wallSeconds = secondsSince1970(timeUs);
@@ -155,9 +143,7 @@ String CTimeManager::formatDateTime(int64_t timeUs) {
     return date + " " + time;
 }
 
-int64_t CTimeManager::getCurrentTime() {
-    return os::realTimeMilliseconds();
-}
+int64_t CTimeManager::getCurrentTime() { return os::realTimeMilliseconds(); }
 
 void CTimeManager::breakDownTime(STimeFields& fields, int64_t timeMs) {
     toLocalFields(fields, timeMs * 1000 + kMicrosFrom1900To1970);
@@ -166,8 +152,6 @@ void CTimeManager::breakDownTime(STimeFields& fields, int64_t timeMs) {
     fields.appliedOffset = 0;
 }
 
-P<ITimeManager> createTimeManager() {
-    return newObject<CTimeManager>();
-}
+P<ITimeManager> createTimeManager() { return newObject<CTimeManager>(); }
 
 }  // namespace peru::win32

@@ -42,9 +42,7 @@ int64_t CTimerManager::now() const {
     return m_clock ? m_clock() : getTimeManager()->getTimeMillis();
 }
 
-P<ITimer> CTimerManager::createTimer() {
-    return newObject<CTimer>(this);
-}
+P<ITimer> CTimerManager::createTimer() { return newObject<CTimer>(this); }
 
 void CTimerManager::insert(STimerQueueNode* node) {
     STimerQueueNode** link = &m_queue;
@@ -130,9 +128,7 @@ void CTimerManager::processDue() {
 
 CTimer::CTimer(CTimerManager* manager) : m_manager(manager) {}
 
-CTimer::~CTimer() {
-    clearCallbackList(m_callbacks);
-}
+CTimer::~CTimer() { clearCallbackList(m_callbacks); }
 
 void CTimer::setInterval(int32_t intervalMs) {
     m_interval = intervalMs;
@@ -140,13 +136,9 @@ void CTimer::setInterval(int32_t intervalMs) {
         m_manager->reschedule(this);
 }
 
-int32_t CTimer::getInterval() {
-    return m_interval;
-}
+int32_t CTimer::getInterval() { return m_interval; }
 
-SCallbackNode** CTimer::getCallbackList() {
-    return &m_callbacks;
-}
+SCallbackNode** CTimer::getCallbackList() { return &m_callbacks; }
 
 void CTimer::startOnce() {
     m_singleShot = true;
@@ -170,9 +162,7 @@ void CTimer::stop() {
     m_running = false;
 }
 
-bool CTimer::isRunning() {
-    return m_running;
-}
+bool CTimer::isRunning() { return m_running; }
 
 void CTimer::fire() {
     if (m_singleShot)
@@ -180,8 +170,6 @@ void CTimer::fire() {
     callCallbackList(m_callbacks, static_cast<ITimer*>(this));
 }
 
-P<ITimerManager> createTimerManager() {
-    return newObject<CTimerManager>();
-}
+P<ITimerManager> createTimerManager() { return newObject<CTimerManager>(); }
 
 }  // namespace peru::win32

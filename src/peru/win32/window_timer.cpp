@@ -13,9 +13,7 @@ CWindowTimer::CWindowTimer(HWND parent, int32_t intervalMs) : CMessageWindow(par
         setInterval(intervalMs);
 }
 
-CWindowTimer::~CWindowTimer() {
-    stop();
-}
+CWindowTimer::~CWindowTimer() { stop(); }
 
 void CWindowTimer::setInterval(int32_t intervalMs) {
     if (intervalMs < 0)

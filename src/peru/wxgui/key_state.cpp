@@ -16,12 +16,30 @@ struct SKeyPair {
 };
 
 const SKeyPair kKeys[] = {
-    {8, WXK_BACK},         {9, WXK_TAB},           {13, WXK_RETURN},       {16, WXK_SHIFT},
-    {17, WXK_CONTROL},     {18, WXK_ALT},          {19, WXK_PAUSE},        {27, WXK_ESCAPE},
-    {32, WXK_SPACE},       {33, WXK_PAGEUP},       {34, WXK_PAGEDOWN},     {35, WXK_END},
-    {36, WXK_HOME},        {37, WXK_LEFT},         {38, WXK_UP},           {39, WXK_RIGHT},
-    {40, WXK_DOWN},        {45, WXK_INSERT},       {46, WXK_DELETE},       {93, WXK_MENU},
-    {107, WXK_NUMPAD_ADD}, {109, WXK_NUMPAD_SUBTRACT}, {187, '+'},         {189, '-'},
+    {8, WXK_BACK},
+    {9, WXK_TAB},
+    {13, WXK_RETURN},
+    {16, WXK_SHIFT},
+    {17, WXK_CONTROL},
+    {18, WXK_ALT},
+    {19, WXK_PAUSE},
+    {27, WXK_ESCAPE},
+    {32, WXK_SPACE},
+    {33, WXK_PAGEUP},
+    {34, WXK_PAGEDOWN},
+    {35, WXK_END},
+    {36, WXK_HOME},
+    {37, WXK_LEFT},
+    {38, WXK_UP},
+    {39, WXK_RIGHT},
+    {40, WXK_DOWN},
+    {45, WXK_INSERT},
+    {46, WXK_DELETE},
+    {93, WXK_MENU},
+    {107, WXK_NUMPAD_ADD},
+    {109, WXK_NUMPAD_SUBTRACT},
+    {187, '+'},
+    {189, '-'},
 };
 
 bool isDown(int32_t virtualKey) {
@@ -43,8 +61,6 @@ int toWxKeyCode(int32_t virtualKey) {
     return 0;
 }
 
-void installKeyStateQuery() {
-    win32::setKeyStateQuery(&isDown);
-}
+void installKeyStateQuery() { win32::setKeyStateQuery(&isDown); }
 
 }  // namespace peru::wxgui

@@ -14,8 +14,8 @@ TEST(CKeyboardManagerTest, TranslatesKeysVirtualKeysAndNames) {
         const char* name;    // of getKeyName; null for the null string
     };
     const SCase cases[] = {
-        {-1, 13, "Enter"},  {-40, 121, "F10"},   {-31, 112, "F1"},       {-54, 135, "F24"},
-        {97, 65, "a"},      {122, 90, "z"},      {48, 48, "0"},          {-18, 187, "Add"},
+        {-1, 13, "Enter"},   {-40, 121, "F10"},        {-31, 112, "F1"}, {-54, 135, "F24"},
+        {97, 65, "a"},       {122, 90, "z"},           {48, 48, "0"},    {-18, 187, "Add"},
         {8, 8, "Backspace"}, {-77, 183, "LaunchApp2"}, {65, 0, "A"},     {-22, 0, nullptr},
         {0, 0, ""},
     };
@@ -41,8 +41,8 @@ TEST(CKeyboardManagerTest, FindsKeysByNameIgnoringCase) {
         int32_t key;
     };
     const SCase cases[] = {
-        {"enter", -1}, {"ENTER", -1}, {"Enter", -1}, {"f10", -40}, {"a", 97}, {"A", 65},
-        {"xy", 0},     {"", 0},       {"pagedown", -6},
+        {"enter", -1}, {"ENTER", -1}, {"Enter", -1}, {"f10", -40},     {"a", 97},
+        {"A", 65},     {"xy", 0},     {"", 0},       {"pagedown", -6},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(keys->getKeyByName(cases[i].name), cases[i].key) << "case " << i;

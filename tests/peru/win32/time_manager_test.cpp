@@ -161,8 +161,8 @@ TEST_F(CTimeManagerTest, LocalRoundTripsUnderThreeZones) {
     for (const SCase& c : cases) {
         useZone(c.zone);
         EXPECT_EQ(times.getStandardOffset(), c.standardOffset) << c.zone;
-        for (auto [fields, offset] : {std::pair{july, c.summerOffset},
-                                      std::pair{january, c.winterOffset}}) {
+        for (auto [fields, offset] :
+             {std::pair{july, c.summerOffset}, std::pair{january, c.winterOffset}}) {
             int64_t utc = times.fromFields(fields) + 123;
             EXPECT_EQ(times.getLocalOffset(utc), offset) << c.zone;
             EXPECT_EQ(times.utcToLocal(utc) - utc, offset) << c.zone;

@@ -12,9 +12,7 @@ namespace peru::win32 {
 namespace {
 
 int64_t g_now = 1000;
-int64_t fakeClock() {
-    return g_now;
-}
+int64_t fakeClock() { return g_now; }
 
 struct SFiring {
     std::string* log;
@@ -83,8 +81,8 @@ TEST(CTimerManagerTest, StartOnceAndSetIntervalOnRunningTimers) {
     ta->startRepeating();
     tb->startRepeating();
     g_now += 60;
-    ta->startOnce();        // keeps its due time (1100), fires once more
-    tb->setInterval(100);   // moves to 1160
+    ta->startOnce();       // keeps its due time (1100), fires once more
+    tb->setInterval(100);  // moves to 1160
     g_now = 1100;
     manager->processDue();
     EXPECT_EQ(log, "a");

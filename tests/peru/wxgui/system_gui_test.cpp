@@ -35,9 +35,7 @@ private:
     std::function<void()> m_body;
 };
 
-P<IAction> action(std::function<void()> body) {
-    return newObject<CLambdaAction>(std::move(body));
-}
+P<IAction> action(std::function<void()> body) { return newObject<CLambdaAction>(std::move(body)); }
 
 TEST(CSystemGuiTest, WorkTimerAndActionsRunFromWxAlsoInAModalDialog) {
     ASSERT_TRUE(startTestApp());
@@ -63,22 +61,24 @@ TEST(CSystemGuiTest, WorkTimerAndActionsRunFromWxAlsoInAModalDialog) {
     guard.StartOnce(10000);
 
     system->postAction(action([&] {
-        firstRan = true;
-        dialog = new wxDialog(nullptr, wxID_ANY, "modal");
-        runsAtModalStart = worker->runs;
-        // Posted from another thread while the dialog's own loop runs.
-        poster = std::thread([&] {
-            std::this_thread::sleep_for(300ms);
-            system->postAction(action([&] {
-                secondRanInModal = dialog->IsModal();
-                runsAtModalEnd = worker->runs;
-                dialog->EndModal(0);
-            }).get());
-        });
-        dialog->ShowModal();
-        dialog->Destroy();
-        wxTheApp->ExitMainLoop();
-    }).get());
+                           firstRan = true;
+                           dialog = new wxDialog(nullptr, wxID_ANY, "modal");
+                           runsAtModalStart = worker->runs;
+                           // Posted from another thread once the work timer has ticked inside
+                           // the dialog's own loop.
+                           poster = std::thread([&, start = runsAtModalStart] {
+                               for (int i = 0; i < 500 && worker->runs < start + 3; ++i)
+                                   std::this_thread::sleep_for(10ms);
+                               system->postAction(action([&] {
+                                                      secondRanInModal = dialog->IsModal();
+                                                      runsAtModalEnd = worker->runs;
+                                                      dialog->EndModal(0);
+                                                  }).get());
+                           });
+                           dialog->ShowModal();
+                           dialog->Destroy();
+                           wxTheApp->ExitMainLoop();
+                       }).get());
 
     wxTheApp->OnRun();
     guard.Stop();
@@ -86,8 +86,7 @@ TEST(CSystemGuiTest, WorkTimerAndActionsRunFromWxAlsoInAModalDialog) {
         poster.join();
     EXPECT_TRUE(firstRan);
     EXPECT_TRUE(secondRanInModal);
-    // About 15 ticks of 20 ms passed inside the modal loop.
-    EXPECT_GE(runsAtModalEnd - runsAtModalStart, 5);
+    EXPECT_GE(runsAtModalEnd - runsAtModalStart, 3);
     system->removeWorker(worker.get());
 }
 

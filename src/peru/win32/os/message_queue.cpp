@@ -109,8 +109,8 @@ bool takeMessage(SThreadQueue& queue, MSG& out, HWND window, uint32_t first, uin
         }
     }
     if (includeQuit && queue.quitPosted && window == nullptr && inRange(WM_QUIT, first, last)) {
-        out = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(queue.quitCode), 0,
-                  monotonicMilliseconds()};
+        out =
+            MSG{nullptr, WM_QUIT, static_cast<WPARAM>(queue.quitCode), 0, monotonicMilliseconds()};
         if (remove)
             queue.quitPosted = false;
         return true;
@@ -171,8 +171,8 @@ gboolean sourceDispatch(GSource* source, GSourceFunc, gpointer) {
     return G_SOURCE_CONTINUE;
 }
 
-GSourceFuncs g_sourceFuncs = {sourcePrepare, sourceCheck, sourceDispatch, nullptr, nullptr,
-                              nullptr};
+GSourceFuncs g_sourceFuncs = {sourcePrepare, sourceCheck, sourceDispatch,
+                              nullptr,       nullptr,     nullptr};
 
 SThreadQueue::SThreadQueue() {
     eventFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);

@@ -42,8 +42,7 @@ PERU_EXPORT bool killTimer(HWND window, uintptr_t id);
 /// Takes (or with `remove` false, looks at) the first message of the calling
 /// thread's queue for `window` (null: any) whose id lies in [first, last]
 /// (0, 0: all): posted messages first, then WM_QUIT, then a due timer.
-PERU_EXPORT bool peekMessage(MSG& message, HWND window, uint32_t first, uint32_t last,
-                             bool remove);
+PERU_EXPORT bool peekMessage(MSG& message, HWND window, uint32_t first, uint32_t last, bool remove);
 /// Waits for the next message of the calling thread (null window: any) and
 /// takes it. False for WM_QUIT.
 PERU_EXPORT bool getMessage(MSG& message, HWND window);
