@@ -84,6 +84,27 @@ TEST(CMessageWindowTest, AnotherThreadPumpsItsOwnWindowWhileOthersPost) {
     EXPECT_EQ(testing::drainMainLoop(), 0);
 }
 
+TEST(CMessageWindowTest, PumpingOneWindowWaitsForItsOwnMessagesAndLeavesOthersQueued) {
+    std::vector<int> log;
+    P<CRecorder> recorder = newObject<CRecorder>(&log, 1);
+    P<CMessageWindow> other = newObject<CMessageWindow>(nullptr);
+    P<CMessageWindow> window = newObject<CMessageWindow>(nullptr);
+    window->addMessageListener(recorder.get());
+    other->addMessageListener(recorder.get());
+    other->postMessage(WM_USER, 5, 0);
+    std::thread poster([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        window->postMessage(WM_USER, 6, 0);
+    });
+    window->pumpMessage();
+    poster.join();
+    EXPECT_EQ(log, (std::vector<int>{1006}));
+    testing::drainMainLoop();
+    EXPECT_EQ(log, (std::vector<int>{1006, 1005}));
+    window->removeMessageListener(recorder.get());
+    other->removeMessageListener(recorder.get());
+}
+
 TEST(CMainThreadRunnerTest, RefusesAnyThreadButTheMainThread) {
     std::string error;
     std::thread worker([&] {

@@ -58,10 +58,13 @@ struct SThreadQueue {
                 return true;
         return false;
     }
-    int nextTimeoutLocked(int64_t now) const {
+    /// Milliseconds until the next timer of `window` (null: any) is due; -1
+    /// for none.
+    int nextTimeoutLocked(int64_t now, HWND window = nullptr) const {
         int64_t earliest = -1;
         for (const STimer& timer : timers)
-            if (earliest < 0 || timer.due < earliest)
+            if ((window == nullptr || timer.window == window) &&
+                (earliest < 0 || timer.due < earliest))
                 earliest = timer.due;
         if (earliest < 0)
             return -1;
@@ -301,12 +304,21 @@ bool peekMessage(MSG& message, HWND window, uint32_t first, uint32_t last, bool 
 bool getMessage(MSG& message, HWND window) {
     SThreadQueue& queue = currentQueue();
     while (!takeMessage(queue, message, window, 0, 0, true, true)) {
+        if (window == nullptr) {
+            waitForMessage(-1);
+            continue;
+        }
+        // Messages of other windows stay queued: wait for the next post or
+        // for this window's next timer instead of spinning on them.
         int timeout;
         {
             std::lock_guard<std::mutex> locked(queue.lock);
-            timeout = queue.nextTimeoutLocked(monotonicMilliseconds());
+            timeout = queue.nextTimeoutLocked(monotonicMilliseconds(), window);
         }
-        waitForMessage(timeout);
+        struct pollfd entry = {queue.eventFd, POLLIN, 0};
+        if (poll(&entry, 1, timeout) < 0 && errno != EINTR)
+            raiseErrno("poll", errno);
+        queue.drainWakeups();
     }
     return message.message != WM_QUIT;
 }
