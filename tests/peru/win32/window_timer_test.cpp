@@ -2,6 +2,7 @@
 // restarts from the timer's own listener, interval checks.
 #include "peru/win32/window_timer.h"
 
+#include <stdexcept>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,26 @@ TEST(CWindowTimerTest, StopDropsTicksAndRestartFromTheListenerKeepsTicking) {
     EXPECT_EQ(counter->ticks, stoppedAt);
     EXPECT_FALSE(timer->isRunning());
     timer->removeTimerListener(counter.get());
+}
+
+class CThrowingListener : public CObject, public CWindowTimer::ITimerListener {
+public:
+    void onTimer(CWindowTimer*) override {
+        ++ticks;
+        throw std::runtime_error("listener failed");
+    }
+    int ticks = 0;
+};
+
+TEST(CWindowTimerTest, AnErrorInAListenerIsReportedAndTheLoopGoesOn) {
+    P<CWindowTimer> timer = newObject<CWindowTimer>(nullptr, 10);
+    P<CThrowingListener> listener = newObject<CThrowingListener>();
+    timer->addTimerListener(listener.get());
+    timer->start();
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(testing::runMainLoopUntil([&] { return listener->ticks >= 2; }));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("listener failed"), std::string::npos);
+    timer->removeTimerListener(listener.get());
 }
 
 TEST(CWindowTimerTest, NegativeIntervalsAreRefusedAndLeaveTheTimerAlone) {

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -91,6 +93,7 @@ struct SWindowRecord {
 };
 
 std::mutex g_windowsLock;  // guards g_windows and g_nextWindow
+// Never freed: windows of global objects are destroyed after static data.
 std::unordered_map<HWND, SWindowRecord>* g_windows = new std::unordered_map<HWND, SWindowRecord>;
 uintptr_t g_nextWindow = 0x1000;
 
@@ -169,8 +172,17 @@ gboolean sourceDispatch(GSource* source, GSourceFunc, gpointer) {
     MSG message;
     // WM_QUIT is left for the program's own loops; the GLib loop has its own
     // way to end.
-    while (budget-- > 0 && takeMessage(queue, message, nullptr, 0, 0, true, false))
-        dispatchMessage(message);
+    while (budget-- > 0 && takeMessage(queue, message, nullptr, 0, 0, true, false)) {
+        // An error must not unwind through GLib's C frames (that would end
+        // the process): it is reported and the loop goes on.
+        try {
+            dispatchMessage(message);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "error in a message handler: %s\n", error.what());
+        } catch (...) {
+            std::fprintf(stderr, "error in a message handler\n");
+        }
+    }
     return G_SOURCE_CONTINUE;
 }
 
