@@ -15,12 +15,13 @@ enum EUriToPathFlags : int {
 };
 
 /// The local path of a "file" URI or of a URI without a scheme (its decoded
-/// path); for any other URI its text form with `kUriToPathFallback`, else an
-/// empty text. A null URI gives an empty text.
+/// path), through the path service (`IPathes::uriToPath`); for any other URI,
+/// and a "file" URI naming another host, its text form with
+/// `kUriToPathFallback`, else an empty text. A null URI gives an empty text.
 PERU_EXPORT String uriToPathViaSystem(const IURI* uri, int flags);
 
-/// The "file" URI of an absolute local path; a relative path gives a
-/// relative URI. Blanks, "%", "#" and "?" are escaped, so that
+/// The "file" URI of an absolute local path through the path service; a
+/// relative path gives a relative URI. Blanks, "%", "#" and "?" are escaped, so that
 /// `uriToPathViaSystem` gives the path back.
 PERU_EXPORT P<IURI> pathToURIViaSystem(const String& path);
 

@@ -2,7 +2,10 @@
 // to make the platform's objects.
 #pragma once
 
+#include "peru/i_dynamic_library_loader.h"
+#include "peru/i_guid_factory.h"
 #include "peru/i_mutex_factory.h"
+#include "peru/i_pathes.h"
 #include "peru/i_signal.h"
 #include "peru/i_simple_thread_local_storage_factory.h"
 #include "peru/i_system.h"
@@ -14,7 +17,10 @@
 
 namespace peru::win32 {
 
+PERU_EXPORT P<IDynamicLibraryLoader> createDynamicLibraryLoader();
+PERU_EXPORT P<IGUIDFactory> createGUIDFactory();
 PERU_EXPORT P<IMutexFactory> createMutexFactory();
+PERU_EXPORT P<IPathes> createPathes();
 PERU_EXPORT P<ISignalFactory> createSignalFactory();
 PERU_EXPORT P<ISystem> createSystem();
 PERU_EXPORT P<IThreadManager> createThreadManager();

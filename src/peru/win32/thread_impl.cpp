@@ -24,7 +24,7 @@ void reportEscapedError(uint32_t threadId, const char* text) {
 }  // namespace
 
 CThreadImpl::CThreadImpl(const SMethodTarget& target)
-    : m_finished(createSignal()), m_target(target) {
+    : m_storage(getThreadLocalStorageManager()), m_finished(createSignal()), m_target(target) {
     m_finished->reset();
 }
 

@@ -10,6 +10,7 @@
 #include "peru/method_target.h"
 #include "peru/object.h"
 #include "peru/p.h"
+#include "peru/thread_local_storage_manager.h"
 
 namespace peru::win32 {
 
@@ -33,6 +34,7 @@ private:
     static void runThread(void* self);
     void run();
 
+    P<CThreadLocalStorageManager> m_storage;
     P<ISignal> m_finished;
     SMethodTarget m_target;
     std::mutex m_stateLock;

@@ -1,15 +1,25 @@
 // Recursive process mutexes and per-user named mutexes.
 #include "peru/win32/mutex_factory.h"
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "peru/cast.h"
+#include "peru/exception.h"
 #include "peru/mutex_factory.h"
 #include "peru/mutex_locker.h"
 #include "peru/string.h"
+#include "peru/uri_to_path.h"
+#include "peru/win32/i_win32_process.h"
+#include "peru/win32/process_factory.h"
+#include "support/program_folder.h"
 
 namespace peru::win32 {
 namespace {
@@ -68,6 +78,53 @@ TEST(CMutexFactoryTest, GlobalMutexExcludesOtherProcessesUntilFullyReleased) {
     EXPECT_FALSE(tryLockInChildProcess(name));
     mutex->unlock();
     EXPECT_TRUE(tryLockInChildProcess(name));
+}
+
+TEST(CMutexFactoryTest, SingleInstanceGuardIsFreedWhenItsHolderIsKilled) {
+    const char* name = "{8d1f2a64-single-instance-kill-test}";
+    std::string ready = "/tmp/peru-mutex-ready-" + std::to_string(getpid());
+    unlink(ready.c_str());
+    P<IURI> helper = pathToURIViaSystem(
+        String::fromUTF8((lumi_test::programFolder() + "/peru_process_test_helper").c_str(), -1));
+    P<IProcess> holder = newObject<CProcessFactory>()->createProcessOrRaise(
+        helper.get(), String::fromUTF8(("lock " + std::string(name) + " " + ready).c_str(), -1),
+        PFrail<IURI>(), PFrail<IURI>(), 0);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (access(ready.c_str(), F_OK) != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_EQ(0, access(ready.c_str(), F_OK));
+
+    P<IMutex> guard = createGlobalMutex(String::fromUTF8(name, -1));
+    EXPECT_FALSE(guard->tryLock());
+    ASSERT_EQ(0, kill(cast<IWin32Process>(holder.get())->getHandle(), SIGKILL));
+    while (!holder->hasExited() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_TRUE(guard->tryLock());
+    guard->unlock();
+    unlink(ready.c_str());
+}
+
+TEST(CMutexFactoryTest, LockFolderOthersMayEnterIsRefusedWithTheMutexText) {
+    char base[] = "/tmp/peru-mutex-test-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(base));
+    std::string folder = std::string(base) + "/lumivista";
+    ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
+    ASSERT_EQ(0, chmod(folder.c_str(), 0755));
+    const char* old = getenv("XDG_RUNTIME_DIR");
+    std::string saved = old ? old : "";
+    setenv("XDG_RUNTIME_DIR", base, 1);
+    try {
+        createGlobalMutex(String("shared-guard"));
+        ADD_FAILURE() << "no error";
+    } catch (const CException& error) {
+        EXPECT_EQ(String("Error createing global mutex shared-guard"), error.getText());
+    }
+    if (old)
+        setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
+    rmdir(folder.c_str());
+    rmdir(base);
 }
 
 TEST(CMutexFactoryTest, NamesCannotLeaveThePrivateFolder) {

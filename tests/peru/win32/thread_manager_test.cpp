@@ -12,6 +12,7 @@
 
 #include "peru/exception.h"
 #include "peru/mutex_factory.h"
+#include "peru/thread_local_storage_manager.h"
 #include "peru/thread_manager.h"
 #include "support/counted_object.h"
 
@@ -37,6 +38,10 @@ public:
         errno = 0;
         nice = getpriority(PRIO_PROCESS, 0);
     }
+    void storeLocalValue() {
+        peru::getThreadLocalStorageManager()->setValue(slot, 42);
+        recordsWhileRunning = peru::getThreadLocalStorageManager()->getRecordCountForTesting();
+    }
     void raiseError() { throw peru::CError("the body gave up"); }
     void raiseForeign() { throw std::runtime_error("foreign failure"); }
     void joinItself() {
@@ -56,6 +61,8 @@ public:
     std::atomic<bool> onMainThread{true};
     std::atomic<int> nice{-100};
     std::string joinError;
+    int32_t slot = 0;
+    std::atomic<int32_t> recordsWhileRunning{0};
 };
 
 /// A thread may release its target just after `join` has returned, so each
@@ -134,6 +141,18 @@ TEST_F(CThreadManagerTest, EscapingErrorsAreReportedAndEndOnlyTheirThread) {
         std::string report = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(report.find(texts[i]), std::string::npos) << report;
     }
+}
+
+TEST_F(CThreadManagerTest, EndedThreadHasDroppedItsLocalValuesWhenJoinReturns) {
+    const P<peru::CThreadLocalStorageManager>& storage = peru::getThreadLocalStorageManager();
+    P<CProbe> probe = makeProbe();
+    probe->slot = storage->allocateSlot();
+    int32_t before = storage->getRecordCountForTesting();
+    P<peru::IThread> thread = peru::createThread(peru::bindMethod(probe, &CProbe::storeLocalValue));
+    thread->join(0);
+    EXPECT_EQ(before + 1, probe->recordsWhileRunning);
+    EXPECT_EQ(before, storage->getRecordCountForTesting());
+    storage->freeSlot(probe->slot);
 }
 
 TEST_F(CThreadManagerTest, ThreadCannotJoinItself) {

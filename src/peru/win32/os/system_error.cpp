@@ -14,6 +14,13 @@ std::string describeErrno(int error) {
     return text;
 }
 
+std::string describeKnownErrno(int error) {
+    // glibc names every errno value it knows; others only get "Unknown error".
+    if (strerrorname_np(error) == nullptr)
+        return std::string();
+    return describeErrno(error);
+}
+
 void raiseErrno(const std::string& what, int error) {
     std::string message = what + ": " + describeErrno(error);
     throw CError(String::fromUTF8(message.c_str(), static_cast<int>(message.size())));

@@ -1,0 +1,79 @@
+// peru/win32/os/process_list.cpp: reading the proc file system.
+#include "peru/win32/os/process_list.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace peru::win32::os {
+
+namespace {
+
+std::string executableName(const std::string& folder) {
+    char target[4096];
+    ssize_t length = readlink((folder + "/exe").c_str(), target, sizeof target);
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof target)
+        return std::string();
+    std::string path(target, static_cast<size_t>(length));
+    // The kernel marks a replaced or removed file.
+    const std::string deleted = " (deleted)";
+    if (path.size() > deleted.size() &&
+        path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0)
+        path.resize(path.size() - deleted.size());
+    return path.substr(path.rfind('/') + 1);
+}
+
+}  // namespace
+
+bool parseProcessStat(const std::string& line, SProcessEntry& entry) {
+    size_t open = line.find(" (");
+    size_t close = line.rfind(") ");
+    if (open == std::string::npos || close == std::string::npos || close < open)
+        return false;
+    char* end = nullptr;
+    unsigned long pid = std::strtoul(line.c_str(), &end, 10);
+    if (end != line.c_str() + open)
+        return false;
+    // After ") " come the state letter, a blank and the parent's id.
+    if (close + 4 >= line.size())
+        return false;
+    const char* parent = line.c_str() + close + 4;
+    unsigned long ppid = std::strtoul(parent, &end, 10);
+    if (end == parent)
+        return false;
+    entry.processId = static_cast<uint32_t>(pid);
+    entry.parentProcessId = static_cast<uint32_t>(ppid);
+    entry.name = line.substr(open + 2, close - open - 2);
+    return true;
+}
+
+std::vector<SProcessEntry> listProcesses() {
+    std::vector<SProcessEntry> list;
+    DIR* proc = opendir("/proc");
+    if (!proc)
+        return list;
+    while (dirent* item = readdir(proc)) {
+        if (item->d_name[0] < '1' || item->d_name[0] > '9')
+            continue;
+        std::string folder = std::string("/proc/") + item->d_name;
+        std::ifstream stat(folder + "/stat");
+        std::string line((std::istreambuf_iterator<char>(stat)), {});
+        SProcessEntry entry;
+        if (!parseProcessStat(line, entry))
+            continue;
+        std::string name = executableName(folder);
+        if (!name.empty())
+            entry.name = name;
+        list.push_back(entry);
+    }
+    closedir(proc);
+    std::sort(list.begin(), list.end(), [](const SProcessEntry& a, const SProcessEntry& b) {
+        return a.processId < b.processId;
+    });
+    return list;
+}
+
+}  // namespace peru::win32::os

@@ -1,0 +1,177 @@
+// peru/win32/os/spawn.cpp: posix_spawn, waitid and setpriority for children.
+#include "peru/win32/os/spawn.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <dirent.h>
+#include <pthread.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace peru::win32::os {
+
+namespace {
+
+/// Owns the spawn attributes and file actions of one start.
+class CSpawnSetup {
+public:
+    CSpawnSetup() {
+        posix_spawnattr_init(&m_attributes);
+        posix_spawn_file_actions_init(&m_actions);
+    }
+    ~CSpawnSetup() {
+        posix_spawn_file_actions_destroy(&m_actions);
+        posix_spawnattr_destroy(&m_attributes);
+    }
+    CSpawnSetup(const CSpawnSetup&) = delete;
+    CSpawnSetup& operator=(const CSpawnSetup&) = delete;
+
+    int prepare(const std::string& workingFolder) {
+        // The child starts with no blocked signal and default dispositions,
+        // whatever this process ignores (SIGPIPE) or blocks.
+        sigset_t empty;
+        sigset_t all;
+        sigemptyset(&empty);
+        sigfillset(&all);
+        sigdelset(&all, SIGKILL);
+        sigdelset(&all, SIGSTOP);
+        if (int error = posix_spawnattr_setsigmask(&m_attributes, &empty))
+            return error;
+        if (int error = posix_spawnattr_setsigdefault(&m_attributes, &all))
+            return error;
+        if (int error = posix_spawnattr_setflags(&m_attributes,
+                                                 POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF))
+            return error;
+        if (int error = posix_spawn_file_actions_addclosefrom_np(&m_actions, 3))
+            return error;
+        if (!workingFolder.empty())
+            if (int error = posix_spawn_file_actions_addchdir_np(&m_actions, workingFolder.c_str()))
+                return error;
+        return 0;
+    }
+
+    const posix_spawnattr_t* attributes() const { return &m_attributes; }
+    const posix_spawn_file_actions_t* actions() const { return &m_actions; }
+
+private:
+    posix_spawnattr_t m_attributes;
+    posix_spawn_file_actions_t m_actions;
+};
+
+/// The lowest nice value this user may give: RLIMIT_NICE holds 20 - nice.
+int lowestAllowedNice() {
+    struct rlimit limit;
+    if (getrlimit(RLIMIT_NICE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return -20;
+    return 20 - static_cast<int>(limit.rlim_cur);
+}
+
+bool setThreadNiceClamped(id_t threadId, int nice) {
+    if (setpriority(PRIO_PROCESS, threadId, nice) == 0)
+        return true;
+    if (errno != EACCES && errno != EPERM)
+        return false;
+    // Raising a priority needs privileges: take the highest one allowed, or
+    // keep the current one when even that is refused.
+    errno = 0;
+    int current = getpriority(PRIO_PROCESS, threadId);
+    if (errno != 0)
+        return false;
+    int allowed = lowestAllowedNice();
+    if (allowed < current && allowed > nice)
+        setpriority(PRIO_PROCESS, threadId, allowed);
+    return true;
+}
+
+void* reapWhenEnded(void* pid) {
+    pid_t child = static_cast<pid_t>(reinterpret_cast<intptr_t>(pid));
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+pid_t spawnProcess(const std::string& path, const std::vector<std::string>& arguments,
+                   const std::string& workingFolder, int nice, int& error) {
+    CSpawnSetup setup;
+    error = setup.prepare(workingFolder);
+    if (error)
+        return -1;
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    error = posix_spawn(&pid, path.c_str(), setup.actions(), setup.attributes(), argv.data(),
+                        environ);
+    if (error)
+        return -1;
+    if (nice != 0)
+        setProcessNice(pid, nice);
+    return pid;
+}
+
+bool tryReapChild(pid_t pid, int& exitCode) {
+    siginfo_t info{};
+    int result;
+    do {
+        result = waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG);
+    } while (result < 0 && errno == EINTR);
+    if (result < 0 || info.si_pid == 0)
+        return false;
+    exitCode = info.si_code == CLD_EXITED ? (info.si_status & 0xff) : 128 + info.si_status;
+    return true;
+}
+
+void reapChildInBackground(pid_t pid) {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    pthread_attr_setstacksize(&attributes, 64 * 1024);
+    pthread_t thread;
+    int error = pthread_create(&thread, &attributes, &reapWhenEnded,
+                               reinterpret_cast<void*>(static_cast<intptr_t>(pid)));
+    pthread_attr_destroy(&attributes);
+    if (error != 0) {
+        // Without a thread the child is reaped only if it has already ended;
+        // a zombie is the lesser harm than blocking the caller.
+        int ignored;
+        tryReapChild(pid, ignored);
+    }
+}
+
+bool setProcessNice(pid_t pid, int nice) {
+    // Linux keeps a nice value per thread: set it on each of the child's.
+    std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* folder = opendir(tasks.c_str());
+    if (!folder)
+        return setThreadNiceClamped(static_cast<id_t>(pid), nice);
+    bool allSet = true;
+    while (dirent* entry = readdir(folder)) {
+        if (entry->d_name[0] < '0' || entry->d_name[0] > '9')
+            continue;
+        id_t thread = static_cast<id_t>(std::strtoul(entry->d_name, nullptr, 10));
+        if (!setThreadNiceClamped(thread, nice) && errno != ESRCH)
+            allSet = false;
+    }
+    closedir(folder);
+    return allSet;
+}
+
+bool getProcessNice(pid_t pid, int& nice) {
+    errno = 0;
+    int value = getpriority(PRIO_PROCESS, static_cast<id_t>(pid));
+    if (errno != 0)
+        return false;
+    nice = value;
+    return true;
+}
+
+}  // namespace peru::win32::os
