@@ -8,6 +8,7 @@
 #include "peru/callback_list.h"
 #include "peru/i_action.h"
 #include "peru/i_enum.h"
+#include "peru/i_file_times.h"
 #include "peru/i_uri.h"
 #include "peru/i_work_loop_listener.h"
 #include "peru/i_worker_manager.h"
@@ -23,9 +24,9 @@ namespace peru {
 // TODO(#6): the file, folder, temporary file and system information
 // operations of the system object (process id, OS description, memory,
 // processors, shell open, special folders, temp files and folders, moves,
-// copies, deletions, user name, displays, adapters, file times, name checks,
-// keep-awake, hardware id) join this interface with the file system and
-// system information pieces.
+// copies, deletions, user name, displays, adapters, name checks, keep-awake,
+// hardware id) join this interface with the file system and system
+// information pieces.
 class PERU_EXPORT ISystem : public virtual IWorkerManager {
 public:
     /// Address of the head of the callback list run after a `doWork` that
@@ -60,6 +61,11 @@ public:
     virtual void addWorkLoopListener(IWorkLoopListener* listener) = 0;
     virtual void addWorkLoopListenerOwned(IWorkLoopListener* listener) = 0;
     virtual bool removeWorkLoopListener(IWorkLoopListener* listener) = 0;
+    /// The local path of a "file" URI (see `IPathes::uriToPath`).
+    virtual String uriToPath(const IURI* uri, bool otherAsText) = 0;
+    virtual P<IURI> pathToURI(const String& path) = 0;
+    /// The three times of a file; all 0 when it cannot be read.
+    virtual P<IFileTimes> getFileTimes(const IURI* uri) = 0;
 };
 
 }  // namespace peru

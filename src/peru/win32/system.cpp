@@ -7,9 +7,11 @@
 #include "peru/mutex_factory.h"
 #include "peru/mutex_locker.h"
 #include "peru/no_such_object_error.h"
+#include "peru/pathes.h"
 #include "peru/system.h"
 #include "peru/uri_to_path.h"
 #include "peru/win32/creators.h"
+#include "peru/win32/file_times.h"
 #include "peru/win32/os/executable_path.h"
 #include "peru/win32/os/message_queue.h"
 
@@ -40,7 +42,7 @@ private:
 
 }  // namespace
 
-CSystem::CSystem() : m_lineSeparator("\r\n") {
+CSystem::CSystem() : m_pathes(getPathes()), m_lineSeparator("\r\n") {
     m_lock = createMutex();
     m_messageWindow = newObject<CMessageWindow>(nullptr);
     createWorkTimer();
@@ -330,6 +332,14 @@ P<IEnum> CSystem::getSubSystems(const String& type) {
 P<IURI> CSystem::getExecutableURI() { return m_executableURI; }
 
 String CSystem::getLineSeparator() { return m_lineSeparator; }
+
+String CSystem::uriToPath(const IURI* uri, bool otherAsText) {
+    return m_pathes->uriToPath(uri, otherAsText);
+}
+
+P<IURI> CSystem::pathToURI(const String& path) { return m_pathes->pathToURI(path); }
+
+P<IFileTimes> CSystem::getFileTimes(const IURI* uri) { return newObject<win32::CFileTimes>(uri); }
 
 P<ISystem> createSystem() { return newObject<CSystem>(); }
 

@@ -10,6 +10,7 @@
 
 #include "peru/frail_array.h"
 #include "peru/i_mutex.h"
+#include "peru/i_pathes.h"
 #include "peru/win32/i_win32_system.h"
 #include "peru/win32/i_win32_system_message_handler.h"
 #include "peru/win32/message_window.h"
@@ -67,6 +68,9 @@ public:
     void addWorkLoopListener(IWorkLoopListener* listener) override;
     void addWorkLoopListenerOwned(IWorkLoopListener* listener) override;
     bool removeWorkLoopListener(IWorkLoopListener* listener) override;
+    String uriToPath(const IURI* uri, bool otherAsText) override;
+    P<IURI> pathToURI(const String& path) override;
+    P<IFileTimes> getFileTimes(const IURI* uri) override;
 
     void onTimer(CWindowTimer* timer) override;
 
@@ -86,6 +90,7 @@ private:
     /// Hands one message to the hooks and, unless consumed, to its window.
     void handleMessage(MSG& message, bool quitWhenNotConsumed);
 
+    P<IPathes> m_pathes;
     bool m_timerEnabled = true;
     P<CWindowTimer> m_workTimer;
     TFrailArray<IWin32SystemMessageHandler> m_messageHandlers;

@@ -15,6 +15,7 @@
 
 #include "peru/no_such_object_error.h"
 #include "peru/system.h"
+#include "peru/uri.h"
 #include "peru/win32/os/message_queue.h"
 #include "support/main_loop.h"
 
@@ -254,6 +255,13 @@ TEST(CSystemTest, KnowsTheProgramAndTheLineSeparator) {
     P<IURI> program = system->getExecutableURI();
     ASSERT_TRUE(program);
     EXPECT_TRUE(program->getPath()->endsWith(u"/peru_win32_tests"));
+    String path = system->uriToPath(program.get(), false);
+    EXPECT_TRUE(path->endsWith(u"/peru_win32_tests"));
+    EXPECT_TRUE(system->pathToURI(path)->isScheme("file"));
+    P<IFileTimes> times = system->getFileTimes(program.get());
+    EXPECT_GT(times->getLastWriteTime(), 0);
+    P<IFileTimes> missing = system->getFileTimes(makeURI("file:///no/such/file").get());
+    EXPECT_EQ(missing->getLastWriteTime(), 0);
 }
 
 }  // namespace
