@@ -8,7 +8,19 @@
 
 namespace peru::win32 {
 
+namespace {
+
+String negativeIntervalText() {
+    return localize("peru.win32.CWindowTimer.IntervalGEZero",
+                    "window timer intervals have to be >=0");
+}
+
+}  // namespace
+
 CWindowTimer::CWindowTimer(HWND parent, int32_t intervalMs) : CMessageWindow(parent) {
+    // The error must not hold this object: it dies when the constructor fails.
+    if (intervalMs < 0)
+        throw CInvalidArgError(negativeIntervalText(), "CWindowTimer");
     if (intervalMs != 0)
         setInterval(intervalMs);
 }
@@ -17,9 +29,7 @@ CWindowTimer::~CWindowTimer() { stop(); }
 
 void CWindowTimer::setInterval(int32_t intervalMs) {
     if (intervalMs < 0)
-        throw CInvalidArgError(localize("peru.win32.CWindowTimer.IntervalGEZero",
-                                        "window timer intervals have to be >=0"),
-                               "setInterval", this);
+        throw CInvalidArgError(negativeIntervalText(), "setInterval", this);
     m_interval = intervalMs;
     if (m_timerId != 0) {
         stop();
