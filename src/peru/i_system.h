@@ -23,8 +23,8 @@ namespace peru {
 /// code, the sub-system and the worker manager operations.
 // TODO(#6): the file, folder, temporary file and system information
 // operations of the system object (process id, OS description, memory,
-// processors, shell open, special folders, temp files and folders, moves,
-// copies, deletions, user name, displays, adapters, name checks, keep-awake,
+// processors, shell open, special folders, unique files, temporary and unique
+// folders, moves, copies, deletions, user name, displays, adapters, name checks, keep-awake,
 // hardware id) join this interface with the file system and system
 // information pieces.
 class PERU_EXPORT ISystem : public virtual IWorkerManager {
@@ -64,6 +64,14 @@ public:
     /// The local path of a "file" URI (see `IPathes::uriToPath`).
     virtual String uriToPath(const IURI* uri, bool otherAsText) = 0;
     virtual P<IURI> pathToURI(const String& path) = 0;
+    /// The "file" URI (ending with "/") of the private temporary folder.
+    virtual P<IURI> getTempFolder() = 0;
+    /// A new empty file "<prefix><8 hex digits><suffix>" in the temporary
+    /// folder, made exclusively with mode 0600 and remembered for
+    /// `deleteTempFiles`. Raises `CError` when none can be made.
+    virtual P<IURI> createTempFile(const String& prefix, const String& suffix) = 0;
+    /// Deletes the remembered temporary files that still exist; forgets all.
+    virtual void deleteTempFiles() = 0;
     /// The three times of a file; all 0 when it cannot be read.
     virtual P<IFileTimes> getFileTimes(const IURI* uri) = 0;
 };

@@ -9,11 +9,13 @@
 #include "peru/no_such_object_error.h"
 #include "peru/pathes.h"
 #include "peru/system.h"
+#include "peru/temp_file.h"
 #include "peru/uri_to_path.h"
 #include "peru/win32/creators.h"
 #include "peru/win32/file_times.h"
 #include "peru/win32/os/executable_path.h"
 #include "peru/win32/os/message_queue.h"
+#include "peru/win32/os/temp_file.h"
 
 namespace peru::win32 {
 namespace {
@@ -340,6 +342,28 @@ String CSystem::uriToPath(const IURI* uri, bool otherAsText) {
 P<IURI> CSystem::pathToURI(const String& path) { return m_pathes->pathToURI(path); }
 
 P<IFileTimes> CSystem::getFileTimes(const IURI* uri) { return newObject<win32::CFileTimes>(uri); }
+
+P<IURI> CSystem::getTempFolder() {
+    std::string folder = os::privateTempFolder() + "/";
+    return pathToURIViaSystem(String::fromUTF8(folder.data(), static_cast<int32_t>(folder.size())));
+}
+
+P<IURI> CSystem::createTempFile(const String& prefix, const String& suffix) {
+    P<IURI> file = peru::createTempFile(prefix, suffix);
+    CMutexLocker locked(m_lock);
+    m_tempFiles.push_back(file);
+    return file;
+}
+
+void CSystem::deleteTempFiles() {
+    std::vector<P<IURI>> files;
+    {
+        CMutexLocker locked(m_lock);
+        files.swap(m_tempFiles);
+    }
+    for (const P<IURI>& file : files)
+        peru::deleteFile(file.get());
+}
 
 P<ISystem> createSystem() { return newObject<CSystem>(); }
 

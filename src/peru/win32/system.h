@@ -71,6 +71,9 @@ public:
     String uriToPath(const IURI* uri, bool otherAsText) override;
     P<IURI> pathToURI(const String& path) override;
     P<IFileTimes> getFileTimes(const IURI* uri) override;
+    P<IURI> getTempFolder() override;
+    P<IURI> createTempFile(const String& prefix, const String& suffix) override;
+    void deleteTempFiles() override;
 
     void onTimer(CWindowTimer* timer) override;
 
@@ -101,6 +104,7 @@ private:
     bool m_quitFlag = false;
     int32_t m_exitCode = 0;
     std::deque<P<IAction>> m_actions;
+    std::vector<P<IURI>> m_tempFiles;  // guarded by m_lock; the files stay at teardown
     P<IURI> m_executableURI;
     String m_lineSeparator;
     SCallbackNode* m_callbacks = nullptr;

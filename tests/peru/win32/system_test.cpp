@@ -3,6 +3,7 @@
 #include "peru/win32/system.h"
 
 #include <pthread.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <future>
@@ -262,6 +263,27 @@ TEST(CSystemTest, KnowsTheProgramAndTheLineSeparator) {
     EXPECT_GT(times->getLastWriteTime(), 0);
     P<IFileTimes> missing = system->getFileTimes(makeURI("file:///no/such/file").get());
     EXPECT_EQ(missing->getLastWriteTime(), 0);
+}
+
+std::string utf8(const String& text) {
+    String terminated = text.toUTF8();
+    return static_cast<const char*>(terminated->getData());
+}
+
+TEST(CSystemTest, TemporaryFilesArePrivateAndDeletedOnRequest) {
+    P<CSystem> system = newObject<CSystem>();
+    P<IURI> folder = system->getTempFolder();
+    ASSERT_TRUE(folder->isFolder());
+    P<IURI> first = system->createTempFile("lv", ".tmp");
+    P<IURI> second = system->createTempFile("lv", ".tmp");
+    std::string path = utf8(system->uriToPath(first.get(), false));
+    struct stat status;
+    ASSERT_EQ(lstat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_EQ(utf8(first->getPath()).rfind(utf8(folder->getPath()), 0), 0u);
+    EXPECT_NE(utf8(first->getPath()), utf8(second->getPath()));
+    system->deleteTempFiles();
+    EXPECT_NE(lstat(path.c_str(), &status), 0);
 }
 
 }  // namespace
