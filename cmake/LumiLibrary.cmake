@@ -49,6 +49,8 @@ function(lumi_add_tests name)
   set(labels ${ARG_LABEL})
   if(ARG_GUI)
     list(APPEND labels gui)
+    # Each run (listing included) gets its own X server.
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "xvfb-run;-a")
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}

@@ -8,8 +8,10 @@
 #include "peru/i_pathes.h"
 #include "peru/i_signal.h"
 #include "peru/i_simple_thread_local_storage_factory.h"
+#include "peru/i_system.h"
 #include "peru/i_thread_manager.h"
 #include "peru/i_time_manager.h"
+#include "peru/i_timer_manager.h"
 #include "peru/i_unique_number_generator.h"
 #include "peru/p.h"
 
@@ -20,8 +22,10 @@ PERU_EXPORT P<IGUIDFactory> createGUIDFactory();
 PERU_EXPORT P<IMutexFactory> createMutexFactory();
 PERU_EXPORT P<IPathes> createPathes();
 PERU_EXPORT P<ISignalFactory> createSignalFactory();
+PERU_EXPORT P<ISystem> createSystem();
 PERU_EXPORT P<IThreadManager> createThreadManager();
 PERU_EXPORT P<ITimeManager> createTimeManager();
+PERU_EXPORT P<ITimerManager> createTimerManager();
 PERU_EXPORT P<ISimpleThreadLocalStorageFactory> createThreadLocalStorageFactory();
 PERU_EXPORT P<IUniqueNumberGenerator> createUniqueNumberGenerator();
 

@@ -3,6 +3,8 @@
 
 #include <cerrno>
 #include <ctime>
+#include <langinfo.h>
+#include <locale.h>
 
 #include "peru/win32/os/system_error.h"
 
@@ -23,6 +25,93 @@ SLocalCalendar toLocalCalendar(int64_t secondsSince1970) {
         raiseErrno("cannot convert time to local calendar", errno);
     return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour,
             fields.tm_min,         fields.tm_sec,     fields.tm_wday};
+}
+
+}  // namespace peru::win32::os
+
+namespace peru::win32::os {
+namespace {
+
+struct tm wallClockFields(int64_t wallSecondsSince1970) {
+    time_t seconds = static_cast<time_t>(wallSecondsSince1970);
+    struct tm fields;
+    if (!gmtime_r(&seconds, &fields))
+        raiseErrno("cannot convert time to calendar fields", EOVERFLOW);
+    return fields;
+}
+
+/// strftime in the user's LC_TIME (wxWidgets may have set the C library's
+/// own locale to anything).
+std::string formatInUserLocale(const char* format, const struct tm& fields) {
+    locale_t user = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0));
+    if (user == static_cast<locale_t>(0))
+        user = newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(0));
+    char buffer[128];
+    size_t length = strftime_l(buffer, sizeof buffer, format, &fields, user);
+    freelocale(user);
+    return std::string(buffer, length);
+}
+
+}  // namespace
+
+int64_t realTimeMicroseconds() {
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+int64_t localOffsetSeconds(int64_t secondsSince1970) {
+    tzset();
+    time_t seconds = static_cast<time_t>(secondsSince1970);
+    struct tm fields;
+    if (!localtime_r(&seconds, &fields))
+        raiseErrno("cannot convert time to local calendar", errno);
+    return fields.tm_gmtoff;
+}
+
+int64_t standardOffsetSeconds() {
+    tzset();
+    return -static_cast<int64_t>(timezone);
+}
+
+int64_t localWallClockToUniversal(int64_t wallSecondsSince1970) {
+    tzset();
+    struct tm fields = wallClockFields(wallSecondsSince1970);
+    fields.tm_isdst = -1;
+    errno = 0;
+    time_t universal = mktime(&fields);
+    if (universal == static_cast<time_t>(-1) && errno != 0)
+        raiseErrno("cannot convert local time", errno);
+    return static_cast<int64_t>(universal);
+}
+
+std::string formatLocaleDate(int year, int month, int day) {
+    struct tm fields = {};
+    fields.tm_year = year - 1900;
+    fields.tm_mon = month - 1;
+    fields.tm_mday = day;
+    return formatInUserLocale("%x", fields);
+}
+
+std::string formatLocaleTime(int hour, int minute) {
+    struct tm fields = {};
+    fields.tm_hour = hour;
+    fields.tm_min = minute;
+    // The locale's time format without its seconds ("%H:%M:%S" -> "%H:%M").
+    locale_t user = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0));
+    std::string format = user ? nl_langinfo_l(T_FMT, user) : "%H:%M:%S";
+    if (user)
+        freelocale(user);
+    for (const char* seconds : {":%S", ".%S", "%S"}) {
+        size_t at = format.find(seconds);
+        if (at != std::string::npos)
+            format.erase(at, std::char_traits<char>::length(seconds));
+    }
+    if (format == "%T")
+        format = "%H:%M";
+    if (format == "%r")
+        format = "%I:%M %p";
+    return formatInUserLocale(format.c_str(), fields);
 }
 
 }  // namespace peru::win32::os

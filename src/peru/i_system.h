@@ -1,0 +1,79 @@
+// peru/i_system.h: the system object, hub of the platform's services: the
+// periodic work on the GUI thread, actions handed to that thread, the
+// registry of sub-systems and the program's place.
+#pragma once
+
+#include <cstdint>
+
+#include "peru/callback_list.h"
+#include "peru/i_action.h"
+#include "peru/i_enum.h"
+#include "peru/i_file_times.h"
+#include "peru/i_uri.h"
+#include "peru/i_work_loop_listener.h"
+#include "peru/i_worker_manager.h"
+#include "peru/p.h"
+#include "peru/string.h"
+
+namespace peru {
+
+/// The process-wide system object, reached through `getSystem` (system.h) and
+/// created on the thread that is to run its work (the GUI thread). Threads
+/// other than that one may call `postAction`, `quit`, `isQuitting`, the exit
+/// code, the sub-system and the worker manager operations.
+// TODO(#6): the file, folder, temporary file and system information
+// operations of the system object (process id, OS description, memory,
+// processors, shell open, special folders, unique files, temporary and unique
+// folders, moves, copies, deletions, user name, displays, adapters, name checks, keep-awake,
+// hardware id) join this interface with the file system and system
+// information pieces.
+class PERU_EXPORT ISystem : public virtual IWorkerManager {
+public:
+    /// Address of the head of the callback list run after a `doWork` that
+    /// handled a message or an action.
+    virtual SCallbackNode** getCallbackList() = 0;
+    /// Registers `object` under `type`; an object may stand under several.
+    virtual void addSubSystem(const String& type, IBase* object) = 0;
+    /// A null `type` removes the object from every type. True when found.
+    virtual bool removeSubSystem(const String& type, IBase* object) = 0;
+    /// First object of `type`; raises `CNoSuchObjectError` when none.
+    virtual P<IBase> getSubSystem(const String& type) = 0;
+    /// First object of `type`, or null.
+    virtual P<IBase> findSubSystem(const String& type) = 0;
+    virtual P<IEnum> getSubSystems(const String& type) = 0;
+    /// The "file" URI of the running program.
+    virtual P<IURI> getExecutableURI() = 0;
+    virtual String getLineSeparator() = 0;
+    /// The object's own blocking loop until `quit`.
+    virtual void runWorkLoop() = 0;
+    /// Waits for one message and dispatches it.
+    virtual void processNextMessage() = 0;
+    /// Queues `action` (the queue takes a reference) for the next `doWork` on
+    /// the system object's thread. Any thread.
+    virtual void postAction(IAction* action) = 0;
+    virtual void quit() = 0;
+    virtual bool isQuitting() = 0;
+    virtual void setExitCode(int32_t code) = 0;
+    virtual int32_t getExitCode() = 0;
+    /// False stops the work timer (queued actions then wait); true makes a
+    /// new system window and timer.
+    virtual void setWorkTimerEnabled(bool enabled) = 0;
+    virtual void addWorkLoopListener(IWorkLoopListener* listener) = 0;
+    virtual void addWorkLoopListenerOwned(IWorkLoopListener* listener) = 0;
+    virtual bool removeWorkLoopListener(IWorkLoopListener* listener) = 0;
+    /// The local path of a "file" URI (see `IPathes::uriToPath`).
+    virtual String uriToPath(const IURI* uri, bool otherAsText) = 0;
+    virtual P<IURI> pathToURI(const String& path) = 0;
+    /// The "file" URI (ending with "/") of the private temporary folder.
+    virtual P<IURI> getTempFolder() = 0;
+    /// A new empty file "<prefix><8 hex digits><suffix>" in the temporary
+    /// folder, made exclusively with mode 0600 and remembered for
+    /// `deleteTempFiles`. Raises `CError` when none can be made.
+    virtual P<IURI> createTempFile(const String& prefix, const String& suffix) = 0;
+    /// Deletes the remembered temporary files that still exist; forgets all.
+    virtual void deleteTempFiles() = 0;
+    /// The three times of a file; all 0 when it cannot be read.
+    virtual P<IFileTimes> getFileTimes(const IURI* uri) = 0;
+};
+
+}  // namespace peru

@@ -1,0 +1,45 @@
+// peru/win32/help_manager.h: help objects for compiled HTML help files. A
+// ".chm" file is shown from the HTML folder beside it (the same name without
+// the extension, extracted when the program is built), in the default browser.
+#pragma once
+
+#include <string>
+
+#include "peru/i_help_manager.h"
+#include "peru/object.h"
+
+namespace peru::win32 {
+
+/// The global help manager (`getHelpManager`); no state, any thread.
+class PERU_EXPORT CHelpManager : public CObject, public virtual IHelpManager {
+public:
+    /// A `CChmHelp` for a URI whose extension is ".chm" in any case, else null.
+    P<IHelp> createHelp(const IURI* helpFile) override;
+};
+
+/// Opens topics of one help file; used on the GUI thread.
+class PERU_EXPORT CChmHelp : public CObject, public virtual IHelp {
+public:
+    /// Opens a page URI; answers false when nothing could show it.
+    using Launcher = bool (*)(const std::string& uri);
+
+    explicit CChmHelp(const IURI* helpFile);
+    ~CChmHelp() override;
+
+    void showHelp(const String& topic) override;
+
+    /// The page URI a topic opens: the topic with "." and "/" turned into "_",
+    /// ".htm" before its "#" anchor (or at its end), in the HTML folder of the
+    /// help file; the folder's "index.htm" for the null topic.
+    std::string getTopicURI(const String& topic) const;
+
+    /// Replaces the browser (null: the default browser again).
+    static void setLauncherForTesting(Launcher launcher);
+
+private:
+    P<IURI> m_helpFile;
+};
+
+PERU_EXPORT const P<IHelpManager>& getHelpManager();
+
+}  // namespace peru::win32

@@ -1,0 +1,31 @@
+// peru/win32/win32_types.h: the few Windows types and message ids that appear
+// in the platform layer's interfaces. Windows are opaque handles of our own
+// per-thread message queues (os/message_queue.h); nothing here emulates the
+// Windows API.
+#pragma once
+
+#include <cstdint>
+
+namespace peru::win32 {
+
+struct SWindowHandle;
+/// A message window: a key into the table of live windows, never dereferenced.
+using HWND = SWindowHandle*;
+using WPARAM = uintptr_t;
+using LPARAM = intptr_t;
+using LRESULT = intptr_t;
+
+/// One message taken from a thread's queue.
+struct MSG {
+    HWND hwnd = nullptr;  // null for a message of the thread itself
+    uint32_t message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    int64_t time = 0;  // monotonic milliseconds when it was posted or made
+};
+
+constexpr uint32_t WM_QUIT = 0x12;
+constexpr uint32_t WM_TIMER = 0x113;
+constexpr uint32_t WM_USER = 0x400;
+
+}  // namespace peru::win32

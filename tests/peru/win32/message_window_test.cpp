@@ -1,0 +1,124 @@
+// Message windows: listeners, the GLib-served main-thread queue, other
+// threads' own queues, and the main-thread runner.
+#include "peru/win32/message_window.h"
+
+#include <future>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "peru/exception.h"
+#include "peru/win32/main_thread_runner.h"
+#include "peru/win32/os/message_queue.h"
+#include "support/main_loop.h"
+
+namespace peru::win32 {
+namespace {
+
+class CRecorder : public CObject, public CMessageWindow::IMessageListener {
+public:
+    explicit CRecorder(std::vector<int>* log, int tag) : m_log(log), m_tag(tag) {}
+    void onMessage(uint32_t message, WPARAM wParam, LPARAM) override {
+        if (message == WM_USER)
+            m_log->push_back(m_tag * 1000 + static_cast<int>(wParam));
+    }
+
+private:
+    std::vector<int>* m_log;
+    int m_tag;
+};
+
+TEST(CMessageWindowTest, GLibLoopDeliversToEveryListenerNewestFirst) {
+    std::vector<int> log;
+    P<CMessageWindow> first = newObject<CMessageWindow>(nullptr);
+    P<CMessageWindow> second = newObject<CMessageWindow>(nullptr);
+    P<CRecorder> older = newObject<CRecorder>(&log, 1);
+    P<CRecorder> newer = newObject<CRecorder>(&log, 2);
+    first->addMessageListener(older.get());
+    first->addMessageListener(newer.get());
+    second->addMessageListener(older.get());
+    EXPECT_TRUE(first->postMessage(WM_USER, 7, 0));
+    EXPECT_TRUE(second->postMessage(WM_USER, 8, 0));
+    EXPECT_TRUE(testing::runMainLoopUntil([&] { return log.size() == 3; }));
+    EXPECT_EQ(log, (std::vector<int>{2007, 1007, 1008}));
+
+    EXPECT_TRUE(first->removeMessageListener(newer.get()));
+    EXPECT_FALSE(first->removeMessageListener(newer.get()));
+    first->removeMessageListener(older.get());
+    second->removeMessageListener(older.get());
+}
+
+TEST(CMessageWindowTest, MessagesQueuedForADestroyedWindowReachNobody) {
+    std::vector<int> log;
+    P<CRecorder> recorder = newObject<CRecorder>(&log, 1);
+    P<CMessageWindow> window = newObject<CMessageWindow>(nullptr);
+    window->addMessageListener(recorder.get());
+    HWND handle = window->getHandle();
+    window->postMessage(WM_USER, 1, 0);
+    window = nullptr;
+    EXPECT_FALSE(os::postMessage(handle, WM_USER, 2, 0));
+    testing::drainMainLoop();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(CMessageWindowTest, AnotherThreadPumpsItsOwnWindowWhileOthersPost) {
+    std::vector<int> log;
+    P<CMessageWindow> window;
+    std::promise<void> made;
+    std::thread owner([&] {
+        window = newObject<CMessageWindow>(nullptr);
+        made.set_value();
+        P<CRecorder> recorder = newObject<CRecorder>(&log, 1);
+        window->addMessageListener(recorder.get());
+        while (log.size() < 3)
+            window->pumpMessage();
+        window->removeMessageListener(recorder.get());
+    });
+    made.get_future().wait();
+    for (WPARAM i = 0; i < 3; ++i)
+        window->postMessage(WM_USER, i, 0);
+    owner.join();
+    EXPECT_EQ(log, (std::vector<int>{1000, 1001, 1002}));
+    // The main thread's GLib loop never sees another thread's messages.
+    EXPECT_EQ(testing::drainMainLoop(), 0);
+}
+
+TEST(CMessageWindowTest, PumpingOneWindowWaitsForItsOwnMessagesAndLeavesOthersQueued) {
+    std::vector<int> log;
+    P<CRecorder> recorder = newObject<CRecorder>(&log, 1);
+    P<CMessageWindow> other = newObject<CMessageWindow>(nullptr);
+    P<CMessageWindow> window = newObject<CMessageWindow>(nullptr);
+    window->addMessageListener(recorder.get());
+    other->addMessageListener(recorder.get());
+    other->postMessage(WM_USER, 5, 0);
+    std::thread poster([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        window->postMessage(WM_USER, 6, 0);
+    });
+    window->pumpMessage();
+    poster.join();
+    EXPECT_EQ(log, (std::vector<int>{1006}));
+    testing::drainMainLoop();
+    EXPECT_EQ(log, (std::vector<int>{1006, 1005}));
+    window->removeMessageListener(recorder.get());
+    other->removeMessageListener(recorder.get());
+}
+
+TEST(CMainThreadRunnerTest, RefusesAnyThreadButTheMainThread) {
+    std::string error;
+    std::thread worker([&] {
+        try {
+            CMainThreadRunner runner;
+        } catch (const CException& raised) {
+            error = raised.what();
+        }
+    });
+    worker.join();
+    EXPECT_EQ(error,
+              "CMainThreadRunner must be initialized from the main thread of the application");
+    EXPECT_TRUE(getMainThreadRunner()->getWindow());
+}
+
+}  // namespace
+}  // namespace peru::win32

@@ -1,0 +1,30 @@
+// Starts one wxWidgets application for the test program, logging to stderr
+// (the default log target would open message boxes).
+#pragma once
+
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+namespace peru::wxgui {
+
+class CTestApp : public wxApp {
+public:
+    bool OnInit() override {
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        return true;
+    }
+};
+
+/// The application, made on the first call (the main thread).
+inline bool startTestApp() {
+    if (wxTheApp)
+        return true;
+    static int argc = 1;
+    static char name[] = "peru_wxgui_tests";
+    static char* argv[] = {name, nullptr};
+    wxApp::SetInstance(new CTestApp);
+    return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+}
+
+}  // namespace peru::wxgui

@@ -1,0 +1,61 @@
+// support/main_loop.h: runs GLib's default main context, as the editor's
+// toolkit does, until a condition holds or a time limit passes.
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+#include <glib.h>
+
+namespace peru::testing {
+
+/// Iterates the default main context until `done` answers true or `limit`
+/// passes; answers `done()`.
+inline bool runMainLoopUntil(const std::function<bool()>& done,
+                             std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+    struct SState {
+        GMainLoop* loop;
+        const std::function<bool()>* done;
+    } state{loop, &done};
+    // Checks the condition every 2 ms from inside the loop.
+    guint check = g_timeout_add(
+        2,
+        [](gpointer data) -> gboolean {
+            auto* state = static_cast<SState*>(data);
+            if ((*state->done)())
+                g_main_loop_quit(state->loop);
+            return G_SOURCE_CONTINUE;
+        },
+        &state);
+    guint stop = g_timeout_add(
+        static_cast<guint>(limit.count()),
+        [](gpointer data) -> gboolean {
+            g_main_loop_quit(static_cast<GMainLoop*>(data));
+            return G_SOURCE_REMOVE;
+        },
+        loop);
+    if (!done())
+        g_main_loop_run(loop);
+    g_source_remove(check);
+    if (GSource* source = g_main_context_find_source_by_id(nullptr, stop))
+        g_source_destroy(source);
+    g_main_loop_unref(loop);
+    return done();
+}
+
+/// Runs the default main context for `duration`.
+inline void runMainLoopFor(std::chrono::milliseconds duration) {
+    runMainLoopUntil([] { return false; }, duration);
+}
+
+/// Dispatches what is ready now, without waiting; answers how many iterations
+/// dispatched something.
+inline int drainMainLoop() {
+    int dispatched = 0;
+    while (g_main_context_iteration(nullptr, FALSE))
+        ++dispatched;
+    return dispatched;
+}
+
+}  // namespace peru::testing
