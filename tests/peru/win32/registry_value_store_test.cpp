@@ -175,7 +175,8 @@ TEST_F(CRegistryValueStoreTest, TwoProcessesShareTheHive) {
 }
 
 TEST_F(CRegistryValueStoreTest, TheMachineHiveIsReadOnly) {
-    for (const char* uri : {"registry:HKEY_LOCAL_MACHINE/SOFTWARE/Tolmerra",
+    for (const char* uri : {"registry:HKEY_LOCAL_MACHINE/SYSTEM/CurrentControlSet/Control/Class/"
+                            "{4D36E972-E325-11CE-BFC1-08002BE10318}",
                             "registry:HKEY_USERS/x", "registry:HKEY_CLASSES_ROOT/.txt"}) {
         try {
             open(uri, 3);
