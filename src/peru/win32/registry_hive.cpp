@@ -139,6 +139,8 @@ bool modify(const std::string& path, bool readOnly,
         os::makeFolders(path.substr(0, slash), 0700);
     os::CFileLock lock(path + ".lock");
     lock.lockExclusive();
+    // Every writer holds the lock: what a killed writer left can go.
+    os::removeStaleReplacements(path);
     std::unique_ptr<TiXmlDocument> document = load(path);
     bool changed = change(document->FirstChildElement());
     if (changed)

@@ -174,6 +174,16 @@ TEST_F(CRegistryValueStoreTest, TwoProcessesShareTheHive) {
     EXPECT_TRUE(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3);
 }
 
+TEST_F(CRegistryValueStoreTest, TheNextWriterRemovesWhatAKilledWriterLeft) {
+    P<IValueStore> store = open("registry:HKEY_CURRENT_USER/Software", 3);
+    std::string leftover = hive() + ".Ab12Cd";
+    lumi_test::writeBytes(leftover, "<registry");
+    store->setInt("a", 1);
+    EXPECT_EQ(-1, access(leftover.c_str(), F_OK));
+    EXPECT_EQ(0, access(hive().c_str(), F_OK));
+    EXPECT_EQ(0, access((hive() + ".lock").c_str(), F_OK));
+}
+
 TEST_F(CRegistryValueStoreTest, TheMachineHiveIsReadOnly) {
     for (const char* uri : {"registry:HKEY_LOCAL_MACHINE/SYSTEM/CurrentControlSet/Control/Class/"
                             "{4D36E972-E325-11CE-BFC1-08002BE10318}",

@@ -3,8 +3,8 @@
 #include "peru/win32/os/whole_file.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,6 +108,21 @@ void replaceFileAtomically(const std::string& path, const std::string& bytes, un
     folder.fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder.fd >= 0)
         ::fsync(folder.fd);
+}
+
+void removeStaleReplacements(const std::string& path) {
+    std::string folder = folderOf(path);
+    std::string prefix = path.substr(path.rfind('/') + 1) + ".";
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing)
+        return;
+    // Names made by mkostemp: the file's name, ".", six more characters.
+    while (dirent* entry = ::readdir(listing)) {
+        std::string name = entry->d_name;
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
+            ::unlinkat(::dirfd(listing), name.c_str(), 0);
+    }
+    ::closedir(listing);
 }
 
 void makeFolders(const std::string& folder, unsigned mode) {

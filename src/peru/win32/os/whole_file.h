@@ -21,6 +21,11 @@ PERU_EXPORT bool readWholeFile(const std::string& path, std::string& bytes);
 PERU_EXPORT void replaceFileAtomically(const std::string& path, const std::string& bytes,
                                        unsigned mode, bool exactMode);
 
+/// Removes the files that `replaceFileAtomically` left beside `path` when
+/// its writer died before the rename. Only for callers that hold a lock
+/// which every writer of `path` takes: otherwise a live writer's file may go.
+PERU_EXPORT void removeStaleReplacements(const std::string& path);
+
 /// Makes `folder` and its missing parents with `mode`; raises on failure.
 PERU_EXPORT void makeFolders(const std::string& folder, unsigned mode);
 
