@@ -2,6 +2,7 @@
 #include "peru/xml_value_store.h"
 
 #include <mutex>
+
 #include <tinyxml.h>
 
 #include "peru/const_array.h"
@@ -42,9 +43,7 @@ void replaceAll(std::string& text, const std::string& find, const std::string& r
     }
 }
 
-std::string localPath(const IURI& uri) {
-    return win32::toUTF8Bytes(uriToPathViaSystem(&uri, 0));
-}
+std::string localPath(const IURI& uri) { return win32::toUTF8Bytes(uriToPathViaSystem(&uri, 0)); }
 
 [[noreturn]] void raiseParseError(const IURI* uri, int row) {
     String text = localize("peru.gui.CGUIBuilder.XMLParseError",

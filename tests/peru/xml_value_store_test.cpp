@@ -239,14 +239,13 @@ TEST(CXmlValueStoreFactoryTest, ServesOnlyXmlFiles) {
         std::string uri;
         bool served;
     } cases[] = {
-        {"file://" + folder.path() + "/a.xml", true},
-        {"file://" + folder.path() + "/a.XML", true},
-        {"file://" + folder.path() + "/a.txt", false},
-        {"file://" + folder.path() + "/xml", false},
+        {"file://" + folder.path() + "/a.xml", true},  {"file://" + folder.path() + "/a.XML", true},
+        {"file://" + folder.path() + "/a.txt", false}, {"file://" + folder.path() + "/xml", false},
         {"registry:HKEY_CURRENT_USER/a.xml", false},
     };
     for (const SCase& c : cases)
-        EXPECT_EQ(c.served, bool(factory->createValueStore(makeURI(String(c.uri.c_str())).get(), 0)))
+        EXPECT_EQ(c.served,
+                  bool(factory->createValueStore(makeURI(String(c.uri.c_str())).get(), 0)))
             << c.uri;
     EXPECT_FALSE(factory->createValueStore(nullptr, 0));
 }

@@ -4,9 +4,10 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <strings.h>
+
 #include <tinyxml.h>
 
 #include "peru/localize.h"
@@ -168,8 +169,8 @@ void CRegistryHive::createKey(const TRegistryKeyPath& key) {
     });
 }
 
-bool CRegistryHive::queryValue(const TRegistryKeyPath& key, const std::string& name,
-                               uint32_t& type, std::string& data) const {
+bool CRegistryHive::queryValue(const TRegistryKeyPath& key, const std::string& name, uint32_t& type,
+                               std::string& data) const {
     std::unique_ptr<TiXmlDocument> document = load(m_path);
     TiXmlElement* own = findKey(document->FirstChildElement(), key, false);
     TiXmlElement* value = own ? findChild(own, kValueName, name) : nullptr;

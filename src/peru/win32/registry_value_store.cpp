@@ -156,8 +156,7 @@ bool CRegistryValueStore::readVariable(const String& name, uint32_t type, std::s
     return m_hive.queryValue(m_key, toUTF8Bytes(name), storedType, data) && storedType == type;
 }
 
-String CRegistryValueStore::getString(const String& key, const String& defaultValue,
-                                      bool* found) {
+String CRegistryValueStore::getString(const String& key, const String& defaultValue, bool* found) {
     std::string bytes;
     bool have = readVariable(key, REG_SZ, bytes) && bytes.size() >= 2;
     if (found)
@@ -203,8 +202,7 @@ double CRegistryValueStore::getDouble(const String& key, double defaultValue, bo
 }
 
 P<IMemoryBlock> CRegistryValueStore::getBinary(const String& key,
-                                               const P<IMemoryBlock>& defaultValue,
-                                               bool* found) {
+                                               const P<IMemoryBlock>& defaultValue, bool* found) {
     std::string bytes;
     bool have = readVariable(key, REG_BINARY, bytes);
     if (found)

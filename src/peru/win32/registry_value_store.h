@@ -97,8 +97,7 @@ private:
 
 /// A new store on `subKeyPath` below `base`.
 PERU_EXPORT P<CRegistryValueStore> makeRegistryValueStore(ERegistryBaseKey base,
-                                                          const String& subKeyPath,
-                                                          int32_t flags);
+                                                          const String& subKeyPath, int32_t flags);
 
 /// The store of a "registry" URI ("registry:HKEY_CURRENT_USER/Software/x"),
 /// null for other schemes; raises for an unknown base key.

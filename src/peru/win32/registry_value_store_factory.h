@@ -8,8 +8,7 @@ namespace peru::win32 {
 
 /// Serves "registry" URIs with a `CRegistryValueStore`, null for other
 /// schemes. Stateless; any thread. Raises for an unknown base key.
-class PERU_EXPORT CRegistryValueStoreFactory : public CObject,
-                                               public virtual IValueStoreFactory {
+class PERU_EXPORT CRegistryValueStoreFactory : public CObject, public virtual IValueStoreFactory {
 public:
     CRegistryValueStoreFactory();
     ~CRegistryValueStoreFactory() override;

@@ -38,8 +38,8 @@ protected:
     void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
 
     P<IValueStore> open(const char* uri, int32_t flags) {
-        return newObject<CRegistryValueStoreFactory>()->createValueStore(
-            makeURI(String(uri)).get(), flags);
+        return newObject<CRegistryValueStoreFactory>()->createValueStore(makeURI(String(uri)).get(),
+                                                                         flags);
     }
 
     std::string hive() const { return m_folder.path() + "/lumivista/registry/HKCU.xml"; }
