@@ -166,6 +166,11 @@ TEST_F(CXmlValueStoreTest, SubStoresStayValidAfterReloadAndDeletion) {
     store->reload();
     EXPECT_EQ(String("2"), sub->getString("a", "", nullptr));
 
+    // Without a byte-order mark the file is still UTF-8.
+    writeBytes(m_file, "<valuestore>\r\n<s a=\"\xC3\xA9\"/>\r\n</valuestore>");
+    store->reload();
+    EXPECT_EQ(String(u"\u00e9"), sub->getString("a", "", nullptr));
+
     store->deleteSubStore("s");
     EXPECT_EQ(String("gone"), sub->getString("a", "gone", nullptr));
     sub->setString("b", "3");  // makes the element again
