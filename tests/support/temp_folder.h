@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <sys/wait.h>
 
 #include "peru/i_uri.h"
 #include "peru/p.h"
@@ -28,6 +30,7 @@ public:
     CTempFolder(const CTempFolder&) = delete;
     CTempFolder& operator=(const CTempFolder&) = delete;
 
+    const std::string& path() const { return m_path; }
     std::string path(const std::string& name) const { return m_path + "/" + name; }
     peru::P<peru::IURI> uri(const std::string& name) const {
         std::string full = path(name);
@@ -46,5 +49,23 @@ public:
 private:
     std::string m_path;
 };
+
+/// The bytes of a file; empty when it cannot be read.
+inline std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+inline void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+/// Runs a shell command line (test tools only) and answers its exit status.
+inline int run(const std::string& command) {
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 }  // namespace lumi_test

@@ -1,0 +1,36 @@
+// peru/win32/os/whole_file.h: reading a small file whole, and replacing one
+// atomically so that a crash never leaves it empty or truncated.
+#pragma once
+
+#include <string>
+
+#include "peru_export.h"
+
+namespace peru::win32::os {
+
+/// Reads all of `path` into `bytes`. False when the file does not exist;
+/// other failures raise `CError` with the system's text.
+PERU_EXPORT bool readWholeFile(const std::string& path, std::string& bytes);
+
+/// Writes `bytes` to a new file beside `path` (created exclusively, mode
+/// 0600), flushes it to disk, gives it the mode of the file it replaces, or
+/// for a new file `mode` (masked by the umask unless `exactMode`), and
+/// renames it over `path`. Either the old or the new content
+/// is found at `path` afterwards, never a mixture. Failures raise `CError`
+/// (EACCES and EROFS name a missing right) and leave `path` untouched.
+PERU_EXPORT void replaceFileAtomically(const std::string& path, const std::string& bytes,
+                                       unsigned mode, bool exactMode);
+
+/// Removes the files that `replaceFileAtomically` left beside `path` when
+/// its writer died before the rename. Only for callers that hold a lock
+/// which every writer of `path` takes: otherwise a live writer's file may go.
+PERU_EXPORT void removeStaleReplacements(const std::string& path);
+
+/// Makes `folder` and its missing parents with `mode`; raises on failure.
+PERU_EXPORT void makeFolders(const std::string& folder, unsigned mode);
+
+/// The user's configuration folder: $XDG_CONFIG_HOME when absolute, else
+/// $HOME/.config.
+PERU_EXPORT std::string userConfigFolder();
+
+}  // namespace peru::win32::os
