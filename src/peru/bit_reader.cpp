@@ -2,11 +2,15 @@
 #include "peru/bit_reader.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "peru/object_error.h"
 #include "peru/stream_error.h"
 
 namespace peru {
+
+// The errors name the class, not the object: bit readers and writers live
+// on the stack, and an error may outlive them.
 
 CBitReader::CBitReader(const uint8_t* data, int32_t length, int32_t order, int64_t startBit) {
     init(data, length, order, startBit);
@@ -14,7 +18,8 @@ CBitReader::CBitReader(const uint8_t* data, int32_t length, int32_t order, int64
 
 void CBitReader::init(const uint8_t* data, int32_t length, int32_t order, int64_t startBit) {
     if (length < 0 || startBit < 0 || startBit / 8 > INT32_MAX || (!data && length > 0))
-        throw CInvalidArgError(length < 0 ? "length" : "startBit", "init", this);
+        throw CInvalidArgError(length < 0 ? "length" : "startBit", "init", nullptr,
+                               &typeid(CBitReader));
     m_data = data;
     m_length = length;
     m_order = order;
@@ -24,7 +29,7 @@ void CBitReader::init(const uint8_t* data, int32_t length, int32_t order, int64_
 
 uint64_t CBitReader::readBits(int32_t n) {
     if (n < 1 || n > 64)
-        throw CInvalidArgError("n", "readBits", this);
+        throw CInvalidArgError("n", "readBits", nullptr, &typeid(CBitReader));
     int64_t unread = (int64_t{m_length} - m_byteIndex - 1) * 8 + m_bitsLeft;
     if (n > unread)
         throw CEndOfStreamError();
@@ -50,8 +55,6 @@ uint64_t CBitReader::readBits(int32_t n) {
     return result;
 }
 
-int64_t CBitReader::getBitPosition() const {
-    return int64_t{m_byteIndex} * 8 + 8 - m_bitsLeft;
-}
+int64_t CBitReader::getBitPosition() const { return int64_t{m_byteIndex} * 8 + 8 - m_bitsLeft; }
 
 }  // namespace peru

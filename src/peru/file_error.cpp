@@ -1,7 +1,7 @@
 // peru/file_error.cpp: texts and types of the file errors.
 #include "peru/file_error.h"
 
-#include "peru/localized_error_text.h"
+#include "peru/localize.h"
 
 namespace peru {
 
@@ -9,7 +9,7 @@ namespace {
 
 /// The localised text of `key` with "%FILE%" replaced by the URI's path.
 String fileText(const String& key, const String& defaultText, const IURI* uri) {
-    return localizedErrorText(key, defaultText).replace("%FILE%", describeURIForError(uri));
+    return localize(key, defaultText).replace("%FILE%", describeURIForError(uri));
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ P<CException> CFileError::clone() const {
 }
 
 CFileNotFoundError::CFileNotFoundError() : CFileError(String(SNull()), nullptr) {
-    setText(localizedErrorText("peru.CFileNotFoundError.GeneralDesc", "The file was not found."));
+    setText(localize("peru.CFileNotFoundError.GeneralDesc", "The file was not found."));
     setType("FileNotFoundError");
 }
 
@@ -68,7 +68,7 @@ CFileFormatNotSupportedError::CFileFormatNotSupportedError(const IURI* uri)
         setText(fileText("peru.CFileFormatNotSupportedError.Desc",
                          "The format of file '%FILE%' is not supported.", uri));
     else
-        setText(localizedErrorText("peru.CFileFormatNotSupportedError.Desc.FileUnknown",
+        setText(localize("peru.CFileFormatNotSupportedError.Desc.FileUnknown",
                                    "The file format is not supported."));
     setType("FileFormatNotSupportedError");
 }
@@ -83,7 +83,7 @@ CFileCorruptedError::CFileCorruptedError(const IURI* uri) : CFileError(String(SN
     if (uri)
         setText(fileText("peru.CFileCorruptedError.Desc", "The file '%FILE%' is corrupted.", uri));
     else
-        setText(localizedErrorText("peru.CFileCorruptedError.Desc.FileUnknown",
+        setText(localize("peru.CFileCorruptedError.Desc.FileUnknown",
                                    "The file is corrupted."));
     setType("FileCorruptedError");
 }

@@ -1,7 +1,7 @@
 // peru/uri_error.cpp: texts of the URI and volume errors.
 #include "peru/uri_error.h"
 
-#include "peru/localized_error_text.h"
+#include "peru/localize.h"
 #include "peru/uri_to_path.h"
 
 namespace peru {
@@ -30,11 +30,11 @@ P<IURI> CURIError::getURI() const {
 CURITypeNotSupportedError::CURITypeNotSupportedError(const IURI* uri)
     : CURIError(String(SNull()), uri) {
     if (uri)
-        setText(localizedErrorText("peru.CURITypeNotSupportedError.Desc",
+        setText(localize("peru.CURITypeNotSupportedError.Desc",
                                    "This type of URI ('%URI%') is not supported.")
                     .replace("%URI%", uri->getDescription()));
     else
-        setText(localizedErrorText("peru.CURITypeNotSupportedError.GeneralDesc",
+        setText(localize("peru.CURITypeNotSupportedError.GeneralDesc",
                                    "This type URI is not supported."));
 }
 

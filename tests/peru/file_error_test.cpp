@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "peru/localize.h"
 #include "peru/uri.h"
 #include "support/string_printer.h"
 
@@ -47,6 +48,19 @@ TEST(CFileErrorTest, TextsAndTypes) {
     }
     P<CException> corrupted = CFileCorruptedError().clone();
     EXPECT_NE(dynamic_cast<CFileCorruptedError*>(corrupted.get()), nullptr);
+}
+
+TEST(CFileErrorTest, LooksTheTextUpBeforeReplacingThePlaceholder) {
+    const P<IStringLocalizer>& localizer = getStringLocalizer();
+    localizer->setText("peru.CFileNotFoundError.Desc", "Datei '%FILE%' fehlt.");
+    localizer->setText("peru.CFileCorruptedError.Desc", "Datei besch\xC3\xA4" "digt.");
+    CURI file(String("file:///tmp/x.png"));
+    String found = CFileNotFoundError(&file).getText();
+    String corrupted = CFileCorruptedError(&file).getText();
+    localizer->clear();
+    EXPECT_EQ(found, String("Datei '/tmp/x.png' fehlt."));
+    // A translation without the placeholder keeps its own wording.
+    EXPECT_EQ(corrupted, String("Datei besch\xC3\xA4" "digt."));
 }
 
 }  // namespace

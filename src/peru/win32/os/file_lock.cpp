@@ -8,37 +8,14 @@
 #include <unistd.h>
 
 #include "peru/string.h"
+#include "peru/win32/os/escaped_name.h"
 #include "peru/win32/os/system_error.h"
 #include "peru/win32/os/user_folders.h"
 
 namespace peru::win32::os {
 
-namespace {
-
-/// Letters, digits, "-", "_" and "." stay; every other byte of the UTF-8 name
-/// becomes "%XX", so no name can reach outside the folder.
-std::string escapeFileName(const std::string& name) {
-    std::string escaped;
-    for (unsigned char c : name) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                     c == '-' || c == '_' || (c == '.' && !escaped.empty());
-        if (plain) {
-            escaped += static_cast<char>(c);
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            escaped += hex;
-        }
-    }
-    return escaped;
-}
-
-}  // namespace
-
 CFileLock CFileLock::openNamed(const String& name) {
-    String utf8 = name.toUTF8();
-    std::string text(static_cast<const char*>(utf8->getData()), utf8->getByteLength());
-    return CFileLock(privateRuntimeFolder() + "/mutex-" + escapeFileName(text) + ".lock");
+    return CFileLock(privateRuntimeFolder() + "/mutex-" + escapeFileName(utf8Of(name)) + ".lock");
 }
 
 CFileLock::CFileLock(const std::string& path) {
@@ -47,9 +24,7 @@ CFileLock::CFileLock(const std::string& path) {
         raiseErrno("cannot open lock file '" + path + "'", errno);
 }
 
-CFileLock::CFileLock(CFileLock&& other) noexcept : m_fd(other.m_fd) {
-    other.m_fd = -1;
-}
+CFileLock::CFileLock(CFileLock&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
 
 CFileLock::~CFileLock() {
     if (m_fd >= 0)
@@ -73,8 +48,6 @@ bool CFileLock::tryLockExclusive() {
     return true;
 }
 
-void CFileLock::unlock() {
-    flock(m_fd, LOCK_UN);
-}
+void CFileLock::unlock() { flock(m_fd, LOCK_UN); }
 
 }  // namespace peru::win32::os

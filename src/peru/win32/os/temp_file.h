@@ -1,0 +1,25 @@
+// peru/win32/os/temp_file.h: the user's private temporary folder and the
+// files made in it.
+#pragma once
+
+#include <string>
+
+#include "peru_export.h"
+
+namespace peru::win32::os {
+
+/// A private 0700 folder for temporary files: "lumivista-<uid>" inside
+/// $TMPDIR (else /tmp); made when missing and refused (`CError`) when it is
+/// not a folder owned by this user without access for others.
+PERU_EXPORT std::string privateTempFolder();
+
+/// Makes a new empty file "<prefix><8 hex digits><suffix>" in `folder`,
+/// created exclusively (O_EXCL, O_NOFOLLOW) with mode 0600, trying numbers
+/// until a name is free; answers its path. Raises `CError` on failure.
+PERU_EXPORT std::string createUniqueFile(const std::string& folder, const std::string& prefix,
+                                         const std::string& suffix);
+
+/// Removes a file; false when it could not be removed.
+PERU_EXPORT bool removeFile(const std::string& path);
+
+}  // namespace peru::win32::os
