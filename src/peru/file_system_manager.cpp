@@ -370,7 +370,10 @@ bool CFileSystemManager::moveFile(const IURI* source, const IURI* target, bool o
     requireFileURIs(source, target);
     copyFile(source, target, overwrite, listener);
     if (!fileExists(target)) return false;
-    return deleteFile(source, true);
+    // The source is removed for good: a moved file has its copy at the
+    // target, and the trash refuses many mounts (tmpfs, removable media),
+    // which would leave every such move half done.
+    return deleteFile(source, false);
 }
 
 bool CFileSystemManager::moveFile(const IURI* source, const IURI* target, bool overwrite) {
@@ -390,7 +393,7 @@ bool CFileSystemManager::moveFolder(const IURI* source, const IURI* target, bool
     if (!folderExists(source)) throw CFileNotFoundError(source);
     copyFolderTree(source, target, overwrite);
     if (!folderExists(target)) return false;
-    return deleteFolderTree(source, true);
+    return deleteFolderTree(source, false);  // for good, as in moveFile
 }
 
 void CFileSystemManager::copyFolderTree(const IURI* source, const IURI* target, bool overwrite) {
