@@ -24,7 +24,9 @@ namespace {
 
 constexpr int32_t kCopyBufferSize = 65536;
 
-bool isEmptyOrFolder(const IURI* uri) { return uri == nullptr || uri->isEmpty() || uri->isFolder(); }
+bool isEmptyOrFolder(const IURI* uri) {
+    return uri == nullptr || uri->isEmpty() || uri->isFolder();
+}
 
 void requireFileURIs(const IURI* source, const IURI* target) {
     if (isEmptyOrFolder(source) || isEmptyOrFolder(target)) {
@@ -61,9 +63,9 @@ bool isSameItem(const IURI* a, const IURI* b) {
 
 /// Closes a stream and swallows what closing raises: used on the way out of
 /// a failed copy, whose own error is the one to report.
-template <class TStream>
-void closeQuietly(const P<TStream>& stream) {
-    if (!stream) return;
+template <class TStream> void closeQuietly(const P<TStream>& stream) {
+    if (!stream)
+        return;
     try {
         stream->close();
     } catch (const CException&) {
@@ -80,14 +82,16 @@ P<IFileSystem> CFileSystemManager::findOwner(const IURI* uri, bool newestFirst) 
     size_t count = m_fileSystems.size();
     for (size_t i = 0; i < count; ++i) {
         const P<IFileSystem>& fileSystem = m_fileSystems[newestFirst ? count - 1 - i : i];
-        if (fileSystem->isURISupported(uri)) return fileSystem;
+        if (fileSystem->isURISupported(uri))
+            return fileSystem;
     }
     return nullptr;
 }
 
 P<IFileSystem> CFileSystemManager::findOwnerOrRaise(const IURI* uri, bool newestFirst) {
     P<IFileSystem> owner = findOwner(uri, newestFirst);
-    if (!owner) throw CURITypeNotSupportedError(uri);
+    if (!owner)
+        throw CURITypeNotSupportedError(uri);
     return owner;
 }
 
@@ -99,7 +103,8 @@ bool CFileSystemManager::isURISupported(const IURI* uri) {
 bool CFileSystemManager::isVolumeIdSupported(const String& volumeId) {
     CMutexLocker lock(m_mutex);
     for (auto it = m_fileSystems.rbegin(); it != m_fileSystems.rend(); ++it) {
-        if ((*it)->isVolumeIdSupported(volumeId)) return true;
+        if ((*it)->isVolumeIdSupported(volumeId))
+            return true;
     }
     return false;
 }
@@ -112,7 +117,8 @@ P<IFileSystemVolume> CFileSystemManager::getVolume(const IURI* uri) {
 P<IFileSystemVolume> CFileSystemManager::getVolumeById(const String& volumeId) {
     CMutexLocker lock(m_mutex);
     for (auto it = m_fileSystems.rbegin(); it != m_fileSystems.rend(); ++it) {
-        if ((*it)->isVolumeIdSupported(volumeId)) return (*it)->getVolumeById(volumeId);
+        if ((*it)->isVolumeIdSupported(volumeId))
+            return (*it)->getVolumeById(volumeId);
     }
     throw CInvalidVolumeIDError(volumeId);
 }
@@ -122,8 +128,10 @@ P<IConstArray> CFileSystemManager::getVolumeIds(const String& scheme) {
     P<CConstArray> all = CConstArray::create();
     for (const P<IFileSystem>& fileSystem : m_fileSystems) {
         P<IConstArray> ids = fileSystem->getVolumeIds(scheme);
-        if (!ids) continue;
-        for (int32_t i = 0; i < ids->getCount(); ++i) all->add(ids->get(i));
+        if (!ids)
+            continue;
+        for (int32_t i = 0; i < ids->getCount(); ++i)
+            all->add(ids->get(i));
     }
     return all;
 }
@@ -148,7 +156,8 @@ void CFileSystemManager::addVolumeListener(const P<IFileSystemVolumeListener>& l
 
 void CFileSystemManager::removeVolumeListener(IFileSystemVolumeListener* listener) {
     CMutexLocker lock(m_mutex);
-    if (!m_volumeListeners.remove(listener)) return;
+    if (!m_volumeListeners.remove(listener))
+        return;
     if (m_volumeListeners.getCount() == 0) {
         for (auto it = m_fileSystems.rbegin(); it != m_fileSystems.rend(); ++it) {
             (*it)->removeVolumeListener(static_cast<IFileSystemVolumeListener*>(this));
@@ -166,8 +175,10 @@ P<IConstArray> CFileSystemManager::getRootObjects() {
     P<CConstArray> all = CConstArray::create();
     for (const P<IFileSystem>& fileSystem : m_fileSystems) {
         P<IConstArray> roots = fileSystem->getRootObjects();
-        if (!roots) continue;
-        for (int32_t i = 0; i < roots->getCount(); ++i) all->add(roots->get(i));
+        if (!roots)
+            continue;
+        for (int32_t i = 0; i < roots->getCount(); ++i)
+            all->add(roots->get(i));
     }
     return all;
 }
@@ -177,8 +188,7 @@ P<IConstArray> CFileSystemManager::getObjectChain(const IURI* uri) {
     return findOwnerOrRaise(uri, true)->getObjectChain(uri);
 }
 
-P<IFileObjectCursor> CFileSystemManager::createFolderCursor(const IURI* uri,
-                                                            const String& filter) {
+P<IFileObjectCursor> CFileSystemManager::createFolderCursor(const IURI* uri, const String& filter) {
     CMutexLocker lock(m_mutex);
     return findOwnerOrRaise(uri, true)->createFolderCursor(uri, filter);
 }
@@ -197,7 +207,8 @@ bool CFileSystemManager::isVirtualURI(const IURI* uri) {
         fileSystems = m_fileSystems;
     }
     for (const P<IFileSystem>& fileSystem : fileSystems) {
-        if (fileSystem->isURISupported(uri)) return fileSystem->isVirtualURI(uri);
+        if (fileSystem->isURISupported(uri))
+            return fileSystem->isVirtualURI(uri);
     }
     throw CURITypeNotSupportedError(uri);
 }
@@ -234,11 +245,12 @@ void CFileSystemManager::copyFile(const IURI* source, const IURI* target, bool o
         }
         cancelled = !copyThroughStreams(source, target, overwrite, listener);
     }
-    if (cancelled) deleteFile(target, false);
+    if (cancelled)
+        deleteFile(target, false);
 }
 
-bool CFileSystemManager::copyThroughStreams(const IURI* source, const IURI* target,
-                                            bool overwrite, IFileCopyListener* listener) {
+bool CFileSystemManager::copyThroughStreams(const IURI* source, const IURI* target, bool overwrite,
+                                            IFileCopyListener* listener) {
     // A copy onto itself would truncate the source before reading it.
     if (isSameItem(source, target)) {
         throw makeCopyError("peru.CFileSystemManager.CopyFile.Error.SameFile",
@@ -265,8 +277,10 @@ bool CFileSystemManager::copyThroughStreams(const IURI* source, const IURI* targ
                 break;
             }
             int32_t n = in->read(buffer.get(), kCopyBufferSize);
-            if (listener != nullptr && !listener->onCopyProgress(in->getPosition(), total)) break;
-            if (n > 0) out->write(buffer.get(), n);
+            if (listener != nullptr && !listener->onCopyProgress(in->getPosition(), total))
+                break;
+            if (n > 0)
+                out->write(buffer.get(), n);
         }
         in->close();
         out->close();
@@ -338,29 +352,35 @@ P<IFileObject> CFileSystemManager::findFileObject(const IURI* uri) {
 }
 
 int64_t CFileSystemManager::getFileSize(const IURI* uri) {
-    if (uri == nullptr || uri->isEmpty() || uri->isFolder()) throw CFileNotFoundError(uri);
+    if (uri == nullptr || uri->isEmpty() || uri->isFolder())
+        throw CFileNotFoundError(uri);
     P<IFileObject> object = findFileObject(uri);
-    if (!object || object->isFolder()) throw CFileNotFoundError(uri);
+    if (!object || object->isFolder())
+        throw CFileNotFoundError(uri);
     return object->getSize();
 }
 
 P<IFileTimes> CFileSystemManager::getFileTimes(const IURI* uri) {
-    if (uri == nullptr || uri->isEmpty() || uri->isFolder()) throw CFileNotFoundError(uri);
+    if (uri == nullptr || uri->isEmpty() || uri->isFolder())
+        throw CFileNotFoundError(uri);
     P<IFileObject> object = findFileObject(uri);
-    if (!object) throw CFileNotFoundError(uri);
+    if (!object)
+        throw CFileNotFoundError(uri);
     return newObject<CFileTimes>(object->getCreationTime() / 1000,
                                  object->getLastAccessTime() / 1000,
                                  object->getLastWriteTime() / 1000);
 }
 
 bool CFileSystemManager::fileExists(const IURI* uri) {
-    if (uri == nullptr || uri->isEmpty() || uri->isFolder()) return false;
+    if (uri == nullptr || uri->isEmpty() || uri->isFolder())
+        return false;
     P<IFileObject> object = findFileObject(uri);
     return object && object->isFile();
 }
 
 bool CFileSystemManager::folderExists(const IURI* uri) {
-    if (uri == nullptr || uri->isEmpty() || !uri->isFolder()) return false;
+    if (uri == nullptr || uri->isEmpty() || !uri->isFolder())
+        return false;
     P<IFileObject> object = findFileObject(uri);
     return object && object->isFolder();
 }
@@ -369,7 +389,8 @@ bool CFileSystemManager::moveFile(const IURI* source, const IURI* target, bool o
                                   IFileCopyListener* listener) {
     requireFileURIs(source, target);
     copyFile(source, target, overwrite, listener);
-    if (!fileExists(target)) return false;
+    if (!fileExists(target))
+        return false;
     // The source is removed for good: a moved file has its copy at the
     // target, and the trash refuses many mounts (tmpfs, removable media),
     // which would leave every such move half done.
@@ -390,15 +411,18 @@ bool CFileSystemManager::moveFolder(const IURI* source, const IURI* target, bool
                             "the other.",
                             source, target);
     }
-    if (!folderExists(source)) throw CFileNotFoundError(source);
+    if (!folderExists(source))
+        throw CFileNotFoundError(source);
     copyFolderTree(source, target, overwrite);
-    if (!folderExists(target)) return false;
+    if (!folderExists(target))
+        return false;
     return deleteFolderTree(source, false);  // for good, as in moveFile
 }
 
 void CFileSystemManager::copyFolderTree(const IURI* source, const IURI* target, bool overwrite) {
     requireFolderURIs(source, target);
-    if (folderExists(target) && overwrite) deleteFolderTree(target, false);
+    if (folderExists(target) && overwrite)
+        deleteFolderTree(target, false);
     if (folderExists(target)) {
         throw makeCopyError("peru.CFileSystemManager.MoveFolderFailed.FolderExists",
                             "Error moving folder '%SRC%' to '%DEST%'. The folder already exists.",

@@ -49,8 +49,7 @@ public:
     void reportVolume(bool added) { notifyVolumeChange(nullptr, added); }
 
 private:
-    template <class T>
-    T note(T answer) {
+    template <class T> T note(T answer) {
         m_log.push_back(m_name);
         return answer;
     }
@@ -202,8 +201,8 @@ TEST_F(CFileSystemManagerStreamCopyTest, CopiesThroughStreamsAndRespectsAnExisti
 
 TEST_F(CFileSystemManagerStreamCopyTest, CancelLeavesNoTargetAndTheSourceInPlace) {
     P<CStopAtCall> listener = newObject<CStopAtCall>(1);
-    EXPECT_FALSE(manager->moveFile(temp.uri("src").get(), temp.uri("dst").get(), false,
-                                   listener.get()));
+    EXPECT_FALSE(
+        manager->moveFile(temp.uri("src").get(), temp.uri("dst").get(), false, listener.get()));
     EXPECT_FALSE(temp.exists("dst"));
     EXPECT_EQ(std::string(200000, 's'), temp.read("src"));
 }
@@ -213,9 +212,8 @@ TEST_F(CFileSystemManagerStreamCopyTest, RefusesACopyOntoItselfAndKeepsTargetsOf
                  CFileError);
     EXPECT_EQ(std::string(200000, 's'), temp.read("src"));
     temp.write("dst", "keep");
-    EXPECT_THROW(
-        manager->copyFile(temp.uri("missing").get(), temp.uri("dst").get(), true, nullptr),
-        CFileNotFoundError);
+    EXPECT_THROW(manager->copyFile(temp.uri("missing").get(), temp.uri("dst").get(), true, nullptr),
+                 CFileNotFoundError);
     EXPECT_EQ("keep", temp.read("dst"));
 }
 

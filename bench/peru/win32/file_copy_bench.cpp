@@ -1,8 +1,8 @@
 // Copy throughput of one large file: the local file system's copy and the
 // file-system manager's copy through streams, against `cp` in the same
 // folder. The size in MiB comes from LUMI_COPY_BENCH_MB (default 256).
-#include <sys/wait.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -39,7 +39,8 @@ struct SFixture {
         source = folder + "/source.bin";
         std::ofstream out(source, std::ios::binary);
         std::vector<char> block(1 << 20);
-        for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>(i * 131);
+        for (size_t i = 0; i < block.size(); ++i)
+            block[i] = static_cast<char>(i * 131);
         for (int64_t done = 0; done < benchBytes(); done += block.size()) {
             out.write(block.data(), static_cast<std::streamsize>(block.size()));
         }
@@ -70,7 +71,8 @@ void BM_FileSystemCopy(benchmark::State& state) {
     peru::P<peru::IURI> source = peru::win32::toFileURI(f.source, false);
     std::string target = f.folder + "/ours.bin";
     peru::P<peru::IURI> targetURI = peru::win32::toFileURI(target, false);
-    for (auto _ : state) fileSystem->copyFile(source.get(), targetURI.get(), true, nullptr);
+    for (auto _ : state)
+        fileSystem->copyFile(source.get(), targetURI.get(), true, nullptr);
     finish(state, target);
 }
 
@@ -81,7 +83,8 @@ void BM_ManagerStreamCopy(benchmark::State& state) {
     peru::P<peru::IURI> source = peru::win32::toFileURI(f.source, false);
     std::string target = f.folder + "/streams.bin";
     peru::P<peru::IURI> targetURI = peru::win32::toFileURI(target, false);
-    for (auto _ : state) manager->copyFile(source.get(), targetURI.get(), true, nullptr);
+    for (auto _ : state)
+        manager->copyFile(source.get(), targetURI.get(), true, nullptr);
     finish(state, target);
 }
 

@@ -45,18 +45,22 @@ bool entryExists(const std::string& path) {
 /// nothing to move; a `CError` when it exists and could not be moved (it
 /// is never deleted for good instead).
 bool moveToTrash(const std::string& path) {
-    if (!entryExists(path)) return false;
+    if (!entryExists(path))
+        return false;
     std::string message;
-    if (os::moveToTrash(path, message)) return true;
-    if (!entryExists(path)) return false;
+    if (os::moveToTrash(path, message))
+        return true;
+    if (!entryExists(path))
+        return false;
     throw CError(errorText(u"peru.CFileSystem.shellDeleteUndoable",
-                           u"Error deleting the file '%FILE%' (%MSG%).", u"%FILE%",
-                           fromLocal(path), fromLocal(message)));
+                           u"Error deleting the file '%FILE%' (%MSG%).", u"%FILE%", fromLocal(path),
+                           fromLocal(message)));
 }
 
 /// The path of a URI for the deletes: null for URIs of other schemes.
 bool deletablePath(const IURI* uri, std::string& path) {
-    if (uri == nullptr || uri->isEmpty() || !isFileURI(uri)) return false;
+    if (uri == nullptr || uri->isEmpty() || !isFileURI(uri))
+        return false;
     path = toLocalPath(uri);
     return true;
 }
@@ -86,7 +90,8 @@ P<IFileSystemVolume> CFileSystem::getVolumeById(const String& volumeId) {
 
 P<IConstArray> CFileSystem::getVolumeIds(const String& scheme) {
     P<CConstArray> ids = CConstArray::create();
-    if (!scheme->isNull() && scheme->compareIgnoreCase("file", 0) != 0) return ids;
+    if (!scheme->isNull() && scheme->compareIgnoreCase("file", 0) != 0)
+        return ids;
     for (const std::string& point : os::listMountPoints()) {
         String id = CFileSystemVolume(point).getId();
         ids->add(id.get());
@@ -135,7 +140,8 @@ P<IConstArray> CFileSystem::getObjectChain(const IURI* uri) {
     chain->add(toFileURI("/", true).get());
     for (size_t slash = path.find('/', 1); path.size() > 1; slash = path.find('/', slash + 1)) {
         chain->add(toFileURI(path.substr(0, slash), true).get());
-        if (slash == std::string::npos) break;
+        if (slash == std::string::npos)
+            break;
     }
     return chain;
 }
@@ -210,23 +216,31 @@ void CFileSystem::copyFile(const IURI* source, const IURI* target, bool overwrit
 
 bool CFileSystem::deleteFile(const IURI* uri, bool undoable) {
     std::string path;
-    if (!deletablePath(uri, path)) return false;
-    if (undoable) return moveToTrash(path);
+    if (!deletablePath(uri, path))
+        return false;
+    if (undoable)
+        return moveToTrash(path);
     int error = os::removeFileEntry(path);
-    if (error == 0) return true;
-    if (isMissing(error)) return false;
+    if (error == 0)
+        return true;
+    if (isMissing(error))
+        return false;
     throw CError(errorText(u"peru.CFileSystem.DeleteFileFailed",
-                           u"Error deleting the file '%FILE%' (%MSG%).", u"%FILE%",
-                           fromLocal(path), errnoText(error)));
+                           u"Error deleting the file '%FILE%' (%MSG%).", u"%FILE%", fromLocal(path),
+                           errnoText(error)));
 }
 
 bool CFileSystem::deleteFolder(const IURI* uri, bool undoable) {
     std::string path;
-    if (!deletablePath(uri, path)) return false;
-    if (undoable) return moveToTrash(path);
+    if (!deletablePath(uri, path))
+        return false;
+    if (undoable)
+        return moveToTrash(path);
     int error = os::removeEmptyFolder(path);
-    if (error == 0) return true;
-    if (isMissing(error)) return false;
+    if (error == 0)
+        return true;
+    if (isMissing(error))
+        return false;
     throw CError(errorText(u"peru.CFileSystem.DeleteFolderFailed",
                            u"Error deleting the folder '%FOLDER%' (%MSG%).", u"%FOLDER%",
                            fromLocal(path), errnoText(error)));
@@ -234,12 +248,17 @@ bool CFileSystem::deleteFolder(const IURI* uri, bool undoable) {
 
 bool CFileSystem::deleteFolderTree(const IURI* uri, bool undoable) {
     std::string path;
-    if (!deletablePath(uri, path)) return false;
-    if (path == "/") throw CInvalidArgError(u"uri", u"CFileSystem::deleteFolderTree");
-    if (undoable) return moveToTrash(path);
+    if (!deletablePath(uri, path))
+        return false;
+    if (path == "/")
+        throw CInvalidArgError(u"uri", u"CFileSystem::deleteFolderTree");
+    if (undoable)
+        return moveToTrash(path);
     int error = os::removeTree(path);
-    if (error == 0) return true;
-    if (isMissing(error)) return false;
+    if (error == 0)
+        return true;
+    if (isMissing(error))
+        return false;
     throw CError(errorText(u"peru.CFileSystem.DeleteFolderFailed",
                            u"Error deleting the folder '%FOLDER%' (%MSG%).", u"%FOLDER%",
                            fromLocal(path), errnoText(error)));
@@ -253,18 +272,21 @@ bool CFileSystem::createFolder(const IURI* uri, bool failIfExists) {
                                uri->getDescription(), errnoText(error)));
     };
     os::SEntryStatus status;
-    if (path == "/") return failIfExists ? fail(EEXIST) : true;
+    if (path == "/")
+        return failIfExists ? fail(EEXIST) : true;
     // Every missing parent first; only the last creation counts.
     for (size_t slash = path.find('/', 1); slash != std::string::npos;
          slash = path.find('/', slash + 1)) {
         os::makeFolder(path.substr(0, slash));
     }
     int error = os::makeFolder(path);
-    if (error == 0) return true;
+    if (error == 0)
+        return true;
     if (error == EEXIST && os::readEntryStatus(path, status) && status.isFolder && !failIfExists) {
         return false;
     }
-    if (error == EEXIST && !status.isFolder) error = ENOTDIR;
+    if (error == EEXIST && !status.isFolder)
+        error = ENOTDIR;
     return fail(error);
 }
 

@@ -6,7 +6,8 @@
 namespace peru::win32 {
 
 CFileSystemFileObject::CFileSystemFileObject(const IURI* uri) : m_path(toLocalPath(uri)) {
-    if (!os::readEntryStatus(m_path, m_status)) throw CFileNotFoundError(uri);
+    if (!os::readEntryStatus(m_path, m_status))
+        throw CFileNotFoundError(uri);
 }
 
 CFileSystemFileObject::CFileSystemFileObject(const std::string& path,
@@ -39,7 +40,8 @@ int64_t CFileSystemFileObject::getLastWriteTime() {
 }
 
 String CFileSystemFileObject::getDisplayName() {
-    if (m_path == "/") return fromLocal(m_path);
+    if (m_path == "/")
+        return fromLocal(m_path);
     return fromLocal(m_path.substr(m_path.find_last_of('/') + 1));
 }
 

@@ -11,7 +11,6 @@
 
 namespace peru::win32 {
 
-
 bool matchesFileNamePattern(const String& name, const String& pattern) {
     if (pattern->isNull() || pattern->isEmpty() || pattern == String(u"*") ||
         pattern == String(u"*.*")) {
@@ -41,7 +40,8 @@ CFileSystemFolderCursor::CFileSystemFolderCursor(const IURI* folder, const Strin
 }
 
 bool CFileSystemFolderCursor::moveToNext() {
-    if (m_next > m_entries.size()) return false;
+    if (m_next > m_entries.size())
+        return false;
     ++m_next;
     return m_next <= m_entries.size();
 }
@@ -65,7 +65,8 @@ bool CFileSystemFolderCursor::isFolder() { return current().isFolder; }
 P<IFileObject> CFileSystemFolderCursor::getFileObject() {
     std::string path = currentPath();
     os::SEntryStatus status;
-    if (!os::readEntryStatus(path, status)) throw CFileNotFoundError(getURI().get());
+    if (!os::readEntryStatus(path, status))
+        throw CFileNotFoundError(getURI().get());
     return newObject<CFileSystemFileObject>(path, status);
 }
 

@@ -2,13 +2,14 @@
 
 #include "peru/uri_error.h"
 #include "peru/win32/file_system_paths.h"
-#include "peru/win32/utf8_text.h"
 #include "peru/win32/os/file_tree.h"
+#include "peru/win32/utf8_text.h"
 
 namespace peru::win32 {
 
 CFileSystemVolume::CFileSystemVolume(const std::string& mountPoint) : m_mountPoint(mountPoint) {
-    if (m_mountPoint.empty() || m_mountPoint.back() != '/') m_mountPoint += '/';
+    if (m_mountPoint.empty() || m_mountPoint.back() != '/')
+        m_mountPoint += '/';
 }
 
 P<CFileSystemVolume> CFileSystemVolume::fromId(const String& volumeId) {

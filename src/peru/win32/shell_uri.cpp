@@ -13,9 +13,12 @@ namespace peru::win32 {
 namespace {
 
 int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -31,22 +34,27 @@ P<IURI> itemIDListToShellURI(const CItemIDList& list, bool folder) {
             text += kDigits[byte & 0xF];
         }
     }
-    if (folder || list.getItemCount() == 0) text += '/';
+    if (folder || list.getItemCount() == 0)
+        text += '/';
     return makeURI(fromUTF8Bytes(text));
 }
 
 P<CItemIDList> shellURIToItemIDList(const IURI* uri) {
-    if (uri == nullptr || !uri->isScheme(u"shellid")) throw CURITypeNotSupportedError(uri);
+    if (uri == nullptr || !uri->isScheme(u"shellid"))
+        throw CURITypeNotSupportedError(uri);
     std::string path = uri->hasPath() ? toUTF8Bytes(uri->getRawPath()) : std::string();
     // "shellid://" reads as an empty authority: the desktop as well.
-    if (path.empty() && uri->hasAuthority() && uri->getAuthority()->isEmpty()) path = "/";
-    if (path.empty() || path[0] != '/') throw CURIFormatError(uri);
+    if (path.empty() && uri->hasAuthority() && uri->getAuthority()->isEmpty())
+        path = "/";
+    if (path.empty() || path[0] != '/')
+        throw CURIFormatError(uri);
     P<CItemIDList> list = newObject<CItemIDList>();
     list->append(CItemIDList());  // the empty list, not the null one
     size_t start = 1;
     while (start < path.size()) {
         size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
+        if (end == std::string::npos)
+            end = path.size();
         if (end > start) {
             CItemIDList::Bytes data;
             for (size_t i = start; i + 1 < end; i += 2) {

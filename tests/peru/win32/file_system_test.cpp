@@ -88,11 +88,10 @@ TEST_F(CFileSystemTest, RefusedAndFailedCopiesKeepEveryFile) {
     EXPECT_THROW(fileSystem->copyFile(src.get(), src.get(), true, nullptr), CFileError);
     EXPECT_THROW(fileSystem->copyFile(src.get(), temp.uri("dst").get(), false, nullptr),
                  CFileError);
-    EXPECT_THROW(fileSystem->copyFile(temp.uri("missing").get(), temp.uri("dst").get(), true,
-                                      nullptr),
-                 CFileError);
-    EXPECT_THROW(fileSystem->copyFile(src.get(), temp.uri("no/such/folder/x").get(), true,
-                                      nullptr),
+    EXPECT_THROW(
+        fileSystem->copyFile(temp.uri("missing").get(), temp.uri("dst").get(), true, nullptr),
+        CFileError);
+    EXPECT_THROW(fileSystem->copyFile(src.get(), temp.uri("no/such/folder/x").get(), true, nullptr),
                  CFileError);
     EXPECT_THROW(fileSystem->copyFile(src.get(), temp.uri("folder/").get(), true, nullptr),
                  CInvalidArgError);
@@ -173,7 +172,8 @@ TEST_F(CFileSystemTest, FileObjectsReportSizeTimesHiddenAndReadOnly) {
 }
 
 TEST_F(CFileSystemTest, FolderCursorsSortIgnoringCaseAndFilterByPattern) {
-    for (const char* name : {"b.TXT", "A.txt", "c.jpg", "[x].txt"}) temp.write(name, "");
+    for (const char* name : {"b.TXT", "A.txt", "c.jpg", "[x].txt"})
+        temp.write(name, "");
     fs::create_directories(temp.path("Dir"));
     struct SCase {
         const char* pattern;
@@ -230,12 +230,12 @@ TEST(CFileSystemManagerMoveTest, MovesFilesAndFoldersAcrossFileSystems) {
     std::ofstream(shm + "/f.bin") << std::string(100000, 'm');
     std::ofstream(shm + "/tree/sub/g") << "g";
     P<IFileSystemManager> manager = getFileSystemManager();
-    EXPECT_TRUE(manager->moveFile(toFileURI(shm + "/f.bin", false).get(), temp.uri("f.bin").get(),
-                                  false));
+    EXPECT_TRUE(
+        manager->moveFile(toFileURI(shm + "/f.bin", false).get(), temp.uri("f.bin").get(), false));
     EXPECT_EQ(std::string(100000, 'm'), temp.read("f.bin"));
     EXPECT_FALSE(fs::exists(shm + "/f.bin"));
-    EXPECT_TRUE(manager->moveFolder(toFileURI(shm + "/tree", true).get(),
-                                    temp.uri("tree/").get(), false));
+    EXPECT_TRUE(
+        manager->moveFolder(toFileURI(shm + "/tree", true).get(), temp.uri("tree/").get(), false));
     EXPECT_EQ("g", temp.read("tree/sub/g"));
     EXPECT_FALSE(fs::exists(shm + "/tree"));
     fs::remove_all(shm);

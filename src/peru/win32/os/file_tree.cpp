@@ -32,7 +32,8 @@ class CFd {
 public:
     explicit CFd(int fd = -1) : m_fd(fd) {}
     ~CFd() {
-        if (m_fd >= 0) ::close(m_fd);
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
     CFd(const CFd&) = delete;
     CFd& operator=(const CFd&) = delete;
@@ -84,14 +85,17 @@ int removeTreeAt(int parent, const char* name) {
         }
     }
     ::closedir(dir);
-    if (error != 0) return error;
+    if (error != 0)
+        return error;
     return ::unlinkat(parent, name, AT_REMOVEDIR) == 0 ? 0 : errno;
 }
 
 std::string folderOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
     return path.substr(0, slash);
 }
 
@@ -111,30 +115,35 @@ int copyData(int in, int out, int64_t total,
         ssize_t n;
         if (useRange) {
             n = ::copy_file_range(in, nullptr, out, nullptr, kCopyStep, 0);
-            if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL ||
-                          errno == EOPNOTSUPP)) {
+            if (n < 0 &&
+                (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
                 useRange = false;
                 continue;
             }
         } else {
-            if (!buffer) buffer.reset(new char[kCopyStep]);
+            if (!buffer)
+                buffer.reset(new char[kCopyStep]);
             n = ::read(in, buffer.get(), kCopyStep);
             for (ssize_t written = 0; n > 0 && written < n;) {
                 ssize_t w = ::write(out, buffer.get() + written, n - written);
                 if (w < 0) {
-                    if (errno == EINTR) continue;
+                    if (errno == EINTR)
+                        continue;
                     return errno;
                 }
                 written += w;
             }
         }
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return errno;
         }
-        if (n == 0) return 0;
+        if (n == 0)
+            return 0;
         done += n;
-        if (progress && !progress(done, total)) return ECANCELED;
+        if (progress && !progress(done, total))
+            return ECANCELED;
     }
 }
 
@@ -157,7 +166,8 @@ bool readEntryStatus(const std::string& path, SEntryStatus& status) {
 
 std::vector<SFolderEntry> listFolder(const std::string& path) {
     DIR* dir = ::opendir(path.c_str());
-    if (dir == nullptr) raiseErrno("opendir " + path, errno);
+    if (dir == nullptr)
+        raiseErrno("opendir " + path, errno);
     std::vector<SFolderEntry> entries;
     for (;;) {
         errno = 0;
@@ -165,7 +175,8 @@ std::vector<SFolderEntry> listFolder(const std::string& path) {
         if (entry == nullptr) {
             int error = errno;
             ::closedir(dir);
-            if (error != 0) raiseErrno("readdir " + path, error);
+            if (error != 0)
+                raiseErrno("readdir " + path, error);
             return entries;
         }
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) {
@@ -185,7 +196,8 @@ bool matchesWildcard(const std::string& name, const std::string& pattern) {
     // plain characters of a name.
     std::string escaped;
     for (char c : pattern) {
-        if (c == '[' || c == ']' || c == '\\') escaped += '\\';
+        if (c == '[' || c == ']' || c == '\\')
+            escaped += '\\';
         escaped += c;
     }
     return ::fnmatch(escaped.c_str(), name.c_str(), FNM_CASEFOLD) == 0;
@@ -193,17 +205,17 @@ bool matchesWildcard(const std::string& name, const std::string& pattern) {
 
 int removeFileEntry(const std::string& path) {
     struct stat st;
-    if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return EISDIR;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return EISDIR;
     return ::unlink(path.c_str()) == 0 ? 0 : errno;
 }
 
-int removeEmptyFolder(const std::string& path) {
-    return ::rmdir(path.c_str()) == 0 ? 0 : errno;
-}
+int removeEmptyFolder(const std::string& path) { return ::rmdir(path.c_str()) == 0 ? 0 : errno; }
 
 int removeTree(const std::string& path) {
     std::string trimmed = path;
-    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+    while (trimmed.size() > 1 && trimmed.back() == '/')
+        trimmed.pop_back();
     return removeTreeAt(AT_FDCWD, trimmed.c_str());
 }
 
@@ -211,7 +223,8 @@ int makeFolder(const std::string& path) { return ::mkdir(path.c_str(), 0777) == 
 
 int setWritable(const std::string& path, bool writable) {
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return errno;
+    if (::stat(path.c_str(), &st) != 0)
+        return errno;
     mode_t mode = st.st_mode & 07777;
     mode_t umaskValue = ::umask(0);
     ::umask(umaskValue);
@@ -231,15 +244,16 @@ int setTimes(const std::string& path, int64_t lastAccessUs, int64_t lastWriteUs)
 
 int64_t freeSpace(const std::string& path) {
     struct statvfs st;
-    if (::statvfs(path.c_str(), &st) != 0) return -1;
+    if (::statvfs(path.c_str(), &st) != 0)
+        return -1;
     return static_cast<int64_t>(st.f_bavail) * static_cast<int64_t>(st.f_frsize);
 }
 
 std::vector<std::string> listMountPoints() {
-    static const char* const kPseudo[] = {"proc",   "sysfs",      "devpts",  "cgroup",  "cgroup2",
-                                          "mqueue", "securityfs", "debugfs", "tracefs", "pstore",
-                                          "bpf",    "configfs",   "fusectl", "hugetlbfs",
-                                          "autofs", "binfmt_misc", "devtmpfs", "nsfs", "rpc_pipefs"};
+    static const char* const kPseudo[] = {
+        "proc",    "sysfs",       "devpts",   "cgroup", "cgroup2",   "mqueue",  "securityfs",
+        "debugfs", "tracefs",     "pstore",   "bpf",    "configfs",  "fusectl", "hugetlbfs",
+        "autofs",  "binfmt_misc", "devtmpfs", "nsfs",   "rpc_pipefs"};
     std::vector<std::string> points;
     std::ifstream mounts("/proc/self/mounts");
     std::string line;
@@ -248,8 +262,10 @@ std::vector<std::string> listMountPoints() {
         std::string device, point, type;
         fields >> device >> point >> type;
         bool pseudo = false;
-        for (const char* name : kPseudo) pseudo = pseudo || type == name;
-        if (pseudo || point.empty()) continue;
+        for (const char* name : kPseudo)
+            pseudo = pseudo || type == name;
+        if (pseudo || point.empty())
+            continue;
         // The table escapes blanks and backslashes as octal "\ooo".
         std::string decoded;
         for (size_t i = 0; i < point.size(); ++i) {
@@ -261,8 +277,10 @@ std::vector<std::string> listMountPoints() {
             }
         }
         bool known = false;
-        for (const std::string& p : points) known = known || p == decoded;
-        if (!known) points.push_back(decoded);
+        for (const std::string& p : points)
+            known = known || p == decoded;
+        if (!known)
+            points.push_back(decoded);
     }
     return points;
 }
@@ -270,10 +288,10 @@ std::vector<std::string> listMountPoints() {
 std::string mountPointOf(const std::string& path) {
     std::string best = "/";
     for (const std::string& point : listMountPoints()) {
-        bool inside = path == point ||
-                      (path.compare(0, point.size(), point) == 0 &&
-                       (point.back() == '/' || path[point.size()] == '/'));
-        if (inside && point.size() > best.size()) best = point;
+        bool inside = path == point || (path.compare(0, point.size(), point) == 0 &&
+                                        (point.back() == '/' || path[point.size()] == '/'));
+        if (inside && point.size() > best.size())
+            best = point;
     }
     return best;
 }
@@ -297,7 +315,8 @@ ECopyResult copyFile(const std::string& source, const std::string& target, bool 
             targetStatus.st_ino == sourceStatus.st_ino) {
             return ECopyResult::kSameFile;
         }
-        if (!overwrite) return ECopyResult::kTargetExists;
+        if (!overwrite)
+            return ECopyResult::kTargetExists;
         if (S_ISDIR(targetStatus.st_mode)) {
             error = EISDIR;
             return ECopyResult::kFailed;
@@ -316,32 +335,40 @@ ECopyResult copyFile(const std::string& source, const std::string& target, bool 
         if (out.get() < 0) {
             result = errno;
         } else {
-            result = copyData(in.get(), out.get(), static_cast<int64_t>(sourceStatus.st_size),
-                              progress);
+            result =
+                copyData(in.get(), out.get(), static_cast<int64_t>(sourceStatus.st_size), progress);
             if (result == 0 && ::fchmod(out.get(), sourceStatus.st_mode & 0777) != 0) {
                 result = errno;
             }
-            if (result == 0) result = out.close();
+            if (result == 0)
+                result = out.close();
         }
     }
-    if (result == 0) result = renameEntry(temp, target, overwrite);
-    if (result == 0) return ECopyResult::kCopied;
+    if (result == 0)
+        result = renameEntry(temp, target, overwrite);
+    if (result == 0)
+        return ECopyResult::kCopied;
     ::unlink(temp.c_str());
-    if (result == ECANCELED) return ECopyResult::kCancelled;
-    if (result == EEXIST && !overwrite) return ECopyResult::kTargetExists;
+    if (result == ECANCELED)
+        return ECopyResult::kCancelled;
+    if (result == EEXIST && !overwrite)
+        return ECopyResult::kTargetExists;
     error = result;
     return ECopyResult::kFailed;
 }
 
 int renameEntry(const std::string& source, const std::string& target, bool overwrite) {
-    if (overwrite) return ::rename(source.c_str(), target.c_str()) == 0 ? 0 : errno;
+    if (overwrite)
+        return ::rename(source.c_str(), target.c_str()) == 0 ? 0 : errno;
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
         return 0;
     }
-    if (errno != EINVAL && errno != ENOSYS) return errno;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
     // A file system without RENAME_NOREPLACE: a hard link fails on an
     // existing target just as well (files only).
-    if (::link(source.c_str(), target.c_str()) != 0) return errno;
+    if (::link(source.c_str(), target.c_str()) != 0)
+        return errno;
     ::unlink(source.c_str());
     return 0;
 }

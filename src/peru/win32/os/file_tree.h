@@ -72,8 +72,7 @@ enum class ECopyResult { kCopied, kCancelled, kSameFile, kTargetExists, kFailed 
 /// errno value of a failure.
 PERU_EXPORT ECopyResult copyFile(const std::string& source, const std::string& target,
                                  bool overwrite,
-                                 const std::function<bool(int64_t, int64_t)>& progress,
-                                 int& error);
+                                 const std::function<bool(int64_t, int64_t)>& progress, int& error);
 
 /// Moves an entry within one file system by rename; without `overwrite`
 /// an existing target is kept (EEXIST). 0 on success, else errno (EXDEV

@@ -9,9 +9,11 @@ bool moveToTrash(const std::string& path, std::string& message) {
     GError* error = nullptr;
     gboolean moved = g_file_trash(file, nullptr, &error);
     g_object_unref(file);
-    if (moved) return true;
+    if (moved)
+        return true;
     message = error != nullptr ? error->message : "unknown error";
-    if (error != nullptr) g_error_free(error);
+    if (error != nullptr)
+        g_error_free(error);
     return false;
 }
 
