@@ -243,3 +243,25 @@ TEST(CFileSystemManagerMoveTest, MovesFilesAndFoldersAcrossFileSystems) {
 
 }  // namespace
 }  // namespace peru::win32
+
+namespace peru::win32 {
+namespace {
+
+// HOME and XDG_DATA_HOME point into the test's folder before GIO first
+// reads them, so the trash lies on the same file system as the files.
+TEST(CFileSystemTrashTest, UndoableDeletesMoveItemsToTheTrash) {
+XX, temp.path("home").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", temp.path("home/data").c_str(), 1);
+    temp.write("home/gone.txt", "bye");
+    fs::create_directories(temp.path("home/tree/sub"));
+    P<CFileSystem> fileSystem = newObject<CFileSystem>();
+    EXPECT_TRUE(fileSystem->deleteFile(temp.uri("home/gone.txt").get(), true));
+    EXPECT_FALSE(temp.exists("home/gone.txt"));
+    EXPECT_EQ("bye", temp.read("home/data/Trash/files/gone.txt"));
+    EXPECT_TRUE(fileSystem->deleteFolderTree(temp.uri("home/tree/").get(), true));
+    EXPECT_TRUE(fs::is_directory(temp.path("home/data/Trash/files/tree/sub")));
+    EXPECT_FALSE(fileSystem->deleteFile(temp.uri("home/gone.txt").get(), true));
+}
+
+}  // namespace
+}  // namespace peru::win32
