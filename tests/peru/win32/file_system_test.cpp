@@ -247,10 +247,37 @@ TEST(CFileSystemManagerMoveTest, MovesFilesAndFoldersAcrossFileSystems) {
 namespace peru::win32 {
 namespace {
 
+// Puts an environment variable back when the test ends, for the tests that
+// follow in the same process.
+class CEnvironmentRestorer {
+public:
+    explicit CEnvironmentRestorer(const char* name) : m_name(name) {
+        const char* value = std::getenv(name);
+        m_had = value != nullptr;
+        if (m_had) m_value = value;
+    }
+    ~CEnvironmentRestorer() {
+        if (m_had) {
+            ::setenv(m_name, m_value.c_str(), 1);
+        } else {
+            ::unsetenv(m_name);
+        }
+    }
+
+private:
+    const char* m_name;
+    bool m_had = false;
+    std::string m_value;
+};
+
 // HOME and XDG_DATA_HOME point into the test's folder before GIO first
 // reads them, so the trash lies on the same file system as the files.
 TEST(CFileSystemTrashTest, UndoableDeletesMoveItemsToTheTrash) {
-XX, temp.path("home").c_str(), 1);
+    CEnvironmentRestorer home("HOME");
+    CEnvironmentRestorer dataHome("XDG_DATA_HOME");
+    lumi_test::CTempFolder temp;
+    fs::create_directories(temp.path("home/data"));
+    ::setenv("HOME", temp.path("home").c_str(), 1);
     ::setenv("XDG_DATA_HOME", temp.path("home/data").c_str(), 1);
     temp.write("home/gone.txt", "bye");
     fs::create_directories(temp.path("home/tree/sub"));
