@@ -443,6 +443,9 @@ void CFileSystemManager::copyFolderTree(const IURI* source, const IURI* target, 
         entryTarget->makeRelativeTo(source);
         entryTarget->resolve(target);
         if (cursor->isFolder()) {
+            // TODO(#10): a link to a folder is copied as the folder it
+            // names (a link to an ancestor recurses); copy links as links
+            // once cursors report them.
             copyFolderTree(entry.get(), entryTarget.get(), overwrite);
             continue;
         }
