@@ -1,0 +1,293 @@
+#include "peru/win32/file_system.h"
+
+#include <cerrno>
+
+#include "peru/const_array.h"
+#include "peru/exception.h"
+#include "peru/file_error.h"
+#include "peru/localize.h"
+#include "peru/method_not_implemented_error.h"
+#include "peru/mutex_factory.h"
+#include "peru/mutex_locker.h"
+#include "peru/object_error.h"
+#include "peru/uri_error.h"
+#include "peru/win32/error_text.h"
+#include "peru/win32/file_system_file_object.h"
+#include "peru/win32/file_system_folder_cursor.h"
+#include "peru/win32/file_system_paths.h"
+#include "peru/win32/file_system_volume.h"
+#include "peru/win32/os/file_tree.h"
+#include "peru/win32/os/trash.h"
+
+namespace peru::win32 {
+
+namespace {
+
+/// The localised text of `key` with one placeholder filled and "%MSG%"
+/// replaced by `message`.
+String errorText(const char16_t* key, const char16_t* defaultText, const char16_t* placeholder,
+                 const String& value, const String& message) {
+    return localize(String(key), String(defaultText))
+        .replace(String(placeholder), value)
+        .replace(u"%MSG%", message);
+}
+
+String errnoText(int error) { return getErrorText(static_cast<uint32_t>(error)); }
+
+bool isMissing(int error) { return error == ENOENT || error == ENOTDIR; }
+
+bool entryExists(const std::string& path) {
+    os::SEntryStatus status;
+    return os::readEntryStatus(path, status);
+}
+
+/// Sends an item to the trash: true when moved, false when there was
+/// nothing to move; a `CError` when it exists and could not be moved (it
+/// is never deleted for good instead).
+bool moveToTrash(const std::string& path) {
+    if (!entryExists(path))
+        return false;
+    std::string message;
+    if (os::moveToTrash(path, message))
+        return true;
+    if (!entryExists(path))
+        return false;
+    throw CError(errorText(u"peru.CFileSystem.shellDeleteUndoable",
+                           u"Error deleting the file '%FILE%' (%MSG%).", u"%FILE%", fromLocal(path),
+                           fromLocal(message)));
+}
+
+/// The path of a URI for the deletes: null for URIs of other schemes.
+bool deletablePath(const IURI* uri, std::string& path) {
+    if (uri == nullptr || uri->isEmpty() || !isFileURI(uri))
+        return false;
+    path = toLocalPath(uri);
+    return true;
+}
+
+}  // namespace
+
+CFileSystem::CFileSystem() { newMutex(m_lock); }
+
+CFileSystem::~CFileSystem() = default;
+
+bool CFileSystem::isURISupported(const IURI* uri) {
+    // TODO(#10): "shellid" URIs once the shell namespace is built.
+    return uri != nullptr && uri->isScheme(u"file");
+}
+
+bool CFileSystem::isVolumeIdSupported(const String& volumeId) {
+    return !volumeId->isNull() && volumeId.startsWith("osfs:");
+}
+
+P<IFileSystemVolume> CFileSystem::getVolume(const IURI* uri) {
+    return newObject<CFileSystemVolume>(os::mountPointOf(toLocalPath(uri)));
+}
+
+P<IFileSystemVolume> CFileSystem::getVolumeById(const String& volumeId) {
+    return CFileSystemVolume::fromId(volumeId);
+}
+
+P<IConstArray> CFileSystem::getVolumeIds(const String& scheme) {
+    P<CConstArray> ids = CConstArray::create();
+    if (!scheme->isNull() && scheme->compareIgnoreCase("file", 0) != 0)
+        return ids;
+    for (const std::string& point : os::listMountPoints()) {
+        String id = CFileSystemVolume(point).getId();
+        ids->add(id.get());
+    }
+    return ids;
+}
+
+void CFileSystem::addVolumeListener(IFileSystemVolumeListener* listener) {
+    CMutexLocker lock(m_lock);
+    m_listeners.add(listener, false);
+}
+
+void CFileSystem::addVolumeListener(const P<IFileSystemVolumeListener>& listener) {
+    CMutexLocker lock(m_lock);
+    m_listeners.add(listener.get(), true);
+}
+
+void CFileSystem::removeVolumeListener(IFileSystemVolumeListener* listener) {
+    CMutexLocker lock(m_lock);
+    m_listeners.remove(listener);
+}
+
+void CFileSystem::notifyVolumeChange(IFileSystemVolume* volume, bool added) {
+    CMutexLocker lock(m_lock);
+    for (int32_t i = m_listeners.getCount() - 1; i >= 0; --i) {
+        if (added) {
+            m_listeners.get(i)->volumeAdded(this, volume);
+        } else {
+            m_listeners.get(i)->volumeRemoved(this, volume);
+        }
+    }
+}
+
+int64_t CFileSystem::getFreeSpace(const IURI* uri) { return getVolume(uri)->getFreeSpace(); }
+
+P<IConstArray> CFileSystem::getRootObjects() {
+    // TODO(#10): the desktop of the shell namespace.
+    P<CConstArray> roots = CConstArray::create();
+    roots->add(toFileURI("/", true).get());
+    return roots;
+}
+
+P<IConstArray> CFileSystem::getObjectChain(const IURI* uri) {
+    std::string path = toLocalPath(uri);
+    P<CConstArray> chain = CConstArray::create();
+    chain->add(toFileURI("/", true).get());
+    for (size_t slash = path.find('/', 1); path.size() > 1; slash = path.find('/', slash + 1)) {
+        chain->add(toFileURI(path.substr(0, slash), true).get());
+        if (slash == std::string::npos)
+            break;
+    }
+    return chain;
+}
+
+P<IFileObjectCursor> CFileSystem::createFolderCursor(const IURI* uri, const String& filter) {
+    return newObject<CFileSystemFolderCursor>(uri, filter);
+}
+
+P<IFileObjectCursor> CFileSystem::createShellFolderCursor(const IURI* uri) {
+    // TODO(#10): shell folders ("shellid" URIs); "file" folders list as
+    // plain folders.
+    return newObject<CFileSystemFolderCursor>(uri, String(SNull()));
+}
+
+bool CFileSystem::isVirtualURI(const IURI* uri) { return !uri->isScheme(u"file"); }
+
+P<IFileObject> CFileSystem::getFileObject(const IURI* uri) {
+    return newObject<CFileSystemFileObject>(uri);
+}
+
+P<IBase> CFileSystem::getIcon() { return nullptr; }
+
+P<IBase> CFileSystem::queryURIObject(const IURI*) { return nullptr; }
+
+P<IFileInformation> CFileSystem::getFileInformation(const IURI*) {
+    // TODO(#10): file information (type names, associated programs).
+    throw CMethodNotImplementedError(u"CFileSystem::getFileInformation");
+}
+
+void CFileSystem::copyFile(const IURI* source, const IURI* target, bool overwrite,
+                           IFileCopyListener* listener) {
+    if (source == nullptr || target == nullptr || source->isEmpty() || target->isEmpty() ||
+        source->isFolder() || target->isFolder()) {
+        throw CInvalidArgError(u"source, target", u"CFileSystem::copyFile");
+    }
+    if (!source->isScheme(u"file") || !target->isScheme(u"file")) {
+        throw CMethodNotImplementedError(u"CFileSystem::copyFile");
+    }
+    P<IFileCopyListener> keptListener(listener);
+    std::string sourcePath = toLocalPath(source);
+    std::string targetPath = toLocalPath(target);
+    std::function<bool(int64_t, int64_t)> progress;
+    if (listener != nullptr) {
+        progress = [listener](int64_t done, int64_t total) {
+            return listener->onCopyProgress(done, total);
+        };
+    }
+    int error = 0;
+    String message;
+    switch (os::copyFile(sourcePath, targetPath, overwrite, progress, error)) {
+    case os::ECopyResult::kCopied:
+    case os::ECopyResult::kCancelled:
+        return;
+    case os::ECopyResult::kSameFile:
+        message = localize(u"peru.CFileSystem.CopyFileFailed.SameFile",
+                           u"the source and the target are the same file");
+        break;
+    case os::ECopyResult::kTargetExists:
+        message = errnoText(EEXIST);
+        break;
+    case os::ECopyResult::kFailed:
+        message = errnoText(error);
+        break;
+    }
+    String text = localize(u"peru.CFileSystem.CopyFileFailed",
+                           u"Error copying file '%SRC%' to '%DEST%' (%MSG%).")
+                      .replace(u"%SRC%", source->getDescription())
+                      .replace(u"%DEST%", target->getDescription())
+                      .replace(u"%MSG%", message);
+    throw CFileError(text, nullptr);
+}
+
+bool CFileSystem::deleteFile(const IURI* uri, bool undoable) {
+    std::string path;
+    if (!deletablePath(uri, path))
+        return false;
+    if (undoable)
+        return moveToTrash(path);
+    int error = os::removeFileEntry(path);
+    if (error == 0)
+        return true;
+    if (isMissing(error))
+        return false;
+    throw CError(errorText(u"peru.CFileSystem.DeleteFileFailed",
+                           u"Error deleting the file '%FILE%' (%MSG%).", u"%FILE%", fromLocal(path),
+                           errnoText(error)));
+}
+
+bool CFileSystem::deleteFolder(const IURI* uri, bool undoable) {
+    std::string path;
+    if (!deletablePath(uri, path))
+        return false;
+    if (undoable)
+        return moveToTrash(path);
+    int error = os::removeEmptyFolder(path);
+    if (error == 0)
+        return true;
+    if (isMissing(error))
+        return false;
+    throw CError(errorText(u"peru.CFileSystem.DeleteFolderFailed",
+                           u"Error deleting the folder '%FOLDER%' (%MSG%).", u"%FOLDER%",
+                           fromLocal(path), errnoText(error)));
+}
+
+bool CFileSystem::deleteFolderTree(const IURI* uri, bool undoable) {
+    std::string path;
+    if (!deletablePath(uri, path))
+        return false;
+    if (path == "/")
+        throw CInvalidArgError(u"uri", u"CFileSystem::deleteFolderTree");
+    if (undoable)
+        return moveToTrash(path);
+    int error = os::removeTree(path);
+    if (error == 0)
+        return true;
+    if (isMissing(error))
+        return false;
+    throw CError(errorText(u"peru.CFileSystem.DeleteFolderFailed",
+                           u"Error deleting the folder '%FOLDER%' (%MSG%).", u"%FOLDER%",
+                           fromLocal(path), errnoText(error)));
+}
+
+bool CFileSystem::createFolder(const IURI* uri, bool failIfExists) {
+    std::string path = toLocalPath(uri);
+    auto fail = [uri](int error) -> bool {
+        throw CError(errorText(u"peru.CFileSystem.CreateFolderFailed",
+                               u"Error creating the folder '%DIR%' (%MSG%).", u"%DIR%",
+                               uri->getDescription(), errnoText(error)));
+    };
+    os::SEntryStatus status;
+    if (path == "/")
+        return failIfExists ? fail(EEXIST) : true;
+    // Every missing parent first; only the last creation counts.
+    for (size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        os::makeFolder(path.substr(0, slash));
+    }
+    int error = os::makeFolder(path);
+    if (error == 0)
+        return true;
+    if (error == EEXIST && os::readEntryStatus(path, status) && status.isFolder && !failIfExists) {
+        return false;
+    }
+    if (error == EEXIST && !status.isFolder)
+        error = ENOTDIR;
+    return fail(error);
+}
+
+}  // namespace peru::win32

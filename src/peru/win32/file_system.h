@@ -1,0 +1,54 @@
+// peru/win32/file_system.h: the platform's file system: "file" URIs are
+// local paths; volumes are the mounted file systems.
+#pragma once
+
+#include "peru/frail_array.h"
+#include "peru/i_file_system.h"
+#include "peru/i_mutex.h"
+#include "peru/object.h"
+
+namespace peru::win32 {
+
+/// Serves "file" URIs (and URIs without scheme for the deletes). Any
+/// thread may use it; the lock guards the listener list only.
+class PERU_EXPORT CFileSystem : public CObject, public virtual IFileSystem {
+public:
+    CFileSystem();
+    ~CFileSystem() override;
+
+    bool isURISupported(const IURI* uri) override;
+    bool isVolumeIdSupported(const String& volumeId) override;
+    P<IFileSystemVolume> getVolume(const IURI* uri) override;
+    P<IFileSystemVolume> getVolumeById(const String& volumeId) override;
+    P<IConstArray> getVolumeIds(const String& scheme) override;
+    void addVolumeListener(IFileSystemVolumeListener* listener) override;
+    void addVolumeListener(const P<IFileSystemVolumeListener>& listener) override;
+    void removeVolumeListener(IFileSystemVolumeListener* listener) override;
+    int64_t getFreeSpace(const IURI* uri) override;
+    P<IConstArray> getRootObjects() override;
+    P<IConstArray> getObjectChain(const IURI* uri) override;
+    P<IFileObjectCursor> createFolderCursor(const IURI* uri, const String& filter) override;
+    P<IFileObjectCursor> createShellFolderCursor(const IURI* uri) override;
+    bool isVirtualURI(const IURI* uri) override;
+    P<IFileObject> getFileObject(const IURI* uri) override;
+    P<IBase> getIcon() override;
+    P<IBase> queryURIObject(const IURI* uri) override;
+    P<IFileInformation> getFileInformation(const IURI* uri) override;
+    void copyFile(const IURI* source, const IURI* target, bool overwrite,
+                  IFileCopyListener* listener) override;
+    bool deleteFile(const IURI* uri, bool undoable) override;
+    bool deleteFolder(const IURI* uri, bool undoable) override;
+    bool deleteFolderTree(const IURI* uri, bool undoable) override;
+    bool createFolder(const IURI* uri, bool failIfExists) override;
+
+    /// Tells the listeners, last added first, that a volume came or went.
+    /// TODO(#10): called from the mount-table watch on the message queue
+    /// once the main loop is merged.
+    void notifyVolumeChange(IFileSystemVolume* volume, bool added);
+
+private:
+    P<IMutex> m_lock;
+    TFrailArray<IFileSystemVolumeListener> m_listeners;  // guarded by m_lock
+};
+
+}  // namespace peru::win32

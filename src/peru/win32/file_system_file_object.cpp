@@ -1,0 +1,50 @@
+#include "peru/win32/file_system_file_object.h"
+
+#include "peru/file_error.h"
+#include "peru/win32/file_system_paths.h"
+
+namespace peru::win32 {
+
+CFileSystemFileObject::CFileSystemFileObject(const IURI* uri) : m_path(toLocalPath(uri)) {
+    if (!os::readEntryStatus(m_path, m_status))
+        throw CFileNotFoundError(uri);
+}
+
+CFileSystemFileObject::CFileSystemFileObject(const std::string& path,
+                                             const os::SEntryStatus& status)
+    : m_path(path), m_status(status) {}
+
+bool CFileSystemFileObject::isFile() { return !m_status.isFolder; }
+
+bool CFileSystemFileObject::isFolder() { return m_status.isFolder; }
+
+bool CFileSystemFileObject::isHidden() {
+    size_t slash = m_path.find_last_of('/');
+    return m_path.size() > slash + 1 && m_path[slash + 1] == '.';
+}
+
+bool CFileSystemFileObject::isReadOnly() { return !m_status.isWritable; }
+
+int64_t CFileSystemFileObject::getSize() { return m_status.size; }
+
+int64_t CFileSystemFileObject::getCreationTime() {
+    return m_status.creationUs + kMicrosecondsFrom1900To1970;
+}
+
+int64_t CFileSystemFileObject::getLastAccessTime() {
+    return m_status.lastAccessUs + kMicrosecondsFrom1900To1970;
+}
+
+int64_t CFileSystemFileObject::getLastWriteTime() {
+    return m_status.lastWriteUs + kMicrosecondsFrom1900To1970;
+}
+
+String CFileSystemFileObject::getDisplayName() {
+    if (m_path == "/")
+        return fromLocal(m_path);
+    return fromLocal(m_path.substr(m_path.find_last_of('/') + 1));
+}
+
+P<IURI> CFileSystemFileObject::getURI() { return toFileURI(m_path, m_status.isFolder); }
+
+}  // namespace peru::win32

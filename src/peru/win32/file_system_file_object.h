@@ -1,0 +1,37 @@
+// peru/win32/file_system_file_object.h: a file or folder of the local file
+// system.
+#pragma once
+
+#include <string>
+
+#include "peru/i_file_object.h"
+#include "peru/object.h"
+#include "peru/win32/os/file_tree.h"
+
+namespace peru::win32 {
+
+/// Reads the item's status once, at construction (links followed). Hidden
+/// means a name beginning with "."; read-only means no write bit. Raises
+/// `CFileNotFoundError` for a missing item.
+class PERU_EXPORT CFileSystemFileObject : public CObject, public virtual IFileObject {
+public:
+    explicit CFileSystemFileObject(const IURI* uri);
+    CFileSystemFileObject(const std::string& path, const os::SEntryStatus& status);
+
+    bool isFile() override;
+    bool isFolder() override;
+    bool isHidden() override;
+    bool isReadOnly() override;
+    int64_t getSize() override;
+    int64_t getCreationTime() override;
+    int64_t getLastAccessTime() override;
+    int64_t getLastWriteTime() override;
+    String getDisplayName() override;
+    P<IURI> getURI() override;
+
+private:
+    std::string m_path;
+    os::SEntryStatus m_status;
+};
+
+}  // namespace peru::win32

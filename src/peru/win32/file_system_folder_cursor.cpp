@@ -1,0 +1,73 @@
+#include "peru/win32/file_system_folder_cursor.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "peru/file_error.h"
+#include "peru/object_error.h"
+#include "peru/win32/file_system_file_object.h"
+#include "peru/win32/file_system_paths.h"
+#include "peru/win32/utf8_text.h"
+
+namespace peru::win32 {
+
+bool matchesFileNamePattern(const String& name, const String& pattern) {
+    if (pattern->isNull() || pattern->isEmpty() || pattern == String(u"*") ||
+        pattern == String(u"*.*")) {
+        return true;
+    }
+    return os::matchesWildcard(toUTF8Bytes(name), toUTF8Bytes(pattern));
+}
+
+CFileSystemFolderCursor::CFileSystemFolderCursor(const IURI* folder, const String& pattern)
+    : m_folder(toLocalPath(folder)) {
+    os::SEntryStatus status;
+    if (!os::readEntryStatus(m_folder, status) || !status.isFolder) {
+        throw CFileNotFoundError(folder);
+    }
+    for (os::SFolderEntry& entry : os::listFolder(m_folder)) {
+        if (matchesFileNamePattern(fromLocal(entry.name), pattern)) {
+            m_entries.push_back(std::move(entry));
+        }
+    }
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+                     [](const os::SFolderEntry& a, const os::SFolderEntry& b) {
+                         String first = fromLocal(a.name);
+                         String second = fromLocal(b.name);
+                         int order = first->compareIgnoreCase(second.get(), 0);
+                         return order != 0 ? order < 0 : a.name < b.name;
+                     });
+}
+
+bool CFileSystemFolderCursor::moveToNext() {
+    if (m_next > m_entries.size())
+        return false;
+    ++m_next;
+    return m_next <= m_entries.size();
+}
+
+const os::SFolderEntry& CFileSystemFolderCursor::current() const {
+    if (m_next == 0 || m_next > m_entries.size()) {
+        throw CInvalidObjectStateError(u"no current entry", nullptr);
+    }
+    return m_entries[m_next - 1];
+}
+
+std::string CFileSystemFolderCursor::currentPath() const {
+    const os::SFolderEntry& entry = current();
+    return m_folder == "/" ? "/" + entry.name : m_folder + "/" + entry.name;
+}
+
+P<IURI> CFileSystemFolderCursor::getURI() { return toFileURI(currentPath(), current().isFolder); }
+
+bool CFileSystemFolderCursor::isFolder() { return current().isFolder; }
+
+P<IFileObject> CFileSystemFolderCursor::getFileObject() {
+    std::string path = currentPath();
+    os::SEntryStatus status;
+    if (!os::readEntryStatus(path, status))
+        throw CFileNotFoundError(getURI().get());
+    return newObject<CFileSystemFileObject>(path, status);
+}
+
+}  // namespace peru::win32

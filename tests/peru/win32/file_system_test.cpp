@@ -1,0 +1,294 @@
+// Tests of the local file system: copies that are cancelled, refused or
+// fail, deletes (links in a tree are removed, not followed), folder
+// creation, file objects, folder cursors, volumes, and a move across two
+// file systems through the manager.
+#include "peru/win32/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "peru/exception.h"
+#include "peru/file_error.h"
+#include "peru/file_system_manager.h"
+#include "peru/method_not_implemented_error.h"
+#include "peru/object_error.h"
+#include "peru/pathes.h"
+#include "peru/uri.h"
+#include "peru/uri_error.h"
+#include "peru/win32/file_system_folder_cursor.h"
+#include "peru/win32/file_system_paths.h"
+#include "peru/win32/utf8_text.h"
+#include "support/temp_folder.h"
+
+namespace peru::win32 {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CStopAtCall : public CObject, public virtual IFileCopyListener {
+public:
+    explicit CStopAtCall(int stopAt) : m_stopAt(stopAt) {}
+    bool onCopyProgress(int64_t done, int64_t total) override {
+        lastDone = done;
+        lastTotal = total;
+        return ++calls < m_stopAt;
+    }
+    int calls = 0;
+    int64_t lastDone = 0;
+    int64_t lastTotal = 0;
+
+private:
+    int m_stopAt;
+};
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+class CFileSystemTest : public ::testing::Test {
+protected:
+    lumi_test::CTempFolder temp;
+    P<CFileSystem> fileSystem = newObject<CFileSystem>();
+};
+
+TEST_F(CFileSystemTest, CopyReportsProgressAndACancelLeavesNothingBehind) {
+    std::string data(3 * 1024 * 1024 + 17, 'd');
+    temp.write("src", data);
+    P<CStopAtCall> all = newObject<CStopAtCall>(1000);
+    fileSystem->copyFile(temp.uri("src").get(), temp.uri("dst").get(), false, all.get());
+    EXPECT_EQ(data, temp.read("dst"));
+    EXPECT_EQ(static_cast<int64_t>(data.size()), all->lastDone);
+    EXPECT_EQ(static_cast<int64_t>(data.size()), all->lastTotal);
+
+    P<CStopAtCall> second = newObject<CStopAtCall>(2);
+    fileSystem->copyFile(temp.uri("src").get(), temp.uri("cancelled").get(), false, second.get());
+    EXPECT_EQ(2, second->calls);
+    EXPECT_FALSE(temp.exists("cancelled"));
+    // Only the source and the first copy: no temporary file is left.
+    EXPECT_EQ(2u, namesIn(temp.path("")).size());
+}
+
+TEST_F(CFileSystemTest, RefusedAndFailedCopiesKeepEveryFile) {
+    temp.write("src", "source");
+    temp.write("dst", "target");
+    P<IURI> src = temp.uri("src");
+    EXPECT_THROW(fileSystem->copyFile(src.get(), src.get(), true, nullptr), CFileError);
+    EXPECT_THROW(fileSystem->copyFile(src.get(), temp.uri("dst").get(), false, nullptr),
+                 CFileError);
+    EXPECT_THROW(
+        fileSystem->copyFile(temp.uri("missing").get(), temp.uri("dst").get(), true, nullptr),
+        CFileError);
+    EXPECT_THROW(fileSystem->copyFile(src.get(), temp.uri("no/such/folder/x").get(), true, nullptr),
+                 CFileError);
+    EXPECT_THROW(fileSystem->copyFile(src.get(), temp.uri("folder/").get(), true, nullptr),
+                 CInvalidArgError);
+    EXPECT_THROW(fileSystem->copyFile(src.get(), makeURI(String("fav:/x")).get(), true, nullptr),
+                 CMethodNotImplementedError);
+    EXPECT_EQ("source", temp.read("src"));
+    EXPECT_EQ("target", temp.read("dst"));
+    EXPECT_EQ(2u, namesIn(temp.path("")).size());
+
+    fileSystem->copyFile(src.get(), temp.uri("dst").get(), true, nullptr);
+    EXPECT_EQ("source", temp.read("dst"));
+}
+
+TEST_F(CFileSystemTest, TreeDeleteRemovesLinksWithoutFollowingThem) {
+    fs::create_directories(temp.path("outside/keep"));
+    temp.write("outside/keep/file", "kept");
+    fs::create_directories(temp.path("tree/sub"));
+    temp.write("tree/sub/a", "a");
+    fs::create_directory_symlink(temp.path("outside"), temp.path("tree/sub/link"));
+    fs::create_directories(temp.path("treeSibling"));
+    EXPECT_TRUE(fileSystem->deleteFolderTree(temp.uri("tree").get(), false));
+    EXPECT_FALSE(temp.exists("tree"));
+    EXPECT_EQ("kept", temp.read("outside/keep/file"));
+    EXPECT_TRUE(temp.exists("treeSibling"));
+    EXPECT_FALSE(fileSystem->deleteFolderTree(temp.uri("tree/").get(), false));
+}
+
+TEST_F(CFileSystemTest, DeletesAnswerFalseForNothingAndRaiseForRealFailures) {
+    temp.write("file", "x");
+    ::chmod(temp.path("file").c_str(), 0444);
+    EXPECT_TRUE(fileSystem->deleteFile(temp.uri("file").get(), false));
+    EXPECT_FALSE(fileSystem->deleteFile(temp.uri("file").get(), false));
+    EXPECT_FALSE(fileSystem->deleteFile(makeURI(String("registry:/x")).get(), false));
+    fs::create_directories(temp.path("full/inner"));
+    EXPECT_THROW(fileSystem->deleteFolder(temp.uri("full/").get(), false), CError);
+    EXPECT_THROW(fileSystem->deleteFile(temp.uri("full").get(), false), CError);
+    EXPECT_TRUE(temp.exists("full/inner"));
+    EXPECT_TRUE(fileSystem->deleteFolder(temp.uri("full/inner/").get(), false));
+}
+
+TEST_F(CFileSystemTest, CreateFolderMakesParentsAndReportsExistingFolders) {
+    P<IURI> deep = temp.uri("a/b/c/");
+    EXPECT_TRUE(fileSystem->createFolder(deep.get(), false));
+    EXPECT_TRUE(fs::is_directory(temp.path("a/b/c")));
+    EXPECT_FALSE(fileSystem->createFolder(deep.get(), false));
+    EXPECT_THROW(fileSystem->createFolder(deep.get(), true), CError);
+    temp.write("plain", "x");
+    EXPECT_THROW(fileSystem->createFolder(temp.uri("plain/").get(), false), CError);
+    EXPECT_EQ("x", temp.read("plain"));
+    EXPECT_THROW(fileSystem->createFolder(makeURI(String("registry:/x/")).get(), false),
+                 CURITypeNotSupportedError);
+}
+
+TEST_F(CFileSystemTest, FileObjectsReportSizeTimesHiddenAndReadOnly) {
+    temp.write(".hidden", "12345");
+    temp.write("plain", "");
+    ::chmod(temp.path("plain").c_str(), 0444);
+    // 2001-09-09 01:46:40 UTC is 10^9 seconds after 1970.
+    struct timespec times[2] = {{1000000000, 0}, {1000000000, 500000000}};
+    ::utimensat(AT_FDCWD, temp.path(".hidden").c_str(), times, 0);
+
+    P<IFileObject> hidden = fileSystem->getFileObject(temp.uri(".hidden").get());
+    EXPECT_TRUE(hidden->isFile());
+    EXPECT_TRUE(hidden->isHidden());
+    EXPECT_FALSE(hidden->isReadOnly());
+    EXPECT_EQ(5, hidden->getSize());
+    const int64_t from1900 = (1000000000LL + 2208988800LL) * 1000000;
+    EXPECT_EQ(from1900, hidden->getLastAccessTime());
+    EXPECT_EQ(from1900 + 500000, hidden->getLastWriteTime());
+
+    P<IFileObject> plain = fileSystem->getFileObject(temp.uri("plain").get());
+    EXPECT_FALSE(plain->isHidden());
+    EXPECT_TRUE(plain->isReadOnly());
+    P<IFileObject> folder = fileSystem->getFileObject(temp.uri("").get());
+    EXPECT_TRUE(folder->isFolder());
+    EXPECT_TRUE(folder->getURI()->isFolder());
+    EXPECT_THROW(fileSystem->getFileObject(temp.uri("missing").get()), CFileNotFoundError);
+}
+
+TEST_F(CFileSystemTest, FolderCursorsSortIgnoringCaseAndFilterByPattern) {
+    for (const char* name : {"b.TXT", "A.txt", "c.jpg", "[x].txt"})
+        temp.write(name, "");
+    fs::create_directories(temp.path("Dir"));
+    struct SCase {
+        const char* pattern;
+        std::vector<std::string> expected;
+    };
+    const SCase cases[] = {
+        {nullptr, {"[x].txt", "A.txt", "b.TXT", "c.jpg", "Dir/"}},
+        {"*.*", {"[x].txt", "A.txt", "b.TXT", "c.jpg", "Dir/"}},
+        {"*.txt", {"[x].txt", "A.txt", "b.TXT"}},
+        {"?.JPG", {"c.jpg"}},
+        {"[x]*", {"[x].txt"}},
+    };
+    for (const SCase& c : cases) {
+        String pattern = c.pattern == nullptr ? String(SNull()) : String::fromUTF8(c.pattern, -1);
+        P<IFileObjectCursor> cursor = fileSystem->createFolderCursor(temp.uri("").get(), pattern);
+        std::vector<std::string> names;
+        while (cursor->moveToNext()) {
+            P<IURI> uri = cursor->getURI();
+            EXPECT_EQ(cursor->isFolder(), uri->isFolder());
+            std::string name = toUTF8Bytes(cursor->getFileObject()->getDisplayName());
+            names.push_back(cursor->isFolder() ? name + "/" : name);
+        }
+        EXPECT_FALSE(cursor->moveToNext());
+        EXPECT_EQ(c.expected, names) << (c.pattern ? c.pattern : "null");
+    }
+    EXPECT_THROW(fileSystem->createFolderCursor(temp.uri("missing/").get(), String(SNull())),
+                 CFileNotFoundError);
+}
+
+TEST_F(CFileSystemTest, VolumesAndObjectChains) {
+    P<IFileSystemVolume> volume = fileSystem->getVolume(temp.uri("x").get());
+    EXPECT_TRUE(toUTF8Bytes(volume->getId()).rfind("osfs:/", 0) == 0);
+    EXPECT_GT(volume->getFreeSpace(), 0);
+    EXPECT_EQ(volume->getId(), fileSystem->getVolumeById(volume->getId())->getId());
+    EXPECT_THROW(fileSystem->getVolumeById(String("drive:C")), CInvalidVolumeIDError);
+    EXPECT_GT(fileSystem->getVolumeIds(String("FILE"))->getCount(), 0);
+    EXPECT_EQ(0, fileSystem->getVolumeIds(String("shellid"))->getCount());
+
+    P<IConstArray> chain = fileSystem->getObjectChain(temp.uri("f").get());
+    ASSERT_GE(chain->getCount(), 3);
+    EXPECT_EQ(String("file:///"), dynamic_cast<const IURI*>(chain->get(0))->getDescription());
+    const IURI* last = dynamic_cast<const IURI*>(chain->get(chain->getCount() - 1));
+    EXPECT_TRUE(last->isFolder());
+    EXPECT_EQ(temp.path("f") + "/", toUTF8Bytes(peru::uriToPath(last, false)));
+}
+
+TEST(CFileSystemManagerMoveTest, MovesFilesAndFoldersAcrossFileSystems) {
+    if (!fs::is_directory("/dev/shm") || ::access("/dev/shm", W_OK) != 0) {
+        GTEST_SKIP() << "no writable /dev/shm as a second file system";
+    }
+    lumi_test::CTempFolder temp;
+    std::string shm = "/dev/shm/lumi-move-" + std::to_string(::getpid());
+    fs::create_directories(shm + "/tree/sub");
+    std::ofstream(shm + "/f.bin") << std::string(100000, 'm');
+    std::ofstream(shm + "/tree/sub/g") << "g";
+    P<IFileSystemManager> manager = getFileSystemManager();
+    EXPECT_TRUE(
+        manager->moveFile(toFileURI(shm + "/f.bin", false).get(), temp.uri("f.bin").get(), false));
+    EXPECT_EQ(std::string(100000, 'm'), temp.read("f.bin"));
+    EXPECT_FALSE(fs::exists(shm + "/f.bin"));
+    EXPECT_TRUE(
+        manager->moveFolder(toFileURI(shm + "/tree", true).get(), temp.uri("tree/").get(), false));
+    EXPECT_EQ("g", temp.read("tree/sub/g"));
+    EXPECT_FALSE(fs::exists(shm + "/tree"));
+    fs::remove_all(shm);
+}
+
+}  // namespace
+}  // namespace peru::win32
+
+namespace peru::win32 {
+namespace {
+
+// Puts an environment variable back when the test ends, for the tests that
+// follow in the same process.
+class CEnvironmentRestorer {
+public:
+    explicit CEnvironmentRestorer(const char* name) : m_name(name) {
+        const char* value = std::getenv(name);
+        m_had = value != nullptr;
+        if (m_had) m_value = value;
+    }
+    ~CEnvironmentRestorer() {
+        if (m_had) {
+            ::setenv(m_name, m_value.c_str(), 1);
+        } else {
+            ::unsetenv(m_name);
+        }
+    }
+
+private:
+    const char* m_name;
+    bool m_had = false;
+    std::string m_value;
+};
+
+// HOME and XDG_DATA_HOME point into the test's folder before GIO first
+// reads them, so the trash lies on the same file system as the files.
+TEST(CFileSystemTrashTest, UndoableDeletesMoveItemsToTheTrash) {
+    CEnvironmentRestorer home("HOME");
+    CEnvironmentRestorer dataHome("XDG_DATA_HOME");
+    lumi_test::CTempFolder temp;
+    fs::create_directories(temp.path("home/data"));
+    ::setenv("HOME", temp.path("home").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", temp.path("home/data").c_str(), 1);
+    temp.write("home/gone.txt", "bye");
+    fs::create_directories(temp.path("home/tree/sub"));
+    P<CFileSystem> fileSystem = newObject<CFileSystem>();
+    EXPECT_TRUE(fileSystem->deleteFile(temp.uri("home/gone.txt").get(), true));
+    EXPECT_FALSE(temp.exists("home/gone.txt"));
+    EXPECT_EQ("bye", temp.read("home/data/Trash/files/gone.txt"));
+    EXPECT_TRUE(fileSystem->deleteFolderTree(temp.uri("home/tree/").get(), true));
+    EXPECT_TRUE(fs::is_directory(temp.path("home/data/Trash/files/tree/sub")));
+    EXPECT_FALSE(fileSystem->deleteFile(temp.uri("home/gone.txt").get(), true));
+}
+
+}  // namespace
+}  // namespace peru::win32
