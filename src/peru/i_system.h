@@ -27,8 +27,9 @@ namespace peru {
 // TODO(#6): the file and folder operations of the system object (shell open,
 // special folders, unique files, temporary and unique folders, moves, copies,
 // deletions) join this interface with the file system pieces.
-// TODO(#11): user name, displays, name checks, keep-awake, touch input and
-// the hardware id.
+// TODO(#11): user name, displays, name checks, keep-awake, touch input, the
+// hardware id, the system-information object (monitors, process lists,
+// resolution check) and the volume and device managers.
 class PERU_EXPORT ISystem : public virtual IWorkerManager {
 public:
     /// Address of the head of the callback list run after a `doWork` that

@@ -161,7 +161,7 @@ TEST(CServiceTest, StopsTheDependantsFirst) {
 TEST(CServiceTest, WaitsWithinItsTimeOut) {
     SFixture f;
     f.backend->services["s"].states = {kServiceStartPending, kServiceStartPending,
-                                       kServiceStopPending};
+                                       kServiceStartPending, kServiceStopPending};
     f.backend->services["s"].waitHint = 50000;
     P<CService> s = f.service("s");
     EXPECT_EQ(kServiceStartPending, s->getState(true, 12000));
