@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -206,7 +207,8 @@ TEST(CPeruFileStreamTest, GrowsAMemoryStreamAndRefusesToShrinkIt) {
 }
 
 TEST(CPeruFileStreamTest, ReadsAFileByURIAndRefusesToWriteIt) {
-    std::string path = ::testing::TempDir() + "peru_file_stream_test.bin";
+    std::string path =
+        ::testing::TempDir() + "peru_file_stream_test_" + std::to_string(getpid()) + ".bin";
     auto bytes = fileOf(chunk("ABCD", "abc") + chunk("EFGH", ""));
     FILE* out = std::fopen(path.c_str(), "wb");
     ASSERT_TRUE(out);
@@ -256,7 +258,9 @@ TEST(CChunkFileTest, WrittenFileAgreesWithPythonWalker) {
     meta->release();
     file->release();
 
-    std::string path = ::testing::TempDir() + "chunk_walk_test.bin";
+    // One name per process: test runs of other builds may share the folder.
+    std::string path =
+        ::testing::TempDir() + "chunk_walk_test_" + std::to_string(getpid()) + ".bin";
     FILE* out = std::fopen(path.c_str(), "wb");
     ASSERT_TRUE(out);
     std::fwrite(root->bytes.data(), 1, root->bytes.size(), out);

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,9 @@ TEST(CBitmapImageSaverTest, WritesHeaderAndBottomRowFirstWithOpaqueAlpha) {
 }
 
 TEST(CBitmapImageSaverTest, OutsideToolsReadTheSamePixels) {
-    std::string path = ::testing::TempDir() + "bitmap_image_saver_test.bmp";
+    // One name per process: test runs of other builds may share the folder.
+    std::string path =
+        ::testing::TempDir() + "bitmap_image_saver_test_" + std::to_string(getpid()) + ".bmp";
     P<IURI> uri = pathToURIViaSystem(String::fromUTF8(path.c_str(), -1));
     CBitmapImageSaver saver;
     saver.saveImageOrFail(sample().get(), uri.get(), nullptr, {});
