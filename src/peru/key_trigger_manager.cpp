@@ -4,6 +4,7 @@
 
 #include "peru/mutex_factory.h"
 #include "peru/mutex_locker.h"
+#include "peru/object_error.h"
 #include "peru/time_manager.h"
 #include "peru/win32/keyboard_manager.h"
 
@@ -25,6 +26,8 @@ CKeyTriggerManager::CKeyTriggerManager(bool useSystemKeyState)
 CKeyTriggerManager::~CKeyTriggerManager() = default;
 
 void CKeyTriggerManager::addTrigger(IKeyTrigger* trigger) {
+    if (!trigger)
+        throw CInvalidArgError("trigger", "addTrigger", this);
     CMutexLocker lock(m_mutex);
     auto data = std::make_unique<TriggerData>();
     data->trigger = trigger;

@@ -3,6 +3,7 @@
 #include "peru/global_obj_factory.h"
 #include "peru/mutex_factory.h"
 #include "peru/mutex_locker.h"
+#include "peru/object_error.h"
 
 namespace peru {
 
@@ -34,6 +35,8 @@ void CLogManager::freeList(LogList* node) {
 }
 
 void CLogManager::addLog(const String& component, ILog* log) {
+    if (!log)
+        throw CInvalidArgError("log", "addLog", this);
     CMutexLocker lock(m_mutex);
     auto* node = new LogList{P<ILog>(log), nullptr};
     if (isAllComponents(component)) {

@@ -4,6 +4,7 @@
 
 #include "peru/mutex_factory.h"
 #include "peru/mutex_locker.h"
+#include "peru/object_error.h"
 #include "peru/stream_manager.h"
 #include "peru/string_format.h"
 #include "peru/system.h"
@@ -34,6 +35,8 @@ String formatTimeStamp(int64_t time) {
 
 CTextFileLog::CTextFileLog(const IURI* file, bool flushEachLine)
     : m_flushEachLine(flushEachLine), m_format("%TIMESTAMP% [%LOGLEVEL%] %COMPONENT%: %LOG%") {
+    if (!file)
+        throw CInvalidArgError("file", "CTextFileLog");
     newMutex(m_mutex);
     m_stream = openOutStream(file, kShareRead, kCreateAlways, false);
     m_uri = file->clone();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "peru/exception.h"
+#include "peru/object_error.h"
 #include "peru/win32/utf8_text.h"
 
 namespace peru {
@@ -137,6 +138,10 @@ TEST_F(CLogManagerTest, LogsAnErrorsTextAsAnError) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("A:3:c:", 0), 0u);
     EXPECT_NE(lines[0].find("bad value"), std::string::npos);
+}
+
+TEST_F(CLogManagerTest, RefusesANullLog) {
+    EXPECT_THROW(m_manager->addLog("a", nullptr), CInvalidArgError);
 }
 
 TEST(CLogManagerGlobalTest, IsOneObject) {
