@@ -6,8 +6,8 @@
 
 #include "peru/exception.h"
 #include "peru/i_base.h"
-#include "peru_export.h"
 #include "peru/string.h"
+#include "peru_export.h"
 
 namespace peru {
 

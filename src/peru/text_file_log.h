@@ -38,8 +38,7 @@ public:
     static String getLevelName(int32_t level);
 
 private:
-    String formatLine(int32_t level, const String& component, const String& text,
-                      int64_t time);
+    String formatLine(int32_t level, const String& component, const String& text, int64_t time);
 
     P<IMutex> m_mutex;
     P<IOutStream> m_stream;

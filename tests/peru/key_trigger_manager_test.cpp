@@ -65,8 +65,8 @@ protected:
 };
 
 TEST_F(CKeyTriggerManagerTest, TwoStepsFireOnceUntilTheFirstStepIsLetGo) {
-    P<CTestTrigger> trigger = newObject<CTestTrigger>(
-        std::vector<std::vector<int32_t>>{{kCtrl, kA}, {kB}});
+    P<CTestTrigger> trigger =
+        newObject<CTestTrigger>(std::vector<std::vector<int32_t>>{{kCtrl, kA}, {kB}});
     m_manager->addTrigger(trigger);
     m_manager->keyDown(kB);  // out of order: nothing
     m_manager->keyUp(kB);
@@ -88,7 +88,8 @@ TEST_F(CKeyTriggerManagerTest, TwoStepsFireOnceUntilTheFirstStepIsLetGo) {
 }
 
 TEST_F(CKeyTriggerManagerTest, HeldKeysSatisfyRepeatedStepsInOneUpdate) {
-    P<CTestTrigger> trigger = newObject<CTestTrigger>(std::vector<std::vector<int32_t>>{{kA}, {kA}});
+    P<CTestTrigger> trigger =
+        newObject<CTestTrigger>(std::vector<std::vector<int32_t>>{{kA}, {kA}});
     m_manager->addTrigger(trigger);
     m_manager->keyDown(kA);
     EXPECT_EQ(trigger->m_fired, 1);
@@ -109,7 +110,8 @@ TEST_F(CKeyTriggerManagerTest, WaitingPastTheStepTimeoutRestartsTheSequence) {
 }
 
 TEST_F(CKeyTriggerManagerTest, InactiveTriggersAndResetForgetProgress) {
-    P<CTestTrigger> trigger = newObject<CTestTrigger>(std::vector<std::vector<int32_t>>{{kA}, {kB}});
+    P<CTestTrigger> trigger =
+        newObject<CTestTrigger>(std::vector<std::vector<int32_t>>{{kA}, {kB}});
     m_manager->addTrigger(trigger);
     trigger->m_active = false;
     m_manager->keyDown(kA);

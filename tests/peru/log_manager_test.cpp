@@ -27,8 +27,9 @@ public:
     void setMinimumLevel(int32_t) override {}
     int32_t getMinimumLevel() override { return 0; }
     void log(int32_t level, const String& component, const String& text, int64_t time) override {
-        m_record.push_back(m_name + ":" + std::to_string(level) + ":" + win32::toUTF8Bytes(component) +
-                           ":" + win32::toUTF8Bytes(text) + (time == -1 ? "" : ":t"));
+        m_record.push_back(m_name + ":" + std::to_string(level) + ":" +
+                           win32::toUTF8Bytes(component) + ":" + win32::toUTF8Bytes(text) +
+                           (time == -1 ? "" : ":t"));
     }
     void logDebug(const String& c, const String& t) override { log(0, c, t, -1); }
     void logInfo(const String& c, const String& t) override { log(1, c, t, -1); }

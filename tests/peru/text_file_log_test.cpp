@@ -49,9 +49,11 @@ TEST_F(CTextFileLogTest, WritesExactUTF8LinesWithCRLF) {
     log->log(3, String(SNull()), "hello", kTime);
     log->log(7, "x", u"gr\u00FC\u00DFe \u20AC \U0001F600", kTime);
     log->log(2, "c", String(), kTime);
-    EXPECT_EQ(contents(), clock + " [INFO] med: hello\r\n" +       //
-                              clock + " [ERROR] : hello\r\n" +      //
-                              clock + " [UNKNOWN] x: gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80\r\n" +
+    EXPECT_EQ(contents(), clock + " [INFO] med: hello\r\n" +    //
+                              clock + " [ERROR] : hello\r\n" +  //
+                              clock +
+                              " [UNKNOWN] x: gr\xC3\xBC\xC3\x9F"
+                              "e \xE2\x82\xAC \xF0\x9F\x98\x80\r\n" +
                               clock + " [WARNING] c: \r\n");
 }
 
@@ -111,9 +113,9 @@ TEST_F(CTextFileLogTest, LinesOfSeveralThreadsDoNotMix) {
         threads.emplace_back([&, t] {
             String component = String::fromUTF8(("t" + std::to_string(t)).c_str(), -1);
             for (int i = 0; i < kLines; ++i)
-                manager->logInfo(component, String::fromUTF8(
-                                                (std::to_string(i) + std::string(40, 'x')).c_str(),
-                                                -1));
+                manager->logInfo(
+                    component,
+                    String::fromUTF8((std::to_string(i) + std::string(40, 'x')).c_str(), -1));
         });
     for (auto& thread : threads)
         thread.join();
