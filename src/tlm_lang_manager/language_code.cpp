@@ -91,8 +91,10 @@ bool CLanguageCode::findLanguage(const std::u16string& text, int kind) {
 
 bool CLanguageCode::findCountry(const std::u16string& text, int kind) {
     for (const SCountryRow& row : kCountryRows) {
-        bool found = kind == byCountryName ? equalIgnoreCase(row.name, text)
-                                           : std::u16string(row.code) == text;
+        // Only a country code on its own must match case and all.
+        bool found = kind == byCountryName   ? equalIgnoreCase(row.name, text)
+                     : kind == byCountryCode ? std::u16string(row.code) == text
+                                             : equalIgnoreCase(row.code, text);
         if (found) {
             countryCode = row.code;
             countryName = row.name;
@@ -123,7 +125,7 @@ void CLanguageCode::lookUpTag(const char16_t* text) {
     }
     if (findLanguage(parts[0], byTag)) {
         valid = false;
-        findCountry(parts[1], byCountryCode);
+        findCountry(parts[1], byTag);
     }
 }
 

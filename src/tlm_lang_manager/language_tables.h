@@ -3,6 +3,8 @@
 // that language-code records point into. The rows live in a generated file.
 #pragma once
 
+#include "tlm_lang_export.h"
+
 namespace tlm_lang {
 
 struct SLanguageRow {
@@ -20,8 +22,8 @@ constexpr int kLanguageRowCount = 485;
 constexpr int kCountryRowCount = 247;
 
 /// Ascending by the first column.
-extern const SLanguageRow kLanguageRows[kLanguageRowCount];
+TLM_LANG_EXPORT extern const SLanguageRow kLanguageRows[kLanguageRowCount];
 /// Ordered by the English name.
-extern const SCountryRow kCountryRows[kCountryRowCount];
+TLM_LANG_EXPORT extern const SCountryRow kCountryRows[kCountryRowCount];
 
 }  // namespace tlm_lang

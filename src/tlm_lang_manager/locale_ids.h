@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tlm_lang_export.h"
+
 namespace tlm_lang {
 
 struct SLocaleId {
@@ -15,13 +17,13 @@ struct SLocaleId {
 };
 
 /// The table entry of an identifier, or null when we do not know it.
-const SLocaleId* findLocaleId(uint32_t lcid);
+TLM_LANG_EXPORT const SLocaleId* findLocaleId(uint32_t lcid);
 
 /// The identifier of a language and country code pair, 0 when unknown.
-uint32_t findLocaleIdOf(const std::u16string& language, const std::u16string& country);
+TLM_LANG_EXPORT uint32_t findLocaleIdOf(const std::u16string& language, const std::u16string& country);
 
 /// The user's locale identifier from LC_ALL, LC_MESSAGES or LANG (the first
 /// that is set and not empty, "de_DE.UTF-8" form); 0 when it is unknown.
-uint32_t getUserDefaultLocaleId();
+TLM_LANG_EXPORT uint32_t getUserDefaultLocaleId();
 
 }  // namespace tlm_lang
