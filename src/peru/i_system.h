@@ -7,11 +7,14 @@
 
 #include "peru/callback_list.h"
 #include "peru/i_action.h"
+#include "peru/i_const_array.h"
 #include "peru/i_enum.h"
 #include "peru/i_file_times.h"
 #include "peru/i_uri.h"
 #include "peru/i_work_loop_listener.h"
+#include "peru/i_processor_information.h"
 #include "peru/i_worker_manager.h"
+#include "peru/memory_status.h"
 #include "peru/p.h"
 #include "peru/string.h"
 
@@ -21,12 +24,12 @@ namespace peru {
 /// created on the thread that is to run its work (the GUI thread). Threads
 /// other than that one may call `postAction`, `quit`, `isQuitting`, the exit
 /// code, the sub-system and the worker manager operations.
-// TODO(#6): the file, folder, temporary file and system information
-// operations of the system object (process id, OS description, memory,
-// processors, shell open, special folders, unique files, temporary and unique
-// folders, moves, copies, deletions, user name, displays, adapters, name checks, keep-awake,
-// hardware id) join this interface with the file system and system
-// information pieces.
+// TODO(#6): the file and folder operations of the system object (shell open,
+// special folders, unique files, temporary and unique folders, moves, copies,
+// deletions) join this interface with the file system pieces.
+// TODO(#11): user name, displays, name checks, keep-awake, touch input, the
+// hardware id, the system-information object (monitors, process lists,
+// resolution check) and the volume and device managers.
 class PERU_EXPORT ISystem : public virtual IWorkerManager {
 public:
     /// Address of the head of the callback list run after a `doWork` that
@@ -74,6 +77,20 @@ public:
     virtual void deleteTempFiles() = 0;
     /// The three times of a file; all 0 when it cannot be read.
     virtual P<IFileTimes> getFileTimes(const IURI* uri) = 0;
+
+    virtual uint32_t getProcessId() = 0;
+    /// A readable name of the operating system, its kernel and word size,
+    /// e.g. "Debian GNU/Linux 12 (bookworm) (kernel 6.1.0-13-amd64), 64-bit".
+    virtual String getOSDescription() = 0;
+    /// Raises `CError` when the figures cannot be read.
+    virtual void getMemoryStatus(SMemoryStatus& status) = 0;
+    /// Processors online now.
+    virtual int getProcessorCount() = 0;
+    /// A new record of the processor, read now.
+    virtual P<IProcessorInformation> createProcessorInformation() = 0;
+    /// The Ethernet and wireless adapters (`INetworkAdapterInformation`), read
+    /// now; empty when they cannot be listed.
+    virtual P<IConstArray> getNetworkAdapters() = 0;
 };
 
 }  // namespace peru

@@ -3,6 +3,8 @@
 #include "peru/win32/system.h"
 
 #include "peru/array.h"
+#include "peru/const_array.h"
+#include "peru/exception.h"
 #include "peru/localize.h"
 #include "peru/mutex_factory.h"
 #include "peru/mutex_locker.h"
@@ -13,9 +15,17 @@
 #include "peru/uri_to_path.h"
 #include "peru/win32/creators.h"
 #include "peru/win32/file_times.h"
+#include "peru/win32/network_adapter_information.h"
+#include "peru/win32/os/cpuid.h"
 #include "peru/win32/os/executable_path.h"
+#include "peru/win32/os/memory_status.h"
 #include "peru/win32/os/message_queue.h"
+#include "peru/win32/os/network_interfaces.h"
+#include "peru/win32/os/os_release.h"
+#include "peru/win32/os/process_list.h"
 #include "peru/win32/os/temp_file.h"
+#include "peru/win32/processor_information.h"
+#include "peru/win32/utf8_text.h"
 
 namespace peru::win32 {
 namespace {
@@ -363,6 +373,42 @@ void CSystem::deleteTempFiles() {
     }
     for (const P<IURI>& file : files)
         peru::deleteFile(file.get());
+}
+
+uint32_t CSystem::getProcessId() { return os::currentProcessId(); }
+
+String CSystem::getOSDescription() { return fromUTF8Bytes(os::describeOperatingSystem()); }
+
+void CSystem::getMemoryStatus(SMemoryStatus& status) {
+    os::SMemoryFigures figures = os::readMemoryFigures();
+    status.totalVirtual = figures.totalVirtual;
+    status.availableVirtual = figures.availableVirtual;
+    status.totalPhysical = figures.totalPhysical;
+    status.availablePhysical = figures.availablePhysical;
+}
+
+int CSystem::getProcessorCount() { return os::onlineProcessorCount(); }
+
+P<IProcessorInformation> CSystem::createProcessorInformation() {
+    return newObject<CProcessorInformation>();
+}
+
+P<IConstArray> CSystem::getNetworkAdapters() {
+    // Ethernet and wireless LAN share the link type; loopback, tunnels and
+    // the like are left out.
+    constexpr int kEthernetLink = 1;
+    P<CConstArray> adapters = CConstArray::create();
+    std::vector<os::SNetworkInterface> entries;
+    try {
+        entries = os::listNetworkInterfaces();
+    } catch (const CException&) {
+        return adapters;
+    }
+    for (const os::SNetworkInterface& entry : entries) {
+        if (entry.hardwareType == kEthernetLink)
+            adapters->add(newObject<CNetworkAdapterInformation>(entry).get());
+    }
+    return adapters;
 }
 
 P<ISystem> createSystem() { return newObject<CSystem>(); }

@@ -74,6 +74,12 @@ public:
     P<IURI> getTempFolder() override;
     P<IURI> createTempFile(const String& prefix, const String& suffix) override;
     void deleteTempFiles() override;
+    uint32_t getProcessId() override;
+    String getOSDescription() override;
+    void getMemoryStatus(SMemoryStatus& status) override;
+    int getProcessorCount() override;
+    P<IProcessorInformation> createProcessorInformation() override;
+    P<IConstArray> getNetworkAdapters() override;
 
     void onTimer(CWindowTimer* timer) override;
 

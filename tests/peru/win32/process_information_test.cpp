@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <iterator>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +55,31 @@ TEST(CProcessInformationTest, ReadsStatLinesWithAnyCommandName) {
         EXPECT_EQ(cases[i].pid, entry.processId) << "case " << i;
         EXPECT_EQ(cases[i].ppid, entry.parentProcessId) << "case " << i;
         EXPECT_EQ(cases[i].name, entry.name) << "case " << i;
+    }
+}
+
+// Every process that `ps` saw and that still runs after our list was read is
+// in our list with the same parent.
+TEST(CProcessInformationTest, AgreesWithPs) {
+    FILE* pipe = popen("ps -e -o pid=,ppid= 2>/dev/null", "r");
+    ASSERT_NE(nullptr, pipe);
+    std::map<uint32_t, uint32_t> seen;
+    unsigned pid = 0, ppid = 0;
+    while (fscanf(pipe, "%u %u", &pid, &ppid) == 2)
+        seen[pid] = ppid;
+    pclose(pipe);
+    if (seen.empty())
+        GTEST_SKIP() << "ps is not available";
+
+    std::map<uint32_t, uint32_t> ours;
+    for (const P<IProcessInformation>& entry : CProcessInformation::listRunningProcesses())
+        ours[entry->getProcessId()] = entry->getParentProcessId();
+    for (const auto& [id, parent] : seen) {
+        if (kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH)
+            continue;  // ended meanwhile
+        auto found = ours.find(id);
+        ASSERT_NE(ours.end(), found) << id;
+        EXPECT_EQ(parent, found->second) << id;
     }
 }
 

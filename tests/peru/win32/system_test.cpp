@@ -4,6 +4,7 @@
 
 #include <pthread.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <future>
@@ -18,6 +19,7 @@
 #include "peru/system.h"
 #include "peru/uri.h"
 #include "peru/win32/os/message_queue.h"
+#include "peru/win32/utf8_text.h"
 #include "support/main_loop.h"
 
 namespace peru::win32 {
@@ -284,6 +286,23 @@ TEST(CSystemTest, TemporaryFilesArePrivateAndDeletedOnRequest) {
     EXPECT_NE(utf8(first->getPath()), utf8(second->getPath()));
     system->deleteTempFiles();
     EXPECT_NE(lstat(path.c_str(), &status), 0);
+}
+
+TEST(CSystemTest, ReportsTheMachine) {
+    P<CSystem> system = newObject<CSystem>();
+    EXPECT_EQ(static_cast<uint32_t>(getpid()), system->getProcessId());
+    EXPECT_NE(std::string::npos, toUTF8Bytes(system->getOSDescription()).find("(kernel "));
+    EXPECT_EQ(sysconf(_SC_NPROCESSORS_ONLN), system->getProcessorCount());
+
+    SMemoryStatus memory;
+    system->getMemoryStatus(memory);
+    EXPECT_GT(memory.totalPhysical, 0u);
+    EXPECT_LE(memory.availablePhysical, memory.totalPhysical);
+    EXPECT_LE(memory.availableVirtual, memory.totalVirtual);
+
+    P<IProcessorInformation> processor = system->createProcessorInformation();
+    EXPECT_EQ(system->getProcessorCount(), processor->getLogicalProcessorCount());
+    EXPECT_NE(processor, system->createProcessorInformation());  // read anew each time
 }
 
 }  // namespace

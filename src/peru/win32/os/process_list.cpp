@@ -28,6 +28,8 @@ std::string executableName(const std::string& folder) {
 
 }  // namespace
 
+uint32_t currentProcessId() { return static_cast<uint32_t>(getpid()); }
+
 bool parseProcessStat(const std::string& line, SProcessEntry& entry) {
     size_t open = line.find(" (");
     size_t close = line.rfind(") ");

@@ -18,6 +18,9 @@ struct SProcessEntry {
     std::string name;
 };
 
+/// The id of the own process.
+PERU_EXPORT uint32_t currentProcessId();
+
 /// Every process visible now, ordered by id. Processes that end while the
 /// list is read are left out.
 PERU_EXPORT std::vector<SProcessEntry> listProcesses();
