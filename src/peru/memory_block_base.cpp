@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <typeinfo>
 
 #include "peru/file_error.h"
 #include "peru/i_data_in_stream.h"
@@ -18,7 +19,9 @@ CMemoryBlockBase::~CMemoryBlockBase() = default;
 
 void CMemoryBlockBase::checkSize(int32_t size, const char* method) const {
     if (size < 0)
-        throw CInvalidArgError("negative size", method, const_cast<CMemoryBlockBase*>(this));
+        // The class, not the block: a block held by value inside another object
+        // may be gone before the error is.
+        throw CInvalidArgError("negative size", method, nullptr, &typeid(*this));
 }
 
 int32_t CMemoryBlockBase::findOwnBytes(const void* bytes) const {
@@ -32,8 +35,7 @@ int32_t CMemoryBlockBase::findOwnBytes(const void* bytes) const {
 void CMemoryBlockBase::checkAppend(int32_t size) const {
     checkSize(size, "append");
     if (size > std::numeric_limits<int32_t>::max() - m_size)
-        throw CInvalidArgError("the block would exceed 2 GiB", "append",
-                               const_cast<CMemoryBlockBase*>(this));
+        throw CInvalidArgError("the block would exceed 2 GiB", "append", nullptr, &typeid(*this));
 }
 
 void CMemoryBlockBase::reserve(int32_t capacity) {
