@@ -2,7 +2,7 @@
 // cleaning array.
 #include "peru/array.h"
 
-#include "peru/array_sort.h"
+#include "peru/array_store.h"
 #include "peru/object_error.h"
 
 namespace peru {
@@ -179,39 +179,18 @@ P<IConstEnum> CArray::createReverseConstEnum() { return newObject<CConstEnum>(m_
 const IBase* CArray::get(int32_t index) const { return m_items->get(index).get(); }
 
 void CArray::sort(CompareFunction compare, void* user) {
-    TSimpleArray<P<IBase>>& items = m_items->getArray();
-    heapSort(
-        items.getCount(),
-        [&](int32_t i, int32_t j) { return compare(&items.get(i), &items.get(j), user); },
-        [&](int32_t i, int32_t j) {
-            P<IBase> held = items.get(i);
-            items.set(i, items.get(j));
-            items.set(j, held);
-        });
+    sortStore(m_items->getArray(),
+              [&](const P<IBase>& a, const P<IBase>& b) { return compare(&a, &b, user); });
 }
 
 void CArray::sort(bool ascending) {
-    TSimpleArray<P<IBase>>& items = m_items->getArray();
-    heapSort(
-        items.getCount(),
-        [&](int32_t i, int32_t j) {
-            return compareForSort(items.get(i).get(), items.get(j).get(), ascending);
-        },
-        [&](int32_t i, int32_t j) {
-            P<IBase> held = items.get(i);
-            items.set(i, items.get(j));
-            items.set(j, held);
-        });
+    sortStore(m_items->getArray(), [&](const P<IBase>& a, const P<IBase>& b) {
+        return compareForSort(a.get(), b.get(), ascending);
+    });
 }
 
 void CArray::insertBlock(int32_t index, const std::vector<P<IBase>>& elements) {
-    TSimpleArray<P<IBase>>& items = m_items->getArray();
-    if (index == -1)
-        index = items.getCount();
-    int32_t count = static_cast<int32_t>(elements.size());
-    items.makeRoom(index, count);
-    for (int32_t i = 0; i < count; ++i)
-        items.set(index + i, elements[i]);
+    insertIntoStore(m_items->getArray(), index, elements);
 }
 
 void newArray(P<IArray>& array) { array = CArray::create(); }

@@ -2,7 +2,7 @@
 // enumerator.
 #include "peru/const_array.h"
 
-#include "peru/array_sort.h"
+#include "peru/array_store.h"
 #include "peru/object_error.h"
 
 namespace peru {
@@ -149,39 +149,18 @@ void CConstArray::set(int32_t index, const IBase* element) { m_items->set(index,
 const IBase* CConstArray::get(int32_t index) const { return m_items->get(index).get(); }
 
 void CConstArray::sort(CompareFunction compare, void* user) {
-    TSimpleArray<PC<IBase>>& items = m_items->getArray();
-    heapSort(
-        items.getCount(),
-        [&](int32_t i, int32_t j) { return compare(&items.get(i), &items.get(j), user); },
-        [&](int32_t i, int32_t j) {
-            PC<IBase> held = items.get(i);
-            items.set(i, items.get(j));
-            items.set(j, held);
-        });
+    sortStore(m_items->getArray(),
+              [&](const PC<IBase>& a, const PC<IBase>& b) { return compare(&a, &b, user); });
 }
 
 void CConstArray::sort(bool ascending) {
-    TSimpleArray<PC<IBase>>& items = m_items->getArray();
-    heapSort(
-        items.getCount(),
-        [&](int32_t i, int32_t j) {
-            return compareForSort(items.get(i).get(), items.get(j).get(), ascending);
-        },
-        [&](int32_t i, int32_t j) {
-            PC<IBase> held = items.get(i);
-            items.set(i, items.get(j));
-            items.set(j, held);
-        });
+    sortStore(m_items->getArray(), [&](const PC<IBase>& a, const PC<IBase>& b) {
+        return compareForSort(a.get(), b.get(), ascending);
+    });
 }
 
 void CConstArray::insertBlock(int32_t index, const std::vector<PC<IBase>>& elements) {
-    TSimpleArray<PC<IBase>>& items = m_items->getArray();
-    if (index == -1)
-        index = items.getCount();
-    int32_t count = static_cast<int32_t>(elements.size());
-    items.makeRoom(index, count);
-    for (int32_t i = 0; i < count; ++i)
-        items.set(index + i, elements[i]);
+    insertIntoStore(m_items->getArray(), index, elements);
 }
 
 }  // namespace peru

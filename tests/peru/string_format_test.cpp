@@ -223,16 +223,17 @@ TEST(CStringFormatTest, RefusesArgumentsThatDoNotFitTheField) {
     auto detail = [](const char* method, const char* what) {
         return String("An invalid argument was passed to method '") + method + "' of '': " + what;
     };
-    const char* mismatch = "argument does not match the field's format specification for '%d'";
-    EXPECT_EQ(detail("CStringFormat::doString", mismatch),
+    auto mismatch = [](const char* format) {
+        return std::string("argument does not match the field's format specification for '") +
+               format + "'";
+    };
+    EXPECT_EQ(detail("CStringFormat::doString", mismatch("%d").c_str()),
               errorTextOf<CInvalidArgError>([] { CStringFormat("%d").doString("x"); }));
-    EXPECT_EQ(detail("CStringFormat::doDouble", mismatch),
+    EXPECT_EQ(detail("CStringFormat::doDouble", mismatch("%d").c_str()),
               errorTextOf<CInvalidArgError>([] { CStringFormat("%d").doDouble(1.0); }));
-    EXPECT_EQ(detail("CStringFormat::doInt",
-                     "argument does not match the field's format specification for '%s'"),
+    EXPECT_EQ(detail("CStringFormat::doInt", mismatch("%s").c_str()),
               errorTextOf<CInvalidArgError>([] { CStringFormat("%s").doInt(1, true); }));
-    EXPECT_EQ(detail("CStringFormat::doChar",
-                     "argument does not match the field's format specification for '%f'"),
+    EXPECT_EQ(detail("CStringFormat::doChar", mismatch("%f").c_str()),
               errorTextOf<CInvalidArgError>([] { CStringFormat("%f").doChar('a'); }));
     EXPECT_EQ(detail("CStringFormat::doDouble", "expected integer value (field width) in '%*f'"),
               errorTextOf<CInvalidArgError>([] { CStringFormat("%*f").doDouble(1.0); }));
@@ -243,8 +244,7 @@ TEST(CStringFormatTest, RefusesArgumentsThatDoNotFitTheField) {
     // One push too many.
     CStringFormat format("%d");
     format.doInt(1, true);
-    EXPECT_EQ(detail("CStringFormat::doInt",
-                     "argument does not match the field's format specification for '%d'"),
+    EXPECT_EQ(detail("CStringFormat::doInt", mismatch("%d").c_str()),
               errorTextOf<CInvalidArgError>([&] { format.doInt(2, true); }));
     EXPECT_EQ(String("1"), format.toString());
 }

@@ -7,6 +7,7 @@
 #include "peru/uri_to_path.h"
 #include "peru/win32/debug_trace.h"
 #include "peru/win32/os/default_browser.h"
+#include "peru/win32/utf8_text.h"
 
 namespace peru::win32 {
 namespace {
@@ -14,15 +15,6 @@ namespace {
 std::atomic<CChmHelp::Launcher> g_launcher{nullptr};
 // Set once no page could be shown: later calls stay silent no-ops.
 std::atomic<bool> g_viewerMissing{false};
-
-std::string utf8Of(const String& text) {
-    String utf8 = text.toUTF8();
-    std::string result(static_cast<const char*>(utf8->getData()),
-                       static_cast<size_t>(utf8->getByteLength()));
-    while (!result.empty() && result.back() == '\0')
-        result.pop_back();
-    return result;
-}
 
 P<IHelpManager> createHelpManager() { return newObject<CHelpManager>(); }
 
@@ -39,12 +31,12 @@ CChmHelp::CChmHelp(const IURI* helpFile) : m_helpFile(helpFile->clone()) {}
 CChmHelp::~CChmHelp() = default;
 
 std::string CChmHelp::getTopicURI(const String& topic) const {
-    std::string path = utf8Of(uriToPathViaSystem(m_helpFile.get(), 0));
+    std::string path = toUTF8Bytes(uriToPathViaSystem(m_helpFile.get(), 0));
     std::string folder = path.substr(0, path.size() - 4) + "/";  // without ".chm"
     std::string page = "index.htm";
     std::string anchor;
     if (!topic->isNull()) {
-        page = utf8Of(topic);
+        page = toUTF8Bytes(topic);
         for (char& c : page)
             if (c == '.' || c == '/')
                 c = '_';
@@ -58,7 +50,7 @@ std::string CChmHelp::getTopicURI(const String& topic) const {
     std::string file = folder + page;
     P<IURI> uri =
         pathToURIViaSystem(String::fromUTF8(file.data(), static_cast<int32_t>(file.size())));
-    return utf8Of(uri->toEscapedString()) + anchor;
+    return toUTF8Bytes(uri->toEscapedString()) + anchor;
 }
 
 void CChmHelp::showHelp(const String& topic) {
