@@ -1,0 +1,225 @@
+// Tests of the FreeImage reader: EXIF orientations (fixtures written by
+// exiftool, see make_fixtures.sh), capture date and camera model, the fitted
+// copy with its border, and files it cannot read.
+#include "images/freeimage/free_image_reader.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "images/freeimage/error.h"
+#include "support/outside_tool.h"
+#include "support/temp_folder.h"
+
+namespace freeimage {
+namespace {
+
+std::u16string utf16(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+std::string fixture(const std::string& name) { return std::string(LUMI_TEST_DATA_DIR) + "/" + name; }
+
+struct SPicture {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint8_t> bytes;  // B, G, R, A
+
+    const uint8_t* at(int32_t x, int32_t y) const { return &bytes[size_t(y * width + x) * 4]; }
+};
+
+SPicture copyOf(IFreeImageReader& reader) {
+    SPicture picture;
+    picture.width = reader.getWidth();
+    picture.height = reader.getHeight();
+    picture.bytes.assign(size_t(picture.width) * size_t(picture.height) * 4, 0xEE);
+    reader.copyPixels(picture.bytes.data(), picture.width * 4);
+    return picture;
+}
+
+enum EColour { kRed, kGreen, kBlue, kWhite };
+
+// Whether the pixel is near the colour (JPEG moves values a little).
+::testing::AssertionResult isColour(const uint8_t* bgra, EColour colour) {
+    static const uint8_t kRGB[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    const uint8_t* rgb = kRGB[colour];
+    for (int c = 0; c < 3; ++c)
+        if (std::abs(int(bgra[2 - c]) - int(rgb[c])) > 24 || bgra[3] != 255)
+            return ::testing::AssertionFailure()
+                   << "pixel B" << int(bgra[0]) << " G" << int(bgra[1]) << " R" << int(bgra[2])
+                   << " A" << int(bgra[3]) << " is not colour " << colour;
+    return ::testing::AssertionSuccess();
+}
+
+TEST(CFreeImageReaderTest, TurnsPicturesUprightByTheirExifOrientation) {
+    // The stored picture is 64 x 32: red, green over blue, white.
+    struct SCase {
+        const char* file;
+        int32_t orientation;
+        int32_t width, height;
+        EColour topLeft, topRight, bottomLeft, bottomRight;
+        const char* date;
+        const char* model;
+    };
+    const SCase cases[] = {
+        {"orientation_1.jpg", 1, 64, 32, kRed, kGreen, kBlue, kWhite, "2024:05:06 07:08:01",
+         "Lumi Cam 1"},
+        {"orientation_3.jpg", 3, 64, 32, kWhite, kBlue, kGreen, kRed, "2024:05:06 07:08:03",
+         "Lumi Cam 3"},
+        {"orientation_6.jpg", 2, 32, 64, kBlue, kRed, kWhite, kGreen, "2024:05:06 07:08:06",
+         "Lumi Cam 6"},
+        {"orientation_8.jpg", 4, 32, 64, kGreen, kWhite, kRed, kBlue, "2024:05:06 07:08:08",
+         "Lumi Cam 8"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto reader = createFreeImageReader(utf16(fixture(c.file)));
+        reader->load();
+        EXPECT_EQ(reader->getOrientation(), c.orientation);
+        EXPECT_STREQ(reader->getDateTime(), c.date);
+        EXPECT_STREQ(reader->getModel(), c.model);
+        SPicture picture = copyOf(*reader);
+        ASSERT_EQ(picture.width, c.width);
+        ASSERT_EQ(picture.height, c.height);
+        const int32_t w = c.width, h = c.height;
+        EXPECT_TRUE(isColour(picture.at(w / 4, h / 4), c.topLeft));
+        EXPECT_TRUE(isColour(picture.at(3 * w / 4, h / 4), c.topRight));
+        EXPECT_TRUE(isColour(picture.at(w / 4, 3 * h / 4), c.bottomLeft));
+        EXPECT_TRUE(isColour(picture.at(3 * w / 4, 3 * h / 4), c.bottomRight));
+        const SPictureRect rect = reader->getPictureRect();
+        EXPECT_EQ(rect.right - rect.left, w);
+        EXPECT_EQ(rect.bottom - rect.top, h);
+    }
+}
+
+TEST(CFreeImageReaderTest, AddsTheExtraRotationToTheOrientation) {
+    // Orientation 8 (a quarter turn left) plus a quarter turn: upside down.
+    auto reader = createFreeImageReader(utf16(fixture("orientation_8.jpg")));
+    reader->setRotation(std::acos(0.0));
+    reader->load();
+    SPicture picture = copyOf(*reader);
+    ASSERT_EQ(picture.width, 64);
+    ASSERT_EQ(picture.height, 32);
+    EXPECT_TRUE(isColour(picture.at(16, 8), kWhite));
+    EXPECT_TRUE(isColour(picture.at(48, 24), kRed));
+}
+
+TEST(CFreeImageReaderTest, FitsThePictureCentredWithABorderOfTheBackgroundAlpha) {
+    auto reader = createFreeImageReader(utf16(fixture("orientation_1.jpg")));
+    reader->setSize(100, 100);
+    reader->setBackgroundAlpha(0x107);  // only the low byte counts
+    reader->load();
+    EXPECT_EQ(reader->getWidth(), 100);
+    EXPECT_EQ(reader->getHeight(), 100);
+    const SPictureRect rect = reader->getPictureRect();
+    EXPECT_EQ(rect.left, 0);
+    EXPECT_EQ(rect.top, 25);
+    EXPECT_EQ(rect.right, 100);
+    EXPECT_EQ(rect.bottom, 75);
+    SPicture picture = copyOf(*reader);
+    for (int32_t y : {0, 24, 75, 99})
+        for (int32_t x : {0, 50, 99}) {
+            const uint8_t* p = picture.at(x, y);
+            EXPECT_EQ(std::vector<uint8_t>(p, p + 4), (std::vector<uint8_t>{0, 0, 0, 7}))
+                << x << "," << y;
+        }
+    EXPECT_TRUE(isColour(picture.at(10, 30), kRed));
+    EXPECT_TRUE(isColour(picture.at(90, 30), kGreen));
+    EXPECT_TRUE(isColour(picture.at(10, 70), kBlue));
+    EXPECT_TRUE(isColour(picture.at(90, 70), kWhite));
+}
+
+void writePPM(const std::string& path, const SPicture& picture) {
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << picture.width << " " << picture.height << "\n255\n";
+    for (size_t i = 0; i < picture.bytes.size(); i += 4) {
+        const char rgb[3] = {char(picture.bytes[i + 2]), char(picture.bytes[i + 1]),
+                             char(picture.bytes[i])};
+        out.write(rgb, 3);
+    }
+}
+
+// ImageMagick turns the picture by its orientation, fits it and centres it on
+// black; both agree apart from the filters at the quarters' edges.
+TEST(CFreeImageReaderTest, FittedPictureAgreesWithImageMagick) {
+    lumi_test::CTempFolder folder;
+    auto reader = createFreeImageReader(utf16(fixture("orientation_6.jpg")));
+    reader->setSize(96, 80);
+    reader->setBackgroundAlpha(255);
+    reader->load();
+    writePPM(folder.path("ours.ppm"), copyOf(*reader));
+    ASSERT_EQ(lumi_test::run("convert '" + fixture("orientation_6.jpg") +
+                             "' -auto-orient -resize 96x80 -background black -gravity center "
+                             "-extent 96x80 '" + folder.path("ref.ppm") + "'"),
+              0);
+    auto result = lumi_test::runTool("compare -metric PSNR '" + folder.path("ours.ppm") + "' '" +
+                                     folder.path("ref.ppm") + "' null: 2>&1");
+    EXPECT_GT(std::atof(result.output.c_str()), 20.0) << result.output;
+}
+
+TEST(CFreeImageReaderTest, ReadsDatesAndModelWithoutKeepingAPicture) {
+    struct SCase {
+        const char* file;
+        const char* date;
+        const char* model;
+    };
+    const SCase cases[] = {
+        {"orientation_6.jpg", "2024:05:06 07:08:06", "Lumi Cam 6"},  // DateTimeOriginal first
+        {"modify_date_only.jpg", "2021:02:03 04:05:06", ""},
+        {"plain.jpg", "", ""},
+    };
+    for (const SCase& c : cases) {
+        auto reader = createFreeImageReader(utf16(fixture(c.file)));
+        reader->loadMetadata();
+        EXPECT_STREQ(reader->getDateTime(), c.date) << c.file;
+        EXPECT_STREQ(reader->getModel(), c.model) << c.file;
+        EXPECT_EQ(reader->getWidth(), 0) << c.file;
+        uint32_t untouched = 0xEEEEEEEE;
+        reader->copyPixels(reinterpret_cast<uint8_t*>(&untouched), 4);
+        EXPECT_EQ(untouched, 0xEEEEEEEE) << c.file;
+    }
+}
+
+TEST(CFreeImageReaderTest, FilesItCannotReadRaiseItsErrorQuietly) {
+    lumi_test::CTempFolder folder;
+    folder.write("garbage.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10) + "garbage");
+    folder.write("empty.png", "");
+    folder.write("text.tif", "II*\0 not really a TIFF file at all");
+    folder.write("cut.png", lumi_test::readBytes(fixture("huge_header.png")).substr(0, 20));
+    folder.write("picture.unknownformat", lumi_test::readBytes(fixture("plain.jpg")));
+    std::vector<std::string> paths = {folder.path("missing.jpg"), folder.path("garbage.jpg"),
+                                      folder.path("empty.png"),   folder.path("text.tif"),
+                                      folder.path("cut.png"),     folder.path("picture.unknownformat"),
+                                      fixture("huge_header.png")};
+    // Every decoder FreeImage brings (but KOALA's, which takes any bytes),
+    // each given bytes it cannot read; PICT's and CUT's would never return.
+    for (const char* extension : {"webp", "jp2", "j2k", "jxr", "exr", "nef", "cr2", "psd", "gif",
+                                  "bmp", "hdr", "tga", "pcx", "ico", "dds", "pfm", "g3", "sgi",
+                                  "xpm", "pbm", "iff", "ras", "wbmp", "pct", "cut", "mng",
+                                  "jng", "tif"}) {
+        const std::string name = std::string("bad.") + extension;
+        folder.write(name, std::string(300, '\x7f'));
+        paths.push_back(folder.path(name));
+    }
+    for (const std::string& path : paths) {
+        auto reader = createFreeImageReader(utf16(path));
+        ::testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStdout();
+        try {
+            reader->load();
+            ADD_FAILURE() << path << " loaded";
+        } catch (const CError& error) {
+            EXPECT_EQ(error.getCode(), 0);
+            EXPECT_STREQ(error.getText(), ("file://" + path).c_str());
+        }
+        reader->loadMetadata();
+        EXPECT_EQ(reader->getWidth(), 0) << path;
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << path;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << path;
+    }
+}
+
+}  // namespace
+}  // namespace freeimage
