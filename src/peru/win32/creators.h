@@ -3,7 +3,9 @@
 #pragma once
 
 #include "peru/i_dynamic_library_loader.h"
+#include "peru/i_file_types_manager.h"
 #include "peru/i_guid_factory.h"
+#include "peru/i_icon_factory.h"
 #include "peru/i_mutex_factory.h"
 #include "peru/i_pathes.h"
 #include "peru/i_signal.h"
@@ -18,7 +20,9 @@
 namespace peru::win32 {
 
 PERU_EXPORT P<IDynamicLibraryLoader> createDynamicLibraryLoader();
+PERU_EXPORT P<IFileTypesManager> createFileTypesManager();
 PERU_EXPORT P<IGUIDFactory> createGUIDFactory();
+PERU_EXPORT P<IIconFactory> createIconFactory();
 PERU_EXPORT P<IMutexFactory> createMutexFactory();
 PERU_EXPORT P<IPathes> createPathes();
 PERU_EXPORT P<ISignalFactory> createSignalFactory();

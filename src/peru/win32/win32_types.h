@@ -15,6 +15,11 @@ using WPARAM = uintptr_t;
 using LPARAM = intptr_t;
 using LRESULT = intptr_t;
 
+struct SIconHandle;
+/// An icon: a key into the table of live icons (icon_handle_table.h), never
+/// dereferenced.
+using HICON = SIconHandle*;
+
 /// One message taken from a thread's queue.
 struct MSG {
     HWND hwnd = nullptr;  // null for a message of the thread itself

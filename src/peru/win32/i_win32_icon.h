@@ -1,0 +1,22 @@
+// peru/win32/i_win32_icon.h: an icon with its handle.
+#pragma once
+
+#include <memory>
+
+#include "peru/i_icon.h"
+#include "peru/win32/win32_types.h"
+
+namespace peru::win32 {
+
+struct SIconPixels;
+
+/// An `IIcon` of the platform layer: its handle in the icon table and the
+/// picture, which GUI code turns into its own bitmaps.
+class PERU_EXPORT IWin32Icon : public virtual IIcon {
+public:
+    virtual HICON getHandle() const = 0;
+    /// The picture (never null while the icon lives).
+    virtual std::shared_ptr<const SIconPixels> getPixels() const = 0;
+};
+
+}  // namespace peru::win32

@@ -1,0 +1,35 @@
+// peru/win32/icon_handle_uri.cpp: handle URIs.
+#include "peru/win32/icon_handle_uri.h"
+
+#include <string>
+
+#include "peru/win32/icon_handle_table.h"
+
+namespace peru::win32 {
+
+namespace {
+
+String pathOf(HICON handle) {
+    const std::string text = "/" + std::to_string(reinterpret_cast<uintptr_t>(handle));
+    return String::fromUTF8(text.data(), int(text.size()));
+}
+
+}  // namespace
+
+CWin32IconHandleURI::CWin32IconHandleURI(HICON handle)
+    : CURI(String(u"winHandle"), pathOf(handle), String(SNull()), String(SNull()),
+           String(SNull()), String(SNull()), String(SNull())),
+      m_handle(handle) {}
+
+CWin32IconHandleURI::~CWin32IconHandleURI() {
+    if (m_handle)
+        getIconHandleTable()->destroyIcon(m_handle);
+}
+
+HICON CWin32IconHandleURI::detachHandle() {
+    HICON handle = m_handle;
+    m_handle = nullptr;
+    return handle;
+}
+
+}  // namespace peru::win32

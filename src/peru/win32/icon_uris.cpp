@@ -1,0 +1,102 @@
+// peru/win32/icon_uris.cpp: icon URI forms and loading icon files.
+#include "peru/win32/icon_uris.h"
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "peru/cast.h"
+#include "peru/uri.h"
+#include "peru/uri_to_path.h"
+#include "peru/win32/icon_handle_table.h"
+#include "peru/win32/icon_handle_uri.h"
+#include "peru/win32/os/picture_file.h"
+#include "peru/win32/utf8_text.h"
+
+namespace peru::win32 {
+
+namespace {
+
+String textOf(const std::string& utf8) { return String::fromUTF8(utf8.data(), int(utf8.size())); }
+
+// Icon files larger than this on a side are no icons.
+constexpr int32_t kMaxIconSide = 1024;
+
+}  // namespace
+
+P<IURI> makeIconHandleURI(HICON handle) { return newObject<CWin32IconHandleURI>(handle); }
+
+P<IURI> makeSystemIconURI(int32_t index) {
+    return makeURI(textOf("winsysicon:" + std::to_string(index)));
+}
+
+P<IURI> makeIconFileURI(const String& path, int32_t index) {
+    P<IURI> file = pathToURIViaSystem(path);
+    return newObject<CURI>(String(u"iconfile"), file->getPath(), file->getHost(),
+                           String(SNull()), String(SNull()), String(SNull()),
+                           textOf(std::to_string(index)));
+}
+
+CWin32IconHandleURI* castToIconHandleURI(IBase* object) {
+    if (!object)
+        return nullptr;
+    return peru::query<CWin32IconHandleURI>(object);
+}
+
+String getResourceNameFromURI(const IURI* uri) {
+    if (!uri || !uri->hasPath())
+        return String(SNull());
+    String path = uri->getPath();
+    if (path->getLength() > 0 && path.startsWith("/"))
+        path = path.substring(1);
+    return path.replace(String(u"*"), String(u"#"));
+}
+
+uint64_t getHandleFromURI(const IURI* uri) {
+    if (!uri || !uri->hasPath())
+        return 0;
+    String path = uri->getPath();
+    if (path->getLength() > 0 && path.startsWith("/"))
+        path = path.substring(1);
+    return String::toUInt64(path);
+}
+
+HICON loadImageFromURI(const IURI* uri, int32_t width, int32_t height, uint32_t flags) {
+    if (!uri)
+        return nullptr;
+    const P<CIconHandleTable>& table = getIconHandleTable();
+    if (uri->isScheme(String(u"winModRes")))
+        return nullptr;
+    if (uri->isScheme(String(u"winHandle"))) {
+        if (auto* owner = castToIconHandleURI(const_cast<IURI*>(uri)))
+            if (HICON handle = owner->getIconHandle(); handle && table->find(handle)) {
+                owner->detachHandle();
+                return handle;
+            }
+        // A handle written as text stays its owner's: the caller gets a copy.
+        HICON handle = table->findKey(getHandleFromURI(uri));
+        auto pixels = handle ? table->find(handle) : nullptr;
+        return pixels ? table->createIcon(pixels) : nullptr;
+    }
+    String path = uriToPathViaSystem(uri, 0);
+    if (path->isNull() || path->isEmpty())
+        return nullptr;
+    auto pixels = std::make_shared<os::SPicturePixels>();
+    if (!os::readPictureFile(toUTF8Bytes(path), kMaxIconSide, *pixels))
+        return nullptr;
+    auto icon = std::make_shared<SIconPixels>();
+    icon->width = pixels->width;
+    icon->height = pixels->height;
+    icon->bgra = std::move(pixels->bgra);
+    return table->createIcon(std::move(icon));
+}
+
+HICON loadSmallIconFromURI(const IURI* uri, uint32_t flags) {
+    return loadImageFromURI(uri, kSmallIconSize, kSmallIconSize, flags);
+}
+
+HICON loadLargeIconFromURI(const IURI* uri, uint32_t flags) {
+    return loadImageFromURI(uri, kLargeIconSize, kLargeIconSize, flags);
+}
+
+}  // namespace peru::win32
