@@ -59,7 +59,9 @@ struct SResourceIcon {
 
 const std::vector<SResourceIcon>& resourceIcons() {
     static const std::vector<SResourceIcon> icons = {
+        {"shell32", 0, {"text-x-generic"}},
         {"shell32", -1, {"text-x-generic"}},
+        {"imageres", 0, {"text-x-generic"}},
         {"imageres", -2, {"x-office-document", "text-x-generic"}},
         {"shell32", -2, {"x-office-document", "text-x-generic"}},
         {"imageres", -15, {"application-x-executable"}},

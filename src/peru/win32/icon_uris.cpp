@@ -32,7 +32,10 @@ P<IURI> makeSystemIconURI(int32_t index) {
 
 P<IURI> makeIconFileURI(const String& path, int32_t index) {
     P<IURI> file = pathToURIViaSystem(path);
-    return newObject<CURI>(String(u"iconfile"), file->getPath(), file->getHost(),
+    String host = file->hasHost() ? file->getHost() : String(SNull());
+    if (!host->isNull() && host->isEmpty())
+        host = String(SNull());
+    return newObject<CURI>(String(u"iconfile"), file->getPath(), host,
                            String(SNull()), String(SNull()), String(SNull()),
                            textOf(std::to_string(index)));
 }
