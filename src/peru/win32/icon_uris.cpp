@@ -81,6 +81,9 @@ HICON loadImageFromURI(const IURI* uri, int32_t width, int32_t height, uint32_t 
         auto pixels = handle ? table->find(handle) : nullptr;
         return pixels ? table->createIcon(pixels) : nullptr;
     }
+    // Only "file" URIs name files here.
+    if (!uri->isScheme(String(u"file")))
+        return nullptr;
     String path = uriToPathViaSystem(uri, 0);
     if (path->isNull() || path->isEmpty())
         return nullptr;

@@ -15,6 +15,11 @@
 #include "support/outside_tool.h"
 #include "support/temp_folder.h"
 
+// FreeImage asks for absurd amounts of memory on some damaged headers (DDS)
+// and copes when the allocation fails; AddressSanitizer must let it fail
+// instead of stopping the test.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+
 namespace freeimage {
 namespace {
 
@@ -182,6 +187,21 @@ TEST(CFreeImageReaderTest, ReadsDatesAndModelWithoutKeepingAPicture) {
     }
 }
 
+// The text without the lines a sanitizer build adds about failed allocations.
+std::string withoutSanitizerLines(const std::string& text) {
+    std::string kept;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        std::string line = text.substr(start, end - start);
+        if (line.find("AddressSanitizer") == std::string::npos)
+            kept += line;
+        start = end;
+    }
+    return kept;
+}
+
 TEST(CFreeImageReaderTest, FilesItCannotReadRaiseItsErrorQuietly) {
     lumi_test::CTempFolder folder;
     folder.write("garbage.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10) + "garbage");
@@ -217,7 +237,7 @@ TEST(CFreeImageReaderTest, FilesItCannotReadRaiseItsErrorQuietly) {
         reader->loadMetadata();
         EXPECT_EQ(reader->getWidth(), 0) << path;
         EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << path;
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << path;
+        EXPECT_EQ(withoutSanitizerLines(::testing::internal::GetCapturedStderr()), "") << path;
     }
 }
 
