@@ -41,7 +41,8 @@ struct SLogFixture {
         peru::getSystem();  // made on this thread, before the others log
         peru::P<peru::IURI> uri = peru::pathToURIViaSystem(
             peru::String::fromUTF8(path.c_str(), static_cast<int>(path.size())));
-        manager->addLog(peru::String(""), peru::newObject<peru::CTextFileLog>(uri.get(), true).get());
+        manager->addLog(peru::String(""),
+                        peru::newObject<peru::CTextFileLog>(uri.get(), true).get());
     }
     ~SLogFixture() { std::filesystem::remove(path); }
 };

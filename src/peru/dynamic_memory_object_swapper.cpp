@@ -72,10 +72,8 @@ private:
 class CDynamicMemoryObjectSwapper::CCachedObject : public CObject {
 public:
     CCachedObject(IDynamicMemoryObject* object, ISwapStorageManager* storage)
-        : m_object(object),
-          m_registrationTime(now()),
-          m_key(getUniqueNumberGenerator()->getUniqueNumber()),
-          m_storage(storage) {}
+        : m_object(object), m_registrationTime(now()),
+          m_key(getUniqueNumberGenerator()->getUniqueNumber()), m_storage(storage) {}
 
     uint64_t getKey() const { return m_key; }
     const P<IDynamicMemoryObject>& getObject() const { return m_object; }
@@ -127,9 +125,7 @@ private:
 /// in progress and cuts the link, so a pass never meets a dying swapper.
 class CDynamicMemoryObjectSwapper::CPass : public CObject, public virtual IWorker {
 public:
-    explicit CPass(CDynamicMemoryObjectSwapper* swapper) : m_swapper(swapper) {
-        newMutex(m_lock);
-    }
+    explicit CPass(CDynamicMemoryObjectSwapper* swapper) : m_swapper(swapper) { newMutex(m_lock); }
 
     void detach() {
         CMutexLocker locked(m_lock);
@@ -199,8 +195,7 @@ uint64_t CDynamicMemoryObjectSwapper::registerObject(IDynamicMemoryObject* objec
     return entry->getKey();
 }
 
-P<CDynamicMemoryObjectSwapper::CCachedObject> CDynamicMemoryObjectSwapper::takeEntry(
-    uint64_t key) {
+P<CDynamicMemoryObjectSwapper::CCachedObject> CDynamicMemoryObjectSwapper::takeEntry(uint64_t key) {
     // The caller holds the swap lock.
     CMutexLocker objects(m_objectsLock);
     auto found = std::find_if(m_objects.begin(), m_objects.end(),
@@ -218,7 +213,8 @@ P<IDynamicMemoryObject> CDynamicMemoryObjectSwapper::retrieveObject(uint64_t key
     CMutexLocker swap(m_swapLock);
     P<CCachedObject> entry = takeEntry(key);
     if (!entry)
-        throw CError(String("CDynamicMemoryObjectSwapper::retrieveObject could not find object for key"));
+        throw CError(
+            String("CDynamicMemoryObjectSwapper::retrieveObject could not find object for key"));
     if (entry->isSwappedOut())
         entry->restore();
     return entry->getObject();

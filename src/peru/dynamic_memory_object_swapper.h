@@ -67,12 +67,12 @@ private:
     P<CCachedObject> takeEntry(uint64_t key);
 
     std::atomic<int32_t> m_swapOutDelay{60000};
-    P<IMutex> m_objectsLock;  // guards m_objects; taken after m_swapLock
+    P<IMutex> m_objectsLock;                  // guards m_objects; taken after m_swapLock
     std::vector<P<CCachedObject>> m_objects;  // in registration order
     P<IMutex> m_swapLock;   // held while one entry is swapped out, restored or removed
     P<IMutex> m_queueLock;  // guards m_queue; taken last
     std::vector<P<CCachedObject>> m_queue;
-    P<ISignal> m_stop;  // set by shutdown; a running pass stops early
+    P<ISignal> m_stop;       // set by shutdown; a running pass stops early
     P<IMutex> m_driverLock;  // guards m_driver and m_pass; taken before any other
     P<IWorkerManager> m_driver;
     P<CPass> m_pass;

@@ -77,7 +77,8 @@ protected:
     std::vector<std::string> swapFiles() const {
         std::vector<std::string> names;
         std::error_code missing;
-        for (const auto& entry : std::filesystem::directory_iterator(m_folder.path("swap"), missing))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(m_folder.path("swap"), missing))
             names.push_back(entry.path().filename().string());
         return names;
     }
@@ -100,8 +101,7 @@ TEST_F(CDynamicMemoryObjectSwapperTest, SwapsOutOnTheNextPassAndRestoresOnRetrie
     EXPECT_EQ(1, object->swapOuts);
     EXPECT_EQ("", object->text());
     ASSERT_EQ(1u, swapFiles().size());
-    EXPECT_EQ(std::string("\x0D\0\0\0picture bytes", 17),
-              m_folder.read("swap/" + swapFiles()[0]));
+    EXPECT_EQ(std::string("\x0D\0\0\0picture bytes", 17), m_folder.read("swap/" + swapFiles()[0]));
     pass();
     EXPECT_EQ(1, object->swapOuts);
 

@@ -72,8 +72,7 @@ TEST(CSingleFileSwapStorageManagerTest, KeepsEachBlockInItsOwnPrivateFile) {
 
 TEST(CSingleFileSwapStorageManagerTest, EmptyBlockHasNoFile) {
     lumi_test::CTempFolder folder;
-    P<ISwapStorageManager> storage =
-        newObject<CSingleFileSwapStorageManager>(folder.uri("").get());
+    P<ISwapStorageManager> storage = newObject<CSingleFileSwapStorageManager>(folder.uri("").get());
     P<ISwapStorageBlock> block = storage->createBlock(4);
     char buffer[4];
     EXPECT_EQ("uri was not initialized",
@@ -85,8 +84,7 @@ TEST(CSingleFileSwapStorageManagerTest, EmptyBlockHasNoFile) {
 
 TEST(CSingleFileSwapStorageManagerTest, ZeroSizeBlockWritesAnEmptyFile) {
     lumi_test::CTempFolder folder;
-    P<ISwapStorageManager> storage =
-        newObject<CSingleFileSwapStorageManager>(folder.uri("").get());
+    P<ISwapStorageManager> storage = newObject<CSingleFileSwapStorageManager>(folder.uri("").get());
     P<ISwapStorageBlock> block = storage->createBlock(0);
     block->write("");
     ASSERT_EQ(1u, filesIn(folder.path()).size());
@@ -98,8 +96,7 @@ TEST(CSingleFileSwapStorageManagerTest, ZeroSizeBlockWritesAnEmptyFile) {
 
 TEST(CSingleFileSwapStorageManagerTest, FileRemovedByOthersFailsReadButNotRelease) {
     lumi_test::CTempFolder folder;
-    P<ISwapStorageManager> storage =
-        newObject<CSingleFileSwapStorageManager>(folder.uri("").get());
+    P<ISwapStorageManager> storage = newObject<CSingleFileSwapStorageManager>(folder.uri("").get());
     P<ISwapStorageBlock> block = storage->createBlock(3);
     block->write("abc");
     std::filesystem::remove(pathOf(block));
@@ -110,8 +107,7 @@ TEST(CSingleFileSwapStorageManagerTest, FileRemovedByOthersFailsReadButNotReleas
 
 TEST(CSingleFileSwapStorageManagerTest, ShortFileRaisesEndOfStream) {
     lumi_test::CTempFolder folder;
-    P<ISwapStorageManager> storage =
-        newObject<CSingleFileSwapStorageManager>(folder.uri("").get());
+    P<ISwapStorageManager> storage = newObject<CSingleFileSwapStorageManager>(folder.uri("").get());
     P<ISwapStorageBlock> block = storage->createBlock(3);
     block->write("abc");
     lumi_test::writeBytes(pathOf(block), "ab");

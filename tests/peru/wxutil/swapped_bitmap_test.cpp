@@ -168,7 +168,8 @@ TEST_F(CSwappedBitmapTest, ReadsTheTagInAnyCaseAndRefusesOthers) {
         std::string data;
         const char* error;
     } cases[] = {
-        {std::string("\x03\0\0\0jpg", 7) + png, "could not restore instance. Unknown bitmap format"},
+        {std::string("\x03\0\0\0jpg", 7) + png,
+         "could not restore instance. Unknown bitmap format"},
         {std::string("\x04\0\0\0pngx", 8) + png,
          "could not restore instance. Unknown bitmap format"},
         {std::string("\x03\0\0\0png", 7) + "not a png at all",
@@ -178,9 +179,8 @@ TEST_F(CSwappedBitmapTest, ReadsTheTagInAnyCaseAndRefusesOthers) {
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         P<CSwappedBitmap> target = peru::newObject<CSwappedBitmap>(nullptr);
-        EXPECT_EQ(cases[i].error, peru::utf8Of(lumi_test::errorTextOf<peru::CError>([&] {
-                      target->swapIn(streamOf(cases[i].data).get());
-                  })))
+        EXPECT_EQ(cases[i].error, peru::utf8Of(lumi_test::errorTextOf<peru::CError>(
+                                      [&] { target->swapIn(streamOf(cases[i].data).get()); })))
             << i;
         EXPECT_EQ(nullptr, target->getBitmap()) << i;
     }
