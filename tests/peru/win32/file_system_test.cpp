@@ -214,7 +214,7 @@ TEST_F(CFileSystemTest, VolumesAndObjectChains) {
 
     P<IConstArray> chain = fileSystem->getObjectChain(temp.uri("f").get());
     ASSERT_GE(chain->getCount(), 3);
-    EXPECT_EQ(String("file:///"), dynamic_cast<const IURI*>(chain->get(0))->getDescription());
+    EXPECT_EQ(String("shellid:/"), dynamic_cast<const IURI*>(chain->get(0))->getDescription());
     const IURI* last = dynamic_cast<const IURI*>(chain->get(chain->getCount() - 1));
     EXPECT_TRUE(last->isFolder());
     EXPECT_EQ(temp.path("f") + "/", toUTF8Bytes(peru::uriToPath(last, false)));
