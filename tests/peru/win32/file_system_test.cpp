@@ -220,6 +220,35 @@ TEST_F(CFileSystemTest, VolumesAndObjectChains) {
     EXPECT_EQ(temp.path("f") + "/", toUTF8Bytes(peru::uriToPath(last, false)));
 }
 
+TEST_F(CFileSystemTest, FolderCopiesKeepLinksAsLinks) {
+    // A link to the folder's own parent would be copied into itself without
+    // end if it were followed.
+    fs::create_directories(temp.path("tree/sub"));
+    temp.write("tree/sub/f", "f");
+    temp.write("outside", "o");
+    fs::create_directory_symlink("..", temp.path("tree/sub/up"));
+    fs::create_symlink(temp.path("outside"), temp.path("tree/to-file"));
+    fs::create_symlink("missing", temp.path("tree/dangling"));
+    P<CFileSystemManager> manager = newObject<CFileSystemManager>();
+    manager->addFileSystem(fileSystem.get());
+    ASSERT_TRUE(manager->moveFolder(temp.uri("tree/").get(), temp.uri("moved/").get(), false));
+    EXPECT_EQ("f", temp.read("moved/sub/f"));
+    EXPECT_TRUE(fs::is_symlink(temp.path("moved/sub/up")));
+    EXPECT_EQ("..", fs::read_symlink(temp.path("moved/sub/up")).string());
+    EXPECT_EQ(temp.path("outside"), fs::read_symlink(temp.path("moved/to-file")).string());
+    EXPECT_EQ("missing", fs::read_symlink(temp.path("moved/dangling")).string());
+    EXPECT_FALSE(temp.exists("tree"));
+    EXPECT_EQ("o", temp.read("outside"));  // a link's target is never touched
+
+    // Over an existing link only with overwrite.
+    fs::create_symlink("old", temp.path("other"));
+    EXPECT_THROW(fileSystem->copyLink(temp.uri("moved/dangling").get(), temp.uri("other").get(),
+                                      false),
+                 CFileError);
+    fileSystem->copyLink(temp.uri("moved/dangling").get(), temp.uri("other").get(), true);
+    EXPECT_EQ("missing", fs::read_symlink(temp.path("other")).string());
+}
+
 TEST(CFileSystemManagerMoveTest, MovesFilesAndFoldersAcrossFileSystems) {
     if (!fs::is_directory("/dev/shm") || ::access("/dev/shm", W_OK) != 0) {
         GTEST_SKIP() << "no writable /dev/shm as a second file system";
