@@ -1,10 +1,10 @@
 #include "peru/win32/desktop_file_object.h"
 
 #include "peru/read_only_error.h"
+#include "peru/win32/file_system_paths.h"
 #include "peru/win32/item_id_list.h"
 #include "peru/win32/shell_namespace.h"
 #include "peru/win32/shell_uri.h"
-#include "peru/win32/file_system_paths.h"
 
 namespace peru::win32 {
 

@@ -15,8 +15,8 @@ namespace {
 
 [[noreturn]] void raiseReadOnly(const char16_t* key, const char16_t* defaultText,
                                 const std::string& path) {
-    throw CReadOnlyError(localize(String(key), String(defaultText))
-                             .replace(u"%FILE%", fromLocal(path)));
+    throw CReadOnlyError(
+        localize(String(key), String(defaultText)).replace(u"%FILE%", fromLocal(path)));
 }
 
 void check(int error, const IURI* uri) {

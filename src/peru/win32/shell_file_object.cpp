@@ -31,9 +31,7 @@ bool CShellFileObject::bind(const P<CShellFolder>& folder, const CItemIDList& re
     return true;
 }
 
-bool CShellFileObject::hasPath() const {
-    return m_location.kind == SShellLocation::EKind::kPath;
-}
+bool CShellFileObject::hasPath() const { return m_location.kind == SShellLocation::EKind::kPath; }
 
 void CShellFileObject::requireBound() const {
     if (!m_folder)

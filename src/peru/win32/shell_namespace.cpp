@@ -13,6 +13,7 @@
 #include "peru/win32/os/user_folders.h"
 #include "peru/win32/shell_uri.h"
 #include "peru/win32/utf8_text.h"
+#include "peru/win32/win32_types.h"
 
 namespace peru::win32 {
 
@@ -35,8 +36,8 @@ std::string baseName(const std::string& path) {
 
 /// A name of one folder entry: no separator, no NUL, not "." or "..".
 bool isEntryName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
 }
 
 /// An absolute path without empty, "." or ".." segments.
@@ -80,8 +81,8 @@ SShellLocation virtualLocation(EKind kind, const char16_t* key, const char16_t* 
 
 bool resolvePlace(const std::string& name, SShellLocation& child) {
     if (name == kHome) {
-        child = pathLocation(os::homeFolder(), true,
-                             utf8(localize(u"peru.win32.shell.Home", u"Home")));
+        child =
+            pathLocation(os::homeFolder(), true, utf8(localize(u"peru.win32.shell.Home", u"Home")));
     } else if (name == kComputer) {
         child = virtualLocation(EKind::kComputer, u"peru.win32.shell.Computer", u"Computer");
     } else if (name == kTrash) {
@@ -239,8 +240,8 @@ P<CItemIDList> itemIDListFromPath(const std::string& path, bool folder) {
         if (last)
             end = rest.size();
         std::string name = rest.substr(start, end - start);
-        bool isFolder = !last || (os::isExistingFolder(clean) ||
-                                  (folder && !os::isExistingFile(clean)));
+        bool isFolder =
+            !last || (os::isExistingFolder(clean) || (folder && !os::isExistingFile(clean)));
         list->appendItem(
             makeShellItem(isFolder ? EShellItemKind::kFolder : EShellItemKind::kFile, name));
         start = end + 1;
@@ -274,6 +275,68 @@ P<CItemIDList> itemIDListFromURI(const IURI* uri) {
         return list;
     }
     return itemIDListFromPath(toLocalPath(uri), uri->isFolder());
+}
+
+String itemIDListToPath(const CItemIDList& list, bool trailingSeparator) {
+    SShellLocation location;
+    if (!resolveShellList(list, location) || location.kind != EKind::kPath)
+        throw CError(String(u"The ITEMIDLIST does not refer to a path."));
+    std::string path = location.path;
+    if (trailingSeparator && path.back() != '/')
+        path += '/';
+    return fromLocal(path);
+}
+
+P<IURI> itemIDListToFileURI(const CItemIDList& list, bool folder) {
+    return toFileURI(toUTF8Bytes(itemIDListToPath(list, false)), folder);
+}
+
+P<CItemIDList> getSpecialFolderItemIDList(int32_t csidl) {
+    P<CItemIDList> list = newObject<CItemIDList>();
+    list->append(CItemIDList());
+    const char* userFolder = nullptr;
+    switch (csidl) {
+    case CSIDL_DESKTOP:
+        return list;
+    case CSIDL_PROFILE:
+        list->appendItem(makeShellItem(EShellItemKind::kPlace, kHome));
+        return list;
+    case CSIDL_DRIVES:
+        list->appendItem(makeShellItem(EShellItemKind::kPlace, kComputer));
+        return list;
+    case CSIDL_BITBUCKET:
+        list->appendItem(makeShellItem(EShellItemKind::kPlace, kTrash));
+        return list;
+    case CSIDL_DESKTOPDIRECTORY:
+        userFolder = "DESKTOP";
+        break;
+    case CSIDL_PERSONAL:
+        userFolder = "DOCUMENTS";
+        break;
+    case CSIDL_MYMUSIC:
+        userFolder = "MUSIC";
+        break;
+    case CSIDL_MYVIDEO:
+        userFolder = "VIDEOS";
+        break;
+    case CSIDL_MYPICTURES:
+        userFolder = "PICTURES";
+        break;
+    default:
+        return nullptr;
+    }
+    for (const os::SUserFolder& folder : os::listUserFolders()) {
+        if (folder.key == userFolder) {
+            list->appendItem(makeShellItem(EShellItemKind::kUserFolder, folder.key));
+            return list;
+        }
+    }
+    return nullptr;
+}
+
+P<IURI> getSpecialFolderShellURI(int32_t csidl) {
+    P<CItemIDList> list = getSpecialFolderItemIDList(csidl);
+    return list ? itemIDListToShellURI(*list, true) : nullptr;
 }
 
 }  // namespace peru::win32

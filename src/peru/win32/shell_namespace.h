@@ -70,4 +70,22 @@ PERU_EXPORT P<IURI> toFileURI(const IURI* uri);
 /// The absolute list of a "file" or "shellid" URI (errors as above).
 PERU_EXPORT P<CItemIDList> itemIDListFromURI(const IURI* uri);
 
+/// The path of the item an absolute list names, with a "/" appended when
+/// `trailingSeparator` is set; `CError` "The ITEMIDLIST does not refer to a
+/// path." for a virtual item or a list our namespace never makes.
+PERU_EXPORT String itemIDListToPath(const CItemIDList& list, bool trailingSeparator);
+
+/// The "file" URI of `itemIDListToPath`, in folder form with `folder`.
+PERU_EXPORT P<IURI> itemIDListToFileURI(const CItemIDList& list, bool folder);
+
+/// The list of a special folder by its CSIDL number (win32_types.h): the
+/// desktop, the home folder, the computer, the trash and the XDG user
+/// folders (documents, music, videos, pictures, desktop folder). Null for
+/// another number or a user folder the user does not have.
+PERU_EXPORT P<CItemIDList> getSpecialFolderItemIDList(int32_t csidl);
+
+/// The "shellid" URI (folder form) of `getSpecialFolderItemIDList`; null
+/// when that is null.
+PERU_EXPORT P<IURI> getSpecialFolderShellURI(int32_t csidl);
+
 }  // namespace peru::win32

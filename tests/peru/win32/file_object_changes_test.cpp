@@ -82,9 +82,8 @@ TEST_F(CFileObjectChangesTest, WhatCannotChangeRaisesAndChangesNothing) {
     // Hidden together with read-only: refused before the write bits move.
     EXPECT_EQ("The object (the hidden flag of '" + temp.path("plain.txt") +
                   "') is read-only and cannot be changed.",
-              toUTF8Bytes(lumi_test::errorTextOf<CReadOnlyError>([&] {
-                  plain->setAttributes(kFileAttributeHidden | kFileAttributeReadOnly);
-              })));
+              toUTF8Bytes(lumi_test::errorTextOf<CReadOnlyError>(
+                  [&] { plain->setAttributes(kFileAttributeHidden | kFileAttributeReadOnly); })));
     EXPECT_EQ(before, modeOf(temp.path("plain.txt")));
     EXPECT_THROW(plain->setCreationTime(plain->getCreationTime() + 1000000), CReadOnlyError);
 
@@ -97,9 +96,9 @@ TEST_F(CFileObjectChangesTest, WhatCannotChangeRaisesAndChangesNothing) {
 
     // Virtual items and the desktop.
     P<IFileObject> desktop = fileSystem->getFileObject(makeURI(String("shellid:/")).get());
-    EXPECT_EQ("The object (desktop) is read-only and cannot be changed.",
-              toUTF8Bytes(lumi_test::errorTextOf<CReadOnlyError>(
-                  [&] { desktop->setLastWriteTime(0); })));
+    EXPECT_EQ(
+        "The object (desktop) is read-only and cannot be changed.",
+        toUTF8Bytes(lumi_test::errorTextOf<CReadOnlyError>([&] { desktop->setLastWriteTime(0); })));
     EXPECT_THROW(desktop->setAttributes(0), CReadOnlyError);
     EXPECT_THROW(desktop->setCreationTime(0), CReadOnlyError);
     EXPECT_EQ(-1, desktop->getSize());

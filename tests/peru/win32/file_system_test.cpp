@@ -242,9 +242,9 @@ TEST_F(CFileSystemTest, FolderCopiesKeepLinksAsLinks) {
 
     // Over an existing link only with overwrite.
     fs::create_symlink("old", temp.path("other"));
-    EXPECT_THROW(fileSystem->copyLink(temp.uri("moved/dangling").get(), temp.uri("other").get(),
-                                      false),
-                 CFileError);
+    EXPECT_THROW(
+        fileSystem->copyLink(temp.uri("moved/dangling").get(), temp.uri("other").get(), false),
+        CFileError);
     fileSystem->copyLink(temp.uri("moved/dangling").get(), temp.uri("other").get(), true);
     EXPECT_EQ("missing", fs::read_symlink(temp.path("other")).string());
 }
@@ -283,7 +283,8 @@ public:
     explicit CEnvironmentRestorer(const char* name) : m_name(name) {
         const char* value = std::getenv(name);
         m_had = value != nullptr;
-        if (m_had) m_value = value;
+        if (m_had)
+            m_value = value;
     }
     ~CEnvironmentRestorer() {
         if (m_had) {

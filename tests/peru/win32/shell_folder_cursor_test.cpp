@@ -83,8 +83,7 @@ protected:
 TEST_F(CShellFolderCursorTest, DesktopListsHomeUserFoldersComputerAndTrash) {
     std::vector<SSeen> seen = walk(cursorOver("shellid:/").get());
     ASSERT_EQ(4u, seen.size());
-    EXPECT_EQ((std::vector<std::string>{"Home", "Documents", "Computer", "Trash"}),
-              namesOf(seen));
+    EXPECT_EQ((std::vector<std::string>{"Home", "Documents", "Computer", "Trash"}), namesOf(seen));
     EXPECT_EQ(textOf(toFileURI(temp.home(), true)), seen[0].uri);
     EXPECT_EQ(textOf(toFileURI(temp.home("Documents"), true)), seen[1].uri);
     for (size_t i = 2; i < 4; ++i) {
@@ -93,8 +92,7 @@ TEST_F(CShellFolderCursorTest, DesktopListsHomeUserFoldersComputerAndTrash) {
     }
     for (const SSeen& item : seen)
         EXPECT_TRUE(item.folder) << item.name;
-    EXPECT_EQ(String("shellid:/"),
-              fileSystem->getRootObjects()->get(0)->getDescription());
+    EXPECT_EQ(String("shellid:/"), fileSystem->getRootObjects()->get(0)->getDescription());
 }
 
 TEST_F(CShellFolderCursorTest, HomeListsTheFixtureEntriesLikeTheFolderCursor) {
@@ -129,7 +127,8 @@ TEST_F(CShellFolderCursorTest, ShellURIOfAFolderListsTheSameEntries) {
     // The desktop's items are addressed by "shellid" URIs as well.
     P<CItemIDList> list = itemIDListFromURI(home->getURI().get());
     std::vector<SSeen> byShell = walk(cursorOver(textOf(itemIDListToShellURI(*list, true))).get());
-    std::vector<SSeen> byFile = walk(fileSystem->createShellFolderCursor(home->getURI().get()).get());
+    std::vector<SSeen> byFile =
+        walk(fileSystem->createShellFolderCursor(home->getURI().get()).get());
     EXPECT_EQ(namesOf(byFile), namesOf(byShell));
     EXPECT_EQ(8u, byShell.size());
 }
@@ -165,8 +164,8 @@ TEST_F(CShellFolderCursorTest, TrashListsTrashedItemsByTheirOriginalNames) {
     std::ofstream(temp.home("\xC3\xA9t\xC3\xA9.txt")) << "22";
     fs::create_directories(temp.home("old/inner"));
     ASSERT_TRUE(fileSystem->deleteFile(toFileURI(temp.home("a b%.txt"), false).get(), true));
-    ASSERT_TRUE(fileSystem->deleteFile(
-        toFileURI(temp.home("\xC3\xA9t\xC3\xA9.txt"), false).get(), true));
+    ASSERT_TRUE(
+        fileSystem->deleteFile(toFileURI(temp.home("\xC3\xA9t\xC3\xA9.txt"), false).get(), true));
     ASSERT_TRUE(fileSystem->deleteFolderTree(toFileURI(temp.home("old"), true).get(), true));
     std::ofstream(temp.home("a b%.txt")) << "again";
     ASSERT_TRUE(fileSystem->deleteFile(toFileURI(temp.home("a b%.txt"), false).get(), true));

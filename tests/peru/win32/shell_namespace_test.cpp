@@ -22,6 +22,7 @@
 #include "peru/win32/shell_folder.h"
 #include "peru/win32/shell_uri.h"
 #include "peru/win32/utf8_text.h"
+#include "peru/win32/win32_types.h"
 #include "support/error_text.h"
 #include "support/pinned_home.h"
 
@@ -96,8 +97,8 @@ TEST_F(CShellNamespaceTest, ShellURIsOfLocalPathsRoundTrip) {
         P<IURI> fileURI = toFileURI(cases[i].path, cases[i].folder);
         P<CItemIDList> list = itemIDListFromURI(fileURI.get());
         ASSERT_GE(list->getItemCount(), 1);
-        EXPECT_EQ(cases[i].belowHome, list->getItemData(0) ==
-                                          makeShellItem(EShellItemKind::kPlace, "home"));
+        EXPECT_EQ(cases[i].belowHome,
+                  list->getItemData(0) == makeShellItem(EShellItemKind::kPlace, "home"));
         std::string shellText = textOf(itemIDListToShellURI(*list, cases[i].folder));
         EXPECT_EQ(0u, shellText.rfind("shellid:/", 0));
         EXPECT_EQ(textOf(fileURI), textOf(toFileURI(uriOf(shellText).get())));
@@ -112,9 +113,9 @@ TEST_F(CShellNamespaceTest, VirtualItemsHaveNoPath) {
     std::string computer = "shellid:" + item(0x10, "computer") + "/";
     SShellLocation location = resolveShellURI(uriOf(computer).get());
     EXPECT_EQ(SShellLocation::EKind::kComputer, location.kind);
-    EXPECT_EQ("The ITEMIDLIST does not refer to a path.",
-              toUTF8Bytes(lumi_test::errorTextOf<CError>(
-                  [&] { toFileURI(uriOf(computer).get()); })));
+    EXPECT_EQ(
+        "The ITEMIDLIST does not refer to a path.",
+        toUTF8Bytes(lumi_test::errorTextOf<CError>([&] { toFileURI(uriOf(computer).get()); })));
     P<IFileObject> object = fileSystem->getFileObject(uriOf(computer).get());
     EXPECT_EQ(computer, textOf(object->getURI()));
     EXPECT_EQ(-1, object->getSize());
@@ -182,22 +183,59 @@ TEST_F(CShellNamespaceTest, ShellFoldersParseOnlyEntryNames) {
     P<CItemIDList> b = home->parseDisplayName(String("b.txt"));
     EXPECT_EQ(String("b.txt"), home->getDisplayNameOf(*b, false));
     EXPECT_EQ(fromUTF8Bytes(temp.home("b.txt")), home->getDisplayNameOf(*b, true));
-    EXPECT_EQ("Error obtaining ITEMIDLIST from path or name:.. result:-22",
-              toUTF8Bytes(lumi_test::errorTextOf<CError>(
-                  [&] { home->parseDisplayName(String("..")); })));
+    EXPECT_EQ(
+        "Error obtaining ITEMIDLIST from path or name:.. result:-22",
+        toUTF8Bytes(lumi_test::errorTextOf<CError>([&] { home->parseDisplayName(String("..")); })));
     EXPECT_THROW(home->parseDisplayName(String("Documents/../../victim")), CError);
 
     P<CShellFolder> desktop = newObject<CShellFolder>(CItemIDList());
     P<CItemIDList> homeItem = desktop->parseDisplayName(String("Home"));
     EXPECT_EQ(fromUTF8Bytes(temp.home()), desktop->getDisplayNameOf(*homeItem, true));
-    EXPECT_TRUE(desktop->getDisplayNameOf(*desktop->parseDisplayName(String("Trash")), true)
-                    ->isNull());
+    EXPECT_TRUE(
+        desktop->getDisplayNameOf(*desktop->parseDisplayName(String("Trash")), true)->isNull());
     EXPECT_THROW(desktop->parseDisplayName(String("Nowhere")), CError);
 
-    EXPECT_EQ("Error binding to shell folder.",
-              toUTF8Bytes(lumi_test::errorTextOf<CError>([&] {
+    EXPECT_EQ("Error binding to shell folder.", toUTF8Bytes(lumi_test::errorTextOf<CError>([&] {
                   newObject<CShellFolder>(*itemIDListFromPath(temp.home("b.txt"), false));
               })));
+}
+
+TEST_F(CShellNamespaceTest, SpecialFoldersMapToTheirPlaces) {
+    std::ofstream(temp.configHome() + "/user-dirs.dirs")
+        << "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n"
+           "XDG_MUSIC_DIR=\"$HOME/Missing\"\n"
+           "XDG_DESKTOP_DIR=\"$HOME\"\n";
+    const struct {
+        int32_t csidl;
+        std::string path;  // empty: a virtual folder; "-": none
+    } cases[] = {
+        {CSIDL_PROFILE, temp.home() + "/"},
+        {CSIDL_PERSONAL, temp.home("Documents") + "/"},
+        {CSIDL_DRIVES, ""},
+        {CSIDL_BITBUCKET, ""},
+        {CSIDL_MYMUSIC, "-"},           // named, but missing
+        {CSIDL_DESKTOPDIRECTORY, "-"},  // the home folder itself
+        {CSIDL_MYPICTURES, "-"},        // not named
+        {0x7777, "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.csidl);
+        P<CItemIDList> list = getSpecialFolderItemIDList(c.csidl);
+        if (c.path == "-") {
+            EXPECT_FALSE(list);
+            EXPECT_FALSE(getSpecialFolderShellURI(c.csidl));
+            continue;
+        }
+        ASSERT_TRUE(list);
+        EXPECT_EQ('/', textOf(getSpecialFolderShellURI(c.csidl)).back());
+        if (c.path.empty()) {
+            EXPECT_THROW(itemIDListToPath(*list, true), CError);
+        } else {
+            EXPECT_EQ(c.path, toUTF8Bytes(itemIDListToPath(*list, true)));
+            EXPECT_EQ(textOf(toFileURI(c.path, true)), textOf(itemIDListToFileURI(*list, true)));
+        }
+    }
+    EXPECT_EQ("shellid:/", textOf(getSpecialFolderShellURI(CSIDL_DESKTOP)));
 }
 
 }  // namespace
