@@ -142,7 +142,8 @@ bool resolveShellItem(const SShellLocation& parent, const Bytes& data, SShellLoc
             item.path = os::homeTrashFolder() + "/files/" + name;
             item.originalPath = name;
         }
-        child = pathLocation(item.path, false, baseName(item.originalPath));
+        std::string shown = baseName(item.originalPath);
+        child = pathLocation(item.path, false, shown.empty() ? name : shown);
         return true;
     }
     }
