@@ -10,7 +10,7 @@
 #include "peru/uri_to_path.h"
 #include "peru/win32/creators.h"
 #include "peru/win32/file_type.h"
-#include "peru/win32/os/content_types.h"
+#include "peru/win32/os/content_type.h"
 #include "peru/win32/system_image_list.h"
 #include "peru/win32/utf8_text.h"
 

@@ -1,5 +1,6 @@
-// peru/win32/os/content_types.h: file types from the shared MIME database
-// (freedesktop shared-mime-info) through GIO, and its extension globs.
+// peru/win32/os/content_type.h: what kind of content a file holds, from
+// shared-mime-info through GIO, with the program that opens it; the types of
+// extensions and the database's list of extension globs.
 #pragma once
 
 #include <string>
@@ -8,6 +9,21 @@
 #include "peru_export.h"
 
 namespace peru::win32::os {
+
+/// The content type of one file and its default program. Texts are UTF-8;
+/// empty when unknown.
+struct SContentInfo {
+    std::string mimeType;           // "image/png"
+    std::string description;        // "PNG image", in the user's language
+    std::string iconName;           // a freedesktop icon name: "image-png"
+    std::string programName;        // the default program's name
+    std::string programExecutable;  // its executable
+};
+
+/// Guesses from the name and the first bytes of the file (a folder is
+/// "inode/directory"). Never raises; an unreadable file is judged by its
+/// name alone.
+PERU_EXPORT SContentInfo describeContent(const std::string& path, bool isFolder);
 
 /// What the MIME database tells of one content type.
 struct SContentType {
