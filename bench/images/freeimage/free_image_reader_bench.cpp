@@ -22,7 +22,8 @@ constexpr int kTargetWidth = 1920, kTargetHeight = 1080;
 const std::string& photoPath() {
     static const std::string path = [] {
         const char* folder = std::getenv("TMPDIR");
-        std::string jpeg = std::string(folder && *folder ? folder : "/tmp") + "/lumi_bench_XXXXXX.jpg";
+        std::string jpeg =
+            std::string(folder && *folder ? folder : "/tmp") + "/lumi_bench_XXXXXX.jpg";
         const int fd = mkstemps(jpeg.data(), 4);
         if (fd >= 0)
             close(fd);

@@ -26,12 +26,9 @@ String folded(const String& text) {
 
 int32_t perceivedTypeOf(const os::SContentType& type) {
     static const std::pair<const char*, int32_t> kGenericIcons[] = {
-        {"image-x-generic", kPerceivedImage},
-        {"audio-x-generic", kPerceivedAudio},
-        {"video-x-generic", kPerceivedVideo},
-        {"package-x-generic", kPerceivedCompressed},
-        {"application-x-executable", kPerceivedSystem},
-        {"text-x-generic", kPerceivedText},
+        {"image-x-generic", kPerceivedImage},           {"audio-x-generic", kPerceivedAudio},
+        {"video-x-generic", kPerceivedVideo},           {"package-x-generic", kPerceivedCompressed},
+        {"application-x-executable", kPerceivedSystem}, {"text-x-generic", kPerceivedText},
     };
     for (const auto& entry : kGenericIcons)
         if (type.genericIconName == entry.first)

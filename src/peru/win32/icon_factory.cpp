@@ -176,9 +176,9 @@ P<IIcon> CIconFactory::loadIcon(const IURI* uri) {
     } else if (uri->isScheme(String(u"iconfile"))) {
         // The fragment picks an icon of a Windows icon library; an icon file
         // here holds one picture, whose first size is taken.
-        P<IURI> file = newObject<CURI>(String(u"file"), uri->getPath(), String(SNull()),
-                                       String(SNull()), String(SNull()), String(SNull()),
-                                       String(SNull()));
+        P<IURI> file =
+            newObject<CURI>(String(u"file"), uri->getPath(), String(SNull()), String(SNull()),
+                            String(SNull()), String(SNull()), String(SNull()));
         handle = loadImageFromURI(file.get(), kSmallIconSize, kSmallIconSize, 0);
     } else if (uri->isScheme(String(u"winresicon"))) {
         handle = loadResourceIcon(uri);
@@ -221,8 +221,8 @@ P<IURI> CIconFactory::createEmbeddedIconURI(const uint8_t* firstRow, int32_t str
         std::memcpy(&bytes[8 + size_t(y) * size_t(rowBytes)], firstRow + ptrdiff_t(y) * stride,
                     size_t(rowBytes));
     String text = encodeBase64(bytes.data(), int32_t(bytes.size()));
-    return newObject<CURI>(String(u"embeddedresourceicon"), text, String(SNull()),
-                           String(SNull()), String(SNull()), String(SNull()), String(SNull()));
+    return newObject<CURI>(String(u"embeddedresourceicon"), text, String(SNull()), String(SNull()),
+                           String(SNull()), String(SNull()), String(SNull()));
 }
 
 P<IIconFactory> createIconFactory() { return newObject<CIconFactory>(); }

@@ -24,8 +24,7 @@ public:
 
     P<IIcon> loadIcon(const IURI* uri) override;
     P<IURI> getStandardIconURI(int32_t id) override;
-    P<IURI> createEmbeddedIconURI(const uint8_t* firstRow, int32_t stride,
-                                  int32_t height) override;
+    P<IURI> createEmbeddedIconURI(const uint8_t* firstRow, int32_t stride, int32_t height) override;
 
 private:
     bool m_isVistaOrLater;

@@ -17,8 +17,8 @@ String pathOf(HICON handle) {
 }  // namespace
 
 CWin32IconHandleURI::CWin32IconHandleURI(HICON handle)
-    : CURI(String(u"winHandle"), pathOf(handle), String(SNull()), String(SNull()),
-           String(SNull()), String(SNull()), String(SNull())),
+    : CURI(String(u"winHandle"), pathOf(handle), String(SNull()), String(SNull()), String(SNull()),
+           String(SNull()), String(SNull())),
       m_handle(handle) {}
 
 CWin32IconHandleURI::~CWin32IconHandleURI() {

@@ -35,9 +35,8 @@ P<IURI> makeIconFileURI(const String& path, int32_t index) {
     String host = file->hasHost() ? file->getHost() : String(SNull());
     if (!host->isNull() && host->isEmpty())
         host = String(SNull());
-    return newObject<CURI>(String(u"iconfile"), file->getPath(), host,
-                           String(SNull()), String(SNull()), String(SNull()),
-                           textOf(std::to_string(index)));
+    return newObject<CURI>(String(u"iconfile"), file->getPath(), host, String(SNull()),
+                           String(SNull()), String(SNull()), textOf(std::to_string(index)));
 }
 
 CWin32IconHandleURI* castToIconHandleURI(IBase* object) {

@@ -23,9 +23,13 @@ extern "C" const char* __asan_default_options() { return "allocator_may_return_n
 namespace freeimage {
 namespace {
 
-std::u16string utf16(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+std::u16string utf16(const std::string& ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
 
-std::string fixture(const std::string& name) { return std::string(LUMI_TEST_DATA_DIR) + "/" + name; }
+std::string fixture(const std::string& name) {
+    return std::string(LUMI_TEST_DATA_DIR) + "/" + name;
+}
 
 struct SPicture {
     int32_t width = 0;
@@ -157,7 +161,8 @@ TEST(CFreeImageReaderTest, FittedPictureAgreesWithImageMagick) {
     writePPM(folder.path("ours.ppm"), copyOf(*reader));
     ASSERT_EQ(lumi_test::run("convert '" + fixture("orientation_6.jpg") +
                              "' -auto-orient -resize 96x80 -background black -gravity center "
-                             "-extent 96x80 '" + folder.path("ref.ppm") + "'"),
+                             "-extent 96x80 '" +
+                             folder.path("ref.ppm") + "'"),
               0);
     auto result = lumi_test::runTool("compare -metric PSNR '" + folder.path("ours.ppm") + "' '" +
                                      folder.path("ref.ppm") + "' null: 2>&1");
@@ -209,16 +214,17 @@ TEST(CFreeImageReaderTest, FilesItCannotReadRaiseItsErrorQuietly) {
     folder.write("text.tif", "II*\0 not really a TIFF file at all");
     folder.write("cut.png", lumi_test::readBytes(fixture("huge_header.png")).substr(0, 20));
     folder.write("picture.unknownformat", lumi_test::readBytes(fixture("plain.jpg")));
-    std::vector<std::string> paths = {folder.path("missing.jpg"), folder.path("garbage.jpg"),
-                                      folder.path("empty.png"),   folder.path("text.tif"),
-                                      folder.path("cut.png"),     folder.path("picture.unknownformat"),
-                                      fixture("huge_header.png")};
+    std::vector<std::string> paths = {
+        folder.path("missing.jpg"), folder.path("garbage.jpg"),
+        folder.path("empty.png"),   folder.path("text.tif"),
+        folder.path("cut.png"),     folder.path("picture.unknownformat"),
+        fixture("huge_header.png")};
     // Every decoder FreeImage brings (but KOALA's, which takes any bytes),
     // each given bytes it cannot read; PICT's and CUT's would never return.
-    for (const char* extension : {"webp", "jp2", "j2k", "jxr", "exr", "nef", "cr2", "psd", "gif",
-                                  "bmp", "hdr", "tga", "pcx", "ico", "dds", "pfm", "g3", "sgi",
-                                  "xpm", "pbm", "iff", "ras", "wbmp", "pct", "cut", "mng",
-                                  "jng", "tif"}) {
+    for (const char* extension :
+         {"webp", "jp2", "j2k",  "jxr", "exr", "nef", "cr2", "psd", "gif", "bmp",
+          "hdr",  "tga", "pcx",  "ico", "dds", "pfm", "g3",  "sgi", "xpm", "pbm",
+          "iff",  "ras", "wbmp", "pct", "cut", "mng", "jng", "tif"}) {
         const std::string name = std::string("bad.") + extension;
         folder.write(name, std::string(300, '\x7f'));
         paths.push_back(folder.path(name));

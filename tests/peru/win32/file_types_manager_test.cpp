@@ -14,11 +14,11 @@
 #include "peru/i_icon_factory.h"
 #include "peru/i_string.h"
 #include "peru/i_uri.h"
+#include "peru/win32/desktop_data_fixture.h"
 #include "peru/win32/i_win32_file_type.h"
 #include "peru/win32/i_win32_icon.h"
 #include "peru/win32/icon_handle_table.h"
 #include "peru/win32/utf8_text.h"
-#include "peru/win32/desktop_data_fixture.h"
 
 namespace peru::win32 {
 namespace {
@@ -31,8 +31,8 @@ std::vector<std::string> extensionsOf(IFileType* type) {
     while (all->hasNext()) {
         PC<IBase> element;
         all->next(element);
-        extensions.push_back(utf8(String(const_cast<IString*>(
-            dynamic_cast<const IString*>(element.get())))));
+        extensions.push_back(
+            utf8(String(const_cast<IString*>(dynamic_cast<const IString*>(element.get())))));
     }
     return extensions;
 }
@@ -51,8 +51,10 @@ TEST_F(CFileTypesManagerTest, NamesIconsAndPerceivedTypesComeFromTheMimeDatabase
         int32_t perceived;
     };
     const SCase cases[] = {
-        {".lph", "Lumi photo", kPerceivedImage},    {".lsnd", "Lumi sound", kPerceivedAudio},
-        {".lnote", "Lumi note", kPerceivedText},    {".txt", "Plain text", kPerceivedText},
+        {".lph", "Lumi photo", kPerceivedImage},
+        {".lsnd", "Lumi sound", kPerceivedAudio},
+        {".lnote", "Lumi note", kPerceivedText},
+        {".txt", "Plain text", kPerceivedText},
         {".lpk", "Lumi package", kPerceivedCompressed},
         {".exe", "Windows program", kPerceivedSystem},
         {".lthing", "Lumi thing", kPerceivedUnknown},
@@ -69,7 +71,8 @@ TEST_F(CFileTypesManagerTest, NamesIconsAndPerceivedTypesComeFromTheMimeDatabase
     P<IURI> icon = manager.getFileType(String(u".lph"))->getIconURI();
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->isScheme(String(u"winsysicon")));
-    auto pixels = dynamic_cast<IWin32Icon*>(getIconFactory()->loadIcon(icon.get()).get())->getPixels();
+    auto pixels =
+        dynamic_cast<IWin32Icon*>(getIconFactory()->loadIcon(icon.get()).get())->getPixels();
     EXPECT_EQ(pixels->width, 32);  // image-x-lumi-photo exists only at 32 x 32
     // Programs get the standard program icon.
     EXPECT_EQ(utf8(manager.getFileType(String(u".exe"))->getIconURI()->getDescription()),
@@ -109,8 +112,8 @@ struct SCollector : IFileTypeCallback {
     bool onFileType(IFileType* type, int32_t passed) override {
         value = passed;
         auto* win32Type = dynamic_cast<IWin32FileType*>(type);
-        std::string line = (win32Type->isPerceivedTypeGroup() ? "group " : "") +
-                           utf8(type->getTypeName()) + ":";
+        std::string line =
+            (win32Type->isPerceivedTypeGroup() ? "group " : "") + utf8(type->getTypeName()) + ":";
         for (const std::string& extension : extensionsOf(type))
             line += " " + extension;
         seen.push_back(line);
@@ -123,11 +126,19 @@ TEST_F(CFileTypesManagerTest, EnumeratesEveryExtensionThenOneGroupPerPerceivedTy
     EXPECT_TRUE(manager.enumerateFileTypes(&all, 42));
     EXPECT_EQ(all.value, 42);
     const std::vector<std::string> expected = {
-        "Windows program: .exe",  "Windows link: .lnk",        "Lumi note: .lnote",
-        "Lumi photo: .lph",       "Lumi package: .lpk",        "Lumi sound: .lsnd",
-        "Lumi thing: .lthing",    "Plain text: .txt",          "group Image Files: .lph",
-        "group Audio Files: .lsnd", "group Text Files: .lnote .txt",
-        "group Compressed Files: .lpk", "group System Files: .exe",
+        "Windows program: .exe",
+        "Windows link: .lnk",
+        "Lumi note: .lnote",
+        "Lumi photo: .lph",
+        "Lumi package: .lpk",
+        "Lumi sound: .lsnd",
+        "Lumi thing: .lthing",
+        "Plain text: .txt",
+        "group Image Files: .lph",
+        "group Audio Files: .lsnd",
+        "group Text Files: .lnote .txt",
+        "group Compressed Files: .lpk",
+        "group System Files: .exe",
     };
     EXPECT_EQ(all.seen, expected);
 

@@ -14,6 +14,7 @@
 #include "peru/parse_error.h"
 #include "peru/uri.h"
 #include "peru/uri_to_path.h"
+#include "peru/win32/desktop_data_fixture.h"
 #include "peru/win32/i_win32_icon.h"
 #include "peru/win32/icon_handle_table.h"
 #include "peru/win32/icon_handle_uri.h"
@@ -21,7 +22,6 @@
 #include "peru/win32/system_image_list.h"
 #include "peru/win32/utf8_text.h"
 #include "peru/win32/windows_version.h"
-#include "peru/win32/desktop_data_fixture.h"
 #include "support/error_text.h"
 
 namespace peru::win32 {
@@ -53,8 +53,8 @@ protected:
         if (width != icons[i].size || height != icons[i].size || pixels->bgra.size() < 4 ||
             pixels->bgra[0] != c.blue || pixels->bgra[1] != c.green || pixels->bgra[2] != c.red ||
             pixels->bgra[3] != 255)
-            return ::testing::AssertionFailure() << "not the icon " << name << " (" << width
-                                                 << " x " << height << ")";
+            return ::testing::AssertionFailure()
+                   << "not the icon " << name << " (" << width << " x " << height << ")";
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "no fixture icon " << name;
@@ -91,23 +91,26 @@ TEST_F(CIconFactoryTest, StandardIconURIsLoadTheThemeIconsTheyStandFor) {
         EXPECT_TRUE(showsThemeIcon(factory.loadIcon(uri.get()).get(), c.icon)) << "id " << c.id;
     }
     // Both tables name icons the theme has.
-    EXPECT_TRUE(showsThemeIcon(load("winresicon:shell32.dll,-3").get(), "application-x-executable"));
-    EXPECT_TRUE(showsThemeIcon(load("winresicon:imageres.dll,-15").get(), "application-x-executable"));
+    EXPECT_TRUE(
+        showsThemeIcon(load("winresicon:shell32.dll,-3").get(), "application-x-executable"));
+    EXPECT_TRUE(
+        showsThemeIcon(load("winresicon:imageres.dll,-15").get(), "application-x-executable"));
 }
 
 TEST_F(CIconFactoryTest, ResourceIconsWithoutANumberTakeTheFirstIcon) {
     EXPECT_TRUE(showsThemeIcon(load("winresicon:shell32.dll").get(), "text-x-generic"));
     EXPECT_TRUE(showsThemeIcon(load("winresicon:SHELL32.DLL,abc").get(), "text-x-generic"));
-    EXPECT_EQ(toUTF8Bytes(lumi_test::errorTextOf<CError>([&] { load("winresicon:nowhere.dll,-7"); })),
-              "CIconFactory::loadIcon: ResourceIcon with URI: winresicon:nowhere.dll,-7 could not "
-              "be loaded");
+    EXPECT_EQ(
+        toUTF8Bytes(lumi_test::errorTextOf<CError>([&] { load("winresicon:nowhere.dll,-7"); })),
+        "CIconFactory::loadIcon: ResourceIcon with URI: winresicon:nowhere.dll,-7 could not "
+        "be loaded");
 }
 
 TEST_F(CIconFactoryTest, SystemIconURIsNameEntriesOfTheSystemImageList) {
     const int32_t index = getSystemImageList()->indexOf({"no-such-icon", "image-x-generic"});
     EXPECT_EQ(textOf(makeSystemIconURI(index)), "winsysicon:" + std::to_string(index));
-    EXPECT_TRUE(showsThemeIcon(factory.loadIcon(makeSystemIconURI(index).get()).get(),
-                               "image-x-generic"));
+    EXPECT_TRUE(
+        showsThemeIcon(factory.loadIcon(makeSystemIconURI(index).get()).get(), "image-x-generic"));
     EXPECT_EQ(toUTF8Bytes(lumi_test::errorTextOf<CError>([&] { load("winsysicon:99999"); })),
               "Error loading icon 'winsysicon:99999'.");
     EXPECT_THROW(load("winsysicon:twelve"), CParseError);
@@ -135,9 +138,9 @@ TEST_F(CIconFactoryTest, EmbeddedIconsKeepTheirPixelsWhicheverWayTheRowsRun) {
 
     // Data that ends early, and sizes beyond any icon, give no icon.
     // 16 x 16 without pixels:
-    P<IURI> cut = newObject<CURI>(String(u"embeddedresourceicon"), text("EAAAABAAAAA="),
-                                  String(SNull()), String(SNull()), String(SNull()),
-                                  String(SNull()), String(SNull()));
+    P<IURI> cut =
+        newObject<CURI>(String(u"embeddedresourceicon"), text("EAAAABAAAAA="), String(SNull()),
+                        String(SNull()), String(SNull()), String(SNull()), String(SNull()));
     EXPECT_THROW(factory.loadIcon(cut.get()), CError);
     uint8_t huge[8] = {0xFF, 0xFF, 0, 0, 1, 0, 0, 0};
     EXPECT_THROW(factory.createEmbeddedIconURI(huge, 0x40000, 1), CError);

@@ -129,9 +129,8 @@ std::vector<SExtensionGlob> listExtensionGlobs() {
             if (second == std::string::npos)
                 continue;
             const size_t third = line.find(':', second + 1);
-            std::string glob = line.substr(second + 1, third == std::string::npos
-                                                           ? std::string::npos
-                                                           : third - second - 1);
+            std::string glob = line.substr(
+                second + 1, third == std::string::npos ? std::string::npos : third - second - 1);
             if (!isSimpleExtensionGlob(glob))
                 continue;
             std::string extension = glob.substr(1);
@@ -139,7 +138,8 @@ std::vector<SExtensionGlob> listExtensionGlobs() {
             std::transform(key.begin(), key.end(), key.begin(),
                            [](unsigned char c) { return char(std::tolower(c)); });
             // Lines come by falling weight: the first line of a key wins.
-            found.emplace(key, SExtensionGlob{extension, line.substr(first + 1, second - first - 1)});
+            found.emplace(key,
+                          SExtensionGlob{extension, line.substr(first + 1, second - first - 1)});
         }
         for (auto& entry : found)
             globs.emplace(entry.first, std::move(entry.second));

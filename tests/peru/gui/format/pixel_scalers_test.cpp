@@ -46,8 +46,8 @@ TEST(PixelScalersTest, NearestPicksSourceColumnsByTruncatedPositions) {
         const SCase& c = cases[i];
         auto source = columns(c.sourceWidth);
         std::vector<uint32_t> dest(size_t(c.width) + 2, 0xEEEEEEEE);
-        int32_t end = scaleNearest(bytes(source), c.sourceWidth, 1, c.sourceWidth * 4,
-                                   bytes(dest), 1, 0, c.width, 1, int32_t(dest.size()) * 4);
+        int32_t end = scaleNearest(bytes(source), c.sourceWidth, 1, c.sourceWidth * 4, bytes(dest),
+                                   1, 0, c.width, 1, int32_t(dest.size()) * 4);
         EXPECT_EQ(end, 1 + c.width) << "case " << i;
         EXPECT_EQ(dest.front(), 0xEEEEEEEE) << "case " << i;
         EXPECT_EQ(dest.back(), 0xEEEEEEEE) << "case " << i;
@@ -107,8 +107,8 @@ TEST(PixelScalersTest, BilinearMixesNeighboursAndEndsOnTheLastSourcePixels) {
     };
     const SCase cases[] = {
         {{0, 254}, 3, {0, 127, 254}},
-        {{100}, 4, {100, 100, 100, 100}},     // source width 1: the pixel itself
-        {{0, 100, 200}, 2, {0, 200}},         // a reduction ends on the last pixel
+        {{100}, 4, {100, 100, 100, 100}},  // source width 1: the pixel itself
+        {{0, 100, 200}, 2, {0, 200}},      // a reduction ends on the last pixel
         {{0, 40, 80, 120, 160}, 5, {0, 40, 80, 120, 160}},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -148,7 +148,9 @@ std::vector<uint32_t> smoothPicture(int32_t width, int32_t height) {
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x) {
             double u = double(x) / width, v = double(y) / height;
-            auto channel = [](double value) { return uint32_t(std::lround(127.5 + 127.5 * value)); };
+            auto channel = [](double value) {
+                return uint32_t(std::lround(127.5 + 127.5 * value));
+            };
             uint32_t r = channel(std::sin(6.0 * u + 2.0 * v));
             uint32_t g = channel(std::cos(4.0 * v - 3.0 * u));
             uint32_t b = channel(std::sin(5.0 * u * v + 1.0));
@@ -184,8 +186,9 @@ TEST(PixelScalersTest, BilinearMatchesImageMagickResizeAbove30dB) {
                       size.height, size.width * 4);
         writePPM(folder.path("ours.ppm"), ours, size.width, size.height);
         std::string geometry = std::to_string(size.width) + "x" + std::to_string(size.height);
-        ASSERT_EQ(lumi_test::run("convert '" + folder.path("in.ppm") + "' -filter Triangle -resize " +
-                                 geometry + "! '" + folder.path("ref.ppm") + "'"),
+        ASSERT_EQ(lumi_test::run("convert '" + folder.path("in.ppm") +
+                                 "' -filter Triangle -resize " + geometry + "! '" +
+                                 folder.path("ref.ppm") + "'"),
                   0);
         auto result = lumi_test::runTool("compare -metric PSNR '" + folder.path("ours.ppm") +
                                          "' '" + folder.path("ref.ppm") + "' null: 2>&1");
