@@ -11,7 +11,7 @@ packages=(
   uuid-dev unicode-data libxml2-utils locales xxd jq libtinyxml-dev iso-codes
   libglib2.0-dev libwxgtk3.2-dev xvfb xauth
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
-  imagemagick python3-pil
+  imagemagick python3-pil gettext fonts-dejavu-core
 )
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo

@@ -84,5 +84,18 @@ TEST_F(CLanguageSwitchTest, TheLocaleAnswersFromTheCacheUntilTheLanguageChanges)
     EXPECT_EQ(locale->GetString("&Cancel"), "&Abbrechen");
 }
 
+TEST_F(CLanguageSwitchTest, LanguagesWithoutASystemLocaleStillTranslate) {
+    // No "uk_UA" locale is generated here, and the toolkit knows no Klingon
+    // in Antarctica; the texts come from the localizer either way.
+    for (const char16_t* language : {u"uk-UA", u"tlh-AQ"}) {
+        peru::getStringLocalizer()->clear();
+        peru::getStringLocalizer()->setText(u"id:&Help", u"&\u0414\u043e\u0432\u0456\u0434\u043a\u0430");
+        getLanguageManager()->setCurrentlanguageID(tag(language));
+        EXPECT_EQ(wxGetTranslation("&Help"), wxString(L"&\u0414\u043e\u0432\u0456\u0434\u043a\u0430"))
+            << toWxString(language);
+    }
+    peru::getStringLocalizer()->clear();
+}
+
 }  // namespace
 }  // namespace wxutil
