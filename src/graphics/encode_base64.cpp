@@ -6,6 +6,8 @@
 
 namespace graphics {
 
-char* encodeBase64(const void* bytes, int32_t count) { return peru::base64EncodeUnpadded(bytes, count); }
+char* encodeBase64(const void* bytes, int32_t count) {
+    return peru::base64EncodeUnpadded(bytes, count);
+}
 
 }  // namespace graphics

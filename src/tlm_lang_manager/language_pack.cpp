@@ -18,8 +18,9 @@ namespace {
 const char16_t kComponent[] = u"tlm_lang::manager";
 
 peru::String fromResString(const CResString& text) {
-    return text.isNull() ? peru::String(peru::SNull())
-                         : peru::String::fromUTF16(text.getText(), static_cast<int>(text.getLength()));
+    return text.isNull()
+               ? peru::String(peru::SNull())
+               : peru::String::fromUTF16(text.getText(), static_cast<int>(text.getLength()));
 }
 
 }  // namespace
@@ -27,8 +28,8 @@ peru::String fromResString(const CResString& text) {
 void logLoadingError(const peru::String& path) {
     peru::CStringFormat format(u"error while loading '%s'");
     format.doString(path);
-    peru::getLogManager()->logErrorObject(kComponent,
-                                          peru::CException(format.toString(), peru::String(peru::SNull())));
+    peru::getLogManager()->logErrorObject(
+        kComponent, peru::CException(format.toString(), peru::String(peru::SNull())));
 }
 
 CLanguagePack::CLanguagePack(const peru::String& folder, const peru::String& prefix,

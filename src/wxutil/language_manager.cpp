@@ -23,7 +23,8 @@ const int kFirstOwnLanguageId = 9999999;
 const char16_t kKeyPrefix[] = u"id:";
 
 bool isStandardCatalogueLoaded(wxTranslations* translations) {
-    return translations->IsLoaded(wxString::Format("wxstd-%d.%d", wxMAJOR_VERSION, wxMINOR_VERSION)) ||
+    return translations->IsLoaded(
+               wxString::Format("wxstd-%d.%d", wxMAJOR_VERSION, wxMINOR_VERSION)) ||
            translations->IsLoaded("wxstd");
 }
 
@@ -71,7 +72,8 @@ void CLanguageManager::setCurrentlanguageID(const tlm_lang::CLanguageCode& langu
         m_cache.clear();
     }
     std::u16string tag = language.getName();
-    wxString name = toLocaleName(toWxString(peru::String::fromUTF16(tag.data(), static_cast<int>(tag.size()))));
+    wxString name =
+        toLocaleName(toWxString(peru::String::fromUTF16(tag.data(), static_cast<int>(tag.size()))));
     const wxLanguageInfo* info = wxLocale::FindLanguageInfo(name);
     int toolkitLanguage = info ? info->Language : wxLANGUAGE_DEFAULT;
 

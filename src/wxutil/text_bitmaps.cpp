@@ -75,7 +75,9 @@ wxBitmap withMaskAlpha(const wxBitmap& picture, const wxBitmap& mask, unsigned c
 }
 
 /// Text pictures of an empty text still have one (transparent) pixel.
-wxSize pictureSize(int width, int height) { return wxSize(std::max(width, 1), std::max(height, 1)); }
+wxSize pictureSize(int width, int height) {
+    return wxSize(std::max(width, 1), std::max(height, 1));
+}
 
 }  // namespace
 
@@ -167,7 +169,8 @@ void makeGlowTextBitmaps(const wxFont& font, const wxString& text, const wxColou
             if (alpha == 0)
                 continue;
             glow.SetRGB(x, y, glowColour.Red(), glowColour.Green(), glowColour.Blue());
-            glow.SetAlpha(x, y, static_cast<unsigned char>(std::min(255.0, std::max(0.0, alpha * strength))));
+            glow.SetAlpha(
+                x, y, static_cast<unsigned char>(std::min(255.0, std::max(0.0, alpha * strength))));
         }
     glowBitmap = wxBitmap(glow);
 }

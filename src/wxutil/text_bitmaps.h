@@ -41,7 +41,6 @@ WXUTIL_EXPORT wxBitmap makeTextBitmap(const wxFont& font, unsigned char maximumA
 /// and limited to 255.
 WXUTIL_EXPORT void makeGlowTextBitmaps(const wxFont& font, const wxString& text,
                                        const wxColour& textColour, const wxColour& glowColour,
-                                       double strength, wxBitmap& textBitmap,
-                                       wxBitmap& glowBitmap);
+                                       double strength, wxBitmap& textBitmap, wxBitmap& glowBitmap);
 
 }  // namespace wxutil

@@ -73,8 +73,8 @@ wxMsgCatalog* CTranslationsLoader::LoadCatalog(const wxString& domain, const wxS
         }
     }
     std::string data = makeMoCatalogData(texts);
-    return wxMsgCatalog::CreateFromData(wxScopedCharBuffer::CreateNonOwned(data.data(), data.size()),
-                                        domain);
+    return wxMsgCatalog::CreateFromData(
+        wxScopedCharBuffer::CreateNonOwned(data.data(), data.size()), domain);
 }
 
 wxArrayString CTranslationsLoader::GetAvailableTranslations(const wxString&) const {

@@ -17,7 +17,8 @@ void setXmlAttribute(wxXmlNode* node, const wxString& name, const wxString& valu
         node->AddAttribute(name, value);
 }
 
-wxString getXmlAttribute(const wxXmlNode* node, const wxString& name, const wxString& defaultValue) {
+wxString getXmlAttribute(const wxXmlNode* node, const wxString& name,
+                         const wxString& defaultValue) {
     return node->GetAttribute(name, defaultValue);
 }
 
@@ -64,7 +65,8 @@ wxXmlNode* findXmlChild(const wxXmlNode* node, const wxString& name) {
     return nullptr;
 }
 
-void findXmlChildren(const wxXmlNode* node, const wxString& name, std::vector<wxXmlNode*>& children) {
+void findXmlChildren(const wxXmlNode* node, const wxString& name,
+                     std::vector<wxXmlNode*>& children) {
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
         if (child->GetType() == wxXML_ELEMENT_NODE && (name.empty() || child->GetName() == name))
             children.push_back(child);

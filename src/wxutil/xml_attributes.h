@@ -25,8 +25,7 @@ WXUTIL_EXPORT void setXmlIntAttribute(wxXmlNode* node, const wxString& name, int
 /// The leading decimal number of the value (as atoi reads it, limited to
 /// the int range); 0 for a value that does not start with one; the default
 /// when missing.
-WXUTIL_EXPORT int getXmlIntAttribute(const wxXmlNode* node, const wxString& name,
-                                     int defaultValue);
+WXUTIL_EXPORT int getXmlIntAttribute(const wxXmlNode* node, const wxString& name, int defaultValue);
 /// The value read as a number ("." decimal point, whatever the locale); a
 /// missing attribute gives the default rounded to six significant digits.
 /// A value that is not a number raises `peru::CParseError`.

@@ -32,7 +32,8 @@ TEST(EncodeBase64Test, AgreesWithBasenc) {
         bytes += static_cast<char>((i * 7919) >> 3);
     for (size_t length : {1000, 999, 998}) {
         std::string part = bytes.substr(0, length);
-        lumi_test::SToolResult reference = lumi_test::runTool("basenc --base64 -w0 @FILE@ | tr -d =", part);
+        lumi_test::SToolResult reference =
+            lumi_test::runTool("basenc --base64 -w0 @FILE@ | tr -d =", part);
         ASSERT_EQ(reference.exitCode, 0);
         EXPECT_EQ(encode(part), reference.output) << length;
     }

@@ -65,8 +65,8 @@ TEST(CStringLocalizerTest, ListsItsOwnTextsByKeyPrefix) {
     for (const auto& [key, text] : texts)
         found.push_back({utf8Of(key), utf8Of(text)});
     std::sort(found.begin(), found.end());
-    EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string>>{{"id:", ""},
-                                                                       {"id:&Cancel", "&Abbrechen"}}));
+    EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string>>{
+                         {"id:", ""}, {"id:&Cancel", "&Abbrechen"}}));
 }
 
 TEST(CStringLocalizerTest, AsksItsParentForMissingKeys) {

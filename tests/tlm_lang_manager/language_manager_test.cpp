@@ -89,10 +89,12 @@ TEST_F(CLanguageManagerTest, SwitchingFillsTheLocalizerAndTellsTheListeners) {
     EXPECT_FALSE(m_manager->setCurrentLanguageID(tag(u"fr-FR")));
     EXPECT_EQ(utf8(peru::localize(u"menu.open", u"Open")), "Open");
 
-    EXPECT_EQ(heard, (Lines{"first:de-DE:\xC3\x96""ffnen", "second:de-DE:\xC3\x96""ffnen",
-                            "first:de-CH:Aufmachen", "second:de-CH:Aufmachen",
-                            "first:en-US:Open", "second:en-US:Open", "first:fr-FR:-",
-                            "second:fr-FR:-"}));
+    EXPECT_EQ(heard, (Lines{"first:de-DE:\xC3\x96"
+                            "ffnen",
+                            "second:de-DE:\xC3\x96"
+                            "ffnen",
+                            "first:de-CH:Aufmachen", "second:de-CH:Aufmachen", "first:en-US:Open",
+                            "second:en-US:Open", "first:fr-FR:-", "second:fr-FR:-"}));
     EXPECT_EQ(m_log->lines, (Lines{"1:Setting Language: de-DE", "1:Setting Language: de-CH",
                                    "1:Setting Language: en-US", "1:Setting Language: fr-FR"}));
 }
@@ -103,9 +105,9 @@ TEST_F(CLanguageManagerTest, ADamagedPackIsLoggedAndTheOthersStillLoad) {
     m_manager->addLanguagePack(m_folder.folder(), u"common-", u"common");
     m_log->lines.clear();
     EXPECT_TRUE(m_manager->setCurrentLanguageID(tag(u"de-DE")));
-    EXPECT_EQ(m_log->lines,
-              (Lines{"1:Setting Language: de-DE",
-                     "3:error while loading '" + broken.file("corrupt-table-count.tlmLang") + "'"}));
+    EXPECT_EQ(m_log->lines, (Lines{"1:Setting Language: de-DE",
+                                   "3:error while loading '" +
+                                       broken.file("corrupt-table-count.tlmLang") + "'"}));
     EXPECT_EQ(utf8(peru::localize(u"common.yes", u"Yes")), "Ja");
 }
 

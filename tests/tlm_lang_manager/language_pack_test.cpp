@@ -41,9 +41,9 @@ TEST_F(CLanguagePackTest, KeepsTheFilesOfItsApplicationInListingOrder) {
     CLanguagePack pack(folder.folder(), u"MovieEditor-", u"MOVIEEDITOR");
     // en-US says "movieeditor"; the damaged file is logged and left out.
     EXPECT_EQ(names(pack), (std::vector<std::string>{"de-AT", "de-DE", "en-US"}));
-    EXPECT_EQ(m_log->lines, (std::vector<std::string>{
-                                "3:error while loading '" +
-                                folder.file("MovieEditor-broken.tlmLang") + "'"}));
+    EXPECT_EQ(m_log->lines,
+              (std::vector<std::string>{"3:error while loading '" +
+                                        folder.file("MovieEditor-broken.tlmLang") + "'"}));
     EXPECT_FALSE(pack.getFile(3));
     EXPECT_FALSE(pack.getFile(-1));
 
@@ -96,7 +96,8 @@ TEST_F(CLanguagePackTest, ActivationStoresTheTextsInTheLocalizer) {
     EXPECT_TRUE(pack.activate(-1));
     EXPECT_EQ(utf8(peru::localize(u"menu.open", u"Open")), "Open");
     EXPECT_TRUE(pack.activate(0));
-    EXPECT_EQ(utf8(peru::localize(u"menu.open", u"Open")), "\xC3\x96""ffnen");
+    EXPECT_EQ(utf8(peru::localize(u"menu.open", u"Open")), "\xC3\x96"
+                                                           "ffnen");
     EXPECT_EQ(utf8(peru::localize(u"id:&Cancel", u"&Cancel")), "&Abbrechen");
 }
 
@@ -107,9 +108,9 @@ TEST_F(CLanguagePackTest, ADamagedStringTableIsLoggedAndAnsweredFalse) {
     ASSERT_EQ(pack.getFileCount(), 1);
     peru::getStringLocalizer()->setText(u"kept", u"still here");
     EXPECT_FALSE(pack.activate(0));
-    EXPECT_EQ(m_log->lines, (std::vector<std::string>{
-                                "3:error while loading '" +
-                                folder.file("corrupt-table-count.tlmLang") + "'"}));
+    EXPECT_EQ(m_log->lines,
+              (std::vector<std::string>{"3:error while loading '" +
+                                        folder.file("corrupt-table-count.tlmLang") + "'"}));
     EXPECT_EQ(utf8(peru::localize(u"kept", u"")), "still here");
 }
 

@@ -9,8 +9,8 @@
 #include <wx/translation.h>
 
 #include "peru/localize.h"
-#include "peru/wxgui/gui_app.h"
 #include "peru/win32/utf8_text.h"
+#include "peru/wxgui/gui_app.h"
 #include "support/temp_folder.h"
 #include "tlm_lang_manager/language_manager.h"
 #include "wxutil/wx_string.h"
@@ -26,8 +26,11 @@ TEST(CLanguageManagerTest, LocaleNames) {
     struct {
         const char* tag;
         const char* name;
-    } cases[] = {{"de-DE", "de_DE"}, {"de-de", "de_DE"}, {"fr", "fr"},
-                 {"", ""},           {"sr-latn-rs", "sr_LATN_RS"}};
+    } cases[] = {{"de-DE", "de_DE"},
+                 {"de-de", "de_DE"},
+                 {"fr", "fr"},
+                 {"", ""},
+                 {"sr-latn-rs", "sr_LATN_RS"}};
     for (const auto& test : cases)
         EXPECT_EQ(CLanguageManager::toLocaleName(test.tag), wxString(test.name)) << test.tag;
     EXPECT_EQ(CLanguageManager::toLocaleName(toWxString(tag(u"DE-de").getName().c_str())), "de_DE");
@@ -89,9 +92,11 @@ TEST_F(CLanguageSwitchTest, LanguagesWithoutASystemLocaleStillTranslate) {
     // in Antarctica; the texts come from the localizer either way.
     for (const char16_t* language : {u"uk-UA", u"tlh-AQ"}) {
         peru::getStringLocalizer()->clear();
-        peru::getStringLocalizer()->setText(u"id:&Help", u"&\u0414\u043e\u0432\u0456\u0434\u043a\u0430");
+        peru::getStringLocalizer()->setText(u"id:&Help",
+                                            u"&\u0414\u043e\u0432\u0456\u0434\u043a\u0430");
         getLanguageManager()->setCurrentlanguageID(tag(language));
-        EXPECT_EQ(wxGetTranslation("&Help"), wxString(L"&\u0414\u043e\u0432\u0456\u0434\u043a\u0430"))
+        EXPECT_EQ(wxGetTranslation("&Help"),
+                  wxString(L"&\u0414\u043e\u0432\u0456\u0434\u043a\u0430"))
             << toWxString(language);
     }
     peru::getStringLocalizer()->clear();

@@ -49,9 +49,8 @@ TEST(NumberTextsTest, Durations) {
     struct {
         int seconds;
         const char* text;
-    } cases[] = {{0, "00:00"},       {59, "00:59"},       {75, "01:15"},
-                 {3600, "01:00:00"}, {3725, "01:02:05"},  {360000, "100:00:00"},
-                 {-5, "00:-5"}};
+    } cases[] = {{0, "00:00"},       {59, "00:59"},         {75, "01:15"}, {3600, "01:00:00"},
+                 {3725, "01:02:05"}, {360000, "100:00:00"}, {-5, "00:-5"}};
     for (const auto& test : cases)
         EXPECT_EQ(formatDuration(test.seconds), test.text) << test.seconds;
 }

@@ -45,7 +45,8 @@ protected:
 };
 
 TEST_F(CTextBitmapsTest, TextPixelsAreCoveredOrEmpty) {
-    wxImage image = renderTextBitmap(font(), wxColour(10, 120, 250), 180, "Ag\n\nB").ConvertToImage();
+    wxImage image =
+        renderTextBitmap(font(), wxColour(10, 120, 250), 180, "Ag\n\nB").ConvertToImage();
     ASSERT_TRUE(image.HasAlpha());
     EXPECT_EQ(image.GetSize(), extentOf("Ag\n\nB"));
     EXPECT_EQ(alphas(image), (std::set<int>{0, 180}));
@@ -95,14 +96,16 @@ TEST_F(CTextBitmapsTest, AnEmptyTextGivesATransparentPixel) {
 
 TEST_F(CTextBitmapsTest, GlowSpreadsAroundTheText) {
     wxBitmap textBitmap, glowBitmap;
-    makeGlowTextBitmaps(font(), "Glow", *wxWHITE, wxColour(255, 200, 0), 2.0, textBitmap, glowBitmap);
+    makeGlowTextBitmaps(font(), "Glow", *wxWHITE, wxColour(255, 200, 0), 2.0, textBitmap,
+                        glowBitmap);
     wxImage text = textBitmap.ConvertToImage(), glow = glowBitmap.ConvertToImage();
     EXPECT_EQ(text.GetSize(), extentOf("Glow") + wxSize(10, 10));
     EXPECT_EQ(glow.GetSize(), text.GetSize());
     // Antialiased: full, empty and partly covered pixels.
     EXPECT_GT(countAlpha(text, 255), 0);
     EXPECT_GT(alphas(text).size(), 3u);
-    EXPECT_EQ(countAlpha(text, 0) + countAlpha(text, 255) < text.GetWidth() * text.GetHeight(), true);
+    EXPECT_EQ(countAlpha(text, 0) + countAlpha(text, 255) < text.GetWidth() * text.GetHeight(),
+              true);
 
     wxImage blurred = text.Blur(2);
     int glowing = 0;

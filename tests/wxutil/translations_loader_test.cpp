@@ -11,12 +11,16 @@ namespace wxutil {
 namespace {
 
 TEST(MoCatalogDataTest, GettextReadsItBack) {
-    std::string data = makeMoCatalogData({{"&Cancel", "&Abbrechen"}, {"Open", "\xC3\x96" "ffnen"}});
+    std::string data = makeMoCatalogData({{"&Cancel", "&Abbrechen"},
+                                          {"Open", "\xC3\x96"
+                                                   "ffnen"}});
     lumi_test::SToolResult result = lumi_test::runTool("msgunfmt @FILE@", data);
     ASSERT_EQ(result.exitCode, 0);
     EXPECT_NE(result.output.find("msgid \"&Cancel\"\nmsgstr \"&Abbrechen\""), std::string::npos)
         << result.output;
-    EXPECT_NE(result.output.find("msgid \"Open\"\nmsgstr \"\xC3\x96" "ffnen\""), std::string::npos);
+    EXPECT_NE(result.output.find("msgid \"Open\"\nmsgstr \"\xC3\x96"
+                                 "ffnen\""),
+              std::string::npos);
     EXPECT_NE(result.output.find("charset=UTF-8"), std::string::npos);
 }
 

@@ -42,8 +42,12 @@ TEST(XmlAttributesTest, Integers) {
     struct {
         const char* value;
         int expected;
-    } cases[] = {{"-42", -42}, {"abc", 0}, {"12px", 12}, {" 7", 7},
-                 {"99999999999999999999", 2147483647}, {"-99999999999", -2147483647 - 1}};
+    } cases[] = {{"-42", -42},
+                 {"abc", 0},
+                 {"12px", 12},
+                 {" 7", 7},
+                 {"99999999999999999999", 2147483647},
+                 {"-99999999999", -2147483647 - 1}};
     for (const auto& test : cases) {
         setXmlAttribute(&node, "n", test.value);
         EXPECT_EQ(getXmlIntAttribute(&node, "n", 5), test.expected) << test.value;
