@@ -352,5 +352,33 @@ TEST(CFileSystemWatchTest, MountTableChangesReachTheManagersListenersOnTheirThre
     EXPECT_EQ(2u, recorder->events.size());
 }
 
+// With the kernel's table: where the test may mount (root), a tmpfs mounted
+// and unmounted inside the test's folder is seen through the kernel's notice
+// alone (no comparing interval).
+TEST(CFileSystemWatchTest, TheKernelsTableReportsAMountAndAnUnmount) {
+    lumi_test::CTempFolder temp;
+    fs::create_directory(temp.path("mnt"));
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting needs root";
+    P<CFileSystem> fileSystem = newObject<CFileSystem>();
+    P<CVolumeRecorder> recorder = newObject<CVolumeRecorder>();
+    fileSystem->addVolumeListener(recorder.get());
+    std::string point = temp.path("mnt");
+    if (lumi_test::run("mount -t tmpfs -o size=1m lumi-test '" + point + "' 2>/dev/null") != 0)
+        GTEST_SKIP() << "tmpfs cannot be mounted here";
+    auto has = [&](const std::string& event) {
+        for (const std::string& e : recorder->events) {
+            if (e == event)
+                return true;
+        }
+        return false;
+    };
+    bool added = peru::testing::runMainLoopUntil([&] { return has("+" + point + "/"); });
+    lumi_test::run("umount '" + point + "'");
+    EXPECT_TRUE(added);
+    EXPECT_TRUE(peru::testing::runMainLoopUntil([&] { return has("-" + point + "/"); }));
+    fileSystem->removeVolumeListener(recorder.get());
+}
+
 }  // namespace
 }  // namespace peru::win32
