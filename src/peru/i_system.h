@@ -27,7 +27,7 @@ namespace peru {
 /// other than that one may call `postAction`, `quit`, `isQuitting`, the exit
 /// code, the sub-system and the worker manager operations.
 // TODO(#6): shell open and the special folders join this interface with the
-// shell pieces.
+// shell namespace.
 // TODO(#11): user name, displays, name checks, keep-awake, touch input, the
 // hardware id, the system-information object (monitors, process lists,
 // resolution check) and the volume and device managers.
