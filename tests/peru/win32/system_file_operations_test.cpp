@@ -108,6 +108,11 @@ TEST_F(CSystemFileOperationsTest, ExistenceFoldersAndSizes) {
     EXPECT_FALSE(system->exists(makeURI(String("")).get()));
     EXPECT_EQ(5, system->getFileSize(temp.uri("five").get()));
     EXPECT_THROW(system->getFileSize(temp.uri("none").get()), CFileNotFoundError);
+    // Sizes beyond 32 bits (a sparse file).
+    constexpr int64_t kFiveGiB = 5LL << 30;
+    temp.write("big", "");
+    fs::resize_file(temp.path("big"), kFiveGiB);
+    EXPECT_EQ(kFiveGiB, system->getFileSize(temp.uri("big").get()));
 }
 
 TEST_F(CSystemFileOperationsTest, MovesFilesAndKeepsBothOnRefusal) {
