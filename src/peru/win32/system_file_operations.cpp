@@ -280,6 +280,12 @@ void CSystem::moveFolder(const IURI* source, const IURI* target, bool overwrite)
     if (isSameOrBelow(targetPath, sourcePath) || isSameOrBelow(sourcePath, targetPath))
         throw moveFolderError(source, target);
     int error = os::renameEntry(sourcePath, targetPath, false);
+    os::SEntryStatus status;
+    if (error == EPERM && !os::readEntryStatus(targetPath, status)) {
+        // A file system that cannot refuse to replace (folders cannot be
+        // linked instead): the target is known to be free, so rename.
+        error = os::renameEntry(sourcePath, targetPath, true);
+    }
     if (error == EEXIST && overwrite) {
         // The old target is put aside and deleted only once the source has
         // taken its place; on failure it is put back.
