@@ -46,7 +46,8 @@ public:
     /// The mounted file systems, pseudo file systems left out, in the
     /// table's order. Raises when the table cannot be read.
     std::vector<os::SMountEntry> readMountTable() const;
-    /// The mount points of the volumes, each once, in the table's order.
+    /// The mount points of the volumes, each once, in the table's order;
+    /// files mounted over files are left out.
     std::vector<std::string> listVolumes() const;
     /// The mount point that holds `path`; "" when none does.
     std::string getVolumePathName(const std::string& path) const;
