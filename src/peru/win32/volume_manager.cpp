@@ -237,8 +237,7 @@ String CVolumeManager::getLocation(const std::string& drive) const {
         !devices.findDevice(entry->major, entry->minor, record)) {
         return String(u"");
     }
-    // As short texts carry no place, anything of three characters or less
-    // counts as unknown.
+    // Three characters or less name no place.
     std::string location = property(record, "ID_PATH");
     return location.size() > 3 ? fromUTF8Bytes(location) : String(u"");
 }
