@@ -20,7 +20,7 @@
 #include "peru/uri_error.h"
 #include "peru/win32/error_text.h"
 #include "peru/win32/file_system_paths.h"
-#include "peru/win32/os/default_application.h"
+#include "peru/win32/os/content_type.h"
 #include "peru/win32/os/file_status.h"
 #include "peru/win32/os/file_tree.h"
 #include "peru/win32/os/temp_file.h"
@@ -170,7 +170,7 @@ P<IURI> CSystem::getAssociatedExecutable(const IURI* uri) {
     String path = uriToPath(uri, false);
     if (path->isNull() || path->isEmpty())
         return nullptr;
-    std::string program = os::defaultApplicationFor(toUTF8Bytes(path));
+    std::string program = os::describeContent(toUTF8Bytes(path), false).programPath;
     return program.empty() ? nullptr : toFileURI(program, false);
 }
 

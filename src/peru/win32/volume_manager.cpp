@@ -5,7 +5,6 @@
 #include "peru/exception.h"
 #include "peru/localize.h"
 #include "peru/win32/error_text.h"
-#include "peru/win32/os/file_tree.h"
 #include "peru/win32/utf8_text.h"
 #include "peru/win32/win32_types.h"
 
@@ -107,19 +106,7 @@ const os::SMountEntry* CVolumeManager::findEntry(const std::vector<os::SMountEnt
 }
 
 std::vector<std::string> CVolumeManager::listVolumes() const {
-    std::vector<std::string> points;
-    for (const os::SMountEntry& entry : readMountTable()) {
-        // Files bound over files (a container's /etc/hosts) are no volumes.
-        os::SEntryStatus status;
-        if (os::readEntryStatus(entry.mountPoint, status) && !status.isFolder)
-            continue;
-        bool known = false;
-        for (const std::string& point : points)
-            known = known || point == entry.mountPoint;
-        if (!known)
-            points.push_back(entry.mountPoint);
-    }
-    return points;
+    return os::listVolumeMountPoints(readMountTable());
 }
 
 std::string CVolumeManager::getVolumePathName(const std::string& path) const {

@@ -1,5 +1,6 @@
 #include "peru/win32/os/mount_table.h"
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 #include <cerrno>
@@ -115,6 +116,42 @@ const SMountEntry* findMountOf(const std::vector<SMountEntry>& entries, const st
         // ">=": a later mount at the same point hides the earlier one.
         if (inside && (best == nullptr || point.size() >= best->mountPoint.size()))
             best = &entry;
+    }
+    return best;
+}
+
+std::vector<std::string> listVolumeMountPoints(const std::vector<SMountEntry>& entries) {
+    std::vector<std::string> points;
+    for (const SMountEntry& entry : entries) {
+        if (isPseudoFileSystem(entry.fileSystemType))
+            continue;
+        struct stat status;
+        if (::stat(entry.mountPoint.c_str(), &status) == 0 && !S_ISDIR(status.st_mode))
+            continue;
+        bool known = false;
+        for (const std::string& point : points)
+            known = known || point == entry.mountPoint;
+        if (!known)
+            points.push_back(entry.mountPoint);
+    }
+    return points;
+}
+
+std::vector<std::string> listMountPoints() {
+    std::string text;
+    int error = 0;
+    if (!readMountTableText(kMountTablePath, text, error))
+        return {};
+    return listVolumeMountPoints(parseMountTable(text));
+}
+
+std::string mountPointOf(const std::string& path) {
+    std::string best = "/";
+    for (const std::string& point : listMountPoints()) {
+        bool inside = path == point || (path.compare(0, point.size(), point) == 0 &&
+                                        (point.back() == '/' || path[point.size()] == '/'));
+        if (inside && point.size() > best.size())
+            best = point;
     }
     return best;
 }

@@ -40,6 +40,20 @@ PERU_EXPORT bool isPseudoFileSystem(const std::string& type);
 PERU_EXPORT const SMountEntry* findMountOf(const std::vector<SMountEntry>& entries,
                                            const std::string& path);
 
+/// The mount points of the entries that are volumes: pseudo file systems
+/// and files mounted over files (a container's /etc/hosts) are left out;
+/// each point once, in the table's order.
+PERU_EXPORT std::vector<std::string> listVolumeMountPoints(
+    const std::vector<SMountEntry>& entries);
+
+/// `listVolumeMountPoints` of the process's own table; empty when it cannot
+/// be read.
+PERU_EXPORT std::vector<std::string> listMountPoints();
+
+/// The volume mount point of the process's own table that holds `path`;
+/// "/" when none is listed.
+PERU_EXPORT std::string mountPointOf(const std::string& path);
+
 struct SDiskSpace {
     int64_t availableBytes;  // free for unprivileged users
     int64_t freeBytes;       // free in total, blocks reserved for root included
