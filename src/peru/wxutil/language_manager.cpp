@@ -8,9 +8,9 @@
 #include <wx/translation.h>
 
 #include "peru/global_obj_factory.h"
-#include "tlm_lang_manager/language_manager.h"
 #include "peru/wxutil/translations_loader.h"
 #include "peru/wxutil/wx_string.h"
+#include "tlm_lang_manager/language_manager.h"
 
 namespace wxutil {
 

@@ -11,10 +11,10 @@
 #include "peru/object.h"
 #include "peru/p.h"
 #include "peru/string.h"
-#include "tlm_lang_manager/i_language_manager_listener.h"
-#include "tlm_lang_manager/language_code.h"
 #include "peru/wxutil/locale.h"
 #include "peru_wxutil_export.h"
+#include "tlm_lang_manager/i_language_manager_listener.h"
+#include "tlm_lang_manager/language_code.h"
 
 namespace wxutil {
 
@@ -27,7 +27,7 @@ namespace wxutil {
 /// language runs on the main thread; `getText` may be called from any
 /// thread (guarded by the cache lock). Raises nothing of its own.
 class PERU_WXUTIL_EXPORT CLanguageManager : public peru::CObject,
-                                       public virtual tlm_lang::ILanguageManagerListener {
+                                            public virtual tlm_lang::ILanguageManagerListener {
 public:
     CLanguageManager();
     ~CLanguageManager() override;

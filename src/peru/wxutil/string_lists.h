@@ -13,7 +13,7 @@ namespace wxutil {
 /// `delimiters` (the toolkit tokenizer's default mode: no empty tokens
 /// between white-space delimiters).
 PERU_WXUTIL_EXPORT void splitTokens(const wxString& text, wxArrayString& tokens,
-                               const wxString& delimiters);
+                                    const wxString& delimiters);
 /// Empties `texts`, then appends each zero-terminated UTF-16 text of `list`
 /// up to the empty text that ends it. A null list adds nothing. Entries may
 /// have any length.

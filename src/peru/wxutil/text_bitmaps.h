@@ -24,15 +24,16 @@ PERU_WXUTIL_EXPORT wxFont makeNonAntialiasedFont(const wxFont& font);
 /// extent. Alpha is `maximumAlpha` where a letter covers the pixel and 0
 /// elsewhere; the colour of every pixel is `colour`.
 PERU_WXUTIL_EXPORT wxBitmap renderTextBitmap(const wxFont& font, const wxColour& colour,
-                                        unsigned char maximumAlpha, const wxString& text);
+                                             unsigned char maximumAlpha, const wxString& text);
 /// The same with a one-pixel outline in `outlineColour` around the letters;
 /// the picture is 2 pixels wider and higher.
 PERU_WXUTIL_EXPORT wxBitmap renderOutlinedTextBitmap(const wxFont& font, unsigned char maximumAlpha,
-                                                const wxString& text, const wxColour& textColour,
-                                                const wxColour& outlineColour);
+                                                     const wxString& text,
+                                                     const wxColour& textColour,
+                                                     const wxColour& outlineColour);
 /// Black text with a light grey (200, 200, 200) outline.
 PERU_WXUTIL_EXPORT wxBitmap makeTextBitmap(const wxFont& font, unsigned char maximumAlpha,
-                                      const wxString& text);
+                                           const wxString& text);
 
 /// One line of text at (5, 5) on a picture 10 pixels larger than its
 /// extent, antialiased: `textBitmap` takes its alpha from the text colour's
@@ -40,7 +41,8 @@ PERU_WXUTIL_EXPORT wxBitmap makeTextBitmap(const wxFont& font, unsigned char max
 /// blurred (radius 2) in `glowColour`, its alpha multiplied by `strength`
 /// and limited to 255.
 PERU_WXUTIL_EXPORT void makeGlowTextBitmaps(const wxFont& font, const wxString& text,
-                                       const wxColour& textColour, const wxColour& glowColour,
-                                       double strength, wxBitmap& textBitmap, wxBitmap& glowBitmap);
+                                            const wxColour& textColour, const wxColour& glowColour,
+                                            double strength, wxBitmap& textBitmap,
+                                            wxBitmap& glowBitmap);
 
 }  // namespace wxutil

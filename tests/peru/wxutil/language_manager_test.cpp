@@ -11,9 +11,9 @@
 #include "peru/localize.h"
 #include "peru/win32/utf8_text.h"
 #include "peru/wxgui/gui_app.h"
+#include "peru/wxutil/wx_string.h"
 #include "support/temp_folder.h"
 #include "tlm_lang_manager/language_manager.h"
-#include "peru/wxutil/wx_string.h"
 
 namespace wxutil {
 namespace {
