@@ -92,12 +92,12 @@ CMNGAnimationContext::CMNGAnimationContext(IMemoryBlock* data) : m_data(data) {
     try {
         start();
     } catch (...) {
-        release();
+        endDecoding();
         throw;
     }
 }
 
-CMNGAnimationContext::~CMNGAnimationContext() { release(); }
+CMNGAnimationContext::~CMNGAnimationContext() { endDecoding(); }
 
 void CMNGAnimationContext::start() {
     mng_handle handle = mng_initialize(this, allocateZeroed, freeMemory, ignoreTrace);
@@ -173,7 +173,7 @@ P<IRGBAImage> CMNGAnimationContext::takeImage() {
     return canvas;
 }
 
-void CMNGAnimationContext::release() {
+void CMNGAnimationContext::endDecoding() {
     if (!m_handle)
         return;
     auto handle = static_cast<mng_handle>(m_handle);

@@ -40,8 +40,9 @@ public:
     P<IRGBAImage> getImage() const { return m_canvas; }
     /// Hands the canvas over and forgets it.
     P<IRGBAImage> takeImage();
-    /// Ends decoding; further `advance` calls are not allowed.
-    void release();
+    /// Ends decoding (libmng's handle is freed); `advance` then answers
+    /// false. Not named `release`: that is the reference count's.
+    void endDecoding();
 
 private:
     friend struct SContextCallbacks;
