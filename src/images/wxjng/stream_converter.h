@@ -15,8 +15,7 @@ namespace wxjng {
 /// bytes the wrapped stream delivered; `readFully` and `skipFully` raise
 /// `peru::CEndOfStreamError` when fewer came. Confined to the thread that
 /// uses the wrapped stream.
-class IMAGES_WXJNG_EXPORT CStreamConverter : public peru::CObject,
-                                             public virtual peru::IInStream {
+class IMAGES_WXJNG_EXPORT CStreamConverter : public peru::CObject, public virtual peru::IInStream {
 public:
     explicit CStreamConverter(wxInputStream& stream) : m_stream(stream) {}
     ~CStreamConverter() override;

@@ -105,8 +105,8 @@ std::vector<uint8_t> compressPixels(const std::vector<uint8_t>& pixels, SImageSi
     SEncoder encoder;
     std::memset(&encoder, 0, sizeof(encoder));
     encoder.destination.output = &output;
-    bool done = compress(&encoder, pixels.data(), size.width, size.height, components, space,
-                         quality);
+    bool done =
+        compress(&encoder, pixels.data(), size.width, size.height, components, space, quality);
     if (encoder.created)
         jpeg_destroy_compress(&encoder.info);
     if (!done)
@@ -117,8 +117,9 @@ std::vector<uint8_t> compressPixels(const std::vector<uint8_t>& pixels, SImageSi
 
 void check(mng_retcode result, int line) {
     if (result != 0)
-        throw CMNGError(int32_t(result), String::fromUTF8(("CJNGSaver error in line " +
-                                                           std::to_string(line)).c_str(), -1));
+        throw CMNGError(
+            int32_t(result),
+            String::fromUTF8(("CJNGSaver error in line " + std::to_string(line)).c_str(), -1));
 }
 
 mng_bool MNG_DECL writeData(mng_handle handle, mng_ptr buffer, mng_uint32 length,
@@ -179,8 +180,8 @@ void CJNGSaver::save(IImage* image, IOutStream* stream) {
     check(mng_create(h), 186);
     // Colour type 14: JPEG colour with alpha; alpha compression 8: the alpha
     // travels as JPEG data in JDAA chunks.
-    check(mng_putchunk_jhdr(h, mng_uint32(size.width), mng_uint32(size.height), 14, 8, 8, 8, 8,
-                            8, 0, 0),
+    check(mng_putchunk_jhdr(h, mng_uint32(size.width), mng_uint32(size.height), 14, 8, 8, 8, 8, 8,
+                            0, 0),
           200);
     check(mng_putchunk_jdaa(h, mng_uint32(alphaJPEG.size()), alphaJPEG.data()), 171);
     check(mng_putchunk_jdat(h, mng_uint32(colourJPEG.size()), colourJPEG.data()), 129);

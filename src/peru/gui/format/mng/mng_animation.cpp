@@ -58,8 +58,8 @@ struct SProbeCallbacks {
         }
     }
 
-    static mng_bool MNG_DECL error(mng_handle handle, mng_int32, mng_int8, mng_chunkid,
-                                   mng_uint32, mng_int32, mng_int32, mng_pchar text) {
+    static mng_bool MNG_DECL error(mng_handle handle, mng_int32, mng_int8, mng_chunkid, mng_uint32,
+                                   mng_int32, mng_int32, mng_pchar text) {
         try {
             self(handle)->m_errorText = errorText(text);
         } catch (...) {
@@ -72,8 +72,7 @@ struct SProbeCallbacks {
     // for more data); without this callback it would call a null pointer.
     static mng_uint32 MNG_DECL tickCount(mng_handle) { return 0; }
 
-    static mng_bool MNG_DECL processHeader(mng_handle handle, mng_uint32 width,
-                                           mng_uint32 height) {
+    static mng_bool MNG_DECL processHeader(mng_handle handle, mng_uint32 width, mng_uint32 height) {
         self(handle)->m_width = width;
         self(handle)->m_height = height;
         return MNG_FALSE;  // stops the read right after the header chunk
@@ -144,8 +143,6 @@ P<CMNGAnimationContext> CMNGAnimation::getInitialContext() {
 
 SImageSize CMNGAnimation::getSize() const { return {int32_t(m_width), int32_t(m_height)}; }
 
-P<IAnimationState> CMNGAnimation::createState() {
-    return newObject<CMNGAnimationState>(this);
-}
+P<IAnimationState> CMNGAnimation::createState() { return newObject<CMNGAnimationState>(this); }
 
 }  // namespace peru::gui::format::mng

@@ -29,8 +29,8 @@ struct SContextCallbacks {
         // The bytes belong to the animation's block.
     }
 
-    static mng_bool MNG_DECL error(mng_handle handle, mng_int32, mng_int8, mng_chunkid,
-                                   mng_uint32, mng_int32, mng_int32, mng_pchar text) {
+    static mng_bool MNG_DECL error(mng_handle handle, mng_int32, mng_int8, mng_chunkid, mng_uint32,
+                                   mng_int32, mng_int32, mng_pchar text) {
         try {
             self(handle)->m_errorText = errorText(text);
         } catch (...) {
@@ -39,8 +39,7 @@ struct SContextCallbacks {
         return MNG_TRUE;
     }
 
-    static mng_bool MNG_DECL processHeader(mng_handle handle, mng_uint32 width,
-                                           mng_uint32 height) {
+    static mng_bool MNG_DECL processHeader(mng_handle handle, mng_uint32 width, mng_uint32 height) {
         CMNGAnimationContext* context = self(handle);
         try {
             if (int64_t(width) * height > CMNGAnimationContext::kMaxPixels)

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "peru/gui/format/codec_fixtures.h"
 #include "peru/cast.h"
 #include "peru/file_error.h"
+#include "peru/gui/format/codec_fixtures.h"
 #include "peru/gui/format/i_rgba_image.h"
 #include "peru/string.h"
 #include "peru/uri.h"
@@ -70,7 +70,8 @@ TEST(CJPGLoaderTest, DecodesLikeDjpeg) {
         ASSERT_TRUE(rgba);
         EXPECT_EQ(rgba->getRGBAPixelFormat()->getBitsPerPixel(), c.bitsPerPixel) << c.name;
         EXPECT_EQ(rgba->getRGBAPixelFormat()->getAlphaBits(), 0) << c.name;
-        std::vector<uint8_t> pixels(rgba->getPixels(), rgba->getPixels() + rgba->getPixelDataSize());
+        std::vector<uint8_t> pixels(rgba->getPixels(),
+                                    rgba->getPixels() + rgba->getPixelDataSize());
         EXPECT_EQ(pixels, readCodecFixture(std::string(c.name) + ".pixels")) << c.name;
     }
 }
@@ -135,16 +136,15 @@ TEST(CJPGLoaderTest, DeclinesOtherNames) {
     CJPGLoader loader;
     P<IInStream> stream = namedStream(readCodecFixture("colour.jpg"), "file:///x/a.png");
     EXPECT_FALSE(loader.tryLoadImage(stream.get(), SImageLoadOptions()));
-    EXPECT_THROW(loader.loadImage(stream.get(), SImageLoadOptions()),
-                 CFileFormatNotSupportedError);
+    EXPECT_THROW(loader.loadImage(stream.get(), SImageLoadOptions()), CFileFormatNotSupportedError);
     P<IInStream> unnamed = namedStream(readCodecFixture("colour.jpg"), nullptr);
     EXPECT_FALSE(loader.tryLoadImage(unnamed.get(), SImageLoadOptions()));
 }
 
 TEST(CJPGLoaderTest, LoadsByURI) {
     CJPGLoader loader;
-    P<IURI> uri = pathToURIViaSystem(
-        String::fromUTF8(lumi_test::codecFixturePath("colour.jpg").c_str(), -1));
+    P<IURI> uri =
+        pathToURIViaSystem(String::fromUTF8(lumi_test::codecFixturePath("colour.jpg").c_str(), -1));
     P<IImage> image = loader.loadImage(uri.get(), SImageLoadOptions());
     ASSERT_TRUE(image);
     EXPECT_EQ(image->getSize().width, 64);

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "peru/gui/format/codec_fixtures.h"
 #include "peru/exception.h"
+#include "peru/gui/format/codec_fixtures.h"
 #include "peru/gui/format/mng/mng_error.h"
 #include "peru/gui/format/mng/mng_loader.h"
 #include "peru/gui/format/rgba_image.h"
@@ -70,9 +70,8 @@ std::vector<uint8_t> save(IImage* image) {
 }
 
 TEST(CJNGSaverTest, WritesJHDRJDAAJDATAndIEND) {
-    P<CRGBAImage> image = makeImage(2, 2, [](int32_t x, int32_t y) {
-        return uint8_t(85 * (2 * y + x));
-    });
+    P<CRGBAImage> image =
+        makeImage(2, 2, [](int32_t x, int32_t y) { return uint8_t(85 * (2 * y + x)); });
     std::vector<SChunk> chunks = chunksOf(save(image.get()));
     ASSERT_EQ(chunks.size(), 4u);
     EXPECT_EQ(chunks[0].type, "JHDR");
@@ -105,8 +104,8 @@ TEST(CJNGSaverTest, ImageMagickAndOurLoaderReadItBackWithinJPEGLoss) {
     std::vector<uint8_t> original = lumi_test::rgbaBytesOf(image.get());
     std::vector<uint8_t> file = save(image.get());
 
-    lumi_test::SToolResult magick = lumi_test::runTool(
-        "convert 'jng:@FILE@' -depth 8 rgba:-", std::string(file.begin(), file.end()));
+    lumi_test::SToolResult magick = lumi_test::runTool("convert 'jng:@FILE@' -depth 8 rgba:-",
+                                                       std::string(file.begin(), file.end()));
     ASSERT_EQ(magick.exitCode, 0);
     EXPECT_LE(lumi_test::maxDifference(
                   std::vector<uint8_t>(magick.output.begin(), magick.output.end()), original),

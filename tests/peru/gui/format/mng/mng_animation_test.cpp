@@ -85,8 +85,8 @@ TEST(CMNGAnimationTest, AStillPictureSharesOneFinishedContext) {
 
 TEST(CMNGAnimationTest, ReadsStreamsOfUnknownLength) {
     std::vector<uint8_t> bytes = readCodecFixture("three.mng");
-    auto trickle = newObject<lumi_test::CTrickleInStream>(std::string(bytes.begin(), bytes.end()),
-                                                          7);
+    auto trickle =
+        newObject<lumi_test::CTrickleInStream>(std::string(bytes.begin(), bytes.end()), 7);
     auto animation = newObject<CMNGAnimation>();
     ASSERT_TRUE(animation->load(trickle.get()));
     P<IAnimationState> state = animation->createState();

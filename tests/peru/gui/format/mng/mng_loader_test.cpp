@@ -7,13 +7,18 @@
 
 #include <gtest/gtest.h>
 
-#include "peru/gui/format/codec_fixtures.h"
 #include "peru/file_error.h"
+#include "peru/gui/format/codec_fixtures.h"
+#include "peru/gui/format/gif_image_loader.h"
 #include "peru/gui/format/i_animation_state.h"
+#include "peru/gui/format/image_manager.h"
+#include "peru/gui/format/jpg/jpg_loader.h"
 #include "peru/gui/format/mng/mng_error.h"
+#include "peru/gui/format/tga_image_loader.h"
 #include "peru/string.h"
 #include "peru/uri.h"
 #include "peru/uri_to_path.h"
+#include "support/trickle_in_stream.h"
 
 namespace peru::gui::format::mng {
 namespace {
@@ -22,6 +27,32 @@ using lumi_test::clearTransparent;
 using lumi_test::namedStream;
 using lumi_test::readCodecFixture;
 using lumi_test::rgbaBytesOf;
+
+// A stream that cannot reset, under a file name.
+class CNamedInStream : public CObject, public virtual IInStream {
+public:
+    CNamedInStream(IInStream* stream, const char* uri)
+        : m_stream(stream), m_uri(makeURI(String(uri))) {}
+    int64_t getPosition() override { return m_stream->getPosition(); }
+    int64_t getLength() override { return -1; }
+    bool isClosed() override { return false; }
+    void close() override {}
+    P<IURI> getURI() override { return m_uri; }
+    void copyTo(IOutStream* out, void* buffer, int32_t size, ICancellation* cancel) override {
+        m_stream->copyTo(out, buffer, size, cancel);
+    }
+    void readFully(void* buffer, int32_t n) override { m_stream->readFully(buffer, n); }
+    int32_t read(void* buffer, int32_t n) override { return m_stream->read(buffer, n); }
+    int32_t readNonBlocking(void* buffer, int32_t n) override { return read(buffer, n); }
+    void skipFully(int32_t n) override { m_stream->skipFully(n); }
+    int32_t skip(int32_t n) override { return m_stream->skip(n); }
+    int32_t skipNonBlocking(int32_t n) override { return skip(n); }
+    bool isAtEnd() override { return m_stream->isAtEnd(); }
+
+private:
+    P<IInStream> m_stream;
+    P<IURI> m_uri;
+};
 
 TEST(CMNGLoaderTest, NameTests) {
     const struct {
@@ -128,10 +159,34 @@ TEST(CMNGLoaderTest, DamagedFilesGiveAPictureNullOrAnMNGErrorNeverACrash) {
     EXPECT_GT(errors, 0);  // damaged chunks are reported, not drawn
 }
 
+TEST(CMNGLoaderTest, WorksBesideTheOtherLoadersOfTheImageManager) {
+    // The editor's order: TGA (from the manager), MNG, JPEG, GIF; the stream
+    // cannot reset, so each loader reads it from the same start.
+    auto manager = newObject<CImageManager>();
+    manager->addImageLoader(newObject<CTGAImageLoader>().get());
+    manager->addImageLoader(newObject<CMNGLoader>().get());
+    manager->addImageLoader(newObject<jpg::CJPGLoader>().get());
+    manager->addImageLoader(newObject<CGIFImageLoader>().get());
+    const struct {
+        const char* fixture;
+        const char* uri;
+        int32_t width;
+    } cases[] = {{"rgb.png", "file:///x/a.png", 7}, {"colour.jpg", "file:///x/a.jpg", 64}};
+    for (const auto& c : cases) {
+        std::vector<uint8_t> bytes = readCodecFixture(c.fixture);
+        auto stream =
+            newObject<lumi_test::CTrickleInStream>(std::string(bytes.begin(), bytes.end()), 1000);
+        auto named = newObject<CNamedInStream>(stream.get(), c.uri);
+        P<IImage> image = manager->loadImage(named.get(), SImageLoadOptions());
+        ASSERT_TRUE(image) << c.fixture;
+        EXPECT_EQ(image->getSize().width, c.width) << c.fixture;
+    }
+}
+
 TEST(CMNGLoaderTest, LoadsByURI) {
     CMNGLoader loader;
-    P<IURI> uri = pathToURIViaSystem(
-        String::fromUTF8(lumi_test::codecFixturePath("rgb.png").c_str(), -1));
+    P<IURI> uri =
+        pathToURIViaSystem(String::fromUTF8(lumi_test::codecFixturePath("rgb.png").c_str(), -1));
     P<IImage> image = loader.tryLoadImage(uri.get(), SImageLoadOptions());
     ASSERT_TRUE(image);
     EXPECT_EQ(rgbaBytesOf(image.get()), clearTransparent(readCodecFixture("rgb.rgba")));
