@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "peru/exception.h"
 #include "peru/file_error.h"
 #include "peru/gui/format/mng/mng_animation_state.h"
 #include "peru/gui/format/mng/mng_library.h"

@@ -27,7 +27,7 @@ public:
 
     /// Reads the stream (at its start) to its end; false, leaving the
     /// animation reset, when libmng finds no header. Stream errors other
-    /// than the peru errors libmng's reads swallow pass through.
+    /// than those of the header probe (which declines then) pass through.
     bool load(IInStream* stream);
     void reset();
     /// A context on the first frame: the shared one of a single-frame file,

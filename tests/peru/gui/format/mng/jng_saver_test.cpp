@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "peru/exception.h"
 #include "peru/gui/format/codec_fixtures.h"
 #include "peru/gui/format/mng/mng_error.h"
 #include "peru/gui/format/mng/mng_loader.h"
