@@ -78,7 +78,7 @@ def make_mng():
     frames = [((255, 0, 0, 255), 100), ((0, 255, 0, 255), 200), ((0, 0, 255, 255), 300)]
     data = b'\x8aMNG\r\n\x1a\n'
     # frame size, 1000 ticks per second, layer, frame and play-time counts,
-    # simplicity profile 0 (unspecified)
+    # simplicity profile 0 (no claims made)
     data += chunk(b'MHDR', struct.pack('>7I', width, height, 1000, 0, 3, 0, 0))
     for colour, delay in frames:
         # framing mode 1, empty name, new default interframe delay
