@@ -7,6 +7,7 @@
 
 #include "peru/callback_list.h"
 #include "peru/i_action.h"
+#include "peru/i_array.h"
 #include "peru/i_const_array.h"
 #include "peru/i_enum.h"
 #include "peru/i_file_times.h"
@@ -18,6 +19,10 @@
 #include "peru/p.h"
 #include "peru/string.h"
 
+namespace zede {
+class DIzadivazOv;
+}
+
 namespace peru {
 
 /// The process-wide system object, reached through `getSystem` (system.h) and
@@ -27,9 +32,7 @@ namespace peru {
 // TODO(#6): the file and folder operations of the system object (shell open,
 // special folders, unique files, temporary and unique folders, moves, copies,
 // deletions) join this interface with the file system pieces.
-// TODO(#11): user name, displays, name checks, keep-awake, touch input, the
-// hardware id, the system-information object (monitors, process lists,
-// resolution check) and the volume and device managers.
+// TODO(#11): the volume and device managers.
 class PERU_EXPORT ISystem : public virtual IWorkerManager {
 public:
     /// Address of the head of the callback list run after a `doWork` that
@@ -91,6 +94,51 @@ public:
     /// The Ethernet and wireless adapters (`INetworkAdapterInformation`), read
     /// now; empty when they cannot be listed.
     virtual P<IConstArray> getNetworkAdapters() = 0;
+
+    // The user, the well-known folders, safe names, displays, power and the
+    // hardware identifier. Any thread; none of them takes the system lock.
+    /// Opens a "file", "http", "https" or "mailto" URI with the user's
+    /// default application for it; never runs the target as a program.
+    /// Failures (and other schemes) go unreported.
+    virtual void shellOpen(const IURI* uri) = 0;
+    /// The per-user application data folder (the XDG data home); null when
+    /// none is known.
+    virtual P<IURI> getAppDataFolder() = 0;
+    /// The user's desktop folder; null when none is known.
+    virtual P<IURI> getDesktopFolder() = 0;
+    /// Raises `CError` when the current folder cannot be read.
+    virtual P<IURI> getCurrentFolder() = 0;
+    /// "<host>\<user>". Raises `CError` when the user has no account entry.
+    virtual String getUserName() = 0;
+    /// The user folder of a folder id (0 and 4 documents, 1 music, 2 videos,
+    /// 3 pictures, 5 start-up programs, 6 to 8 public pictures, videos and
+    /// music, 9 the home folder, 10 network, 11 computer); the documents
+    /// folder when that one does not exist and for other ids, then the home
+    /// folder; null when none is known.
+    virtual P<IURI> getDocumentsFolder(int32_t folderId) = 0;
+    /// The folder of a folder id as above without the home-folder fallback
+    /// ("shellid" URIs for virtual folders).
+    virtual P<IURI> getSpecialFolder(int32_t folderId) = 0;
+    /// The root folder "/", the nearest thing to a system folder.
+    virtual P<IURI> getWindowsFolder() = 0;
+    /// Whether a touch screen is attached.
+    virtual bool hasTouchInput() = 0;
+    /// A new array of `IDisplayInformation`, one per active monitor output;
+    /// empty without a display.
+    virtual P<IArray> getDisplayDevices() = 0;
+    /// `name` with the characters no file name may hold replaced (see
+    /// win32/safe_names.h; the null String as `replacement` escapes them).
+    virtual String checkFileName(const String& name, const String& replacement) = 0;
+    /// The same for a path, which keeps its "/" and, with `keepDriveColon`,
+    /// the colon of a leading drive letter.
+    virtual String checkPath(const String& path, const String& replacement,
+                             bool keepDriveColon) = 0;
+    /// Flag 8: keep the system awake; 4: keep the display on; 2: continuous,
+    /// i.e. the request holds until the next continuous one replaces it (2
+    /// alone ends it). True when the request was applied.
+    virtual bool keepAwake(int32_t flags) = 0;
+    /// A new hardware identifier of this machine.
+    virtual P<zede::DIzadivazOv> getHardwareId() = 0;
 };
 
 }  // namespace peru
