@@ -12,9 +12,10 @@
 namespace peru::win32::os {
 namespace {
 
-constexpr int kPropertyDirect = 0x01;  // INPUT_PROP_DIRECT
-constexpr int kAxisX = 0x00;           // ABS_X
-constexpr int kAxisMultiTouchX = 0x35; // ABS_MT_POSITION_X
+// Bit numbers of the masks.
+constexpr int kPropertyDirect = 1;      // INPUT_PROP_DIRECT
+constexpr int kAxisX = 0x00;            // ABS_X
+constexpr int kAxisMultiTouchX = 0x35;  // ABS_MT_POSITION_X
 
 /// The bits of a sysfs mask text: blank-separated hexadecimal words (64 bits
 /// each on this machine), the most significant word first.
