@@ -114,10 +114,12 @@ public:
     /// 3 pictures, 5 start-up programs, 6 to 8 public pictures, videos and
     /// music, 9 the home folder, 10 network, 11 computer); the documents
     /// folder when that one does not exist and for other ids, then the home
-    /// folder; null when none is known.
+    /// folder; null when none is known. User folders come from the XDG
+    /// user-dirs configuration and must exist.
     virtual P<IURI> getDocumentsFolder(int32_t folderId) = 0;
-    /// The folder of a folder id as above without the home-folder fallback
-    /// ("shellid" URIs for virtual folders).
+    /// The folder of a folder id as above without the home-folder fallback;
+    /// ids from 10 on answer the documents folder. Folders with a local
+    /// path answer their "file" URI.
     virtual P<IURI> getSpecialFolder(int32_t folderId) = 0;
     /// The root folder "/", the nearest thing to a system folder.
     virtual P<IURI> getWindowsFolder() = 0;
@@ -134,8 +136,10 @@ public:
     virtual String checkPath(const String& path, const String& replacement,
                              bool keepDriveColon) = 0;
     /// Flag 8: keep the system awake; 4: keep the display on; 2: continuous,
-    /// i.e. the request holds until the next continuous one replaces it (2
-    /// alone ends it). True when the request was applied.
+    /// i.e. the request holds (as a logind inhibitor lock) until the next
+    /// continuous one replaces it, and 2 alone ends it. True when the request
+    /// was applied: always for a request of nothing, never for a one-time
+    /// (non-continuous) one, which has no counterpart here.
     virtual bool keepAwake(int32_t flags) = 0;
     /// A new hardware identifier of this machine.
     virtual P<zede::DIzadivazOv> getHardwareId() = 0;

@@ -85,8 +85,6 @@ P<IURI> specialFolderURI(int32_t csidl) {
         return rootItemURI("trash");
     case kCsidlDrives:
         return rootItemURI("computer");
-    case kCsidlNetwork:
-        return rootItemURI("network");
     default:
         break;
     }

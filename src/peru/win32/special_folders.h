@@ -21,7 +21,7 @@ enum ESpecialFolder : int32_t {
     kCsidlMyVideo = 14,            // XDG videos
     kCsidlDesktopDirectory = 16,   // XDG desktop
     kCsidlDrives = 17,             // the computer (virtual)
-    kCsidlNetwork = 18,            // the network (virtual)
+    kCsidlNetwork = 18,            // the network: none here
     kCsidlAppData = 26,            // XDG config home
     kCsidlLocalAppData = 28,       // XDG data home
     kCsidlMyPictures = 39,         // XDG pictures
@@ -38,7 +38,7 @@ PERU_EXPORT std::string specialFolderPath(int32_t csidl);
 
 /// The folder URI of a CSIDL: a "file" URI ending with "/" for a local
 /// folder, the "shellid" URI of a virtual one (the namespace root, or the
-/// root's item "computer", "trash" or "network"), null when there is none.
+/// root's place "computer" or "trash"), null when there is none.
 PERU_EXPORT P<IURI> specialFolderURI(int32_t csidl);
 
 /// True for the "shellid" URI of the trash and for the "file" URI of the

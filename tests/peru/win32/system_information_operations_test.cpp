@@ -107,9 +107,13 @@ TEST_F(CSystemFoldersTest, VirtualFoldersAreShellItems) {
     EXPECT_TRUE(system->isRecycleBin(trash.get()));
     EXPECT_TRUE(system->isRecycleBin(makeURI(fileURI(home + "/data/Trash/files").c_str()).get()));
     EXPECT_FALSE(system->isRecycleBin(system->getDocumentsFolder(0).get()));
-    // Network and computer have no path: getSpecialFolder answers documents.
+    // The network is no folder here, the computer has no path: getSpecialFolder
+    // answers documents for both, getDocumentsFolder for the network only.
     EXPECT_EQ(fileURI(home + "/Docs"), text(system->getSpecialFolder(10)));
-    EXPECT_EQ(0, text(system->getDocumentsFolder(11)).rfind("shellid:/10", 0));
+    EXPECT_EQ(fileURI(home + "/Docs"), text(system->getSpecialFolder(11)));
+    EXPECT_EQ(fileURI(home + "/Docs"), text(system->getDocumentsFolder(10)));
+    EXPECT_EQ("shellid:/10636f6d7075746572/", text(system->getDocumentsFolder(11)));
+    EXPECT_EQ("shellid:/107472617368/", text(trash));
 }
 
 TEST_F(CSystemFoldersTest, WithoutUserFoldersDocumentsFallBackToHome) {
