@@ -16,6 +16,7 @@
 #include "peru/i_processor_information.h"
 #include "peru/i_worker_manager.h"
 #include "peru/memory_status.h"
+#include "peru/os_version.h"
 #include "peru/p.h"
 #include "peru/string.h"
 
@@ -143,6 +144,8 @@ public:
     virtual bool keepAwake(int32_t flags) = 0;
     /// A new hardware identifier of this machine.
     virtual P<zede::DIzadivazOv> getHardwareId() = 0;
+    /// Fills and answers `version`.
+    virtual SOSVersion& getOSVersion(SOSVersion& version) = 0;
 };
 
 }  // namespace peru

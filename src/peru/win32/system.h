@@ -98,6 +98,7 @@ public:
                      bool keepDriveColon) override;
     bool keepAwake(int32_t flags) override;
     P<zede::DIzadivazOv> getHardwareId() override;
+    SOSVersion& getOSVersion(SOSVersion& version) override;
     int32_t getDllVersion(const String& name) override;
     int32_t getShell32Version() override;
     int32_t getShlwapiVersion() override;

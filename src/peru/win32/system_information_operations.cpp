@@ -175,6 +175,18 @@ P<zede::DIzadivazOv> CSystem::getHardwareId() {
                                             kHardwareIdApplication)));
 }
 
+SOSVersion& CSystem::getOSVersion(SOSVersion& version) {
+    constexpr uint32_t kPlatformNT = 2;
+    const SWindowsVersion running = getWindowsVersion();
+    version = SOSVersion();
+    version.major = static_cast<uint32_t>(running.major);
+    version.minor = static_cast<uint32_t>(running.minor);
+    version.isNT = running.isNT;
+    version.platformId = running.isNT ? kPlatformNT : 1;
+    version.description = getOSDescription();
+    return version;
+}
+
 int32_t CSystem::getDllVersion(const String&) {
     // Shared objects carry no version record a caller could read this way.
     return 0;

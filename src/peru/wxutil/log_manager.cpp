@@ -55,7 +55,7 @@ CLogManager::CLogManager(const wxString& logFilePath, const wxString& component,
     : m_logFilePath(logFilePath), m_component(component), m_logManager(peru::getLogManager()) {
     peru::P<peru::IURI> uri = peru::pathToURIViaSystem(toPeru(logFilePath));
     m_fileLog = peru::newObject<peru::CTextFileLog>(uri.get(), true);
-    m_logManager->addLog(String(), m_fileLog.get());
+    m_logManager->addLog(String(peru::SNull()), m_fileLog.get());
     writeExecutableInfo(version);
     writeDisplayInfo();
     writeSystemInfo();
@@ -64,7 +64,7 @@ CLogManager::CLogManager(const wxString& logFilePath, const wxString& component,
 
 CLogManager::~CLogManager() {
     if (m_fileLog)
-        m_logManager->removeLog(String(), m_fileLog.get());
+        m_logManager->removeLog(String(peru::SNull()), m_fileLog.get());
     m_fileLog = nullptr;
     m_logManager = nullptr;
 }
@@ -74,7 +74,7 @@ void CLogManager::log(const wxString& component, const wxString& text) {
 }
 
 void CLogManager::logError(const wxString& component, const wxString& text) {
-    peru::CException error(toPeru(text), String());
+    peru::CException error(toPeru(text), String(peru::SNull()));
     m_logManager->logErrorObject(toPeru(component), error);
 }
 

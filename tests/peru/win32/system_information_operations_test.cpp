@@ -228,6 +228,13 @@ TEST(CSystemTest, ModuleVersionsAndVersionTests) {
     EXPECT_TRUE(system->isAtLeastWindows8());
     EXPECT_TRUE(system->isAtLeastWindows2000Or98());
     EXPECT_FALSE(system->isWindowsXP());
+    SOSVersion version;
+    system->getOSVersion(version);
+    EXPECT_EQ(6u, version.major);
+    EXPECT_EQ(2u, version.minor);
+    EXPECT_EQ(2u, version.platformId);
+    EXPECT_TRUE(version.isNT);
+    EXPECT_EQ(text(system->getOSDescription()), text(version.description));
 }
 
 TEST(CSystemTest, SplitsAndCopiesItemIDLists) {
