@@ -13,6 +13,9 @@
 
 namespace wxutil {
 
+/// The name of the editor's log file in its folder.
+inline constexpr const char* kEditorLogFileName = "med.log";
+
 /// What the program says about its own version ("executable.*" lines). On
 /// this platform a program file carries no version resource, so the program
 /// hands its built-in record to the log manager.

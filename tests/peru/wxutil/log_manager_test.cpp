@@ -61,6 +61,7 @@ std::string blockPrefix() { return std::string("[INFO] ") + kComponent + ": "; }
 
 TEST(CLogManagerTest, MovesThePreviousLogAside) {
     lumi_test::CTempFolder folder;
+    EXPECT_EQ(std::string("med.log"), kEditorLogFileName);
     EXPECT_EQ(folder.path("med.1.log"), previousLogFilePath(folder.path("med.log")));
     EXPECT_EQ("/a.b/med.1", previousLogFilePath("/a.b/med"));
     folder.write("med.log", "second run");
