@@ -61,6 +61,14 @@ bool isSameItem(const IURI* a, const IURI* b) {
     return a->getDescription() == b->getDescription();
 }
 
+/// The URI without the "/" that ends a folder URI.
+P<IURI> withoutFolderSlash(const IURI* uri) {
+    String text = uri->toEscapedString();
+    if (!uri->isFolder() || !text->endsWith("/"))
+        return uri->clone();
+    return makeURI(text.substring(0, text->getLength() - 1));
+}
+
 /// Closes a stream and swallows what closing raises: used on the way out of
 /// a failed copy, whose own error is the one to report.
 template <class TStream> void closeQuietly(const P<TStream>& stream) {
@@ -442,10 +450,18 @@ void CFileSystemManager::copyFolderTree(const IURI* source, const IURI* target, 
         P<IURI> entryTarget = entry->clone();
         entryTarget->makeRelativeTo(source);
         entryTarget->resolve(target);
+        try {
+            if (cursor->isLink()) {
+                // Links stay links: a link to an ancestor folder would
+                // otherwise be copied into itself without end.
+                copyLinkEntry(entry.get(), entryTarget.get(), overwrite);
+                continue;
+            }
+        } catch (const CError&) {
+            failed = true;
+            continue;
+        }
         if (cursor->isFolder()) {
-            // TODO(#10): a link to a folder is copied as the folder it
-            // names (a link to an ancestor recurses); copy links as links
-            // once cursors report them.
             copyFolderTree(entry.get(), entryTarget.get(), overwrite);
             continue;
         }
@@ -459,6 +475,17 @@ void CFileSystemManager::copyFolderTree(const IURI* source, const IURI* target, 
         throw makeCopyError("peru.CFileSystemManager.MoveFolderFailed",
                             "Error moving folder '%SRC%' to '%DEST%'.", source, target);
     }
+}
+
+void CFileSystemManager::copyLink(const IURI* source, const IURI* target, bool overwrite) {
+    CMutexLocker lock(m_mutex);
+    findOwnerOrRaise(target, true)->copyLink(source, target, overwrite);
+}
+
+void CFileSystemManager::copyLinkEntry(const IURI* source, const IURI* target, bool overwrite) {
+    // A link to a folder is listed in folder form; the link itself is no
+    // folder.
+    copyLink(withoutFolderSlash(source).get(), withoutFolderSlash(target).get(), overwrite);
 }
 
 void CFileSystemManager::volumeAdded(IFileSystem*, IFileSystemVolume* volume) {

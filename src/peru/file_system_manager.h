@@ -48,6 +48,8 @@ public:
     bool deleteFolder(const IURI* uri, bool undoable) override;
     bool deleteFolderTree(const IURI* uri, bool undoable) override;
     bool createFolder(const IURI* uri, bool failIfExists) override;
+    /// Asks the file system of the target, newest first.
+    void copyLink(const IURI* source, const IURI* target, bool overwrite) override;
 
     void addFileSystem(IFileSystem* fileSystem) override;
     void removeFileSystem(IFileSystem* fileSystem) override;
@@ -74,6 +76,9 @@ private:
     bool copyThroughStreams(const IURI* source, const IURI* target, bool overwrite,
                             IFileCopyListener* listener);
     void copyFolderTree(const IURI* source, const IURI* target, bool overwrite);
+    /// Copies a link that a folder cursor listed (in folder form when it
+    /// names a folder) as a link.
+    void copyLinkEntry(const IURI* source, const IURI* target, bool overwrite);
     void addVolumeListenerEntry(IFileSystemVolumeListener* listener, bool owns);
 
     P<IMutex> m_mutex;

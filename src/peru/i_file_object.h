@@ -10,9 +10,15 @@
 
 namespace peru {
 
+/// Flags of `IFileObject::getAttributes` and `setAttributes`.
+enum EFileAttribute : int32_t { kFileAttributeHidden = 1, kFileAttributeReadOnly = 2 };
+
 /// One file or folder. Times are microseconds since 1900-01-01 00:00 UTC
-/// (earlier times negative, 0 when unknown). The answers describe the item
-/// as it was when the object was made.
+/// (earlier times negative, 0 when unknown; -1 for items that have none,
+/// such as virtual folders). The answers describe the item as it was when
+/// the object was made, or as its own setters left it. Setters raise
+/// `CReadOnlyError` for a change the item does not allow, and change
+/// nothing then.
 class PERU_EXPORT IFileObject : public virtual IBase {
 public:
     virtual bool isFile() = 0;
@@ -28,6 +34,20 @@ public:
     virtual String getDisplayName() = 0;
     /// The item's URI; a folder's ends with "/".
     virtual P<IURI> getURI() = 0;
+    /// `kFileAttributeHidden` and `kFileAttributeReadOnly`.
+    virtual int32_t getAttributes() = 0;
+    /// Read-only sets or clears the write bits. Hidden is a name that
+    /// begins with "." here, which only a rename changes: asking for the
+    /// other hidden state raises `CReadOnlyError`.
+    virtual void setAttributes(int32_t flags) = 0;
+    /// The platform keeps no settable creation time: raises
+    /// `CReadOnlyError` unless the time is the current one.
+    virtual void setCreationTime(int64_t time) = 0;
+    virtual void setLastAccessTime(int64_t time) = 0;
+    virtual void setLastWriteTime(int64_t time) = 0;
+    /// The description of the item's content type ("PNG image"); the null
+    /// String when there is none.
+    virtual String getTypeName() = 0;
 };
 
 /// Walks the entries of a folder. Starts before the first entry.
@@ -38,6 +58,8 @@ public:
     /// The current entry's URI (folders end with "/").
     virtual P<IURI> getURI() = 0;
     virtual bool isFolder() = 0;
+    /// True when the current entry is a symbolic link (whatever it names).
+    virtual bool isLink() = 0;
     /// The current entry as a file object.
     virtual P<IFileObject> getFileObject() = 0;
 };

@@ -7,6 +7,7 @@
 #include "peru/i_base.h"
 #include "peru/i_const_array.h"
 #include "peru/i_file_object.h"
+#include "peru/i_file_times.h"
 #include "peru/i_uri.h"
 #include "peru/p.h"
 #include "peru/string.h"
@@ -39,10 +40,25 @@ public:
     virtual bool onCopyProgress(int64_t bytesDone, int64_t bytesTotal) = 0;
 };
 
-/// Information about a file beyond its file object.
+/// Information about a file beyond its file object, read once when the
+/// object is made. Texts are empty (never null) when unknown.
 class PERU_EXPORT IFileInformation : public virtual IBase {
 public:
     virtual P<IURI> getURI() = 0;
+    /// The name to show for the file.
+    virtual String getDisplayName() = 0;
+    /// Bytes; 0 for a folder.
+    virtual int64_t getSize() = 0;
+    virtual P<IFileTimes> getFileTimes() = 0;
+    /// The MIME type of the content ("image/png"; "inode/directory").
+    virtual String getMimeType() = 0;
+    /// The content type's description in the user's language.
+    virtual String getTypeName() = 0;
+    /// The id of the type's icon: a freedesktop icon name ("image-png").
+    virtual String getIconId() = 0;
+    /// The name and the executable of the program that opens the file.
+    virtual String getAssociatedProgramName() = 0;
+    virtual String getAssociatedExecutable() = 0;
 };
 
 /// A file system. Operations on URIs the file system does not serve raise
@@ -95,6 +111,10 @@ public:
     /// false when it existed (a `CError` when it existed and
     /// `failIfExists`).
     virtual bool createFolder(const IURI* uri, bool failIfExists) = 0;
+    /// Makes `target` a link like the link `source` (same link text), for
+    /// folder copies that keep links as links. `CMethodNotImplementedError`
+    /// where the file system has no links.
+    virtual void copyLink(const IURI* source, const IURI* target, bool overwrite) = 0;
 };
 
 }  // namespace peru

@@ -14,6 +14,12 @@ namespace peru {
 /// mode 0600; its "file" URI. Raises `CError` when no file can be made.
 PERU_EXPORT P<IURI> createTempFile(const String& prefix, const String& suffix);
 
+/// The same in `folder` (a "file" URI; null: the private temporary folder),
+/// which is made (mode 0700) when it is missing. Raises `CError` when the
+/// folder or the file cannot be made.
+PERU_EXPORT P<IURI> createUniqueFile(const IURI* folder, const String& prefix,
+                                     const String& suffix);
+
 /// Removes the file of a "file" URI; false when it could not be removed.
 PERU_EXPORT bool deleteFile(const IURI* uri);
 

@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include "peru/exception.h"
 #include "peru/uri.h"
 #include "peru/uri_to_path.h"
 #include "peru/win32/os/escaped_name.h"
 #include "peru/win32/utf8_text.h"
+#include "support/temp_folder.h"
 
 namespace peru {
 namespace {
@@ -48,6 +50,19 @@ TEST(TempFileTest, MakesNewPrivateFilesInAPrivateFolder) {
     EXPECT_TRUE(std::regex_match(name, std::regex("[0-9A-F]{8}"))) << name;
     EXPECT_TRUE(deleteFile(bare.get()));
     EXPECT_FALSE(deleteFile(makeURI(String("registry:HKEY_CURRENT_USER/x")).get()));
+}
+
+TEST(TempFileTest, MakesUniqueFilesInAGivenFolderAndTheFolderWhenMissing) {
+    lumi_test::CTempFolder base;
+    P<IURI> file = createUniqueFile(base.uri("a/b/").get(), String("tlmswap_"), String(".swp"));
+    std::string path = pathOf(file);
+    EXPECT_EQ(base.path("a/b/"), path.substr(0, path.rfind('/') + 1));
+    struct stat folder;
+    ASSERT_EQ(0, stat(base.path("a/b").c_str(), &folder));
+    EXPECT_EQ(0700u, folder.st_mode & 0777);
+    // A file where the folder should be stops it, even for root.
+    base.write("plain", "x");
+    EXPECT_THROW(createUniqueFile(base.uri("plain/").get(), String("x"), String("")), CError);
 }
 
 }  // namespace

@@ -11,13 +11,19 @@
 #include "peru/mutex_locker.h"
 #include "peru/object_error.h"
 #include "peru/uri_error.h"
+#include "peru/win32/desktop_file_object.h"
 #include "peru/win32/error_text.h"
+#include "peru/win32/file_information.h"
 #include "peru/win32/file_system_file_object.h"
 #include "peru/win32/file_system_folder_cursor.h"
 #include "peru/win32/file_system_paths.h"
 #include "peru/win32/file_system_volume.h"
 #include "peru/win32/os/file_tree.h"
 #include "peru/win32/os/trash.h"
+#include "peru/win32/shell_file_object.h"
+#include "peru/win32/shell_folder_cursor.h"
+#include "peru/win32/shell_namespace.h"
+#include "peru/win32/shell_uri.h"
 
 namespace peru::win32 {
 
@@ -72,8 +78,7 @@ CFileSystem::CFileSystem() { newMutex(m_lock); }
 CFileSystem::~CFileSystem() = default;
 
 bool CFileSystem::isURISupported(const IURI* uri) {
-    // TODO(#10): "shellid" URIs once the shell namespace is built.
-    return uri != nullptr && uri->isScheme(u"file");
+    return uri != nullptr && (uri->isScheme(u"file") || uri->isScheme(u"shellid"));
 }
 
 bool CFileSystem::isVolumeIdSupported(const String& volumeId) {
@@ -81,7 +86,7 @@ bool CFileSystem::isVolumeIdSupported(const String& volumeId) {
 }
 
 P<IFileSystemVolume> CFileSystem::getVolume(const IURI* uri) {
-    return newObject<CFileSystemVolume>(os::mountPointOf(toLocalPath(uri)));
+    return newObject<CFileSystemVolume>(os::mountPointOf(toLocalPath(toFileURI(uri).get())));
 }
 
 P<IFileSystemVolume> CFileSystem::getVolumeById(const String& volumeId) {
@@ -128,47 +133,66 @@ void CFileSystem::notifyVolumeChange(IFileSystemVolume* volume, bool added) {
 int64_t CFileSystem::getFreeSpace(const IURI* uri) { return getVolume(uri)->getFreeSpace(); }
 
 P<IConstArray> CFileSystem::getRootObjects() {
-    // TODO(#10): the desktop of the shell namespace.
     P<CConstArray> roots = CConstArray::create();
-    roots->add(toFileURI("/", true).get());
+    roots->add(newObject<CDesktopFileObject>()->getURI().get());
     return roots;
 }
 
 P<IConstArray> CFileSystem::getObjectChain(const IURI* uri) {
-    std::string path = toLocalPath(uri);
+    // The desktop, then each item of the list in folder form: the "file"
+    // URI where the item has a path, else its "shellid" URI.
+    P<CItemIDList> list = itemIDListFromURI(uri);
     P<CConstArray> chain = CConstArray::create();
-    chain->add(toFileURI("/", true).get());
-    for (size_t slash = path.find('/', 1); path.size() > 1; slash = path.find('/', slash + 1)) {
-        chain->add(toFileURI(path.substr(0, slash), true).get());
-        if (slash == std::string::npos)
-            break;
+    CItemIDList growing;
+    growing.append(CItemIDList());
+    chain->add(itemIDListToShellURI(growing, true).get());
+    for (int32_t i = 0; i < list->getItemCount(); ++i) {
+        growing.appendItem(list->getItemData(i));
+        SShellLocation location;
+        resolveShellList(growing, location);
+        if (location.kind == SShellLocation::EKind::kPath) {
+            chain->add(toFileURI(location.path, true).get());
+        } else {
+            chain->add(itemIDListToShellURI(growing, true).get());
+        }
     }
     return chain;
 }
 
 P<IFileObjectCursor> CFileSystem::createFolderCursor(const IURI* uri, const String& filter) {
-    return newObject<CFileSystemFolderCursor>(uri, filter);
+    return newObject<CFileSystemFolderCursor>(toFileURI(uri).get(), filter);
 }
 
 P<IFileObjectCursor> CFileSystem::createShellFolderCursor(const IURI* uri) {
-    // TODO(#10): shell folders ("shellid" URIs); "file" folders list as
-    // plain folders.
-    return newObject<CFileSystemFolderCursor>(uri, String(SNull()));
+    return newObject<CShellFolderCursor>(uri);
 }
 
 bool CFileSystem::isVirtualURI(const IURI* uri) { return !uri->isScheme(u"file"); }
 
 P<IFileObject> CFileSystem::getFileObject(const IURI* uri) {
-    return newObject<CFileSystemFileObject>(uri);
+    if (isFileURI(uri))
+        return newObject<CFileSystemFileObject>(uri);
+    P<CItemIDList> list = itemIDListFromURI(uri);
+    SShellLocation location;
+    resolveShellList(*list, location);
+    os::SEntryStatus status;
+    if (location.kind == SShellLocation::EKind::kPath &&
+        !os::readEntryStatus(location.path, status)) {
+        throw CFileNotFoundError(uri);
+    }
+    P<CItemIDList> parent;
+    P<CItemIDList> last;
+    if (!list->split(parent, last))
+        return newObject<CDesktopFileObject>();
+    return newObject<CShellFileObject>(newObject<CShellFolder>(*parent), *last);
 }
 
 P<IBase> CFileSystem::getIcon() { return nullptr; }
 
 P<IBase> CFileSystem::queryURIObject(const IURI*) { return nullptr; }
 
-P<IFileInformation> CFileSystem::getFileInformation(const IURI*) {
-    // TODO(#10): file information (type names, associated programs).
-    throw CMethodNotImplementedError(u"CFileSystem::getFileInformation");
+P<IFileInformation> CFileSystem::getFileInformation(const IURI* uri) {
+    return newObject<CFileInformation>(uri);
 }
 
 void CFileSystem::copyFile(const IURI* source, const IURI* target, bool overwrite,
@@ -262,6 +286,22 @@ bool CFileSystem::deleteFolderTree(const IURI* uri, bool undoable) {
     throw CError(errorText(u"peru.CFileSystem.DeleteFolderFailed",
                            u"Error deleting the folder '%FOLDER%' (%MSG%).", u"%FOLDER%",
                            fromLocal(path), errnoText(error)));
+}
+
+void CFileSystem::copyLink(const IURI* source, const IURI* target, bool overwrite) {
+    if (!isFileURI(source) || !isFileURI(target))
+        throw CMethodNotImplementedError(u"CFileSystem::copyLink");
+    std::string sourcePath = toLocalPath(source);
+    std::string targetPath = toLocalPath(target);
+    int error = os::copyLink(sourcePath, targetPath, overwrite);
+    if (error == 0)
+        return;
+    String text = localize(u"peru.CFileSystem.CopyFileFailed",
+                           u"Error copying file '%SRC%' to '%DEST%' (%MSG%).")
+                      .replace(u"%SRC%", source->getDescription())
+                      .replace(u"%DEST%", target->getDescription())
+                      .replace(u"%MSG%", errnoText(error));
+    throw CFileError(text, nullptr);
 }
 
 bool CFileSystem::createFolder(const IURI* uri, bool failIfExists) {

@@ -1,5 +1,6 @@
 // peru/win32/file_system.h: the platform's file system: "file" URIs are
-// local paths; volumes are the mounted file systems.
+// local paths, "shellid" URIs items of our shell namespace (the desktop and
+// below it, shell_namespace.h); volumes are the mounted file systems.
 #pragma once
 
 #include "peru/frail_array.h"
@@ -9,8 +10,10 @@
 
 namespace peru::win32 {
 
-/// Serves "file" URIs (and URIs without scheme for the deletes). Any
-/// thread may use it; the lock guards the listener list only.
+/// Serves "file" and "shellid" URIs (and URIs without scheme for the
+/// deletes). Operations on files take a "shellid" URI of an item with a
+/// path as that path. Any thread may use it; the lock guards the listener
+/// list only.
 class PERU_EXPORT CFileSystem : public CObject, public virtual IFileSystem {
 public:
     CFileSystem();
@@ -40,6 +43,7 @@ public:
     bool deleteFolder(const IURI* uri, bool undoable) override;
     bool deleteFolderTree(const IURI* uri, bool undoable) override;
     bool createFolder(const IURI* uri, bool failIfExists) override;
+    void copyLink(const IURI* source, const IURI* target, bool overwrite) override;
 
     /// Tells the listeners, last added first, that a volume came or went.
     /// TODO(#10): called from the mount-table watch on the message queue

@@ -1,7 +1,9 @@
 #include "peru/win32/file_system_file_object.h"
 
 #include "peru/file_error.h"
+#include "peru/win32/file_object_changes.h"
 #include "peru/win32/file_system_paths.h"
+#include "peru/win32/os/content_type.h"
 
 namespace peru::win32 {
 
@@ -18,10 +20,7 @@ bool CFileSystemFileObject::isFile() { return !m_status.isFolder; }
 
 bool CFileSystemFileObject::isFolder() { return m_status.isFolder; }
 
-bool CFileSystemFileObject::isHidden() {
-    size_t slash = m_path.find_last_of('/');
-    return m_path.size() > slash + 1 && m_path[slash + 1] == '.';
-}
+bool CFileSystemFileObject::isHidden() { return isHiddenName(m_path); }
 
 bool CFileSystemFileObject::isReadOnly() { return !m_status.isWritable; }
 
@@ -46,5 +45,38 @@ String CFileSystemFileObject::getDisplayName() {
 }
 
 P<IURI> CFileSystemFileObject::getURI() { return toFileURI(m_path, m_status.isFolder); }
+
+int32_t CFileSystemFileObject::getAttributes() {
+    return (isHidden() ? kFileAttributeHidden : 0) | (isReadOnly() ? kFileAttributeReadOnly : 0);
+}
+
+void CFileSystemFileObject::reread() {
+    if (!os::readEntryStatus(m_path, m_status))
+        throw CFileNotFoundError(getURI().get());
+}
+
+void CFileSystemFileObject::setAttributes(int32_t flags) {
+    setFileAttributeFlags(m_path, getURI().get(), flags);
+    reread();
+}
+
+void CFileSystemFileObject::setCreationTime(int64_t time) {
+    setFileTime(m_path, getURI().get(), EFileTime::kCreation, time);
+}
+
+void CFileSystemFileObject::setLastAccessTime(int64_t time) {
+    setFileTime(m_path, getURI().get(), EFileTime::kLastAccess, time);
+    reread();
+}
+
+void CFileSystemFileObject::setLastWriteTime(int64_t time) {
+    setFileTime(m_path, getURI().get(), EFileTime::kLastWrite, time);
+    reread();
+}
+
+String CFileSystemFileObject::getTypeName() {
+    std::string description = os::describeContent(m_path, m_status.isFolder).description;
+    return description.empty() ? String(SNull()) : fromLocal(description);
+}
 
 }  // namespace peru::win32

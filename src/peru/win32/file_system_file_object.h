@@ -10,9 +10,10 @@
 
 namespace peru::win32 {
 
-/// Reads the item's status once, at construction (links followed). Hidden
-/// means a name beginning with "."; read-only means no write bit. Raises
-/// `CFileNotFoundError` for a missing item.
+/// Reads the item's status once, at construction (links followed), and again
+/// after each change through its setters. Hidden means a name beginning
+/// with "."; read-only means no write bit. Raises `CFileNotFoundError` for a
+/// missing item.
 class PERU_EXPORT CFileSystemFileObject : public CObject, public virtual IFileObject {
 public:
     explicit CFileSystemFileObject(const IURI* uri);
@@ -28,8 +29,16 @@ public:
     int64_t getLastWriteTime() override;
     String getDisplayName() override;
     P<IURI> getURI() override;
+    int32_t getAttributes() override;
+    void setAttributes(int32_t flags) override;
+    void setCreationTime(int64_t time) override;
+    void setLastAccessTime(int64_t time) override;
+    void setLastWriteTime(int64_t time) override;
+    String getTypeName() override;
 
 private:
+    void reread();
+
     std::string m_path;
     os::SEntryStatus m_status;
 };

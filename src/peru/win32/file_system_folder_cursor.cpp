@@ -62,6 +62,8 @@ P<IURI> CFileSystemFolderCursor::getURI() { return toFileURI(currentPath(), curr
 
 bool CFileSystemFolderCursor::isFolder() { return current().isFolder; }
 
+bool CFileSystemFolderCursor::isLink() { return current().isLink; }
+
 P<IFileObject> CFileSystemFolderCursor::getFileObject() {
     std::string path = currentPath();
     os::SEntryStatus status;

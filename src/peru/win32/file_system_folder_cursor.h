@@ -22,6 +22,7 @@ public:
     bool moveToNext() override;
     P<IURI> getURI() override;
     bool isFolder() override;
+    bool isLink() override;
     P<IFileObject> getFileObject() override;
 
 private:

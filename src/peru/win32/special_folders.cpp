@@ -8,7 +8,7 @@
 #include "peru/uri_to_path.h"
 #include "peru/win32/item_id_list.h"
 #include "peru/win32/os/file_status.h"
-#include "peru/win32/os/user_account.h"
+#include "peru/win32/os/user_folders.h"
 #include "peru/win32/os/user_dirs.h"
 #include "peru/win32/shell_uri.h"
 #include "peru/win32/utf8_text.h"

@@ -18,6 +18,7 @@
 #include "peru/win32/os/machine_id.h"
 #include "peru/win32/os/sleep_inhibitor.h"
 #include "peru/win32/os/user_account.h"
+#include "peru/win32/os/user_folders.h"
 #include "peru/win32/os/working_folder.h"
 #include "peru/win32/os/x_displays.h"
 #include "peru/win32/safe_names.h"

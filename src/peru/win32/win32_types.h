@@ -28,4 +28,16 @@ constexpr uint32_t WM_QUIT = 0x12;
 constexpr uint32_t WM_TIMER = 0x113;
 constexpr uint32_t WM_USER = 0x400;
 
+/// Special folders of the shell namespace by their Windows numbers; those
+/// our namespace has (shell_namespace.h).
+constexpr int32_t CSIDL_DESKTOP = 0x0000;
+constexpr int32_t CSIDL_PERSONAL = 0x0005;   // documents
+constexpr int32_t CSIDL_BITBUCKET = 0x000A;  // the trash
+constexpr int32_t CSIDL_MYMUSIC = 0x000D;
+constexpr int32_t CSIDL_MYVIDEO = 0x000E;
+constexpr int32_t CSIDL_DESKTOPDIRECTORY = 0x0010;
+constexpr int32_t CSIDL_DRIVES = 0x0011;  // the computer: the volumes
+constexpr int32_t CSIDL_MYPICTURES = 0x0027;
+constexpr int32_t CSIDL_PROFILE = 0x0028;  // the home folder
+
 }  // namespace peru::win32

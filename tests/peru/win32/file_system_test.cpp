@@ -214,10 +214,39 @@ TEST_F(CFileSystemTest, VolumesAndObjectChains) {
 
     P<IConstArray> chain = fileSystem->getObjectChain(temp.uri("f").get());
     ASSERT_GE(chain->getCount(), 3);
-    EXPECT_EQ(String("file:///"), dynamic_cast<const IURI*>(chain->get(0))->getDescription());
+    EXPECT_EQ(String("shellid:/"), dynamic_cast<const IURI*>(chain->get(0))->getDescription());
     const IURI* last = dynamic_cast<const IURI*>(chain->get(chain->getCount() - 1));
     EXPECT_TRUE(last->isFolder());
     EXPECT_EQ(temp.path("f") + "/", toUTF8Bytes(peru::uriToPath(last, false)));
+}
+
+TEST_F(CFileSystemTest, FolderCopiesKeepLinksAsLinks) {
+    // A link to the folder's own parent would be copied into itself without
+    // end if it were followed.
+    fs::create_directories(temp.path("tree/sub"));
+    temp.write("tree/sub/f", "f");
+    temp.write("outside", "o");
+    fs::create_directory_symlink("..", temp.path("tree/sub/up"));
+    fs::create_symlink(temp.path("outside"), temp.path("tree/to-file"));
+    fs::create_symlink("missing", temp.path("tree/dangling"));
+    P<CFileSystemManager> manager = newObject<CFileSystemManager>();
+    manager->addFileSystem(fileSystem.get());
+    ASSERT_TRUE(manager->moveFolder(temp.uri("tree/").get(), temp.uri("moved/").get(), false));
+    EXPECT_EQ("f", temp.read("moved/sub/f"));
+    EXPECT_TRUE(fs::is_symlink(temp.path("moved/sub/up")));
+    EXPECT_EQ("..", fs::read_symlink(temp.path("moved/sub/up")).string());
+    EXPECT_EQ(temp.path("outside"), fs::read_symlink(temp.path("moved/to-file")).string());
+    EXPECT_EQ("missing", fs::read_symlink(temp.path("moved/dangling")).string());
+    EXPECT_FALSE(temp.exists("tree"));
+    EXPECT_EQ("o", temp.read("outside"));  // a link's target is never touched
+
+    // Over an existing link only with overwrite.
+    fs::create_symlink("old", temp.path("other"));
+    EXPECT_THROW(
+        fileSystem->copyLink(temp.uri("moved/dangling").get(), temp.uri("other").get(), false),
+        CFileError);
+    fileSystem->copyLink(temp.uri("moved/dangling").get(), temp.uri("other").get(), true);
+    EXPECT_EQ("missing", fs::read_symlink(temp.path("other")).string());
 }
 
 TEST(CFileSystemManagerMoveTest, MovesFilesAndFoldersAcrossFileSystems) {
@@ -254,7 +283,8 @@ public:
     explicit CEnvironmentRestorer(const char* name) : m_name(name) {
         const char* value = std::getenv(name);
         m_had = value != nullptr;
-        if (m_had) m_value = value;
+        if (m_had)
+            m_value = value;
     }
     ~CEnvironmentRestorer() {
         if (m_had) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -25,6 +26,21 @@ constexpr size_t kCopyStep = 1 << 20;
 
 int64_t toMicroseconds(const struct statx_timestamp& t) {
     return static_cast<int64_t>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+/// Floor division, so that times before 1970 keep a nanosecond part in
+/// 0..999999999.
+struct timespec toTimespec(int64_t us) {
+    int64_t seconds = us / 1000000;
+    int64_t rest = us % 1000000;
+    if (rest < 0) {
+        rest += 1000000;
+        --seconds;
+    }
+    struct timespec time;
+    time.tv_sec = static_cast<time_t>(seconds);
+    time.tv_nsec = static_cast<long>(rest * 1000);
+    return time;
 }
 
 /// A file descriptor closed with its holder.
@@ -183,11 +199,17 @@ std::vector<SFolderEntry> listFolder(const std::string& path) {
             continue;
         }
         bool isFolder = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+        bool isLink = entry->d_type == DT_LNK;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat st;
+            isLink = ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                     S_ISLNK(st.st_mode);
+        }
+        if (entry->d_type == DT_UNKNOWN || isLink) {
             struct stat st;
             isFolder = ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
         }
-        entries.push_back({entry->d_name, isFolder});
+        entries.push_back({entry->d_name, isFolder, isLink});
     }
 }
 
@@ -234,12 +256,52 @@ int setWritable(const std::string& path, bool writable) {
 }
 
 int setTimes(const std::string& path, int64_t lastAccessUs, int64_t lastWriteUs) {
-    struct timespec times[2];
-    times[0].tv_sec = lastAccessUs / 1000000;
-    times[0].tv_nsec = (lastAccessUs % 1000000) * 1000;
-    times[1].tv_sec = lastWriteUs / 1000000;
-    times[1].tv_nsec = (lastWriteUs % 1000000) * 1000;
+    struct timespec times[2] = {toTimespec(lastAccessUs), toTimespec(lastWriteUs)};
     return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0 ? 0 : errno;
+}
+
+int setTime(const std::string& path, bool lastWrite, int64_t us) {
+    struct timespec times[2];
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_nsec = UTIME_OMIT;
+    times[lastWrite ? 1 : 0] = toTimespec(us);
+    return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0 ? 0 : errno;
+}
+
+bool isLink(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+int copyLink(const std::string& source, const std::string& target, bool overwrite) {
+    std::string text(PATH_MAX, '\0');
+    ssize_t length = ::readlink(source.c_str(), text.data(), text.size());
+    if (length < 0)
+        return errno;
+    if (static_cast<size_t>(length) >= text.size())
+        return ENAMETOOLONG;
+    text.resize(static_cast<size_t>(length));
+    if (::symlink(text.c_str(), target.c_str()) == 0)
+        return 0;
+    if (errno != EEXIST || !overwrite)
+        return errno;
+    // Replaced through a new link beside the target, so that a failure
+    // leaves the old target in place.
+    struct stat st;
+    if (::lstat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return EISDIR;
+    std::string temp = folderOf(target) + "/." + nameOf(target) + ".link";
+    for (int attempt = 0; ::symlink(text.c_str(), temp.c_str()) != 0; ++attempt) {
+        if (errno != EEXIST || attempt > 100)
+            return errno;
+        temp += "_";
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        int error = errno;
+        ::unlink(temp.c_str());
+        return error;
+    }
+    return 0;
 }
 
 int64_t freeSpace(const std::string& path) {

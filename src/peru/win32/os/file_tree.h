@@ -27,7 +27,8 @@ PERU_EXPORT bool readEntryStatus(const std::string& path, SEntryStatus& status);
 
 struct SFolderEntry {
     std::string name;
-    bool isFolder;  // links to folders count as folders
+    bool isFolder;        // links to folders count as folders
+    bool isLink = false;  // a symbolic link, whatever it names
 };
 
 /// The entries of a folder without "." and "..", in no particular order.
@@ -50,6 +51,15 @@ PERU_EXPORT int makeFolder(const std::string& path);
 PERU_EXPORT int setWritable(const std::string& path, bool writable);
 /// Sets the last access and last write times (microseconds since 1970).
 PERU_EXPORT int setTimes(const std::string& path, int64_t lastAccessUs, int64_t lastWriteUs);
+/// Sets one of the two times and leaves the other.
+PERU_EXPORT int setTime(const std::string& path, bool lastWrite, int64_t us);
+
+/// True when `path` itself is a symbolic link.
+PERU_EXPORT bool isLink(const std::string& path);
+/// Makes `target` a symbolic link with the same text as the link `source`
+/// (the text is not resolved). An existing target that is no folder is
+/// replaced only with `overwrite`, else EEXIST. 0 or the errno value.
+PERU_EXPORT int copyLink(const std::string& source, const std::string& target, bool overwrite);
 
 /// Bytes free for the caller on the file system that holds `path`; -1 on
 /// failure.

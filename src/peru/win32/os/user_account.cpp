@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <vector>
 
 #include "peru/win32/os/system_error.h"
@@ -13,9 +12,9 @@
 namespace peru::win32::os {
 namespace {
 
-/// The password entry's login name and home of the real user; false when
-/// there is none (`error` then holds errno, 0 for "no such user").
-bool readPasswordEntry(std::string& name, std::string& home, int& error) {
+/// The password entry's login name of the real user; false when there is
+/// none (`error` then holds errno, 0 for "no such user").
+bool readLoginName(std::string& name, int& error) {
     long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(suggested > 0 ? static_cast<size_t>(suggested) : 1024);
     for (;;) {
@@ -29,7 +28,6 @@ bool readPasswordEntry(std::string& name, std::string& home, int& error) {
         if (error != 0 || found == nullptr)
             return false;
         name = entry.pw_name ? entry.pw_name : "";
-        home = entry.pw_dir ? entry.pw_dir : "";
         return true;
     }
 }
@@ -38,23 +36,10 @@ bool readPasswordEntry(std::string& name, std::string& home, int& error) {
 
 std::string currentUserName() {
     std::string name;
-    std::string home;
     int error = 0;
-    if (!readPasswordEntry(name, home, error) || name.empty())
+    if (!readLoginName(name, error) || name.empty())
         raiseErrno("Could not read the user's name", error != 0 ? error : ENOENT);
     return name;
-}
-
-std::string homeFolder() {
-    const char* variable = std::getenv("HOME");
-    if (variable != nullptr && variable[0] == '/')
-        return variable;
-    std::string name;
-    std::string home;
-    int error = 0;
-    if (readPasswordEntry(name, home, error) && !home.empty() && home[0] == '/')
-        return home;
-    return std::string();
 }
 
 std::string hostName() {

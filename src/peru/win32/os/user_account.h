@@ -1,5 +1,5 @@
-// peru/win32/os/user_account.h: the user the process runs as, its home
-// folder and the machine's host name.
+// peru/win32/os/user_account.h: the user the process runs as and the
+// machine's host name. The user's folders are in user_folders.h.
 #pragma once
 
 #include <string>
@@ -11,10 +11,6 @@ namespace peru::win32::os {
 /// The login name of the process's real user (password database). Raises
 /// `CError` when the user has no entry.
 PERU_EXPORT std::string currentUserName();
-
-/// $HOME when set to an absolute path, else the password entry's home; empty
-/// when neither is known.
-PERU_EXPORT std::string homeFolder();
 
 /// The machine's host name; "localhost" when it has none.
 PERU_EXPORT std::string hostName();

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "peru/win32/os/user_account.h"
+#include "peru/win32/os/user_folders.h"
 
 namespace peru::win32::os {
 namespace {

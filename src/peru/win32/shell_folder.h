@@ -1,0 +1,53 @@
+// peru/win32/shell_folder.h: one folder of our shell namespace, bound to
+// its absolute item ID list, with the questions file objects ask it.
+#pragma once
+
+#include <vector>
+
+#include "peru/object.h"
+#include "peru/p.h"
+#include "peru/string.h"
+#include "peru/win32/item_id_list.h"
+#include "peru/win32/shell_namespace.h"
+
+namespace peru::win32 {
+
+/// Made over an absolute list; reference counted; used by one thread at a
+/// time. Relative lists name items below the folder (usually one item).
+/// Raises `CError` with the texts named at each operation.
+class PERU_EXPORT CShellFolder : public CObject {
+public:
+    /// "Error binding to shell folder." when the list names no folder of
+    /// the namespace (a null list is the desktop).
+    explicit CShellFolder(const CItemIDList& list);
+
+    const CItemIDList& getList() const { return m_list; }
+    const SShellLocation& getLocation() const { return m_location; }
+
+    /// The folder's items as one-item lists, in display order. "Error
+    /// enumerating shell folder contents." when the folder cannot be read.
+    std::vector<P<CItemIDList>> enumObjects() const;
+
+    /// Where an item leads. "Error obtaining shell folder item
+    /// information." for an item this folder cannot hold.
+    SShellLocation describeItem(const CItemIDList& relative) const;
+
+    /// The name to show; with `forParsing` the item's path instead (the
+    /// null String for a virtual item).
+    String getDisplayNameOf(const CItemIDList& relative, bool forParsing) const;
+
+    /// The description of the item's content type; null for virtual items.
+    String getTypeName(const CItemIDList& relative) const;
+
+    /// The item of a name: an entry name of a folder with a path, or the
+    /// display name of an item of a virtual folder. "Error obtaining
+    /// ITEMIDLIST from path or name:" + the name + " result:" + a code
+    /// (-2 no such item, -22 a name that is no entry name).
+    P<CItemIDList> parseDisplayName(const String& name) const;
+
+private:
+    CItemIDList m_list;
+    SShellLocation m_location;
+};
+
+}  // namespace peru::win32
