@@ -118,9 +118,9 @@ public:
     /// folder; null when none is known. User folders come from the XDG
     /// user-dirs configuration and must exist.
     virtual P<IURI> getDocumentsFolder(int32_t folderId) = 0;
-    /// The folder of a folder id as above without the home-folder fallback;
-    /// ids from 10 on answer the documents folder. Folders with a local
-    /// path answer their "file" URI.
+    /// The folder of a folder id as above in its "shellid" form (the public
+    /// music folder, 8, in its "file" form), without the home-folder
+    /// fallback; ids from 10 on answer the documents folder.
     virtual P<IURI> getSpecialFolder(int32_t folderId) = 0;
     /// The root folder "/", the nearest thing to a system folder.
     virtual P<IURI> getWindowsFolder() = 0;

@@ -9,8 +9,8 @@
 
 namespace peru::win32 {
 
-// TODO(#6): binding item ID lists to shell folders, resolving links and the
-// paths of item ID lists join this interface with the shell namespace.
+// TODO(#6): binding item ID lists to shell folder objects (parent, object,
+// UI object, the desktop folder) joins this interface with the shell folders.
 class PERU_EXPORT IWin32System : public virtual ISystem {
 public:
     // Versions, item ID lists and special folders. Any thread; none of them
@@ -32,6 +32,16 @@ public:
     virtual P<CItemIDList> splitItemIDList(const CItemIDList* list, P<CItemIDList>* last) = 0;
     /// A new copy; the empty list for null.
     virtual P<CItemIDList> copyItemIDList(const CItemIDList* list) = 0;
+    /// The absolute list of the target of the symbolic link an absolute list
+    /// names; when it names no link (or a dangling one) a copy of `list` with
+    /// `copyWhenNoLink`, else null.
+    virtual P<CItemIDList> resolveShellLink(const CItemIDList* list, bool copyWhenNoLink) = 0;
+    /// The local path of an absolute list, ending with "/" for a folder
+    /// (after resolving a link with `resolveLink`); the null String for a
+    /// virtual item or a list the namespace never makes.
+    virtual String getPathFromItemIDList(const CItemIDList* list, bool resolveLink) = 0;
+    /// The "file" URI of `getPathFromItemIDList`; null where that is null.
+    virtual P<IURI> getURIFromItemIDList(const CItemIDList* list, bool resolveLink) = 0;
     /// The version tests of windows_version.h.
     virtual bool isWindowsNT() = 0;
     virtual bool isAtLeastWindows2000Or98() = 0;
@@ -42,7 +52,9 @@ public:
     virtual bool isAtLeastWindowsVista() = 0;
     virtual bool isAtLeastWindows7() = 0;
     virtual bool isAtLeastWindows8() = 0;
-    /// The folder of a CSIDL number (special_folders.h); null when none.
+    /// The folder of a CSIDL number (win32_types.h, special_folders.h): a
+    /// "file" URI for a local folder, a "shellid" URI for a virtual one;
+    /// null when none.
     virtual P<IURI> getSpecialFolderURI(int32_t csidl) = 0;
     /// Whether the URI names the user's trash.
     virtual bool isRecycleBin(const IURI* uri) = 0;

@@ -108,6 +108,9 @@ public:
     bool isComctl32VersionAtLeast(uint32_t major, uint32_t minor) override;
     P<CItemIDList> splitItemIDList(const CItemIDList* list, P<CItemIDList>* last) override;
     P<CItemIDList> copyItemIDList(const CItemIDList* list) override;
+    P<CItemIDList> resolveShellLink(const CItemIDList* list, bool copyWhenNoLink) override;
+    String getPathFromItemIDList(const CItemIDList* list, bool resolveLink) override;
+    P<IURI> getURIFromItemIDList(const CItemIDList* list, bool resolveLink) override;
     bool isWindowsNT() override;
     bool isAtLeastWindows2000Or98() override;
     bool isAtLeastWindows2000OrMe() override;

@@ -14,6 +14,8 @@
 #include "peru/win32/display_information.h"
 #include "peru/win32/i_win32_network_adapter_information.h"
 #include "peru/win32/os/default_browser.h"
+#include "peru/win32/os/file_status.h"
+#include "peru/win32/os/file_tree.h"
 #include "peru/win32/os/input_devices.h"
 #include "peru/win32/os/machine_id.h"
 #include "peru/win32/os/sleep_inhibitor.h"
@@ -22,8 +24,10 @@
 #include "peru/win32/os/working_folder.h"
 #include "peru/win32/os/x_displays.h"
 #include "peru/win32/safe_names.h"
+#include "peru/win32/shell_namespace.h"
 #include "peru/win32/special_folders.h"
 #include "peru/win32/utf8_text.h"
+#include "peru/win32/win32_types.h"
 #include "peru/win32/windows_version.h"
 #include "zede/izadivaz_ov.h"
 
@@ -78,9 +82,9 @@ void CSystem::shellOpen(const IURI* uri) {
     }
 }
 
-P<IURI> CSystem::getAppDataFolder() { return specialFolderURI(kCsidlLocalAppData); }
+P<IURI> CSystem::getAppDataFolder() { return specialFolderURI(CSIDL_LOCAL_APPDATA); }
 
-P<IURI> CSystem::getDesktopFolder() { return specialFolderURI(kCsidlDesktopDirectory); }
+P<IURI> CSystem::getDesktopFolder() { return specialFolderURI(CSIDL_DESKTOPDIRECTORY); }
 
 P<IURI> CSystem::getCurrentFolder() { return folderURIOfPath(os::currentFolder()); }
 
@@ -93,8 +97,8 @@ String CSystem::getUserName() {
 P<IURI> CSystem::getDocumentsFolder(int32_t folderId) {
     int32_t csidl = folderIdToCsidl(folderId);
     P<IURI> folder = csidl >= 0 ? specialFolderURI(csidl) : nullptr;
-    if (!folder && csidl != kCsidlPersonal)
-        folder = specialFolderURI(kCsidlPersonal);
+    if (!folder && csidl != CSIDL_PERSONAL)
+        folder = specialFolderURI(CSIDL_PERSONAL);
     if (!folder) {
         std::string home = os::homeFolder();
         if (!home.empty())
@@ -104,11 +108,15 @@ P<IURI> CSystem::getDocumentsFolder(int32_t folderId) {
 }
 
 P<IURI> CSystem::getSpecialFolder(int32_t folderId) {
+    // The shell's form of the folders; the public music folder alone is asked
+    // for in its file-system form.
     P<IURI> folder;
-    if (folderId >= 0 && folderId <= 9)
-        folder = specialFolderURI(folderIdToCsidl(folderId));
+    if (folderId == 8)
+        folder = specialFolderURI(CSIDL_COMMON_MUSIC);
+    else if (folderId >= 0 && folderId <= 9)
+        folder = specialFolderShellURI(folderIdToCsidl(folderId));
     if (!folder && folderId != 0 && folderId != 4)
-        folder = specialFolderURI(kCsidlPersonal);
+        folder = specialFolderShellURI(CSIDL_PERSONAL);
     return folder;
 }
 
@@ -255,6 +263,36 @@ bool CSystem::isAtLeastWindowsVista() { return isWindowsVersionAtLeast(6, 0, -1,
 bool CSystem::isAtLeastWindows7() { return isWindowsVersionAtLeast(6, 1, -1, -1); }
 
 bool CSystem::isAtLeastWindows8() { return isWindowsVersionAtLeast(6, 2, -1, -1); }
+
+P<CItemIDList> CSystem::resolveShellLink(const CItemIDList* list, bool copyWhenNoLink) {
+    SShellLocation location;
+    if (list != nullptr && resolveShellList(*list, location) &&
+        location.kind == SShellLocation::EKind::kPath && os::isLink(location.path)) {
+        std::string target = os::resolvedPath(location.path);
+        if (!target.empty())
+            return itemIDListFromPath(target, os::isExistingFolder(target));
+    }
+    // No link, or one whose target is gone.
+    return copyWhenNoLink ? copyItemIDList(list) : nullptr;
+}
+
+String CSystem::getPathFromItemIDList(const CItemIDList* list, bool resolveLink) {
+    P<CItemIDList> resolved = resolveLink ? resolveShellLink(list, true) : nullptr;
+    const CItemIDList* item = resolved ? resolved.get() : list;
+    SShellLocation location;
+    if (item == nullptr || !resolveShellList(*item, location) ||
+        location.kind != SShellLocation::EKind::kPath || location.path.empty())
+        return String(SNull());
+    std::string path = location.path;
+    if (location.isFolder && path.back() != '/')
+        path += '/';
+    return fromUTF8Bytes(path);
+}
+
+P<IURI> CSystem::getURIFromItemIDList(const CItemIDList* list, bool resolveLink) {
+    String path = getPathFromItemIDList(list, resolveLink);
+    return path->isNull() ? nullptr : pathToURI(path);
+}
 
 P<IURI> CSystem::getSpecialFolderURI(int32_t csidl) { return specialFolderURI(csidl); }
 

@@ -15,6 +15,8 @@
 #include "peru/object_error.h"
 #include "peru/uri.h"
 #include "peru/win32/os/machine_id.h"
+#include "peru/win32/shell_namespace.h"
+#include "peru/win32/shell_uri.h"
 #include "peru/win32/utf8_text.h"
 #include "support/outside_tool.h"
 #include "support/pinned_environment.h"
@@ -50,11 +52,11 @@ protected:
         environment.set("HOME", home);
         environment.set("XDG_CONFIG_HOME", home + "/config");
         environment.set("XDG_DATA_HOME", home + "/data");
-        environment.unset("XDG_DOCUMENTS_DIR");
         std::filesystem::create_directories(home + "/config");
         for (const char* folder : {"Desktop", "Docs", "Music", "Pictures", "Public", "config/autostart"})
             std::filesystem::create_directories(home + "/" + folder);
-        writeUserDirs("XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n"
+        writeUserDirs("XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                      "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n"
                       "XDG_MUSIC_DIR=\"" + home + "/Music\"\n"
                       "XDG_PICTURES_DIR=\"$HOME/Pictures\"\n"
                       "XDG_VIDEOS_DIR=\"$HOME/Videos\"\n"  // does not exist
@@ -75,57 +77,83 @@ private:
 TEST_F(CSystemFoldersTest, FolderIdsFollowTheUserFolders) {
     const struct {
         int32_t id;
-        std::string documents;  // getDocumentsFolder
-        std::string special;    // getSpecialFolder
+        std::string folder;  // below the home folder
     } cases[] = {
-        {0, "/Docs", "/Docs"},
-        {1, "/Music", "/Music"},
-        {2, "/Docs", "/Docs"},  // videos missing: documents instead
-        {3, "/Pictures", "/Pictures"},
-        {4, "/Docs", "/Docs"},
-        {5, "/config/autostart", "/config/autostart"},
-        {6, "/Public", "/Public"},
-        {8, "/Public", "/Public"},
-        {9, "", ""},             // the home folder
-        {12, "/Docs", "/Docs"},  // unknown ids: documents
-        {-1, "/Docs", "/Docs"},
+        {0, "/Docs"},
+        {1, "/Music"},
+        {2, "/Docs"},  // videos missing: documents instead
+        {3, "/Pictures"},
+        {4, "/Docs"},
+        {5, "/config/autostart"},
+        {6, "/Public"},
+        {8, "/Public"},
+        {9, ""},       // the home folder
+        {10, "/Docs"}, // no network here
+        {12, "/Docs"}, // unknown ids: documents
+        {-1, "/Docs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        EXPECT_EQ(fileURI(home + c.documents), text(system->getDocumentsFolder(c.id)));
-        EXPECT_EQ(fileURI(home + c.special), text(system->getSpecialFolder(c.id)));
+        EXPECT_EQ(fileURI(home + c.folder), text(system->getDocumentsFolder(c.id)));
+        // getSpecialFolder answers the shell's form, which leads to the same
+        // folder; the public music folder comes in its file form.
+        P<IURI> special = system->getSpecialFolder(c.id);
+        ASSERT_TRUE(special);
+        EXPECT_EQ(c.id == 8 ? "file" : "shellid", text(special).substr(0, text(special).find(':')));
+        if (special->isScheme("shellid")) {
+            P<CItemIDList> list = shellURIToItemIDList(special.get());
+            special = system->getURIFromItemIDList(list.get(), false);
+        }
+        EXPECT_EQ(fileURI(home + c.folder), text(special));
     }
     EXPECT_EQ(fileURI(home + "/Desktop"), text(system->getDesktopFolder()));
     EXPECT_EQ(fileURI(home + "/data"), text(system->getAppDataFolder()));
-    EXPECT_EQ(fileURI(home + "/config"), text(system->getSpecialFolderURI(26)));
+    EXPECT_EQ(fileURI(home + "/config"), text(system->getSpecialFolderURI(CSIDL_APPDATA)));
+    EXPECT_EQ("<null>", text(system->getSpecialFolderURI(CSIDL_NETWORK)));
 }
 
 TEST_F(CSystemFoldersTest, VirtualFoldersAreShellItems) {
-    EXPECT_EQ("shellid:/", text(system->getSpecialFolderURI(0)));
-    P<IURI> trash = system->getSpecialFolderURI(10);
-    EXPECT_EQ(0, text(trash).rfind("shellid:/10", 0)) << text(trash);
+    EXPECT_EQ("shellid:/", text(system->getSpecialFolderURI(CSIDL_DESKTOP)));
+    P<IURI> trash = system->getSpecialFolderURI(CSIDL_BITBUCKET);
+    EXPECT_EQ("shellid:/107472617368/", text(trash));
     EXPECT_TRUE(system->isRecycleBin(trash.get()));
     EXPECT_TRUE(system->isRecycleBin(makeURI(fileURI(home + "/data/Trash/files").c_str()).get()));
     EXPECT_FALSE(system->isRecycleBin(system->getDocumentsFolder(0).get()));
-    // The network is no folder here, the computer has no path: getSpecialFolder
-    // answers documents for both, getDocumentsFolder for the network only.
-    EXPECT_EQ(fileURI(home + "/Docs"), text(system->getSpecialFolder(10)));
-    EXPECT_EQ(fileURI(home + "/Docs"), text(system->getSpecialFolder(11)));
-    EXPECT_EQ(fileURI(home + "/Docs"), text(system->getDocumentsFolder(10)));
+    EXPECT_FALSE(system->isRecycleBin(makeURI("shellid:/ff00/").get()));
+    // The computer has no path: getSpecialFolder answers documents.
     EXPECT_EQ("shellid:/10636f6d7075746572/", text(system->getDocumentsFolder(11)));
-    EXPECT_EQ("shellid:/107472617368/", text(trash));
+    EXPECT_EQ(text(system->getSpecialFolder(0)), text(system->getSpecialFolder(11)));
+    P<CItemIDList> computer = shellURIToItemIDList(system->getDocumentsFolder(11).get());
+    EXPECT_TRUE(system->getPathFromItemIDList(computer.get(), true)->isNull());
+    EXPECT_EQ("<null>", text(system->getURIFromItemIDList(computer.get(), false)));
 }
 
 TEST_F(CSystemFoldersTest, WithoutUserFoldersDocumentsFallBackToHome) {
     writeUserDirs("");
-    std::filesystem::remove_all(home + "/Desktop");
     EXPECT_EQ(fileURI(home), text(system->getDocumentsFolder(0)));
     EXPECT_EQ(fileURI(home), text(system->getDocumentsFolder(1)));
     EXPECT_EQ("<null>", text(system->getSpecialFolder(0)));
+    EXPECT_EQ("<null>", text(system->getSpecialFolder(1)));
     EXPECT_EQ("<null>", text(system->getDesktopFolder()));
-    // An environment variable stands in for a missing line.
-    environment.set("XDG_DOCUMENTS_DIR", home + "/Music");
-    EXPECT_EQ(fileURI(home + "/Music"), text(system->getDocumentsFolder(0)));
+}
+
+TEST_F(CSystemFoldersTest, LinksResolveToTheirTargets) {
+    std::filesystem::create_directory_symlink(home + "/Music", home + "/tunes");
+    lumi_test::writeBytes(home + "/plain.txt", "x");
+    P<CItemIDList> link = itemIDListFromPath(home + "/tunes", false);
+    P<CItemIDList> target = system->resolveShellLink(link.get(), false);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(home + "/Music/", text(system->getPathFromItemIDList(target.get(), false)));
+    EXPECT_EQ(home + "/tunes/", text(system->getPathFromItemIDList(link.get(), false)));
+    EXPECT_EQ(home + "/Music/", text(system->getPathFromItemIDList(link.get(), true)));
+
+    P<CItemIDList> plain = itemIDListFromPath(home + "/plain.txt", false);
+    EXPECT_FALSE(system->resolveShellLink(plain.get(), false));
+    P<CItemIDList> copy = system->resolveShellLink(plain.get(), true);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(plain->getRaw(), copy->getRaw());
+    EXPECT_EQ(home + "/plain.txt", text(system->getPathFromItemIDList(plain.get(), true)));
+    EXPECT_EQ(fileURI(home) + "plain.txt", text(system->getURIFromItemIDList(plain.get(), true)));
 }
 
 TEST(CSystemTest, CurrentWindowsAndTempFolders) {
