@@ -19,8 +19,7 @@ std::string number(int value) { return std::to_string(value); }
 DIzadivazOv::DIzadivazOv(const peru::CMacAddress& first, const peru::CMacAddress& second,
                          peru::IProcessorInformation* processor, const peru::String& machineKey)
     : m_first(peru::newObject<peru::CMacAddress>(first.getDescription())),
-      m_second(peru::newObject<peru::CMacAddress>(second.getDescription())),
-      m_processor(processor),
+      m_second(peru::newObject<peru::CMacAddress>(second.getDescription())), m_processor(processor),
       m_machineKey(machineKey) {}
 
 peru::String DIzadivazOv::getIdentifier() const {
@@ -30,8 +29,8 @@ peru::String DIzadivazOv::getIdentifier() const {
     if (m_processor) {
         parts += toUTF8Bytes(m_processor->getVendor()) + "\n" +
                  toUTF8Bytes(m_processor->getBrandString()) + "\n" +
-                 number(m_processor->getFamily()) + "\n" + number(m_processor->getModel()) +
-                 "\n" + number(m_processor->getSteppingId()) + "\n";
+                 number(m_processor->getFamily()) + "\n" + number(m_processor->getModel()) + "\n" +
+                 number(m_processor->getSteppingId()) + "\n";
     }
     parts += toUTF8Bytes(m_machineKey);
     gchar* digest = g_compute_checksum_for_string(G_CHECKSUM_SHA256, parts.data(),

@@ -27,8 +27,8 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 3);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-        std::vector<std::string> arguments = {"Xvfb", "-displayfd", "3", "-screen", "0", screen,
-                                              "-nolisten", "tcp", "-noreset"};
+        std::vector<std::string> arguments = {"Xvfb", "-displayfd", "3",   "-screen", "0",
+                                              screen, "-nolisten",  "tcp", "-noreset"};
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());

@@ -16,9 +16,9 @@ CDisplayInformation::CDisplayInformation(const os::SDisplayOutput& output)
                                                  output.bitsPerPixel, 0, 0, output.dpi)
                           .get());
     m_settings = settings;
-    m_currentSetting = newObject<CDisplaySetting>(
-        output.current.width, output.current.height, output.current.frequency,
-        output.bitsPerPixel, output.x, output.y, output.dpi);
+    m_currentSetting = newObject<CDisplaySetting>(output.current.width, output.current.height,
+                                                  output.current.frequency, output.bitsPerPixel,
+                                                  output.x, output.y, output.dpi);
 }
 
 }  // namespace peru::win32

@@ -88,10 +88,10 @@ bool isTrashURI(const IURI* uri) {
 }
 
 int32_t folderIdToCsidl(int32_t folderId) {
-    static const int32_t kTable[] = {
-        CSIDL_PERSONAL,     CSIDL_MYMUSIC, CSIDL_MYVIDEO,         CSIDL_MYPICTURES,
-        CSIDL_PERSONAL,     CSIDL_STARTUP, CSIDL_COMMON_PICTURES, CSIDL_COMMON_VIDEO,
-        CSIDL_COMMON_MUSIC, CSIDL_PROFILE, CSIDL_NETWORK,         CSIDL_DRIVES};
+    static const int32_t kTable[] = {CSIDL_PERSONAL,        CSIDL_MYMUSIC,      CSIDL_MYVIDEO,
+                                     CSIDL_MYPICTURES,      CSIDL_PERSONAL,     CSIDL_STARTUP,
+                                     CSIDL_COMMON_PICTURES, CSIDL_COMMON_VIDEO, CSIDL_COMMON_MUSIC,
+                                     CSIDL_PROFILE,         CSIDL_NETWORK,      CSIDL_DRIVES};
     if (folderId < 0 || folderId >= static_cast<int32_t>(sizeof kTable / sizeof kTable[0]))
         return -1;
     return kTable[folderId];

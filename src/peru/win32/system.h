@@ -94,8 +94,7 @@ public:
     bool hasTouchInput() override;
     P<IArray> getDisplayDevices() override;
     String checkFileName(const String& name, const String& replacement) override;
-    String checkPath(const String& path, const String& replacement,
-                     bool keepDriveColon) override;
+    String checkPath(const String& path, const String& replacement, bool keepDriveColon) override;
     bool keepAwake(int32_t flags) override;
     P<zede::DIzadivazOv> getHardwareId() override;
     SOSVersion& getOSVersion(SOSVersion& version) override;

@@ -95,8 +95,8 @@ P<IArray> CSystemInformation::findRootProcesses(IArray* all) {
     P<CArray> roots = CArray::create();
     for (int32_t i = 0; i < count; ++i) {
         IProcessInformation* process = cast<IProcessInformation>(all->get(i));
-        bool parentListed = process->getProcessId() != 0 &&
-                            ids.count(process->getParentProcessId()) > 0;
+        bool parentListed =
+            process->getProcessId() != 0 && ids.count(process->getParentProcessId()) > 0;
         if (!parentListed)
             roots->add(process);
     }
@@ -109,8 +109,8 @@ P<IArray> CSystemInformation::getRootProcesses() {
 }
 
 bool CSystemInformation::checkScreenResolution(int32_t minWidth, int32_t minHeight,
-                                               const String& applicationName,
-                                               bool showMessage, void* owner) {
+                                               const String& applicationName, bool showMessage,
+                                               void* owner) {
     if (minWidth < 1 && minHeight < 1)
         return true;
     refreshMonitors();
@@ -129,8 +129,8 @@ bool CSystemInformation::checkScreenResolution(int32_t minWidth, int32_t minHeig
     if (ok || !showMessage)
         return ok;
 
-    String caption = localize("peru.CDisplayInformation.MonitorSize.Caption",
-                              "Screen resolution not supported");
+    String caption =
+        localize("peru.CDisplayInformation.MonitorSize.Caption", "Screen resolution not supported");
     String text;
     if (minWidth < 0)
         text = localize("peru.CDisplayInformation.MonitorHeight.Message",

@@ -50,9 +50,8 @@ public:
     int32_t getMonitorDpi(int32_t index) override;
     P<IArray> getProcessList() override;
     P<IArray> getRootProcesses() override;
-    bool checkScreenResolution(int32_t minWidth, int32_t minHeight,
-                               const String& applicationName, bool showMessage,
-                               void* owner) override;
+    bool checkScreenResolution(int32_t minWidth, int32_t minHeight, const String& applicationName,
+                               bool showMessage, void* owner) override;
 
     /// The processes of `all` (`IProcessInformation`) whose parent is not in
     /// `all`, in list order; a process with id 0 is always one.

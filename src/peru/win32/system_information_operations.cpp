@@ -164,24 +164,22 @@ P<zede::DIzadivazOv> CSystem::getHardwareId() {
     while (items->hasNext()) {
         PC<IBase> element;
         items->next(element);
-        if (auto* adapter = query<IWin32NetworkAdapterInformation>(const_cast<IBase*>(element.get())))
+        if (auto* adapter =
+                query<IWin32NetworkAdapterInformation>(const_cast<IBase*>(element.get())))
             adapters.push_back(P<IWin32NetworkAdapterInformation>(adapter));
     }
-    std::stable_sort(adapters.begin(), adapters.end(),
-                     [](const P<IWin32NetworkAdapterInformation>& a,
-                        const P<IWin32NetworkAdapterInformation>& b) {
-                         return a->compareTo(b.get()) < 0;
-                     });
+    std::stable_sort(
+        adapters.begin(), adapters.end(),
+        [](const P<IWin32NetworkAdapterInformation>& a,
+           const P<IWin32NetworkAdapterInformation>& b) { return a->compareTo(b.get()) < 0; });
     CMacAddress first;
     CMacAddress second;
     P<CMacAddress> firstAddress = adapters.size() > 0 ? adapters[0]->getMACAddress() : nullptr;
     P<CMacAddress> secondAddress = adapters.size() > 1 ? adapters[1]->getMACAddress() : nullptr;
     P<IProcessorInformation> processor = createProcessorInformation();
-    return newObject<zede::DIzadivazOv>(firstAddress ? *firstAddress : first,
-                                        secondAddress ? *secondAddress : second,
-                                        processor.get(),
-                                        fromUTF8Bytes(os::applicationMachineId(
-                                            kHardwareIdApplication)));
+    return newObject<zede::DIzadivazOv>(
+        firstAddress ? *firstAddress : first, secondAddress ? *secondAddress : second,
+        processor.get(), fromUTF8Bytes(os::applicationMachineId(kHardwareIdApplication)));
 }
 
 SOSVersion& CSystem::getOSVersion(SOSVersion& version) {

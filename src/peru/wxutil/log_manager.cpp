@@ -78,9 +78,7 @@ void CLogManager::logError(const wxString& component, const wxString& text) {
     m_logManager->logErrorObject(toPeru(component), error);
 }
 
-void CLogManager::logLine(const wxString& component, const wxString& text) {
-    log(component, text);
-}
+void CLogManager::logLine(const wxString& component, const wxString& text) { log(component, text); }
 
 void CLogManager::logFile(const wxString& title, const wxFileName& file) {
     wxString content;

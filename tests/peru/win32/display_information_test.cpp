@@ -27,7 +27,8 @@ TEST(CDisplayInformationTest, DisplaysAndMonitorsAreTheScreen) {
 
     std::string output = lumi_test::runTool("xdpyinfo").output;
     std::smatch match;
-    ASSERT_TRUE(std::regex_search(output, match, std::regex("dimensions:\\s+(\\d+)x(\\d+) pixels")));
+    ASSERT_TRUE(
+        std::regex_search(output, match, std::regex("dimensions:\\s+(\\d+)x(\\d+) pixels")));
     EXPECT_EQ("1024", match[1].str());
     EXPECT_EQ("768", match[2].str());
 

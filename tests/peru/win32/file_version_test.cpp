@@ -18,8 +18,9 @@ TEST(CFileVersionTest, ReadsTheVersionWords) {
     EXPECT_EQ(5, version->getVersionKind());
     EXPECT_EQ("3.0.1.42", toUTF8Bytes(version->getDescription()));
     // Each number is an unsigned 16-bit word.
-    EXPECT_EQ("65535.1.65535.2",
-              toUTF8Bytes(CFileVersion::fromVersionWords(0xFFFF0001, 0xFFFF0002)->getDescription()));
+    EXPECT_EQ(
+        "65535.1.65535.2",
+        toUTF8Bytes(CFileVersion::fromVersionWords(0xFFFF0001, 0xFFFF0002)->getDescription()));
 }
 
 }  // namespace

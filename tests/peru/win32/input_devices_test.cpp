@@ -18,7 +18,7 @@ TEST(InputDevicesTest, TouchScreensAreDirectDevicesWithAbsoluteAxes) {
         {"3\n", "1 0\n", false},              // only an axis of the next word
         {"0\n", "3\n", false},                // a tablet: drawn on elsewhere
         {"2\n", "0\n", false},
-        {"", "", false},                        // no such files
+        {"", "", false},  // no such files
     };
     int index = 0;
     for (const auto& c : cases) {

@@ -53,11 +53,14 @@ protected:
         environment.set("XDG_CONFIG_HOME", home + "/config");
         environment.set("XDG_DATA_HOME", home + "/data");
         std::filesystem::create_directories(home + "/config");
-        for (const char* folder : {"Desktop", "Docs", "Music", "Pictures", "Public", "config/autostart"})
+        for (const char* folder :
+             {"Desktop", "Docs", "Music", "Pictures", "Public", "config/autostart"})
             std::filesystem::create_directories(home + "/" + folder);
         writeUserDirs("XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
                       "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n"
-                      "XDG_MUSIC_DIR=\"" + home + "/Music\"\n"
+                      "XDG_MUSIC_DIR=\"" +
+                      home +
+                      "/Music\"\n"
                       "XDG_PICTURES_DIR=\"$HOME/Pictures\"\n"
                       "XDG_VIDEOS_DIR=\"$HOME/Videos\"\n"  // does not exist
                       "XDG_PUBLICSHARE_DIR=\"$HOME/Public\"\n");
@@ -79,17 +82,11 @@ TEST_F(CSystemFoldersTest, FolderIdsFollowTheUserFolders) {
         int32_t id;
         std::string folder;  // below the home folder
     } cases[] = {
-        {0, "/Docs"},
-        {1, "/Music"},
-        {2, "/Docs"},  // videos missing: documents instead
-        {3, "/Pictures"},
-        {4, "/Docs"},
-        {5, "/config/autostart"},
-        {6, "/Public"},
-        {8, "/Public"},
-        {9, ""},       // the home folder
-        {10, "/Docs"}, // no network here
-        {12, "/Docs"}, // unknown ids: documents
+        {0, "/Docs"},     {1, "/Music"},  {2, "/Docs"},  // videos missing: documents instead
+        {3, "/Pictures"}, {4, "/Docs"},   {5, "/config/autostart"},
+        {6, "/Public"},   {8, "/Public"}, {9, ""},  // the home folder
+        {10, "/Docs"},                              // no network here
+        {12, "/Docs"},                              // unknown ids: documents
         {-1, "/Docs"},
     };
     for (const auto& c : cases) {

@@ -89,8 +89,8 @@ TEST(CSystemInformationTest, ChecksTheScreenResolution) {
         // Without showMessage nothing is shown.
         SMessage silent;
         P<CSystemInformation> quiet = screens({{0, 0, 1024, 768, 32, c.dpi}}, silent);
-        EXPECT_EQ(c.ok, quiet->checkScreenResolution(c.minWidth, c.minHeight, "App", false,
-                                                     nullptr));
+        EXPECT_EQ(c.ok,
+                  quiet->checkScreenResolution(c.minWidth, c.minHeight, "App", false, nullptr));
         EXPECT_EQ(0, silent.count);
     }
 }

@@ -123,8 +123,8 @@ TEST(CLogManagerTest, StartsTheLogWithTheSystemInformationBlocks) {
     // free(1) judges the physical memory line.
     lumi_test::SToolResult total = lumi_test::runTool("free -m | awk '/^Mem:/ {print $2}'");
     ASSERT_EQ(0, total.exitCode);
-    std::string expected = "memory.physical.total = '" +
-                           total.output.substr(0, total.output.find('\n')) + " MB'";
+    std::string expected =
+        "memory.physical.total = '" + total.output.substr(0, total.output.find('\n')) + " MB'";
     EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), expected)) << expected;
     lumi_test::SToolResult processors = lumi_test::runTool("nproc");
     std::string logical = "cpu.logical-processors = '" +

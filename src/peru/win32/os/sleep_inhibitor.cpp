@@ -18,9 +18,8 @@ int takeSleepInhibitor(const std::string& what, const std::string& who, const st
     GUnixFDList* descriptors = nullptr;
     // Two seconds: a logind that does not answer must not freeze the caller.
     GVariant* reply = g_dbus_connection_call_with_unix_fd_list_sync(
-        bus, "org.freedesktop.login1", "/org/freedesktop/login1",
-        "org.freedesktop.login1.Manager", "Inhibit",
-        g_variant_new("(ssss)", what.c_str(), who.c_str(), why.c_str(), "block"),
+        bus, "org.freedesktop.login1", "/org/freedesktop/login1", "org.freedesktop.login1.Manager",
+        "Inhibit", g_variant_new("(ssss)", what.c_str(), who.c_str(), why.c_str(), "block"),
         G_VARIANT_TYPE("(h)"), G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, &descriptors, nullptr,
         &error);
     int descriptor = -1;

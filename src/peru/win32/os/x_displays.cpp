@@ -40,8 +40,8 @@ int32_t scalingDpi(Display* display) {
         XrmDatabase database = XrmGetStringDatabase(resources);
         char* type = nullptr;
         XrmValue value{};
-        if (database != nullptr &&
-            XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr) {
+        if (database != nullptr && XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) &&
+            value.addr) {
             double number = std::strtod(value.addr, nullptr);
             if (number >= 1 && number < 10000)
                 dpi = static_cast<int32_t>(std::lround(number));
