@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, builds everything
-# and runs every test; then runs the base library's tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# and runs every test; then runs the base library's tests and the image
+# codecs' tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +12,7 @@ packages=(
   libglib2.0-dev shared-mime-info file libwxgtk3.2-dev xvfb xauth libxrandr-dev x11-utils procps
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
   imagemagick python3-pil pngcheck
+  libmng-dev libjpeg62-turbo-dev zlib1g-dev libjpeg-turbo-progs
 )
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
@@ -39,5 +40,5 @@ cmake --build build -j "$jobs"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMI_SANITIZE=ON \
   -DLUMI_BUILD_BENCHMARKS=OFF
-cmake --build build-asan -j "$jobs" --target peru_tests peru_win32_tests
+cmake --build build-asan -j "$jobs" --target peru_tests peru_win32_tests peru_gui_format_tests
 (cd build-asan && ctest --output-on-failure -j "$jobs" -L '^peru')

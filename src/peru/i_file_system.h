@@ -20,11 +20,23 @@ class IFileSystem;
 class PERU_EXPORT IFileSystemVolume : public virtual IBase {
 public:
     /// "osfs:" and the mount point, for the platform's file system.
+    /// `CFileNotFoundError` when the volume's folder is gone.
     virtual String getId() = 0;
     /// The "file" URI of the volume's root folder.
     virtual P<IURI> getRootURI() = 0;
-    /// Bytes free for the caller.
+    /// The volume's label; empty when it has none.
+    virtual String getLabel() = 0;
+    /// The "file" URIs (`IURI`) of every folder at which the volume is
+    /// mounted.
+    virtual P<IConstArray> getRootURIs() = 0;
+    /// Bytes free on the volume, those kept for the administrator included.
     virtual int64_t getFreeSpace() = 0;
+    /// Where the volume's device is attached; empty when not known.
+    virtual String getLocation() = 0;
+    /// The serial number of the storage device that holds the item; empty
+    /// when the device reports none, the null String when the item lies on
+    /// no drive.
+    virtual String getSerialNumber(const IURI* uri) = 0;
 };
 
 /// Learns of volumes that appear and disappear.

@@ -9,7 +9,9 @@
 #include "peru/i_action.h"
 #include "peru/i_array.h"
 #include "peru/i_const_array.h"
+#include "peru/i_copy_local_progess_listener.h"
 #include "peru/i_enum.h"
+#include "peru/i_file_system.h"
 #include "peru/i_file_times.h"
 #include "peru/i_processor_information.h"
 #include "peru/i_uri.h"
@@ -30,9 +32,6 @@ namespace peru {
 /// created on the thread that is to run its work (the GUI thread). Threads
 /// other than that one may call `postAction`, `quit`, `isQuitting`, the exit
 /// code, the sub-system and the worker manager operations.
-// TODO(#6): the file and folder operations of the system object (shell open,
-// special folders, unique files, temporary and unique folders, moves, copies,
-// deletions) join this interface with the file system pieces.
 // TODO(#11): the volume and device managers.
 class PERU_EXPORT ISystem : public virtual IWorkerManager {
 public:
@@ -81,6 +80,64 @@ public:
     virtual void deleteTempFiles() = 0;
     /// The three times of a file; all 0 when it cannot be read.
     virtual P<IFileTimes> getFileTimes(const IURI* uri) = 0;
+
+    // File and folder operations (system_file_operations.cpp). "file" URIs
+    // are served here, others by the file-system manager; errors of the file
+    // systems reach the caller unchanged. Any thread.
+    /// The "file" URI of the program that opens the file by default; null
+    /// when there is none.
+    virtual P<IURI> getAssociatedExecutable(const IURI* uri) = 0;
+    /// A new empty file "<prefix><8 hex digits><suffix>" in `folder` (made
+    /// first when missing). Prefix and suffix must not hold "/" or "..":
+    /// `CInvalidArgError`.
+    virtual P<IURI> createUniqueFile(const IURI* folder, const String& prefix,
+                                     const String& suffix) = 0;
+    /// A new folder in the temporary folder, not remembered for deletion.
+    virtual P<IURI> createTempFolder(const String& prefix, const String& suffix) = 0;
+    /// A new folder "<prefix><8 hex digits><suffix>/" in `folder`, which must
+    /// exist (`CFileNotFoundError`); the URI ends with "/".
+    virtual P<IURI> createUniqueFolder(const IURI* folder, const String& prefix,
+                                       const String& suffix) = 0;
+    /// True for an existing file (not a folder).
+    virtual bool exists(const IURI* uri) = 0;
+    /// True for an existing folder, named with or without a trailing "/".
+    virtual bool isFolder(const IURI* uri) = 0;
+    /// `CFileNotFoundError` when missing; 0 for a folder.
+    virtual int64_t getFileSize(const IURI* uri) = 0;
+    virtual P<IFileInformation> getFileInformation(const IURI* uri) = 0;
+    /// Moves one file; `CFileNotFoundError` for a missing source, a
+    /// `CFileError` when it cannot be moved (an existing target is kept
+    /// without `overwrite`). Across file systems the file is copied with
+    /// progress; a cancel then leaves the source and no target.
+    virtual void moveFile(const IURI* source, const IURI* target, bool overwrite,
+                          IFileCopyListener* listener) = 0;
+    virtual void moveFile(const IURI* source, const IURI* target, bool overwrite) = 0;
+    /// Moves a folder within its file system; refuses a folder onto itself
+    /// or into its own subfolder. With `overwrite` an existing target folder
+    /// is deleted once the source has taken its place.
+    virtual void moveFolder(const IURI* source, const IURI* target, bool overwrite) = 0;
+    /// Copies one file; a cancel leaves no target. A copy onto itself raises.
+    virtual void copyFile(const IURI* source, const IURI* target, bool overwrite,
+                          IFileCopyListener* listener) = 0;
+    virtual void copyFile(const IURI* source, const IURI* target, bool overwrite) = 0;
+    /// A local copy of a file of another file system in `folder` under a
+    /// free name (the source's name, else with "-<number>" before its
+    /// extension); a "file" URI is answered as it is. Null when the source is
+    /// not found or the listener cancels (nothing of the copy is left then).
+    virtual P<IURI> copyFileLocal(const IURI* folder, const IURI* source,
+                                  ICopyLocalProgessListener* listener) = 0;
+    /// The deletes answer false for an empty URI and when there was nothing
+    /// to delete; the recycle operations move the item to the trash.
+    virtual bool deleteFile(const IURI* uri) = 0;
+    virtual bool recycleFile(const IURI* uri) = 0;
+    virtual bool deleteFolder(const IURI* uri) = 0;
+    virtual bool deleteFolderTree(const IURI* uri) = 0;
+    virtual bool recycleFolder(const IURI* uri) = 0;
+    /// Creates the folder and its missing parents; false when it existed.
+    virtual bool createFolder(const IURI* uri, bool failIfExists) = 0;
+    /// `uri` (relative, or below `oldBase`) re-based onto `newBase`; null for
+    /// unfit arguments or a result outside `newBase`.
+    virtual P<IURI> makeAbsoluteURI(const IURI* uri, const IURI* oldBase, const IURI* newBase) = 0;
 
     virtual uint32_t getProcessId() = 0;
     /// A readable name of the operating system, its kernel and word size,

@@ -63,9 +63,7 @@ inline String asSlice(const String& text) {
 
 /// The bytes of a file in tests/data/peru.
 inline std::string readFixture(const std::string& name) {
-    std::string here = __FILE__;
-    std::string folder = here.substr(0, here.rfind('/')) + "/../data/peru/";
-    std::ifstream in(folder + name, std::ios::binary);
+    std::ifstream in(std::string(LUMI_TEST_DATA_DIR) + "/" + name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

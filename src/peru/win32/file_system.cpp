@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "peru/cast.h"
 #include "peru/const_array.h"
 #include "peru/exception.h"
 #include "peru/file_error.h"
@@ -19,6 +20,8 @@
 #include "peru/win32/file_system_paths.h"
 #include "peru/win32/file_system_volume.h"
 #include "peru/win32/os/file_tree.h"
+#include "peru/win32/os/message_queue.h"
+#include "peru/win32/os/mount_watch.h"
 #include "peru/win32/os/trash.h"
 #include "peru/win32/shell_file_object.h"
 #include "peru/win32/shell_folder_cursor.h"
@@ -73,9 +76,16 @@ bool deletablePath(const IURI* uri, std::string& path) {
 
 }  // namespace
 
-CFileSystem::CFileSystem() { newMutex(m_lock); }
+CFileSystem::CFileSystem(const SVolumeSources& sources) : m_volumeManager(sources) {
+    newMutex(m_lock);
+}
 
-CFileSystem::~CFileSystem() = default;
+CFileSystem::~CFileSystem() {
+    // The watch's thread posts to the window: stop it first.
+    m_mountWatch.reset();
+    if (m_window)
+        m_window->removeMessageListener(this);
+}
 
 bool CFileSystem::isURISupported(const IURI* uri) {
     return uri != nullptr && (uri->isScheme(u"file") || uri->isScheme(u"shellid"));
@@ -86,19 +96,21 @@ bool CFileSystem::isVolumeIdSupported(const String& volumeId) {
 }
 
 P<IFileSystemVolume> CFileSystem::getVolume(const IURI* uri) {
-    return newObject<CFileSystemVolume>(os::mountPointOf(toLocalPath(toFileURI(uri).get())));
+    std::string point = m_volumeManager.getVolumePathName(toLocalPath(toFileURI(uri).get()));
+    return newObject<CFileSystemVolume>(point.empty() ? std::string("/") : point,
+                                        m_volumeManager.getSources());
 }
 
 P<IFileSystemVolume> CFileSystem::getVolumeById(const String& volumeId) {
-    return CFileSystemVolume::fromId(volumeId);
+    return CFileSystemVolume::fromId(volumeId, m_volumeManager.getSources());
 }
 
 P<IConstArray> CFileSystem::getVolumeIds(const String& scheme) {
     P<CConstArray> ids = CConstArray::create();
     if (!scheme->isNull() && scheme->compareIgnoreCase("file", 0) != 0)
         return ids;
-    for (const std::string& point : os::listMountPoints()) {
-        String id = CFileSystemVolume(point).getId();
+    for (const std::string& point : m_volumeManager.listVolumes()) {
+        String id = fromLocal("osfs:" + CVolumeManager::withTrailingSlash(point));
         ids->add(id.get());
     }
     return ids;
@@ -107,11 +119,56 @@ P<IConstArray> CFileSystem::getVolumeIds(const String& scheme) {
 void CFileSystem::addVolumeListener(IFileSystemVolumeListener* listener) {
     CMutexLocker lock(m_lock);
     m_listeners.add(listener, false);
+    startMountWatch();
 }
 
 void CFileSystem::addVolumeListener(const P<IFileSystemVolumeListener>& listener) {
     CMutexLocker lock(m_lock);
     m_listeners.add(listener.get(), true);
+    startMountWatch();
+}
+
+void CFileSystem::startMountWatch() {
+    if (m_window)
+        return;
+    m_knownMountPoints = m_volumeManager.listVolumes();
+    P<CMessageWindow> window = newObject<CMessageWindow>();
+    window->addMessageListener(this);
+    HWND handle = window->getHandle();
+    // The watch's thread only posts; the window's thread does the rest.
+    m_mountWatch = std::make_unique<os::CMountTableWatch>(
+        m_volumeManager.getSources().mountTable, m_volumeManager.getSources().mountTableCheckMs,
+        [handle] { os::postMessage(handle, WM_DEVICECHANGE, 0, 0); });
+    m_window = window;
+}
+
+void CFileSystem::onMessage(uint32_t message, WPARAM, LPARAM) {
+    if (message != WM_DEVICECHANGE)
+        return;
+    std::vector<std::string> now;
+    try {
+        now = m_volumeManager.listVolumes();
+    } catch (const CException&) {
+        return;  // the table cannot be read now; the next change reads it again
+    }
+    auto contains = [](const std::vector<std::string>& points, const std::string& point) {
+        for (const std::string& p : points) {
+            if (p == point)
+                return true;
+        }
+        return false;
+    };
+    std::vector<std::string> known = m_knownMountPoints;
+    m_knownMountPoints = now;
+    const SVolumeSources& sources = m_volumeManager.getSources();
+    for (const std::string& point : known) {
+        if (!contains(now, point))
+            notifyVolumeChange(newObject<CFileSystemVolume>(point, sources).get(), false);
+    }
+    for (const std::string& point : now) {
+        if (!contains(known, point))
+            notifyVolumeChange(newObject<CFileSystemVolume>(point, sources).get(), true);
+    }
 }
 
 void CFileSystem::removeVolumeListener(IFileSystemVolumeListener* listener) {
@@ -120,17 +177,27 @@ void CFileSystem::removeVolumeListener(IFileSystemVolumeListener* listener) {
 }
 
 void CFileSystem::notifyVolumeChange(IFileSystemVolume* volume, bool added) {
-    CMutexLocker lock(m_lock);
-    for (int32_t i = m_listeners.getCount() - 1; i >= 0; --i) {
+    // Called without the lock: a listener may add or remove listeners.
+    std::vector<P<IFileSystemVolumeListener>> listeners;
+    {
+        CMutexLocker lock(m_lock);
+        for (int32_t i = m_listeners.getCount() - 1; i >= 0; --i)
+            listeners.push_back(m_listeners.get(i));
+    }
+    for (const P<IFileSystemVolumeListener>& listener : listeners) {
+        if (!listener)
+            continue;
         if (added) {
-            m_listeners.get(i)->volumeAdded(this, volume);
+            listener->volumeAdded(this, volume);
         } else {
-            m_listeners.get(i)->volumeRemoved(this, volume);
+            listener->volumeRemoved(this, volume);
         }
     }
 }
 
-int64_t CFileSystem::getFreeSpace(const IURI* uri) { return getVolume(uri)->getFreeSpace(); }
+int64_t CFileSystem::getFreeSpace(const IURI* uri) {
+    return cast<IWin32FileSystemVolume>(getVolume(uri).get())->getFreeSpaceAvailable();
+}
 
 P<IConstArray> CFileSystem::getRootObjects() {
     P<CConstArray> roots = CConstArray::create();

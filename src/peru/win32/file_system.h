@@ -3,20 +3,35 @@
 // below it, shell_namespace.h); volumes are the mounted file systems.
 #pragma once
 
+#include <memory>
+#include <vector>
+#include <string>
+
 #include "peru/frail_array.h"
 #include "peru/i_file_system.h"
 #include "peru/i_mutex.h"
 #include "peru/object.h"
+#include "peru/win32/message_window.h"
+#include "peru/win32/volume_manager.h"
 
 namespace peru::win32 {
+
+namespace os {
+class CMountTableWatch;
+}
 
 /// Serves "file" and "shellid" URIs (and URIs without scheme for the
 /// deletes). Operations on files take a "shellid" URI of an item with a
 /// path as that path. Any thread may use it; the lock guards the listener
-/// list only.
-class PERU_EXPORT CFileSystem : public CObject, public virtual IFileSystem {
+/// list and the watch. The first volume listener starts a watch of the
+/// mount table: its changes arrive as messages of a window of the thread
+/// that added that listener, which tells the listeners there (that thread's
+/// loop must run).
+class PERU_EXPORT CFileSystem : public CObject,
+                                public virtual IFileSystem,
+                                public virtual CMessageWindow::IMessageListener {
 public:
-    CFileSystem();
+    explicit CFileSystem(const SVolumeSources& sources = SVolumeSources());
     ~CFileSystem() override;
 
     bool isURISupported(const IURI* uri) override;
@@ -46,13 +61,21 @@ public:
     void copyLink(const IURI* source, const IURI* target, bool overwrite) override;
 
     /// Tells the listeners, last added first, that a volume came or went.
-    /// TODO(#10): called from the mount-table watch on the message queue
-    /// once the main loop is merged.
     void notifyVolumeChange(IFileSystemVolume* volume, bool added);
 
+    /// A change of the mount table (`WM_DEVICECHANGE`): tells the listeners
+    /// of the volumes that went, then of those that came.
+    void onMessage(uint32_t message, WPARAM wParam, LPARAM lParam) override;
+
 private:
+    void startMountWatch();
+
+    CVolumeManager m_volumeManager;
     P<IMutex> m_lock;
     TFrailArray<IFileSystemVolumeListener> m_listeners;  // guarded by m_lock
+    P<CMessageWindow> m_window;                           // guarded by m_lock
+    std::vector<std::string> m_knownMountPoints;          // on the window's thread
+    std::unique_ptr<os::CMountTableWatch> m_mountWatch;   // guarded by m_lock
 };
 
 }  // namespace peru::win32

@@ -9,6 +9,7 @@
 #include "peru/win32/file_system_paths.h"
 #include "peru/win32/os/file_status.h"
 #include "peru/win32/os/file_tree.h"
+#include "peru/win32/os/mount_table.h"
 #include "peru/win32/os/trash.h"
 #include "peru/win32/os/user_folders.h"
 #include "peru/win32/shell_uri.h"

@@ -72,6 +72,35 @@ public:
     String uriToPath(const IURI* uri, bool otherAsText) override;
     P<IURI> pathToURI(const String& path) override;
     P<IFileTimes> getFileTimes(const IURI* uri) override;
+
+    // File and folder operations (system_file_operations.cpp).
+    P<IURI> getAssociatedExecutable(const IURI* uri) override;
+    P<IURI> createUniqueFile(const IURI* folder, const String& prefix,
+                             const String& suffix) override;
+    P<IURI> createTempFolder(const String& prefix, const String& suffix) override;
+    P<IURI> createUniqueFolder(const IURI* folder, const String& prefix,
+                               const String& suffix) override;
+    bool exists(const IURI* uri) override;
+    bool isFolder(const IURI* uri) override;
+    int64_t getFileSize(const IURI* uri) override;
+    P<IFileInformation> getFileInformation(const IURI* uri) override;
+    void moveFile(const IURI* source, const IURI* target, bool overwrite,
+                  IFileCopyListener* listener) override;
+    void moveFile(const IURI* source, const IURI* target, bool overwrite) override;
+    void moveFolder(const IURI* source, const IURI* target, bool overwrite) override;
+    void copyFile(const IURI* source, const IURI* target, bool overwrite,
+                  IFileCopyListener* listener) override;
+    void copyFile(const IURI* source, const IURI* target, bool overwrite) override;
+    P<IURI> copyFileLocal(const IURI* folder, const IURI* source,
+                          ICopyLocalProgessListener* listener) override;
+    bool deleteFile(const IURI* uri) override;
+    bool recycleFile(const IURI* uri) override;
+    bool deleteFolder(const IURI* uri) override;
+    bool deleteFolderTree(const IURI* uri) override;
+    bool recycleFolder(const IURI* uri) override;
+    bool createFolder(const IURI* uri, bool failIfExists) override;
+    P<IURI> makeAbsoluteURI(const IURI* uri, const IURI* oldBase, const IURI* newBase) override;
+
     P<IURI> getTempFolder() override;
     P<IURI> createTempFile(const String& prefix, const String& suffix) override;
     void deleteTempFiles() override;

@@ -27,6 +27,17 @@ struct MSG {
 constexpr uint32_t WM_QUIT = 0x12;
 constexpr uint32_t WM_TIMER = 0x113;
 constexpr uint32_t WM_USER = 0x400;
+/// Sent to the file system's window when the mount table changed.
+constexpr uint32_t WM_DEVICECHANGE = 0x219;
+
+/// Kinds of drive, as the volume operations report them.
+constexpr uint32_t DRIVE_UNKNOWN = 0;
+constexpr uint32_t DRIVE_NO_ROOT_DIR = 1;
+constexpr uint32_t DRIVE_REMOVABLE = 2;
+constexpr uint32_t DRIVE_FIXED = 3;
+constexpr uint32_t DRIVE_REMOTE = 4;
+constexpr uint32_t DRIVE_CDROM = 5;
+constexpr uint32_t DRIVE_RAMDISK = 6;
 
 /// Special folders of the shell namespace by their Windows numbers; those
 /// our namespace has (shell_namespace.h).

@@ -1,7 +1,7 @@
 // Tests of the local file system: copies that are cancelled, refused or
 // fail, deletes (links in a tree are removed, not followed), folder
-// creation, file objects, folder cursors, volumes, and a move across two
-// file systems through the manager.
+// creation, file objects, folder cursors, volumes, the watch of the mount
+// table, and a move across two file systems through the manager.
 #include "peru/win32/file_system.h"
 
 #include <fcntl.h>
@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include "peru/win32/file_system_folder_cursor.h"
 #include "peru/win32/file_system_paths.h"
 #include "peru/win32/utf8_text.h"
+#include "support/main_loop.h"
 #include "support/temp_folder.h"
 
 namespace peru::win32 {
@@ -318,6 +320,94 @@ TEST(CFileSystemTrashTest, UndoableDeletesMoveItemsToTheTrash) {
     EXPECT_TRUE(fileSystem->deleteFolderTree(temp.uri("home/tree/").get(), true));
     EXPECT_TRUE(fs::is_directory(temp.path("home/data/Trash/files/tree/sub")));
     EXPECT_FALSE(fileSystem->deleteFile(temp.uri("home/gone.txt").get(), true));
+}
+
+/// Records the volume changes it is told of, with the telling thread.
+class CVolumeRecorder : public CObject, public virtual IFileSystemVolumeListener {
+public:
+    void volumeAdded(IFileSystem* fileSystem, IFileSystemVolume* volume) override {
+        record("+", fileSystem, volume);
+    }
+    void volumeRemoved(IFileSystem* fileSystem, IFileSystemVolume* volume) override {
+        record("-", fileSystem, volume);
+    }
+    std::vector<std::string> events;
+    std::vector<IFileSystem*> reporters;
+    std::vector<std::thread::id> threads;
+
+private:
+    void record(const std::string& sign, IFileSystem* fileSystem, IFileSystemVolume* volume) {
+        events.push_back(sign + toUTF8Bytes(volume->getRootURI()->getPath()));
+        reporters.push_back(fileSystem);
+        threads.push_back(std::this_thread::get_id());
+    }
+};
+
+// A test cannot mount, so the watch reads a copy of the fixture table that
+// the test rewrites (a plain file gives no kernel notice: the watch also
+// compares it every few milliseconds). The changes reach the manager's
+// listeners through the message queue of the thread that added them.
+TEST(CFileSystemWatchTest, MountTableChangesReachTheManagersListenersOnTheirThread) {
+    lumi_test::CTempFolder temp;
+    std::string table = lumi_test::readBytes(LUMI_TEST_DATA_DIR "/volumes/mountinfo");
+    temp.write("mountinfo", table);
+    SVolumeSources sources;
+    sources.mountTable = temp.path("mountinfo");
+    sources.udevDataFolder = LUMI_TEST_DATA_DIR "/volumes/udev";
+    sources.mountTableCheckMs = 10;
+    P<CFileSystemManager> manager = newObject<CFileSystemManager>();
+    manager->addFileSystem(newObject<CFileSystem>(sources).get());
+    P<CVolumeRecorder> recorder = newObject<CVolumeRecorder>();
+    manager->addVolumeListener(recorder.get());
+
+    // A stick arrives (written aside and renamed, as a whole), the disc goes.
+    std::string changed = table;
+    changed.erase(changed.find("32 21 11:0"), changed.find('\n', changed.find("32 21 11:0")) -
+                                                   changed.find("32 21 11:0") + 1);
+    changed += "40 21 8:33 / /media/user/NEW rw - vfat /dev/sdc1 rw\n";
+    temp.write("mountinfo.new", changed);
+    fs::rename(temp.path("mountinfo.new"), temp.path("mountinfo"));
+    EXPECT_TRUE(peru::testing::runMainLoopUntil([&] { return recorder->events.size() >= 2; }));
+    EXPECT_EQ((std::vector<std::string>{"-/media/user/DISC/", "+/media/user/NEW/"}),
+              recorder->events);
+    for (size_t i = 0; i < recorder->events.size(); ++i) {
+        EXPECT_EQ(static_cast<IFileSystem*>(manager.get()), recorder->reporters[i]);
+        EXPECT_EQ(std::this_thread::get_id(), recorder->threads[i]);
+    }
+
+    // Removed listeners hear nothing more.
+    manager->removeVolumeListener(recorder.get());
+    temp.write("mountinfo", table);
+    peru::testing::runMainLoopFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(2u, recorder->events.size());
+}
+
+// With the kernel's table: where the test may mount (root), a tmpfs mounted
+// and unmounted inside the test's folder is seen through the kernel's notice
+// alone (no comparing interval).
+TEST(CFileSystemWatchTest, TheKernelsTableReportsAMountAndAnUnmount) {
+    lumi_test::CTempFolder temp;
+    fs::create_directory(temp.path("mnt"));
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting needs root";
+    P<CFileSystem> fileSystem = newObject<CFileSystem>();
+    P<CVolumeRecorder> recorder = newObject<CVolumeRecorder>();
+    fileSystem->addVolumeListener(recorder.get());
+    std::string point = temp.path("mnt");
+    if (lumi_test::run("mount -t tmpfs -o size=1m lumi-test '" + point + "' 2>/dev/null") != 0)
+        GTEST_SKIP() << "tmpfs cannot be mounted here";
+    auto has = [&](const std::string& event) {
+        for (const std::string& e : recorder->events) {
+            if (e == event)
+                return true;
+        }
+        return false;
+    };
+    bool added = peru::testing::runMainLoopUntil([&] { return has("+" + point + "/"); });
+    lumi_test::run("umount '" + point + "'");
+    EXPECT_TRUE(added);
+    EXPECT_TRUE(peru::testing::runMainLoopUntil([&] { return has("-" + point + "/"); }));
+    fileSystem->removeVolumeListener(recorder.get());
 }
 
 }  // namespace

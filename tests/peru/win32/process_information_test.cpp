@@ -60,7 +60,19 @@ TEST(CProcessInformationTest, ReadsStatLinesWithAnyCommandName) {
 
 // Every process that `ps` saw and that still runs after our list was read is
 // in our list with the same parent.
+std::map<uint32_t, uint32_t> listOurs() {
+    std::map<uint32_t, uint32_t> ours;
+    for (const P<IProcessInformation>& entry : CProcessInformation::listRunningProcesses())
+        ours[entry->getProcessId()] = entry->getParentProcessId();
+    return ours;
+}
+
 TEST(CProcessInformationTest, AgreesWithPs) {
+    // Our list is taken before and after ps: a process that ps saw and that
+    // is still running must be in the second list, and where both lists agree
+    // on its parent, ps saw that parent too (orphans are only ever re-parented
+    // once, so a parent that is the same before and after did not change).
+    const std::map<uint32_t, uint32_t> before = listOurs();
     FILE* pipe = popen("ps -e -o pid=,ppid= 2>/dev/null", "r");
     ASSERT_NE(nullptr, pipe);
     std::map<uint32_t, uint32_t> seen;
@@ -70,16 +82,18 @@ TEST(CProcessInformationTest, AgreesWithPs) {
     pclose(pipe);
     if (seen.empty())
         GTEST_SKIP() << "ps is not available";
+    const std::map<uint32_t, uint32_t> after = listOurs();
 
-    std::map<uint32_t, uint32_t> ours;
-    for (const P<IProcessInformation>& entry : CProcessInformation::listRunningProcesses())
-        ours[entry->getProcessId()] = entry->getParentProcessId();
     for (const auto& [id, parent] : seen) {
-        if (kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH)
-            continue;  // ended meanwhile
-        auto found = ours.find(id);
-        ASSERT_NE(ours.end(), found) << id;
-        EXPECT_EQ(parent, found->second) << id;
+        auto found = after.find(id);
+        if (found == after.end()) {
+            EXPECT_TRUE(kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH)
+                << "running process " << id << " is missing";
+            continue;
+        }
+        auto earlier = before.find(id);
+        if (earlier != before.end() && earlier->second == found->second)
+            EXPECT_EQ(parent, found->second) << id;
     }
 }
 

@@ -59,6 +59,8 @@ SContentInfo describeContent(const std::string& path, bool isFolder) {
         const char* executable = g_app_info_get_executable(app);
         info.programName = name != nullptr ? name : "";
         info.programExecutable = executable != nullptr ? executable : "";
+        if (executable != nullptr)
+            info.programPath = takeText(g_find_program_in_path(executable));
         g_object_unref(app);
     }
     return info;

@@ -16,6 +16,7 @@ struct SContentInfo {
     std::string iconName;           // a freedesktop icon name: "image-png"
     std::string programName;        // the default program's name
     std::string programExecutable;  // its executable
+    std::string programPath;        // the executable's absolute path; empty when not found
 };
 
 /// Guesses from the name and the first bytes of the file (a folder is

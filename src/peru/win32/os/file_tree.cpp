@@ -4,16 +4,13 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "peru/win32/os/system_error.h"
 #include "peru/win32/os/temp_file.h"
@@ -302,60 +299,6 @@ int copyLink(const std::string& source, const std::string& target, bool overwrit
         return error;
     }
     return 0;
-}
-
-int64_t freeSpace(const std::string& path) {
-    struct statvfs st;
-    if (::statvfs(path.c_str(), &st) != 0)
-        return -1;
-    return static_cast<int64_t>(st.f_bavail) * static_cast<int64_t>(st.f_frsize);
-}
-
-std::vector<std::string> listMountPoints() {
-    static const char* const kPseudo[] = {
-        "proc",    "sysfs",       "devpts",   "cgroup", "cgroup2",   "mqueue",  "securityfs",
-        "debugfs", "tracefs",     "pstore",   "bpf",    "configfs",  "fusectl", "hugetlbfs",
-        "autofs",  "binfmt_misc", "devtmpfs", "nsfs",   "rpc_pipefs"};
-    std::vector<std::string> points;
-    std::ifstream mounts("/proc/self/mounts");
-    std::string line;
-    while (std::getline(mounts, line)) {
-        std::istringstream fields(line);
-        std::string device, point, type;
-        fields >> device >> point >> type;
-        bool pseudo = false;
-        for (const char* name : kPseudo)
-            pseudo = pseudo || type == name;
-        if (pseudo || point.empty())
-            continue;
-        // The table escapes blanks and backslashes as octal "\ooo".
-        std::string decoded;
-        for (size_t i = 0; i < point.size(); ++i) {
-            if (point[i] == '\\' && i + 3 < point.size()) {
-                decoded += static_cast<char>(std::stoi(point.substr(i + 1, 3), nullptr, 8));
-                i += 3;
-            } else {
-                decoded += point[i];
-            }
-        }
-        bool known = false;
-        for (const std::string& p : points)
-            known = known || p == decoded;
-        if (!known)
-            points.push_back(decoded);
-    }
-    return points;
-}
-
-std::string mountPointOf(const std::string& path) {
-    std::string best = "/";
-    for (const std::string& point : listMountPoints()) {
-        bool inside = path == point || (path.compare(0, point.size(), point) == 0 &&
-                                        (point.back() == '/' || path[point.size()] == '/'));
-        if (inside && point.size() > best.size())
-            best = point;
-    }
-    return best;
 }
 
 ECopyResult copyFile(const std::string& source, const std::string& target, bool overwrite,

@@ -61,17 +61,6 @@ PERU_EXPORT bool isLink(const std::string& path);
 /// replaced only with `overwrite`, else EEXIST. 0 or the errno value.
 PERU_EXPORT int copyLink(const std::string& source, const std::string& target, bool overwrite);
 
-/// Bytes free for the caller on the file system that holds `path`; -1 on
-/// failure.
-PERU_EXPORT int64_t freeSpace(const std::string& path);
-
-/// The mount points of real (non-pseudo) file systems, from the mount table.
-PERU_EXPORT std::vector<std::string> listMountPoints();
-
-/// The mount point that holds `path` (the longest listed prefix), "/" when
-/// none is listed.
-PERU_EXPORT std::string mountPointOf(const std::string& path);
-
 enum class ECopyResult { kCopied, kCancelled, kSameFile, kTargetExists, kFailed };
 
 /// Copies one file. The source is opened first; the data go to a private

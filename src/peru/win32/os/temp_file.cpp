@@ -47,6 +47,15 @@ std::string createUniqueFile(const std::string& folder, const std::string& prefi
     raiseErrno("no free file name in '" + folder + "'", EEXIST);
 }
 
+int createNewFile(const std::string& path, unsigned mode) {
+    int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC,
+                    static_cast<mode_t>(mode));
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    return 0;
+}
+
 bool removeFile(const std::string& path) { return unlink(path.c_str()) == 0; }
 
 }  // namespace peru::win32::os

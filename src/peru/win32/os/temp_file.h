@@ -19,6 +19,10 @@ PERU_EXPORT std::string privateTempFolder();
 PERU_EXPORT std::string createUniqueFile(const std::string& folder, const std::string& prefix,
                                          const std::string& suffix);
 
+/// Creates `path` as a new empty file, exclusively (O_EXCL, O_NOFOLLOW), with
+/// `mode` (less the umask). 0 or the errno value (EEXIST when taken).
+PERU_EXPORT int createNewFile(const std::string& path, unsigned mode);
+
 /// Removes a file; false when it could not be removed.
 PERU_EXPORT bool removeFile(const std::string& path);
 

@@ -1,0 +1,184 @@
+// peru/gui/format/mng/mng_animation_context.cpp: libmng callbacks of a
+// playback position, its clock and its canvas.
+#include "peru/gui/format/mng/mng_animation_context.h"
+
+#include <new>
+
+#include "peru/file_error.h"
+#include "peru/gui/format/mng/mng_error.h"
+#include "peru/gui/format/mng/mng_library.h"
+#include "peru/gui/format/rgba_image.h"
+
+namespace peru::gui::format::mng {
+
+namespace {
+
+constexpr int32_t kMaxStartWaits = 50;
+constexpr int32_t kMaxAdvanceWaits = 10;
+
+}  // namespace
+
+// libmng calls these from its own C frames: nothing may be thrown through
+// them, so a failure is stored and raised once libmng has returned.
+struct SContextCallbacks {
+    static CMNGAnimationContext* self(mng_handle handle) {
+        return static_cast<CMNGAnimationContext*>(mng_get_userdata(handle));
+    }
+
+    static void MNG_DECL releaseData(mng_ptr, mng_ptr, mng_size_t) {
+        // The bytes belong to the animation's block.
+    }
+
+    static mng_bool MNG_DECL error(mng_handle handle, mng_int32, mng_int8, mng_chunkid, mng_uint32,
+                                   mng_int32, mng_int32, mng_pchar text) {
+        try {
+            self(handle)->m_errorText = errorText(text);
+        } catch (...) {
+            self(handle)->m_pending = std::current_exception();
+        }
+        return MNG_TRUE;
+    }
+
+    static mng_bool MNG_DECL processHeader(mng_handle handle, mng_uint32 width, mng_uint32 height) {
+        CMNGAnimationContext* context = self(handle);
+        try {
+            if (int64_t(width) * height > CMNGAnimationContext::kMaxPixels)
+                throw CFileCorruptedError();
+            context->m_canvasWidth = width;
+            context->m_canvasHeight = height;
+            CRGBAPixelFormat rgba(32, 8, 0, 8, 8, 8, 16, 8, 24);
+            auto canvas = newObject<CRGBAImage>(SImageSize{int32_t(width), int32_t(height)}, rgba);
+            // libmng blends frames with alpha over what the canvas holds:
+            // start from transparent black, not from uninitialised bytes.
+            canvas->fill(0, 0.0);
+            context->m_canvas = canvas;
+            return MNG_TRUE;
+        } catch (...) {
+            context->m_pending = std::current_exception();
+            return MNG_FALSE;
+        }
+    }
+
+    static mng_ptr MNG_DECL getCanvasLine(mng_handle handle, mng_uint32 line) {
+        CMNGAnimationContext* context = self(handle);
+        IRGBAImage* canvas = context->m_canvas.get();
+        if (!canvas || line >= uint32_t(canvas->getSize().height))
+            return nullptr;
+        return canvas->getFirstRow() + int64_t(line) * canvas->getStride();
+    }
+
+    static mng_bool MNG_DECL refresh(mng_handle, mng_uint32, mng_uint32, mng_uint32, mng_uint32) {
+        return MNG_TRUE;
+    }
+
+    static mng_uint32 MNG_DECL getTickCount(mng_handle handle) {
+        return mng_uint32(self(handle)->m_tick);
+    }
+
+    static mng_bool MNG_DECL setTimer(mng_handle handle, mng_uint32 delay) {
+        CMNGAnimationContext* context = self(handle);
+        context->m_deadline = int32_t(uint32_t(context->m_tick) + delay);
+        return MNG_TRUE;
+    }
+
+    static mng_bool MNG_DECL readNothing(mng_handle, mng_ptr, mng_uint32, mng_uint32p read) {
+        *read = 0;  // every byte was pushed before the decoding started
+        return MNG_FALSE;
+    }
+};
+
+CMNGAnimationContext::CMNGAnimationContext(IMemoryBlock* data) : m_data(data) {
+    try {
+        start();
+    } catch (...) {
+        endDecoding();
+        throw;
+    }
+}
+
+CMNGAnimationContext::~CMNGAnimationContext() { endDecoding(); }
+
+void CMNGAnimationContext::start() {
+    mng_handle handle = mng_initialize(this, allocateZeroed, freeMemory, ignoreTrace);
+    if (!handle)
+        throw std::bad_alloc();
+    m_handle = handle;
+    using C = SContextCallbacks;
+    mng_setcb_releasedata(handle, C::releaseData);
+    mng_setcb_errorproc(handle, C::error);
+    mng_setcb_processheader(handle, C::processHeader);
+    mng_setcb_getcanvasline(handle, C::getCanvasLine);
+    mng_setcb_refresh(handle, C::refresh);
+    mng_setcb_gettickcount(handle, C::getTickCount);
+    mng_setcb_settimer(handle, C::setTimer);
+    mng_setcb_openstream(handle, acceptStream);
+    mng_setcb_closestream(handle, acceptStream);
+    mng_setcb_readdata(handle, C::readNothing);
+    mng_set_canvasstyle(handle, MNG_CANVAS_RGBA8);
+
+    int32_t size = m_data ? m_data->getSize() : 0;
+    if (size > 0) {
+        // Ownership is "taken" so that libmng keeps no copy; the release
+        // callback leaves the bytes to the block.
+        check(mng_read_pushdata(handle, m_data->getData(), mng_size_t(size), MNG_TRUE), 0);
+    }
+    mng_retcode result = mng_readdisplay(handle);
+    for (int32_t wait = 0; wait < kMaxStartWaits && result == MNG_NEEDTIMERWAIT &&
+                           m_deadline - m_tick == 1 && !m_pending;
+         ++wait) {
+        m_tick = m_deadline;
+        result = mng_display_resume(handle);
+    }
+    check(result, MNG_NEEDTIMERWAIT);
+    m_finished = result == 0;
+}
+
+void CMNGAnimationContext::check(int32_t result, int32_t allowed) {
+    if (m_pending) {
+        std::exception_ptr pending = m_pending;
+        m_pending = nullptr;
+        std::rethrow_exception(pending);
+    }
+    if (result != 0 && result != allowed)
+        throw CMNGError(result, m_errorText);
+}
+
+bool CMNGAnimationContext::advance() {
+    if (m_finished || !m_handle)
+        return false;
+    for (int32_t wait = 0; wait < kMaxAdvanceWaits; ++wait) {
+        m_tick = m_deadline;
+        mng_retcode result = mng_display_resume(static_cast<mng_handle>(m_handle));
+        check(result, MNG_NEEDTIMERWAIT);
+        if (result == 0) {
+            m_finished = true;
+            return true;
+        }
+        if (m_deadline - m_tick != 1)
+            return true;
+    }
+    return true;
+}
+
+int64_t CMNGAnimationContext::getDelay() const {
+    if (m_deadline == m_tick)
+        return -1;
+    return int64_t(uint32_t(m_deadline - m_tick));
+}
+
+P<IRGBAImage> CMNGAnimationContext::takeImage() {
+    P<IRGBAImage> canvas = m_canvas;
+    m_canvas = nullptr;
+    return canvas;
+}
+
+void CMNGAnimationContext::endDecoding() {
+    if (!m_handle)
+        return;
+    auto handle = static_cast<mng_handle>(m_handle);
+    mng_display_freeze(handle);
+    mng_cleanup(&handle);
+    m_handle = nullptr;
+}
+
+}  // namespace peru::gui::format::mng
