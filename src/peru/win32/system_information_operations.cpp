@@ -146,15 +146,23 @@ bool CSystem::keepAwake(int32_t flags) {
         // Nothing asked is done at once; a one-time nudge of the idle timers
         // has no counterpart here, so it is reported as not applied.
         return !system && !display;
-    CMutexLocker locked(m_lock);
-    // A continuous request replaces the previous one.
-    os::releaseSleepInhibitor(m_sleepInhibitor);
-    m_sleepInhibitor = -1;
-    if (!system && !display)
-        return true;
-    const char* what = system && display ? "sleep:idle" : system ? "sleep" : "idle";
-    m_sleepInhibitor = os::takeSleepInhibitor(what, "Lumivista", "Working");
-    return m_sleepInhibitor >= 0;
+    // A continuous request replaces the previous one. The new lock is taken
+    // before the old one ends, so that the machine is never left unguarded
+    // in between, and outside the system lock, because logind may take a
+    // while to answer.
+    int inhibitor = -1;
+    if (system || display) {
+        const char* what = system && display ? "sleep:idle" : system ? "sleep" : "idle";
+        inhibitor = os::takeSleepInhibitor(what, "Lumivista", "Working");
+    }
+    int previous;
+    {
+        CMutexLocker locked(m_lock);
+        previous = m_sleepInhibitor;
+        m_sleepInhibitor = inhibitor;
+    }
+    os::releaseSleepInhibitor(previous);
+    return (!system && !display) || inhibitor >= 0;
 }
 
 P<zede::DIzadivazOv> CSystem::getHardwareId() {
