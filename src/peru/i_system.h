@@ -154,7 +154,8 @@ public:
     virtual P<IConstArray> getNetworkAdapters() = 0;
 
     // The user, the well-known folders, safe names, displays, power and the
-    // hardware identifier. Any thread; none of them takes the system lock.
+    // hardware identifier. Any thread; only `keepAwake` takes the system lock,
+    // and only to swap its inhibitor lock.
     /// Opens a "file", "http", "https" or "mailto" URI with the user's
     /// default application for it; never runs the target as a program.
     /// Failures (and other schemes) go unreported.
