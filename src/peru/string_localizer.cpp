@@ -2,6 +2,7 @@
 #include "peru/string_localizer.h"
 
 #include "peru/cast.h"
+#include "peru/i_const_enum.h"
 #include "peru/mutex_factory.h"
 #include "peru/mutex_locker.h"
 #include "peru/object_error.h"
@@ -48,6 +49,24 @@ P<IStringLocalizer> CStringLocalizer::getParent() {
 void CStringLocalizer::setText(const String& key, const String& text) {
     CMutexLocker lock(m_mutex);
     m_texts.setString(key, text);
+}
+
+std::vector<std::pair<String, String>>
+CStringLocalizer::getTextsStartingWith(const String& prefix) {
+    CMutexLocker lock(m_mutex);
+    std::vector<std::pair<String, String>> result;
+    P<IConstEnum> names = m_texts.createNameEnum();
+    while (names->hasNext()) {
+        PC<IBase> name;
+        names->next(name);
+        String key(cast<IString>(const_cast<IBase*>(name.get())));
+        if (!key->startsWith(prefix.get()))
+            continue;
+        String text = m_texts.getString(key);
+        if (!text->isNull())
+            result.emplace_back(key, text);
+    }
+    return result;
 }
 
 String CStringLocalizer::translate(const String& key, const String& defaultText) {

@@ -3,6 +3,9 @@
 // localize.h.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "peru/i_mutex.h"
 #include "peru/i_string_localizer.h"
 #include "peru/object.h"
@@ -30,6 +33,12 @@ public:
 
     /// The current parent; null for none.
     P<IStringLocalizer> getParent();
+
+    /// The keys stored here (not in the parent) that start with `prefix`,
+    /// with their texts, in no particular order; keys stored with the null
+    /// string are left out. The toolkit's translation catalogue is built
+    /// from the "id:" texts this way.
+    std::vector<std::pair<String, String>> getTextsStartingWith(const String& prefix);
 
 private:
     CValueList m_texts;            // guarded by m_mutex; keys differ by letter case

@@ -2,6 +2,7 @@
 // the default, and the parent chain under concurrent lookups.
 #include "peru/string_localizer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -47,6 +48,25 @@ TEST(CStringLocalizerTest, AnswersStoredTextsElseTheDefault) {
 
     localizer->clear();
     EXPECT_EQ(String("Open"), localizer->translate("menu.open", "Open"));
+}
+
+TEST(CStringLocalizerTest, ListsItsOwnTextsByKeyPrefix) {
+    P<CStringLocalizer> parent = newObject<CStringLocalizer>();
+    parent->setText("id:Parent", "Eltern");
+    P<CStringLocalizer> localizer = newObject<CStringLocalizer>();
+    localizer->setParent(parent.get());
+    localizer->setText("id:&Cancel", "&Abbrechen");
+    localizer->setText("id:Gone", String(SNull()));
+    localizer->setText("ID:Other case", "x");
+    localizer->setText("menu.open", "x");
+    localizer->setText("id:", "");
+    auto texts = localizer->getTextsStartingWith("id:");
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const auto& [key, text] : texts)
+        found.push_back({utf8Of(key), utf8Of(text)});
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string>>{
+                         {"id:", ""}, {"id:&Cancel", "&Abbrechen"}}));
 }
 
 TEST(CStringLocalizerTest, AsksItsParentForMissingKeys) {

@@ -5,13 +5,14 @@
 #include <wx/string.h>
 
 #include "peru/i_base.h"
+#include "peru_wxutil_export.h"
 
 class wxFileName;
 
 namespace wxutil {
 
 /// Any thread may log; the messages go to the base library's log manager.
-class PERU_EXPORT ILogManager : public virtual peru::IBase {
+class PERU_WXUTIL_EXPORT ILogManager : public virtual peru::IBase {
 public:
     /// An information message.
     virtual void log(const wxString& component, const wxString& text) = 0;

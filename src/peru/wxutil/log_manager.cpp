@@ -21,18 +21,13 @@
 #include "peru/system.h"
 #include "peru/system_information.h"
 #include "peru/uri_to_path.h"
-#include "peru/win32/utf8_text.h"
+#include "peru/wxutil/wx_string.h"
 
 namespace wxutil {
 namespace {
 
 using peru::CStringFormat;
 using peru::String;
-
-String toPeru(const wxString& text) {
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    return peru::win32::fromUTF8Bytes(std::string(utf8.data(), utf8.length()));
-}
 
 /// "<key> = '<value>'" lines: a format with one field, filled with a text.
 String textLine(const char* format, const String& value) {
@@ -53,7 +48,7 @@ int64_t mebibytes(uint64_t bytes) { return static_cast<int32_t>(bytes / 1048576u
 CLogManager::CLogManager(const wxString& logFilePath, const wxString& component,
                          const SExecutableVersion& version)
     : m_logFilePath(logFilePath), m_component(component), m_logManager(peru::getLogManager()) {
-    peru::P<peru::IURI> uri = peru::pathToURIViaSystem(toPeru(logFilePath));
+    peru::P<peru::IURI> uri = peru::pathToURIViaSystem(fromWxString(logFilePath));
     m_fileLog = peru::newObject<peru::CTextFileLog>(uri.get(), true);
     m_logManager->addLog(String(peru::SNull()), m_fileLog.get());
     writeExecutableInfo(version);
@@ -70,12 +65,12 @@ CLogManager::~CLogManager() {
 }
 
 void CLogManager::log(const wxString& component, const wxString& text) {
-    m_logManager->logInfo(toPeru(component), toPeru(text));
+    m_logManager->logInfo(fromWxString(component), fromWxString(text));
 }
 
 void CLogManager::logError(const wxString& component, const wxString& text) {
-    peru::CException error(toPeru(text), String(peru::SNull()));
-    m_logManager->logErrorObject(toPeru(component), error);
+    peru::CException error(fromWxString(text), String(peru::SNull()));
+    m_logManager->logErrorObject(fromWxString(component), error);
 }
 
 void CLogManager::logLine(const wxString& component, const wxString& text) { log(component, text); }
@@ -88,14 +83,14 @@ void CLogManager::logFile(const wxString& title, const wxFileName& file) {
         if (input.IsOk())
             input.Read(output);
     }
-    m_logManager->logInfo(toPeru(title + " file"), toPeru(file.GetFullName()));
+    m_logManager->logInfo(fromWxString(title + " file"), fromWxString(file.GetFullName()));
     log(title, content);
 }
 
 wxString CLogManager::getLogFilePath() const { return m_logFilePath; }
 
 void CLogManager::writeLine(const String& text) {
-    m_logManager->logInfo(toPeru(m_component), text);
+    m_logManager->logInfo(fromWxString(m_component), text);
 }
 
 void CLogManager::writeTitle(const char* title) {
@@ -109,8 +104,8 @@ void CLogManager::writeExecutableInfo(const SExecutableVersion& version) {
     writeTitle("Main executable info");
     const peru::P<peru::ISystem>& system = peru::getSystem();
     peru::P<peru::IURI> executable = system->getExecutableURI();
-    writeLine(textLine("executable.product.name = '%s'", toPeru(version.productName)));
-    writeLine(textLine("executable.product.version = '%s'", toPeru(version.productVersion)));
+    writeLine(textLine("executable.product.name = '%s'", fromWxString(version.productName)));
+    writeLine(textLine("executable.product.version = '%s'", fromWxString(version.productVersion)));
     writeLine(textLine("executable.name = '%s'", uriText(executable.get())));
     peru::P<peru::IURI> folder = system->getCurrentFolder();
     writeLine(textLine("executable.working-folder = '%s'", uriText(folder.get())));

@@ -10,6 +10,7 @@
 #include "peru/p.h"
 #include "peru/text_file_log.h"
 #include "peru/wxutil/i_log_manager.h"
+#include "peru_wxutil_export.h"
 
 namespace wxutil {
 
@@ -37,7 +38,7 @@ struct SExecutableVersion {
 /// `component`; `logProcessList` adds the "Process list" block. Errors of
 /// the system object while a block is written pass to the caller; the lines
 /// written before stay in the file. Any thread may log afterwards.
-class PERU_EXPORT CLogManager : public peru::CObject, public virtual ILogManager {
+class PERU_WXUTIL_EXPORT CLogManager : public peru::CObject, public virtual ILogManager {
 public:
     CLogManager(const wxString& logFilePath, const wxString& component,
                 const SExecutableVersion& version = SExecutableVersion());
@@ -71,10 +72,10 @@ private:
 /// The name a log file's previous run is kept under: ".1" inserted before
 /// the extension ("med.log" -> "med.1.log"; a name without one gets ".1"
 /// appended).
-PERU_EXPORT wxString previousLogFilePath(const wxString& logFilePath);
+PERU_WXUTIL_EXPORT wxString previousLogFilePath(const wxString& logFilePath);
 
 /// Renames an existing log file to `previousLogFilePath`, replacing an older
 /// one there. False when the file exists but could not be moved.
-PERU_EXPORT bool moveLogFileAside(const wxString& logFilePath);
+PERU_WXUTIL_EXPORT bool moveLogFileAside(const wxString& logFilePath);
 
 }  // namespace wxutil

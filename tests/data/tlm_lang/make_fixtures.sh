@@ -58,3 +58,17 @@ file URESFILE "$(chunk xdid "$(u32 0x7fffffff)$(rstr a)$(rstr b)")" > corrupt-di
 
 # Another type name.
 file NOTRESFL "$(chunk lang "$(rstr de-DE)$(rstr a)$(rstr b)")" > wrong-type.tlmLang
+
+# Language packs for the language manager: one module in three languages (one
+# with its application id in other letter case), another module, a file with
+# a one-part tag, and a file whose header is damaged.
+mkdir -p packs
+pack() { # FILE TAG APID ENTRIES
+    file URESFILE "$(chunk lang "$(rstr "$2")$(rstr x)$(rstr y)")$(chunk apid "$(rstr "$3")$(rstr Module)")$(chunk STMP "$(chunk data "$4")")" > "packs/$1"
+}
+pack MovieEditor-de-DE.tlmLang de-DE MovieEditor "$(u32 2)$(entry 1 menu.open 'Öffnen')$(entry 2 'id:&Cancel' '&Abbrechen')"
+pack MovieEditor-de-AT.tlmLang de-AT MovieEditor "$(u32 1)$(entry 1 menu.open Aufmachen)"
+pack MovieEditor-en-US.tlmLang en-US movieeditor "$(u32 1)$(entry 1 menu.open Open)"
+pack common-de-DE.tlmLang de-DE common "$(u32 1)$(entry 1 common.yes Ja)"
+pack MovieEditor-de.tlmLang de MovieEditor "$(u32 1)$(entry 1 menu.open 'Öffnen (de)')"
+file URESFILE "$(chunk lang "$(u32 0xfffffff0)00000000")" > packs/MovieEditor-broken.tlmLang
