@@ -7,18 +7,24 @@
 
 #include "peru/callback_list.h"
 #include "peru/i_action.h"
+#include "peru/i_array.h"
 #include "peru/i_const_array.h"
 #include "peru/i_copy_local_progess_listener.h"
 #include "peru/i_enum.h"
 #include "peru/i_file_system.h"
 #include "peru/i_file_times.h"
+#include "peru/i_processor_information.h"
 #include "peru/i_uri.h"
 #include "peru/i_work_loop_listener.h"
-#include "peru/i_processor_information.h"
 #include "peru/i_worker_manager.h"
 #include "peru/memory_status.h"
+#include "peru/os_version.h"
 #include "peru/p.h"
 #include "peru/string.h"
+
+namespace zede {
+class DIzadivazOv;
+}
 
 namespace peru {
 
@@ -26,11 +32,7 @@ namespace peru {
 /// created on the thread that is to run its work (the GUI thread). Threads
 /// other than that one may call `postAction`, `quit`, `isQuitting`, the exit
 /// code, the sub-system and the worker manager operations.
-// TODO(#6): shell open and the special folders join this interface with the
-// shell namespace.
-// TODO(#11): user name, displays, name checks, keep-awake, touch input, the
-// hardware id, the system-information object (monitors, process lists,
-// resolution check) and the volume and device managers.
+// TODO(#11): the volume and device managers.
 class PERU_EXPORT ISystem : public virtual IWorkerManager {
 public:
     /// Address of the head of the callback list run after a `doWork` that
@@ -150,6 +152,58 @@ public:
     /// The Ethernet and wireless adapters (`INetworkAdapterInformation`), read
     /// now; empty when they cannot be listed.
     virtual P<IConstArray> getNetworkAdapters() = 0;
+
+    // The user, the well-known folders, safe names, displays, power and the
+    // hardware identifier. Any thread; only `keepAwake` takes the system lock,
+    // and only to swap its inhibitor lock.
+    /// Opens a "file", "http", "https" or "mailto" URI with the user's
+    /// default application for it; never runs the target as a program.
+    /// Failures (and other schemes) go unreported.
+    virtual void shellOpen(const IURI* uri) = 0;
+    /// The per-user application data folder (the XDG data home); null when
+    /// none is known.
+    virtual P<IURI> getAppDataFolder() = 0;
+    /// The user's desktop folder; null when none is known.
+    virtual P<IURI> getDesktopFolder() = 0;
+    /// Raises `CError` when the current folder cannot be read.
+    virtual P<IURI> getCurrentFolder() = 0;
+    /// "<host>\<user>". Raises `CError` when the user has no account entry.
+    virtual String getUserName() = 0;
+    /// The user folder of a folder id (0 and 4 documents, 1 music, 2 videos,
+    /// 3 pictures, 5 start-up programs, 6 to 8 public pictures, videos and
+    /// music, 9 the home folder, 10 network, 11 computer); the documents
+    /// folder when that one does not exist and for other ids, then the home
+    /// folder; null when none is known. User folders come from the XDG
+    /// user-dirs configuration and must exist.
+    virtual P<IURI> getDocumentsFolder(int32_t folderId) = 0;
+    /// The folder of a folder id as above in its "shellid" form (the public
+    /// music folder, 8, in its "file" form), without the home-folder
+    /// fallback; ids from 10 on answer the documents folder.
+    virtual P<IURI> getSpecialFolder(int32_t folderId) = 0;
+    /// The root folder "/", the nearest thing to a system folder.
+    virtual P<IURI> getWindowsFolder() = 0;
+    /// Whether a touch screen is attached.
+    virtual bool hasTouchInput() = 0;
+    /// A new array of `IDisplayInformation`, one per active monitor output;
+    /// empty without a display.
+    virtual P<IArray> getDisplayDevices() = 0;
+    /// `name` with the characters no file name may hold replaced (see
+    /// win32/safe_names.h; the null String as `replacement` escapes them).
+    virtual String checkFileName(const String& name, const String& replacement) = 0;
+    /// The same for a path, which keeps its "/" and, with `keepDriveColon`,
+    /// the colon of a leading drive letter.
+    virtual String checkPath(const String& path, const String& replacement,
+                             bool keepDriveColon) = 0;
+    /// Flag 8: keep the system awake; 4: keep the display on; 2: continuous,
+    /// i.e. the request holds (as a logind inhibitor lock) until the next
+    /// continuous one replaces it, and 2 alone ends it. True when the request
+    /// was applied: always for a request of nothing, never for a one-time
+    /// (non-continuous) one, which has no counterpart here.
+    virtual bool keepAwake(int32_t flags) = 0;
+    /// A new hardware identifier of this machine.
+    virtual P<zede::DIzadivazOv> getHardwareId() = 0;
+    /// Fills and answers `version`.
+    virtual SOSVersion& getOSVersion(SOSVersion& version) = 0;
 };
 
 }  // namespace peru

@@ -11,6 +11,7 @@
 #include "peru/i_signal.h"
 #include "peru/i_simple_thread_local_storage_factory.h"
 #include "peru/i_system.h"
+#include "peru/i_system_information.h"
 #include "peru/i_thread_manager.h"
 #include "peru/i_time_manager.h"
 #include "peru/i_timer_manager.h"
@@ -27,6 +28,7 @@ PERU_EXPORT P<IMutexFactory> createMutexFactory();
 PERU_EXPORT P<IPathes> createPathes();
 PERU_EXPORT P<ISignalFactory> createSignalFactory();
 PERU_EXPORT P<ISystem> createSystem();
+PERU_EXPORT P<ISystemInformation> createSystemInformation();
 PERU_EXPORT P<IThreadManager> createThreadManager();
 PERU_EXPORT P<ITimeManager> createTimeManager();
 PERU_EXPORT P<ITimerManager> createTimerManager();

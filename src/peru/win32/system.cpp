@@ -23,6 +23,7 @@
 #include "peru/win32/os/network_interfaces.h"
 #include "peru/win32/os/os_release.h"
 #include "peru/win32/os/process_list.h"
+#include "peru/win32/os/sleep_inhibitor.h"
 #include "peru/win32/os/temp_file.h"
 #include "peru/win32/processor_information.h"
 #include "peru/win32/utf8_text.h"
@@ -77,6 +78,7 @@ CSystem::~CSystem() {
     m_actions.clear();
     m_subSystems.clear();
     m_messageWindow = nullptr;
+    os::releaseSleepInhibitor(m_sleepInhibitor);
 }
 
 void CSystem::createWorkTimer() {

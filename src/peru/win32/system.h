@@ -3,6 +3,7 @@
 // sub-system registry.
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <string>
@@ -110,6 +111,46 @@ public:
     P<IProcessorInformation> createProcessorInformation() override;
     P<IConstArray> getNetworkAdapters() override;
 
+    // System information operations (system_information_operations.cpp).
+    void shellOpen(const IURI* uri) override;
+    P<IURI> getAppDataFolder() override;
+    P<IURI> getDesktopFolder() override;
+    P<IURI> getCurrentFolder() override;
+    String getUserName() override;
+    P<IURI> getDocumentsFolder(int32_t folderId) override;
+    P<IURI> getSpecialFolder(int32_t folderId) override;
+    P<IURI> getWindowsFolder() override;
+    bool hasTouchInput() override;
+    P<IArray> getDisplayDevices() override;
+    String checkFileName(const String& name, const String& replacement) override;
+    String checkPath(const String& path, const String& replacement, bool keepDriveColon) override;
+    bool keepAwake(int32_t flags) override;
+    P<zede::DIzadivazOv> getHardwareId() override;
+    SOSVersion& getOSVersion(SOSVersion& version) override;
+    int32_t getDllVersion(const String& name) override;
+    int32_t getShell32Version() override;
+    int32_t getShlwapiVersion() override;
+    int32_t getComctl32Version() override;
+    bool isShell32VersionAtLeast(uint32_t major, uint32_t minor) override;
+    bool isShlwapiVersionAtLeast(uint32_t major, uint32_t minor) override;
+    bool isComctl32VersionAtLeast(uint32_t major, uint32_t minor) override;
+    P<CItemIDList> splitItemIDList(const CItemIDList* list, P<CItemIDList>* last) override;
+    P<CItemIDList> copyItemIDList(const CItemIDList* list) override;
+    P<CItemIDList> resolveShellLink(const CItemIDList* list, bool copyWhenNoLink) override;
+    String getPathFromItemIDList(const CItemIDList* list, bool resolveLink) override;
+    P<IURI> getURIFromItemIDList(const CItemIDList* list, bool resolveLink) override;
+    bool isWindowsNT() override;
+    bool isAtLeastWindows2000Or98() override;
+    bool isAtLeastWindows2000OrMe() override;
+    bool isAtLeastWindows2000() override;
+    bool isWindowsXP() override;
+    bool isAtLeastWindowsXP() override;
+    bool isAtLeastWindowsVista() override;
+    bool isAtLeastWindows7() override;
+    bool isAtLeastWindows8() override;
+    P<IURI> getSpecialFolderURI(int32_t csidl) override;
+    bool isRecycleBin(const IURI* uri) override;
+
     void onTimer(CWindowTimer* timer) override;
 
     /// Offers the message to the handlers, newest first; true when one
@@ -143,6 +184,16 @@ private:
     P<IURI> m_executableURI;
     String m_lineSeparator;
     SCallbackNode* m_callbacks = nullptr;
+
+    // State of the system information operations.
+    /// The versions of the shell modules, -1 until first asked; written
+    /// without a lock (concurrent first calls store the same value).
+    std::atomic<int32_t> m_shell32Version{-1};
+    std::atomic<int32_t> m_shlwapiVersion{-1};
+    std::atomic<int32_t> m_comctl32Version{-1};
+    /// The inhibitor lock of a continuous `keepAwake`, -1 when none; guarded
+    /// by m_lock.
+    int m_sleepInhibitor = -1;
 };
 
 }  // namespace peru::win32

@@ -55,5 +55,14 @@ constexpr int32_t CSIDL_DESKTOPDIRECTORY = 0x0010;
 constexpr int32_t CSIDL_DRIVES = 0x0011;  // the computer: the volumes
 constexpr int32_t CSIDL_MYPICTURES = 0x0027;
 constexpr int32_t CSIDL_PROFILE = 0x0028;  // the home folder
+/// Special folders the system object answers by their local folders
+/// (special_folders.h).
+constexpr int32_t CSIDL_STARTUP = 0x0007;          // <config home>/autostart
+constexpr int32_t CSIDL_NETWORK = 0x0012;          // none here
+constexpr int32_t CSIDL_APPDATA = 0x001A;          // the XDG config home
+constexpr int32_t CSIDL_LOCAL_APPDATA = 0x001C;    // the XDG data home
+constexpr int32_t CSIDL_COMMON_MUSIC = 0x0035;     // the XDG public share
+constexpr int32_t CSIDL_COMMON_PICTURES = 0x0036;  // the XDG public share
+constexpr int32_t CSIDL_COMMON_VIDEO = 0x0037;     // the XDG public share
 
 }  // namespace peru::win32

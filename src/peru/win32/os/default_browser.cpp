@@ -13,4 +13,15 @@ bool openInDefaultBrowser(const std::string& uri) {
     return launched;
 }
 
+bool openWithDefaultApplication(const std::string& path) {
+    // GIO turns the path into a properly escaped "file" URI and chooses the
+    // handler by the content type, so an executable file is opened, not run.
+    GFile* file = g_file_new_for_path(path.c_str());
+    gchar* uri = g_file_get_uri(file);
+    bool launched = openInDefaultBrowser(uri);
+    g_free(uri);
+    g_object_unref(file);
+    return launched;
+}
+
 }  // namespace peru::win32::os

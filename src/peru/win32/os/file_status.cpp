@@ -2,6 +2,8 @@
 #include "peru/win32/os/file_status.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 namespace peru::win32::os {
@@ -22,6 +24,15 @@ int64_t millisecondsSince1900(const struct statx_timestamp& time) {
 bool isExistingFile(const std::string& path) {
     struct stat info;
     return !path.empty() && stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+std::string resolvedPath(const std::string& path) {
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (resolved == nullptr)
+        return std::string();
+    std::string text(resolved);
+    free(resolved);
+    return text;
 }
 
 bool isExistingFolder(const std::string& path) {

@@ -15,6 +15,10 @@ PERU_EXPORT bool isExistingFile(const std::string& path);
 /// True when `path` names an existing folder (links are followed).
 PERU_EXPORT bool isExistingFolder(const std::string& path);
 
+/// The absolute path of `path` with every link resolved (realpath); empty
+/// when some part of it does not exist.
+PERU_EXPORT std::string resolvedPath(const std::string& path);
+
 /// A file's times in milliseconds since 1900-01-01 00:00 UTC.
 struct SFileTimesMs {
     int64_t creation;
