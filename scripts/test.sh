@@ -9,7 +9,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   uuid-dev unicode-data libxml2-utils locales xxd jq libtinyxml-dev iso-codes
-  libglib2.0-dev shared-mime-info file libwxgtk3.2-dev xvfb xauth libxrandr-dev x11-utils procps
+  libglib2.0-dev libgdk-pixbuf-2.0-dev librsvg2-common shared-mime-info file libwxgtk3.2-dev xvfb xauth libxrandr-dev x11-utils procps
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
   imagemagick python3-pil pngcheck gettext fonts-dejavu-core
   libmng-dev libjpeg62-turbo-dev zlib1g-dev libjpeg-turbo-progs

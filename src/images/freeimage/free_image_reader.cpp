@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <utility>
 
 #include <FreeImage.h>
@@ -36,6 +37,30 @@ int jpegFlagsFor(int32_t targetWidth, int32_t targetHeight) {
 // (300 bytes of 0x7F will do); photos never come in these formats.
 bool isRefused(FREE_IMAGE_FORMAT format) { return format == FIF_PICT || format == FIF_CUT; }
 
+// Pixels of a picture whose decoder cannot read its header alone, from the
+// first bytes of the file: the logical screen of a GIF (little-endian 16-bit
+// at 6), the MHDR frame of an MNG (big-endian 32-bit at 16). KOALA pictures
+// are always 320 x 200. -1 for the other such formats (IFF, WBMP, XBM, DDS,
+// SGI, JPEG 2000): they are no photo formats, and a crafted header would
+// drive the decoder's allocation unchecked, so they are refused.
+int64_t headerPixels(const std::string& path, FREE_IMAGE_FORMAT format) {
+    if (format == FIF_KOALA)
+        return 320 * 200;
+    if (format != FIF_GIF && format != FIF_MNG)
+        return -1;
+    unsigned char head[24] = {};
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(head), sizeof head))
+        return -1;
+    if (format == FIF_GIF)
+        return int64_t(head[6] | head[7] << 8) * int64_t(head[8] | head[9] << 8);
+    auto big32 = [&](int at) {
+        return int64_t(uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 |
+                       uint32_t(head[at + 2]) << 8 | uint32_t(head[at + 3]));
+    };
+    return big32(16) * big32(20);
+}
+
 void fillPixels(uint8_t* row, int32_t count, uint8_t alpha) {
     for (int32_t i = 0; i < count; ++i, row += 4) {
         row[0] = row[1] = row[2] = 0;
@@ -60,15 +85,18 @@ FIBITMAP* CFreeImageReader::open() {
         return nullptr;
     // Sizes come from the file: a crafted header must not drive a huge
     // allocation in the decoder.
+    int64_t pixels = -1;
     if (FreeImage_FIFSupportsNoPixels(format)) {
         FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
         if (!header)
             return nullptr;
-        const int64_t pixels = int64_t(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
+        pixels = int64_t(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
         FreeImage_Unload(header);
-        if (pixels > kMaxPixels)
-            return nullptr;
+    } else {
+        pixels = headerPixels(path, format);
     }
+    if (pixels < 0 || pixels > kMaxPixels)
+        return nullptr;
     const int flags = format == FIF_JPEG ? jpegFlagsFor(m_targetWidth, m_targetHeight) : 0;
     FIBITMAP* bitmap = FreeImage_Load(format, path.c_str(), flags);
     if (bitmap) {

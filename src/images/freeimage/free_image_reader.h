@@ -16,8 +16,9 @@ namespace freeimage {
 /// UTF-8). The format comes from the file name; PICT and CUT files are
 /// refused (their decoders hang on damaged data). Tags of earlier loads stay;
 /// a later load overwrites those it reads again. Pictures above `kMaxPixels`
-/// (by their header, where the format can read it alone) are refused before
-/// their pixels are decoded. Made by `createFreeImageReader`; confined to
+/// by their header are refused before their pixels are decoded; so are the
+/// formats whose size cannot be read before decoding (IFF, WBMP, XBM, DDS,
+/// SGI, JPEG 2000; GIF and MNG sizes are read from their first bytes). Made by `createFreeImageReader`; confined to
 /// one thread at a time. Raises `CError`.
 class IMAGES_FREEIMAGE_EXPORT CFreeImageReader : public peru::CObject,
                                                  public virtual IFreeImageReader {

@@ -160,6 +160,21 @@ HICON loadEmbeddedIcon(const IURI* uri) {
     return getIconHandleTable()->createIcon(std::move(pixels));
 }
 
+// The picture index that an "iconfile" URI's fragment gives: -1 for none;
+// below -1 (no picture) for a fragment that is no number.
+int32_t iconFileIndex(const IURI* uri) {
+    if (!uri->hasFragment())
+        return -1;
+    String fragment = uri->getFragment();
+    if (fragment->isNull() || fragment->isEmpty())
+        return -1;
+    try {
+        return String::toInt(fragment);
+    } catch (const CError&) {
+        return -2;  // no picture has such a name: the load fails
+    }
+}
+
 }  // namespace
 
 CIconFactory::CIconFactory() : m_isVistaOrLater(isWindowsVersionAtLeast(6, 0, -1, -1)) {}
@@ -174,12 +189,12 @@ P<IIcon> CIconFactory::loadIcon(const IURI* uri) {
         const int32_t index = String::toInt(uri->getSchemeSpecificPart());
         handle = loadThemeIcon(getSystemImageList()->namesAt(index));
     } else if (uri->isScheme(String(u"iconfile"))) {
-        // The fragment picks an icon of a Windows icon library; an icon file
-        // here holds one picture, whose first size is taken.
+        // The fragment picks a picture of the icon file; without one (or
+        // with -1) the first is taken.
         P<IURI> file =
             newObject<CURI>(String(u"file"), uri->getPath(), String(SNull()), String(SNull()),
                             String(SNull()), String(SNull()), String(SNull()));
-        handle = loadImageFromURI(file.get(), kSmallIconSize, kSmallIconSize, 0);
+        handle = loadIconFileImage(uriToPathViaSystem(file.get(), 0), iconFileIndex(uri));
     } else if (uri->isScheme(String(u"winresicon"))) {
         handle = loadResourceIcon(uri);
         if (!handle) {

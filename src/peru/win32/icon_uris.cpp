@@ -11,6 +11,7 @@
 #include "peru/win32/icon_handle_table.h"
 #include "peru/win32/icon_handle_uri.h"
 #include "peru/win32/os/picture_file.h"
+#include "peru/win32/os/scalable_picture.h"
 #include "peru/win32/utf8_text.h"
 
 namespace peru::win32 {
@@ -21,6 +22,14 @@ String textOf(const std::string& utf8) { return String::fromUTF8(utf8.data(), in
 
 // Icon files larger than this on a side are no icons.
 constexpr int32_t kMaxIconSide = 1024;
+
+HICON iconOf(os::SPicturePixels& pixels) {
+    auto icon = std::make_shared<SIconPixels>();
+    icon->width = pixels.width;
+    icon->height = pixels.height;
+    icon->bgra = std::move(pixels.bgra);
+    return getIconHandleTable()->createIcon(std::move(icon));
+}
 
 }  // namespace
 
@@ -54,6 +63,15 @@ String getResourceNameFromURI(const IURI* uri) {
     return path.replace(String(u"*"), String(u"#"));
 }
 
+HINSTANCE getModuleFromURI(const IURI* uri) {
+    uint64_t number = kProgramModuleNumber;
+    String authority = uri && uri->hasAuthority() ? uri->getAuthority() : String(SNull());
+    if (!authority->isNull() && !authority->isEmpty())
+        number = uint64_t(String::toInt64(authority));
+    return number == kProgramModuleNumber ? reinterpret_cast<HINSTANCE>(kProgramModuleNumber)
+                                          : nullptr;
+}
+
 uint64_t getHandleFromURI(const IURI* uri) {
     if (!uri || !uri->hasPath())
         return 0;
@@ -67,8 +85,11 @@ HICON loadImageFromURI(const IURI* uri, int32_t width, int32_t height, uint32_t 
     if (!uri)
         return nullptr;
     const P<CIconHandleTable>& table = getIconHandleTable();
-    if (uri->isScheme(String(u"winModRes")))
-        return nullptr;
+    if (uri->isScheme(String(u"winModRes"))) {
+        // The module is still asked for, so that a bad module number raises.
+        (void)getModuleFromURI(uri);
+        return nullptr;  // no resources are compiled into the program
+    }
     if (uri->isScheme(String(u"winHandle"))) {
         if (auto* owner = castToIconHandleURI(const_cast<IURI*>(uri)))
             if (HICON handle = owner->getIconHandle(); handle && table->find(handle)) {
@@ -86,14 +107,31 @@ HICON loadImageFromURI(const IURI* uri, int32_t width, int32_t height, uint32_t 
     String path = uriToPathViaSystem(uri, 0);
     if (path->isNull() || path->isEmpty())
         return nullptr;
-    auto pixels = std::make_shared<os::SPicturePixels>();
-    if (!os::readPictureFile(toUTF8Bytes(path), kMaxIconSide, *pixels))
+    const std::string file = toUTF8Bytes(path);
+    os::SPicturePixels pixels;
+    if (os::readPictureFile(file, kMaxIconSide, pixels) ||
+        os::renderScalablePicture(file, width, height, pixels))
+        return iconOf(pixels);
+    return nullptr;
+}
+
+HICON loadIconFileImage(const String& path, int32_t index) {
+    if (path->isNull() || path->isEmpty() || index < -1)
         return nullptr;
-    auto icon = std::make_shared<SIconPixels>();
-    icon->width = pixels->width;
-    icon->height = pixels->height;
-    icon->bgra = std::move(pixels->bgra);
-    return table->createIcon(std::move(icon));
+    os::SPicturePixels pixels;
+    if (!os::readPictureFile(toUTF8Bytes(path), index < 0 ? 0 : index, kMaxIconSide, pixels))
+        return nullptr;
+    return iconOf(pixels);
+}
+
+HMENU loadMenuFromURI(const IURI* uri) {
+    if (!uri)
+        return nullptr;
+    if (uri->isScheme(String(u"winModRes")))
+        (void)getModuleFromURI(uri);
+    else if (uri->isScheme(String(u"winHandle")))
+        (void)getHandleFromURI(uri);
+    return nullptr;
 }
 
 HICON loadSmallIconFromURI(const IURI* uri, uint32_t flags) {

@@ -20,6 +20,15 @@ struct SIconHandle;
 /// dereferenced.
 using HICON = SIconHandle*;
 
+struct SModuleHandle;
+/// A module (the program or a library) as the resource loaders name it;
+/// never dereferenced.
+using HINSTANCE = SModuleHandle*;
+
+struct SMenuHandle;
+/// A menu handle; menus belong to the toolkit, so none is ever live here.
+using HMENU = SMenuHandle*;
+
 /// One message taken from a thread's queue.
 struct MSG {
     HWND hwnd = nullptr;  // null for a message of the thread itself

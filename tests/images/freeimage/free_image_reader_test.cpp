@@ -247,5 +247,29 @@ TEST(CFreeImageReaderTest, FilesItCannotReadRaiseItsErrorQuietly) {
     }
 }
 
+TEST(CFreeImageReaderTest, RefusesHugeOrUnmeasurablePicturesBeforeDecoding) {
+    lumi_test::CTempFolder folder;
+    ASSERT_EQ(lumi_test::run("cd '" + folder.path() +
+                             "' && convert -size 5x4 xc:red small.gif && convert -size 5x4 "
+                             "xc:red small.sgi && convert -size 5x4 xc:red small.mng"),
+              0);
+    // Measured from their first bytes, GIF and MNG pictures still load.
+    for (const char* name : {"small.gif", "small.mng"}) {
+        auto reader = createFreeImageReader(utf16(folder.path(name)));
+        reader->load();
+        EXPECT_EQ(reader->getWidth(), 5) << name;
+        EXPECT_EQ(reader->getHeight(), 4) << name;
+    }
+    // A logical screen of 65535 x 65535 asks for 4 GB: refused.
+    std::string gif = lumi_test::readBytes(folder.path("small.gif"));
+    gif.replace(6, 4, "\xFF\xFF\xFF\xFF");
+    folder.write("huge.gif", gif);
+    // SGI's size is known only to its decoder.
+    for (const char* name : {"huge.gif", "small.sgi"}) {
+        auto reader = createFreeImageReader(utf16(folder.path(name)));
+        EXPECT_THROW(reader->load(), CError) << name;
+    }
+}
+
 }  // namespace
 }  // namespace freeimage

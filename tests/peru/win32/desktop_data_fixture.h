@@ -1,6 +1,6 @@
 // peru/win32/desktop_data_fixture.h: a private set of freedesktop data
 // folders for the icon and file type tests: an icon theme "hicolor" whose
-// PNG icons each have a colour of their own, and a shared MIME database
+// PNG icons each have a colour of their own (and one SVG icon), and a shared MIME database
 // built by update-mime-database from a small packages file. GLib reads
 // XDG_DATA_HOME and XDG_DATA_DIRS once per process, so the folder is made
 // and pinned once, before any lookup, and removed at exit.
@@ -50,6 +50,10 @@ inline SColour iconColour(size_t index) {
     return {int(10 + 15 * index), int(250 - 12 * index), int(7 * index)};
 }
 
+/// The fixture theme's one scalable icon: an SVG filled with rgb(200,100,50)
+/// (#c86432).
+constexpr const char* kScalableIcon = "lumi-vector";
+
 /// Content types of the fixture MIME database.
 inline const char* fixtureMimePackage() {
     return R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -93,6 +97,11 @@ inline const std::string& pinDesktopData() {
                         ")' -write 'PNG32:" + dir + "/" + icons[i].name + ".png' +delete";
         }
         lumi_test::run(folders + " && " + pictures + " -size 1x1 xc:none null:");
+        // An icon the theme has only as SVG, as many of Adwaita's are.
+        lumi_test::run("mkdir -p '" + theme + "/scalable/apps'");
+        lumi_test::writeBytes(theme + "/scalable/apps/" + kScalableIcon + ".svg",
+                              R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)svg"
+                              R"svg(<rect width="64" height="64" fill="#c86432"/></svg>)svg");
         lumi_test::run("mkdir -p '" + data + "/mime/packages' '" + folder.path("home") + "'");
         lumi_test::writeBytes(data + "/mime/packages/lumi.xml", fixtureMimePackage());
         lumi_test::run("update-mime-database '" + data + "/mime' 2>/dev/null");

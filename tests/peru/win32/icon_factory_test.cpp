@@ -116,6 +116,27 @@ TEST_F(CIconFactoryTest, SystemIconURIsNameEntriesOfTheSystemImageList) {
     EXPECT_THROW(load("winsysicon:twelve"), CParseError);
 }
 
+TEST_F(CIconFactoryTest, ThemeIconsThatAreOnlySVGAreDrawnAtTheSmallIconSize) {
+    const int32_t index = getSystemImageList()->indexOf({test::kScalableIcon});
+    P<IIcon> icon = factory.loadIcon(makeSystemIconURI(index).get());
+    int32_t width = 0, height = 0;
+    icon->getSize(width, height);
+    EXPECT_EQ(width, kSmallIconSize);
+    EXPECT_EQ(height, kSmallIconSize);
+    auto pixels = dynamic_cast<IWin32Icon*>(icon.get())->getPixels();
+    const size_t middle = (8 * 16 + 8) * 4;
+    EXPECT_EQ((std::vector<uint8_t>(pixels->bgra.begin() + long(middle),
+                                    pixels->bgra.begin() + long(middle + 4))),
+              (std::vector<uint8_t>{50, 100, 200, 255}));
+    // A large icon draws the same file at its own size.
+    const std::string file =
+        test::pinDesktopData() + "/data/icons/hicolor/scalable/apps/" + test::kScalableIcon + ".svg";
+    HICON large = loadLargeIconFromURI(pathToURIViaSystem(text(file)).get(), 0);
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(getIconHandleTable()->find(large)->width, kLargeIconSize);
+    getIconHandleTable()->destroyIcon(large);
+}
+
 TEST_F(CIconFactoryTest, EmbeddedIconsKeepTheirPixelsWhicheverWayTheRowsRun) {
     std::vector<uint8_t> block(16 * 16 * 4);
     for (size_t i = 0; i < block.size(); ++i)
@@ -161,9 +182,62 @@ TEST_F(CIconFactoryTest, IconFilesLoadByFileAndIconFileURIs) {
                   (std::vector<uint8_t>{3, 2, 1, 255}));
     }
     folder.write("broken.png", "\x89PNG not really");
+    folder.write("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect");
     EXPECT_EQ(toUTF8Bytes(lumi_test::errorTextOf<CError>(
                   [&] { factory.loadIcon(folder.uri("broken.png").get()); })),
               "Error loading icon '" + textOf(folder.uri("broken.png")) + "'.");
+    EXPECT_THROW(factory.loadIcon(folder.uri("broken.svg").get()), CError);
+}
+
+TEST_F(CIconFactoryTest, IconFileURIsPickThePictureByIndex) {
+    lumi_test::CTempFolder folder;
+    ASSERT_EQ(lumi_test::run("convert -size 16x16 'xc:rgb(1,2,3)' -size 32x32 'xc:rgb(4,5,6)' '" +
+                             folder.path("two.ico") + "'"),
+              0);
+    struct SCase {
+        int32_t index;
+        int32_t size;
+        uint8_t blue;
+    };
+    const SCase cases[] = {{-1, 16, 3}, {0, 16, 3}, {1, 32, 6}};
+    for (const SCase& c : cases) {
+        P<IIcon> icon = factory.loadIcon(makeIconFileURI(text(folder.path("two.ico")), c.index).get());
+        auto pixels = dynamic_cast<IWin32Icon*>(icon.get())->getPixels();
+        EXPECT_EQ(pixels->width, c.size) << "index " << c.index;
+        EXPECT_EQ(pixels->bgra.at(0), c.blue) << "index " << c.index;
+    }
+    // No such picture: beyond the file's, a fragment that is no number, a
+    // second picture of a file that holds one.
+    const std::string file = "iconfile:" + folder.path("two.ico");
+    ASSERT_EQ(lumi_test::run("convert -size 4x4 xc:red 'PNG32:" + folder.path("one.png") + "'"), 0);
+    for (const std::string& uri : {file + "#2", file + "#-2", file + "#abc",
+                                   "iconfile:" + folder.path("one.png") + "#1"})
+        EXPECT_EQ(toUTF8Bytes(lumi_test::errorTextOf<CError>([&] { load(uri); })),
+                  "Error loading icon '" + uri + "'.");
+    EXPECT_NO_THROW(load("iconfile:" + folder.path("one.png") + "#0"));
+}
+
+TEST_F(CIconFactoryTest, ModuleResourcesAndMenusAreMissingAndBadNumbersRaise) {
+    // Programs carry no resources: every resource is a missing one.
+    EXPECT_EQ(loadSmallIconFromURI(makeURI(text("winModRes:/*101")).get(), 0), nullptr);
+    EXPECT_EQ(loadSmallIconFromURI(makeURI(text("winModRes://1/APPICON")).get(), 0), nullptr);
+    EXPECT_EQ(toUTF8Bytes(lumi_test::errorTextOf<CError>([&] { load("winModRes:/*101"); })),
+              "Error loading icon 'winModRes:/*101'.");
+    EXPECT_EQ(loadMenuFromURI(makeURI(text("winModRes:/*102")).get()), nullptr);
+    EXPECT_EQ(loadMenuFromURI(makeURI(text("winHandle:/77")).get()), nullptr);
+    EXPECT_EQ(loadMenuFromURI(makeURI(text("file:///tmp/menu")).get()), nullptr);
+
+    // Only the program's own module is known; no number becomes a pointer.
+    EXPECT_EQ(getModuleFromURI(makeURI(text("winModRes:/*1")).get()),
+              reinterpret_cast<HINSTANCE>(kProgramModuleNumber));
+    EXPECT_EQ(getModuleFromURI(makeURI(text("winModRes://1/*1")).get()),
+              reinterpret_cast<HINSTANCE>(kProgramModuleNumber));
+    EXPECT_EQ(getModuleFromURI(makeURI(text("winModRes://140737/*1")).get()), nullptr);
+
+    // A module or handle number that is no number raises.
+    EXPECT_THROW(load("winModRes://shell/*101"), CParseError);
+    EXPECT_THROW(loadMenuFromURI(makeURI(text("winModRes://shell/*101")).get()), CParseError);
+    EXPECT_THROW(loadMenuFromURI(makeURI(text("winHandle:/menu")).get()), CParseError);
 }
 
 TEST_F(CIconFactoryTest, HandleURIsPassTheirIconOnAndTextHandlesGiveCopies) {

@@ -56,6 +56,27 @@ std::string findInSizeFolder(const fs::path& folder, const std::string& file) {
     return {};
 }
 
+// The theme's icon `name`: a PNG of exactly `size` first, then a scalable
+// SVG (drawn at any size), then a PNG of the nearest other size.
+std::string findInTheme(const fs::path& theme, const std::string& name, int size) {
+    const std::vector<std::pair<int, fs::path>> folders = sizeFolders(theme, size);
+    auto sized = folders.begin();
+    for (; sized != folders.end() && sized->first == size; ++sized) {
+        std::string found = findInSizeFolder(sized->second, name + ".png");
+        if (!found.empty())
+            return found;
+    }
+    std::string scalable = findInSizeFolder(theme / "scalable", name + ".svg");
+    if (!scalable.empty())
+        return scalable;
+    for (; sized != folders.end(); ++sized) {
+        std::string found = findInSizeFolder(sized->second, name + ".png");
+        if (!found.empty())
+            return found;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string findThemeIcon(const std::vector<std::string>& names, int size) {
@@ -67,12 +88,9 @@ std::string findThemeIcon(const std::vector<std::string>& names, int size) {
         const std::string file = name + ".png";
         for (const char* theme : kThemes)
             for (const std::string& data : folders) {
-                const fs::path themeFolder = fs::path(data) / "icons" / theme;
-                for (const auto& sized : sizeFolders(themeFolder, size)) {
-                    std::string found = findInSizeFolder(sized.second, file);
-                    if (!found.empty())
-                        return found;
-                }
+                std::string found = findInTheme(fs::path(data) / "icons" / theme, name, size);
+                if (!found.empty())
+                    return found;
             }
         for (const std::string& data : folders) {
             fs::path loose = fs::path(data) / "icons" / file;

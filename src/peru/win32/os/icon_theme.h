@@ -8,12 +8,12 @@
 
 namespace peru::win32::os {
 
-/// The PNG file of the first of `names` that an icon theme holds, looked up
-/// in the themes "Adwaita" and then "hicolor" under the "icons" folder of
-/// each data folder (`dataFolders`), and last in "/usr/share/pixmaps". Of a
-/// theme's "<n>x<n>" folders (any context inside) the one of `size` wins,
-/// else the smallest larger one, else the largest. Empty when none is found.
-/// Scalable (SVG) icons are not taken.
+/// The picture file of the first of `names` that an icon theme holds, looked
+/// up in the themes "Adwaita" and then "hicolor" under the "icons" folder of
+/// each data folder (`dataFolders`), and last in "/usr/share/pixmaps". In a
+/// theme (any context inside) a PNG of the "<n>x<n>" folder of `size` wins,
+/// then an SVG of the "scalable" folder, then a PNG of the smallest larger
+/// size, else of the largest. Empty when none is found.
 PERU_EXPORT std::string findThemeIcon(const std::vector<std::string>& names, int size);
 
 }  // namespace peru::win32::os

@@ -21,5 +21,10 @@ struct SPicturePixels {
 /// of an icon file its first picture). False, with nothing printed, when the
 /// file is missing or unreadable or larger than `maxSide` on a side.
 PERU_EXPORT bool readPictureFile(const std::string& path, int32_t maxSide, SPicturePixels& pixels);
+/// The same for picture `index` of the file (from 0): the pages of an icon
+/// file; any other file has only picture 0. False for an index beyond the
+/// file's pictures.
+PERU_EXPORT bool readPictureFile(const std::string& path, int32_t index, int32_t maxSide,
+                                 SPicturePixels& pixels);
 
 }  // namespace peru::win32::os
