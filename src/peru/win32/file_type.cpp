@@ -24,4 +24,6 @@ P<IURI> CFileType::getIconURI() {
 
 P<IConstEnum> CFileType::getExtensions() { return m_extensions->createConstEnum(); }
 
+P<CFileType> makeFileType() { return newObject<CFileType>(); }
+
 }  // namespace peru::win32

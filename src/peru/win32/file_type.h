@@ -9,9 +9,10 @@ namespace peru::win32 {
 
 /// A file type: name, perceived type, extensions, and an icon given as a
 /// URI or as an index of the system image list. Made empty (no name, no
-/// extensions, no icon, index -1, perceived type unknown) with `newObject`
+/// extensions, no icon, index -1, perceived type unknown) by `makeFileType`
 /// and filled by the file types manager before anyone else sees it; read by
-/// any thread afterwards.
+/// any thread afterwards. There is no shell information
+/// record here: the manager fills types from the shared MIME database.
 class PERU_EXPORT CFileType : public CObject, public virtual IWin32FileType {
 public:
     CFileType();
@@ -41,5 +42,8 @@ private:
     P<IURI> m_iconURI;
     int32_t m_iconIndex = -1;
 };
+
+/// A new empty file type.
+PERU_EXPORT P<CFileType> makeFileType();
 
 }  // namespace peru::win32

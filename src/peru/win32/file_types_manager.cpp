@@ -39,7 +39,7 @@ int32_t perceivedTypeOf(const os::SContentType& type) {
 String textOf(const std::string& utf8) { return String::fromUTF8(utf8.data(), int(utf8.size())); }
 
 P<CFileType> makeType(const String& extension, const os::SContentType& content) {
-    P<CFileType> type = newObject<CFileType>();
+    P<CFileType> type = makeFileType();
     type->addExtension(extension);
     type->setTypeName(textOf(content.description));
     type->setPerceivedType(perceivedTypeOf(content));
@@ -138,7 +138,7 @@ std::vector<P<IFileType>> CFileTypesManager::loadList() {
         auto members = index.find(perceived);
         if (members == index.end())
             continue;
-        P<CFileType> group = newObject<CFileType>();
+        P<CFileType> group = makeFileType();
         group->setTypeName(perceivedTypeName(perceived));
         group->setPerceivedType(perceived);
         group->setPerceivedTypeGroup(true);
