@@ -194,7 +194,8 @@ P<IIcon> CIconFactory::loadIcon(const IURI* uri) {
         P<IURI> file =
             newObject<CURI>(String(u"file"), uri->getPath(), String(SNull()), String(SNull()),
                             String(SNull()), String(SNull()), String(SNull()));
-        handle = loadIconFileImage(uriToPathViaSystem(file.get(), 0), iconFileIndex(uri));
+        handle = loadIconFileImage(uriToPathViaSystem(file.get(), 0), iconFileIndex(uri),
+                                   kSmallIconSize, kSmallIconSize);
     } else if (uri->isScheme(String(u"winresicon"))) {
         handle = loadResourceIcon(uri);
         if (!handle) {

@@ -115,13 +115,15 @@ HICON loadImageFromURI(const IURI* uri, int32_t width, int32_t height, uint32_t 
     return nullptr;
 }
 
-HICON loadIconFileImage(const String& path, int32_t index) {
+HICON loadIconFileImage(const String& path, int32_t index, int32_t width, int32_t height) {
     if (path->isNull() || path->isEmpty() || index < -1)
         return nullptr;
+    const std::string file = toUTF8Bytes(path);
     os::SPicturePixels pixels;
-    if (!os::readPictureFile(toUTF8Bytes(path), index < 0 ? 0 : index, kMaxIconSide, pixels))
-        return nullptr;
-    return iconOf(pixels);
+    if (os::readPictureFile(file, index < 0 ? 0 : index, kMaxIconSide, pixels) ||
+        (index <= 0 && os::renderScalablePicture(file, width, height, pixels)))
+        return iconOf(pixels);
+    return nullptr;
 }
 
 HMENU loadMenuFromURI(const IURI* uri) {

@@ -48,8 +48,10 @@ PERU_EXPORT uint64_t getHandleFromURI(const IURI* uri);
 /// it does not serve.
 PERU_EXPORT HICON loadImageFromURI(const IURI* uri, int32_t width, int32_t height, uint32_t flags);
 /// Picture `index` of the icon file at `path` (its pages, from 0; -1 or 0 is
-/// the first), or null when there is no such picture.
-PERU_EXPORT HICON loadIconFileImage(const String& path, int32_t index);
+/// the first; an SVG, drawn at `width` x `height`, has only the first), or
+/// null when there is no such picture.
+PERU_EXPORT HICON loadIconFileImage(const String& path, int32_t index, int32_t width,
+                                    int32_t height);
 /// The menu of a URI, or null. Menus are the toolkit's and programs carry no
 /// resources here, so this is null for every URI; a "winModRes" URI with an
 /// authority or a "winHandle" URI whose path is no number still raises

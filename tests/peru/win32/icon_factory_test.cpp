@@ -135,6 +135,10 @@ TEST_F(CIconFactoryTest, ThemeIconsThatAreOnlySVGAreDrawnAtTheSmallIconSize) {
     ASSERT_NE(large, nullptr);
     EXPECT_EQ(getIconHandleTable()->find(large)->width, kLargeIconSize);
     getIconHandleTable()->destroyIcon(large);
+    // An icon file URI may name an SVG too; it holds one picture.
+    P<IIcon> fromFile = factory.loadIcon(makeIconFileURI(text(file), -1).get());
+    EXPECT_EQ(dynamic_cast<IWin32Icon*>(fromFile.get())->getPixels()->width, kSmallIconSize);
+    EXPECT_THROW(factory.loadIcon(makeIconFileURI(text(file), 1).get()), CError);
 }
 
 TEST_F(CIconFactoryTest, EmbeddedIconsKeepTheirPixelsWhicheverWayTheRowsRun) {
