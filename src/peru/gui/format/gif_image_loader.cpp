@@ -1,6 +1,7 @@
 // peru/gui/format/gif_image_loader.cpp: GIF blocks, LZW data and row order.
 #include "peru/gui/format/gif_image_loader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -21,7 +22,17 @@ namespace {
 constexpr const char* kIgnoreExtension = "peru.gui.CGIFImageLoader.ignoreExtension";
 constexpr int32_t kShareRead = 1;
 constexpr int32_t kMaxCodeWidth = 12;
-constexpr int32_t kWriterGrowth = 8192;
+constexpr int64_t kWriterGrowth = 8192;
+
+// The index buffer grows by a fixed step; a step of 8192 bytes made large
+// pictures quadratic (a 2048 x 2048 picture copied its buffer 512 times).
+// An eighth of the size the header announces keeps it to a few copies, and
+// a crafted header that announces a huge picture over little data still
+// reserves only that eighth (at most 32 MB).
+int32_t writerGrowthFor(int64_t pixelCount, int32_t colourBits) {
+    const int64_t bytes = (pixelCount * colourBits + 7) / 8;
+    return int32_t(std::max(kWriterGrowth, bytes / 8));
+}
 
 bool hasGIFName(const IURI* uri) {
     if (!uri || !uri->hasPath())
@@ -143,7 +154,8 @@ P<IImage> decode(IInStream* stream, const IURI* uri) {
 
     CLZWDecoder decoder(kMaxCodeWidth, (1 << minimumCodeSize) - 1, minimumCodeSize + 1,
                         colourBits);
-    auto writer = newObject<CBitWriter>(CBitReader::kLeastSignificantFirst, kWriterGrowth);
+    auto writer = newObject<CBitWriter>(CBitReader::kLeastSignificantFirst,
+                                        writerGrowthFor(pixelCount, colourBits));
     decoder.setWriter(writer);
     // The index buffer's last byte is padded, so its length alone cannot
     // tell that indices are missing.
