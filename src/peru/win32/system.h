@@ -44,6 +44,7 @@ public:
     void addManager(IWorkerManager* manager) override;
     void removeManager(IWorkerManager* manager) override;
     void addWorker(IWorker* worker) override;
+    void addOwnedWorker(IWorker* worker) override;
     void addWorkerManager(IWorkerManager* manager) override;
     void removeWorker(IWorker* worker) override;
     void workerIntervalChanged(IWorker* worker) override;
