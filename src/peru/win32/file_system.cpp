@@ -371,6 +371,22 @@ void CFileSystem::copyLink(const IURI* source, const IURI* target, bool overwrit
     throw CFileError(text, nullptr);
 }
 
+void CFileSystem::renameEntry(const IURI* source, const IURI* target, bool overwrite) {
+    if (!isFileURI(source) || !isFileURI(target))
+        throw CMethodNotImplementedError(u"CFileSystem::renameEntry");
+    std::string sourcePath = toLocalPath(source);
+    std::string targetPath = toLocalPath(target);
+    int error = os::renameEntry(sourcePath, targetPath, overwrite);
+    if (error == 0)
+        return;
+    String text = localize(u"peru.CFileSystem.RenameFailed",
+                           u"Error renaming '%SRC%' to '%DEST%' (%MSG%).")
+                      .replace(u"%SRC%", source->getDescription())
+                      .replace(u"%DEST%", target->getDescription())
+                      .replace(u"%MSG%", errnoText(error));
+    throw CFileError(text, nullptr);
+}
+
 bool CFileSystem::createFolder(const IURI* uri, bool failIfExists) {
     std::string path = toLocalPath(uri);
     auto fail = [uri](int error) -> bool {

@@ -59,6 +59,9 @@ public:
     bool deleteFolderTree(const IURI* uri, bool undoable) override;
     bool createFolder(const IURI* uri, bool failIfExists) override;
     void copyLink(const IURI* source, const IURI* target, bool overwrite) override;
+    /// Renames within the local file system ("file" URIs only; the folder
+    /// form of a URI names the same entry).
+    void renameEntry(const IURI* source, const IURI* target, bool overwrite) override;
 
     /// Tells the listeners, last added first, that a volume came or went.
     void notifyVolumeChange(IFileSystemVolume* volume, bool added);
