@@ -4,6 +4,7 @@
 #include "peru/win32/file_system_paths.h"
 #include "peru/win32/os/content_type.h"
 #include "peru/win32/os/file_status.h"
+#include "peru/win32/shell_icon.h"
 #include "peru/win32/utf8_text.h"
 
 namespace peru::win32 {
@@ -101,6 +102,29 @@ P<CItemIDList> CShellFolder::parseDisplayName(const String& name) const {
         }
     }
     raiseParseError(name, -2);
+}
+
+int32_t CShellFolder::getIconIndexOf(const CItemIDList& relative, bool open) const {
+    try {
+        return shellIconIndex(describeItem(relative), open);
+    } catch (const CError&) {
+        return -1;  // an item this folder cannot hold has no icon
+    }
+}
+
+P<IIcon> CShellFolder::getIcon(const CItemIDList& relative, bool open) const {
+    try {
+        return shellIconOf(describeItem(relative), open);
+    } catch (const CError&) {
+        return nullptr;  // an item this folder cannot hold has no icon
+    }
+}
+
+P<IIcon> CShellFolder::getShellIcon(const CItemIDList& absolute, bool open) {
+    SShellLocation location;
+    if (!resolveShellList(absolute, location))
+        return nullptr;
+    return shellIconOf(location, open);
 }
 
 }  // namespace peru::win32

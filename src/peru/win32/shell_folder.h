@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "peru/i_icon.h"
 #include "peru/object.h"
 #include "peru/p.h"
 #include "peru/string.h"
@@ -44,6 +45,14 @@ public:
     /// ITEMIDLIST from path or name:" + the name + " result:" + a code
     /// (-2 no such item, -22 a name that is no entry name).
     P<CItemIDList> parseDisplayName(const String& name) const;
+    /// The system image list's index of the item's icon; -1 for an item
+    /// this folder cannot hold.
+    int32_t getIconIndexOf(const CItemIDList& relative, bool open) const;
+    /// The item's small icon; null when it has none.
+    P<IIcon> getIcon(const CItemIDList& relative, bool open) const;
+    /// The small icon of the item of an absolute list; null when the list
+    /// names no item of our namespace or no theme has an icon for it.
+    static P<IIcon> getShellIcon(const CItemIDList& absolute, bool open);
 
 private:
     CItemIDList m_list;

@@ -157,6 +157,9 @@ TEST_F(CFileSystemTest, FileObjectsReportSizeTimesHiddenAndReadOnly) {
 
     P<IFileObject> hidden = fileSystem->getFileObject(temp.uri(".hidden").get());
     EXPECT_TRUE(hidden->isFile());
+    EXPECT_EQ(kFileObjectFile, hidden->getKind());
+    EXPECT_FALSE(hidden->hasSubFolders());
+    EXPECT_FALSE(hidden->isFileSystemAncestor());
     EXPECT_TRUE(hidden->isHidden());
     EXPECT_FALSE(hidden->isReadOnly());
     EXPECT_EQ(5, hidden->getSize());
@@ -169,6 +172,9 @@ TEST_F(CFileSystemTest, FileObjectsReportSizeTimesHiddenAndReadOnly) {
     EXPECT_TRUE(plain->isReadOnly());
     P<IFileObject> folder = fileSystem->getFileObject(temp.uri("").get());
     EXPECT_TRUE(folder->isFolder());
+    EXPECT_EQ(kFileObjectFolder, folder->getKind());
+    EXPECT_TRUE(folder->hasSubFolders());
+    EXPECT_TRUE(folder->isFileSystemAncestor());
     EXPECT_TRUE(folder->getURI()->isFolder());
     EXPECT_THROW(fileSystem->getFileObject(temp.uri("missing").get()), CFileNotFoundError);
 }
