@@ -16,6 +16,7 @@
 #include "peru/win32/error_text.h"
 #include "peru/win32/file_information.h"
 #include "peru/win32/file_system_file_object.h"
+#include "peru/win32/file_system_icon.h"
 #include "peru/win32/file_system_folder_cursor.h"
 #include "peru/win32/file_system_paths.h"
 #include "peru/win32/file_system_volume.h"
@@ -254,7 +255,7 @@ P<IFileObject> CFileSystem::getFileObject(const IURI* uri) {
     return newObject<CShellFileObject>(newObject<CShellFolder>(*parent), *last);
 }
 
-P<IBase> CFileSystem::getIcon() { return nullptr; }
+P<IBase> CFileSystem::getIcon() { return makeFileSystemIconURI(); }
 
 P<IBase> CFileSystem::queryURIObject(const IURI*) { return nullptr; }
 

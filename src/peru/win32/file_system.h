@@ -49,6 +49,8 @@ public:
     P<IFileObjectCursor> createShellFolderCursor(const IURI* uri) override;
     bool isVirtualURI(const IURI* uri) override;
     P<IFileObject> getFileObject(const IURI* uri) override;
+    /// A new "embeddedresourceicon" URI (`IURI`) of the file system's own
+    /// 16 x 16 icon.
     P<IBase> getIcon() override;
     P<IBase> queryURIObject(const IURI* uri) override;
     P<IFileInformation> getFileInformation(const IURI* uri) override;
