@@ -45,6 +45,17 @@ public:
     /// ITEMIDLIST from path or name:" + the name + " result:" + a code
     /// (-2 no such item, -22 a name that is no entry name).
     P<CItemIDList> parseDisplayName(const String& name) const;
+    /// The item's SFGAO attributes (win32_types.h) within `mask`: file
+    /// system for an item with a path, folder, file-system ancestor and has
+    /// subfolders for folders with a path and for the computer, hidden for
+    /// a name beginning with ".", read-only for an entry without write bit.
+    /// "Error obtaining shell folder item information." for an item this
+    /// folder cannot hold.
+    uint32_t getAttributesOf(const CItemIDList& relative, uint32_t mask) const;
+    /// The file of the item's icon (a theme's PNG file) and its index (0);
+    /// false, with the null String and -1, when no theme has one.
+    bool getIconLocation(const CItemIDList& relative, bool open, String& file,
+                         int32_t& index) const;
     /// The system image list's index of the item's icon; -1 for an item
     /// this folder cannot hold.
     int32_t getIconIndexOf(const CItemIDList& relative, bool open) const;

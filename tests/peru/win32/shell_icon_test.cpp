@@ -4,6 +4,8 @@
 // cursors' sub-cursors.
 #include "peru/win32/shell_icon.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
@@ -23,6 +25,7 @@
 #include "peru/win32/shell_namespace.h"
 #include "peru/win32/shell_uri.h"
 #include "peru/win32/utf8_text.h"
+#include "peru/win32/win32_types.h"
 #include "support/error_text.h"
 #include "support/temp_folder.h"
 
@@ -125,6 +128,35 @@ TEST_F(CShellIconTest, FileObjectsKeepTheirIconsAndKnowTheirKind) {
     EXPECT_FALSE(shellFile->isFileSystemAncestor());
     EXPECT_TRUE(showsThemeIcon(shellFile->getIcon(false), "text-x-generic"));
     EXPECT_EQ(shellFile->getIcon(false).get(), shellFile->getIcon(false).get());
+}
+
+TEST_F(CShellIconTest, ShellFoldersAnswerAttributesAndIconFiles) {
+    temp.write(".hidden", "");
+    ::chmod(temp.path("notes.txt").c_str(), 0444);
+    P<CShellFolder> folder = newObject<CShellFolder>(*itemIDListFromPath(temp.path(""), true));
+    auto item = [&](const char* name) { return folder->parseDisplayName(String(name)); };
+    const uint32_t all = 0xFFFFFFFF;
+    EXPECT_EQ(SFGAO_FILESYSTEM | SFGAO_FOLDER | SFGAO_FILESYSANCESTOR | SFGAO_HASSUBFOLDER,
+              folder->getAttributesOf(*item("folder"), all));
+    EXPECT_EQ(SFGAO_FILESYSTEM | SFGAO_READONLY, folder->getAttributesOf(*item("notes.txt"), all));
+    EXPECT_EQ(SFGAO_HIDDEN, folder->getAttributesOf(*item(".hidden"), SFGAO_HIDDEN));
+    EXPECT_EQ(0u, folder->getAttributesOf(*item("notes.txt"), SFGAO_FOLDER));
+
+    P<CShellFolder> desktop = newObject<CShellFolder>(CItemIDList());
+    CItemIDList trash;
+    trash.appendItem(makeShellItem(EShellItemKind::kPlace, "trash"));
+    EXPECT_EQ(SFGAO_FOLDER | SFGAO_HASSUBFOLDER, desktop->getAttributesOf(trash, all));
+    EXPECT_THROW(desktop->getAttributesOf(CItemIDList(), all), CError);
+
+    String file;
+    int32_t index = 7;
+    ASSERT_TRUE(folder->getIconLocation(*item("folder"), true, file, index));
+    EXPECT_EQ(0, index);
+    EXPECT_EQ("folder-open.png", std::filesystem::path(toUTF8Bytes(file)).filename().string());
+    EXPECT_EQ(folder->getIconIndexOf(*item("folder"), true),
+              folder->getIconIndexOf(*item("folder"), true));
+    EXPECT_NE(folder->getIconIndexOf(*item("folder"), true),
+              folder->getIconIndexOf(*item("folder"), false));
 }
 
 TEST_F(CShellIconTest, CursorsGiveIconsAndSubCursorsOfFolders) {
