@@ -9,7 +9,8 @@ String readRegistryString(ERegistryBaseKey root, const String& keyPath, const St
                           const String& defaultValue) {
     String value{SNull()};
     try {
-        P<CRegistryValueStore> store = newObject<CRegistryValueStore>(root, keyPath, kValueStoreRead);
+        P<CRegistryValueStore> store =
+            newObject<CRegistryValueStore>(root, keyPath, kValueStoreRead);
         value = store->getString(valueName, String(SNull()), nullptr);
     } catch (const CException&) {
         // The caller asked a question with a fallback: whatever kept the

@@ -38,10 +38,9 @@ TEST(ReadRegistryStringTest, AnswersTheTextOrTheFallback) {
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(cases[i].expected,
-                  toUTF8Bytes(readRegistryString(ERegistryBaseKey::currentUser,
-                                                 String(cases[i].key), String(cases[i].value),
-                                                 String(u"fallback"))));
+        EXPECT_EQ(cases[i].expected, toUTF8Bytes(readRegistryString(
+                                         ERegistryBaseKey::currentUser, String(cases[i].key),
+                                         String(cases[i].value), String(u"fallback"))));
     }
     EXPECT_EQ("fallback", toUTF8Bytes(readRegistryString(ERegistryBaseKey::localMachine, key,
                                                          u"Personal", u"fallback")));
