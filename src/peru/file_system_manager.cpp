@@ -499,8 +499,7 @@ void CFileSystemManager::copyFolderTree(const IURI* source, const IURI* target, 
     deleteFolderTree(sibling.get(), false);
 }
 
-void CFileSystemManager::copyFolderEntries(const IURI* source, const IURI* target,
-                                           bool overwrite) {
+void CFileSystemManager::copyFolderEntries(const IURI* source, const IURI* target, bool overwrite) {
     if (folderExists(target)) {
         throw makeCopyError("peru.CFileSystemManager.MoveFolderFailed.FolderExists",
                             "Error moving folder '%SRC%' to '%DEST%'. The folder already exists.",

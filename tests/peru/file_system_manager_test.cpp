@@ -265,8 +265,7 @@ TEST(CFileSystemManagerMoveFolderTest, OverwriteKeepsTheOldTargetUntilTheCopySuc
     P<CFileSystemManager> manager = newObject<CFileSystemManager>();
     manager->addFileSystem(newObject<CFailingCopyFileSystem>().get());
     temp.write("a/bad", "fails");
-    EXPECT_THROW(manager->moveFolder(temp.uri("a/").get(), temp.uri("b/").get(), true),
-                 CFileError);
+    EXPECT_THROW(manager->moveFolder(temp.uri("a/").get(), temp.uri("b/").get(), true), CFileError);
     EXPECT_EQ("old", temp.read("b/old"));
     EXPECT_FALSE(temp.exists("b.partial1"));
     EXPECT_EQ("fails", temp.read("a/bad"));

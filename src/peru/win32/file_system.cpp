@@ -16,8 +16,8 @@
 #include "peru/win32/error_text.h"
 #include "peru/win32/file_information.h"
 #include "peru/win32/file_system_file_object.h"
-#include "peru/win32/file_system_icon.h"
 #include "peru/win32/file_system_folder_cursor.h"
+#include "peru/win32/file_system_icon.h"
 #include "peru/win32/file_system_paths.h"
 #include "peru/win32/file_system_volume.h"
 #include "peru/win32/os/file_tree.h"
@@ -380,11 +380,11 @@ void CFileSystem::renameEntry(const IURI* source, const IURI* target, bool overw
     int error = os::renameEntry(sourcePath, targetPath, overwrite);
     if (error == 0)
         return;
-    String text = localize(u"peru.CFileSystem.RenameFailed",
-                           u"Error renaming '%SRC%' to '%DEST%' (%MSG%).")
-                      .replace(u"%SRC%", source->getDescription())
-                      .replace(u"%DEST%", target->getDescription())
-                      .replace(u"%MSG%", errnoText(error));
+    String text =
+        localize(u"peru.CFileSystem.RenameFailed", u"Error renaming '%SRC%' to '%DEST%' (%MSG%).")
+            .replace(u"%SRC%", source->getDescription())
+            .replace(u"%DEST%", target->getDescription())
+            .replace(u"%MSG%", errnoText(error));
     throw CFileError(text, nullptr);
 }
 

@@ -16,8 +16,8 @@
 #include "peru/win32/desktop_data_fixture.h"
 #include "peru/win32/desktop_file_object.h"
 #include "peru/win32/file_system.h"
-#include "peru/win32/file_system_paths.h"
 #include "peru/win32/file_system_folder_cursor.h"
+#include "peru/win32/file_system_paths.h"
 #include "peru/win32/i_win32_icon.h"
 #include "peru/win32/icon_handle_table.h"
 #include "peru/win32/shell_folder.h"
@@ -119,11 +119,8 @@ TEST_F(CShellIconTest, FileObjectsKeepTheirIconsAndKnowTheirKind) {
         fileSystem->getFileObject(makeURI(String("shellid:/10636f6d7075746572/")).get());
     EXPECT_TRUE(computer->isFileSystemAncestor());
 
-    P<IFileObject> shellFile =
-        fileSystem->getFileObject(itemIDListToShellURI(*itemIDListFromPath(temp.path("notes.txt"),
-                                                                           false),
-                                                       false)
-                                      .get());
+    P<IFileObject> shellFile = fileSystem->getFileObject(
+        itemIDListToShellURI(*itemIDListFromPath(temp.path("notes.txt"), false), false).get());
     EXPECT_EQ(kFileObjectFile, shellFile->getKind());
     EXPECT_FALSE(shellFile->isFileSystemAncestor());
     EXPECT_TRUE(showsThemeIcon(shellFile->getIcon(false), "text-x-generic"));
