@@ -8,6 +8,17 @@
 
 namespace peru {
 
+/// 0 to 15 for a hexadecimal digit of either case, -1 for any other character.
+constexpr int hexDigitValue(char32_t c) {
+    if (c >= '0' && c <= '9')
+        return static_cast<int>(c - '0');
+    if (c >= 'a' && c <= 'f')
+        return static_cast<int>(c - 'a') + 10;
+    if (c >= 'A' && c <= 'F')
+        return static_cast<int>(c - 'A') + 10;
+    return -1;
+}
+
 /// Two lower-case digits per byte, high nibble first.
 PERU_EXPORT String bytesToHex(const void* bytes, int32_t n);
 

@@ -4,25 +4,11 @@
 #include <string>
 
 #include "peru/exception.h"
+#include "peru/hex_text.h"
 #include "peru/string_format.h"
 #include "peru/string_tokenizer_enum.h"
 
 namespace peru {
-
-namespace {
-
-/// 0 to 15, or -1 for a character that is no hexadecimal digit.
-int hexValue(uint32_t c) {
-    if (c >= '0' && c <= '9')
-        return static_cast<int>(c - '0');
-    if (c >= 'A' && c <= 'F')
-        return static_cast<int>(c - 'A' + 10);
-    if (c >= 'a' && c <= 'f')
-        return static_cast<int>(c - 'a' + 10);
-    return -1;
-}
-
-}  // namespace
 
 CMacAddress::CMacAddress() { parse(String("00-00-00-00-00-00")); }
 
@@ -69,8 +55,8 @@ void CMacAddress::parse(const String& text) {
         throw reject();
     }
     for (size_t i = 0; i < m_bytes.size(); ++i) {
-        const int high = hexValue(pairs[2 * i]);
-        const int low = hexValue(pairs[2 * i + 1]);
+        const int high = hexDigitValue(pairs[2 * i]);
+        const int low = hexDigitValue(pairs[2 * i + 1]);
         if (high < 0 || low < 0)
             throw reject();
         m_bytes[i] = static_cast<uint8_t>(high * 16 + low);

@@ -1,6 +1,8 @@
 // peru/uri_text.cpp: escaping, decoding, dot segments and path parts of URIs.
 #include "peru/uri_text.h"
 
+#include "peru/hex_text.h"
+
 #include <charconv>
 #include <cstring>
 
@@ -22,22 +24,12 @@ bool inSet(char16_t c, const char* set) {
     return false;
 }
 
-int hexValue(char16_t c) {
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
 /// The byte of an escape at `i`, or -1 when no escape starts there.
 int escapedByte(const std::u16string& text, size_t i) {
     if (i + 2 >= text.size() || text[i] != u'%')
         return -1;
-    int high = hexValue(text[i + 1]);
-    int low = hexValue(text[i + 2]);
+    int high = hexDigitValue(text[i + 1]);
+    int low = hexDigitValue(text[i + 2]);
     return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 

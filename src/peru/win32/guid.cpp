@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "peru/cast.h"
+#include "peru/hex_text.h"
 #include "peru/object_error.h"
 #include "peru/win32/utf8_text.h"
 
@@ -12,21 +13,11 @@ namespace peru::win32 {
 
 namespace {
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 /// Reads `digits` hexadecimal digits at `text`; false on any other character.
 bool readHex(const char* text, int digits, uint64_t& value) {
     value = 0;
     for (int i = 0; i < digits; ++i) {
-        int digit = hexValue(text[i]);
+        int digit = hexDigitValue(text[i]);
         if (digit < 0)
             return false;
         value = value << 4 | static_cast<uint64_t>(digit);

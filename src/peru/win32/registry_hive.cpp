@@ -10,6 +10,7 @@
 
 #include <tinyxml.h>
 
+#include "peru/hex_text.h"
 #include "peru/localize.h"
 #include "peru/parse_error.h"
 #include "peru/string.h"
@@ -43,23 +44,13 @@ std::string toHex(const std::string& bytes) {
     return text;
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 bool fromHex(const char* text, std::string& bytes) {
     size_t length = std::strlen(text);
     if (length % 2)
         return false;
     bytes.clear();
     for (size_t i = 0; i < length; i += 2) {
-        int high = hexDigit(text[i]), low = hexDigit(text[i + 1]);
+        int high = hexDigitValue(text[i]), low = hexDigitValue(text[i + 1]);
         if (high < 0 || low < 0)
             return false;
         bytes += static_cast<char>(high * 16 + low);

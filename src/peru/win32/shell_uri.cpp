@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "peru/hex_text.h"
 #include "peru/parse_error.h"
 #include "peru/uri.h"
 #include "peru/uri_error.h"
@@ -9,20 +10,6 @@
 #include "peru/win32/utf8_text.h"
 
 namespace peru::win32 {
-
-namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 P<IURI> itemIDListToShellURI(const CItemIDList& list, bool folder) {
     static const char kDigits[] = "0123456789abcdef";
@@ -58,8 +45,8 @@ P<CItemIDList> shellURIToItemIDList(const IURI* uri) {
         if (end > start) {
             CItemIDList::Bytes data;
             for (size_t i = start; i + 1 < end; i += 2) {
-                int high = hexValue(path[i]);
-                int low = hexValue(path[i + 1]);
+                int high = hexDigitValue(path[i]);
+                int low = hexDigitValue(path[i + 1]);
                 if (high < 0 || low < 0) {
                     throw CParseError(String(u"Error parsing hex data."));
                 }

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "peru/exception.h"
+#include "peru/hex_text.h"
 #include "peru/localize.h"
 #include "peru/win32/error_text.h"
 #include "peru/win32/utf8_text.h"
@@ -40,20 +41,10 @@ std::string trimBlanks(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 /// Two hexadecimal digits as a printable character; -1 when they are not.
 int printableCode(char high, char low) {
-    int a = hexDigit(high);
-    int b = hexDigit(low);
+    int a = hexDigitValue(high);
+    int b = hexDigitValue(low);
     if (a < 0 || b < 0)
         return -1;
     int code = a * 16 + b;

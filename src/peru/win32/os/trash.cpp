@@ -11,6 +11,7 @@
 
 #include <gio/gio.h>
 
+#include "peru/hex_text.h"
 #include "peru/win32/os/user_folders.h"
 
 namespace peru::win32::os {
@@ -19,22 +20,12 @@ namespace {
 
 constexpr char kInfoSuffix[] = ".trashinfo";
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 /// "%XX" escapes decoded; a broken escape stays as written.
 std::string percentDecoded(const std::string& text) {
     std::string decoded;
     for (size_t i = 0; i < text.size(); ++i) {
-        int high = i + 2 < text.size() ? hexDigit(text[i + 1]) : -1;
-        int low = i + 2 < text.size() ? hexDigit(text[i + 2]) : -1;
+        int high = i + 2 < text.size() ? hexDigitValue(text[i + 1]) : -1;
+        int low = i + 2 < text.size() ? hexDigitValue(text[i + 2]) : -1;
         if (text[i] == '%' && high >= 0 && low >= 0) {
             decoded += static_cast<char>(high << 4 | low);
             i += 2;

@@ -1,20 +1,12 @@
 #include "peru/win32/os/udev_database.h"
 
+#include "peru/hex_text.h"
+
 #include <fstream>
 
 namespace peru::win32::os {
 
 namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::string deviceName(uint32_t major, uint32_t minor) {
     return std::to_string(major) + ":" + std::to_string(minor);
@@ -59,8 +51,8 @@ std::string decodeUdevEscapes(const std::string& text) {
     std::string decoded;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == 'x' &&
-            hexValue(text[i + 2]) >= 0 && hexValue(text[i + 3]) >= 0) {
-            decoded += static_cast<char>(hexValue(text[i + 2]) * 16 + hexValue(text[i + 3]));
+            hexDigitValue(text[i + 2]) >= 0 && hexDigitValue(text[i + 3]) >= 0) {
+            decoded += static_cast<char>(hexDigitValue(text[i + 2]) * 16 + hexDigitValue(text[i + 3]));
             i += 3;
         } else {
             decoded += text[i];
