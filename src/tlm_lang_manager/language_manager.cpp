@@ -111,8 +111,8 @@ CLanguageCode CLanguageManager::detectSystemLanguage() {
         peru::logException(
             kComponent, peru::CException(peru::String(error.what()), peru::String(peru::SNull())));
     } catch (...) {
-        peru::logError(
-            kComponent, u"An unknown an error occurred while detecting the system language");
+        peru::logError(kComponent,
+                       u"An unknown an error occurred while detecting the system language");
     }
     return languageCodeEnUS();
 }

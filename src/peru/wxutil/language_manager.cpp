@@ -142,8 +142,7 @@ namespace {
 // locale therefore goes when this module is finalised, while the toolkit is
 // still whole.
 struct SToolkitTranslation {
-    SToolkitTranslation()
-        : ready(IniWXLanguageManager::_init()), manager(getLanguageManager()) {}
+    SToolkitTranslation() : ready(IniWXLanguageManager::_init()), manager(getLanguageManager()) {}
     ~SToolkitTranslation() { manager->releaseToolkitLocale(); }
 
     bool ready;
