@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "peru/cast.h"
+#include "peru/close_quietly.h"
 #include "peru/const_array.h"
 #include "peru/file_error.h"
 #include "peru/file_times.h"
@@ -67,17 +68,6 @@ P<IURI> withoutFolderSlash(const IURI* uri) {
     if (!uri->isFolder() || !text->endsWith("/"))
         return uri->clone();
     return makeURI(text.substring(0, text->getLength() - 1));
-}
-
-/// Closes a stream and swallows what closing raises: used on the way out of
-/// a failed copy, whose own error is the one to report.
-template <class TStream> void closeQuietly(const P<TStream>& stream) {
-    if (!stream)
-        return;
-    try {
-        stream->close();
-    } catch (const CException&) {
-    }
 }
 
 }  // namespace

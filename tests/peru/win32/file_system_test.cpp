@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include "peru/exception.h"
@@ -333,6 +334,10 @@ TEST(CFileSystemTrashTest, UndoableDeletesMoveItemsToTheTrash) {
     fs::create_directories(temp.path("home/data"));
     ::setenv("HOME", temp.path("home").c_str(), 1);
     ::setenv("XDG_DATA_HOME", temp.path("home/data").c_str(), 1);
+    // GLib keeps the folders it read first in the process: after another
+    // test, items would go to the user's own trash.
+    if (std::string(g_get_user_data_dir()) != temp.path("home/data"))
+        GTEST_SKIP() << "GLib read the user's folders before this test pinned them";
     temp.write("home/gone.txt", "bye");
     fs::create_directories(temp.path("home/tree/sub"));
     P<CFileSystem> fileSystem = newObject<CFileSystem>();
