@@ -3,7 +3,6 @@
 #include "peru/win32/system_information.h"
 
 #include <map>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
