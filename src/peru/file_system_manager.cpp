@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "peru/cast.h"
+#include "peru/close_quietly.h"
 #include "peru/const_array.h"
 #include "peru/file_error.h"
 #include "peru/file_times.h"
@@ -67,17 +68,6 @@ P<IURI> withoutFolderSlash(const IURI* uri) {
     if (!uri->isFolder() || !text->endsWith("/"))
         return uri->clone();
     return makeURI(text.substring(0, text->getLength() - 1));
-}
-
-/// Closes a stream and swallows what closing raises: used on the way out of
-/// a failed copy, whose own error is the one to report.
-template <class TStream> void closeQuietly(const P<TStream>& stream) {
-    if (!stream)
-        return;
-    try {
-        stream->close();
-    } catch (const CException&) {
-    }
 }
 
 }  // namespace
@@ -239,7 +229,7 @@ void CFileSystemManager::copyFile(const IURI* source, const IURI* target, bool o
                                   IFileCopyListener* listener) {
     requireFileURIs(source, target);
     P<IFileCopyListener> keptListener(listener);
-    bool cancelled = false;
+    P<IURI> partial;
     {
         CMutexLocker lock(m_mutex);
         P<IFileSystem> owner = findOwner(target, true);
@@ -251,14 +241,14 @@ void CFileSystemManager::copyFile(const IURI* source, const IURI* target, bool o
                 // The target's file system leaves the copy to the streams.
             }
         }
-        cancelled = !copyThroughStreams(source, target, overwrite, listener);
+        partial = copyThroughStreams(source, target, overwrite, listener);
     }
-    if (cancelled)
-        deleteFile(target, false);
+    if (partial)
+        deleteFile(partial.get(), false);
 }
 
-bool CFileSystemManager::copyThroughStreams(const IURI* source, const IURI* target, bool overwrite,
-                                            IFileCopyListener* listener) {
+P<IURI> CFileSystemManager::copyThroughStreams(const IURI* source, const IURI* target,
+                                               bool overwrite, IFileCopyListener* listener) {
     // A copy onto itself would truncate the source before reading it.
     if (isSameItem(source, target)) {
         throw makeCopyError("peru.CFileSystemManager.CopyFile.Error.SameFile",
@@ -266,11 +256,37 @@ bool CFileSystemManager::copyThroughStreams(const IURI* source, const IURI* targ
                             "onto itself.",
                             source, target);
     }
-    if (fileExists(target) && !overwrite) {
+    if (!fileExists(target))
+        return streamCopy(source, target, listener) ? nullptr : target->clone();
+    if (!overwrite) {
         throw makeCopyError("peru.CFileSystemManager.CopyFile.Error.FileExists",
                             "Error copying file '%SRC%' to '%DEST%'. The file already exists.",
                             source, target);
     }
+    // The old target stays until a complete copy can take its place: a
+    // cancel or a failure must not cost it.
+    P<IURI> sibling = makePartialSibling(target);
+    if (!streamCopy(source, sibling.get(), listener))
+        return sibling;
+    try {
+        renameEntry(sibling.get(), target, true);
+        return nullptr;
+    } catch (const CMethodNotImplementedError&) {
+        // No rename here: the complete copy replaces the target below.
+    } catch (...) {
+        deleteFile(sibling.get(), false);
+        throw;
+    }
+    deleteFile(target, false);
+    // Should this second copy fail, the complete copy stays at the sibling.
+    if (!streamCopy(sibling.get(), target, nullptr))
+        return target->clone();
+    deleteFile(sibling.get(), false);
+    return nullptr;
+}
+
+bool CFileSystemManager::streamCopy(const IURI* source, const IURI* target,
+                                    IFileCopyListener* listener) {
     // The source is opened first: a missing source must not cost the target.
     P<IInStream> in = openInStream(source, 1);
     P<IOutStream> out;
@@ -301,11 +317,26 @@ bool CFileSystemManager::copyThroughStreams(const IURI* source, const IURI* targ
             try {
                 deleteFile(target, false);
             } catch (const CException&) {
+                // The copy's own error is the one to report.
             }
         }
         throw;
     }
     return completed;
+}
+
+P<IURI> CFileSystemManager::makePartialSibling(const IURI* uri) {
+    P<IURI> plain = withoutFolderSlash(uri);
+    String base = plain->toEscapedString();
+    for (int32_t n = 1;; ++n) {
+        String text = base + String(".partial") + String::fromInt(n);
+        if (uri->isFolder())
+            text = text + String("/");
+        P<IURI> candidate = makeURI(text);
+        P<IURI> asFile = withoutFolderSlash(candidate.get());
+        if (!findFileObject(asFile.get()) && !findFileObject(candidate.get()))
+            return candidate;
+    }
 }
 
 bool CFileSystemManager::deleteFile(const IURI* uri, bool undoable) {
@@ -429,8 +460,36 @@ bool CFileSystemManager::moveFolder(const IURI* source, const IURI* target, bool
 
 void CFileSystemManager::copyFolderTree(const IURI* source, const IURI* target, bool overwrite) {
     requireFolderURIs(source, target);
-    if (folderExists(target) && overwrite)
-        deleteFolderTree(target, false);
+    if (!folderExists(target) || !overwrite) {
+        copyFolderEntries(source, target, overwrite);
+        return;
+    }
+    // The old target stays until the whole tree was copied beside it: a
+    // failure must not cost it.
+    P<IURI> sibling = makePartialSibling(target);
+    try {
+        copyFolderEntries(source, sibling.get(), false);
+    } catch (...) {
+        try {
+            deleteFolderTree(sibling.get(), false);
+        } catch (const CException&) {
+            // The copy's own error is the one to report.
+        }
+        throw;
+    }
+    deleteFolderTree(target, false);
+    try {
+        renameEntry(sibling.get(), target, false);
+        return;
+    } catch (const CMethodNotImplementedError&) {
+        // No rename here: copy the complete tree into place.
+    }
+    // Should this copy fail, the complete tree stays at the sibling.
+    copyFolderEntries(sibling.get(), target, false);
+    deleteFolderTree(sibling.get(), false);
+}
+
+void CFileSystemManager::copyFolderEntries(const IURI* source, const IURI* target, bool overwrite) {
     if (folderExists(target)) {
         throw makeCopyError("peru.CFileSystemManager.MoveFolderFailed.FolderExists",
                             "Error moving folder '%SRC%' to '%DEST%'. The folder already exists.",
@@ -480,6 +539,11 @@ void CFileSystemManager::copyFolderTree(const IURI* source, const IURI* target, 
 void CFileSystemManager::copyLink(const IURI* source, const IURI* target, bool overwrite) {
     CMutexLocker lock(m_mutex);
     findOwnerOrRaise(target, true)->copyLink(source, target, overwrite);
+}
+
+void CFileSystemManager::renameEntry(const IURI* source, const IURI* target, bool overwrite) {
+    CMutexLocker lock(m_mutex);
+    findOwnerOrRaise(target, true)->renameEntry(source, target, overwrite);
 }
 
 void CFileSystemManager::copyLinkEntry(const IURI* source, const IURI* target, bool overwrite) {

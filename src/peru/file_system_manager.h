@@ -50,6 +50,8 @@ public:
     bool createFolder(const IURI* uri, bool failIfExists) override;
     /// Asks the file system of the target, newest first.
     void copyLink(const IURI* source, const IURI* target, bool overwrite) override;
+    /// Asks the file system of the target, newest first.
+    void renameEntry(const IURI* source, const IURI* target, bool overwrite) override;
 
     void addFileSystem(IFileSystem* fileSystem) override;
     void removeFileSystem(IFileSystem* fileSystem) override;
@@ -72,10 +74,22 @@ private:
     P<IFileSystem> findOwnerOrRaise(const IURI* uri, bool newestFirst);
     /// The file object, or null when getting it fails.
     P<IFileObject> findFileObject(const IURI* uri);
-    /// Copies through streams; false when the listener cancelled.
-    bool copyThroughStreams(const IURI* source, const IURI* target, bool overwrite,
-                            IFileCopyListener* listener);
+    /// Copies through streams. An existing target is replaced only by a
+    /// complete copy: the data go to a sibling first. Answers the partial
+    /// file a cancel left behind (to be deleted once the mutex is free), or
+    /// null when the copy completed.
+    P<IURI> copyThroughStreams(const IURI* source, const IURI* target, bool overwrite,
+                               IFileCopyListener* listener);
+    /// The stream copy itself; a failure removes what it wrote. False when
+    /// the listener cancelled.
+    bool streamCopy(const IURI* source, const IURI* target, IFileCopyListener* listener);
+    /// Copies the tree into `target`; an existing target is replaced only
+    /// after the whole tree was copied beside it.
     void copyFolderTree(const IURI* source, const IURI* target, bool overwrite);
+    void copyFolderEntries(const IURI* source, const IURI* target, bool overwrite);
+    /// A free sibling name for `uri` ("name.partial1", "name.partial2" ...),
+    /// in folder form for a folder URI.
+    P<IURI> makePartialSibling(const IURI* uri);
     /// Copies a link that a folder cursor listed (in folder form when it
     /// names a folder) as a link.
     void copyLinkEntry(const IURI* source, const IURI* target, bool overwrite);

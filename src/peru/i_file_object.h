@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "peru/i_base.h"
+#include "peru/i_icon.h"
 #include "peru/i_uri.h"
 #include "peru/p.h"
 #include "peru/string.h"
@@ -13,6 +14,9 @@ namespace peru {
 /// Flags of `IFileObject::getAttributes` and `setAttributes`.
 enum EFileAttribute : int32_t { kFileAttributeHidden = 1, kFileAttributeReadOnly = 2 };
 
+/// Answers of `IFileObject::getKind`.
+enum EFileObjectKind : int32_t { kFileObjectFile = 0, kFileObjectFolder = 1 };
+
 /// One file or folder. Times are microseconds since 1900-01-01 00:00 UTC
 /// (earlier times negative, 0 when unknown; -1 for items that have none,
 /// such as virtual folders). The answers describe the item as it was when
@@ -21,8 +25,16 @@ enum EFileAttribute : int32_t { kFileAttributeHidden = 1, kFileAttributeReadOnly
 /// nothing then.
 class PERU_EXPORT IFileObject : public virtual IBase {
 public:
+    /// `kFileObjectFolder` or `kFileObjectFile`.
+    virtual int32_t getKind() = 0;
     virtual bool isFile() = 0;
     virtual bool isFolder() = 0;
+    /// Whether the item may hold folders (folders answer true without
+    /// looking inside).
+    virtual bool hasSubFolders() = 0;
+    /// Whether the item is, or holds, items of the file system (folders
+    /// with a path, the desktop and the computer).
+    virtual bool isFileSystemAncestor() = 0;
     virtual bool isHidden() = 0;
     virtual bool isReadOnly() = 0;
     /// Bytes; 0 for a folder.
@@ -48,6 +60,9 @@ public:
     /// The description of the item's content type ("PNG image"); the null
     /// String when there is none.
     virtual String getTypeName() = 0;
+    /// The item's small icon in the open state (folders) or the closed
+    /// one; null when it has none. Each state is looked up once.
+    virtual P<IIcon> getIcon(bool open) = 0;
 };
 
 /// Walks the entries of a folder. Starts before the first entry.
@@ -62,6 +77,11 @@ public:
     virtual bool isLink() = 0;
     /// The current entry as a file object.
     virtual P<IFileObject> getFileObject() = 0;
+    /// The current entry's small icon (see `IFileObject::getIcon`), kept
+    /// until the next move.
+    virtual P<IIcon> getIcon(bool open) = 0;
+    /// A new cursor, of the same kind, over the current entry.
+    virtual P<IFileObjectCursor> createCursor() = 0;
 };
 
 }  // namespace peru

@@ -9,6 +9,7 @@
 #include "peru/i_file_object.h"
 #include "peru/i_file_times.h"
 #include "peru/i_uri.h"
+#include "peru/i_version.h"
 #include "peru/p.h"
 #include "peru/string.h"
 
@@ -71,6 +72,20 @@ public:
     /// The name and the executable of the program that opens the file.
     virtual String getAssociatedProgramName() = 0;
     virtual String getAssociatedExecutable() = 0;
+    /// The texts of the file's version resource, by the keys
+    /// "CompanyName", "LegalCopyright", "LegalTrademarks", "OriginalFilename",
+    /// "ProductName", "ProductVersion", "FileDescription" and "InternalName".
+    /// Files here carry no version resource: every text is empty.
+    virtual String getCompanyName() = 0;
+    virtual String getLegalCopyright() = 0;
+    virtual String getLegalTrademarks() = 0;
+    virtual String getOriginalFilename() = 0;
+    virtual String getProductName() = 0;
+    virtual String getProductVersion() = 0;
+    virtual String getFileDescription() = 0;
+    virtual String getInternalName() = 0;
+    /// The file's version numbers; null when the file has none.
+    virtual P<IVersion> getVersion() = 0;
 };
 
 /// A file system. Operations on URIs the file system does not serve raise
@@ -127,6 +142,11 @@ public:
     /// folder copies that keep links as links. `CMethodNotImplementedError`
     /// where the file system has no links.
     virtual void copyLink(const IURI* source, const IURI* target, bool overwrite) = 0;
+    /// Gives a file or folder another name in the same file system, in one
+    /// step. With `overwrite` an existing target file (or empty folder) is
+    /// replaced; without it an existing target raises `CFileError`.
+    /// `CMethodNotImplementedError` where the file system cannot rename.
+    virtual void renameEntry(const IURI* source, const IURI* target, bool overwrite) = 0;
 };
 
 }  // namespace peru

@@ -31,8 +31,10 @@ namespace peru {
 /// The process-wide system object, reached through `getSystem` (system.h) and
 /// created on the thread that is to run its work (the GUI thread). Threads
 /// other than that one may call `postAction`, `quit`, `isQuitting`, the exit
-/// code, the sub-system and the worker manager operations.
-// TODO(#11): the volume and device managers.
+/// code, the sub-system and the worker manager operations. Volumes (with the
+/// volume and device managers behind them) are the file systems' business:
+/// ask the file-system manager (`getFileSystemManager`), which serves the
+/// same "file" URIs as the file operations here.
 class PERU_EXPORT ISystem : public virtual IWorkerManager {
 public:
     /// Address of the head of the callback list run after a `doWork` that

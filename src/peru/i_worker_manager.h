@@ -11,6 +11,9 @@ public:
     /// Adds a frail entry, recomputes the tick and calls the worker's
     /// `addManager` with this manager.
     virtual void addWorker(IWorker* worker) = 0;
+    /// The same with an owning entry: the manager keeps the worker alive
+    /// until it is removed.
+    virtual void addOwnedWorker(IWorker* worker) = 0;
     virtual void addWorkerManager(IWorkerManager* manager) = 0;
     virtual void removeWorker(IWorker* worker) = 0;
     /// A worker's interval changed; the argument is not used.

@@ -141,4 +141,12 @@ const P<ILogManager>& getLogManager() {
     return getGlobalObject<ILogManager>(&key, &createLogManager);
 }
 
+void logError(const String& component, const String& text) {
+    getLogManager()->logError(component, text);
+}
+
+void logException(const String& component, const CException& error) {
+    getLogManager()->logErrorObject(component, error);
+}
+
 }  // namespace peru

@@ -51,4 +51,10 @@ private:
 /// The process's log manager, made on first request.
 PERU_EXPORT const P<ILogManager>& getLogManager();
 
+/// An error message (level 3) of `component` through the process's log
+/// manager.
+PERU_EXPORT void logError(const String& component, const String& text);
+/// An error object's text at level 3 through the process's log manager.
+PERU_EXPORT void logException(const String& component, const CException& error);
+
 }  // namespace peru

@@ -8,7 +8,11 @@
 namespace peru {
 
 CWorkerManager::CWorkerManager() = default;
-CWorkerManager::~CWorkerManager() = default;
+CWorkerManager::~CWorkerManager() {
+    for (int32_t i = m_workers.getCount(); i-- > 0;)
+        m_workers.get(i)->removeManager(this);
+    m_interval = 0;
+}
 
 void CWorkerManager::addWorker(IWorker* worker) {
     m_workers.add(worker, false);
@@ -16,11 +20,20 @@ void CWorkerManager::addWorker(IWorker* worker) {
     worker->addManager(this);
 }
 
+void CWorkerManager::addOwnedWorker(IWorker* worker) {
+    m_workers.add(worker, true);
+    updateInterval();
+    worker->addManager(this);
+}
+
 void CWorkerManager::addWorkerManager(IWorkerManager* manager) { addWorker(manager); }
 
 void CWorkerManager::removeWorker(IWorker* worker) {
-    if (m_workers.remove(worker))
+    // Told before its entry goes: an owning entry may hold the last reference.
+    if (m_workers.contains(worker)) {
         worker->removeManager(this);
+        m_workers.remove(worker);
+    }
     updateInterval();
 }
 
@@ -46,9 +59,14 @@ void CWorkerManager::updateInterval() {
 
 void CWorkerManager::doWork() {
     stampWorkTime();
-    for (int32_t i = m_workers.getCount(); i-- > 0;)
-        if (i < m_workers.getCount())
-            m_workers.get(i)->doWork();
+    // A worker may remove itself or others while it runs; the strong
+    // reference keeps it alive until its call returns.
+    for (int32_t i = m_workers.getCount(); i-- > 0;) {
+        if (i >= m_workers.getCount())
+            continue;
+        P<IWorker> worker(m_workers.get(i));
+        worker->doWork();
+    }
 }
 
 int64_t CWorkerManager::getLastWorkTime() { return m_lastWorkTime; }

@@ -9,13 +9,16 @@
 namespace peru {
 
 /// Base of the managers (the system object is one). Not locked: subclasses
-/// used from several threads wrap the operations in their own lock.
+/// used from several threads wrap the operations in their own lock. On
+/// destruction every worker still registered is told `removeManager`, so a
+/// nested manager never calls back into a dead one.
 class PERU_EXPORT CWorkerManager : public CObject, public virtual IWorkerManager {
 public:
     CWorkerManager();
     ~CWorkerManager() override;
 
     void addWorker(IWorker* worker) override;
+    void addOwnedWorker(IWorker* worker) override;
     void addWorkerManager(IWorkerManager* manager) override;
     void removeWorker(IWorker* worker) override;
     void workerIntervalChanged(IWorker* worker) override;

@@ -108,11 +108,11 @@ CLanguageCode CLanguageManager::detectSystemLanguage() {
     } catch (const std::exception& error) {
         // Our own errors are standard exceptions too; their text is what the
         // log needs.
-        peru::getLogManager()->logErrorObject(
+        peru::logException(
             kComponent, peru::CException(peru::String(error.what()), peru::String(peru::SNull())));
     } catch (...) {
-        peru::getLogManager()->logError(
-            kComponent, u"An unknown an error occurred while detecting the system language");
+        peru::logError(kComponent,
+                       u"An unknown an error occurred while detecting the system language");
     }
     return languageCodeEnUS();
 }

@@ -28,8 +28,8 @@ peru::String fromResString(const CResString& text) {
 void logLoadingError(const peru::String& path) {
     peru::CStringFormat format(u"error while loading '%s'");
     format.doString(path);
-    peru::getLogManager()->logErrorObject(
-        kComponent, peru::CException(format.toString(), peru::String(peru::SNull())));
+    peru::logException(kComponent,
+                       peru::CException(format.toString(), peru::String(peru::SNull())));
 }
 
 CLanguagePack::CLanguagePack(const peru::String& folder, const peru::String& prefix,

@@ -65,6 +65,25 @@ public:
     }
 };
 
+// Leaves copies to the manager and cannot rename either.
+class CNoRenameFileSystem : public CStreamCopyFileSystem {
+public:
+    void renameEntry(const IURI*, const IURI*, bool) override {
+        throw CMethodNotImplementedError(u"CNoRenameFileSystem::renameEntry");
+    }
+};
+
+// The local file system, except that copies to a file named "bad" fail.
+class CFailingCopyFileSystem : public win32::CFileSystem {
+public:
+    void copyFile(const IURI* source, const IURI* target, bool overwrite,
+                  IFileCopyListener* listener) override {
+        if (target->getFileName() == String("bad"))
+            throw CFileError(String("copy failed"), nullptr);
+        win32::CFileSystem::copyFile(source, target, overwrite, listener);
+    }
+};
+
 class CListener : public CObject, public virtual IFileSystemVolumeListener {
 public:
     void volumeAdded(IFileSystem* fileSystem, IFileSystemVolume*) override {
@@ -215,6 +234,47 @@ TEST_F(CFileSystemManagerStreamCopyTest, RefusesACopyOntoItselfAndKeepsTargetsOf
     EXPECT_THROW(manager->copyFile(temp.uri("missing").get(), temp.uri("dst").get(), true, nullptr),
                  CFileNotFoundError);
     EXPECT_EQ("keep", temp.read("dst"));
+}
+
+TEST_F(CFileSystemManagerStreamCopyTest, AnExistingTargetIsReplacedOnlyByACompleteCopy) {
+    for (bool canRename : {true, false}) {
+        SCOPED_TRACE(canRename ? "with rename" : "without rename");
+        P<CFileSystemManager> manager = newObject<CFileSystemManager>();
+        manager->addFileSystem(newObject<win32::CFileSystem>().get());
+        if (canRename)
+            manager->addFileSystem(newObject<CStreamCopyFileSystem>().get());
+        else
+            manager->addFileSystem(newObject<CNoRenameFileSystem>().get());
+        temp.write("dst", "old");
+        P<CStopAtCall> listener = newObject<CStopAtCall>(2);
+        manager->copyFile(temp.uri("src").get(), temp.uri("dst").get(), true, listener.get());
+        EXPECT_EQ("old", temp.read("dst"));
+        EXPECT_FALSE(temp.exists("dst.partial1"));
+        manager->copyFile(temp.uri("src").get(), temp.uri("dst").get(), true, nullptr);
+        EXPECT_EQ(temp.read("src"), temp.read("dst"));
+        EXPECT_FALSE(temp.exists("dst.partial1"));
+    }
+}
+
+TEST(CFileSystemManagerMoveFolderTest, OverwriteKeepsTheOldTargetUntilTheCopySucceeded) {
+    lumi_test::CTempFolder temp;
+    std::filesystem::create_directories(temp.path("a"));
+    std::filesystem::create_directories(temp.path("b"));
+    temp.write("a/good", "new");
+    temp.write("b/old", "old");
+    P<CFileSystemManager> manager = newObject<CFileSystemManager>();
+    manager->addFileSystem(newObject<CFailingCopyFileSystem>().get());
+    temp.write("a/bad", "fails");
+    EXPECT_THROW(manager->moveFolder(temp.uri("a/").get(), temp.uri("b/").get(), true), CFileError);
+    EXPECT_EQ("old", temp.read("b/old"));
+    EXPECT_FALSE(temp.exists("b.partial1"));
+    EXPECT_EQ("fails", temp.read("a/bad"));
+    std::filesystem::remove(temp.path("a/bad"));
+    EXPECT_TRUE(manager->moveFolder(temp.uri("a/").get(), temp.uri("b/").get(), true));
+    EXPECT_EQ("new", temp.read("b/good"));
+    EXPECT_FALSE(temp.exists("b/old"));
+    EXPECT_FALSE(temp.exists("a"));
+    EXPECT_FALSE(temp.exists("b.partial1"));
 }
 
 TEST(CFileSystemManagerMoveFolderTest, RefusesNestedFoldersAndExistingTargets) {

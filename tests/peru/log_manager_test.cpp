@@ -150,5 +150,18 @@ TEST(CLogManagerGlobalTest, IsOneObject) {
     EXPECT_EQ(getLogManager().get(), getLogManager().get());
 }
 
+TEST(CLogManagerGlobalTest, FreeFunctionsLogErrorsThroughTheGlobalManager) {
+    std::vector<std::string> record;
+    P<CRecordingLog> log = newObject<CRecordingLog>("G", record);
+    getLogManager()->addLog("free", log.get());
+    logError(u"free", u"disk full");
+    logException(u"free", CException(u"bad pack", String(SNull())));
+    getLogManager()->removeLog("free", log.get());
+    ASSERT_EQ(record.size(), 2u);
+    EXPECT_EQ(record[0], "G:3:free:disk full");
+    EXPECT_EQ(record[1].rfind("G:3:free:", 0), 0u);
+    EXPECT_NE(record[1].find("bad pack"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace peru

@@ -71,5 +71,73 @@ TEST(CWorkerManagerTest, RunsWorkersLastFirstAndTellsItsOwnManagers) {
     outer->removeWorker(inner.get());
 }
 
+// Removes itself (or another worker) from its manager while it runs.
+class CRemovingWorker : public CWorker {
+public:
+    CRemovingWorker(std::vector<int32_t>* log, IWorkerManager* manager)
+        : CWorker(5, log), m_manager(manager) {}
+    void doWork() override {
+        CWorker::doWork();
+        m_manager->removeWorker(this);
+    }
+
+private:
+    IWorkerManager* m_manager;
+};
+
+TEST(CWorkerManagerTest, AWorkerRemovingItselfSkipsNoOtherWorker) {
+    std::vector<int32_t> log;
+    P<CWorkerManager> manager = newObject<CWorkerManager>();
+    P<CWorker> first = newObject<CWorker>(10, &log);
+    P<CWorker> last = newObject<CWorker>(30, &log);
+    manager->addWorker(first.get());
+    // Owned and otherwise unreferenced: it dies inside its own doWork's
+    // removal, while the manager still holds it for the call.
+    manager->addOwnedWorker(newObject<CRemovingWorker>(&log, manager.get()).get());
+    manager->addWorker(last.get());
+    EXPECT_EQ(manager->getWorkInterval(), 5);
+
+    manager->doWork();
+    EXPECT_EQ(log, (std::vector<int32_t>{30, 5, 10}));
+    EXPECT_EQ(manager->getWorkInterval(), 10);
+    log.clear();
+    manager->doWork();
+    EXPECT_EQ(log, (std::vector<int32_t>{30, 10}));
+    manager->removeWorker(first.get());
+    manager->removeWorker(last.get());
+}
+
+TEST(CWorkerManagerTest, OwnedWorkersLiveUntilRemoved) {
+    std::vector<int32_t> log;
+    P<CWorkerManager> manager = newObject<CWorkerManager>();
+    P<CWorker> worker = newObject<CWorker>(25, &log);
+    manager->addOwnedWorker(worker.get());
+    CWorker* raw = worker.get();
+    worker = nullptr;
+    manager->doWork();  // still alive: the manager owns it
+    EXPECT_EQ(log, (std::vector<int32_t>{25}));
+    EXPECT_EQ(raw->managers, (std::vector<IWorkerManager*>{manager.get()}));
+    manager->removeWorker(raw);  // told first, then released
+    EXPECT_EQ(manager->getWorkInterval(), 0);
+}
+
+TEST(CWorkerManagerTest, ADestroyedManagerLeavesItsNestedManagersClean) {
+    std::vector<int32_t> log;
+    P<CWorkerManager> inner = newObject<CWorkerManager>();
+    P<CWorker> worker = newObject<CWorker>(40, &log);
+    {
+        P<CWorkerManager> outer = newObject<CWorkerManager>();
+        outer->addWorkerManager(inner.get());
+        EXPECT_EQ(outer->getWorkInterval(), 0);
+        inner->addWorker(worker.get());
+        EXPECT_EQ(outer->getWorkInterval(), 40);
+    }
+    // The outer manager is gone; changing the inner one must not reach it.
+    inner->removeWorker(worker.get());
+    inner->addWorker(worker.get());
+    EXPECT_EQ(inner->getWorkInterval(), 40);
+    inner->removeWorker(worker.get());
+}
+
 }  // namespace
 }  // namespace peru

@@ -3,6 +3,7 @@
 #include "peru/read_only_error.h"
 #include "peru/win32/file_system_paths.h"
 #include "peru/win32/item_id_list.h"
+#include "peru/win32/shell_folder.h"
 #include "peru/win32/shell_namespace.h"
 #include "peru/win32/shell_uri.h"
 
@@ -35,5 +36,9 @@ void CDesktopFileObject::setLastAccessTime(int64_t) { raiseDesktopReadOnly(); }
 void CDesktopFileObject::setLastWriteTime(int64_t) { raiseDesktopReadOnly(); }
 
 String CDesktopFileObject::getTypeName() { return String(SNull()); }
+
+P<IIcon> CDesktopFileObject::getIcon(bool open) {
+    return CShellFolder::getShellIcon(CItemIDList(), open);
+}
 
 }  // namespace peru::win32

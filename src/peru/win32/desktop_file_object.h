@@ -14,8 +14,11 @@ class PERU_EXPORT CDesktopFileObject : public CObject, public virtual IFileObjec
 public:
     CDesktopFileObject();
 
+    int32_t getKind() override { return kFileObjectFolder; }
     bool isFile() override { return false; }
     bool isFolder() override { return true; }
+    bool hasSubFolders() override { return true; }
+    bool isFileSystemAncestor() override { return true; }
     bool isHidden() override { return false; }
     bool isReadOnly() override { return false; }
     int64_t getSize() override { return -1; }
@@ -30,6 +33,7 @@ public:
     void setLastAccessTime(int64_t time) override;
     void setLastWriteTime(int64_t time) override;
     String getTypeName() override;
+    P<IIcon> getIcon(bool open) override;
 
 private:
     String m_name;

@@ -26,6 +26,17 @@ public:
     String getIconId() override { return m_iconId; }
     String getAssociatedProgramName() override { return m_programName; }
     String getAssociatedExecutable() override { return m_executable; }
+    // Local files carry no version resource: the texts are empty and the
+    // version null, as for a file without one.
+    String getCompanyName() override { return String(); }
+    String getLegalCopyright() override { return String(); }
+    String getLegalTrademarks() override { return String(); }
+    String getOriginalFilename() override { return String(); }
+    String getProductName() override { return String(); }
+    String getProductVersion() override { return String(); }
+    String getFileDescription() override { return String(); }
+    String getInternalName() override { return String(); }
+    P<IVersion> getVersion() override { return nullptr; }
 
 private:
     P<IURI> m_uri;

@@ -17,6 +17,7 @@
 #include "peru/win32/file_information.h"
 #include "peru/win32/file_system_file_object.h"
 #include "peru/win32/file_system_folder_cursor.h"
+#include "peru/win32/file_system_icon.h"
 #include "peru/win32/file_system_paths.h"
 #include "peru/win32/file_system_volume.h"
 #include "peru/win32/os/file_tree.h"
@@ -254,7 +255,7 @@ P<IFileObject> CFileSystem::getFileObject(const IURI* uri) {
     return newObject<CShellFileObject>(newObject<CShellFolder>(*parent), *last);
 }
 
-P<IBase> CFileSystem::getIcon() { return nullptr; }
+P<IBase> CFileSystem::getIcon() { return makeFileSystemIconURI(); }
 
 P<IBase> CFileSystem::queryURIObject(const IURI*) { return nullptr; }
 
@@ -368,6 +369,22 @@ void CFileSystem::copyLink(const IURI* source, const IURI* target, bool overwrit
                       .replace(u"%SRC%", source->getDescription())
                       .replace(u"%DEST%", target->getDescription())
                       .replace(u"%MSG%", errnoText(error));
+    throw CFileError(text, nullptr);
+}
+
+void CFileSystem::renameEntry(const IURI* source, const IURI* target, bool overwrite) {
+    if (!isFileURI(source) || !isFileURI(target))
+        throw CMethodNotImplementedError(u"CFileSystem::renameEntry");
+    std::string sourcePath = toLocalPath(source);
+    std::string targetPath = toLocalPath(target);
+    int error = os::renameEntry(sourcePath, targetPath, overwrite);
+    if (error == 0)
+        return;
+    String text =
+        localize(u"peru.CFileSystem.RenameFailed", u"Error renaming '%SRC%' to '%DEST%' (%MSG%).")
+            .replace(u"%SRC%", source->getDescription())
+            .replace(u"%DEST%", target->getDescription())
+            .replace(u"%MSG%", errnoText(error));
     throw CFileError(text, nullptr);
 }
 

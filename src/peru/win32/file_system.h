@@ -49,6 +49,8 @@ public:
     P<IFileObjectCursor> createShellFolderCursor(const IURI* uri) override;
     bool isVirtualURI(const IURI* uri) override;
     P<IFileObject> getFileObject(const IURI* uri) override;
+    /// A new "embeddedresourceicon" URI (`IURI`) of the file system's own
+    /// 16 x 16 icon.
     P<IBase> getIcon() override;
     P<IBase> queryURIObject(const IURI* uri) override;
     P<IFileInformation> getFileInformation(const IURI* uri) override;
@@ -59,6 +61,9 @@ public:
     bool deleteFolderTree(const IURI* uri, bool undoable) override;
     bool createFolder(const IURI* uri, bool failIfExists) override;
     void copyLink(const IURI* source, const IURI* target, bool overwrite) override;
+    /// Renames within the local file system ("file" URIs only; the folder
+    /// form of a URI names the same entry).
+    void renameEntry(const IURI* source, const IURI* target, bool overwrite) override;
 
     /// Tells the listeners, last added first, that a volume came or went.
     void notifyVolumeChange(IFileSystemVolume* volume, bool added);

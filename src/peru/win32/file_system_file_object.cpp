@@ -4,6 +4,7 @@
 #include "peru/win32/file_object_changes.h"
 #include "peru/win32/file_system_paths.h"
 #include "peru/win32/os/content_type.h"
+#include "peru/win32/shell_icon.h"
 
 namespace peru::win32 {
 
@@ -15,6 +16,10 @@ CFileSystemFileObject::CFileSystemFileObject(const IURI* uri) : m_path(toLocalPa
 CFileSystemFileObject::CFileSystemFileObject(const std::string& path,
                                              const os::SEntryStatus& status)
     : m_path(path), m_status(status) {}
+
+int32_t CFileSystemFileObject::getKind() {
+    return m_status.isFolder ? kFileObjectFolder : kFileObjectFile;
+}
 
 bool CFileSystemFileObject::isFile() { return !m_status.isFolder; }
 
@@ -77,6 +82,18 @@ void CFileSystemFileObject::setLastWriteTime(int64_t time) {
 String CFileSystemFileObject::getTypeName() {
     std::string description = os::describeContent(m_path, m_status.isFolder).description;
     return description.empty() ? String(SNull()) : fromLocal(description);
+}
+
+P<IIcon> CFileSystemFileObject::getIcon(bool open) {
+    if (!m_iconLoaded[open]) {
+        SShellLocation location;
+        location.kind = SShellLocation::EKind::kPath;
+        location.path = m_path;
+        location.isFolder = m_status.isFolder;
+        m_icons[open] = shellIconOf(location, open);
+        m_iconLoaded[open] = true;
+    }
+    return m_icons[open];
 }
 
 }  // namespace peru::win32

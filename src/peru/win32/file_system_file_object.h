@@ -19,8 +19,11 @@ public:
     explicit CFileSystemFileObject(const IURI* uri);
     CFileSystemFileObject(const std::string& path, const os::SEntryStatus& status);
 
+    int32_t getKind() override;
     bool isFile() override;
     bool isFolder() override;
+    bool hasSubFolders() override { return isFolder(); }
+    bool isFileSystemAncestor() override { return isFolder(); }
     bool isHidden() override;
     bool isReadOnly() override;
     int64_t getSize() override;
@@ -35,12 +38,15 @@ public:
     void setLastAccessTime(int64_t time) override;
     void setLastWriteTime(int64_t time) override;
     String getTypeName() override;
+    P<IIcon> getIcon(bool open) override;
 
 private:
     void reread();
 
     std::string m_path;
     os::SEntryStatus m_status;
+    bool m_iconLoaded[2] = {false, false};  // closed, open
+    P<IIcon> m_icons[2];
 };
 
 }  // namespace peru::win32

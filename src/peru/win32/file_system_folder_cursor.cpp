@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "peru/exception.h"
 #include "peru/file_error.h"
+#include "peru/localize.h"
 #include "peru/object_error.h"
 #include "peru/win32/file_system_file_object.h"
 #include "peru/win32/file_system_paths.h"
+#include "peru/win32/shell_icon.h"
 #include "peru/win32/utf8_text.h"
 
 namespace peru::win32 {
@@ -40,6 +43,8 @@ CFileSystemFolderCursor::CFileSystemFolderCursor(const IURI* folder, const Strin
 }
 
 bool CFileSystemFolderCursor::moveToNext() {
+    m_iconLoaded[0] = m_iconLoaded[1] = false;
+    m_icons[0] = m_icons[1] = nullptr;
     if (m_next > m_entries.size())
         return false;
     ++m_next;
@@ -70,6 +75,22 @@ P<IFileObject> CFileSystemFolderCursor::getFileObject() {
     if (!os::readEntryStatus(path, status))
         throw CFileNotFoundError(getURI().get());
     return newObject<CFileSystemFileObject>(path, status);
+}
+
+P<IIcon> CFileSystemFolderCursor::getIcon(bool open) {
+    if (!m_iconLoaded[open]) {
+        m_icons[open] = getShellIconForURI(getURI().get(), open);
+        m_iconLoaded[open] = true;
+    }
+    return m_icons[open];
+}
+
+P<IFileObjectCursor> CFileSystemFolderCursor::createCursor() {
+    if (!isFolder()) {
+        throw CError(localize(u"peru.win32.CFileSystemFolderCursor.notAFolder",
+                              u"The file object is not a folder."));
+    }
+    return newObject<CFileSystemFolderCursor>(getURI().get(), String(SNull()));
 }
 
 }  // namespace peru::win32

@@ -24,6 +24,10 @@ public:
     bool isFolder() override;
     bool isLink() override;
     P<IFileObject> getFileObject() override;
+    P<IIcon> getIcon(bool open) override;
+    /// A cursor over the current entry with no pattern; `CError` ("The
+    /// file object is not a folder.") for an entry that is no folder.
+    P<IFileObjectCursor> createCursor() override;
 
 private:
     const os::SFolderEntry& current() const;
@@ -32,6 +36,8 @@ private:
     std::string m_folder;
     std::vector<os::SFolderEntry> m_entries;
     size_t m_next = 0;
+    bool m_iconLoaded[2] = {false, false};  // closed, open; cleared by each move
+    P<IIcon> m_icons[2];
 };
 
 /// True when `name` matches the wildcard `pattern`, ignoring case.

@@ -1,16 +1,17 @@
 // peru/win32/i_win32_system.h: the platform's extension of the system object.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "peru/i_file_object.h"
 #include "peru/i_system.h"
 #include "peru/p.h"
 #include "peru/win32/item_id_list.h"
+#include "peru/win32/shell_folder.h"
 
 namespace peru::win32 {
 
-// TODO(#6): binding item ID lists to shell folder objects (parent, object,
-// UI object, the desktop folder) joins this interface with the shell folders.
 class PERU_EXPORT IWin32System : public virtual ISystem {
 public:
     // Versions, item ID lists and special folders. Any thread; none of them
@@ -32,6 +33,29 @@ public:
     virtual P<CItemIDList> splitItemIDList(const CItemIDList* list, P<CItemIDList>* last) = 0;
     /// A new copy; the empty list for null.
     virtual P<CItemIDList> copyItemIDList(const CItemIDList* list) = 0;
+    /// A new shell folder of the desktop, the root of the namespace; null
+    /// when it cannot be bound.
+    virtual P<CShellFolder> getDesktopShellFolder() = 0;
+    /// A new shell folder of the folder an absolute list names (the null or
+    /// empty list: the desktop); null when the list names no folder of the
+    /// namespace, a file, or a folder that is gone.
+    virtual P<CShellFolder> bindToObject(const CItemIDList* list) = 0;
+    /// The shell folder of the item's parent (`bindToObject` of the first
+    /// part of `splitItemIDList`); with `last`, the item as a one-item list
+    /// relative to that folder goes there. Null (and a null `last`) when the
+    /// parent cannot be bound.
+    virtual P<CShellFolder> bindToParent(const CItemIDList* list, P<CItemIDList>* last) = 0;
+    /// The item an absolute list names as a file object of its parent
+    /// folder (names, kind, attributes and times as the file dialogs show
+    /// them); null for the desktop itself, an item its parent cannot hold or
+    /// an item whose path is gone.
+    virtual P<IFileObject> getUIObjectOf(const CItemIDList* list) = 0;
+    /// Blocks for callers that hand memory to the shell's owner: item ID
+    /// lists are objects here, so these are the process heap's blocks.
+    /// `allocShellMemory` answers null when no memory is left; freeing null
+    /// does nothing.
+    virtual void* allocShellMemory(size_t size) = 0;
+    virtual void freeShellMemory(void* block) = 0;
     /// The absolute list of the target of the symbolic link an absolute list
     /// names; when it names no link (or a dangling one) a copy of `list` with
     /// `copyWhenNoLink`, else null.

@@ -5,6 +5,7 @@
 #include "peru/read_only_error.h"
 #include "peru/win32/file_object_changes.h"
 #include "peru/win32/file_system_paths.h"
+#include "peru/win32/shell_icon.h"
 #include "peru/win32/shell_uri.h"
 
 namespace peru::win32 {
@@ -23,6 +24,8 @@ bool CShellFileObject::bind(const P<CShellFolder>& folder, const CItemIDList& re
     m_absolute = newObject<CItemIDList>(folder->getList());
     m_absolute->append(relative);
     m_status = os::SEntryStatus();
+    m_iconLoaded[0] = m_iconLoaded[1] = false;
+    m_icons[0] = m_icons[1] = nullptr;
     if (!hasPath())
         return true;
     if (!os::readEntryStatus(m_location.path, m_status))
@@ -38,7 +41,13 @@ void CShellFileObject::requireBound() const {
         throw CInvalidObjectStateError(u"not bound to an item", nullptr);
 }
 
+int32_t CShellFileObject::getKind() { return isFolder() ? kFileObjectFolder : kFileObjectFile; }
+
 bool CShellFileObject::isFile() { return !isFolder(); }
+
+bool CShellFileObject::isFileSystemAncestor() {
+    return isFolder() && (hasPath() || m_location.kind == SShellLocation::EKind::kComputer);
+}
 
 bool CShellFileObject::isFolder() {
     requireBound();
@@ -122,6 +131,15 @@ void CShellFileObject::setLastWriteTime(int64_t time) {
 String CShellFileObject::getTypeName() {
     requireBound();
     return m_folder->getTypeName(*m_relative);
+}
+
+P<IIcon> CShellFileObject::getIcon(bool open) {
+    requireBound();
+    if (!m_iconLoaded[open]) {
+        m_icons[open] = m_folder->getIcon(*m_relative, open);
+        m_iconLoaded[open] = true;
+    }
+    return m_icons[open];
 }
 
 }  // namespace peru::win32

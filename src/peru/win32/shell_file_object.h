@@ -27,8 +27,11 @@ public:
     /// folder's `CError` for an item the folder cannot hold.
     bool bind(const P<CShellFolder>& folder, const CItemIDList& relative);
 
+    int32_t getKind() override;
     bool isFile() override;
     bool isFolder() override;
+    bool hasSubFolders() override { return isFolder(); }
+    bool isFileSystemAncestor() override;
     bool isHidden() override;
     bool isReadOnly() override;
     int64_t getSize() override;
@@ -43,6 +46,8 @@ public:
     void setLastAccessTime(int64_t time) override;
     void setLastWriteTime(int64_t time) override;
     String getTypeName() override;
+    /// The folder's icon of the item, kept until the object is bound again.
+    P<IIcon> getIcon(bool open) override;
 
     /// The "shellid" URI of the item (in folder form for a folder).
     P<IURI> getShellURI();
@@ -61,6 +66,8 @@ private:
     P<CItemIDList> m_absolute;
     SShellLocation m_location;
     os::SEntryStatus m_status;
+    bool m_iconLoaded[2] = {false, false};  // closed, open
+    P<IIcon> m_icons[2];
 };
 
 }  // namespace peru::win32

@@ -1,10 +1,16 @@
 #include "peru/win32/shell_folder.h"
 
 #include "peru/exception.h"
+#include "peru/win32/file_object_changes.h"
 #include "peru/win32/file_system_paths.h"
+#include "peru/win32/icon_uris.h"
 #include "peru/win32/os/content_type.h"
 #include "peru/win32/os/file_status.h"
+#include "peru/win32/os/file_tree.h"
+#include "peru/win32/os/icon_theme.h"
+#include "peru/win32/shell_icon.h"
 #include "peru/win32/utf8_text.h"
+#include "peru/win32/win32_types.h"
 
 namespace peru::win32 {
 
@@ -101,6 +107,67 @@ P<CItemIDList> CShellFolder::parseDisplayName(const String& name) const {
         }
     }
     raiseParseError(name, -2);
+}
+
+int32_t CShellFolder::getIconIndexOf(const CItemIDList& relative, bool open) const {
+    try {
+        return shellIconIndex(describeItem(relative), open);
+    } catch (const CError&) {
+        return -1;  // an item this folder cannot hold has no icon
+    }
+}
+
+P<IIcon> CShellFolder::getIcon(const CItemIDList& relative, bool open) const {
+    try {
+        return shellIconOf(describeItem(relative), open);
+    } catch (const CError&) {
+        return nullptr;  // an item this folder cannot hold has no icon
+    }
+}
+
+P<IIcon> CShellFolder::getShellIcon(const CItemIDList& absolute, bool open) {
+    SShellLocation location;
+    if (!resolveShellList(absolute, location))
+        return nullptr;
+    return shellIconOf(location, open);
+}
+
+uint32_t CShellFolder::getAttributesOf(const CItemIDList& relative, uint32_t mask) const {
+    const SShellLocation location = describeItem(relative);
+    uint32_t attributes = 0;
+    if (location.kind == SShellLocation::EKind::kPath) {
+        attributes |= SFGAO_FILESYSTEM;
+        os::SEntryStatus status;
+        const bool exists = os::readEntryStatus(location.path, status);
+        if (exists ? status.isFolder : location.isFolder)
+            attributes |= SFGAO_FOLDER | SFGAO_FILESYSANCESTOR | SFGAO_HASSUBFOLDER;
+        if (isHiddenName(location.path))
+            attributes |= SFGAO_HIDDEN;
+        if (exists && !status.isWritable)
+            attributes |= SFGAO_READONLY;
+    } else {
+        attributes |= SFGAO_FOLDER | SFGAO_HASSUBFOLDER;
+        if (location.kind == SShellLocation::EKind::kComputer)
+            attributes |= SFGAO_FILESYSANCESTOR;
+    }
+    return attributes & mask;
+}
+
+bool CShellFolder::getIconLocation(const CItemIDList& relative, bool open, String& file,
+                                   int32_t& index) const {
+    file = String(SNull());
+    index = -1;
+    std::string path;
+    try {
+        path = os::findThemeIcon(shellIconNames(describeItem(relative), open), kSmallIconSize);
+    } catch (const CError&) {
+        return false;  // an item this folder cannot hold has no icon
+    }
+    if (path.empty())
+        return false;
+    file = fromLocal(path);
+    index = 0;
+    return true;
 }
 
 }  // namespace peru::win32

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "peru/i_icon.h"
 #include "peru/object.h"
 #include "peru/p.h"
 #include "peru/string.h"
@@ -44,6 +45,25 @@ public:
     /// ITEMIDLIST from path or name:" + the name + " result:" + a code
     /// (-2 no such item, -22 a name that is no entry name).
     P<CItemIDList> parseDisplayName(const String& name) const;
+    /// The item's SFGAO attributes (win32_types.h) within `mask`: file
+    /// system for an item with a path, folder, file-system ancestor and has
+    /// subfolders for folders with a path and for the computer, hidden for
+    /// a name beginning with ".", read-only for an entry without write bit.
+    /// "Error obtaining shell folder item information." for an item this
+    /// folder cannot hold.
+    uint32_t getAttributesOf(const CItemIDList& relative, uint32_t mask) const;
+    /// The file of the item's icon (a theme's PNG file) and its index (0);
+    /// false, with the null String and -1, when no theme has one.
+    bool getIconLocation(const CItemIDList& relative, bool open, String& file,
+                         int32_t& index) const;
+    /// The system image list's index of the item's icon; -1 for an item
+    /// this folder cannot hold.
+    int32_t getIconIndexOf(const CItemIDList& relative, bool open) const;
+    /// The item's small icon; null when it has none.
+    P<IIcon> getIcon(const CItemIDList& relative, bool open) const;
+    /// The small icon of the item of an absolute list; null when the list
+    /// names no item of our namespace or no theme has an icon for it.
+    static P<IIcon> getShellIcon(const CItemIDList& absolute, bool open);
 
 private:
     CItemIDList m_list;

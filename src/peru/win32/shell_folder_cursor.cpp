@@ -46,4 +46,10 @@ bool CShellFolderCursor::isLink() { return current()->isLink(); }
 
 P<IFileObject> CShellFolderCursor::getFileObject() { return current(); }
 
+P<IIcon> CShellFolderCursor::getIcon(bool open) { return current()->getIcon(open); }
+
+P<IFileObjectCursor> CShellFolderCursor::createCursor() {
+    return newObject<CShellFolderCursor>(getURI().get());
+}
+
 }  // namespace peru::win32

@@ -31,6 +31,10 @@ public:
     bool isLink() override;
     /// A new file object of the current item (later moves leave it alone).
     P<IFileObject> getFileObject() override;
+    P<IIcon> getIcon(bool open) override;
+    /// A shell cursor over the current item's URI; raises as the
+    /// constructor does for an item that is no folder.
+    P<IFileObjectCursor> createCursor() override;
 
 private:
     const P<CShellFileObject>& current() const;

@@ -271,6 +271,11 @@ void CSystem::addWorker(IWorker* worker) {
     CWorkerManager::addWorker(worker);
 }
 
+void CSystem::addOwnedWorker(IWorker* worker) {
+    CMutexLocker locked(m_lock);
+    CWorkerManager::addOwnedWorker(worker);
+}
+
 void CSystem::addWorkerManager(IWorkerManager* manager) {
     CMutexLocker locked(m_lock);
     CWorkerManager::addWorkerManager(manager);

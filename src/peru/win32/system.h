@@ -44,6 +44,7 @@ public:
     void addManager(IWorkerManager* manager) override;
     void removeManager(IWorkerManager* manager) override;
     void addWorker(IWorker* worker) override;
+    void addOwnedWorker(IWorker* worker) override;
     void addWorkerManager(IWorkerManager* manager) override;
     void removeWorker(IWorker* worker) override;
     void workerIntervalChanged(IWorker* worker) override;
@@ -136,6 +137,13 @@ public:
     bool isComctl32VersionAtLeast(uint32_t major, uint32_t minor) override;
     P<CItemIDList> splitItemIDList(const CItemIDList* list, P<CItemIDList>* last) override;
     P<CItemIDList> copyItemIDList(const CItemIDList* list) override;
+    // Shell folders of item ID lists (system_shell_folders.cpp).
+    P<CShellFolder> getDesktopShellFolder() override;
+    P<CShellFolder> bindToObject(const CItemIDList* list) override;
+    P<CShellFolder> bindToParent(const CItemIDList* list, P<CItemIDList>* last) override;
+    P<IFileObject> getUIObjectOf(const CItemIDList* list) override;
+    void* allocShellMemory(size_t size) override;
+    void freeShellMemory(void* block) override;
     P<CItemIDList> resolveShellLink(const CItemIDList* list, bool copyWhenNoLink) override;
     String getPathFromItemIDList(const CItemIDList* list, bool resolveLink) override;
     P<IURI> getURIFromItemIDList(const CItemIDList* list, bool resolveLink) override;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 
+#include "peru/close_quietly.h"
 #include "peru/exception.h"
 #include "peru/file_error.h"
 #include "peru/file_system_manager.h"
@@ -151,17 +152,6 @@ std::string checkedRelativePath(const std::string& path) {
 
 bool isAbsoluteFolder(const IURI* uri) {
     return uri != nullptr && !uri->isEmpty() && uri->isFolder() && !uri->isRelative();
-}
-
-/// Closes a stream on the way out of a failed copy, whose own error is the
-/// one to report.
-template <class TStream> void closeQuietly(const P<TStream>& stream) {
-    if (!stream)
-        return;
-    try {
-        stream->close();
-    } catch (const CException&) {
-    }
 }
 
 }  // namespace

@@ -53,6 +53,15 @@ constexpr uint32_t DRIVE_REMOTE = 4;
 constexpr uint32_t DRIVE_CDROM = 5;
 constexpr uint32_t DRIVE_RAMDISK = 6;
 
+/// Attributes of shell items (`CShellFolder::getAttributesOf`).
+constexpr uint32_t SFGAO_READONLY = 0x00040000;
+constexpr uint32_t SFGAO_HIDDEN = 0x00080000;
+constexpr uint32_t SFGAO_BROWSABLE = 0x08000000;  // never set here: no item is both
+constexpr uint32_t SFGAO_FILESYSANCESTOR = 0x10000000;
+constexpr uint32_t SFGAO_FOLDER = 0x20000000;
+constexpr uint32_t SFGAO_FILESYSTEM = 0x40000000;
+constexpr uint32_t SFGAO_HASSUBFOLDER = 0x80000000;
+
 /// Special folders of the shell namespace by their Windows numbers; those
 /// our namespace has (shell_namespace.h).
 constexpr int32_t CSIDL_DESKTOP = 0x0000;

@@ -124,4 +124,33 @@ bool IniWXLanguageManager::_init() {
     return true;
 }
 
+void CLanguageManager::releaseToolkitLocale() {
+    {
+        wxCriticalSectionLocker lock(m_cacheLock);
+        m_cache.clear();
+    }
+    m_locale = nullptr;
+}
+
+namespace {
+
+// This module translates through the toolkit (its locale and stock labels),
+// so loading it makes both managers and the registration, before any
+// application object exists; later modules' flags find the work done.
+// Because the registry is then made during loading, it is released only
+// after the toolkit's library has been finalised at exit; the toolkit
+// locale therefore goes when this module is finalised, while the toolkit is
+// still whole.
+struct SToolkitTranslation {
+    SToolkitTranslation() : ready(IniWXLanguageManager::_init()), manager(getLanguageManager()) {}
+    ~SToolkitTranslation() { manager->releaseToolkitLocale(); }
+
+    bool ready;
+    peru::P<CLanguageManager> manager;
+};
+
+const SToolkitTranslation s_toolkitTranslation;
+
+}  // namespace
+
 }  // namespace wxutil

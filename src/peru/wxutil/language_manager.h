@@ -44,6 +44,11 @@ public:
     /// next change of language.
     const wxString& getText(const peru::String& source);
 
+    /// Lets go of the toolkit locale (the one before it comes back) and
+    /// empties the cache; the next change of language makes a new one. For
+    /// the end of the process, while the toolkit is still loaded.
+    void releaseToolkitLocale();
+
     /// The toolkit's name of a language tag: "-" becomes "_" and the part
     /// after the first "_" is upper-cased ("de-de" and "de-DE" give de_DE).
     static wxString toLocaleName(const wxString& tag);
@@ -63,7 +68,9 @@ private:
 PERU_WXUTIL_EXPORT const peru::P<CLanguageManager>& getLanguageManager();
 
 /// The start-up registration of the wx language manager with the language
-/// manager.
+/// manager. Every module that translates through the toolkit holds a static
+/// flag initialised by `_init`, so the registration exists once any of them
+/// is loaded.
 class PERU_WXUTIL_EXPORT IniWXLanguageManager {
 public:
     /// Makes both managers and registers the wx one as a listener, once per

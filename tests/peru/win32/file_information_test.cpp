@@ -80,6 +80,15 @@ TEST(CFileInformationTest, NamesTheContentTypeOfFixtureFiles) {
     ASSERT_TRUE(os::readFileTimes(temp.path("pixel.png"), times));
     EXPECT_EQ(times.lastWrite, info->getFileTimes()->getLastWriteTime());
     EXPECT_EQ(String("image-png"), info->getIconId());
+    // No version resource: empty texts (never null) and no version.
+    for (const String& text :
+         {info->getCompanyName(), info->getLegalCopyright(), info->getLegalTrademarks(),
+          info->getOriginalFilename(), info->getProductName(), info->getProductVersion(),
+          info->getFileDescription(), info->getInternalName()}) {
+        EXPECT_FALSE(text->isNull());
+        EXPECT_TRUE(text->isEmpty());
+    }
+    EXPECT_EQ(nullptr, info->getVersion().get());
 }
 
 TEST(CFileInformationTest, ShellURIsOfPathsWorkAndOthersRaise) {

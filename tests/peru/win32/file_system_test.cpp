@@ -15,11 +15,13 @@
 #include <thread>
 #include <vector>
 
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include "peru/exception.h"
 #include "peru/file_error.h"
 #include "peru/file_system_manager.h"
+#include "peru/i_icon_factory.h"
 #include "peru/method_not_implemented_error.h"
 #include "peru/object_error.h"
 #include "peru/pathes.h"
@@ -157,6 +159,9 @@ TEST_F(CFileSystemTest, FileObjectsReportSizeTimesHiddenAndReadOnly) {
 
     P<IFileObject> hidden = fileSystem->getFileObject(temp.uri(".hidden").get());
     EXPECT_TRUE(hidden->isFile());
+    EXPECT_EQ(kFileObjectFile, hidden->getKind());
+    EXPECT_FALSE(hidden->hasSubFolders());
+    EXPECT_FALSE(hidden->isFileSystemAncestor());
     EXPECT_TRUE(hidden->isHidden());
     EXPECT_FALSE(hidden->isReadOnly());
     EXPECT_EQ(5, hidden->getSize());
@@ -169,8 +174,26 @@ TEST_F(CFileSystemTest, FileObjectsReportSizeTimesHiddenAndReadOnly) {
     EXPECT_TRUE(plain->isReadOnly());
     P<IFileObject> folder = fileSystem->getFileObject(temp.uri("").get());
     EXPECT_TRUE(folder->isFolder());
+    EXPECT_EQ(kFileObjectFolder, folder->getKind());
+    EXPECT_TRUE(folder->hasSubFolders());
+    EXPECT_TRUE(folder->isFileSystemAncestor());
     EXPECT_TRUE(folder->getURI()->isFolder());
     EXPECT_THROW(fileSystem->getFileObject(temp.uri("missing").get()), CFileNotFoundError);
+}
+
+TEST_F(CFileSystemTest, OwnIconIsANewEmbeddedIconURIOfSixteenPixelsEachTime) {
+    P<IBase> first = fileSystem->getIcon();
+    P<IBase> second = fileSystem->getIcon();
+    IURI* uri = dynamic_cast<IURI*>(first.get());
+    ASSERT_NE(nullptr, uri);
+    EXPECT_TRUE(uri->isScheme(u"embeddedresourceicon"));
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(uri->getDescription(), second->getDescription());
+    P<IIcon> icon = getIconFactory()->loadIcon(uri);
+    int32_t width = 0, height = 0;
+    icon->getSize(width, height);
+    EXPECT_EQ(16, width);
+    EXPECT_EQ(16, height);
 }
 
 TEST_F(CFileSystemTest, FolderCursorsSortIgnoringCaseAndFilterByPattern) {
@@ -311,6 +334,10 @@ TEST(CFileSystemTrashTest, UndoableDeletesMoveItemsToTheTrash) {
     fs::create_directories(temp.path("home/data"));
     ::setenv("HOME", temp.path("home").c_str(), 1);
     ::setenv("XDG_DATA_HOME", temp.path("home/data").c_str(), 1);
+    // GLib keeps the folders it read first in the process: after another
+    // test, items would go to the user's own trash.
+    if (std::string(g_get_user_data_dir()) != temp.path("home/data"))
+        GTEST_SKIP() << "GLib read the user's folders before this test pinned them";
     temp.write("home/gone.txt", "bye");
     fs::create_directories(temp.path("home/tree/sub"));
     P<CFileSystem> fileSystem = newObject<CFileSystem>();

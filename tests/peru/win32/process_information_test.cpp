@@ -6,13 +6,13 @@
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <map>
 
 #include <gtest/gtest.h>
 
 #include "peru/win32/os/process_list.h"
 #include "peru/win32/utf8_text.h"
+#include "support/ps_processes.h"
 
 namespace peru::win32 {
 namespace {
@@ -73,13 +73,7 @@ TEST(CProcessInformationTest, AgreesWithPs) {
     // on its parent, ps saw that parent too (orphans are only ever re-parented
     // once, so a parent that is the same before and after did not change).
     const std::map<uint32_t, uint32_t> before = listOurs();
-    FILE* pipe = popen("ps -e -o pid=,ppid= 2>/dev/null", "r");
-    ASSERT_NE(nullptr, pipe);
-    std::map<uint32_t, uint32_t> seen;
-    unsigned pid = 0, ppid = 0;
-    while (fscanf(pipe, "%u %u", &pid, &ppid) == 2)
-        seen[pid] = ppid;
-    pclose(pipe);
+    const std::map<uint32_t, uint32_t> seen = lumi_test::psProcesses();
     if (seen.empty())
         GTEST_SKIP() << "ps is not available";
     const std::map<uint32_t, uint32_t> after = listOurs();

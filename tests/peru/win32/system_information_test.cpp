@@ -3,7 +3,6 @@
 #include "peru/win32/system_information.h"
 
 #include <map>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +14,7 @@
 #include "peru/win32/process_information.h"
 #include "peru/win32/utf8_text.h"
 #include "support/outside_tool.h"
+#include "support/ps_processes.h"
 #include "support/pinned_environment.h"
 
 namespace peru::win32 {
@@ -132,21 +132,10 @@ TEST(CSystemInformationTest, RootProcessesHaveNoListedParent) {
     EXPECT_EQ(std::vector<uint32_t>({0, 77}), ids);
 }
 
-/// pid -> ppid of `ps -eo pid=,ppid=`.
-std::map<uint32_t, uint32_t> psProcesses() {
-    std::map<uint32_t, uint32_t> processes;
-    std::istringstream lines(lumi_test::runTool("ps -eo pid=,ppid=").output);
-    uint32_t id = 0;
-    uint32_t parent = 0;
-    while (lines >> id >> parent)
-        processes[id] = parent;
-    return processes;
-}
-
 TEST(CSystemInformationTest, ProcessListAgreesWithPs) {
-    std::map<uint32_t, uint32_t> before = psProcesses();
+    std::map<uint32_t, uint32_t> before = lumi_test::psProcesses();
     P<IArray> list = newObject<CSystemInformation>()->getProcessList();
-    std::map<uint32_t, uint32_t> after = psProcesses();
+    std::map<uint32_t, uint32_t> after = lumi_test::psProcesses();
     ASSERT_FALSE(before.empty());
     std::map<uint32_t, uint32_t> ours;
     for (int32_t i = 0; i < list->getCount(); ++i) {

@@ -36,13 +36,15 @@ TEST(CLanguageManagerTest, LocaleNames) {
     EXPECT_EQ(CLanguageManager::toLocaleName(toWxString(tag(u"DE-de").getName().c_str())), "de_DE");
 }
 
-// One process-wide registration: the global language manager tells the wx one.
+// One process-wide registration, made when the library is loaded: the global
+// language manager tells the wx one.
 class CLanguageSwitchTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(peru::wxgui::startTestApp());
-        EXPECT_TRUE(IniWXLanguageManager::_init());
-        EXPECT_FALSE(IniWXLanguageManager::_init());  // once per process
+        // Loading this library registered the wx manager already; later
+        // calls do nothing.
+        EXPECT_FALSE(IniWXLanguageManager::_init());
         std::filesystem::copy_file(
             std::filesystem::absolute("../../data/tlm_lang/packs/MovieEditor-de-DE.tlmLang"),
             s_folder->path("MovieEditor-de-DE.tlmLang"));

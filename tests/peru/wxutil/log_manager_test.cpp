@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "peru/file_error.h"
 #include "peru/log_manager.h"
 #include "support/outside_tool.h"
+#include "support/ps_processes.h"
 #include "support/temp_folder.h"
 
 namespace wxutil {
@@ -132,26 +132,15 @@ TEST(CLogManagerTest, StartsTheLogWithTheSystemInformationBlocks) {
     EXPECT_EQ(logical, texts.back());
 }
 
-/// pid -> ppid of `ps -eo pid=,ppid=`.
-std::map<uint32_t, uint32_t> psProcesses() {
-    std::map<uint32_t, uint32_t> processes;
-    std::istringstream lines(lumi_test::runTool("ps -eo pid=,ppid=").output);
-    uint32_t id = 0;
-    uint32_t parent = 0;
-    while (lines >> id >> parent)
-        processes[id] = parent;
-    return processes;
-}
-
 TEST(CLogManagerTest, ProcessListIsTheTreeThatPsShows) {
     lumi_test::CTempFolder folder;
-    std::map<uint32_t, uint32_t> before = psProcesses();
+    std::map<uint32_t, uint32_t> before = lumi_test::psProcesses();
     {
         peru::P<CLogManager> manager =
             peru::newObject<CLogManager>(folder.path("med.log"), kComponent);
         manager->logProcessList();
     }
-    std::map<uint32_t, uint32_t> after = psProcesses();
+    std::map<uint32_t, uint32_t> after = lumi_test::psProcesses();
     std::vector<std::string> texts = messages(logLines(folder.path("med.log")), blockPrefix());
     auto title = std::find(texts.begin(), texts.end(), "Process list");
     ASSERT_NE(texts.end(), title);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "peru/allocation_tracker.h"
 #include "peru/gui/format/image_scan_converter_manager.h"
 #include "peru/gui/format/rgba_image_scan.h"
 #include "peru/object_error.h"
@@ -75,8 +76,11 @@ void CRGBAImage::setUp(uint8_t* pixels, bool owns) {
         m_pixels = pixels;
         m_ownsPixels = owns;
     } else {
+        m_allocationTracker = getAllocationTracker();
+        m_allocationTracker->allocated(m_pixelDataSize);
         m_pixels = new uint8_t[size_t(m_pixelDataSize)];
         m_ownsPixels = true;
+        m_reportsPixels = true;
     }
     m_firstRow = m_pixels;
     if (m_pixels && m_stride < 0)
@@ -86,6 +90,14 @@ void CRGBAImage::setUp(uint8_t* pixels, bool owns) {
 CRGBAImage::~CRGBAImage() {
     if (m_pixels && m_ownsPixels)
         delete[] m_pixels;
+    if (m_reportsPixels) {
+        try {
+            m_allocationTracker->freed(m_pixelDataSize);
+        } catch (...) {
+            // A diagnostic listener that fails must not end the program in a
+            // destructor; the block itself is already freed.
+        }
+    }
 }
 
 P<IPixelFormat> CRGBAImage::getPixelFormat() { return P<IPixelFormat>(&m_format); }

@@ -5,6 +5,7 @@
 
 #include "peru/gui/format/i_rgba_image.h"
 #include "peru/gui/format/rgba_pixel_format.h"
+#include "peru/i_allocation_tracker.h"
 #include "peru/object.h"
 
 namespace peru::gui {
@@ -65,11 +66,15 @@ private:
     uint8_t* m_pixels = nullptr;
     int32_t m_pixelDataSize = 0;
     bool m_ownsPixels = false;
+    // The block was allocated here and reported to the allocation tracker;
+    // blocks handed in from outside are never reported.
+    bool m_reportsPixels = false;
     uint8_t* m_firstRow = nullptr;
     int32_t m_stride = 0;
     bool m_opaque = false;
     P<IBase> m_userObject;
     P<IBase> m_userReference;
+    P<IAllocationTracker> m_allocationTracker;
 };
 
 }  // namespace peru::gui

@@ -1,4 +1,5 @@
-// Tests of RGBA images: block set-up, fill and alpha, opacity, mirror and flip.
+// Tests of RGBA images: block set-up and its allocation reports, fill and
+// alpha, opacity, mirror and flip.
 #include "peru/gui/format/rgba_image.h"
 
 #include <cstring>
@@ -6,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "peru/allocation_tracker.h"
+#include "peru/i_allocation_tracker_listener.h"
 #include "peru/object_error.h"
 #include "peru/p.h"
 
@@ -20,6 +23,31 @@ std::vector<uint8_t> rowBytes(IRGBAImage& image, int32_t y) {
     const uint8_t* row = image.getFirstRow() + int64_t(image.getStride()) * y;
     int32_t bytes = (image.getRGBAPixelFormat()->getBitsPerPixel() + 7) / 8;
     return std::vector<uint8_t>(row, row + image.getSize().width * bytes);
+}
+
+// Records the reports of the process's allocation tracker as +n / -n.
+class CReportLog : public CObject, public virtual IAllocationTrackerListener {
+public:
+    void allocated(int32_t bytes) override { reports.push_back(bytes); }
+    void freed(int32_t bytes) override { reports.push_back(-bytes); }
+    std::vector<int32_t> reports;
+};
+
+TEST(CRGBAImageTest, ReportsOnlyTheBlocksItAllocatesItself) {
+    P<CReportLog> log = newObject<CReportLog>();
+    getAllocationTracker()->addListener(log.get());
+    {
+        auto own = newObject<CRGBAImage>(SImageSize{3, 2}, kRGBA);
+        auto bottomUp = newObject<CRGBAImage>(SImageSize{2, 2}, kBGR, -8);
+        auto empty = newObject<CRGBAImage>(SImageSize{0, 4}, kRGBA);
+        std::vector<uint8_t> borrowed(16);
+        auto lent = newObject<CRGBAImage>(borrowed.data(), SImageSize{2, 2}, kRGBA, 0, false);
+        auto given = newObject<CRGBAImage>(new uint8_t[16], SImageSize{2, 2}, kRGBA, 0, true);
+        EXPECT_EQ(log->reports, (std::vector<int32_t>{24, 16}));
+    }
+    getAllocationTracker()->removeListener(log.get());
+    // Released in reverse order of construction: the bottom-up image first.
+    EXPECT_EQ(log->reports, (std::vector<int32_t>{24, 16, -16, -24}));
 }
 
 TEST(CRGBAImageTest, EmptyImageHasNoBlock) {

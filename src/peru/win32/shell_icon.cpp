@@ -1,0 +1,100 @@
+#include "peru/win32/shell_icon.h"
+
+#include "peru/exception.h"
+#include "peru/i_icon_factory.h"
+#include "peru/win32/file_system_paths.h"
+#include "peru/win32/icon_uris.h"
+#include "peru/win32/os/content_type.h"
+#include "peru/win32/os/file_tree.h"
+#include "peru/win32/os/user_folders.h"
+#include "peru/win32/system_image_list.h"
+
+namespace peru::win32 {
+
+namespace {
+
+void addName(std::vector<std::string>& names, const std::string& name) {
+    if (name.empty())
+        return;
+    for (const std::string& known : names)
+        if (known == name)
+            return;
+    names.push_back(name);
+}
+
+}  // namespace
+
+std::vector<std::string> shellIconNames(const SShellLocation& location, bool open) {
+    std::vector<std::string> names;
+    switch (location.kind) {
+    case SShellLocation::EKind::kDesktop:
+        return {"user-desktop", "folder"};
+    case SShellLocation::EKind::kComputer:
+        return {"computer", "drive-harddisk"};
+    case SShellLocation::EKind::kTrash:
+        return {"user-trash", "folder"};
+    case SShellLocation::EKind::kPath:
+        break;
+    }
+    if (location.isFolder) {
+        if (location.path == os::homeFolder())
+            addName(names, "user-home");
+        if (open)
+            addName(names, "folder-open");
+        addName(names, "folder");
+        return names;
+    }
+    const os::SContentInfo content = os::describeContent(location.path, false);
+    addName(names, content.iconName);
+    os::SContentType type;
+    if (!content.mimeType.empty() && os::contentTypeOfMimeType(content.mimeType, type)) {
+        for (const std::string& name : type.iconNames)
+            addName(names, name);
+        addName(names, type.genericIconName);
+    }
+    addName(names, "text-x-generic");
+    return names;
+}
+
+int32_t shellIconIndex(const SShellLocation& location, bool open) {
+    return getSystemImageList()->indexOf(shellIconNames(location, open));
+}
+
+P<IIcon> shellIconOf(const SShellLocation& location, bool open) {
+    try {
+        const int32_t index = shellIconIndex(location, open);
+        if (index < 0)
+            return nullptr;
+        return getIconFactory()->loadIcon(makeSystemIconURI(index).get());
+    } catch (const CException&) {
+        // No theme holds any of the names: the item shows no icon.
+        return nullptr;
+    }
+}
+
+P<IIcon> getShellIconForURI(const IURI* uri, bool open) {
+    if (uri == nullptr)
+        return nullptr;
+    try {
+        SShellLocation location;
+        if (isFileURI(uri)) {
+            location.kind = SShellLocation::EKind::kPath;
+            location.path = toLocalPath(uri);
+        } else {
+            location = resolveShellURI(uri);
+        }
+        if (location.kind == SShellLocation::EKind::kPath) {
+            os::SEntryStatus status;
+            if (!os::readEntryStatus(location.path, status))
+                return nullptr;
+            location.isFolder = status.isFolder;
+        }
+        return shellIconOf(location, open);
+    } catch (const CException&) {
+        // A URI of another scheme, or one our namespace never makes, names
+        // no item: it has no icon.
+        return nullptr;
+    }
+}
+
+}  // namespace peru::win32
