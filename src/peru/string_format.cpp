@@ -407,9 +407,8 @@ void CStringFormat::raiseInvalidFormat(const char* method) const {
 }
 
 void CStringFormat::raiseArgumentMismatch(const char* method) const {
-    throw CInvalidArgError(
-        String("argument does not match the field's format specification for '") + m_format + "'",
-        method);
+    throw CInvalidArgError(String("argument does not fit the field's format in '") + m_format + "'",
+                           method);
 }
 
 }  // namespace peru

@@ -224,8 +224,7 @@ TEST(CStringFormatTest, RefusesArgumentsThatDoNotFitTheField) {
         return String("An invalid argument was passed to method '") + method + "' of '': " + what;
     };
     auto mismatch = [](const char* format) {
-        return std::string("argument does not match the field's format specification for '") +
-               format + "'";
+        return std::string("argument does not fit the field's format in '") + format + "'";
     };
     EXPECT_EQ(detail("CStringFormat::doString", mismatch("%d").c_str()),
               errorTextOf<CInvalidArgError>([] { CStringFormat("%d").doString("x"); }));
