@@ -9,27 +9,6 @@ namespace peru {
 
 namespace {
 
-/// Takes exactly `count` elements from `elements`; an enumerator that runs
-/// out early raises `CEndOfEnumError` before the array has changed.
-std::vector<P<IBase>> takeElements(IEnum* elements, int32_t count) {
-    std::vector<P<IBase>> taken;
-    for (int32_t i = 0; i < count; ++i) {
-        P<IBase> element;
-        elements->next(element);
-        taken.push_back(std::move(element));
-    }
-    return taken;
-}
-
-std::vector<P<IBase>> copyElements(IArray* other) {
-    int32_t count = other->getCount();
-    std::vector<P<IBase>> copied;
-    copied.reserve(count > 0 ? count : 0);
-    for (int32_t i = 0; i < count; ++i)
-        copied.emplace_back(other->get(i));
-    return copied;
-}
-
 /// The first position of a walk over `count` elements.
 int32_t startOf(int32_t count, bool backwards) { return backwards ? count - 1 : 0; }
 
@@ -117,7 +96,7 @@ void CArray::clearAll() { clear(); }
 
 void CArray::compact() { m_items->compact(); }
 
-void CArray::addArray(IArray* other) { insertBlock(-1, copyElements(other)); }
+void CArray::addArray(IArray* other) { insertBlock(-1, copyElements<P<IBase>>(other)); }
 
 void CArray::insert(int32_t index, IBase* element) { m_items->insert(index, element); }
 
@@ -126,7 +105,7 @@ void CArray::insertAll(int32_t index, IEnum* elements) {
     if (count >= 0) {
         // Taken before the array changes, so that an enumerator over this
         // very array reads its elements as they were.
-        insertBlock(index, takeElements(elements, count));
+        insertBlock(index, takeElements<P<IBase>>(elements, count));
         return;
     }
     int32_t position = index == -1 ? m_items->getCount() : index;
@@ -137,7 +116,9 @@ void CArray::insertAll(int32_t index, IEnum* elements) {
     }
 }
 
-void CArray::insertArray(int32_t index, IArray* other) { insertBlock(index, copyElements(other)); }
+void CArray::insertArray(int32_t index, IArray* other) {
+    insertBlock(index, copyElements<P<IBase>>(other));
+}
 
 void CArray::insertBefore(IBase* existing, IBase* element) {
     m_items->insertBefore(existing, element);
@@ -148,7 +129,7 @@ void CArray::insertAllBefore(IBase* existing, IEnum* elements) {
 }
 
 void CArray::insertArrayBefore(IBase* existing, IArray* other) {
-    insertBlock(m_items->indexOf(existing), copyElements(other));
+    insertBlock(m_items->indexOf(existing), copyElements<P<IBase>>(other));
 }
 
 void CArray::removeAt(int32_t index) { m_items->removeAt(index); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "peru/array_sort.h"
+#include "peru/p.h"
 #include "peru/simple_array.h"
 
 namespace peru {
@@ -19,6 +20,29 @@ template <class Ptr, class Compare> void sortStore(TSimpleArray<Ptr>& items, Com
             items.set(i, items.get(j));
             items.set(j, held);
         });
+}
+
+/// Takes exactly `count` elements of type `Ptr` from the enumerator
+/// `elements`; one that runs out early raises `CEndOfEnumError` before the
+/// array has changed.
+template <class Ptr, class Enum> std::vector<Ptr> takeElements(Enum* elements, int32_t count) {
+    std::vector<Ptr> taken;
+    for (int32_t i = 0; i < count; ++i) {
+        Ptr element;
+        elements->next(element);
+        taken.push_back(std::move(element));
+    }
+    return taken;
+}
+
+/// The elements of the array `other`, in order, as strong pointers `Ptr`.
+template <class Ptr, class Array> std::vector<Ptr> copyElements(Array* other) {
+    int32_t count = other->getCount();
+    std::vector<Ptr> copied;
+    copied.reserve(count > 0 ? count : 0);
+    for (int32_t i = 0; i < count; ++i)
+        copied.emplace_back(other->get(i));
+    return copied;
 }
 
 /// Puts `elements` at `index` (-1: the end) in one growth.

@@ -7,31 +7,6 @@
 
 namespace peru {
 
-namespace {
-
-/// Takes exactly `count` elements from `elements`; an enumerator that runs
-/// out early raises `CEndOfEnumError` before the array has changed.
-std::vector<PC<IBase>> takeElements(IConstEnum* elements, int32_t count) {
-    std::vector<PC<IBase>> taken;
-    for (int32_t i = 0; i < count; ++i) {
-        PC<IBase> element;
-        elements->next(element);
-        taken.push_back(std::move(element));
-    }
-    return taken;
-}
-
-template <class Array> std::vector<PC<IBase>> copyElements(Array* other) {
-    int32_t count = other->getCount();
-    std::vector<PC<IBase>> copied;
-    copied.reserve(count > 0 ? count : 0);
-    for (int32_t i = 0; i < count; ++i)
-        copied.emplace_back(other->get(i));
-    return copied;
-}
-
-}  // namespace
-
 CConstArray::CConstEnum::CConstEnum(const P<CStorage>& items) : m_items(items) {}
 
 CConstArray::CConstEnum::~CConstEnum() = default;
@@ -91,7 +66,7 @@ void CConstArray::insertAll(int32_t index, IConstEnum* elements) {
     if (count >= 0) {
         // Taken before the array changes, so that an enumerator over this
         // very array reads its elements as they were.
-        insertBlock(index, takeElements(elements, count));
+        insertBlock(index, takeElements<PC<IBase>>(elements, count));
         return;
     }
     int32_t position = index == -1 ? m_items->getCount() : index;
@@ -103,11 +78,11 @@ void CConstArray::insertAll(int32_t index, IConstEnum* elements) {
 }
 
 void CConstArray::insertArray(int32_t index, IArray* other) {
-    insertBlock(index, copyElements(other));
+    insertBlock(index, copyElements<PC<IBase>>(other));
 }
 
 void CConstArray::insertArray(int32_t index, IConstArray* other) {
-    insertBlock(index, copyElements(other));
+    insertBlock(index, copyElements<PC<IBase>>(other));
 }
 
 void CConstArray::insertBefore(const IBase* existing, const IBase* element) {
@@ -119,11 +94,11 @@ void CConstArray::insertAllBefore(const IBase* existing, IConstEnum* elements) {
 }
 
 void CConstArray::insertArrayBefore(const IBase* existing, IArray* other) {
-    insertBlock(m_items->indexOf(existing), copyElements(other));
+    insertBlock(m_items->indexOf(existing), copyElements<PC<IBase>>(other));
 }
 
 void CConstArray::insertArrayBefore(const IBase* existing, IConstArray* other) {
-    insertBlock(m_items->indexOf(existing), copyElements(other));
+    insertBlock(m_items->indexOf(existing), copyElements<PC<IBase>>(other));
 }
 
 void CConstArray::removeAt(int32_t index) { m_items->removeAt(index); }
