@@ -125,11 +125,8 @@ P<IConstArray> CFileSystemManager::getVolumeIds(const String& scheme) {
     CMutexLocker lock(m_mutex);
     P<CConstArray> all = CConstArray::create();
     for (const P<IFileSystem>& fileSystem : m_fileSystems) {
-        P<IConstArray> ids = fileSystem->getVolumeIds(scheme);
-        if (!ids)
-            continue;
-        for (int32_t i = 0; i < ids->getCount(); ++i)
-            all->add(ids->get(i));
+        if (P<IConstArray> ids = fileSystem->getVolumeIds(scheme))
+            all->insertArray(-1, ids.get());
     }
     return all;
 }
@@ -172,11 +169,8 @@ P<IConstArray> CFileSystemManager::getRootObjects() {
     CMutexLocker lock(m_mutex);
     P<CConstArray> all = CConstArray::create();
     for (const P<IFileSystem>& fileSystem : m_fileSystems) {
-        P<IConstArray> roots = fileSystem->getRootObjects();
-        if (!roots)
-            continue;
-        for (int32_t i = 0; i < roots->getCount(); ++i)
-            all->add(roots->get(i));
+        if (P<IConstArray> roots = fileSystem->getRootObjects())
+            all->insertArray(-1, roots.get());
     }
     return all;
 }
@@ -391,7 +385,7 @@ P<IFileObject> CFileSystemManager::findFileObject(const IURI* uri) {
 }
 
 int64_t CFileSystemManager::getFileSize(const IURI* uri) {
-    if (uri == nullptr || uri->isEmpty() || uri->isFolder())
+    if (isEmptyOrFolder(uri))
         throw CFileNotFoundError(uri);
     P<IFileObject> object = findFileObject(uri);
     if (!object || object->isFolder())
@@ -400,7 +394,7 @@ int64_t CFileSystemManager::getFileSize(const IURI* uri) {
 }
 
 P<IFileTimes> CFileSystemManager::getFileTimes(const IURI* uri) {
-    if (uri == nullptr || uri->isEmpty() || uri->isFolder())
+    if (isEmptyOrFolder(uri))
         throw CFileNotFoundError(uri);
     P<IFileObject> object = findFileObject(uri);
     if (!object)
@@ -411,7 +405,7 @@ P<IFileTimes> CFileSystemManager::getFileTimes(const IURI* uri) {
 }
 
 bool CFileSystemManager::fileExists(const IURI* uri) {
-    if (uri == nullptr || uri->isEmpty() || uri->isFolder())
+    if (isEmptyOrFolder(uri))
         return false;
     P<IFileObject> object = findFileObject(uri);
     return object && object->isFile();
