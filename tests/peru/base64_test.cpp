@@ -2,8 +2,6 @@
 // the decoding rules for short groups and foreign characters.
 #include "peru/base64.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -12,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "peru/i_string.h"
+#include "support/outside_tool.h"
 #include "support/string_printer.h"
 
 namespace peru {
@@ -19,23 +18,9 @@ namespace {
 
 /// What `base64 -w0` makes of the bytes.
 std::string coreutilsBase64(const std::string& bytes) {
-    char path[] = "/tmp/lumi_base64_XXXXXX";
-    int fd = mkstemp(path);
-    EXPECT_GE(fd, 0);
-    FILE* file = fdopen(fd, "wb");
-    fwrite(bytes.data(), 1, bytes.size(), file);
-    fclose(file);
-    std::string command = std::string("base64 -w0 < ") + path;
-    FILE* pipe = popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr);
-    std::string text;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-        text.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0);
-    std::remove(path);
-    return text;
+    lumi_test::SToolResult base64 = lumi_test::runTool("base64 -w0 < @FILE@", bytes);
+    EXPECT_EQ(base64.exitCode, 0);
+    return base64.output;
 }
 
 std::string randomBytes(size_t n, uint32_t seed) {
