@@ -1,13 +1,13 @@
 // Tests of hexadecimal text, judged by `xxd -p`.
 #include "peru/hex_text.h"
 
-#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "peru/memory_block.h"
 #include "peru/parse_error.h"
+#include "support/outside_tool.h"
 #include "support/string_printer.h"
 
 namespace peru {
@@ -19,13 +19,13 @@ TEST(HexTextTest, WritesLowerCaseDigitsAsXxdDoes) {
     std::string all;
     for (int i = 0; i < 256; ++i)
         all.push_back(static_cast<char>(i));
-    FILE* pipe = popen("printf '\\000\\001\\377\\200\\017' | xxd -p", "r");
-    ASSERT_NE(pipe, nullptr);
-    char line[64] = {};
-    ASSERT_NE(fgets(line, sizeof(line), pipe), nullptr);
-    pclose(pipe);
-    const uint8_t sample[] = {0x00, 0x01, 0xFF, 0x80, 0x0F};
-    EXPECT_EQ(utf8Of(bytesToHex(sample, 5)) + "\n", std::string(line));
+    for (const std::string& sample : {std::string("\x00\x01\xff\x80\x0f", 5), all}) {
+        SCOPED_TRACE(sample.size());
+        lumi_test::SToolResult xxd = lumi_test::runTool("xxd -p @FILE@ | tr -d '\\n'", sample);
+        ASSERT_EQ(xxd.exitCode, 0);
+        EXPECT_EQ(utf8Of(bytesToHex(sample.data(), static_cast<int32_t>(sample.size()))),
+                  xxd.output);
+    }
 }
 
 TEST(HexTextTest, ReadsPairsIntoABlock) {
