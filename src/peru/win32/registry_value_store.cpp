@@ -12,7 +12,7 @@
 #include "peru/object_error.h"
 #include "peru/win32/error_text.h"
 #include "peru/win32/os/dynamic_library.h"
-#include "peru/win32/os/whole_file.h"
+#include "peru/win32/os/user_folders.h"
 #include "peru/win32/utf8_text.h"
 
 namespace peru::win32 {
@@ -63,7 +63,7 @@ ERegistryBaseKey baseKeyFromName(const String& name) {
 CRegistryHive hiveOf(ERegistryBaseKey base) {
     switch (base) {
     case ERegistryBaseKey::currentUser:
-        return CRegistryHive(os::userConfigFolder() + "/lumivista/registry/HKCU.xml", false);
+        return CRegistryHive(os::configHomeFolder() + "/lumivista/registry/HKCU.xml", false);
     case ERegistryBaseKey::localMachine:
         return CRegistryHive(os::programFolder() + "/HKLM.xml", true);
     default:

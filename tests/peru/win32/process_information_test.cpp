@@ -86,8 +86,9 @@ TEST(CProcessInformationTest, AgreesWithPs) {
             continue;
         }
         auto earlier = before.find(id);
-        if (earlier != before.end() && earlier->second == found->second)
+        if (earlier != before.end() && earlier->second == found->second) {
             EXPECT_EQ(parent, found->second) << id;
+        }
     }
 }
 

@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "peru/win32/os/thread.h"
+
 extern char** environ;
 
 namespace peru::win32::os {
@@ -63,31 +65,6 @@ private:
     posix_spawnattr_t m_attributes;
     posix_spawn_file_actions_t m_actions;
 };
-
-/// The lowest nice value this user may give: RLIMIT_NICE holds 20 - nice.
-int lowestAllowedNice() {
-    struct rlimit limit;
-    if (getrlimit(RLIMIT_NICE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return -20;
-    return 20 - static_cast<int>(limit.rlim_cur);
-}
-
-bool setThreadNiceClamped(id_t threadId, int nice) {
-    if (setpriority(PRIO_PROCESS, threadId, nice) == 0)
-        return true;
-    if (errno != EACCES && errno != EPERM)
-        return false;
-    // Raising a priority needs privileges: take the highest one allowed, or
-    // keep the current one when even that is refused.
-    errno = 0;
-    int current = getpriority(PRIO_PROCESS, threadId);
-    if (errno != 0)
-        return false;
-    int allowed = lowestAllowedNice();
-    if (allowed < current && allowed > nice)
-        setpriority(PRIO_PROCESS, threadId, allowed);
-    return true;
-}
 
 void* reapWhenEnded(void* pid) {
     pid_t child = static_cast<pid_t>(reinterpret_cast<intptr_t>(pid));
@@ -152,13 +129,13 @@ bool setProcessNice(pid_t pid, int nice) {
     std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     DIR* folder = opendir(tasks.c_str());
     if (!folder)
-        return setThreadNiceClamped(static_cast<id_t>(pid), nice);
+        return trySetThreadNice(static_cast<uint32_t>(pid), nice);
     bool allSet = true;
     while (dirent* entry = readdir(folder)) {
         if (entry->d_name[0] < '0' || entry->d_name[0] > '9')
             continue;
-        id_t thread = static_cast<id_t>(std::strtoul(entry->d_name, nullptr, 10));
-        if (!setThreadNiceClamped(thread, nice) && errno != ESRCH)
+        uint32_t thread = static_cast<uint32_t>(std::strtoul(entry->d_name, nullptr, 10));
+        if (!trySetThreadNice(thread, nice) && errno != ESRCH)
             allSet = false;
     }
     closedir(folder);

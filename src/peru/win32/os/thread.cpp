@@ -83,21 +83,23 @@ void yieldProcessor() {
     sched_yield();
 }
 
-void setThreadNice(uint32_t threadId, int nice) {
+bool trySetThreadNice(uint32_t threadId, int nice) {
     id_t id = static_cast<id_t>(threadId);
     if (setpriority(PRIO_PROCESS, id, nice) == 0)
-        return;
-    if (errno == EACCES || errno == EPERM) {
-        // Raising a priority needs privileges or RLIMIT_NICE; take the
-        // highest priority allowed, and keep the current one when even
-        // that is refused.
-        int lowest = lowestAllowedNice(id);
-        if (nice >= lowest || setpriority(PRIO_PROCESS, id, lowest) == 0)
-            return;
-        if (errno == EACCES || errno == EPERM)
-            return;
-    }
-    throw CError("Error setting thread priority");
+        return true;
+    if (errno != EACCES && errno != EPERM)
+        return false;
+    // Raising a priority needs privileges or RLIMIT_NICE; take the highest
+    // priority allowed, and keep the current one when even that is refused.
+    int lowest = lowestAllowedNice(id);
+    if (nice >= lowest || setpriority(PRIO_PROCESS, id, lowest) == 0)
+        return true;
+    return errno == EACCES || errno == EPERM;
+}
+
+void setThreadNice(uint32_t threadId, int nice) {
+    if (!trySetThreadNice(threadId, nice))
+        throw CError("Error setting thread priority");
 }
 
 }  // namespace peru::win32::os

@@ -24,5 +24,7 @@ PERU_EXPORT void yieldProcessor();
 /// may not set becomes the lowest it may set (or stays as it is). Raises
 /// `CError` "Error setting thread priority" for other failures.
 PERU_EXPORT void setThreadNice(uint32_t threadId, int nice);
+/// `setThreadNice` that answers false, errno set, instead of raising.
+PERU_EXPORT bool trySetThreadNice(uint32_t threadId, int nice);
 
 }  // namespace peru::win32::os

@@ -3,7 +3,6 @@
 #include "peru/win32/os/whole_file.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -139,14 +138,6 @@ void makeFolders(const std::string& folder, unsigned mode) {
         makeFolders(parent, mode);
     if (::mkdir(folder.c_str(), mode) != 0 && errno != EEXIST)
         raiseErrno("Cannot make the folder '" + folder + "'", errno);
-}
-
-std::string userConfigFolder() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config && config[0] == '/')
-        return config;
-    const char* home = std::getenv("HOME");
-    return std::string(home && home[0] ? home : "/") + "/.config";
 }
 
 }  // namespace peru::win32::os

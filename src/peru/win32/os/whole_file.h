@@ -29,8 +29,4 @@ PERU_EXPORT void removeStaleReplacements(const std::string& path);
 /// Makes `folder` and its missing parents with `mode`; raises on failure.
 PERU_EXPORT void makeFolders(const std::string& folder, unsigned mode);
 
-/// The user's configuration folder: $XDG_CONFIG_HOME when absolute, else
-/// $HOME/.config.
-PERU_EXPORT std::string userConfigFolder();
-
 }  // namespace peru::win32::os
