@@ -158,7 +158,6 @@ std::vector<P<IFileType>> CFileTypesManager::loadList() {
     std::lock_guard<std::mutex> lock(m_lock);
     if (!m_loaded) {
         m_list = list;
-        m_perceivedIndex = std::move(index);
         m_loaded = true;
     }
     return m_list;
