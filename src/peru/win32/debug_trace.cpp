@@ -6,18 +6,12 @@
 #include <string>
 
 #include "peru/string.h"
+#include "peru/win32/utf8_text.h"
 
 namespace {
 
 std::string utf8Of(const char16_t* text) {
-    if (text == nullptr)
-        return std::string();
-    peru::String utf8 = peru::String(text).toUTF8();
-    std::string result(static_cast<const char*>(utf8->getData()),
-                       static_cast<size_t>(utf8->getByteLength()));
-    while (!result.empty() && result.back() == '\0')
-        result.pop_back();
-    return result;
+    return text == nullptr ? std::string() : peru::win32::toUTF8Bytes(peru::String(text));
 }
 
 }  // namespace

@@ -46,6 +46,21 @@ String errnoText(int error) { return getErrorText(static_cast<uint32_t>(error));
 
 bool isMissing(int error) { return error == ENOENT || error == ENOTDIR; }
 
+[[noreturn]] void raiseCopyFailed(const IURI* source, const IURI* target, const String& message) {
+    String text = localize(u"peru.CFileSystem.CopyFileFailed",
+                           u"Error copying file '%SRC%' to '%DEST%' (%MSG%).")
+                      .replace(u"%SRC%", source->getDescription())
+                      .replace(u"%DEST%", target->getDescription())
+                      .replace(u"%MSG%", message);
+    throw CFileError(text, nullptr);
+}
+
+[[noreturn]] void raiseFolderDeleteFailed(const std::string& path, int error) {
+    throw CError(errorText(u"peru.CFileSystem.DeleteFolderFailed",
+                           u"Error deleting the folder '%FOLDER%' (%MSG%).", u"%FOLDER%",
+                           fromLocal(path), errnoText(error)));
+}
+
 bool entryExists(const std::string& path) {
     os::SEntryStatus status;
     return os::readEntryStatus(path, status);
@@ -298,12 +313,7 @@ void CFileSystem::copyFile(const IURI* source, const IURI* target, bool overwrit
         message = errnoText(error);
         break;
     }
-    String text = localize(u"peru.CFileSystem.CopyFileFailed",
-                           u"Error copying file '%SRC%' to '%DEST%' (%MSG%).")
-                      .replace(u"%SRC%", source->getDescription())
-                      .replace(u"%DEST%", target->getDescription())
-                      .replace(u"%MSG%", message);
-    throw CFileError(text, nullptr);
+    raiseCopyFailed(source, target, message);
 }
 
 bool CFileSystem::deleteFile(const IURI* uri, bool undoable) {
@@ -333,9 +343,7 @@ bool CFileSystem::deleteFolder(const IURI* uri, bool undoable) {
         return true;
     if (isMissing(error))
         return false;
-    throw CError(errorText(u"peru.CFileSystem.DeleteFolderFailed",
-                           u"Error deleting the folder '%FOLDER%' (%MSG%).", u"%FOLDER%",
-                           fromLocal(path), errnoText(error)));
+    raiseFolderDeleteFailed(path, error);
 }
 
 bool CFileSystem::deleteFolderTree(const IURI* uri, bool undoable) {
@@ -351,9 +359,7 @@ bool CFileSystem::deleteFolderTree(const IURI* uri, bool undoable) {
         return true;
     if (isMissing(error))
         return false;
-    throw CError(errorText(u"peru.CFileSystem.DeleteFolderFailed",
-                           u"Error deleting the folder '%FOLDER%' (%MSG%).", u"%FOLDER%",
-                           fromLocal(path), errnoText(error)));
+    raiseFolderDeleteFailed(path, error);
 }
 
 void CFileSystem::copyLink(const IURI* source, const IURI* target, bool overwrite) {
@@ -364,12 +370,7 @@ void CFileSystem::copyLink(const IURI* source, const IURI* target, bool overwrit
     int error = os::copyLink(sourcePath, targetPath, overwrite);
     if (error == 0)
         return;
-    String text = localize(u"peru.CFileSystem.CopyFileFailed",
-                           u"Error copying file '%SRC%' to '%DEST%' (%MSG%).")
-                      .replace(u"%SRC%", source->getDescription())
-                      .replace(u"%DEST%", target->getDescription())
-                      .replace(u"%MSG%", errnoText(error));
-    throw CFileError(text, nullptr);
+    raiseCopyFailed(source, target, errnoText(error));
 }
 
 void CFileSystem::renameEntry(const IURI* source, const IURI* target, bool overwrite) {

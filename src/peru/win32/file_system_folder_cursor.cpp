@@ -28,18 +28,25 @@ CFileSystemFolderCursor::CFileSystemFolderCursor(const IURI* folder, const Strin
     if (!os::readEntryStatus(m_folder, status) || !status.isFolder) {
         throw CFileNotFoundError(folder);
     }
+    // Each name is converted once, for the filter and the sort.
+    struct SNamedEntry {
+        String name;
+        os::SFolderEntry entry;
+    };
+    std::vector<SNamedEntry> named;
     for (os::SFolderEntry& entry : os::listFolder(m_folder)) {
-        if (matchesFileNamePattern(fromLocal(entry.name), pattern)) {
-            m_entries.push_back(std::move(entry));
+        String name = fromLocal(entry.name);
+        if (matchesFileNamePattern(name, pattern)) {
+            named.push_back({name, std::move(entry)});
         }
     }
-    std::stable_sort(m_entries.begin(), m_entries.end(),
-                     [](const os::SFolderEntry& a, const os::SFolderEntry& b) {
-                         String first = fromLocal(a.name);
-                         String second = fromLocal(b.name);
-                         int order = first->compareIgnoreCase(second.get(), 0);
-                         return order != 0 ? order < 0 : a.name < b.name;
-                     });
+    std::stable_sort(named.begin(), named.end(), [](const SNamedEntry& a, const SNamedEntry& b) {
+        int order = a.name->compareIgnoreCase(b.name.get(), 0);
+        return order != 0 ? order < 0 : a.entry.name < b.entry.name;
+    });
+    m_entries.reserve(named.size());
+    for (SNamedEntry& item : named)
+        m_entries.push_back(std::move(item.entry));
 }
 
 bool CFileSystemFolderCursor::moveToNext() {

@@ -36,12 +36,10 @@ int32_t perceivedTypeOf(const os::SContentType& type) {
     return type.isText ? int32_t(kPerceivedText) : int32_t(kPerceivedUnknown);
 }
 
-String textOf(const std::string& utf8) { return String::fromUTF8(utf8.data(), int(utf8.size())); }
-
 P<CFileType> makeType(const String& extension, const os::SContentType& content) {
     P<CFileType> type = makeFileType();
     type->addExtension(extension);
-    type->setTypeName(textOf(content.description));
+    type->setTypeName(fromUTF8Bytes(content.description));
     type->setPerceivedType(perceivedTypeOf(content));
     type->setIconIndex(getSystemImageList()->indexOf(content.iconNames));
     return type;
@@ -128,7 +126,7 @@ std::vector<P<IFileType>> CFileTypesManager::loadList() {
         os::SContentType content;
         if (!os::contentTypeOfMimeType(glob.mimeType, content))
             continue;
-        P<CFileType> type = makeType(textOf(glob.extension), content);
+        P<CFileType> type = makeType(fromUTF8Bytes(glob.extension), content);
         if (type->getPerceivedType() != kPerceivedUnknown)
             index[type->getPerceivedType()].push_back(types.size());
         types.push_back(type);
@@ -160,7 +158,6 @@ std::vector<P<IFileType>> CFileTypesManager::loadList() {
     std::lock_guard<std::mutex> lock(m_lock);
     if (!m_loaded) {
         m_list = list;
-        m_perceivedIndex = std::move(index);
         m_loaded = true;
     }
     return m_list;

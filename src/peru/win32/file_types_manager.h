@@ -42,10 +42,9 @@ private:
     P<IFileType> remember(const std::string& key, P<IFileType> type);
     std::vector<P<IFileType>> loadList();
 
-    std::mutex m_lock;  // guards m_loaded, m_list, m_perceivedIndex and m_cache
+    std::mutex m_lock;  // guards m_loaded, m_list and m_cache
     bool m_loaded = false;
     std::vector<P<IFileType>> m_list;
-    std::map<int32_t, std::vector<size_t>> m_perceivedIndex;
     std::map<std::string, P<IFileType>> m_cache;  // by the lower-case UTF-8 key
 };
 

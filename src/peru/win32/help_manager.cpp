@@ -49,7 +49,7 @@ std::string CChmHelp::getTopicURI(const String& topic) const {
     }
     std::string file = folder + page;
     P<IURI> uri =
-        pathToURIViaSystem(String::fromUTF8(file.data(), static_cast<int32_t>(file.size())));
+        pathToURIViaSystem(fromUTF8Bytes(file));
     return toUTF8Bytes(uri->toEscapedString()) + anchor;
 }
 

@@ -86,8 +86,6 @@ const std::vector<SResourceIcon>& resourceIcons() {
     return icons;
 }
 
-String textOf(const std::string& utf8) { return String::fromUTF8(utf8.data(), int(utf8.size())); }
-
 [[noreturn]] void raiseLoadError(const IURI* uri) {
     String text = localize(String(u"peru.gui.win32.CIconFactory.loadIcon"),
                            String(u"Error loading icon '%URI%'."));
@@ -102,7 +100,7 @@ HICON loadThemeIcon(const std::vector<std::string>& names) {
     std::string file = os::findThemeIcon(names, kSmallIconSize);
     if (file.empty())
         return nullptr;
-    P<IURI> uri = pathToURIViaSystem(textOf(file));
+    P<IURI> uri = pathToURIViaSystem(fromUTF8Bytes(file));
     return loadImageFromURI(uri.get(), kSmallIconSize, kSmallIconSize, 0);
 }
 
@@ -120,7 +118,7 @@ void splitResource(const std::string& path, std::string& module, int32_t& index)
     index = 0;
     if (comma != std::string::npos) {
         try {
-            index = String::toInt(textOf(path.substr(comma + 1)));
+            index = String::toInt(fromUTF8Bytes(path.substr(comma + 1)));
         } catch (const CError&) {
             index = 0;  // letters after the comma name the first icon
         }
@@ -201,7 +199,7 @@ P<IIcon> CIconFactory::loadIcon(const IURI* uri) {
         if (!handle) {
             const std::string text = "CIconFactory::loadIcon: ResourceIcon with URI: " +
                                      toUTF8Bytes(uri->getDescription()) + " could not be loaded";
-            throw CError(textOf(text));
+            throw CError(fromUTF8Bytes(text));
         }
     } else if (uri->isScheme(String(u"embeddedresourceicon"))) {
         handle = loadEmbeddedIcon(uri);
@@ -215,10 +213,10 @@ P<IIcon> CIconFactory::loadIcon(const IURI* uri) {
 
 P<IURI> CIconFactory::getStandardIconURI(int32_t id) {
     if (id < 0 || size_t(id) >= std::size(kStandardIcons))
-        return makeURI(textOf(kDefaultStandardIcon));
+        return makeURI(fromUTF8Bytes(kDefaultStandardIcon));
     const SStandardIcon& icon = kStandardIcons[id];
     const char* text = m_isVistaOrLater ? icon.vista : icon.earlier;
-    return makeURI(textOf(text));
+    return makeURI(fromUTF8Bytes(text));
 }
 
 P<IURI> CIconFactory::createEmbeddedIconURI(const uint8_t* firstRow, int32_t stride,

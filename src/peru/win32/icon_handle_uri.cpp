@@ -4,14 +4,14 @@
 #include <string>
 
 #include "peru/win32/icon_handle_table.h"
+#include "peru/win32/utf8_text.h"
 
 namespace peru::win32 {
 
 namespace {
 
 String pathOf(HICON handle) {
-    const std::string text = "/" + std::to_string(reinterpret_cast<uintptr_t>(handle));
-    return String::fromUTF8(text.data(), int(text.size()));
+    return fromUTF8Bytes("/" + std::to_string(reinterpret_cast<uintptr_t>(handle)));
 }
 
 }  // namespace

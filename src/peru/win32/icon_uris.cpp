@@ -18,8 +18,6 @@ namespace peru::win32 {
 
 namespace {
 
-String textOf(const std::string& utf8) { return String::fromUTF8(utf8.data(), int(utf8.size())); }
-
 // Icon files larger than this on a side are no icons.
 constexpr int32_t kMaxIconSide = 1024;
 
@@ -36,7 +34,7 @@ HICON iconOf(os::SPicturePixels& pixels) {
 P<IURI> makeIconHandleURI(HICON handle) { return newObject<CWin32IconHandleURI>(handle); }
 
 P<IURI> makeSystemIconURI(int32_t index) {
-    return makeURI(textOf("winsysicon:" + std::to_string(index)));
+    return makeURI(fromUTF8Bytes("winsysicon:" + std::to_string(index)));
 }
 
 P<IURI> makeIconFileURI(const String& path, int32_t index) {
@@ -45,7 +43,7 @@ P<IURI> makeIconFileURI(const String& path, int32_t index) {
     if (!host->isNull() && host->isEmpty())
         host = String(SNull());
     return newObject<CURI>(String(u"iconfile"), file->getPath(), host, String(SNull()),
-                           String(SNull()), String(SNull()), textOf(std::to_string(index)));
+                           String(SNull()), String(SNull()), fromUTF8Bytes(std::to_string(index)));
 }
 
 CWin32IconHandleURI* castToIconHandleURI(IBase* object) {
