@@ -60,8 +60,7 @@ CSystem::CSystem() : m_pathes(getPathes()), m_lineSeparator("\r\n") {
     m_messageWindow = newObject<CMessageWindow>(nullptr);
     createWorkTimer();
     std::string path = os::executablePath();
-    m_executableURI =
-        pathToURIViaSystem(String::fromUTF8(path.data(), static_cast<int32_t>(path.size())));
+    m_executableURI = pathToURIViaSystem(fromUTF8Bytes(path));
 }
 
 CSystem::~CSystem() {
@@ -362,7 +361,7 @@ P<IFileTimes> CSystem::getFileTimes(const IURI* uri) { return newObject<win32::C
 
 P<IURI> CSystem::getTempFolder() {
     std::string folder = os::privateTempFolder() + "/";
-    return pathToURIViaSystem(String::fromUTF8(folder.data(), static_cast<int32_t>(folder.size())));
+    return pathToURIViaSystem(fromUTF8Bytes(folder));
 }
 
 P<IURI> CSystem::createTempFile(const String& prefix, const String& suffix) {

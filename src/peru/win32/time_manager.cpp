@@ -4,6 +4,7 @@
 
 #include "peru/win32/creators.h"
 #include "peru/win32/os/clock.h"
+#include "peru/win32/utf8_text.h"
 
 namespace peru::win32 {
 namespace {
@@ -123,14 +124,14 @@ String CTimeManager::formatDate(int64_t timeUs) {
     STimeFields fields;
     toFields(fields, timeUs);
     std::string text = os::formatLocaleDate(fields.year, fields.month, fields.day);
-    return String::fromUTF8(text.data(), static_cast<int32_t>(text.size()));
+    return fromUTF8Bytes(text);
 }
 
 String CTimeManager::formatTime(int64_t timeUs) {
     STimeFields fields;
     toFields(fields, timeUs);
     std::string text = os::formatLocaleTime(fields.hour, fields.minute);
-    return String::fromUTF8(text.data(), static_cast<int32_t>(text.size()));
+    return fromUTF8Bytes(text);
 }
 
 String CTimeManager::formatDateTime(int64_t timeUs) {

@@ -129,8 +129,8 @@ TEST(DebugTraceTest, WritesToStderrOnlyWhenAskedFor) {
 
 TEST(CTaskbarListTest, ProgressIsInert) {
     P<CTaskbarList> taskbar = newObject<CTaskbarList>(nullptr);
-    taskbar->setProgressValue(5, 10);
-    taskbar->clearProgress();
+    EXPECT_NO_THROW(taskbar->setProgressValue(5, 10));
+    EXPECT_NO_THROW(taskbar->clearProgress());
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ TEST(CKeyboardManagerTest, TranslatesKeysVirtualKeysAndNames) {
         } else {
             EXPECT_EQ(name, String(c.name)) << "case " << i;
         }
-        if (c.virtualKey != 0)
+        if (c.virtualKey != 0) {
             EXPECT_EQ(keys->getKeyFromVirtualKey(c.virtualKey), c.key) << "case " << i;
+        }
     }
     EXPECT_EQ(keys->getKeyFromVirtualKey(200), 0);
 }
