@@ -34,13 +34,7 @@ int32_t writerGrowthFor(int64_t pixelCount, int32_t colourBits) {
     return int32_t(std::max(kWriterGrowth, bytes / 8));
 }
 
-bool hasGIFName(const IURI* uri) {
-    if (!uri || !uri->hasPath())
-        return false;
-    String path = uri->getPath();
-    int length = path->getLength();
-    return length >= 4 && path.substring(length - 4)->compareIgnoreCase(".gif") == 0;
-}
+bool hasGIFName(const IURI* uri) { return uri && uri->isExtension(String(".gif")); }
 
 std::vector<uint32_t> readColourTable(CDataInStream& in, int32_t bits) {
     int32_t entries = 1 << bits;

@@ -16,13 +16,7 @@ namespace {
 constexpr const char* kIgnoreExtension = "peru.gui.CTGAImageLoader.ignoreExtension";
 constexpr int32_t kShareRead = 1;
 
-bool hasTGAName(const IURI* uri) {
-    if (!uri || !uri->hasPath())
-        return false;
-    String path = uri->getPath();
-    int length = path->getLength();
-    return length >= 4 && path.substring(length - 4)->compareIgnoreCase(".tga") == 0;
-}
+bool hasTGAName(const IURI* uri) { return uri && uri->isExtension(String(".tga")); }
 
 bool takes(const IURI* uri, const SImageLoadOptions& options) {
     return options.getBool(kIgnoreExtension) || hasTGAName(uri);

@@ -3,17 +3,13 @@
 // crafted or broken files.
 #include "peru/gui/format/gif_image_loader.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "peru/file_error.h"
-#include "peru/gui/format/i_image_scan.h"
-#include "peru/gui/format/rgba_pixel_format.h"
-#include "peru/memory_io_stream.h"
+#include "peru/gui/format/codec_fixtures.h"
 #include "peru/stream_error.h"
 #include "peru/string.h"
 #include "peru/uri.h"
@@ -24,35 +20,12 @@
 namespace peru::gui {
 namespace {
 
-std::string fixturePath(const std::string& name) {
-    return std::string(LUMI_TEST_DATA_DIR) + "/" + name;
-}
-
-std::vector<uint8_t> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
 P<IInStream> memoryStream(const std::vector<uint8_t>& bytes, const char* uri = "file:///x/a.gif") {
-    P<IURI> name = uri ? makeURI(String(uri)) : P<IURI>();
-    auto stream = newObject<CMemoryIOStream>(nullptr, name.get());
-    stream->write(bytes.data(), int32_t(bytes.size()));
-    stream->seek(0);
-    return stream;
+    return lumi_test::namedStream(bytes, uri);
 }
 
 P<IURI> fileURI(const std::string& path) {
     return pathToURIViaSystem(String::fromUTF8(path.c_str(), -1));
-}
-
-// The image's pixels in R, G, B, A byte order, top row first.
-std::vector<uint8_t> rgbaBytes(IImage* image) {
-    auto rgba = newObject<CRGBAPixelFormat>(32, 8, 0, 8, 8, 8, 16, 8, 24);
-    P<IImageScan> scan = image->createScan(rgba.get(), nullptr, nullptr);
-    std::vector<uint8_t> bytes;
-    while (scan->next())
-        bytes.insert(bytes.end(), scan->getRow(0), scan->getRow(0) + scan->getRowBytes(0));
-    return bytes;
 }
 
 // LZW data of literal codes only, with a clear code often enough that the
@@ -145,10 +118,12 @@ TEST(CGIFImageLoaderTest, DecodesToThePixelsPillowReads) {
     // in 7-byte sub-blocks that split codes, with a code size above its bits.
     CGIFImageLoader loader;
     for (std::string name : {"interlaced", "transparent", "local_table"}) {
-        P<IURI> uri = fileURI(fixturePath(name + ".gif"));
+        P<IURI> uri = fileURI(lumi_test::codecFixturePath(name + ".gif"));
         P<IImage> image = loader.loadImage(uri.get(), SImageLoadOptions());
         ASSERT_TRUE(image) << name;
-        EXPECT_EQ(rgbaBytes(image.get()), readFile(fixturePath(name + ".rgba"))) << name;
+        EXPECT_EQ(lumi_test::rgbaBytesOf(image.get()),
+                  lumi_test::readCodecFixture(name + ".rgba"))
+            << name;
         EXPECT_FALSE(image->isOpaque()) << name;
     }
 }
@@ -157,14 +132,15 @@ TEST(CGIFImageLoaderTest, ImageSizeNotScreenSizeAndBackgroundTransparency) {
     // A 4 x 1 image on a 100 x 100 screen; no graphic control and a local
     // table make the background index 2 transparent.
     CGIFImageLoader loader;
-    P<IImage> image = loader.loadImage(fileURI(fixturePath("background87a.gif")).get(), {});
+    P<IURI> uri = fileURI(lumi_test::codecFixturePath("background87a.gif"));
+    P<IImage> image = loader.loadImage(uri.get(), {});
     ASSERT_TRUE(image);
     EXPECT_EQ(image->getSize().width, 4);
     EXPECT_EQ(image->getSize().height, 1);
-    EXPECT_EQ(rgbaBytes(image.get()), concat({{10, 20, 30, 255},
-                                              {200, 100, 50, 255},
-                                              {0, 0, 0, 0},
-                                              {255, 255, 255, 255}}));
+    EXPECT_EQ(lumi_test::rgbaBytesOf(image.get()), concat({{10, 20, 30, 255},
+                                                          {200, 100, 50, 255},
+                                                          {0, 0, 0, 0},
+                                                          {255, 255, 255, 255}}));
 }
 
 TEST(CGIFImageLoaderTest, TransparencyRules) {
@@ -194,7 +170,7 @@ TEST(CGIFImageLoaderTest, TransparencyRules) {
         gif.indices = {0, 1, 2, 3};
         P<IImage> image = loader.tryLoadImage(memoryStream(gif.bytes()).get(), {});
         ASSERT_TRUE(image) << c.what;
-        EXPECT_EQ(rgbaBytes(image.get()), c.expected) << c.what;
+        EXPECT_EQ(lumi_test::rgbaBytesOf(image.get()), c.expected) << c.what;
     }
 }
 
@@ -206,7 +182,7 @@ TEST(CGIFImageLoaderTest, InterlacedRowsComeInFourPasses) {
     CGIFImageLoader loader;
     P<IImage> image = loader.tryLoadImage(memoryStream(gif.bytes()).get(), {});
     ASSERT_TRUE(image);
-    EXPECT_EQ(rgbaBytes(image.get()),
+    EXPECT_EQ(lumi_test::rgbaBytesOf(image.get()),
               concat({pixel(0), pixel(3), pixel(2), pixel(0), pixel(1)}));
 }
 

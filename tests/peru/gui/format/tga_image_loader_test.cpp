@@ -2,18 +2,14 @@
 // name test and option, declined types and depths, crafted headers.
 #include "peru/gui/format/tga_image_loader.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "peru/file_error.h"
-#include "peru/gui/format/i_image_scan.h"
+#include "peru/gui/format/codec_fixtures.h"
 #include "peru/gui/format/i_rgba_image.h"
-#include "peru/gui/format/rgba_pixel_format.h"
-#include "peru/memory_io_stream.h"
 #include "peru/stream_error.h"
 #include "peru/string.h"
 #include "peru/uri.h"
@@ -23,37 +19,14 @@
 namespace peru::gui {
 namespace {
 
-std::string fixturePath(const std::string& name) {
-    return std::string(LUMI_TEST_DATA_DIR) + "/" + name;
-}
-
-std::vector<uint8_t> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
 P<IInStream> memoryStream(const std::vector<uint8_t>& bytes, const char* uri = nullptr) {
-    P<IURI> name = uri ? makeURI(String(uri)) : P<IURI>();
-    auto stream = newObject<CMemoryIOStream>(nullptr, name.get());
-    stream->write(bytes.data(), int32_t(bytes.size()));
-    stream->seek(0);
-    return stream;
+    return lumi_test::namedStream(bytes, uri);
 }
 
 SImageLoadOptions ignoringExtension() {
     auto list = newObject<CValueList>(true);
     list->setBool(String("peru.gui.CTGAImageLoader.ignoreExtension"), true);
     return SImageLoadOptions{PFrail<IValueList>(list.get(), true)};
-}
-
-// The image's pixels in R, G, B, A byte order, top row first.
-std::vector<uint8_t> rgbaBytes(IImage* image) {
-    auto rgba = newObject<CRGBAPixelFormat>(32, 8, 0, 8, 8, 8, 16, 8, 24);
-    P<IImageScan> scan = image->createScan(rgba.get(), nullptr, nullptr);
-    std::vector<uint8_t> bytes;
-    while (scan->next())
-        bytes.insert(bytes.end(), scan->getRow(0), scan->getRow(0) + scan->getRowBytes(0));
-    return bytes;
 }
 
 TEST(CTGAImageLoaderTest, DecodesToThePixelsPillowReads) {
@@ -67,10 +40,12 @@ TEST(CTGAImageLoaderTest, DecodesToThePixelsPillowReads) {
     CTGAImageLoader loader;
     for (const auto& c : cases) {
         std::string name = c.name;
-        P<IURI> uri = pathToURIViaSystem(String::fromUTF8(fixturePath(name + ".tga").c_str(), -1));
+        P<IURI> uri = pathToURIViaSystem(
+            String::fromUTF8(lumi_test::codecFixturePath(name + ".tga").c_str(), -1));
         P<IImage> image = loader.loadImage(uri.get(), SImageLoadOptions());
         ASSERT_TRUE(image) << name;
-        EXPECT_EQ(rgbaBytes(image.get()), readFile(fixturePath(name + ".rgba"))) << name;
+        EXPECT_EQ(lumi_test::rgbaBytesOf(image.get()), lumi_test::readCodecFixture(name + ".rgba"))
+            << name;
         auto* rgba = dynamic_cast<IRGBAImage*>(image.get());
         EXPECT_EQ(rgba->getRGBAPixelFormat()->getAlphaBits(), c.alphaBits) << name;
         EXPECT_EQ(image->isOpaque(), c.opaque) << name;
@@ -78,7 +53,7 @@ TEST(CTGAImageLoaderTest, DecodesToThePixelsPillowReads) {
 }
 
 TEST(CTGAImageLoaderTest, TakesTGANamesOrTheIgnoreExtensionOption) {
-    auto bytes = readFile(fixturePath("rgb24.tga"));
+    auto bytes = lumi_test::readCodecFixture("rgb24.tga");
     CTGAImageLoader loader;
     EXPECT_TRUE(loader.tryLoadImage(memoryStream(bytes, "file:///x/PICTURE.TGA").get(), {}));
     EXPECT_FALSE(loader.tryLoadImage(memoryStream(bytes, "file:///x/picture.png").get(), {}));
@@ -142,7 +117,7 @@ TEST(CTGAImageLoaderTest, CraftedSizesFailBeforeAllocating) {
     // Short files end in the stream's end error.
     EXPECT_THROW(loader.tryLoadImage(memoryStream({0, 0, 2, 0}).get(), ignoringExtension()),
                  CEndOfStreamError);
-    auto cut = readFile(fixturePath("rgb24_rle.tga"));
+    auto cut = lumi_test::readCodecFixture("rgb24_rle.tga");
     cut.resize(40);
     EXPECT_THROW(loader.tryLoadImage(memoryStream(cut).get(), ignoringExtension()),
                  CEndOfStreamError);
