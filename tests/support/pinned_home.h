@@ -3,10 +3,10 @@
 // object dies, then get their old values back.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "support/pinned_environment.h"
 #include "support/temp_folder.h"
 
 namespace lumi_test {
@@ -20,18 +20,9 @@ public:
     CPinnedHome() {
         std::filesystem::create_directories(dataHome());
         std::filesystem::create_directories(configHome());
-        pin("HOME", home(), 0);
-        pin("XDG_DATA_HOME", dataHome(), 1);
-        pin("XDG_CONFIG_HOME", configHome(), 2);
-    }
-    ~CPinnedHome() {
-        for (int i = 0; i < 3; ++i) {
-            if (m_had[i]) {
-                ::setenv(kNames[i], m_old[i].c_str(), 1);
-            } else {
-                ::unsetenv(kNames[i]);
-            }
-        }
+        m_environment.set("HOME", home());
+        m_environment.set("XDG_DATA_HOME", dataHome());
+        m_environment.set("XDG_CONFIG_HOME", configHome());
     }
 
     std::string home() const { return path("home"); }
@@ -40,18 +31,8 @@ public:
     std::string configHome() const { return path("home/.config"); }
 
 private:
-    static constexpr const char* kNames[3] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
-
-    void pin(const char* name, const std::string& value, int index) {
-        const char* old = std::getenv(name);
-        m_had[index] = old != nullptr;
-        if (old != nullptr)
-            m_old[index] = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-
-    bool m_had[3] = {};
-    std::string m_old[3];
+    // Restored before the folder goes.
+    CPinnedEnvironment m_environment;
 };
 
 }  // namespace lumi_test

@@ -16,6 +16,18 @@
 
 namespace lumi_test {
 
+/// The bytes of a file; empty when it cannot be read.
+inline std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+inline void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
 class CTempFolder {
 public:
     CTempFolder() {
@@ -38,29 +50,14 @@ public:
             peru::String::fromUTF8(full.c_str(), static_cast<int>(full.size())));
     }
     void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path(name), std::ios::binary) << bytes;
+        writeBytes(path(name), bytes);
     }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string read(const std::string& name) const { return readBytes(path(name)); }
     bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
 
 private:
     std::string m_path;
 };
-
-/// The bytes of a file; empty when it cannot be read.
-inline std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-inline void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 /// Runs a shell command line (test tools only) and answers its exit status.
 inline int run(const std::string& command) {

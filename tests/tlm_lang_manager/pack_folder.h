@@ -22,8 +22,7 @@ class CPackFolder : public lumi_test::CTempFolder {
 public:
     explicit CPackFolder(std::initializer_list<const char*> fixtures) {
         for (const char* name : fixtures) {
-            std::filesystem::path source =
-                std::filesystem::absolute(std::string("../data/tlm_lang/") + name);
+            std::filesystem::path source = std::string(LUMI_TEST_DATA_DIR "/") + name;
             std::filesystem::copy_file(source, path(source.filename().string()));
         }
     }

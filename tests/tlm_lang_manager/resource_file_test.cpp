@@ -5,20 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "peru/file_error.h"
+#include "peru/string.h"
 
 using namespace tlm_lang;
 
 namespace {
 
 std::u16string fixture(const char* name) {
-    std::string path = std::filesystem::absolute(std::string("../data/tlm_lang/") + name).string();
-    return std::u16string(path.begin(), path.end());
+    std::string path = std::string(LUMI_TEST_DATA_DIR "/") + name;
+    peru::String units = peru::String::fromUTF16Of(path.data(), static_cast<int>(path.size()));
+    return static_cast<const char16_t*>(units->getData());
 }
 
 std::u16string text(const CResString& value) { return value.getTextOrEmpty(); }

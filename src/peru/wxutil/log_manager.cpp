@@ -41,7 +41,7 @@ String uriText(const peru::IURI* uri) {
 }
 
 /// A byte count in whole mebibytes, remainder dropped.
-int64_t mebibytes(uint64_t bytes) { return static_cast<int32_t>(bytes / 1048576u); }
+int64_t mebibytes(uint64_t bytes) { return static_cast<int64_t>(bytes / 1048576u); }
 
 }  // namespace
 

@@ -92,10 +92,9 @@ wxBitmap renderTextBitmap(const wxFont& font, const wxColour& colour, unsigned c
     const std::vector<wxPoint> at = {{1, 1}};
     wxBitmap picture(size, 24), mask(size, 24);
     {
+        // Every pixel is the colour; the mask alone says where letters are.
         wxMemoryDC dc(picture);
-        dc.SetFont(plain);
-        fill(dc, colour);  // every covered pixel is exactly the colour
-        drawLines(dc, lines, extent.lineHeight, at, colour);
+        fill(dc, colour);
     }
     {
         wxMemoryDC dc(mask);
@@ -122,8 +121,7 @@ wxBitmap renderOutlinedTextBitmap(const wxFont& font, unsigned char maximumAlpha
     {
         wxMemoryDC dc(picture);
         dc.SetFont(plain);
-        fill(dc, outlineColour);
-        drawLines(dc, lines, extent.lineHeight, around, outlineColour);
+        fill(dc, outlineColour);  // the outline needs no drawing of its own
         drawLines(dc, lines, extent.lineHeight, centre, textColour);
     }
     {
@@ -151,15 +149,16 @@ void makeGlowTextBitmaps(const wxFont& font, const wxString& text, const wxColou
         dc.GetTextExtent(text, &width, &height);
     }
     const wxSize size(width + 10, height + 10);
-    wxBitmap picture(size, 24), mask(size, 24);
-    for (wxBitmap* bitmap : {&picture, &mask}) {
-        wxMemoryDC dc(*bitmap);
+    // The picture is its own mask.
+    wxBitmap picture(size, 24);
+    {
+        wxMemoryDC dc(picture);
         dc.SetFont(font);
         fill(dc, *wxBLACK);
         dc.SetTextForeground(textColour);
         dc.DrawText(text, 5, 5);
     }
-    const wxBitmap text255 = withMaskAlpha(picture, mask, 255, false);
+    const wxBitmap text255 = withMaskAlpha(picture, picture, 255, false);
     textBitmap = text255;
 
     wxImage glow = text255.ConvertToImage().Blur(2);

@@ -46,7 +46,7 @@ protected:
         // calls do nothing.
         EXPECT_FALSE(IniWXLanguageManager::_init());
         std::filesystem::copy_file(
-            std::filesystem::absolute("../../data/tlm_lang/packs/MovieEditor-de-DE.tlmLang"),
+            LUMI_TEST_DATA_DIR "/packs/MovieEditor-de-DE.tlmLang",
             s_folder->path("MovieEditor-de-DE.tlmLang"));
         tlm_lang::getLanguageManager()->addLanguagePack(
             peru::win32::fromUTF8Bytes(s_folder->path()), u"MovieEditor-", u"MovieEditor");
