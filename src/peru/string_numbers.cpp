@@ -10,7 +10,6 @@
 
 #include "peru/localize.h"
 #include "peru/parse_error.h"
-#include "peru/string_format.h"
 #include "peru/win32/os/c_locale.h"
 
 namespace peru {
@@ -154,9 +153,9 @@ String String::fromInt(int value) {
 }
 
 String String::fromInt64(int64_t value) {
-    CStringFormat format("%d");
-    format.doInt(value, true);
-    return format.toString();
+    char text[24];
+    auto result = std::to_chars(text, text + sizeof(text), value);
+    return utf16Of(text, static_cast<size_t>(result.ptr - text));
 }
 
 String String::fromDouble(double value) {

@@ -2,6 +2,7 @@
 #include "peru/uri_text.h"
 
 #include "peru/hex_text.h"
+#include "peru/utf8_codec.h"
 
 #include <charconv>
 #include <cstring>
@@ -65,29 +66,6 @@ void appendChar(std::u16string& out, uint32_t c) {
         out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
         out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
     }
-}
-
-int utf8Encode(uint32_t c, unsigned char* bytes) {
-    if (c < 0x80) {
-        bytes[0] = static_cast<unsigned char>(c);
-        return 1;
-    }
-    if (c < 0x800) {
-        bytes[0] = static_cast<unsigned char>(0xC0 | (c >> 6));
-        bytes[1] = static_cast<unsigned char>(0x80 | (c & 0x3F));
-        return 2;
-    }
-    if (c < 0x10000) {
-        bytes[0] = static_cast<unsigned char>(0xE0 | (c >> 12));
-        bytes[1] = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-        bytes[2] = static_cast<unsigned char>(0x80 | (c & 0x3F));
-        return 3;
-    }
-    bytes[0] = static_cast<unsigned char>(0xF0 | (c >> 18));
-    bytes[1] = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
-    bytes[2] = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-    bytes[3] = static_cast<unsigned char>(0x80 | (c & 0x3F));
-    return 4;
 }
 
 bool isDotSegmentAt(const std::u16string& path, size_t i, size_t length) {
@@ -189,7 +167,7 @@ std::u16string escapeNonASCII(const std::u16string& text) {
 
 std::u16string percentEncode(uint32_t c) {
     unsigned char bytes[4];
-    int count = utf8Encode(c > 0x10FFFF ? 0xFFFD : c, bytes);
+    int count = utf8Encode(c > 0x10FFFF ? 0xFFFD : c, bytes, sizeof(bytes), 0);
     std::u16string out;
     for (int k = 0; k < count; ++k) {
         out.push_back(u'%');

@@ -88,6 +88,8 @@ TEST(CMemoryManagerTest, OutlivesNoBlockAndIsFreedAfterTheLast) {
     // The block held the manager; releasing it now takes it back into the
     // manager's list, and the manager's end frees both (ASan checks).
     block->setSize(300);
+    EXPECT_EQ(block->getSize(), 300);
+    EXPECT_GE(block->getCapacity(), 300);
     block = nullptr;
 }
 
