@@ -6,6 +6,7 @@
 #include <tinyxml.h>
 
 #include "peru/const_array.h"
+#include "peru/guarded_xml.h"
 #include "peru/localize.h"
 #include "peru/method_not_implemented_error.h"
 #include "peru/object_error.h"
@@ -267,9 +268,9 @@ void CXmlValueStore::reload() {
     std::string bytes;
     if (win32::os::readWholeFile(path, bytes)) {
         auto document = std::make_unique<TiXmlDocument>(path.c_str());
-        document->Parse(bytes.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-        if (document->Error())
-            raiseParseError(m_uri.get(), document->ErrorRow() - 1);
+        int errorRow = 0;
+        if (!parseXmlGuarded(*document, bytes, TIXML_DEFAULT_ENCODING, errorRow))
+            raiseParseError(m_uri.get(), errorRow - 1);
         // A file with another root is not a value store: refusing it keeps
         // a later write from replacing someone else's document.
         TiXmlElement* top = document->FirstChildElement();

@@ -10,6 +10,7 @@
 
 #include <tinyxml.h>
 
+#include "peru/guarded_xml.h"
 #include "peru/hex_text.h"
 #include "peru/localize.h"
 #include "peru/parse_error.h"
@@ -92,10 +93,12 @@ std::unique_ptr<TiXmlDocument> load(const std::string& path) {
     auto document = std::make_unique<TiXmlDocument>(path.c_str());
     std::string bytes;
     if (!path.empty() && os::readWholeFile(path, bytes)) {
-        document->Parse(bytes.c_str(), nullptr, TIXML_ENCODING_UTF8);
-        TiXmlElement* top = document->FirstChildElement();
-        if (document->Error() || !top || top->ValueStr() != kRootName) {
-            int row = document->Error() ? document->ErrorRow() : (top ? top->Row() : 0);
+        int row = 0;
+        bool parsed = parseXmlGuarded(*document, bytes, TIXML_ENCODING_UTF8, row);
+        TiXmlElement* top = parsed ? document->FirstChildElement() : nullptr;
+        if (!parsed || !top || top->ValueStr() != kRootName) {
+            if (parsed)
+                row = top ? top->Row() : 0;
             String text = localize("peru.gui.CGUIBuilder.XMLParseError",
                                    "XML Parse Error in file '%FILE%', line %LINE%.");
             text = text.replace("%LINE%", row > 0 ? String::fromInt(row) : String("?"));
