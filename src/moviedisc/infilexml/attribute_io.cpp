@@ -58,6 +58,17 @@ peru::String decodeUTF8(const char* bytes, size_t length) {
     return peru::String::fromUTF16(text.c_str(), int(text.size()));
 }
 
+peru::String codePageText(const char* bytes, size_t length) {
+    const int total = int(length);
+    for (int position = 0; position < total;) {
+        uint32_t codePoint = 0;
+        position = peru::utf8Decode(codePoint, bytes, total, position);
+        if (position < 0 || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+            return decodeUTF8(bytes, length);
+    }
+    return peru::String::fromCodePage(bytes, total);
+}
+
 void setCodePageAttribute(TiXmlElement& element, const char* name, const peru::String& value) {
     element.SetAttribute(name, codePageBytes(value).c_str());
 }
@@ -79,7 +90,7 @@ void setIntAttribute(TiXmlElement& element, const char* name, int32_t value) {
 
 peru::String codePageAttribute(const TiXmlElement& element, const char* name) {
     const char* value = element.Attribute(name);
-    return value ? peru::String::fromCodePage(value, -1) : peru::String(peru::SNull());
+    return value ? codePageText(value, std::strlen(value)) : peru::String(peru::SNull());
 }
 
 peru::String utf8Attribute(const TiXmlElement& element, const char* name) {

@@ -21,6 +21,10 @@ std::string utf8Bytes(const peru::String& text);
 /// UTF-8 bytes decoded into UTF-16; each byte that starts no valid sequence
 /// becomes U+FFFD.
 peru::String decodeUTF8(const char* bytes, size_t length);
+/// Code-page bytes as a code-page string. The code page is UTF-8: bytes
+/// that are not (TinyXML writes character references above U+10FFFF as
+/// such) are decoded with U+FFFD instead, so they print as valid text.
+peru::String codePageText(const char* bytes, size_t length);
 
 void setCodePageAttribute(TiXmlElement& element, const char* name, const peru::String& value);
 void setUTF8Attribute(TiXmlElement& element, const char* name, const peru::String& value);

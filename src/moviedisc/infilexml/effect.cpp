@@ -1,6 +1,8 @@
 // moviedisc/infilexml/effect.cpp: reading and writing effects.
 #include "moviedisc/infilexml/effect.h"
 
+#include <cstring>
+
 #include <tinyxml.h>
 
 #include "moviedisc/infilexml/attribute_io.h"
@@ -105,7 +107,7 @@ bool CEffect::hasStringParameter(const peru::String& name) const {
 void CEffect::readXml(const TiXmlElement& element) {
     CTrackItem::readXml(element);
     if (const char* uri = element.Attribute("uri"))
-        m_uri = peru::makeURI(peru::String::fromCodePage(uri, -1));
+        m_uri = peru::makeURI(codePageText(uri, std::strlen(uri)));
     else
         m_uri = nullptr;
     m_floats.clear();

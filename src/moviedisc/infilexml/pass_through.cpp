@@ -18,7 +18,7 @@ void CPassThrough::readXml(const TiXmlElement& element) {
     CFilterParam::readXml(element);
     const TiXmlNode* child = element.FirstChild();
     const TiXmlText* text = child ? child->ToText() : nullptr;
-    m_text = text ? peru::String::fromCodePage(text->Value(), int(text->ValueStr().size()))
+    m_text = text ? codePageText(text->Value(), text->ValueStr().size())
                   : peru::String(peru::SNull());
 }
 

@@ -63,6 +63,17 @@ TEST(CVideoTest, ReadsDefaultsForMissingParts) {
     EXPECT_FALSE(readAs<CVideo>("<video/>")->getClippingRect());
 }
 
+TEST(CVideoTest, ReferencesOutsideUnicodeReadAsReplacementCharacters) {
+    P<CVideo> video = readAs<CVideo>(
+        "<video src=\"&#xD800;&#xe9;\" infile-id=\"a&#x110000;b\" id=\"&#x41;\"/>");
+    // TinyXML writes such references as invalid UTF-8; each byte becomes U+FFFD.
+    EXPECT_EQ(String(u"\uFFFD\uFFFD\uFFFD\u00e9"), video->getSource());
+    EXPECT_EQ(String(u"a\uFFFD\uFFFD\uFFFD\uFFFDb"), video->getInfileId());
+    EXPECT_EQ(String("A"), video->getName());
+    // What was read prints as text that reads again.
+    EXPECT_EQ(video->getInfileId(), readAs<CVideo>(printed(*video, "video"))->getInfileId());
+}
+
 P<CPicture> pictureOf(const char* uriText) {
     P<CPicture> picture = peru::newObject<CPicture>();
     peru::CURI uri{String(uriText)};
