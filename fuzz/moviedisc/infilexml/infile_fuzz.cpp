@@ -27,6 +27,8 @@ peru::P<CInfile> readDescription(const peru::String& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // TinyXML parses and our printer indents at a cost that grows with the
+    // square of the nesting depth; larger texts only add depth.
     if (size > (1u << 16))
         return 0;
     try {
