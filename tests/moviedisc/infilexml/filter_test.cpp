@@ -104,7 +104,9 @@ TEST(CFilterParamTest, MimeStringEdgeCases) {
         const char* xml;
         const char16_t* value;
     } cases[] = {
+        {"<string usesmime=\"1\"><![CDATA[QUJDR]]></string>", u"ABC"},
         {"<string usesmime=\"1\"><![CDATA[QUJDRA]]></string>", u"ABC"},
+        {"<string usesmime=\"1\"><![CDATA[QUI=QQ==]]></string>", u"ABA"},
         {"<string usesmime=\"1\"><![CDATA[]]></string>", u""},
         {"<string usesmime=\"1\"/>", u""},
         {"<string usesmime=\"1\"><b/></string>", u""},
