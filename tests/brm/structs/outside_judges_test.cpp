@@ -80,6 +80,54 @@ TEST(OutsideJudgesTest, DiscWithoutMenuHasOneHdmvTitlePerMovie) {
     EXPECT_EQ(0, lumi_test::run("bd_info '" + disc.path() + "' > /dev/null 2>&1"));
 }
 
+/// What the struct-module reader makes of `bytes` read as `kind`; it fails
+/// the test when the file does not hold together.
+std::string structJudgement(const char* kind, const std::string& bytes) {
+    lumi_test::SToolResult result = lumi_test::runTool(
+        std::string("python3 " LUMI_BDMV_JUDGE " ") + kind + " @FILE@ 2>&1", bytes);
+    EXPECT_EQ(0, result.exitCode) << result.output;
+    return result.output;
+}
+
+TEST(OutsideJudgesTest, PythonStructFindsLengthsAddressesAndFieldsWhereWeWroteThem) {
+    EXPECT_EQ(
+        R"({"first_play": {"mobj": 0, "object_type": 1, "playback_type": 0}, )"
+        R"("titles": [{"access_type": 0, "bdjo": "00000", "object_type": 2, "playback_type": 2}, )"
+        R"({"access_type": 0, "mobj": 2, "object_type": 1, "playback_type": 0}, )"
+        R"({"access_type": 0, "mobj": 3, "object_type": 1, "playback_type": 0}], )"
+        R"("top_menu": {"mobj": 1, "object_type": 1, "playback_type": 1}})"
+        "\n",
+        structJudgement("index", bytesOf(*menuIndex())));
+    EXPECT_EQ(
+        R"({"first_play": {"mobj": 2, "object_type": 1, "playback_type": 1}, )"
+        R"("titles": [{"access_type": 0, "mobj": 0, "object_type": 1, "playback_type": 0}, )"
+        R"({"access_type": 0, "mobj": 1, "object_type": 1, "playback_type": 0}], )"
+        R"("top_menu": {"mobj": 65535, "object_type": 1, "playback_type": 1}})"
+        "\n",
+        structJudgement("index", bytesOf(*noMenuIndex(2))));
+    EXPECT_EQ(
+        R"({"objects": [{"commands": [["42C20000", 0, 0], ["21810000", 2, 0]], )"
+        R"("menu_call_mask": false, "resume": false, "title_search_mask": false}, )"
+        R"({"commands": [["42C20000", 2, 0]], )"
+        R"("menu_call_mask": false, "resume": false, "title_search_mask": false}, )"
+        R"({"commands": [["21810000", 1, 0]], )"
+        R"("menu_call_mask": false, "resume": false, "title_search_mask": false}]})"
+        "\n",
+        structJudgement("mobj", bytesOf(*noMenuMovieObjects({0, 2}))));
+    EXPECT_NE("", structJudgement("mobj", bytesOf(*menuMovieObjects({0, 1, 2}))));
+    EXPECT_EQ(
+        R"({"access_to_all": true, "applications": [{"application_id": 16384, )"
+        R"("base_directory": "00000", "binding": 3, "classpath_extension": "", )"
+        R"("control_code": 1, "descriptor_tag": 0, "icon_flags": 0, "icon_locator": "", )"
+        R"("initial_class": "tolmerra.bdj.MasterXlet", "organization_id": 2147418113, )"
+        R"("priority": 1, "profiles": [[1, 1, 0, 0], [1, 1, 1, 0], [2, 1, 0, 0]], "type": 1, )"
+        R"("visibility": 1}], "autostart_first_playlist": false, "cache": [[1, "00000", "*.*"]], )"
+        R"("directory_paths": ".", "font": "*****", "havi": 1, "key_mask": 0, "playlists": [], )"
+        R"("terminal_flags": 0})"
+        "\n",
+        structJudgement("bdjo", bytesOf(*menuBdjo())));
+}
+
 TEST(OutsideJudgesTest, XmllintAcceptsTheDumps) {
     for (const std::string& xml : {xmlOf(*menuIndex()), xmlOf(*noMenuIndex(2)),
                                    xmlOf(*menuMovieObjects({0, 1})), xmlOf(*menuBdjo())}) {
