@@ -57,6 +57,13 @@ const SGoldenCase kCases[] = {
          return peru::P<IBlurayStruct>(index->Indexes->titles[0]);
      },
      12, 0, "80 00 00 00 80 00 30 30 30 30 30 00"},
+    {"index: a longer BD-J name gives its first five bytes",
+     [] {
+         peru::P<IndexBdmv> index = menuIndex();
+         index->Indexes->titles[0]->Title_bdjo_file_name = "000012";
+         return peru::P<IBlurayStruct>(index->Indexes->titles[0]);
+     },
+     12, 0, "80 00 00 00 80 00 30 30 30 30 31 00"},
     {"movie objects: one object, two commands",
      [] {
          peru::P<MovieObjectBdmv> file = peru::newObject<MovieObjectBdmv>();
@@ -145,6 +152,13 @@ const SGoldenCase kCases[] = {
          return peru::P<IBlurayStruct>(name);
      },
      8, 0, "75 6E 64 04 4D 65 6E 75"},
+    {"AMT: a name's length counts its UTF-8 bytes",
+     [] {
+         peru::P<ApplicationDescriptorName> name = peru::newObject<ApplicationDescriptorName>();
+         name->application_name = peru::String::fromUTF8("Men\xC3\xBC", 5);
+         return peru::P<IBlurayStruct>(name);
+     },
+     9, 0, "75 6E 64 05 4D 65 6E C3 BC"},
 };
 
 TEST(GoldenBytesTest, LayoutsMatchTheHandWorkedBytes) {
