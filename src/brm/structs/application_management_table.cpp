@@ -30,9 +30,7 @@ void writeTextSection(peru::IOutStream& out, const peru::String& text) {
     padFrom(out, start);
 }
 
-peru::String readText8(peru::IInStream& in) {
-    return readFixedText(in, readUint8(in));
-}
+peru::String readText8(peru::IInStream& in) { return readFixedText(in, readUint8(in)); }
 
 peru::String readTextSection(peru::IInStream& in) {
     const int64_t start = in.getPosition();

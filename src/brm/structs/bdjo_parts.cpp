@@ -177,20 +177,14 @@ const char* const kKeyNames[] = {"VK_PLAY",
                                  "VK_PG_TESTST_ENABLE_DISABLE"};
 }  // namespace
 
-const char* keyInterestName(int bit) {
-    return bit >= 21 && bit <= 31 ? kKeyNames[31 - bit] : "";
-}
+const char* keyInterestName(int bit) { return bit >= 21 && bit <= 31 ? kKeyNames[31 - bit] : ""; }
 
 KeyInterestTable::KeyInterestTable() = default;
 KeyInterestTable::~KeyInterestTable() = default;
 
-void KeyInterestTable::readBinary(peru::IInStream* in) {
-    key_mask = readUint32(*in);
-}
+void KeyInterestTable::readBinary(peru::IInStream* in) { key_mask = readUint32(*in); }
 
-void KeyInterestTable::writeBinary(peru::IOutStream* out) const {
-    writeUint32(*out, key_mask);
-}
+void KeyInterestTable::writeBinary(peru::IOutStream* out) const { writeUint32(*out, key_mask); }
 
 void KeyInterestTable::writeXml(TiXmlNode* parent) const {
     TiXmlElement element("KeyInterestTable");

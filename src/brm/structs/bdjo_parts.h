@@ -24,7 +24,7 @@ public:
     void writeBinary(peru::IOutStream* out) const override;
     void writeXml(TiXmlNode* parent) const override;
 
-    peru::String default_font_file_name = "*****";    ///< 5 characters
+    peru::String default_font_file_name = "*****";       ///< 5 characters
     int32_t initial_HAVI_configuration_id = kUndefined;  ///< HaviConfiguration
     bool menu_call_mask = false;
     bool title_search_mask = false;
@@ -33,8 +33,7 @@ public:
 };
 
 /// One JAR file or directory the player caches (12 bytes).
-class BRM_STRUCTS_EXPORT AppCacheInfoEntry : public peru::CObject,
-                                             public virtual IBlurayStruct {
+class BRM_STRUCTS_EXPORT AppCacheInfoEntry : public peru::CObject, public virtual IBlurayStruct {
 public:
     AppCacheInfoEntry();
     ~AppCacheInfoEntry() override;
@@ -42,8 +41,8 @@ public:
     void writeBinary(peru::IOutStream* out) const override;
     void writeXml(TiXmlNode* parent) const override;
 
-    int32_t entry_type = kUndefined;  ///< AppCacheEntryType
-    peru::String ref_to_name;         ///< 5 characters
+    int32_t entry_type = kUndefined;     ///< AppCacheEntryType
+    peru::String ref_to_name;            ///< 5 characters
     peru::String language_code = "und";  ///< 3 characters
 };
 

@@ -55,9 +55,7 @@ void skipForwardTo(peru::IInStream& in, uint32_t address) {
         skipBytes(in, uint32_t(int64_t(address) - position));
 }
 
-void writeUint8(peru::IOutStream& out, uint8_t value) {
-    out.write(&value, 1);
-}
+void writeUint8(peru::IOutStream& out, uint8_t value) { out.write(&value, 1); }
 
 void writeUint16(peru::IOutStream& out, uint16_t value) {
     const uint8_t bytes[2] = {uint8_t(value >> 8), uint8_t(value)};
@@ -94,8 +92,8 @@ void writeFixedText(peru::IOutStream& out, const peru::String& text, int width, 
                     const char* field) {
     const std::string bytes = codePageBytes(text);
     if (bytes.size() < size_t(width))
-        raiseStructError(peru::String(owner) + " " + field + " length != " +
-                         peru::String::fromInt(width));
+        raiseStructError(peru::String(owner) + " " + field +
+                         " length != " + peru::String::fromInt(width));
     out.write(bytes.data(), width);
 }
 
@@ -104,13 +102,9 @@ void writeText8(peru::IOutStream& out, const std::string& bytes) {
     writeBytes(out, bytes);
 }
 
-peru::P<peru::CMemoryIOStream> newBody() {
-    return peru::newObject<peru::CMemoryIOStream>();
-}
+peru::P<peru::CMemoryIOStream> newBody() { return peru::newObject<peru::CMemoryIOStream>(); }
 
-uint32_t bodyLength(peru::CMemoryIOStream& body) {
-    return checkedUint32(body.getLength());
-}
+uint32_t bodyLength(peru::CMemoryIOStream& body) { return checkedUint32(body.getLength()); }
 
 void writeBody(peru::IOutStream& out, peru::CMemoryIOStream& body) {
     peru::P<peru::IMemoryBlock> block = body.getMemoryBlock();

@@ -9,8 +9,7 @@ peru::String orDefault(const peru::String& text, const char* fallback) {
 }
 }  // namespace
 
-CBlurayStructException::CBlurayStructException(const peru::String& text,
-                                               const peru::String& type)
+CBlurayStructException::CBlurayStructException(const peru::String& text, const peru::String& type)
     : peru::CException(orDefault(text, "Unspecified error"), orDefault(type, "Error")) {}
 
 CBlurayStructException::~CBlurayStructException() = default;

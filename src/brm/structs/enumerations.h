@@ -44,22 +44,41 @@ enum StreamCodingType : int32_t {
     sct_dts_hd_secondary = 0xA2,
     sct_smpte_vc1 = 0xEA
 };
-enum VideoFormat : int32_t {
-    vf_480i = 1, vf_576i, vf_480p, vf_1080i, vf_720p, vf_1080p, vf_576p
-};
+enum VideoFormat : int32_t { vf_480i = 1, vf_576i, vf_480p, vf_1080i, vf_720p, vf_1080p, vf_576p };
 enum FrameRate : int32_t {
-    fr_23_976 = 1, fr_24 = 2, fr_25 = 3, fr_29_97 = 4, fr_50 = 6, fr_59_94 = 7
+    fr_23_976 = 1,
+    fr_24 = 2,
+    fr_25 = 3,
+    fr_29_97 = 4,
+    fr_50 = 6,
+    fr_59_94 = 7
 };
 enum AspectRatio : int32_t { ar_43 = 2, ar_169 = 3 };
 enum AudioPresentationType : int32_t {
-    apt_mono = 1, apt_stereo = 3, apt_multi_channel = 6, apt_stereo_dolby = 12
+    apt_mono = 1,
+    apt_stereo = 3,
+    apt_multi_channel = 6,
+    apt_stereo_dolby = 12
 };
-enum SamplingFrequency : int32_t { sf_48khz = 1, sf_96khz = 4, sf_48_192khz = 12, sf_48_96khz = 14 };
+enum SamplingFrequency : int32_t {
+    sf_48khz = 1,
+    sf_96khz = 4,
+    sf_48_192khz = 12,
+    sf_48_96khz = 14
+};
 enum CharacterCode : int32_t {
-    cc_utf8 = 1, cc_utf16, cc_shift_jis, cc_euc_kr, cc_gb18030_2000, cc_cn_gb, cc_big5
+    cc_utf8 = 1,
+    cc_utf16,
+    cc_shift_jis,
+    cc_euc_kr,
+    cc_gb18030_2000,
+    cc_cn_gb,
+    cc_big5
 };
 enum StreamEntryType : int32_t {
-    set_elementary = 1, set_elementary_subpath_23456 = 2, set_elementary_subpath_7 = 3
+    set_elementary = 1,
+    set_elementary_subpath_23456 = 2,
+    set_elementary_subpath_7 = 3
 };
 enum ConnectionCondition : int32_t {
     cco_no_seamless_connection = 1,

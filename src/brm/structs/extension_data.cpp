@@ -9,13 +9,9 @@ namespace brm::structs {
 ExtensionData::ExtensionData() = default;
 ExtensionData::~ExtensionData() = default;
 
-void ExtensionData::readBinary(peru::IInStream* in) {
-    skipBytes(*in, readUint32(*in));
-}
+void ExtensionData::readBinary(peru::IInStream* in) { skipBytes(*in, readUint32(*in)); }
 
-void ExtensionData::writeBinary(peru::IOutStream* out) const {
-    writeUint32(*out, 0);
-}
+void ExtensionData::writeBinary(peru::IOutStream* out) const { writeUint32(*out, 0); }
 
 void ExtensionData::writeXml(TiXmlNode* parent) const {
     appendCopy(parent, TiXmlElement("ExtensionData"));

@@ -18,9 +18,7 @@ constexpr uint32_t kAppInfoLength = 34;
 AppInfoBDMV::AppInfoBDMV() = default;
 AppInfoBDMV::~AppInfoBDMV() = default;
 
-void AppInfoBDMV::readBinary(peru::IInStream* in) {
-    skipBytes(*in, 4 + kAppInfoLength);
-}
+void AppInfoBDMV::readBinary(peru::IInStream* in) { skipBytes(*in, 4 + kAppInfoLength); }
 
 void AppInfoBDMV::writeBinary(peru::IOutStream* out) const {
     writeUint32(*out, kAppInfoLength);

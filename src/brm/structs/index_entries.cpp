@@ -147,7 +147,8 @@ void Title::writeBinary(peru::IOutStream* out) const {
     checkObjectTypeDefined("Title", Title_object_type);
     if (Title_access_type == kUndefined)
         raiseStructError("Title::write undefined access_type");
-    writeUint32(*out, uint32_t(Title_object_type & 3) << 30 | uint32_t(Title_access_type & 3) << 28);
+    writeUint32(*out, uint32_t(Title_object_type & 3) << 30 | uint32_t(Title_access_type & 3)
+                                                                  << 28);
     writeObjectPart(*out, "Title", partOf(*this));
 }
 

@@ -27,9 +27,9 @@ public:
     int32_t Title_object_type = kUndefined;         ///< TitleObjectType
     int32_t HDMV_Title_playback_type = kUndefined;  ///< HdmvTitlePlaybackType
     uint16_t Title_mobj_id_ref = 0;
-    int32_t BDJ_Title_playback_type = kUndefined;   ///< BdjTitlePlaybackType
-    peru::String Title_bdjo_file_name;              ///< 5 characters
-    int32_t Title_access_type = kUndefined;         ///< TitleAccessType
+    int32_t BDJ_Title_playback_type = kUndefined;  ///< BdjTitlePlaybackType
+    peru::String Title_bdjo_file_name;             ///< 5 characters
+    int32_t Title_access_type = kUndefined;        ///< TitleAccessType
 };
 
 /// What the player runs when the disc is inserted; a title without an

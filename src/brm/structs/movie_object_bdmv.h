@@ -56,8 +56,7 @@ public:
 
 /// The whole file: "MOBJ" "0200", a 40-byte header and `MovieObjects`. No
 /// extension data is written; one that a read file announces is skipped.
-class BRM_STRUCTS_EXPORT MovieObjectBdmv : public peru::CObject,
-                                           public virtual IBlurayStruct {
+class BRM_STRUCTS_EXPORT MovieObjectBdmv : public peru::CObject, public virtual IBlurayStruct {
 public:
     MovieObjectBdmv();
     ~MovieObjectBdmv() override;

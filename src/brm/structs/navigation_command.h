@@ -13,8 +13,7 @@ namespace brm::structs {
 /// The command word (one of the words `navigationCommandName` knows, -1
 /// when undefined) and its two operands, written as held. Reading a word
 /// that is not a command raises "Struct error".
-class BRM_STRUCTS_EXPORT NavigationCommand : public peru::CObject,
-                                             public virtual IBlurayStruct {
+class BRM_STRUCTS_EXPORT NavigationCommand : public peru::CObject, public virtual IBlurayStruct {
 public:
     NavigationCommand();
     NavigationCommand(int32_t command, uint32_t parameter1, uint32_t parameter2);

@@ -132,9 +132,9 @@ const SCommandName kCommands[] = {
 const SCommandName* findCommand(int32_t code) {
     const uint32_t word = uint32_t(code);
     const SCommandName* end = std::end(kCommands);
-    const SCommandName* found = std::lower_bound(
-        std::begin(kCommands), end, word,
-        [](const SCommandName& entry, uint32_t key) { return entry.word < key; });
+    const SCommandName* found =
+        std::lower_bound(std::begin(kCommands), end, word,
+                         [](const SCommandName& entry, uint32_t key) { return entry.word < key; });
     return found != end && found->word == word ? found : nullptr;
 }
 

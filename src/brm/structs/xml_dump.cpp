@@ -18,9 +18,7 @@ void setNumberAttribute(TiXmlElement& element, const char* name, uint32_t value)
     element.SetAttribute(name, int(int32_t(value)));
 }
 
-void appendCopy(TiXmlNode* parent, const TiXmlElement& element) {
-    parent->InsertEndChild(element);
-}
+void appendCopy(TiXmlNode* parent, const TiXmlElement& element) { parent->InsertEndChild(element); }
 
 TiXmlElement* appendPart(TiXmlNode* parent, const IBlurayStruct& part) {
     part.writeXml(parent);

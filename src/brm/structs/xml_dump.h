@@ -19,8 +19,7 @@ BRM_STRUCTS_EXPORT void setFlagAttribute(TiXmlElement& element, const char* name
 BRM_STRUCTS_EXPORT void setTextAttribute(TiXmlElement& element, const char* name,
                                          const peru::String& text);
 /// TinyXML's signed decimal of the 32-bit value.
-BRM_STRUCTS_EXPORT void setNumberAttribute(TiXmlElement& element, const char* name,
-                                           uint32_t value);
+BRM_STRUCTS_EXPORT void setNumberAttribute(TiXmlElement& element, const char* name, uint32_t value);
 /// Appends a copy of `element` as the last child of `parent`.
 BRM_STRUCTS_EXPORT void appendCopy(TiXmlNode* parent, const TiXmlElement& element);
 /// The element `part` appended last to `parent`.

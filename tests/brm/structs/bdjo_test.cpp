@@ -150,10 +150,10 @@ TEST(BdjoTest, WriterErrorsLeaveOnlyTheTypeAndVersion) {
     const SWriteError cases[] = {
         {"configuration", [](BDJO& b) { b.TerminalInfoBDJ->initial_HAVI_configuration_id = -1; },
          "Struct error", "TerminalInfoBDJ: initial_HAVI_configuration_id is undefined"},
-        {"font", [](BDJO& b) { b.TerminalInfoBDJ->default_font_file_name = "***"; },
-         "Struct error", "TerminalInfoBDJ default_font_file_name length != 5"},
-        {"entry type", [](BDJO& b) { b.AppCacheInfo->entries[0]->entry_type = -1; },
-         "Struct error", "entry_type is undefined"},
+        {"font", [](BDJO& b) { b.TerminalInfoBDJ->default_font_file_name = "***"; }, "Struct error",
+         "TerminalInfoBDJ default_font_file_name length != 5"},
+        {"entry type", [](BDJO& b) { b.AppCacheInfo->entries[0]->entry_type = -1; }, "Struct error",
+         "entry_type is undefined"},
         {"jar name", [](BDJO& b) { b.AppCacheInfo->entries[0]->ref_to_name = "000"; },
          "Struct error", "AppCacheInfoEntry ref_to_name length != 5"},
         {"256 cache entries",
@@ -201,24 +201,21 @@ TEST(BdjoTest, WriterErrorsLeaveOnlyTheTypeAndVersion) {
          [&](BDJO& b) { descriptorOf(b).base_directory = std::string(256, 'b').c_str(); },
          "invalid cast", "invalid cast from uint32 to uint8"},
         {"icon locator of 256 bytes",
-         [&](BDJO& b) {
-             descriptorOf(b).application_icon_locator = std::string(256, 'i').c_str();
-         },
+         [&](BDJO& b) { descriptorOf(b).application_icon_locator = std::string(256, 'i').c_str(); },
          "invalid cast", "invalid cast from uint32 to uint8"},
         {"class path of 256 bytes",
          [&](BDJO& b) { descriptorOf(b).classpath_extension = std::string(256, 'x').c_str(); },
          "invalid cast", "invalid cast from uint32 to uint8"},
         {"name of 256 bytes",
          [&](BDJO& b) {
-             peru::P<ApplicationDescriptorName> name =
-                 peru::newObject<ApplicationDescriptorName>();
+             peru::P<ApplicationDescriptorName> name = peru::newObject<ApplicationDescriptorName>();
              name->application_name = std::string(256, 'n').c_str();
              descriptorOf(b).Names = {name};
          },
          "invalid cast", "invalid cast from uint32 to uint8"},
-        {"language code", [&](BDJO& b) {
-             peru::P<ApplicationDescriptorName> name =
-                 peru::newObject<ApplicationDescriptorName>();
+        {"language code",
+         [&](BDJO& b) {
+             peru::P<ApplicationDescriptorName> name = peru::newObject<ApplicationDescriptorName>();
              name->application_language_code = "en";
              descriptorOf(b).Names = {name};
          },
@@ -318,8 +315,14 @@ TEST(BdjoTest, XmlDumpUsesTheFieldNames) {
     EXPECT_STREQ("a", parameters->FirstChildElement("param")->Attribute("value"));
     TiXmlElement* keys = table->NextSiblingElement();
     EXPECT_STREQ("KeyInterestTable", keys->Value());
-    const char* expectedKeys[] = {"VK_PLAY", "VK_STOP", "VK_FAST_FWD", "VK_REWIND",
-                                  "VK_TRACK_NEXT", "VK_TRACK_PREV", "VK_PAUSE", "VK_STILL_OFF",
+    const char* expectedKeys[] = {"VK_PLAY",
+                                  "VK_STOP",
+                                  "VK_FAST_FWD",
+                                  "VK_REWIND",
+                                  "VK_TRACK_NEXT",
+                                  "VK_TRACK_PREV",
+                                  "VK_PAUSE",
+                                  "VK_STILL_OFF",
                                   "VK_SECONDARY_AUDIO_ENABLE_DISABLE",
                                   "VK_SECONDARY_VIDEO_ENABLE_DISABLE",
                                   "VK_PG_TESTST_ENABLE_DISABLE"};

@@ -37,14 +37,13 @@ peru::P<ApplicationDescriptor> descriptorWithClass() {
 struct SGoldenCase {
     const char* what;
     std::function<peru::P<IBlurayStruct>()> make;
-    int size;  // -1: not checked
+    int size;    // -1: not checked
     int offset;  // -1: the expected bytes end the output
     const char* hex;
 };
 
 const SGoldenCase kCases[] = {
-    {"index: header", indexWithOneTitle, 120, 0,
-     "49 4E 44 58 30 32 30 30 00 00 00 4E 00 00 00 00"},
+    {"index: header", indexWithOneTitle, 120, 0, "49 4E 44 58 30 32 30 30 00 00 00 4E 00 00 00 00"},
     {"index: AppInfoBDMV length", indexWithOneTitle, 120, 40, "00 00 00 22"},
     {"index: Indexes length", indexWithOneTitle, 120, 78, "00 00 00 26"},
     {"index: title count and entry", indexWithOneTitle, 120, 106,
@@ -72,12 +71,11 @@ const SGoldenCase kCases[] = {
          return peru::P<IBlurayStruct>(file);
      },
      78, 36, "00 00 00 00 00 00 00 22 00 00 00 00 00 01 80 00 00 02 21 81 00 00"},
-    {"movie objects: a fresh command", [] { return peru::P<IBlurayStruct>(
-                                                peru::newObject<NavigationCommand>()); },
-     12, 0, "FF FF FF FF 00 00 00 00 00 00 00 00"},
+    {"movie objects: a fresh command",
+     [] { return peru::P<IBlurayStruct>(peru::newObject<NavigationCommand>()); }, 12, 0,
+     "FF FF FF FF 00 00 00 00 00 00 00 00"},
     {"movie objects: an object without commands",
-     [] { return peru::P<IBlurayStruct>(peru::newObject<MovieObject>()); }, 4, 0,
-     "00 00 00 00"},
+     [] { return peru::P<IBlurayStruct>(peru::newObject<MovieObject>()); }, 4, 0, "00 00 00 00"},
     {"BD-J: start addresses", bdjoWithDefaults, 48 + 14 + 6 + 8 + 6 + 4 + 2, 0,
      "42 44 4A 4F 30 32 30 30 00 00 00 30 00 00 00 3E 00 00 00 44 00 00 00 4C 00 00 00 52 "
      "00 00 00 56"},
@@ -109,8 +107,7 @@ const SGoldenCase kCases[] = {
      4, 0, "82 00 00 00"},
     {"BD-J: accessible playlists with access to all",
      [] {
-         peru::P<TableOfAccessiblePlayLists> table =
-             peru::newObject<TableOfAccessiblePlayLists>();
+         peru::P<TableOfAccessiblePlayLists> table = peru::newObject<TableOfAccessiblePlayLists>();
          table->access_to_all_flag = true;
          table->playlists = {"00001"};
          return peru::P<IBlurayStruct>(table);
@@ -129,8 +126,8 @@ const SGoldenCase kCases[] = {
      8 + 48, 0, "01 10 00 00 00 00 40 00 00 00 00 00 00 2A"},
     {"AMT: descriptor with a 20-character class and nothing else", descriptorWithClass, 48, 0,
      "00 00 00 00 00 2A 00 00 00 00 00 00 00 D0 00 00 00 00 00 00 00 00 00 00 14"},
-    {"AMT: descriptor without parameters ends with count and padding", descriptorWithClass,
-     48, -1, "00 00"},
+    {"AMT: descriptor without parameters ends with count and padding", descriptorWithClass, 48, -1,
+     "00 00"},
     {"AMT: two parameters of four characters",
      [] {
          peru::P<ApplicationDescriptor> descriptor = descriptorWithClass();
@@ -169,8 +166,8 @@ TEST(GoldenBytesTest, LayoutsMatchTheHandWorkedBytes) {
         if (golden.size >= 0) {
             EXPECT_EQ(size_t(golden.size), bytes.size());
         }
-        const size_t offset = golden.offset >= 0 ? size_t(golden.offset)
-                                                 : bytes.size() - expected.size();
+        const size_t offset =
+            golden.offset >= 0 ? size_t(golden.offset) : bytes.size() - expected.size();
         ASSERT_LE(offset + expected.size(), bytes.size());
         EXPECT_EQ(expected, bytes.substr(offset, expected.size()));
     }

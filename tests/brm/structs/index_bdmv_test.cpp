@@ -46,11 +46,11 @@ TEST(IndexBdmvTest, ReservedBitsAndBytesComeBackAsZeros) {
     for (size_t at : {16u, 39u, 44u, 77u})  // header and AppInfoBDMV reserved bytes
         dirty[at] = char(0xA5);
     const size_t firstTitle = 78 + 4 + 24 + 2;
-    dirty[firstTitle + 3] = 0x0F;                   // word 1 below the access type
-    dirty[firstTitle + 5] = char(0xFF);             // playback word below the type
-    dirty[firstTitle + 11] = 0x33;                  // byte after the BD-J name
-    dirty[firstTitle + 12 + 8] = 0x44;              // the 4 bytes after the HDMV reference
-    dirty[78 + 4 + 12 + 4] = 0x11;                  // the top menu's playback word
+    dirty[firstTitle + 3] = 0x0F;        // word 1 below the access type
+    dirty[firstTitle + 5] = char(0xFF);  // playback word below the type
+    dirty[firstTitle + 11] = 0x33;       // byte after the BD-J name
+    dirty[firstTitle + 12 + 8] = 0x44;   // the 4 bytes after the HDMV reference
+    dirty[78 + 4 + 12 + 4] = 0x11;       // the top menu's playback word
     peru::P<IndexBdmv> read = peru::newObject<IndexBdmv>();
     readFrom(*read, dirty);
     EXPECT_EQ(clean, bytesOf(*read));
@@ -88,43 +88,54 @@ struct SEntryError {
 
 TEST(IndexBdmvTest, EntryWritersNameWhatIsMissing) {
     const SEntryError cases[] = {
-        {"title without object type", [](Title& t, FirstPlayback&, TopMenu&) {
-             t.Title_object_type = -1; }, 0, "Title::write undefined object_Type", 0},
-        {"title without access type", [](Title& t, FirstPlayback&, TopMenu&) {
-             t.Title_access_type = -1; }, 0, "Title::write undefined access_type", 0},
-        {"title of object type 3", [](Title& t, FirstPlayback&, TopMenu&) {
-             t.Title_object_type = 3; }, 0, "Title: object_type was not defined", 4},
-        {"title without playback type", [](Title& t, FirstPlayback&, TopMenu&) {
-             t.HDMV_Title_playback_type = -1; }, 0,
+        {"title without object type",
+         [](Title& t, FirstPlayback&, TopMenu&) { t.Title_object_type = -1; }, 0,
+         "Title::write undefined object_Type", 0},
+        {"title without access type",
+         [](Title& t, FirstPlayback&, TopMenu&) { t.Title_access_type = -1; }, 0,
+         "Title::write undefined access_type", 0},
+        {"title of object type 3",
+         [](Title& t, FirstPlayback&, TopMenu&) { t.Title_object_type = 3; }, 0,
+         "Title: object_type was not defined", 4},
+        {"title without playback type",
+         [](Title& t, FirstPlayback&, TopMenu&) { t.HDMV_Title_playback_type = -1; }, 0,
          "Title::write undefined title_playback_type", 4},
-        {"BD-J title without name", [](Title& t, FirstPlayback&, TopMenu&) {
-             t.Title_object_type = tot_BDJObject;
-             t.BDJ_Title_playback_type = BDJ_Movie_Title; }, 0,
-         "Title::write bdjo_file_name length is zero", 6},
-        {"BD-J title with a short name", [](Title& t, FirstPlayback&, TopMenu&) {
+        {"BD-J title without name",
+         [](Title& t, FirstPlayback&, TopMenu&) {
              t.Title_object_type = tot_BDJObject;
              t.BDJ_Title_playback_type = BDJ_Movie_Title;
-             t.Title_bdjo_file_name = "0001"; }, 0,
-         "Title Title_bdjo_file_name length != 5", 6},
-        {"first playback without object type", [](Title&, FirstPlayback& f, TopMenu&) {
-             f.FirstPlayback_object_type = -1; }, 1,
+         },
+         0, "Title::write bdjo_file_name length is zero", 6},
+        {"BD-J title with a short name",
+         [](Title& t, FirstPlayback&, TopMenu&) {
+             t.Title_object_type = tot_BDJObject;
+             t.BDJ_Title_playback_type = BDJ_Movie_Title;
+             t.Title_bdjo_file_name = "0001";
+         },
+         0, "Title Title_bdjo_file_name length != 5", 6},
+        {"first playback without object type",
+         [](Title&, FirstPlayback& f, TopMenu&) { f.FirstPlayback_object_type = -1; }, 1,
          "FirstPlayback::write undefined object_Type", 0},
-        {"first playback of object type 0", [](Title&, FirstPlayback& f, TopMenu&) {
-             f.FirstPlayback_object_type = 0; }, 1,
+        {"first playback of object type 0",
+         [](Title&, FirstPlayback& f, TopMenu&) { f.FirstPlayback_object_type = 0; }, 1,
          "FirstPlayback: object_type was not defined", 4},
-        {"first playback without playback type", [](Title&, FirstPlayback& f, TopMenu&) {
-             f.FirstPlayback_object_type = tot_BDJObject; }, 1,
+        {"first playback without playback type",
+         [](Title&, FirstPlayback& f, TopMenu&) { f.FirstPlayback_object_type = tot_BDJObject; }, 1,
          "FirstPlayback::write undefined title_playback_type", 4},
-        {"first playback without name", [](Title&, FirstPlayback& f, TopMenu&) {
+        {"first playback without name",
+         [](Title&, FirstPlayback& f, TopMenu&) {
              f.FirstPlayback_object_type = tot_BDJObject;
-             f.BDJ_Title_playback_type = BDJ_InteractiveTitle; }, 1,
-         "FirstPlayback::write bdjo_file_name length is zero", 6},
-        {"top menu without object type", [](Title&, FirstPlayback&, TopMenu& m) {
-             m.TopMenu_object_type = -1; }, 2, "TopMenu::write undefined object_Type", 0},
-        {"top menu of object type 3", [](Title&, FirstPlayback&, TopMenu& m) {
-             m.TopMenu_object_type = 3; }, 2, "TopMenu: object_type was not defined", 4},
-        {"top menu without name", [](Title&, FirstPlayback&, TopMenu& m) {
-             m.TopMenu_object_type = tot_BDJObject; }, 2,
+             f.BDJ_Title_playback_type = BDJ_InteractiveTitle;
+         },
+         1, "FirstPlayback::write bdjo_file_name length is zero", 6},
+        {"top menu without object type",
+         [](Title&, FirstPlayback&, TopMenu& m) { m.TopMenu_object_type = -1; }, 2,
+         "TopMenu::write undefined object_Type", 0},
+        {"top menu of object type 3",
+         [](Title&, FirstPlayback&, TopMenu& m) { m.TopMenu_object_type = 3; }, 2,
+         "TopMenu: object_type was not defined", 4},
+        {"top menu without name",
+         [](Title&, FirstPlayback&, TopMenu& m) { m.TopMenu_object_type = tot_BDJObject; }, 2,
          "TopMenu::write bdjo_file_name length is zero", 6},
     };
     for (const SEntryError& error : cases) {
@@ -193,8 +204,8 @@ TEST(IndexBdmvTest, XmlDumpNamesFieldsAndNumbersTitlesFromOne) {
     EXPECT_STREQ("tot_MovieObject", first->Attribute("FirstPlayback_object_typeA"));
     EXPECT_STREQ("HDMV_Movie_Title",
                  first->FirstChildElement("data")->Attribute("HDMV_Title_playback_typeA"));
-    EXPECT_STREQ("1", indexes->FirstChildElement("TopMenu")
-                          ->FirstChildElement("data")->Attribute("TopMenu_mobj_id_ref"));
+    EXPECT_STREQ("1", indexes->FirstChildElement("TopMenu")->FirstChildElement("data")->Attribute(
+                          "TopMenu_mobj_id_ref"));
     TiXmlElement* title = indexes->FirstChildElement("titles")->FirstChildElement("Title");
     EXPECT_STREQ("1", title->Attribute("title_id"));
     EXPECT_STREQ("2", title->Attribute("Title_object_type"));

@@ -39,8 +39,8 @@ TEST(MovieObjectBdmvTest, ReservedBitsComeBackAsZeros) {
     const std::string clean = bytesOf(*menuMovieObjects({0}));
     std::string dirty = clean;
     dirty[12] = dirty[39] = char(0xEE);  // header
-    dirty[44] = dirty[47] = 0x01;         // reserved word of the table
-    dirty[50] = char(0x80 | 0x1F);        // terminal info: flag plus reserved bits
+    dirty[44] = dirty[47] = 0x01;        // reserved word of the table
+    dirty[50] = char(0x80 | 0x1F);       // terminal info: flag plus reserved bits
     dirty[51] = char(0xFF);
     peru::P<MovieObjectBdmv> read = peru::newObject<MovieObjectBdmv>();
     readFrom(*read, dirty);
@@ -135,7 +135,9 @@ TEST(MovieObjectBdmvTest, XmlDumpNumbersObjectsFromZero) {
     command = object->FirstChildElement("NavigationCommands")->FirstChildElement();
     EXPECT_STREQ("nc_play_platmk_op1r_op2r", command->Attribute("commandA"));
     EXPECT_STREQ("nc_undefined", object->FirstChildElement("NavigationCommands")
-                                     ->LastChild()->ToElement()->Attribute("commandA"));
+                                     ->LastChild()
+                                     ->ToElement()
+                                     ->Attribute("commandA"));
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "brm/structs/struct_bytes.h"
 #include "brm/structs/sample_discs.h"
+#include "brm/structs/struct_bytes.h"
 #include "support/bluray_judge.h"
 #include "support/outside_tool.h"
 #include "support/temp_folder.h"
@@ -98,22 +98,20 @@ TEST(OutsideJudgesTest, PythonStructFindsLengthsAddressesAndFieldsWhereWeWroteTh
         R"("top_menu": {"mobj": 1, "object_type": 1, "playback_type": 1}})"
         "\n",
         structJudgement("index", bytesOf(*menuIndex())));
-    EXPECT_EQ(
-        R"({"first_play": {"mobj": 2, "object_type": 1, "playback_type": 1}, )"
-        R"("titles": [{"access_type": 0, "mobj": 0, "object_type": 1, "playback_type": 0}, )"
-        R"({"access_type": 0, "mobj": 1, "object_type": 1, "playback_type": 0}], )"
-        R"("top_menu": {"mobj": 65535, "object_type": 1, "playback_type": 1}})"
-        "\n",
-        structJudgement("index", bytesOf(*noMenuIndex(2))));
-    EXPECT_EQ(
-        R"({"objects": [{"commands": [["42C20000", 0, 0], ["21810000", 2, 0]], )"
-        R"("menu_call_mask": false, "resume": false, "title_search_mask": false}, )"
-        R"({"commands": [["42C20000", 2, 0]], )"
-        R"("menu_call_mask": false, "resume": false, "title_search_mask": false}, )"
-        R"({"commands": [["21810000", 1, 0]], )"
-        R"("menu_call_mask": false, "resume": false, "title_search_mask": false}]})"
-        "\n",
-        structJudgement("mobj", bytesOf(*noMenuMovieObjects({0, 2}))));
+    EXPECT_EQ(R"({"first_play": {"mobj": 2, "object_type": 1, "playback_type": 1}, )"
+              R"("titles": [{"access_type": 0, "mobj": 0, "object_type": 1, "playback_type": 0}, )"
+              R"({"access_type": 0, "mobj": 1, "object_type": 1, "playback_type": 0}], )"
+              R"("top_menu": {"mobj": 65535, "object_type": 1, "playback_type": 1}})"
+              "\n",
+              structJudgement("index", bytesOf(*noMenuIndex(2))));
+    EXPECT_EQ(R"({"objects": [{"commands": [["42C20000", 0, 0], ["21810000", 2, 0]], )"
+              R"("menu_call_mask": false, "resume": false, "title_search_mask": false}, )"
+              R"({"commands": [["42C20000", 2, 0]], )"
+              R"("menu_call_mask": false, "resume": false, "title_search_mask": false}, )"
+              R"({"commands": [["21810000", 1, 0]], )"
+              R"("menu_call_mask": false, "resume": false, "title_search_mask": false}]})"
+              "\n",
+              structJudgement("mobj", bytesOf(*noMenuMovieObjects({0, 2}))));
     EXPECT_NE("", structJudgement("mobj", bytesOf(*menuMovieObjects({0, 1, 2}))));
     EXPECT_EQ(
         R"({"access_to_all": true, "applications": [{"application_id": 16384, )"
