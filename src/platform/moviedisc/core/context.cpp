@@ -1,5 +1,5 @@
 // quorvane/context.cpp: the context's operations. Serial form:
-//   <quorvanecontext movie="0" option="0"><video id="...">text</video><audio id="...">text</audio></quorvanecontext>
+//   <quorvanecontext movie="0" option="0"><video id="..." text="..."/><audio .../></quorvanecontext>
 #include "platform/moviedisc/core/context.h"
 
 #include <tinyxml.h>
@@ -58,7 +58,7 @@ const char *ctxSerialize(quorvane_context *c) {
         for (const auto &[id, text] : audio ? *ctx->audio : *ctx->video) {
             TiXmlElement e(audio ? "audio" : "video");
             e.SetAttribute("id", id.c_str());
-            e.InsertEndChild(TiXmlText(text.c_str()));
+            e.SetAttribute("text", text.c_str());  // attributes keep white space as it is
             root.InsertEndChild(e);
         }
     }
@@ -71,7 +71,6 @@ const char *ctxSerialize(quorvane_context *c) {
 int ctxReadSerialized(quorvane_context *c, const char *text) {
     return guarded(0, [&] {
         TiXmlDocument document;
-        document.SetCondenseWhiteSpace(false);
         parseXmlChecked(document, text ? text : "", "engine context");
         const TiXmlElement *root = document.RootElement();
         if (!root || std::string(root->Value()) != "quorvanecontext")
@@ -84,7 +83,7 @@ int ctxReadSerialized(quorvane_context *c, const char *text) {
         for (const TiXmlElement *e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
             std::string kind = e->Value();
             const char *id = e->Attribute("id");
-            const char *body = e->GetText();
+            const char *body = e->Attribute("text");
             if (id && (kind == "video" || kind == "audio"))
                 registerInto(c, kind == "audio", id, body ? body : "");
         }

@@ -107,6 +107,8 @@ struct JpegErrors {
     char message[JMSG_LENGTH_MAX];
 };
 
+void onJpegMessage(j_common_ptr) {}  // warnings: a damaged file fails or shows what it has
+
 void onJpegError(j_common_ptr info) {
     auto *e = reinterpret_cast<JpegErrors *>(info->err);
     info->err->format_message(info, e->message);
@@ -122,6 +124,7 @@ Image loadJpeg(const std::string &path, FILE *file, int needLong, int &orientati
     JpegErrors errors;
     info.err = jpeg_std_error(&errors.mgr);
     errors.mgr.error_exit = &onJpegError;
+    errors.mgr.output_message = &onJpegMessage;
     errors.message[0] = '\0';
     Image image;  // declared before setjmp: no object with a destructor is made after it
     if (setjmp(errors.jump)) {
