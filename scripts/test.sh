@@ -16,7 +16,7 @@ packages=(
   imagemagick python3-pil pngcheck gettext fonts-dejavu-core
   libmng-dev libjpeg62-turbo-dev zlib1g-dev libjpeg-turbo-progs
   libmagickcore-6.q16-dev libfreeimage-dev libtiff-dev libimage-exiftool-perl
-  libbluray-dev libbluray-bin
+  libbluray-dev libbluray-bin sox
 )
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
