@@ -57,7 +57,13 @@ int neededLongSide(const Viewport &view, double maxZoom) {
     return int(std::ceil(std::max(view.width, view.height) / widthShare));
 }
 
-void paintPicture(Layer &layer, const Viewport &view, const Image *image, const PictureLook &look) {
+namespace {
+
+/// Paints into a frame of width x height through store: clear(y, from, to) for pixels
+/// outside the viewport and put(y, x, r, g, b) for opaque pixels inside it.
+template <class Clear, class Put>
+void paintInto(int width, int height, const Viewport &view, const Image *image, const PictureLook &look, Clear clear,
+               Put put) {
     const double W = view.width, H = view.height;
     // The window on the picture's scene (the viewport-sized stage the picture is fitted on).
     const double ww = W - 2.0 * look.window.z * W / 1.1, wh = ww * H / W;
@@ -91,17 +97,19 @@ void paintPicture(Layer &layer, const Viewport &view, const Image *image, const 
         toShadow = make(W * kShadowOffset);
     }
 
-    int x0 = std::clamp(int(std::ceil(view.x - 0.5)), 0, layer.width);
-    int x1 = std::clamp(int(std::ceil(view.x + view.width - 0.5)), 0, layer.width);
-    int y0 = std::clamp(int(std::ceil(view.y - 0.5)), 0, layer.height);
-    int y1 = std::clamp(int(std::ceil(view.y + view.height - 0.5)), 0, layer.height);
-    forEachSlice(layer.height, [&](int first, int end) {
+    int x0 = std::clamp(int(std::ceil(view.x - 0.5)), 0, width);
+    int x1 = std::clamp(int(std::ceil(view.x + view.width - 0.5)), 0, width);
+    int y0 = std::clamp(int(std::ceil(view.y - 0.5)), 0, height);
+    int y1 = std::clamp(int(std::ceil(view.y + view.height - 0.5)), 0, height);
+    forEachSlice(height, [&](int first, int end) {
         float px[4];
         for (int y = first; y < end; ++y) {
-            float *d = layer.line(y);
-            std::fill(d, d + size_t(layer.width) * 4, 0.f);
-            if (y < y0 || y >= y1)
+            if (y < y0 || y >= y1) {
+                clear(y, 0, width);
                 continue;
+            }
+            clear(y, 0, x0);
+            clear(y, x1, width);
             const double v = y + 0.5;
             for (int x = x0; x < x1; ++x) {
                 const double u = x + 0.5;
@@ -124,10 +132,39 @@ void paintPicture(Layer &layer, const Viewport &view, const Image *image, const 
                         b = px[2] * cover + b * keep;
                     }
                 }
-                d[x * 4 + 0] = r, d[x * 4 + 1] = g, d[x * 4 + 2] = b, d[x * 4 + 3] = 255.f;
+                put(y, x, r, g, b);
             }
         }
     });
+}
+
+
+}  // namespace
+
+void paintPicture(Layer &layer, const Viewport &view, const Image *image, const PictureLook &look) {
+    paintInto(
+        layer.width, layer.height, view, image, look,
+        [&](int y, int from, int to) { std::fill(layer.line(y) + size_t(from) * 4, layer.line(y) + size_t(to) * 4, 0.f); },
+        [&](int y, int x, float r, float g, float b) {
+            float *d = layer.line(y) + size_t(x) * 4;
+            d[0] = r, d[1] = g, d[2] = b, d[3] = 255.f;
+        });
+}
+
+void paintPictureBgrx(uint8_t *bgrx, int width, int height, const Image *image, const PictureLook &look) {
+    const Viewport view{0, 0, double(width), double(height)};
+    paintInto(
+        width, height, view, image, look,
+        [&](int y, int from, int to) {
+            std::fill(bgrx + (size_t(y) * width + from) * 4, bgrx + (size_t(y) * width + to) * 4, uint8_t(0));
+        },
+        [&](int y, int x, float r, float g, float b) {
+            uint8_t *d = bgrx + (size_t(y) * width + x) * 4;
+            d[0] = uint8_t(std::clamp(b, 0.f, 255.f) + 0.5f);
+            d[1] = uint8_t(std::clamp(g, 0.f, 255.f) + 0.5f);
+            d[2] = uint8_t(std::clamp(r, 0.f, 255.f) + 0.5f);
+            d[3] = 0;
+        });
 }
 
 }  // namespace quorvane

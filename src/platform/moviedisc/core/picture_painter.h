@@ -2,6 +2,8 @@
 // colour, turned, with an optional shadow, seen through the Ken Burns window of the moment.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/moviedisc/core/image.h"
 #include "platform/moviedisc/core/layer.h"
 
@@ -29,6 +31,8 @@ struct PictureLook {
 int neededLongSide(const Viewport &view, double maxZoom);
 
 /// Draws image (may be null: background only) into layer within view; opaque there.
+/// paintPictureBgrx draws a whole frame of B,G,R,X bytes straight away (no layer).
 void paintPicture(Layer &layer, const Viewport &view, const Image *image, const PictureLook &look);
+void paintPictureBgrx(uint8_t *bgrx, int width, int height, const Image *image, const PictureLook &look);
 
 }  // namespace quorvane

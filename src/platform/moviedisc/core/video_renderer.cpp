@@ -43,11 +43,69 @@ bool looksLikeTransition(const std::string &src) {
            (src.size() > 4 && src.compare(src.size() - 4, 4, ".seq") == 0);
 }
 
+/// The look of a picture item or picture filter at local time; false for other items.
+bool pictureOf(const Item &item, const Track &track, double local, PictureLook &look, std::string &uri,
+               double &maxZoom) {
+    const double p = track.duration > 0 ? std::clamp(local / track.duration, 0.0, 1.0) : 0;
+    if (item.kind == Item::Kind::Picture) {
+        look.rotation = item.rotation;
+        look.shadow = item.shadow;
+        for (int i = 0; i < 3; ++i)
+            look.background[i] = item.color[i];
+        look.window = interpolate({item.start[0], item.start[1], item.start[2]}, {item.end[0], item.end[1], item.end[2]}, p);
+        uri = item.src;
+        maxZoom = std::max(item.start[2], item.end[2]);
+        return true;
+    }
+    if ((item.kind != Item::Kind::Filter && item.kind != Item::Kind::Effect) ||
+        pluginKindOf(item.src) != PluginKind::Picture)
+        return false;
+    const Parameters &prm = item.parameters;
+    look.rotation = prm.number("rotation", 0);
+    look.shadow = prm.flag("enableshadow", false);
+    parseHtmlColor(prm.text("color", "#000000"), look.background);
+    KenBurnsValues s{prm.number("startx", 0), prm.number("starty", 0), prm.number("startz", 0)};
+    KenBurnsValues e{prm.number("endx", 0), prm.number("endy", 0), prm.number("endz", 0)};
+    look.window = interpolate(s, e, p);
+    uri = prm.text("first");
+    maxZoom = std::max(s.z, e.z);
+    return true;
+}
+
+bool placed(const Track &track) {
+    return track.x > 0.001 || track.y > 0.001 || track.width > 0.001 || track.height > 0.001;
+}
+
 }  // namespace
 
 struct VideoRenderer::Stack {
     std::vector<Layer> layers;
+    bool direct = false;  // the frame was painted straight into the output
 };
+
+bool VideoRenderer::renderSinglePicture(double t, uint8_t *bgrx) {
+    // The common slideshow frame: one full-frame picture alone. It is painted straight
+    // into the output bytes, sparing the layer's memory traffic.
+    const Track *only = nullptr;
+    for (const Track &track : m_description.video.tracks) {
+        if (!track.enabled || !track.item || t < track.start || t >= track.start + track.duration)
+            continue;
+        if (only)
+            return false;
+        only = &track;
+    }
+    PictureLook look;
+    std::string uri;
+    double maxZoom = 0;
+    if (!only || placed(*only) || !pictureOf(*only->item, *only, t - only->start, look, uri, maxZoom))
+        return false;
+    Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
+    std::shared_ptr<Image> img;
+    if (!uri.empty())
+        img = image(resolvePath(uri, m_settings.baseUri), neededLongSide(full, maxZoom));
+    paintPictureBgrx(bgrx, m_settings.width, m_settings.height, img.get(), look);
+    return true;
+}
 
 VideoRenderer::VideoRenderer(Description description, VideoSettings settings)
     : m_description(std::move(description)), m_settings(std::move(settings)) {
@@ -95,8 +153,12 @@ std::shared_ptr<Image> VideoRenderer::image(const std::string &path, int needLon
 
 void VideoRenderer::render(double t, uint8_t *bgrx) {
     Stack stack;
-    Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
-    renderList(m_description.video, t, full, stack, 0);
+    if (!renderSinglePicture(t, bgrx)) {
+        Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
+        renderList(m_description.video, t, full, stack, 0);
+    } else {
+        stack.direct = true;
+    }
     // Pictures no active track uses any more are let go.
     for (auto it = m_images.begin(); it != m_images.end();) {
         if (!it->second.used)
@@ -104,6 +166,8 @@ void VideoRenderer::render(double t, uint8_t *bgrx) {
         else
             (it++)->second.used = false;
     }
+    if (stack.direct)
+        return;
     const int W = m_settings.width;
     Layer *result = nullptr;
     if (!stack.layers.empty()) {
@@ -122,7 +186,7 @@ void VideoRenderer::render(double t, uint8_t *bgrx) {
             for (int x = 0; x < W; ++x) {
                 // Over black: the premultiplied colour is the result.
                 for (int c = 0; c < 3; ++c)
-                    out[x * 4 + 2 - c] = uint8_t(std::clamp(std::lround(p[x * 4 + c]), 0L, 255L));
+                    out[x * 4 + 2 - c] = uint8_t(std::clamp(p[x * 4 + c], 0.f, 255.f) + 0.5f);
                 out[x * 4 + 3] = 0;
             }
         }
@@ -139,7 +203,7 @@ void VideoRenderer::renderList(const TrackList &list, double t, const Viewport &
     std::stable_sort(active.begin(), active.end(), [](const Track *a, const Track *b) { return a->index < b->index; });
     for (const Track *track : active) {
         Viewport v = view;
-        if (track->x > 0.001 || track->y > 0.001 || track->width > 0.001 || track->height > 0.001) {
+        if (placed(*track)) {
             v.x = view.x + (track->x > 0.001 ? track->x : 0) * view.width;
             v.y = view.y + (track->y > 0.001 ? track->y : 0) * view.height;
             v.width = (track->width > 0.001 ? track->width : 1) * view.width;
@@ -155,13 +219,10 @@ void VideoRenderer::renderItem(const Item &item, const Track &track, double loca
     switch (item.kind) {
     case Item::Kind::Picture: {
         PictureLook look;
-        look.rotation = item.rotation;
-        look.shadow = item.shadow;
-        for (int i = 0; i < 3; ++i)
-            look.background[i] = item.color[i];
-        double p = track.duration > 0 ? local / track.duration : 0;
-        look.window = interpolate({item.start[0], item.start[1], item.start[2]}, {item.end[0], item.end[1], item.end[2]}, p);
-        renderPicture(item.src, look, std::max(item.start[2], item.end[2]), view, stack, end);
+        std::string uri;
+        double maxZoom = 0;
+        pictureOf(item, track, local, look, uri, maxZoom);
+        renderPicture(uri, look, maxZoom, view, stack, end);
         return;
     }
     case Item::Kind::Filter:
@@ -230,13 +291,10 @@ void VideoRenderer::renderFilter(const Item &item, const Track &track, double lo
     switch (kind) {
     case PluginKind::Picture: {
         PictureLook look;
-        look.rotation = prm.number("rotation", 0);
-        look.shadow = prm.flag("enableshadow", false);
-        parseHtmlColor(prm.text("color", "#000000"), look.background);
-        KenBurnsValues s{prm.number("startx", 0), prm.number("starty", 0), prm.number("startz", 0)};
-        KenBurnsValues e{prm.number("endx", 0), prm.number("endy", 0), prm.number("endz", 0)};
-        look.window = interpolate(s, e, p);
-        renderPicture(prm.text("first"), look, std::max(s.z, e.z), view, stack, end);
+        std::string uri;
+        double maxZoom = 0;
+        pictureOf(item, track, local, look, uri, maxZoom);
+        renderPicture(uri, look, maxZoom, view, stack, end);
         return;
     }
     case PluginKind::Fade: {

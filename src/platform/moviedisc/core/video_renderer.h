@@ -47,6 +47,7 @@ public:
 
 private:
     struct Stack;
+    bool renderSinglePicture(double t, uint8_t *bgrx);
     void renderList(const TrackList &list, double t, const Viewport &view, Stack &stack, int depth);
     void renderItem(const Item &item, const Track &track, double local, const Viewport &view, Stack &stack,
                     int depth);
