@@ -27,19 +27,19 @@ constexpr int kW = 1920, kH = 1080;
 std::string folder() {
     static std::string made = [] {
         char pattern[] = "/tmp/quorvane_bench_XXXXXX";
-        const char *dir = mkdtemp(pattern);
+        const char* dir = mkdtemp(pattern);
         return std::string(dir ? dir : "/tmp");
     }();
     return made;
 }
 
-int run(const std::string &command) {
+int run(const std::string& command) {
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 /// A 6000x4000 photo-like JPEG (ffmpeg's test pattern), made once.
-const std::string &photo() {
+const std::string& photo() {
     static std::string path = [] {
         std::string p = folder() + "/photo.jpg";
         run("ffmpeg -y -loglevel error -f lavfi -i testsrc2=s=6000x4000 -frames:v 1 -q:v 3 " + p);
@@ -49,47 +49,54 @@ const std::string &photo() {
 }
 
 /// A 16:9 picture with a soft bright marker at its centre, made once.
-const std::string &markerPicture() {
+const std::string& markerPicture() {
     static std::string path = [] {
         std::string p = folder() + "/marker.png";
         run("ffmpeg -y -loglevel error -f lavfi -i color=c=black:s=3840x2160 -vf "
-            "\"geq=lum='255*exp(-((X-1920)*(X-1920)+(Y-1080)*(Y-1080))/(2*24*24))':cb=128:cr=128\" -frames:v 1 " + p);
+            "\"geq=lum='255*exp(-((X-1920)*(X-1920)+(Y-1080)*(Y-1080))/(2*24*24))':cb=128:cr=128\" "
+            "-frames:v 1 " +
+            p);
         return p;
     }();
     return path;
 }
 
-std::string kenBurnsMovie(const std::string &picture, double duration, int count = 1) {
+std::string kenBurnsMovie(const std::string& picture, double duration, int count = 1) {
     std::string tracks;
     for (int i = 0; i < count; ++i) {
         std::string file = count == 1 ? picture : picture + "." + std::to_string(i) + ".jpg";
-        tracks += "<track duration=\"" + std::to_string(duration) + "\" start=\"" + std::to_string(i * duration) +
-                  "\" index=\"0\"><filter duration=\"" + std::to_string(duration) +
-                  "\" src=\"anim_kenburns.seq\"><string name=\"color\" value=\"#000000\"/><uri name=\"first\" "
-                  "value=\"file://" + file + "\"/><float name=\"startx\" value=\"0.05\"/><float name=\"starty\" "
-                  "value=\"-0.03\"/><float name=\"startz\" value=\"0.02\"/><float name=\"endx\" value=\"-0.08\"/>"
-                  "<float name=\"endy\" value=\"0.05\"/><float name=\"endz\" value=\"0.2\"/></filter></track>";
+        tracks += "<track duration=\"" + std::to_string(duration) + "\" start=\"" +
+                  std::to_string(i * duration) + "\" index=\"0\"><filter duration=\"" +
+                  std::to_string(duration) +
+                  "\" src=\"anim_kenburns.seq\"><string name=\"color\" value=\"#000000\"/><uri "
+                  "name=\"first\" "
+                  "value=\"file://" +
+                  file +
+                  "\"/><float name=\"startx\" value=\"0.05\"/><float name=\"starty\" "
+                  "value=\"-0.03\"/><float name=\"startz\" value=\"0.02\"/><float name=\"endx\" "
+                  "value=\"-0.08\"/>"
+                  "<float name=\"endy\" value=\"0.05\"/><float name=\"endz\" "
+                  "value=\"0.2\"/></filter></track>";
     }
-    return "<infile><videotracklist duration=\"" + std::to_string(duration * count) + "\">" + tracks +
-           "</videotracklist></infile>";
+    return "<infile><videotracklist duration=\"" + std::to_string(duration * count) + "\">" +
+           tracks + "</videotracklist></infile>";
 }
 
 /// Pulls every frame; calls sink(frame bytes) for each.
-template <class Sink>
-int renderMovie(const std::string &movie, Sink sink) {
+template <class Sink> int renderMovie(const std::string& movie, Sink sink) {
     quorvane_animation_node_params p{};
     p.width = kW, p.height = kH, p.infile = movie.c_str(), p.baseUri = "C:\\";
     p.frameRateNum = 25, p.frameRateDen = 1;
-    quorvane_extractor *x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 1, 0, nullptr);
+    quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 1, 0, nullptr);
     if (!x)
         return 0;
     x->vtbl->play(x);
     int frames = 0;
     while (x->vtbl->advance(x)) {
-        void *pixels;
+        void* pixels;
         int stride;
         x->vtbl->lockFrame(x, &pixels, &stride);
-        sink(static_cast<const uint8_t *>(pixels));
+        sink(static_cast<const uint8_t*>(pixels));
         x->vtbl->unlockFrame(x);
         ++frames;
     }
@@ -98,7 +105,7 @@ int renderMovie(const std::string &movie, Sink sink) {
 }
 
 /// Brightness centroid of B,G,R,X or gray frames.
-void centroid(const uint8_t *p, int bytesPerPixel, double &cx, double &cy) {
+void centroid(const uint8_t* p, int bytesPerPixel, double& cx, double& cy) {
     double sum = 0, sx = 0, sy = 0;
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
@@ -108,25 +115,26 @@ void centroid(const uint8_t *p, int bytesPerPixel, double &cx, double &cy) {
     cx = sx / sum, cy = sy / sum;
 }
 
-double jitterOf(const std::vector<double> &xs, const std::vector<double> &ys) {
+double jitterOf(const std::vector<double>& xs, const std::vector<double>& ys) {
     double sum = 0;
     for (size_t i = 1; i + 1 < xs.size(); ++i)
         sum += std::hypot(xs[i + 1] - 2 * xs[i] + xs[i - 1], ys[i + 1] - 2 * ys[i] + ys[i - 1]);
     return xs.size() > 2 ? sum / double(xs.size() - 2) : 0;
 }
 
-const char *kZoompan = "zoompan=z='1+0.3*on/100':x='iw/2-(iw/zoom/2)+on*2':y='ih/2-(ih/zoom/2)-on':d=100:s=1920x1080:fps=25";
+const char* kZoompan = "zoompan=z='1+0.3*on/100':x='iw/2-(iw/zoom/2)+on*2':y='ih/2-(ih/zoom/"
+                       "2)-on':d=100:s=1920x1080:fps=25";
 
-void BM_KenBurns24MP_Engine(benchmark::State &state) {
+void BM_KenBurns24MP_Engine(benchmark::State& state) {
     std::string movie = kenBurnsMovie(photo(), 4);
     int frames = 0;
     for (auto _ : state)
-        frames += renderMovie(movie, [](const uint8_t *) {});
+        frames += renderMovie(movie, [](const uint8_t*) {});
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_KenBurns24MP_Engine)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
-void BM_KenBurns24MP_FfmpegZoompan(benchmark::State &state) {
+void BM_KenBurns24MP_FfmpegZoompan(benchmark::State& state) {
     photo();  // made before the timing
     std::string command = "ffmpeg -loglevel error -loop 1 -i " + photo() + " -vf \"" + kZoompan +
                           "\" -frames:v 100 -f null -";
@@ -139,11 +147,11 @@ void BM_KenBurns24MP_FfmpegZoompan(benchmark::State &state) {
 }
 BENCHMARK(BM_KenBurns24MP_FfmpegZoompan)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
-void BM_PanJitter_Engine(benchmark::State &state) {
+void BM_PanJitter_Engine(benchmark::State& state) {
     std::vector<double> xs, ys;
     std::string movie = kenBurnsMovie(markerPicture(), 4);
     for (auto _ : state)
-        renderMovie(movie, [&](const uint8_t *p) {
+        renderMovie(movie, [&](const uint8_t* p) {
             double cx, cy;
             centroid(p, 4, cx, cy);
             xs.push_back(cx), ys.push_back(cy);
@@ -152,13 +160,13 @@ void BM_PanJitter_Engine(benchmark::State &state) {
 }
 BENCHMARK(BM_PanJitter_Engine)->Unit(benchmark::kSecond)->Iterations(1);
 
-void BM_PanJitter_FfmpegZoompan(benchmark::State &state) {
+void BM_PanJitter_FfmpegZoompan(benchmark::State& state) {
     std::vector<double> xs, ys;
     markerPicture();
     for (auto _ : state) {
-        std::string command = "ffmpeg -loglevel error -loop 1 -i " + markerPicture() + " -vf \"" + kZoompan +
-                              ",format=gray\" -frames:v 100 -f rawvideo -";
-        FILE *pipe = popen(command.c_str(), "r");
+        std::string command = "ffmpeg -loglevel error -loop 1 -i " + markerPicture() + " -vf \"" +
+                              kZoompan + ",format=gray\" -frames:v 100 -f rawvideo -";
+        FILE* pipe = popen(command.c_str(), "r");
         std::vector<uint8_t> frame(size_t(kW) * kH);
         while (pipe && std::fread(frame.data(), 1, frame.size(), pipe) == frame.size()) {
             double cx, cy;
@@ -182,7 +190,7 @@ double peakRssOf(int count) {
     std::string movie = kenBurnsMovie(photo(), 0.12, count);
     pid_t child = fork();
     if (child == 0) {
-        renderMovie(movie, [](const uint8_t *) {});
+        renderMovie(movie, [](const uint8_t*) {});
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         _exit(int(std::min<long>(usage.ru_maxrss / 1024 / 4, 255)));  // in 4 MiB steps
@@ -192,7 +200,7 @@ double peakRssOf(int count) {
     return WIFEXITED(status) ? WEXITSTATUS(status) * 4.0 : -1;
 }
 
-void BM_PeakRss_10_vs_100_Photos(benchmark::State &state) {
+void BM_PeakRss_10_vs_100_Photos(benchmark::State& state) {
     double ten = 0, hundred = 0;
     for (auto _ : state) {
         ten = peakRssOf(10);
@@ -204,13 +212,13 @@ void BM_PeakRss_10_vs_100_Photos(benchmark::State &state) {
 }
 BENCHMARK(BM_PeakRss_10_vs_100_Photos)->Unit(benchmark::kSecond)->Iterations(1);
 
-void BM_Threads_EqualBytes(benchmark::State &state) {
+void BM_Threads_EqualBytes(benchmark::State& state) {
     std::string movie = kenBurnsMovie(photo(), 2);
-    auto timed = [&](int threads, uint64_t &hash) {
+    auto timed = [&](int threads, uint64_t& hash) {
         quorvane_setRenderThreads(threads);
         hash = 1469598103934665603ull;
         auto start = std::chrono::steady_clock::now();
-        renderMovie(movie, [&](const uint8_t *p) {
+        renderMovie(movie, [&](const uint8_t* p) {
             for (size_t i = 0; i < size_t(kW) * kH * 4; i += 61)
                 hash = (hash ^ p[i]) * 1099511628211ull;
         });

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!context)
         return 0;
     context->vtbl->readSerialized(context, text.c_str());
-    if (quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, context, &params, 1, 0, nullptr))
+    if (quorvane_extractor* x =
+            MovieDisc_getAnimationExtractor(nullptr, context, &params, 1, 0, nullptr))
         x->vtbl->release(x);
     if (quorvane_error* e = MovieDisc_getLastError())
         e->vtbl->release(e);

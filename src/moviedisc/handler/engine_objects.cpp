@@ -18,7 +18,8 @@ std::string bytesOf(const peru::String& text) {
     peru::String converted = text.toCodePage();
     if (!converted->getData())
         return std::string();
-    return std::string(static_cast<const char*>(converted->getData()), size_t(converted->getByteLength()));
+    return std::string(static_cast<const char*>(converted->getData()),
+                       size_t(converted->getByteLength()));
 }
 
 }  // namespace
@@ -36,17 +37,23 @@ CEngineContext::CEngineContext(quorvane_context* context, peru::P<peru::IDynamic
     : m_context(context), m_library(std::move(library)) {}
 CEngineContext::~CEngineContext() { m_context->vtbl->release(m_context); }
 bool CEngineContext::registerInfile(const peru::String& id, const peru::String& videoText) {
-    return m_context->vtbl->registerInfile(m_context, bytesOf(id).c_str(), bytesOf(videoText).c_str()) != 0;
+    return m_context->vtbl->registerInfile(m_context, bytesOf(id).c_str(),
+                                           bytesOf(videoText).c_str()) != 0;
 }
 bool CEngineContext::registerAudioInfile(const peru::String& id, const peru::String& audioText) {
-    return m_context->vtbl->registerAudioInfile(m_context, bytesOf(id).c_str(), bytesOf(audioText).c_str()) != 0;
+    return m_context->vtbl->registerAudioInfile(m_context, bytesOf(id).c_str(),
+                                                bytesOf(audioText).c_str()) != 0;
 }
-void CEngineContext::setMovieFileFlag(bool flag) { m_context->vtbl->setMovieFileFlag(m_context, flag ? 1 : 0); }
+void CEngineContext::setMovieFileFlag(bool flag) {
+    m_context->vtbl->setMovieFileFlag(m_context, flag ? 1 : 0);
+}
 peru::String CEngineContext::serialize() { return textOf(m_context->vtbl->serialize(m_context)); }
 bool CEngineContext::readSerialized(const peru::String& text) {
     return m_context->vtbl->readSerialized(m_context, bytesOf(text).c_str()) != 0;
 }
-void CEngineContext::setContextOption(int option) { m_context->vtbl->setContextOption(m_context, option); }
+void CEngineContext::setContextOption(int option) {
+    m_context->vtbl->setContextOption(m_context, option);
+}
 
 CEngineMessage::CEngineMessage(quorvane_message* message, peru::P<peru::IDynamicLibrary> library)
     : m_message(message), m_library(std::move(library)) {}
@@ -57,7 +64,8 @@ CEngineNode::CEngineNode(quorvane_node* node, peru::P<peru::IDynamicLibrary> lib
 CEngineNode::~CEngineNode() { m_node->vtbl->release(m_node); }
 uint64_t CEngineNode::getOutputPort() { return m_node->vtbl->getOutputPort(m_node); }
 
-CEngineExtractor::CEngineExtractor(quorvane_extractor* extractor, peru::P<peru::IDynamicLibrary> library)
+CEngineExtractor::CEngineExtractor(quorvane_extractor* extractor,
+                                   peru::P<peru::IDynamicLibrary> library)
     : m_extractor(extractor), m_library(std::move(library)) {}
 CEngineExtractor::~CEngineExtractor() { m_extractor->vtbl->release(m_extractor); }
 

@@ -17,7 +17,8 @@
 namespace moviedisc::handler {
 
 /// Wraps a quorvane_error (adopting the reference it is given).
-class MOVIEDISC_HANDLER_EXPORT CEngineError : public peru::CObject, public virtual moviedisc::IError {
+class MOVIEDISC_HANDLER_EXPORT CEngineError : public peru::CObject,
+                                              public virtual moviedisc::IError {
 public:
     CEngineError(quorvane_error* error, peru::P<peru::IDynamicLibrary> library);
     ~CEngineError() override;

@@ -3,10 +3,10 @@
 
 namespace moviedisc::handler {
 
-CMovieDiscError::CMovieDiscError(peru::P<moviedisc::IError> engineError, const peru::String& ownText)
+CMovieDiscError::CMovieDiscError(peru::P<moviedisc::IError> engineError,
+                                 const peru::String& ownText)
     : peru::CError(peru::String(peru::SNull()), peru::String(peru::SNull())),
-      m_engineError(std::move(engineError)),
-      m_ownText(ownText) {
+      m_engineError(std::move(engineError)), m_ownText(ownText) {
     // The type stays null; what() shows the engine's text where there is one.
     setType(peru::String(peru::SNull()));
     setText(m_engineError ? m_engineError->getString() : m_ownText);
@@ -24,7 +24,9 @@ peru::String CMovieDiscError::getWhat() const {
     return m_engineError ? m_engineError->getWhat() : peru::String(peru::SNull());
 }
 
-peru::String CMovieDiscError::getString() const { return m_engineError ? m_engineError->getString() : m_ownText; }
+peru::String CMovieDiscError::getString() const {
+    return m_engineError ? m_engineError->getString() : m_ownText;
+}
 
 peru::String CMovieDiscError::getXML() const {
     return m_engineError ? m_engineError->getXML() : peru::String(peru::SNull());

@@ -14,7 +14,8 @@ namespace moviedisc::handler {
 /// by value; copies share the engine error.
 class MOVIEDISC_HANDLER_EXPORT CMovieDiscError : public peru::CError {
 public:
-    explicit CMovieDiscError(peru::P<moviedisc::IError> engineError, const peru::String& ownText = peru::String(""));
+    explicit CMovieDiscError(peru::P<moviedisc::IError> engineError,
+                             const peru::String& ownText = peru::String(""));
     CMovieDiscError(const CMovieDiscError& other) = default;
     ~CMovieDiscError() override;
     peru::P<peru::CException> clone() const override;

@@ -31,9 +31,11 @@ CMovieDiscHandler::CMovieDiscHandler(const peru::String& libraryName)
         throw peru::CError(fill("Could not load %s", libraryName), peru::String(peru::SNull()));
 }
 
-CMovieDiscHandler::CMovieDiscHandler(peru::P<peru::IDynamicLibrary> library) : m_library(std::move(library)) {
+CMovieDiscHandler::CMovieDiscHandler(peru::P<peru::IDynamicLibrary> library)
+    : m_library(std::move(library)) {
     if (!m_library || !m_library->isLoaded())
-        throw peru::CError(fill("Could not load %s", peru::String("quorvane.dll")), peru::String(peru::SNull()));
+        throw peru::CError(fill("Could not load %s", peru::String("quorvane.dll")),
+                           peru::String(peru::SNull()));
 }
 
 CMovieDiscHandler::~CMovieDiscHandler() = default;
@@ -41,8 +43,9 @@ CMovieDiscHandler::~CMovieDiscHandler() = default;
 void* CMovieDiscHandler::getFunction(const char* name) {
     void* address = m_library->getSymbol(peru::String(name));
     if (!address)
-        throw peru::CError(fill("Could not find function in dll: Functionname: %s", peru::String(name)),
-                           peru::String(peru::SNull()));
+        throw peru::CError(
+            fill("Could not find function in dll: Functionname: %s", peru::String(name)),
+            peru::String(peru::SNull()));
     return address;
 }
 
@@ -67,8 +70,10 @@ peru::P<moviedisc::IError> CMovieDiscHandler::getLastError() {
 }
 
 peru::P<CEngineMessage> CMovieDiscHandler::createMessage(int kind) {
-    quorvane_message* message = function<quorvane_message* (*)(int)>("MovieDisc_createMessage")(kind);
-    return message ? peru::newObject<CEngineMessage>(message, m_library) : peru::P<CEngineMessage>();
+    quorvane_message* message =
+        function<quorvane_message* (*)(int)>("MovieDisc_createMessage")(kind);
+    return message ? peru::newObject<CEngineMessage>(message, m_library)
+                   : peru::P<CEngineMessage>();
 }
 
 peru::P<CEngineContext> CMovieDiscHandler::createContext(int mode) {
@@ -79,25 +84,34 @@ peru::P<CEngineContext> CMovieDiscHandler::createContext(int mode) {
     return peru::newObject<CEngineContext>(context, m_library);
 }
 
-peru::P<CEngineExtractor> CMovieDiscHandler::getAnimationExtractor(CEngineContext* context,
-                                                                   const SAnimationNodeParams& params, int flag1,
-                                                                   int flag2, quorvane_extractor_listener* listener) {
-    auto get = function<quorvane_extractor* (*)(void*, quorvane_context*, const SAnimationNodeParams*, int, int,
-                                                quorvane_extractor_listener*)>("MovieDisc_getAnimationExtractor");
-    quorvane_extractor* extractor = get(nullptr, context ? context->getHandle() : nullptr, &params, flag1, flag2, listener);
-    return extractor ? peru::newObject<CEngineExtractor>(extractor, m_library) : peru::P<CEngineExtractor>();
+peru::P<CEngineExtractor>
+CMovieDiscHandler::getAnimationExtractor(CEngineContext* context,
+                                         const SAnimationNodeParams& params, int flag1, int flag2,
+                                         quorvane_extractor_listener* listener) {
+    auto get =
+        function<quorvane_extractor* (*)(void*, quorvane_context*, const SAnimationNodeParams*, int,
+                                         int, quorvane_extractor_listener*)>(
+            "MovieDisc_getAnimationExtractor");
+    quorvane_extractor* extractor =
+        get(nullptr, context ? context->getHandle() : nullptr, &params, flag1, flag2, listener);
+    return extractor ? peru::newObject<CEngineExtractor>(extractor, m_library)
+                     : peru::P<CEngineExtractor>();
 }
 
-peru::P<CEngineNode> CMovieDiscHandler::getAnimationNode(const SNodeContext& context, const SAnimationNodeParams& params) {
-    auto get = function<quorvane_node* (*)(const SNodeContext*, const SAnimationNodeParams*)>("MovieDisc_getAnimationKVRNode");
+peru::P<CEngineNode> CMovieDiscHandler::getAnimationNode(const SNodeContext& context,
+                                                         const SAnimationNodeParams& params) {
+    auto get = function<quorvane_node* (*)(const SNodeContext*, const SAnimationNodeParams*)>(
+        "MovieDisc_getAnimationKVRNode");
     quorvane_node* node = get(&context, &params);
     if (!node)
         throw CMovieDiscError(getLastError());
     return peru::newObject<CEngineNode>(node, m_library);
 }
 
-peru::P<CEngineNode> CMovieDiscHandler::getAudioNode(const SNodeContext& context, const SAudioNodeParams& params) {
-    auto get = function<quorvane_node* (*)(const SNodeContext*, const SAudioNodeParams*)>("MovieDisc_getAudioKVRNode");
+peru::P<CEngineNode> CMovieDiscHandler::getAudioNode(const SNodeContext& context,
+                                                     const SAudioNodeParams& params) {
+    auto get = function<quorvane_node* (*)(const SNodeContext*, const SAudioNodeParams*)>(
+        "MovieDisc_getAudioKVRNode");
     quorvane_node* node = get(&context, &params);
     if (!node)
         throw CMovieDiscError(getLastError());

@@ -48,18 +48,18 @@ public:
     /// mode: 0 from the disc creators and the preview, 2 from the menu animations.
     peru::P<CEngineContext> createContext(int mode);
     /// Null when the engine refuses (its last error tells why).
-    peru::P<CEngineExtractor> getAnimationExtractor(CEngineContext* context, const SAnimationNodeParams& params,
-                                                    int flag1, int flag2,
-                                                    quorvane_extractor_listener* listener = nullptr);
+    peru::P<CEngineExtractor>
+    getAnimationExtractor(CEngineContext* context, const SAnimationNodeParams& params, int flag1,
+                          int flag2, quorvane_extractor_listener* listener = nullptr);
     /// Node objects; their getOutputPort is 0 when the description was refused.
-    peru::P<CEngineNode> getAnimationNode(const SNodeContext& context, const SAnimationNodeParams& params);
+    peru::P<CEngineNode> getAnimationNode(const SNodeContext& context,
+                                          const SAnimationNodeParams& params);
     peru::P<CEngineNode> getAudioNode(const SNodeContext& context, const SAudioNodeParams& params);
 
 private:
     /// The entry point's address, looked up now; raises when the library lacks it.
     void* getFunction(const char* name);
-    template <class F>
-    F function(const char* name) {
+    template <class F> F function(const char* name) {
         return reinterpret_cast<F>(getFunction(name));
     }
 

@@ -27,17 +27,21 @@ private:
     peru::P<peru::IDynamicLibrary> m_inner;
 };
 
-std::string textOf(const peru::String& s) { return s->isNull() ? "(null)" : std::string(peru::CError(s).what()); }
+std::string textOf(const peru::String& s) {
+    return s->isNull() ? "(null)" : std::string(peru::CError(s).what());
+}
 
 peru::P<CCountingLibrary> fakeLibrary() {
-    peru::P<peru::IDynamicLibrary> lib = peru::getDynamicLibraryLoader()->loadLibrary(peru::String("quorvane_fake.dll"));
+    peru::P<peru::IDynamicLibrary> lib =
+        peru::getDynamicLibraryLoader()->loadLibrary(peru::String("quorvane_fake.dll"));
     EXPECT_TRUE(lib && lib->isLoaded());
     return peru::newObject<CCountingLibrary>(lib);
 }
 
 TEST(CMovieDiscHandlerTest, LooksEachEntryPointUpWhenItIsCalled) {
     peru::P<CCountingLibrary> lib = fakeLibrary();
-    peru::P<CMovieDiscHandler> handler = peru::newObject<CMovieDiscHandler>(peru::P<peru::IDynamicLibrary>(lib));
+    peru::P<CMovieDiscHandler> handler =
+        peru::newObject<CMovieDiscHandler>(peru::P<peru::IDynamicLibrary>(lib));
     EXPECT_EQ(7, handler->getCurrentGraphicsAdapter());
     EXPECT_EQ(7, handler->getCurrentGraphicsAdapter());
     EXPECT_EQ(4, handler->setGraphicsAdapter(3));
@@ -51,7 +55,8 @@ TEST(CMovieDiscHandlerTest, LooksEachEntryPointUpWhenItIsCalled) {
 
 TEST(CMovieDiscHandlerTest, LoadsByNameFromTheProgramFolderOnly) {
     EXPECT_NO_THROW(peru::newObject<CMovieDiscHandler>(peru::String("quorvane_fake.dll")));
-    for (const char* name : {"quorvane_missing.dll", "./quorvane_fake.dll", "sub/quorvane_fake.dll"}) {
+    for (const char* name :
+         {"quorvane_missing.dll", "./quorvane_fake.dll", "sub/quorvane_fake.dll"}) {
         try {
             peru::newObject<CMovieDiscHandler>(peru::String(name));
             ADD_FAILURE() << name << " loaded";
@@ -62,19 +67,22 @@ TEST(CMovieDiscHandlerTest, LoadsByNameFromTheProgramFolderOnly) {
 }
 
 TEST(CMovieDiscHandlerTest, MissingEntryPointNamesIt) {
-    peru::P<CMovieDiscHandler> handler = peru::newObject<CMovieDiscHandler>(peru::String("quorvane_fake.dll"));
+    peru::P<CMovieDiscHandler> handler =
+        peru::newObject<CMovieDiscHandler>(peru::String("quorvane_fake.dll"));
     SNodeContext context{};
     SAnimationNodeParams params{};
     try {
         handler->getAnimationNode(context, params);
         ADD_FAILURE() << "no error";
     } catch (const peru::CError& e) {
-        EXPECT_STREQ("Could not find function in dll: Functionname: MovieDisc_getAnimationKVRNode", e.what());
+        EXPECT_STREQ("Could not find function in dll: Functionname: MovieDisc_getAnimationKVRNode",
+                     e.what());
     }
 }
 
 TEST(CMovieDiscHandlerTest, RefusedContextRaisesTheEngineError) {
-    peru::P<CMovieDiscHandler> handler = peru::newObject<CMovieDiscHandler>(peru::String("quorvane_fake.dll"));
+    peru::P<CMovieDiscHandler> handler =
+        peru::newObject<CMovieDiscHandler>(peru::String("quorvane_fake.dll"));
     EXPECT_TRUE(handler->createContext(0));
     try {
         handler->createContext(99);
@@ -103,13 +111,15 @@ TEST(CMovieDiscHandlerTest, DrivesTheRealEngine) {
     EXPECT_EQ(0, handler->getCurrentGraphicsAdapter());
     peru::P<CEngineContext> context = handler->createContext(2);
     EXPECT_TRUE(context->registerInfile(peru::String("m1"), peru::String("<infile/>")));
-    std::string infile =
-        "<infile><videotracklist duration=\"1\"><track duration=\"1\" start=\"0\"><filter duration=\"1\" "
-        "src=\"filter_blank.filter\"><string name=\"color\" value=\"#FF0000\"/></filter></track></videotracklist></infile>";
+    std::string infile = "<infile><videotracklist duration=\"1\"><track duration=\"1\" "
+                         "start=\"0\"><filter duration=\"1\" "
+                         "src=\"filter_blank.filter\"><string name=\"color\" "
+                         "value=\"#FF0000\"/></filter></track></videotracklist></infile>";
     SAnimationNodeParams params{};
     params.width = 16, params.height = 8, params.infile = infile.c_str(), params.baseUri = "C:\\";
     params.frameRateNum = 25, params.frameRateDen = 1;
-    peru::P<CEngineExtractor> extractor = handler->getAnimationExtractor(context.get(), params, 1, 0);
+    peru::P<CEngineExtractor> extractor =
+        handler->getAnimationExtractor(context.get(), params, 1, 0);
     ASSERT_TRUE(extractor);
     quorvane_extractor* x = extractor->getHandle();
     x->vtbl->play(x);

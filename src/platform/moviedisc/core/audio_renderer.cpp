@@ -15,8 +15,9 @@
 namespace quorvane {
 
 AudioRenderer::AudioRenderer(Description description, int sampleRate, std::string baseUri,
-                             std::function<void(const std::string &)> log)
-    : m_description(std::move(description)), m_rate(sampleRate), m_base(std::move(baseUri)), m_log(std::move(log)) {
+                             std::function<void(const std::string&)> log)
+    : m_description(std::move(description)), m_rate(sampleRate), m_base(std::move(baseUri)),
+      m_log(std::move(log)) {
     if (sampleRate < 8000 || sampleRate > 192000)
         throw EngineError("invalid sample rate " + std::to_string(sampleRate));
 }
@@ -27,12 +28,13 @@ int64_t AudioRenderer::totalFrames() const {
     return std::max<int64_t>(0, std::llround(m_description.audio.duration * m_rate));
 }
 
-void AudioRenderer::render(int64_t first, int count, int16_t *out) {
+void AudioRenderer::render(int64_t first, int count, int16_t* out) {
     std::vector<float> acc(size_t(count) * 2, 0.f);
-    std::set<const Item *> used;
+    std::set<const Item*> used;
     const double from = double(first) / m_rate, to = double(first + count) / m_rate;
-    for (const Track &track : m_description.audio.tracks) {
-        if (!track.enabled || !track.item || track.start >= to || track.start + track.duration <= from)
+    for (const Track& track : m_description.audio.tracks) {
+        if (!track.enabled || !track.item || track.start >= to ||
+            track.start + track.duration <= from)
             continue;
         mixItem(*track.item, track, first, count, acc.data(), 0);
         used.insert(track.item.get());
@@ -43,20 +45,24 @@ void AudioRenderer::render(int64_t first, int count, int16_t *out) {
         out[i] = int16_t(std::clamp(std::lround(acc[i]), -32768L, 32767L));
 }
 
-void AudioRenderer::mixItem(const Item &item, const Track &track, int64_t first, int count, float *acc, int depth) {
+void AudioRenderer::mixItem(const Item& item, const Track& track, int64_t first, int count,
+                            float* acc, int depth) {
     if (item.kind == Item::Kind::Loop && item.child && depth < 8) {
         mixItem(*item.child, track, first, count, acc, depth + 1);
         return;
     }
-    if (item.kind != Item::Kind::Audio || strcasecmp(item.src.c_str(), "silent") == 0 || item.src.empty())
+    if (item.kind != Item::Kind::Audio || strcasecmp(item.src.c_str(), "silent") == 0 ||
+        item.src.empty())
         return;
     // The part of the block the track covers, in frames.
     const int64_t trackFirst = std::llround(track.start * m_rate);
-    const int64_t length = std::llround((item.duration > 0 ? std::min(item.duration, track.duration) : track.duration) * m_rate);
-    const int64_t begin = std::max(first, trackFirst), end = std::min(first + count, trackFirst + length);
+    const int64_t length = std::llround(
+        (item.duration > 0 ? std::min(item.duration, track.duration) : track.duration) * m_rate);
+    const int64_t begin = std::max(first, trackFirst),
+                  end = std::min(first + count, trackFirst + length);
     if (begin >= end)
         return;
-    auto &source = m_sources[&item];
+    auto& source = m_sources[&item];
     if (!source)
         source = std::make_unique<AudioSource>(resolvePath(item.src, m_base), m_rate);
     const int64_t startFrame = std::llround(item.startTime * m_rate);

@@ -19,7 +19,7 @@ class AudioSource;
 class AudioRenderer {
 public:
     AudioRenderer(Description description, int sampleRate, std::string baseUri,
-                  std::function<void(const std::string &)> log = {});
+                  std::function<void(const std::string&)> log = {});
     ~AudioRenderer();
 
     int sampleRate() const { return m_rate; }
@@ -28,16 +28,17 @@ public:
     /// Frames per block: a 25th of a second.
     int blockFrames() const { return (m_rate + 12) / 25; }
     /// Mixes frames [first, first + count) into out (2 * count samples), saturating.
-    void render(int64_t first, int count, int16_t *out);
+    void render(int64_t first, int count, int16_t* out);
 
 private:
-    void mixItem(const Item &item, const Track &track, int64_t first, int count, float *acc, int depth);
+    void mixItem(const Item& item, const Track& track, int64_t first, int count, float* acc,
+                 int depth);
 
     Description m_description;
     int m_rate;
     std::string m_base;
-    std::function<void(const std::string &)> m_log;
-    std::map<const Item *, std::unique_ptr<AudioSource>> m_sources;  // open while in use
+    std::function<void(const std::string&)> m_log;
+    std::map<const Item*, std::unique_ptr<AudioSource>> m_sources;  // open while in use
 };
 
 }  // namespace quorvane

@@ -20,13 +20,14 @@ namespace quorvane {
 
 namespace {
 
-[[noreturn]] void fail(const std::string &path, const std::string &why) {
+[[noreturn]] void fail(const std::string& path, const std::string& why) {
     throw EngineError("cannot read sound \"" + path + "\": " + why);
 }
 
 }  // namespace
 
-AudioSource::AudioSource(const std::string &path, int sampleRate) : m_path(path), m_rate(sampleRate) {
+AudioSource::AudioSource(const std::string& path, int sampleRate)
+    : m_path(path), m_rate(sampleRate) {
     if (avformat_open_input(&m_format, path.c_str(), nullptr, nullptr) < 0)
         fail(path, "unknown or unreadable format");
     if (avformat_find_stream_info(m_format, nullptr) < 0 ||
@@ -34,8 +35,8 @@ AudioSource::AudioSource(const std::string &path, int sampleRate) : m_path(path)
         avformat_close_input(&m_format);
         fail(path, "no sound stream");
     }
-    AVStream *stream = m_format->streams[m_stream];
-    const AVCodec *codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    AVStream* stream = m_format->streams[m_stream];
+    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     m_codec = codec ? avcodec_alloc_context3(codec) : nullptr;
     if (!m_codec || avcodec_parameters_to_context(m_codec, stream->codecpar) < 0 ||
         avcodec_open2(m_codec, codec, nullptr) < 0) {
@@ -89,14 +90,17 @@ bool AudioSource::decodeMore() {
         if (r >= 0) {
             if (m_skip < 0) {
                 int64_t pts = m_frame->best_effort_timestamp;
-                double time = pts == AV_NOPTS_VALUE ? 0 : pts * av_q2d(m_format->streams[m_stream]->time_base);
+                double time = pts == AV_NOPTS_VALUE
+                                  ? 0
+                                  : pts * av_q2d(m_format->streams[m_stream]->time_base);
                 m_skip = std::max<int64_t>(0, m_position - std::llround(time * m_rate));
             }
             int capacity = swr_get_out_samples(m_swr, m_frame->nb_samples);
             size_t old = m_pending.size();
             m_pending.resize(old + size_t(capacity) * 2);
-            uint8_t *out[1] = {reinterpret_cast<uint8_t *>(m_pending.data() + old)};
-            int made = swr_convert(m_swr, out, capacity, const_cast<const uint8_t **>(m_frame->extended_data),
+            uint8_t* out[1] = {reinterpret_cast<uint8_t*>(m_pending.data() + old)};
+            int made = swr_convert(m_swr, out, capacity,
+                                   const_cast<const uint8_t**>(m_frame->extended_data),
                                    m_frame->nb_samples);
             av_frame_unref(m_frame);
             if (made < 0)
@@ -122,7 +126,7 @@ bool AudioSource::decodeMore() {
     }
 }
 
-void AudioSource::read(float *out, int frames) {
+void AudioSource::read(float* out, int frames) {
     int done = 0;
     while (done < frames) {
         size_t available = (m_pending.size() - m_pendingStart) / 2;

@@ -23,7 +23,7 @@ std::shared_ptr<BufferPool::Buffer> BufferPool::take(size_t size) {
         buffer = std::make_unique<Buffer>(size);
     // The deleter holds a weak flag so buffers outliving the pool free themselves.
     std::weak_ptr<bool> alive = m_alive;
-    return std::shared_ptr<Buffer>(buffer.release(), [this, alive](Buffer *b) {
+    return std::shared_ptr<Buffer>(buffer.release(), [this, alive](Buffer* b) {
         if (alive.lock())
             give(b);
         else
@@ -31,7 +31,7 @@ std::shared_ptr<BufferPool::Buffer> BufferPool::take(size_t size) {
     });
 }
 
-void BufferPool::give(Buffer *buffer) {
+void BufferPool::give(Buffer* buffer) {
     std::unique_ptr<Buffer> owned(buffer);
     std::lock_guard<std::mutex> lock(m_lock);
     if (m_free.size() >= kMaxFree)

@@ -18,7 +18,7 @@ public:
     std::shared_ptr<Buffer> take(size_t size);
 
 private:
-    void give(Buffer *buffer);
+    void give(Buffer* buffer);
     std::mutex m_lock;  // guards m_free
     std::vector<std::unique_ptr<Buffer>> m_free;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

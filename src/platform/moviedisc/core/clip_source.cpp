@@ -18,13 +18,13 @@ namespace quorvane {
 
 namespace {
 
-[[noreturn]] void fail(const std::string &path, const std::string &why) {
+[[noreturn]] void fail(const std::string& path, const std::string& why) {
     throw EngineError("cannot read video \"" + path + "\": " + why);
 }
 
 }  // namespace
 
-ClipSource::ClipSource(const std::string &path) : m_path(path) {
+ClipSource::ClipSource(const std::string& path) : m_path(path) {
     if (avformat_open_input(&m_format, path.c_str(), nullptr, nullptr) < 0)
         fail(path, "unknown or unreadable format");
     if (avformat_find_stream_info(m_format, nullptr) < 0 ||
@@ -32,8 +32,8 @@ ClipSource::ClipSource(const std::string &path) : m_path(path) {
         avformat_close_input(&m_format);
         fail(path, "no video stream");
     }
-    AVStream *stream = m_format->streams[m_stream];
-    const AVCodec *codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    AVStream* stream = m_format->streams[m_stream];
+    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     m_codec = codec ? avcodec_alloc_context3(codec) : nullptr;
     if (!m_codec || avcodec_parameters_to_context(m_codec, stream->codecpar) < 0 ||
         avcodec_open2(m_codec, codec, nullptr) < 0) {
@@ -101,7 +101,7 @@ void ClipSource::seek(double t) {
     m_convertedTime = -1;
 }
 
-ClipFrame ClipSource::frameAt(double t, const Item &item) {
+ClipFrame ClipSource::frameAt(double t, const Item& item) {
     const double epsilon = 1e-6;
     if (m_frameTime >= 0 && (t + epsilon < m_frameTime || t > m_frameTime + 2.0))
         seek(t);
@@ -120,7 +120,7 @@ ClipFrame ClipSource::frameAt(double t, const Item &item) {
     return {m_converted};
 }
 
-std::shared_ptr<Image> ClipSource::convert(const Item &item) {
+std::shared_ptr<Image> ClipSource::convert(const Item& item) {
     int w = m_frame->width, h = m_frame->height;
     int cx = 0, cy = 0, cw = w, ch = h;
     if (item.hasClip && item.clip.width > 0 && item.clip.height > 0) {
@@ -139,11 +139,11 @@ std::shared_ptr<Image> ClipSource::convert(const Item &item) {
     auto full = std::make_shared<Image>();
     full->width = w, full->height = h;
     full->rgba.resize(size_t(w) * h * 4);
-    SwsContext *sws = sws_getContext(w, h, AVPixelFormat(m_frame->format), w, h, AV_PIX_FMT_RGBA, SWS_POINT, nullptr,
-                                     nullptr, nullptr);
+    SwsContext* sws = sws_getContext(w, h, AVPixelFormat(m_frame->format), w, h, AV_PIX_FMT_RGBA,
+                                     SWS_POINT, nullptr, nullptr, nullptr);
     if (!sws)
         fail(m_path, "unsupported pixel format");
-    uint8_t *dst[1] = {full->rgba.data()};
+    uint8_t* dst[1] = {full->rgba.data()};
     int stride[1] = {w * 4};
     sws_scale(sws, m_frame->data, m_frame->linesize, 0, h, dst, stride);
     sws_freeContext(sws);
@@ -158,8 +158,8 @@ std::shared_ptr<Image> ClipSource::convert(const Item &item) {
             int sx = cx + std::min(cw - 1, int(double(x) * cw / outW));
             if (item.mirrorHorizontal)
                 sx = cx + cw - 1 - (sx - cx);
-            const uint8_t *s = &full->rgba[(size_t(sy) * w + sx) * 4];
-            uint8_t *d = &out->rgba[(size_t(y) * outW + x) * 4];
+            const uint8_t* s = &full->rgba[(size_t(sy) * w + sx) * 4];
+            uint8_t* d = &out->rgba[(size_t(y) * outW + x) * 4];
             d[0] = s[0], d[1] = s[1], d[2] = s[2], d[3] = 255;
         }
     }

@@ -24,28 +24,28 @@ struct ClipFrame {
 /// Throws EngineError naming the file when it cannot be opened or decoded.
 class ClipSource {
 public:
-    explicit ClipSource(const std::string &path);
+    explicit ClipSource(const std::string& path);
     ~ClipSource();
-    ClipSource(const ClipSource &) = delete;
-    ClipSource &operator=(const ClipSource &) = delete;
+    ClipSource(const ClipSource&) = delete;
+    ClipSource& operator=(const ClipSource&) = delete;
 
     /// The picture shown at time t (seconds in the file), shaped as item asks.
-    ClipFrame frameAt(double t, const Item &item);
+    ClipFrame frameAt(double t, const Item& item);
 
 private:
     bool decodeNext();  // false at the end of the file
     void seek(double t);
-    std::shared_ptr<Image> convert(const Item &item);
+    std::shared_ptr<Image> convert(const Item& item);
 
     std::string m_path;
-    AVFormatContext *m_format = nullptr;
-    AVCodecContext *m_codec = nullptr;
-    AVFrame *m_frame = nullptr;   // the current picture
-    AVFrame *m_next = nullptr;
-    AVPacket *m_packet = nullptr;
+    AVFormatContext* m_format = nullptr;
+    AVCodecContext* m_codec = nullptr;
+    AVFrame* m_frame = nullptr;  // the current picture
+    AVFrame* m_next = nullptr;
+    AVPacket* m_packet = nullptr;
     int m_stream = -1;
     double m_timeBase = 0;
-    double m_frameTime = -1;      // of m_frame; -1 when none
+    double m_frameTime = -1;  // of m_frame; -1 when none
     double m_frameDuration = 0.04;
     bool m_ended = false;
     std::shared_ptr<Image> m_converted;  // m_frame as shaped last

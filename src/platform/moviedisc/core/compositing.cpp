@@ -17,20 +17,19 @@ namespace {
 float coverage(double pixels) { return float(std::clamp(pixels + 0.5, 0.0, 1.0)); }
 
 /// Lines and columns of the viewport that pixels centres fall in.
-void viewSpan(const Layer &layer, const Viewport &view, int &x0, int &x1, int &y0, int &y1) {
+void viewSpan(const Layer& layer, const Viewport& view, int& x0, int& x1, int& y0, int& y1) {
     x0 = std::clamp(int(std::ceil(view.x - 0.5)), 0, layer.width);
     x1 = std::clamp(int(std::ceil(view.x + view.width - 0.5)), 0, layer.width);
     y0 = std::clamp(int(std::ceil(view.y - 0.5)), 0, layer.height);
     y1 = std::clamp(int(std::ceil(view.y + view.height - 0.5)), 0, layer.height);
 }
 
-template <class F>
-void fillView(Layer &layer, const Viewport &view, F colorOfLine) {
+template <class F> void fillView(Layer& layer, const Viewport& view, F colorOfLine) {
     int x0, x1, y0, y1;
     viewSpan(layer, view, x0, x1, y0, y1);
     forEachSlice(layer.height, [&](int first, int end) {
         for (int y = first; y < end; ++y) {
-            float *p = layer.line(y);
+            float* p = layer.line(y);
             std::memset(p, 0, sizeof(float) * 4 * size_t(layer.width));
             if (y < y0 || y >= y1)
                 continue;
@@ -44,7 +43,7 @@ void fillView(Layer &layer, const Viewport &view, F colorOfLine) {
 }
 
 /// Bilinear sample of a layer at pixel position (fx, fy) (centres at .5), zero outside.
-void sampleLayer(const Layer &l, double fx, double fy, float out[4]) {
+void sampleLayer(const Layer& l, double fx, double fy, float out[4]) {
     double sx = fx - 0.5, sy = fy - 0.5;
     int ix = int(std::floor(sx)), iy = int(std::floor(sy));
     float ax = float(sx - ix), ay = float(sy - iy);
@@ -59,7 +58,7 @@ void sampleLayer(const Layer &l, double fx, double fy, float out[4]) {
             if (x < 0 || x >= l.width)
                 continue;
             float w = wy * (dx ? ax : 1 - ax);
-            const float *p = l.line(y) + x * 4;
+            const float* p = l.line(y) + x * 4;
             for (int c = 0; c < 4; ++c)
                 out[c] += w * p[c];
         }
@@ -67,12 +66,11 @@ void sampleLayer(const Layer &l, double fx, double fy, float out[4]) {
 }
 
 /// out = outgoing * (1 - c) + incoming * c with c = mask(x, y) per pixel.
-template <class Mask>
-void maskBlend(const Layer &o, const Layer &i, Layer &out, Mask mask) {
+template <class Mask> void maskBlend(const Layer& o, const Layer& i, Layer& out, Mask mask) {
     forEachSlice(out.height, [&](int first, int end) {
         for (int y = first; y < end; ++y) {
             const float *a = o.line(y), *b = i.line(y);
-            float *d = out.line(y);
+            float* d = out.line(y);
             for (int x = 0; x < out.width; ++x) {
                 float c = mask(x + 0.5, y + 0.5);
                 for (int k = 0; k < 4; ++k)
@@ -84,12 +82,12 @@ void maskBlend(const Layer &o, const Layer &i, Layer &out, Mask mask) {
 
 }  // namespace
 
-void fillColor(Layer &layer, const Viewport &view, const float rgb[3]) {
-    fillView(layer, view, [&](int, float *c) { std::copy(rgb, rgb + 3, c); });
+void fillColor(Layer& layer, const Viewport& view, const float rgb[3]) {
+    fillView(layer, view, [&](int, float* c) { std::copy(rgb, rgb + 3, c); });
 }
 
-void fillGradient(Layer &layer, const Viewport &view, const float rgb[3]) {
-    fillView(layer, view, [&](int y, float *c) {
+void fillGradient(Layer& layer, const Viewport& view, const float rgb[3]) {
+    fillView(layer, view, [&](int y, float* c) {
         double t = std::clamp((y + 0.5 - view.y) / std::max(view.height, 1.0), 0.0, 1.0);
         float f = float(1.0 - 0.75 * t);
         for (int k = 0; k < 3; ++k)
@@ -97,13 +95,13 @@ void fillGradient(Layer &layer, const Viewport &view, const float rgb[3]) {
     });
 }
 
-void clear(Layer &layer) { std::fill(layer.pixels->begin(), layer.pixels->end(), 0.f); }
+void clear(Layer& layer) { std::fill(layer.pixels->begin(), layer.pixels->end(), 0.f); }
 
-void over(Layer &dst, const Layer &top) {
+void over(Layer& dst, const Layer& top) {
     forEachSlice(dst.height, [&](int first, int end) {
         for (int y = first; y < end; ++y) {
-            float *d = dst.line(y);
-            const float *t = top.line(y);
+            float* d = dst.line(y);
+            const float* t = top.line(y);
             for (int x = 0; x < dst.width * 4; x += 4) {
                 float keep = 1.f - t[x + 3] / 255.f;
                 for (int k = 0; k < 4; ++k)
@@ -113,27 +111,28 @@ void over(Layer &dst, const Layer &top) {
     });
 }
 
-void scale(Layer &layer, float factor) {
+void scale(Layer& layer, float factor) {
     forEachSlice(layer.height, [&](int first, int end) {
         for (int y = first; y < end; ++y) {
-            float *d = layer.line(y);
+            float* d = layer.line(y);
             for (int x = 0; x < layer.width * 4; ++x)
                 d[x] *= factor;
         }
     });
 }
 
-void flattenOnBlack(Layer &layer) {
+void flattenOnBlack(Layer& layer) {
     forEachSlice(layer.height, [&](int first, int end) {
         for (int y = first; y < end; ++y) {
-            float *d = layer.line(y);
+            float* d = layer.line(y);
             for (int x = 0; x < layer.width * 4; x += 4)
                 d[x + 3] = 255.f;
         }
     });
 }
 
-void blendTransition(PluginKind kind, const Parameters &prm, double p, const Layer &o, const Layer &i, Layer &out) {
+void blendTransition(PluginKind kind, const Parameters& prm, double p, const Layer& o,
+                     const Layer& i, Layer& out) {
     const double W = out.width, H = out.height;
     p = std::clamp(p, 0.0, 1.0);
     switch (kind) {
@@ -159,7 +158,7 @@ void blendTransition(PluginKind kind, const Parameters &prm, double p, const Lay
         forEachSlice(out.height, [&](int first, int end) {
             float a[4], b[4];
             for (int y = first; y < end; ++y) {
-                float *d = out.line(y);
+                float* d = out.line(y);
                 for (int x = 0; x < out.width; ++x) {
                     sampleLayer(o, x + 0.5 - dx, y + 0.5 - dy, a);
                     sampleLayer(i, x + 0.5 - dx + fx * W, y + 0.5 - dy + fy * H, b);
@@ -177,7 +176,9 @@ void blendTransition(PluginKind kind, const Parameters &prm, double p, const Lay
             for (double py : {0.0, H})
                 reach = std::max(reach, std::hypot(px - cx, py - cy));
         double radius = reach * p;
-        maskBlend(o, i, out, [&](double x, double y) { return coverage(radius - std::hypot(x - cx, y - cy)); });
+        maskBlend(o, i, out, [&](double x, double y) {
+            return coverage(radius - std::hypot(x - cx, y - cy));
+        });
         return;
     }
     case PluginKind::Clock: {

@@ -1,5 +1,6 @@
 // quorvane/context.cpp: the context's operations. Serial form:
-//   <quorvanecontext movie="0" option="0"><video id="..." text="..."/><audio .../></quorvanecontext>
+//   <quorvanecontext movie="0" option="0"><video id="..." text="..."/><audio
+//   .../></quorvanecontext>
 #include "platform/moviedisc/core/context.h"
 
 #include <tinyxml.h>
@@ -12,19 +13,19 @@ namespace quorvane {
 
 namespace {
 
-void ctxAddRef(quorvane_context *c) { ++contextOf(c)->refs; }
-void ctxRelease(quorvane_context *c) {
+void ctxAddRef(quorvane_context* c) { ++contextOf(c)->refs; }
+void ctxRelease(quorvane_context* c) {
     if (--contextOf(c)->refs == 0)
         delete contextOf(c);
 }
 
-int registerInto(quorvane_context *c, bool audio, const char *id, const char *text) {
+int registerInto(quorvane_context* c, bool audio, const char* id, const char* text) {
     return guarded(0, [&] {
         if (!id || !text)
             throw EngineError("registering a description needs an id and a text");
-        Context *ctx = contextOf(c);
+        Context* ctx = contextOf(c);
         std::lock_guard<std::mutex> lock(ctx->lock);
-        auto &reg = audio ? ctx->audio : ctx->video;
+        auto& reg = audio ? ctx->audio : ctx->video;
         // Copy on write: renderers keep the snapshot they were made with.
         auto copy = std::make_shared<InfileRegistry>(*reg);
         (*copy)[id] = text;
@@ -33,29 +34,33 @@ int registerInto(quorvane_context *c, bool audio, const char *id, const char *te
     });
 }
 
-int ctxRegisterInfile(quorvane_context *c, const char *id, const char *text) { return registerInto(c, false, id, text); }
-int ctxRegisterAudioInfile(quorvane_context *c, const char *id, const char *text) { return registerInto(c, true, id, text); }
+int ctxRegisterInfile(quorvane_context* c, const char* id, const char* text) {
+    return registerInto(c, false, id, text);
+}
+int ctxRegisterAudioInfile(quorvane_context* c, const char* id, const char* text) {
+    return registerInto(c, true, id, text);
+}
 
-void ctxSetMovieFileFlag(quorvane_context *c, int flag) {
-    Context *ctx = contextOf(c);
+void ctxSetMovieFileFlag(quorvane_context* c, int flag) {
+    Context* ctx = contextOf(c);
     std::lock_guard<std::mutex> lock(ctx->lock);
     ctx->movieFileFlag = flag != 0;
 }
 
-void ctxSetOption(quorvane_context *c, int option) {
-    Context *ctx = contextOf(c);
+void ctxSetOption(quorvane_context* c, int option) {
+    Context* ctx = contextOf(c);
     std::lock_guard<std::mutex> lock(ctx->lock);
     ctx->option = option;
 }
 
-const char *ctxSerialize(quorvane_context *c) {
-    Context *ctx = contextOf(c);
+const char* ctxSerialize(quorvane_context* c) {
+    Context* ctx = contextOf(c);
     std::lock_guard<std::mutex> lock(ctx->lock);
     TiXmlElement root("quorvanecontext");
     root.SetAttribute("movie", ctx->movieFileFlag ? 1 : 0);
     root.SetAttribute("option", ctx->option);
     for (bool audio : {false, true}) {
-        for (const auto &[id, text] : audio ? *ctx->audio : *ctx->video) {
+        for (const auto& [id, text] : audio ? *ctx->audio : *ctx->video) {
             TiXmlElement e(audio ? "audio" : "video");
             e.SetAttribute("id", id.c_str());
             e.SetAttribute("text", text.c_str());  // attributes keep white space as it is
@@ -68,11 +73,11 @@ const char *ctxSerialize(quorvane_context *c) {
     return ctx->serialized.c_str();
 }
 
-int ctxReadSerialized(quorvane_context *c, const char *text) {
+int ctxReadSerialized(quorvane_context* c, const char* text) {
     return guarded(0, [&] {
         TiXmlDocument document;
         parseXmlChecked(document, text ? text : "", "engine context");
-        const TiXmlElement *root = document.RootElement();
+        const TiXmlElement* root = document.RootElement();
         if (!root || std::string(root->Value()) != "quorvanecontext")
             throw EngineError("engine context text has no \"quorvanecontext\" root");
         int flag = 0, option = 0;
@@ -80,10 +85,10 @@ int ctxReadSerialized(quorvane_context *c, const char *text) {
         root->QueryIntAttribute("option", &option);
         ctxSetMovieFileFlag(c, flag);
         ctxSetOption(c, option);
-        for (const TiXmlElement *e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
             std::string kind = e->Value();
-            const char *id = e->Attribute("id");
-            const char *body = e->Attribute("text");
+            const char* id = e->Attribute("id");
+            const char* body = e->Attribute("text");
             if (id && (kind == "video" || kind == "audio"))
                 registerInto(c, kind == "audio", id, body ? body : "");
         }
@@ -91,9 +96,9 @@ int ctxReadSerialized(quorvane_context *c, const char *text) {
     });
 }
 
-const quorvane_context_vtbl kContextVtbl = {ctxAddRef,         ctxRelease,    ctxRegisterInfile,
-                                            ctxRegisterAudioInfile, ctxSetMovieFileFlag, ctxSerialize,
-                                            ctxReadSerialized, ctxSetOption};
+const quorvane_context_vtbl kContextVtbl = {
+    ctxAddRef,           ctxRelease,   ctxRegisterInfile, ctxRegisterAudioInfile,
+    ctxSetMovieFileFlag, ctxSerialize, ctxReadSerialized, ctxSetOption};
 
 }  // namespace
 
@@ -102,8 +107,8 @@ std::shared_ptr<const InfileRegistry> Context::videoInfiles() {
     return video;
 }
 
-Context *newContext(int mode) {
-    auto *c = new Context;
+Context* newContext(int mode) {
+    auto* c = new Context;
     c->base.vtbl = &kContextVtbl;
     c->mode = mode;
     return c;

@@ -29,7 +29,7 @@ struct Context {
     std::shared_ptr<const InfileRegistry> videoInfiles();
 };
 
-Context *newContext(int mode);
-inline Context *contextOf(quorvane_context *c) { return reinterpret_cast<Context *>(c); }
+Context* newContext(int mode);
+inline Context* contextOf(quorvane_context* c) { return reinterpret_cast<Context*>(c); }
 
 }  // namespace quorvane

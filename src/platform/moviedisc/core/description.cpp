@@ -15,14 +15,16 @@ namespace quorvane {
 
 namespace {
 
-std::string attribute(const TiXmlElement &e, const char *name) {
-    const char *v = e.Attribute(name);
+std::string attribute(const TiXmlElement& e, const char* name) {
+    const char* v = e.Attribute(name);
     return v ? v : "";
 }
 
-void queryDouble(const TiXmlElement &e, const char *name, double &value) { e.QueryDoubleAttribute(name, &value); }
+void queryDouble(const TiXmlElement& e, const char* name, double& value) {
+    e.QueryDoubleAttribute(name, &value);
+}
 
-bool queryFlag(const TiXmlElement &e, const char *name) {
+bool queryFlag(const TiXmlElement& e, const char* name) {
     int v = 0;
     return e.QueryIntAttribute(name, &v) == TIXML_SUCCESS && v != 0;
 }
@@ -30,11 +32,16 @@ bool queryFlag(const TiXmlElement &e, const char *name) {
 /// Standard Base64 in whole groups of four; "=" ends a group early.
 std::string decodeBase64(std::string_view text) {
     auto value = [](char c) -> int {
-        if (c >= 'A' && c <= 'Z') return c - 'A';
-        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-        if (c >= '0' && c <= '9') return c - '0' + 52;
-        if (c == '+') return 62;
-        if (c == '/') return 63;
+        if (c >= 'A' && c <= 'Z')
+            return c - 'A';
+        if (c >= 'a' && c <= 'z')
+            return c - 'a' + 26;
+        if (c >= '0' && c <= '9')
+            return c - '0' + 52;
+        if (c == '+')
+            return 62;
+        if (c == '/')
+            return 63;
         return -1;
     };
     std::string out;
@@ -59,29 +66,30 @@ std::string decodeBase64(std::string_view text) {
     return out;
 }
 
-Parameter readParameter(const TiXmlElement &e) {
+Parameter readParameter(const TiXmlElement& e) {
     Parameter p{e.Value(), attribute(e, "name"), attribute(e, "value")};
     if (p.kind == "string" && queryFlag(e, "usesmime")) {
-        const TiXmlNode *child = e.FirstChild();
-        const TiXmlText *text = child ? child->ToText() : nullptr;
+        const TiXmlNode* child = e.FirstChild();
+        const TiXmlText* text = child ? child->ToText() : nullptr;
         p.value = text ? decodeBase64(text->Value()) : std::string();
     } else if (p.kind == "passthrough") {
-        const char *text = e.GetText();
+        const char* text = e.GetText();
         p.value = text ? text : "";
     }
     return p;
 }
 
-void readParameters(const TiXmlElement &parent, Parameters &into) {
-    for (const TiXmlElement *c = parent.FirstChildElement(); c; c = c->NextSiblingElement())
+void readParameters(const TiXmlElement& parent, Parameters& into) {
+    for (const TiXmlElement* c = parent.FirstChildElement(); c; c = c->NextSiblingElement())
         into.list.push_back(readParameter(*c));
 }
 
-std::shared_ptr<Item> readItem(const TiXmlElement &e, int depth);
+std::shared_ptr<Item> readItem(const TiXmlElement& e, int depth);
 
-void readTracklist(const TiXmlElement &e, TrackList &list, int depth) {
+void readTracklist(const TiXmlElement& e, TrackList& list, int depth) {
     queryDouble(e, "duration", list.duration);
-    for (const TiXmlElement *t = e.FirstChildElement("track"); t; t = t->NextSiblingElement("track")) {
+    for (const TiXmlElement* t = e.FirstChildElement("track"); t;
+         t = t->NextSiblingElement("track")) {
         Track track;
         queryDouble(*t, "duration", track.duration);
         queryDouble(*t, "start", track.start);
@@ -93,23 +101,23 @@ void readTracklist(const TiXmlElement &e, TrackList &list, int depth) {
         int enabled = 1;
         if (t->QueryIntAttribute("enabled", &enabled) == TIXML_SUCCESS)
             track.enabled = enabled != 0;
-        if (const TiXmlElement *child = t->FirstChildElement())
+        if (const TiXmlElement* child = t->FirstChildElement())
             track.item = readItem(*child, depth + 1);
         list.tracks.push_back(std::move(track));
     }
 }
 
-void readPoint(const TiXmlElement *e, double *point) {
+void readPoint(const TiXmlElement* e, double* point) {
     if (!e)
         return;
-    const char *names[3] = {"x", "y", "z"};
+    const char* names[3] = {"x", "y", "z"};
     for (int i = 0; i < 3; ++i) {
         point[i] = 0;
         e->QueryDoubleAttribute(names[i], &point[i]);
     }
 }
 
-std::shared_ptr<Item> readItem(const TiXmlElement &e, int depth) {
+std::shared_ptr<Item> readItem(const TiXmlElement& e, int depth) {
     if (depth > kMaxXmlDepth)
         throw EngineError("movie description nests items too deeply");
     auto item = std::make_shared<Item>();
@@ -120,7 +128,7 @@ std::shared_ptr<Item> readItem(const TiXmlElement &e, int depth) {
         queryDouble(e, "starttime", item->startTime);
         item->src = attribute(e, "src");
         item->infileId = attribute(e, "infile-id");
-        if (const TiXmlElement *r = e.FirstChildElement("clippingrect")) {
+        if (const TiXmlElement* r = e.FirstChildElement("clippingrect")) {
             item->hasClip = true;
             r->QueryIntAttribute("x", &item->clip.x);
             r->QueryIntAttribute("y", &item->clip.y);
@@ -148,7 +156,7 @@ std::shared_ptr<Item> readItem(const TiXmlElement &e, int depth) {
     } else if (name == "effect") {
         item->kind = Item::Kind::Effect;
         item->src = attribute(e, "uri");
-        if (const TiXmlElement *p = e.FirstChildElement("parameter"))
+        if (const TiXmlElement* p = e.FirstChildElement("parameter"))
             readParameters(*p, item->parameters);
     } else if (name == "theme") {
         item->kind = Item::Kind::Theme;
@@ -156,7 +164,7 @@ std::shared_ptr<Item> readItem(const TiXmlElement &e, int depth) {
         item->src = attribute(e, "src");
     } else if (name == "loop") {
         item->kind = Item::Kind::Loop;
-        if (const TiXmlElement *c = e.FirstChildElement())
+        if (const TiXmlElement* c = e.FirstChildElement())
             item->child = readItem(*c, depth + 1);
     } else if (name == "videotracklist") {
         item->kind = Item::Kind::Tracklist;
@@ -165,7 +173,7 @@ std::shared_ptr<Item> readItem(const TiXmlElement &e, int depth) {
         item->duration = item->list->duration;
     } else if (name == "picture") {
         item->kind = Item::Kind::Picture;
-        const TiXmlElement *p = e.FirstChildElement("parameter");
+        const TiXmlElement* p = e.FirstChildElement("parameter");
         if (!p)
             throw EngineError("picture without parameter element in movie description");
         queryDouble(*p, "rotation", item->rotation);
@@ -173,8 +181,8 @@ std::shared_ptr<Item> readItem(const TiXmlElement &e, int depth) {
         item->shadow = attribute(*p, "shadow") == "true";
         readPoint(p->FirstChildElement("start"), item->start);
         readPoint(p->FirstChildElement("end"), item->end);
-        if (const TiXmlElement *c = p->FirstChildElement("color")) {
-            const char *names[3] = {"r", "g", "b"};
+        if (const TiXmlElement* c = p->FirstChildElement("color")) {
+            const char* names[3] = {"r", "g", "b"};
             for (int i = 0; i < 3; ++i) {
                 int v = 0;
                 if (c->QueryIntAttribute(names[i], &v) == TIXML_SUCCESS)
@@ -189,31 +197,31 @@ std::shared_ptr<Item> readItem(const TiXmlElement &e, int depth) {
 
 }  // namespace
 
-const Parameter *Parameters::find(std::string_view name) const {
-    for (const Parameter &p : list)
+const Parameter* Parameters::find(std::string_view name) const {
+    for (const Parameter& p : list)
         if (p.name == name)
             return &p;
     return nullptr;
 }
 
 double Parameters::number(std::string_view name, double fallback) const {
-    const Parameter *p = find(name);
+    const Parameter* p = find(name);
     if (!p || p->value.empty())
         return fallback;
     // strtod follows LC_NUMERIC; numbers of descriptions always use a full stop.
     static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-    char *end = nullptr;
+    char* end = nullptr;
     double v = strtod_l(p->value.c_str(), &end, cLocale);
     return end == p->value.c_str() ? fallback : v;
 }
 
 std::string Parameters::text(std::string_view name, std::string_view fallback) const {
-    const Parameter *p = find(name);
+    const Parameter* p = find(name);
     return p ? p->value : std::string(fallback);
 }
 
 bool Parameters::flag(std::string_view name, bool fallback) const {
-    const Parameter *p = find(name);
+    const Parameter* p = find(name);
     if (!p)
         return fallback;
     return strcasecmp(p->value.c_str(), "true") == 0 || p->value == "1";
@@ -228,11 +236,11 @@ double Item::length() const {
 Description readDescription(std::string_view text) {
     TiXmlDocument document;
     parseXmlChecked(document, text, "movie description");
-    const TiXmlElement *root = document.RootElement();
+    const TiXmlElement* root = document.RootElement();
     if (!root)
         throw EngineError("movie description without root element");
     Description d;
-    for (const TiXmlElement *c = root->FirstChildElement(); c; c = c->NextSiblingElement()) {
+    for (const TiXmlElement* c = root->FirstChildElement(); c; c = c->NextSiblingElement()) {
         std::string name = c->Value();
         if (name == "videotracklist")
             readTracklist(*c, d.video, 1);

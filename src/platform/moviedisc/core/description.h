@@ -19,7 +19,7 @@ struct Parameter {
 
 struct Parameters {
     std::vector<Parameter> list;
-    const Parameter *find(std::string_view name) const;
+    const Parameter* find(std::string_view name) const;
     double number(std::string_view name, double fallback) const;
     std::string text(std::string_view name, std::string_view fallback = {}) const;
     /// "true"/"1" (any case) is true.
@@ -42,11 +42,11 @@ struct Rect {
 struct Item {
     enum class Kind { Video, Audio, Filter, Effect, Theme, Loop, Tracklist, Picture };
     Kind kind = Kind::Filter;
-    double duration = 0;   // video, audio, filter, theme
-    double startTime = 0;  // video, audio
-    std::string src;       // video, audio, filter ("src"), effect and picture (uri)
-    std::string infileId;  // video
-    Parameters parameters; // filter, effect
+    double duration = 0;    // video, audio, filter, theme
+    double startTime = 0;   // video, audio
+    std::string src;        // video, audio, filter ("src"), effect and picture (uri)
+    std::string infileId;   // video
+    Parameters parameters;  // filter, effect
     // video
     bool hasClip = false;
     Rect clip;

@@ -10,7 +10,8 @@ namespace quorvane {
 /// A failure with an English text naming what failed (a file, a description).
 class EngineError : public std::runtime_error {
 public:
-    explicit EngineError(const std::string &what, int code = 1) : std::runtime_error(what), m_code(code) {}
+    explicit EngineError(const std::string& what, int code = 1)
+        : std::runtime_error(what), m_code(code) {}
     int code() const { return m_code; }
 
 private:

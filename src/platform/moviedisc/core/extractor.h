@@ -11,7 +11,7 @@ namespace quorvane {
 class VideoRenderer;
 
 /// A new extractor with one reference over renderer.
-quorvane_extractor *newExtractor(std::unique_ptr<VideoRenderer> renderer, int width, int height, int rateNum,
-                                 int rateDen, quorvane_extractor_listener *listener);
+quorvane_extractor* newExtractor(std::unique_ptr<VideoRenderer> renderer, int width, int height,
+                                 int rateNum, int rateDen, quorvane_extractor_listener* listener);
 
 }  // namespace quorvane

@@ -22,9 +22,9 @@ constexpr int64_t kMaxPicturePixels = 200'000'000;
 /// reaches needLongSide, other formats through FFmpeg), turns it upright by its EXIF
 /// orientation and shrinks it so that its longer side is about needLongSide (never
 /// enlarges). needLongSide 0 keeps the decoded size. Throws EngineError naming the file.
-std::shared_ptr<Image> loadImage(const std::string &path, int needLongSide);
+std::shared_ptr<Image> loadImage(const std::string& path, int needLongSide);
 
 /// The EXIF orientation (1..8) in the bytes of an APP1 "Exif" segment, or 1.
-int exifOrientation(const uint8_t *data, size_t size);
+int exifOrientation(const uint8_t* data, size_t size);
 
 }  // namespace quorvane

@@ -18,25 +18,25 @@ struct ErrorObject {
     std::string xml;
 };
 
-ErrorObject *self(quorvane_error *e) { return reinterpret_cast<ErrorObject *>(e); }
+ErrorObject* self(quorvane_error* e) { return reinterpret_cast<ErrorObject*>(e); }
 
-void errorAddRef(quorvane_error *e) { ++self(e)->refs; }
-void errorRelease(quorvane_error *e) {
+void errorAddRef(quorvane_error* e) { ++self(e)->refs; }
+void errorRelease(quorvane_error* e) {
     if (--self(e)->refs == 0)
         delete self(e);
 }
-int errorCode(quorvane_error *e) { return self(e)->code; }
-const char *errorString(quorvane_error *e) { return self(e)->text.c_str(); }
-const char *errorWhat(quorvane_error *e) { return self(e)->what.c_str(); }
-int errorAdditionalCode(quorvane_error *) { return 0; }
-const char *errorXml(quorvane_error *e) { return self(e)->xml.c_str(); }
+int errorCode(quorvane_error* e) { return self(e)->code; }
+const char* errorString(quorvane_error* e) { return self(e)->text.c_str(); }
+const char* errorWhat(quorvane_error* e) { return self(e)->what.c_str(); }
+int errorAdditionalCode(quorvane_error*) { return 0; }
+const char* errorXml(quorvane_error* e) { return self(e)->xml.c_str(); }
 
-const quorvane_error_vtbl kErrorVtbl = {errorRelease, errorCode, errorString, errorWhat,
-                                        errorAdditionalCode, errorXml, errorAddRef};
+const quorvane_error_vtbl kErrorVtbl = {errorRelease,        errorCode, errorString, errorWhat,
+                                        errorAdditionalCode, errorXml,  errorAddRef};
 
 /// Releases the thread's error when the thread ends.
 struct ThreadError {
-    ErrorObject *error = nullptr;
+    ErrorObject* error = nullptr;
     ~ThreadError() {
         if (error)
             errorRelease(&error->base);
@@ -46,8 +46,8 @@ thread_local ThreadError t_lastError;
 
 }  // namespace
 
-void setLastError(int code, const std::string &what, const std::string &xml) {
-    auto *e = new ErrorObject;
+void setLastError(int code, const std::string& what, const std::string& xml) {
+    auto* e = new ErrorObject;
     e->base.vtbl = &kErrorVtbl;
     e->code = code;
     e->text = what;
@@ -58,8 +58,8 @@ void setLastError(int code, const std::string &what, const std::string &xml) {
     t_lastError.error = e;
 }
 
-quorvane_error *lastError() {
-    ErrorObject *e = t_lastError.error;
+quorvane_error* lastError() {
+    ErrorObject* e = t_lastError.error;
     if (!e)
         return nullptr;
     errorAddRef(&e->base);

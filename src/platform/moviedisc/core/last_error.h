@@ -9,13 +9,12 @@ struct quorvane_error;
 namespace quorvane {
 
 /// Replaces the calling thread's last error.
-void setLastError(int code, const std::string &what, const std::string &xml = {});
+void setLastError(int code, const std::string& what, const std::string& xml = {});
 /// A new reference to the calling thread's last error, or null.
-quorvane_error *lastError();
+quorvane_error* lastError();
 
 /// Runs body; an exception becomes the last error and fallback is returned.
-template <class R, class F>
-R guarded(R fallback, F body) noexcept;
+template <class R, class F> R guarded(R fallback, F body) noexcept;
 
 }  // namespace quorvane
 

@@ -8,15 +8,14 @@
 
 namespace quorvane {
 
-template <class R, class F>
-R guarded(R fallback, F body) noexcept {
+template <class R, class F> R guarded(R fallback, F body) noexcept {
     try {
         return body();
-    } catch (const EngineError &e) {
+    } catch (const EngineError& e) {
         setLastError(e.code(), e.what());
-    } catch (const std::bad_alloc &) {
+    } catch (const std::bad_alloc&) {
         setLastError(2, "out of memory");
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         setLastError(3, e.what());
     } catch (...) {
         setLastError(4, "unknown failure");

@@ -13,8 +13,8 @@ struct Layer {
     int height = 0;
     std::shared_ptr<BufferPool::Buffer> pixels;
     double end = 0;  // when its track ends (transitions call the earlier one outgoing)
-    float *line(int y) { return pixels->data() + size_t(y) * width * 4; }
-    const float *line(int y) const { return pixels->data() + size_t(y) * width * 4; }
+    float* line(int y) { return pixels->data() + size_t(y) * width * 4; }
+    const float* line(int y) const { return pixels->data() + size_t(y) * width * 4; }
 };
 
 /// Pixel placement of a track inside the frame.

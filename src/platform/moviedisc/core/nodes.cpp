@@ -34,22 +34,20 @@ struct AudioSpec {
     std::unique_ptr<AudioRenderer> renderer;
 };
 
-template <class Spec>
-Spec *specOf(kvr_node node, const char *type) {
+template <class Spec> Spec* specOf(kvr_node node, const char* type) {
     kvr_plugin plugin = kvr_findPluginWithName(kvr_objectGetContext(node), type);
     if (!plugin)
         throw NodeError(std::string("node type ") + type + " is gone");
-    auto *spec = static_cast<Spec *>(kvr_pluginGetUserData(plugin));
+    auto* spec = static_cast<Spec*>(kvr_pluginGetUserData(plugin));
     kvr_release(plugin);
     return spec;
 }
 
 /// Runs a render step; engine failures become the thread's last error and a node error.
-template <class F>
-void renderStep(F step) {
+template <class F> void renderStep(F step) {
     try {
         step();
-    } catch (const EngineError &e) {
+    } catch (const EngineError& e) {
         setLastError(e.code(), e.what());
         throw NodeError(e.what());
     }
@@ -57,8 +55,9 @@ void renderStep(F step) {
 
 class AnimationNode : public NodeBase {
 public:
-    AnimationNode(kvr_node node, const char *type)
-        : NodeBase(node), m_spec(specOf<AnimationSpec>(node, type)), m_renderer(std::move(m_spec->renderer)) {
+    AnimationNode(kvr_node node, const char* type)
+        : NodeBase(node), m_spec(specOf<AnimationSpec>(node, type)),
+          m_renderer(std::move(m_spec->renderer)) {
         if (!m_renderer)
             throw NodeError(std::string("node type ") + type + " makes one node only");
         m_out = addPort(KVR_PORT_OUT, "out", 2);
@@ -69,14 +68,15 @@ public:
         kvr_tableSetInt(d.get(), "width", m_spec->width);
         kvr_tableSetInt(d.get(), "height", m_spec->height);
         kvr_tableSetFract(d.get(), "framerate", 0, m_spec->rateNum, m_spec->rateDen);
-        kvr_tableSetFract(d.get(), "pixelaspectratio", 0, m_spec->format.aspectNum, m_spec->format.aspectDen);
+        kvr_tableSetFract(d.get(), "pixelaspectratio", 0, m_spec->format.aspectNum,
+                          m_spec->format.aspectDen);
         describePort(m_out, d.get());
     }
 
 protected:
     void work() override {
         while (!finished() && canPush(m_out)) {
-            VideoRenderer &r = *m_renderer;
+            VideoRenderer& r = *m_renderer;
             if (m_frame >= r.frameCount()) {
                 pushEndOfStream(m_out);
                 setFinished(true);
@@ -84,11 +84,11 @@ protected:
             }
             const size_t stride = size_t(m_spec->width) * 4;
             TableHandle t(newTable());
-            void *data = nullptr;
+            void* data = nullptr;
             kvr_tableAllocData(t.get(), "data", stride * m_spec->height, &data);
             if (!data)
                 throw NodeError("out of memory for a frame");
-            renderStep([&] { r.render(r.frameTime(m_frame), static_cast<uint8_t *>(data)); });
+            renderStep([&] { r.render(r.frameTime(m_frame), static_cast<uint8_t*>(data)); });
             kvr_tableSetString(t.get(), "portclass", "data");
             kvr_tableSetString(t.get(), "mediatype", "video");
             kvr_tableSetString(t.get(), "format", "rgb.interleaved");
@@ -98,14 +98,15 @@ protected:
             kvr_tableSetInt(t.get(), "linedelta", int64_t(stride));
             kvr_tableSetDouble(t.get(), "presentationtime", r.frameTime(m_frame));
             kvr_tableSetDouble(t.get(), "duration", double(m_spec->rateDen) / m_spec->rateNum);
-            kvr_tableSetFract(t.get(), "pixelaspectratio", 0, m_spec->format.aspectNum, m_spec->format.aspectDen);
+            kvr_tableSetFract(t.get(), "pixelaspectratio", 0, m_spec->format.aspectNum,
+                              m_spec->format.aspectDen);
             push(m_out, t.get());
             ++m_frame;
         }
     }
 
 private:
-    AnimationSpec *m_spec;
+    AnimationSpec* m_spec;
     std::unique_ptr<VideoRenderer> m_renderer;  // the node's own: freed with its graph
     int m_out = 0;
     int64_t m_frame = 0;
@@ -113,8 +114,9 @@ private:
 
 class AudioNode : public NodeBase {
 public:
-    AudioNode(kvr_node node, const char *type)
-        : NodeBase(node), m_spec(specOf<AudioSpec>(node, type)), m_renderer(std::move(m_spec->renderer)) {
+    AudioNode(kvr_node node, const char* type)
+        : NodeBase(node), m_spec(specOf<AudioSpec>(node, type)),
+          m_renderer(std::move(m_spec->renderer)) {
         if (!m_renderer)
             throw NodeError(std::string("node type ") + type + " makes one node only");
         m_out = addPort(KVR_PORT_OUT, "out", 4);
@@ -131,7 +133,7 @@ public:
 
 protected:
     void work() override {
-        AudioRenderer &r = *m_renderer;
+        AudioRenderer& r = *m_renderer;
         while (!finished() && canPush(m_out)) {
             int64_t left = r.totalFrames() - m_position;
             if (left <= 0) {
@@ -140,9 +142,9 @@ protected:
                 return;
             }
             int count = int(std::min<int64_t>(left, r.blockFrames()));
-            int16_t *samples = nullptr;
-            TableHandle t = kvr::nodekit::newAudioTable(context(), r.sampleRate(), 2, count,
-                                                        double(m_position) / r.sampleRate(), &samples);
+            int16_t* samples = nullptr;
+            TableHandle t = kvr::nodekit::newAudioTable(
+                context(), r.sampleRate(), 2, count, double(m_position) / r.sampleRate(), &samples);
             renderStep([&] { r.render(m_position, count, samples); });
             push(m_out, t.get());
             m_position += count;
@@ -150,20 +152,19 @@ protected:
     }
 
 private:
-    AudioSpec *m_spec;
+    AudioSpec* m_spec;
     std::unique_ptr<AudioRenderer> m_renderer;
     int m_out = 0;
     int64_t m_position = 0;
 };
 
-template <class Spec>
-void destroySpec(kvr_plugin plugin) {
-    delete static_cast<Spec *>(kvr_pluginGetUserData(plugin));
+template <class Spec> void destroySpec(kvr_plugin plugin) {
+    delete static_cast<Spec*>(kvr_pluginGetUserData(plugin));
 }
 
 /// Registers a node type holding spec, makes one node of it and gives its port id.
 template <class Node, class Spec>
-kvr_id makeNode(kvr_graph graph, std::unique_ptr<Spec> spec, const char *kind) {
+kvr_id makeNode(kvr_graph graph, std::unique_ptr<Spec> spec, const char* kind) {
     if (!graph)
         throw EngineError("no graph to create the node in");
     kvr_context context = kvr_objectGetContext(graph);
@@ -184,14 +185,16 @@ kvr_id makeNode(kvr_graph graph, std::unique_ptr<Spec> spec, const char *kind) {
 
 }  // namespace
 
-kvr_id createAnimationNode(kvr_graph graph, std::unique_ptr<VideoRenderer> renderer, int width, int height,
-                           int rateNum, int rateDen, PictureFormat format) {
-    auto spec = std::make_unique<AnimationSpec>(AnimationSpec{std::move(renderer), width, height, rateNum, rateDen, format});
+kvr_id createAnimationNode(kvr_graph graph, std::unique_ptr<VideoRenderer> renderer, int width,
+                           int height, int rateNum, int rateDen, PictureFormat format) {
+    auto spec = std::make_unique<AnimationSpec>(
+        AnimationSpec{std::move(renderer), width, height, rateNum, rateDen, format});
     return makeNode<AnimationNode>(graph, std::move(spec), "animation");
 }
 
 kvr_id createAudioNode(kvr_graph graph, std::unique_ptr<AudioRenderer> renderer) {
-    return makeNode<AudioNode>(graph, std::make_unique<AudioSpec>(AudioSpec{std::move(renderer)}), "audio");
+    return makeNode<AudioNode>(graph, std::make_unique<AudioSpec>(AudioSpec{std::move(renderer)}),
+                               "audio");
 }
 
 }  // namespace quorvane

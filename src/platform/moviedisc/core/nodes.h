@@ -18,8 +18,8 @@ struct PictureFormat {
 };
 
 /// The output port id of a new picture node in graph; throws EngineError.
-kvr_id createAnimationNode(kvr_graph graph, std::unique_ptr<VideoRenderer> renderer, int width, int height,
-                           int rateNum, int rateDen, PictureFormat format);
+kvr_id createAnimationNode(kvr_graph graph, std::unique_ptr<VideoRenderer> renderer, int width,
+                           int height, int rateNum, int rateDen, PictureFormat format);
 /// The output port id of a new sound node in graph; throws EngineError.
 kvr_id createAudioNode(kvr_graph graph, std::unique_ptr<AudioRenderer> renderer);
 

@@ -10,19 +10,24 @@ namespace quorvane {
 namespace {
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && strncasecmp(text.data(), prefix.data(), prefix.size()) == 0;
+    return text.size() >= prefix.size() &&
+           strncasecmp(text.data(), prefix.data(), prefix.size()) == 0;
 }
 
 std::string unescape(std::string_view text) {
     auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
         return -1;
     };
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() + 0 && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+        if (text[i] == '%' && i + 2 < text.size() + 0 && hex(text[i + 1]) >= 0 &&
+            hex(text[i + 2]) >= 0) {
             char c = char(hex(text[i + 1]) * 16 + hex(text[i + 2]));
             if (c == '\0')
                 throw EngineError("a file name holds an escaped zero byte");
@@ -58,7 +63,8 @@ bool isNoBase(std::string_view base) {
 std::string resolvePath(std::string_view srcOrUri, std::string_view base) {
     size_t colon = srcOrUri.find(':');
     size_t slash = srcOrUri.find('/');
-    bool hasScheme = colon != std::string_view::npos && colon > 1 && (slash == std::string_view::npos || colon < slash);
+    bool hasScheme = colon != std::string_view::npos && colon > 1 &&
+                     (slash == std::string_view::npos || colon < slash);
     if (hasScheme && !startsWithNoCase(srcOrUri, "file:"))
         throw EngineError("unsupported URI \"" + std::string(srcOrUri) + "\"");
     std::string path = localPart(srcOrUri);

@@ -22,16 +22,16 @@ struct Affine {
 };
 
 /// Bilinear sample of premultiplied bytes (edges clamped) into out[4].
-inline void sample(const Image &img, double px, double py, float out[4]) {
+inline void sample(const Image& img, double px, double py, float out[4]) {
     double sx = std::clamp(px - 0.5, 0.0, double(img.width - 1));
     double sy = std::clamp(py - 0.5, 0.0, double(img.height - 1));
     int x0 = int(sx), y0 = int(sy);
     int x1 = std::min(x0 + 1, img.width - 1), y1 = std::min(y0 + 1, img.height - 1);
     float ax = float(sx - x0), ay = float(sy - y0);
-    const uint8_t *p00 = &img.rgba[(size_t(y0) * img.width + x0) * 4];
-    const uint8_t *p10 = &img.rgba[(size_t(y0) * img.width + x1) * 4];
-    const uint8_t *p01 = &img.rgba[(size_t(y1) * img.width + x0) * 4];
-    const uint8_t *p11 = &img.rgba[(size_t(y1) * img.width + x1) * 4];
+    const uint8_t* p00 = &img.rgba[(size_t(y0) * img.width + x0) * 4];
+    const uint8_t* p10 = &img.rgba[(size_t(y0) * img.width + x1) * 4];
+    const uint8_t* p01 = &img.rgba[(size_t(y1) * img.width + x0) * 4];
+    const uint8_t* p11 = &img.rgba[(size_t(y1) * img.width + x1) * 4];
     for (int k = 0; k < 4; ++k) {
         float top = p00[k] + (p10[k] - p00[k]) * ax;
         float bottom = p01[k] + (p11[k] - p01[k]) * ax;
@@ -40,19 +40,20 @@ inline void sample(const Image &img, double px, double py, float out[4]) {
 }
 
 /// Coverage of a picture pixel position by the picture, with a soft edge one output pixel wide.
-inline float inside(const Image &img, double px, double py, double outputPerPicturePixel) {
-    double d = std::min(std::min(px, img.width - px), std::min(py, img.height - py)) * outputPerPicturePixel;
+inline float inside(const Image& img, double px, double py, double outputPerPicturePixel) {
+    double d = std::min(std::min(px, img.width - px), std::min(py, img.height - py)) *
+               outputPerPicturePixel;
     return float(std::clamp(d + 0.5, 0.0, 1.0));
 }
 
 }  // namespace
 
-KenBurnsValues interpolate(const KenBurnsValues &s, const KenBurnsValues &e, double p) {
+KenBurnsValues interpolate(const KenBurnsValues& s, const KenBurnsValues& e, double p) {
     p = std::clamp(p, 0.0, 1.0);
     return {s.x + (e.x - s.x) * p, s.y + (e.y - s.y) * p, s.z + (e.z - s.z) * p};
 }
 
-int neededLongSide(const Viewport &view, double maxZoom) {
+int neededLongSide(const Viewport& view, double maxZoom) {
     double widthShare = std::max(0.05, 1.0 - 2.0 * maxZoom / 1.1);
     return int(std::ceil(std::max(view.width, view.height) / widthShare));
 }
@@ -62,8 +63,8 @@ namespace {
 /// Paints into a frame of width x height through store: clear(y, from, to) for pixels
 /// outside the viewport and put(y, x, r, g, b) for opaque pixels inside it.
 template <class Clear, class Put>
-void paintInto(int width, int height, const Viewport &view, const Image *image, const PictureLook &look, Clear clear,
-               Put put) {
+void paintInto(int width, int height, const Viewport& view, const Image* image,
+               const PictureLook& look, Clear clear, Put put) {
     const double W = view.width, H = view.height;
     // The window on the picture's scene (the viewport-sized stage the picture is fitted on).
     const double ww = W - 2.0 * look.window.z * W / 1.1, wh = ww * H / W;
@@ -79,7 +80,8 @@ void paintInto(int width, int height, const Viewport &view, const Image *image, 
     if (hasImage) {
         const double cs = std::cos(look.rotation), sn = std::sin(look.rotation);
         const double iw = image->width, ih = image->height;
-        const double bw = std::fabs(iw * cs) + std::fabs(ih * sn), bh = std::fabs(iw * sn) + std::fabs(ih * cs);
+        const double bw = std::fabs(iw * cs) + std::fabs(ih * sn),
+                     bh = std::fabs(iw * sn) + std::fabs(ih * cs);
         const double fit = std::min(W / bw, H / bh);  // scene pixels per picture pixel
         outputPerPicturePixel = fit * zoom;
         // scene -> picture: q = R(-angle) * (s - centre) / fit + picture centre.
@@ -118,7 +120,8 @@ void paintInto(int width, int height, const Viewport &view, const Image *image, 
                     if (look.shadow) {
                         double qx = toShadow.a * u + toShadow.b * v + toShadow.c;
                         double qy = toShadow.d * u + toShadow.e * v + toShadow.f;
-                        float k = 1.f - kShadowDarkening * inside(*image, qx, qy, outputPerPicturePixel);
+                        float k =
+                            1.f - kShadowDarkening * inside(*image, qx, qy, outputPerPicturePixel);
                         r *= k, g *= k, b *= k;
                     }
                     double qx = toPicture.a * u + toPicture.b * v + toPicture.c;
@@ -138,28 +141,31 @@ void paintInto(int width, int height, const Viewport &view, const Image *image, 
     });
 }
 
-
 }  // namespace
 
-void paintPicture(Layer &layer, const Viewport &view, const Image *image, const PictureLook &look) {
+void paintPicture(Layer& layer, const Viewport& view, const Image* image, const PictureLook& look) {
     paintInto(
         layer.width, layer.height, view, image, look,
-        [&](int y, int from, int to) { std::fill(layer.line(y) + size_t(from) * 4, layer.line(y) + size_t(to) * 4, 0.f); },
+        [&](int y, int from, int to) {
+            std::fill(layer.line(y) + size_t(from) * 4, layer.line(y) + size_t(to) * 4, 0.f);
+        },
         [&](int y, int x, float r, float g, float b) {
-            float *d = layer.line(y) + size_t(x) * 4;
+            float* d = layer.line(y) + size_t(x) * 4;
             d[0] = r, d[1] = g, d[2] = b, d[3] = 255.f;
         });
 }
 
-void paintPictureBgrx(uint8_t *bgrx, int width, int height, const Image *image, const PictureLook &look) {
+void paintPictureBgrx(uint8_t* bgrx, int width, int height, const Image* image,
+                      const PictureLook& look) {
     const Viewport view{0, 0, double(width), double(height)};
     paintInto(
         width, height, view, image, look,
         [&](int y, int from, int to) {
-            std::fill(bgrx + (size_t(y) * width + from) * 4, bgrx + (size_t(y) * width + to) * 4, uint8_t(0));
+            std::fill(bgrx + (size_t(y) * width + from) * 4, bgrx + (size_t(y) * width + to) * 4,
+                      uint8_t(0));
         },
         [&](int y, int x, float r, float g, float b) {
-            uint8_t *d = bgrx + (size_t(y) * width + x) * 4;
+            uint8_t* d = bgrx + (size_t(y) * width + x) * 4;
             d[0] = uint8_t(std::clamp(b, 0.f, 255.f) + 0.5f);
             d[1] = uint8_t(std::clamp(g, 0.f, 255.f) + 0.5f);
             d[2] = uint8_t(std::clamp(r, 0.f, 255.f) + 0.5f);

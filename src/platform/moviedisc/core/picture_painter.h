@@ -17,7 +17,7 @@ struct KenBurnsValues {
 };
 
 /// Linear interpolation of the start and end windows at progress p (0..1).
-KenBurnsValues interpolate(const KenBurnsValues &start, const KenBurnsValues &end, double p);
+KenBurnsValues interpolate(const KenBurnsValues& start, const KenBurnsValues& end, double p);
 
 struct PictureLook {
     double rotation = 0;  // radians, clockwise on screen
@@ -28,11 +28,12 @@ struct PictureLook {
 
 /// Longest side the picture needs to be decoded at for a viewport and the widest zoom of
 /// its motion (so no step of the motion enlarges it).
-int neededLongSide(const Viewport &view, double maxZoom);
+int neededLongSide(const Viewport& view, double maxZoom);
 
 /// Draws image (may be null: background only) into layer within view; opaque there.
 /// paintPictureBgrx draws a whole frame of B,G,R,X bytes straight away (no layer).
-void paintPicture(Layer &layer, const Viewport &view, const Image *image, const PictureLook &look);
-void paintPictureBgrx(uint8_t *bgrx, int width, int height, const Image *image, const PictureLook &look);
+void paintPicture(Layer& layer, const Viewport& view, const Image* image, const PictureLook& look);
+void paintPictureBgrx(uint8_t* bgrx, int width, int height, const Image* image,
+                      const PictureLook& look);
 
 }  // namespace quorvane

@@ -10,18 +10,18 @@ namespace quorvane {
 
 enum class PluginKind {
     Unknown,
-    Picture,       // picture presentation (plain or with Ken Burns)
-    Fade,          // fade to or from black, or of the layer below
-    Blank,         // blank item: colour or gradient
-    BlackFrame,    // an opaque black frame
-    Nothing,       // drawn elsewhere or not at all (closing filter, 103, 105, merge, text filters)
+    Picture,     // picture presentation (plain or with Ken Burns)
+    Fade,        // fade to or from black, or of the layer below
+    Blank,       // blank item: colour or gradient
+    BlackFrame,  // an opaque black frame
+    Nothing,     // drawn elsewhere or not at all (closing filter, 103, 105, merge, text filters)
     Crossfade,
     Wipe,
     Push,
     Iris,
     Clock,
     Bars,
-    Cut,           // "no transition": the incoming layer from the midpoint on
+    Cut,  // "no transition": the incoming layer from the midpoint on
 };
 
 /// The kind of a plug-in named by a path or URI ("C:/x/transition_wipe.seq", "file:///...").

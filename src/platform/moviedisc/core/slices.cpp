@@ -29,7 +29,7 @@ int renderThreads() {
     return n > 0 ? n : defaultThreads();
 }
 
-void forEachSlice(int lines, const std::function<void(int, int)> &fn) {
+void forEachSlice(int lines, const std::function<void(int, int)>& fn) {
     int threads = std::min(renderThreads(), std::max(1, lines / 16));
     if (threads <= 1) {
         fn(0, lines);
@@ -50,7 +50,7 @@ void forEachSlice(int lines, const std::function<void(int, int)> &fn) {
     for (int i = 1; i < threads; ++i)
         workers.emplace_back(run, lines * i / threads, lines * (i + 1) / threads);
     run(0, lines / threads);
-    for (std::thread &t : workers)
+    for (std::thread& t : workers)
         t.join();
     if (failure)
         std::rethrow_exception(failure);

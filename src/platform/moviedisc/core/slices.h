@@ -13,6 +13,6 @@ int renderThreads();
 
 /// Calls fn(first, end) for disjoint line ranges covering [0, lines); returns when all
 /// are done. The first exception of a slice is rethrown.
-void forEachSlice(int lines, const std::function<void(int, int)> &fn);
+void forEachSlice(int lines, const std::function<void(int, int)>& fn);
 
 }  // namespace quorvane

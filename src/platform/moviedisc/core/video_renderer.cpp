@@ -25,34 +25,36 @@ namespace {
 constexpr int kMaxRenderDepth = 32;
 
 /// "#RRGGBB" -> 0..255 floats; black when malformed.
-void parseHtmlColor(const std::string &text, float rgb[3]) {
+void parseHtmlColor(const std::string& text, float rgb[3]) {
     rgb[0] = rgb[1] = rgb[2] = 0;
     if (text.size() != 7 || text[0] != '#')
         return;
     for (int i = 0; i < 3; ++i) {
         char part[3] = {text[1 + i * 2], text[2 + i * 2], 0};
-        char *end = nullptr;
+        char* end = nullptr;
         long v = std::strtol(part, &end, 16);
         if (end == part + 2)
             rgb[i] = float(v);
     }
 }
 
-bool looksLikeTransition(const std::string &src) {
-    return src.find("animations/") != std::string::npos || src.find("transitions/") != std::string::npos ||
+bool looksLikeTransition(const std::string& src) {
+    return src.find("animations/") != std::string::npos ||
+           src.find("transitions/") != std::string::npos ||
            (src.size() > 4 && src.compare(src.size() - 4, 4, ".seq") == 0);
 }
 
 /// The look of a picture item or picture filter at local time; false for other items.
-bool pictureOf(const Item &item, const Track &track, double local, PictureLook &look, std::string &uri,
-               double &maxZoom) {
+bool pictureOf(const Item& item, const Track& track, double local, PictureLook& look,
+               std::string& uri, double& maxZoom) {
     const double p = track.duration > 0 ? std::clamp(local / track.duration, 0.0, 1.0) : 0;
     if (item.kind == Item::Kind::Picture) {
         look.rotation = item.rotation;
         look.shadow = item.shadow;
         for (int i = 0; i < 3; ++i)
             look.background[i] = item.color[i];
-        look.window = interpolate({item.start[0], item.start[1], item.start[2]}, {item.end[0], item.end[1], item.end[2]}, p);
+        look.window = interpolate({item.start[0], item.start[1], item.start[2]},
+                                  {item.end[0], item.end[1], item.end[2]}, p);
         uri = item.src;
         maxZoom = std::max(item.start[2], item.end[2]);
         return true;
@@ -60,7 +62,7 @@ bool pictureOf(const Item &item, const Track &track, double local, PictureLook &
     if ((item.kind != Item::Kind::Filter && item.kind != Item::Kind::Effect) ||
         pluginKindOf(item.src) != PluginKind::Picture)
         return false;
-    const Parameters &prm = item.parameters;
+    const Parameters& prm = item.parameters;
     look.rotation = prm.number("rotation", 0);
     look.shadow = prm.flag("enableshadow", false);
     parseHtmlColor(prm.text("color", "#000000"), look.background);
@@ -72,7 +74,7 @@ bool pictureOf(const Item &item, const Track &track, double local, PictureLook &
     return true;
 }
 
-bool placed(const Track &track) {
+bool placed(const Track& track) {
     return track.x > 0.001 || track.y > 0.001 || track.width > 0.001 || track.height > 0.001;
 }
 
@@ -83,11 +85,11 @@ struct VideoRenderer::Stack {
     bool direct = false;  // the frame was painted straight into the output
 };
 
-bool VideoRenderer::renderSinglePicture(double t, uint8_t *bgrx) {
+bool VideoRenderer::renderSinglePicture(double t, uint8_t* bgrx) {
     // The common slideshow frame: one full-frame picture alone. It is painted straight
     // into the output bytes, sparing the layer's memory traffic.
-    const Track *only = nullptr;
-    for (const Track &track : m_description.video.tracks) {
+    const Track* only = nullptr;
+    for (const Track& track : m_description.video.tracks) {
         if (!track.enabled || !track.item || t < track.start || t >= track.start + track.duration)
             continue;
         if (only)
@@ -97,7 +99,8 @@ bool VideoRenderer::renderSinglePicture(double t, uint8_t *bgrx) {
     PictureLook look;
     std::string uri;
     double maxZoom = 0;
-    if (!only || placed(*only) || !pictureOf(*only->item, *only, t - only->start, look, uri, maxZoom))
+    if (!only || placed(*only) ||
+        !pictureOf(*only->item, *only, t - only->start, look, uri, maxZoom))
         return false;
     Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
     std::shared_ptr<Image> img;
@@ -109,7 +112,8 @@ bool VideoRenderer::renderSinglePicture(double t, uint8_t *bgrx) {
 
 VideoRenderer::VideoRenderer(Description description, VideoSettings settings)
     : m_description(std::move(description)), m_settings(std::move(settings)) {
-    if (m_settings.width <= 0 || m_settings.height <= 0 || m_settings.width > 16384 || m_settings.height > 16384)
+    if (m_settings.width <= 0 || m_settings.height <= 0 || m_settings.width > 16384 ||
+        m_settings.height > 16384)
         throw EngineError("invalid frame size " + std::to_string(m_settings.width) + "x" +
                           std::to_string(m_settings.height));
     if (m_settings.rateNum <= 0 || m_settings.rateDen <= 0)
@@ -123,9 +127,11 @@ int64_t VideoRenderer::frameCount() const {
     return std::max<int64_t>(0, int64_t(frames));
 }
 
-double VideoRenderer::frameTime(int64_t frame) const { return double(frame) * m_settings.rateDen / m_settings.rateNum; }
+double VideoRenderer::frameTime(int64_t frame) const {
+    return double(frame) * m_settings.rateDen / m_settings.rateNum;
+}
 
-void VideoRenderer::logOnce(const std::string &line) {
+void VideoRenderer::logOnce(const std::string& line) {
     if (std::find(m_logged.begin(), m_logged.end(), line) != m_logged.end())
         return;
     m_logged.push_back(line);
@@ -142,16 +148,16 @@ Layer VideoRenderer::newLayer(double end) {
     return l;
 }
 
-std::shared_ptr<Image> VideoRenderer::image(const std::string &path, int needLongSide) {
+std::shared_ptr<Image> VideoRenderer::image(const std::string& path, int needLongSide) {
     std::string key = path + '\n' + std::to_string(needLongSide);
-    CachedImage &c = m_images[key];
+    CachedImage& c = m_images[key];
     if (!c.image)
         c.image = loadImage(path, needLongSide);
     c.used = true;
     return c.image;
 }
 
-void VideoRenderer::render(double t, uint8_t *bgrx) {
+void VideoRenderer::render(double t, uint8_t* bgrx) {
     Stack stack;
     if (!renderSinglePicture(t, bgrx)) {
         Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
@@ -169,7 +175,7 @@ void VideoRenderer::render(double t, uint8_t *bgrx) {
     if (stack.direct)
         return;
     const int W = m_settings.width;
-    Layer *result = nullptr;
+    Layer* result = nullptr;
     if (!stack.layers.empty()) {
         result = &stack.layers[0];
         for (size_t i = 1; i < stack.layers.size(); ++i)
@@ -177,12 +183,12 @@ void VideoRenderer::render(double t, uint8_t *bgrx) {
     }
     forEachSlice(m_settings.height, [&](int first, int end) {
         for (int y = first; y < end; ++y) {
-            uint8_t *out = bgrx + size_t(y) * W * 4;
+            uint8_t* out = bgrx + size_t(y) * W * 4;
             if (!result) {
                 std::fill(out, out + size_t(W) * 4, uint8_t(0));
                 continue;
             }
-            const float *p = result->line(y);
+            const float* p = result->line(y);
             for (int x = 0; x < W; ++x) {
                 // Over black: the premultiplied colour is the result.
                 for (int c = 0; c < 3; ++c)
@@ -193,15 +199,17 @@ void VideoRenderer::render(double t, uint8_t *bgrx) {
     });
 }
 
-void VideoRenderer::renderList(const TrackList &list, double t, const Viewport &view, Stack &stack, int depth) {
+void VideoRenderer::renderList(const TrackList& list, double t, const Viewport& view, Stack& stack,
+                               int depth) {
     if (depth > kMaxRenderDepth)
         throw EngineError("movie description nests too deeply to render");
-    std::vector<const Track *> active;
-    for (const Track &track : list.tracks)
+    std::vector<const Track*> active;
+    for (const Track& track : list.tracks)
         if (track.enabled && track.item && track.start <= t && t < track.start + track.duration)
             active.push_back(&track);
-    std::stable_sort(active.begin(), active.end(), [](const Track *a, const Track *b) { return a->index < b->index; });
-    for (const Track *track : active) {
+    std::stable_sort(active.begin(), active.end(),
+                     [](const Track* a, const Track* b) { return a->index < b->index; });
+    for (const Track* track : active) {
         Viewport v = view;
         if (placed(*track)) {
             v.x = view.x + (track->x > 0.001 ? track->x : 0) * view.width;
@@ -213,8 +221,8 @@ void VideoRenderer::renderList(const TrackList &list, double t, const Viewport &
     }
 }
 
-void VideoRenderer::renderItem(const Item &item, const Track &track, double local, const Viewport &view, Stack &stack,
-                               int depth) {
+void VideoRenderer::renderItem(const Item& item, const Track& track, double local,
+                               const Viewport& view, Stack& stack, int depth) {
     const double end = track.start + track.duration;
     switch (item.kind) {
     case Item::Kind::Picture: {
@@ -265,8 +273,8 @@ void VideoRenderer::renderItem(const Item &item, const Track &track, double loca
     }
 }
 
-void VideoRenderer::renderPicture(const std::string &uri, const PictureLook &look, double maxZoom,
-                                  const Viewport &view, Stack &stack, double end) {
+void VideoRenderer::renderPicture(const std::string& uri, const PictureLook& look, double maxZoom,
+                                  const Viewport& view, Stack& stack, double end) {
     std::shared_ptr<Image> img;
     if (!uri.empty())
         img = image(resolvePath(uri, m_settings.baseUri), neededLongSide(view, maxZoom));
@@ -275,15 +283,16 @@ void VideoRenderer::renderPicture(const std::string &uri, const PictureLook &loo
     stack.layers.push_back(std::move(layer));
 }
 
-void VideoRenderer::renderFilter(const Item &item, const Track &track, double local, const Viewport &view, Stack &stack,
-                                 bool isEffect) {
-    const Parameters &prm = item.parameters;
+void VideoRenderer::renderFilter(const Item& item, const Track& track, double local,
+                                 const Viewport& view, Stack& stack, bool isEffect) {
+    const Parameters& prm = item.parameters;
     const double p = track.duration > 0 ? std::clamp(local / track.duration, 0.0, 1.0) : 0;
     const double end = track.start + track.duration;
     PluginKind kind = pluginKindOf(item.src);
     if (kind == PluginKind::Unknown) {
         bool transition = isEffect || looksLikeTransition(item.src);
-        logOnce("unknown plug-in \"" + item.src + "\": " + (transition ? "shown as crossfade" : "left out"));
+        logOnce("unknown plug-in \"" + item.src +
+                "\": " + (transition ? "shown as crossfade" : "left out"));
         if (!transition)
             return;
         kind = PluginKind::Crossfade;
@@ -349,30 +358,34 @@ void VideoRenderer::renderFilter(const Item &item, const Track &track, double lo
     stack.layers.pop_back();
     Layer a = std::move(stack.layers.back());
     stack.layers.pop_back();
-    const Layer &outgoing = a.end <= b.end ? a : b;
-    const Layer &incoming = a.end <= b.end ? b : a;
+    const Layer& outgoing = a.end <= b.end ? a : b;
+    const Layer& incoming = a.end <= b.end ? b : a;
     Layer out = newLayer(std::max(a.end, b.end));
     blendTransition(kind, prm, p, outgoing, incoming, out);
     stack.layers.push_back(std::move(out));
 }
 
-void VideoRenderer::renderClip(const Item &item, double local, const Viewport &view, Stack &stack, double end,
-                               int depth) {
+void VideoRenderer::renderClip(const Item& item, double local, const Viewport& view, Stack& stack,
+                               double end, int depth) {
     const double t = item.startTime + local;
     Layer layer = newLayer(end);
     if (!item.infileId.empty()) {
         // A registered description plays as a clip.
         auto it = m_nested.find(item.infileId);
         if (it == m_nested.end()) {
-            const InfileRegistry *reg = m_settings.infiles.get();
+            const InfileRegistry* reg = m_settings.infiles.get();
             auto found = reg ? reg->find(item.infileId) : InfileRegistry::const_iterator();
             if (!reg || found == reg->end())
                 throw EngineError("movie description \"" + item.infileId + "\" is not registered");
             if (m_settings.nesting >= 8)
-                throw EngineError("movie description \"" + item.infileId + "\" nests too deeply to render");
+                throw EngineError("movie description \"" + item.infileId +
+                                  "\" nests too deeply to render");
             VideoSettings s = m_settings;
             ++s.nesting;
-            it = m_nested.emplace(item.infileId, std::make_unique<VideoRenderer>(readDescription(found->second), s)).first;
+            it = m_nested
+                     .emplace(item.infileId,
+                              std::make_unique<VideoRenderer>(readDescription(found->second), s))
+                     .first;
         }
         std::vector<uint8_t> frame(size_t(m_settings.width) * m_settings.height * 4);
         it->second->render(t, frame.data());
@@ -381,7 +394,8 @@ void VideoRenderer::renderClip(const Item &item, double local, const Viewport &v
         img.height = m_settings.height;
         img.rgba.resize(frame.size());
         for (size_t i = 0; i < frame.size(); i += 4) {
-            img.rgba[i] = frame[i + 2], img.rgba[i + 1] = frame[i + 1], img.rgba[i + 2] = frame[i], img.rgba[i + 3] = 255;
+            img.rgba[i] = frame[i + 2], img.rgba[i + 1] = frame[i + 1], img.rgba[i + 2] = frame[i],
+            img.rgba[i + 3] = 255;
         }
         PictureLook look;
         paintPicture(layer, view, &img, look);
@@ -389,7 +403,7 @@ void VideoRenderer::renderClip(const Item &item, double local, const Viewport &v
         return;
     }
     std::string path = resolvePath(item.src, m_settings.baseUri);
-    auto &clip = m_clips[path];
+    auto& clip = m_clips[path];
     if (!clip)
         clip = std::make_unique<ClipSource>(path);
     ClipFrame frame = clip->frameAt(t, item);

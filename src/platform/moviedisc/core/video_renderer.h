@@ -27,8 +27,8 @@ struct VideoSettings {
     int rateDen = 1;
     std::string baseUri;  // base of relative picture and clip paths
     std::shared_ptr<const InfileRegistry> infiles;
-    std::function<void(const std::string &)> log;  // one line per call
-    int nesting = 0;  // registered descriptions this one is played in
+    std::function<void(const std::string&)> log;  // one line per call
+    int nesting = 0;                              // registered descriptions this one is played in
 };
 
 /// Renders frame after frame (or at any time). Confined to one thread at a time; it
@@ -43,22 +43,23 @@ public:
     double frameTime(int64_t frame) const;
     double duration() const { return m_description.video.duration; }
     /// The frame at time t as B,G,R,X bytes, top line first, stride width * 4.
-    void render(double t, uint8_t *bgrx);
+    void render(double t, uint8_t* bgrx);
 
 private:
     struct Stack;
-    bool renderSinglePicture(double t, uint8_t *bgrx);
-    void renderList(const TrackList &list, double t, const Viewport &view, Stack &stack, int depth);
-    void renderItem(const Item &item, const Track &track, double local, const Viewport &view, Stack &stack,
+    bool renderSinglePicture(double t, uint8_t* bgrx);
+    void renderList(const TrackList& list, double t, const Viewport& view, Stack& stack, int depth);
+    void renderItem(const Item& item, const Track& track, double local, const Viewport& view,
+                    Stack& stack, int depth);
+    void renderFilter(const Item& item, const Track& track, double local, const Viewport& view,
+                      Stack& stack, bool isEffect);
+    void renderPicture(const std::string& uri, const struct PictureLook& look, double maxZoom,
+                       const Viewport& view, Stack& stack, double end);
+    void renderClip(const Item& item, double local, const Viewport& view, Stack& stack, double end,
                     int depth);
-    void renderFilter(const Item &item, const Track &track, double local, const Viewport &view, Stack &stack,
-                      bool isEffect);
-    void renderPicture(const std::string &uri, const struct PictureLook &look, double maxZoom, const Viewport &view,
-                       Stack &stack, double end);
-    void renderClip(const Item &item, double local, const Viewport &view, Stack &stack, double end, int depth);
     Layer newLayer(double end);
-    std::shared_ptr<Image> image(const std::string &path, int needLongSide);
-    void logOnce(const std::string &line);
+    std::shared_ptr<Image> image(const std::string& path, int needLongSide);
+    void logOnce(const std::string& line);
 
     Description m_description;
     VideoSettings m_settings;

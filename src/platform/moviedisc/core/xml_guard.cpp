@@ -12,7 +12,7 @@ namespace {
 
 /// Length of the valid UTF-8 sequence at p (no overlongs, surrogates or code points
 /// above U+10FFFF), or 0.
-size_t utf8SequenceLength(const unsigned char *p, size_t left) {
+size_t utf8SequenceLength(const unsigned char* p, size_t left) {
     unsigned char c = p[0];
     if (c < 0x80)
         return 1;
@@ -51,8 +51,8 @@ int maxDepth(std::string_view text) {
             --depth;
         } else if (next == '!' || next == '?') {
             std::string_view end = text.compare(i, 9, "<![CDATA[") == 0 ? "]]>"
-                                   : text.compare(i, 4, "<!--") == 0  ? "-->"
-                                                                      : ">";
+                                   : text.compare(i, 4, "<!--") == 0    ? "-->"
+                                                                        : ">";
             size_t close = text.find(end, i + 2);
             if (close == std::string_view::npos)
                 return deepest;
@@ -71,14 +71,15 @@ int maxDepth(std::string_view text) {
 
 }  // namespace
 
-void parseXmlChecked(TiXmlDocument &document, std::string_view text, const char *what) {
+void parseXmlChecked(TiXmlDocument& document, std::string_view text, const char* what) {
     if (text.size() > size_t(INT_MAX) - 1)
         throw EngineError(std::string(what) + " is too large");
-    auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    auto* p = reinterpret_cast<const unsigned char*>(text.data());
     for (size_t i = 0; i < text.size();) {
         size_t n = p[i] ? utf8SequenceLength(p + i, text.size() - i) : 0;
         if (n == 0)
-            throw EngineError(std::string(what) + " is no valid UTF-8 text (byte " + std::to_string(i) + ")");
+            throw EngineError(std::string(what) + " is no valid UTF-8 text (byte " +
+                              std::to_string(i) + ")");
         i += n;
     }
     if (maxDepth(text) > kMaxXmlDepth)
@@ -86,8 +87,8 @@ void parseXmlChecked(TiXmlDocument &document, std::string_view text, const char 
     std::string copy(text);
     document.Parse(copy.c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (document.Error())
-        throw EngineError(std::string(what) + " does not parse: " + document.ErrorDesc() + " (line " +
-                          std::to_string(document.ErrorRow()) + ")");
+        throw EngineError(std::string(what) + " does not parse: " + document.ErrorDesc() +
+                          " (line " + std::to_string(document.ErrorRow()) + ")");
 }
 
 }  // namespace quorvane

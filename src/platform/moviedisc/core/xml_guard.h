@@ -16,6 +16,6 @@ constexpr int kMaxXmlDepth = 256;
 
 /// Parses text into document (empty); throws EngineError with the reason when the
 /// bytes are refused or TinyXML reports an error.
-void parseXmlChecked(TiXmlDocument &document, std::string_view text, const char *what);
+void parseXmlChecked(TiXmlDocument& document, std::string_view text, const char* what);
 
 }  // namespace quorvane

@@ -20,23 +20,24 @@ struct Collected {
 };
 
 int collectConnect(kvr_port port, kvr_connector connector) {
-    auto *c = static_cast<Collected *>(kvr_nodeGetUserData(kvr_portGetNode(port)));
+    auto* c = static_cast<Collected*>(kvr_nodeGetUserData(kvr_portGetNode(port)));
     c->queue = kvr_portConnectorGetQueue(connector);
     return 1;
 }
 
 int collectWork(kvr_node node) {
-    auto *c = static_cast<Collected *>(kvr_nodeGetUserData(node));
+    auto* c = static_cast<Collected*>(kvr_nodeGetUserData(node));
     while (c->queue && kvr_listGetEntryCount(c->queue) > 0) {
         kvr_value v = kvr_listRemoveFirst(c->queue);
         kvr_table t = kvr_asTable(v);
-        void *data;
+        void* data;
         size_t size;
         if (kvr_tableGetInt(t, "endofstream", 0)) {
             ++c->ends;
             kvr_nodeSetFinishedForNow(node, 1);
         } else if (kvr_tableGetData(t, "data", &data, &size)) {
-            c->samples.insert(c->samples.end(), static_cast<int16_t *>(data), static_cast<int16_t *>(data) + size / 2);
+            c->samples.insert(c->samples.end(), static_cast<int16_t*>(data),
+                              static_cast<int16_t*>(data) + size / 2);
         }
         kvr_release(v);
     }
@@ -56,7 +57,7 @@ kvr_id createCollector(kvr_plugin plugin, kvr_graph graph) {
 }
 
 /// Every sample a sound node sends, through a graph.
-std::vector<int16_t> mix(const std::string &infile, int rate = 48000) {
+std::vector<int16_t> mix(const std::string& infile, int rate = 48000) {
     Collected collected;
     kvr_context context = nullptr;
     EXPECT_EQ(0, kvr_create(&context));
@@ -67,12 +68,13 @@ std::vector<int16_t> mix(const std::string &infile, int rate = 48000) {
     kvr_graph graph = kvr_newGraph(context, 0);
     quorvane_node_context nc{nullptr, graph, nullptr};
     quorvane_audio_node_params p{rate, 192000, infile.c_str(), "file:///c:/"};
-    quorvane_node *node = MovieDisc_getAudioKVRNode(&nc, &p);
+    quorvane_node* node = MovieDisc_getAudioKVRNode(&nc, &p);
     kvr_id port = node ? node->vtbl->getOutputPort(node) : 0;
     EXPECT_NE(0u, port) << lastErrorText();
     if (node)
         node->vtbl->release(node);
-    kvr_id sink = kvr_graphFindNodePort(graph, kvr_graphDirectCreateNode(graph, "collect", nullptr), "collect.in");
+    kvr_id sink = kvr_graphFindNodePort(graph, kvr_graphDirectCreateNode(graph, "collect", nullptr),
+                                        "collect.in");
     EXPECT_EQ(1, kvr_graphCreateConnection(graph, port, sink));
     EXPECT_TRUE(kvrtest::runGraph(graph)) << kvrtest::logText(context);
     EXPECT_EQ(1, collected.ends);
@@ -82,19 +84,20 @@ std::vector<int16_t> mix(const std::string &infile, int rate = 48000) {
     return collected.samples;
 }
 
-std::string audioInfile(double duration, const std::string &tracks) {
-    return "<infile><audiotracklist duration=\"" + std::to_string(duration) + "\" id=\"a\">" + tracks +
-           "</audiotracklist></infile>";
+std::string audioInfile(double duration, const std::string& tracks) {
+    return "<infile><audiotracklist duration=\"" + std::to_string(duration) + "\" id=\"a\">" +
+           tracks + "</audiotracklist></infile>";
 }
 
 /// extra: further attributes of the audio element (volume factor 1 unless given).
-std::string audioTrack(double start, double duration, const std::string &src, const std::string &extra = "") {
+std::string audioTrack(double start, double duration, const std::string& src,
+                       const std::string& extra = "") {
     return "<track duration=\"" + std::to_string(duration) + "\" start=\"" + std::to_string(start) +
            "\" index=\"0\" enabled=\"1\"><audio duration=\"" + std::to_string(duration) +
            "\" starttime=\"0\" src=\"" + src + "\" " + extra + "/></track>";
 }
 
-double rms(const std::vector<int16_t> &s, size_t first, size_t end) {
+double rms(const std::vector<int16_t>& s, size_t first, size_t end) {
     double sum = 0;
     for (size_t i = first; i < end; ++i)
         sum += double(s[i]) * s[i];
@@ -128,13 +131,15 @@ TEST_F(AudioTest, FadesAreLinearRamps) {
     const double at[4] = {0.25, 0.5, 0.75, 1.75}, want[4] = {0.25, 0.5, 0.75, 0.5};
     for (int i = 0; i < 4; ++i) {
         size_t centre = size_t(at[i] * 48000) * 2, half = 480 * 2;
-        double ratio = rms(s, centre - half, centre + half) / rms(plain, centre - half, centre + half);
+        double ratio =
+            rms(s, centre - half, centre + half) / rms(plain, centre - half, centre + half);
         EXPECT_NEAR(want[i], ratio, 0.02) << "at " << at[i];
     }
 }
 
 TEST_F(AudioTest, SilenceIsZeros) {
-    for (const std::string &tracks : {std::string(), audioTrack(0, 1, "silent"), audioTrack(0, 1, "SILENT")}) {
+    for (const std::string& tracks :
+         {std::string(), audioTrack(0, 1, "silent"), audioTrack(0, 1, "SILENT")}) {
         auto s = mix(audioInfile(1, tracks));
         ASSERT_EQ(size_t(96000), s.size());
         for (int16_t v : s)

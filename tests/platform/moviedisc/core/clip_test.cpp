@@ -11,12 +11,16 @@ namespace {
 TEST(ClipTest, ShowsTheColoursOfTheFileFromItsStartTime) {
     std::string dir = tempFolder();
     std::string clip = dir + "/colours.mkv";
-    ASSERT_EQ(0, run("ffmpeg -y -loglevel error -f lavfi -i color=c=red:s=64x48:r=25:d=1 -f lavfi -i "
-                     "color=c=lime:s=64x48:r=25:d=1 -f lavfi -i color=c=blue:s=64x48:r=25:d=1 -filter_complex "
-                     "'[0][1][2]concat=n=3' -c:v ffv1 -pix_fmt yuv444p " + clip));
+    ASSERT_EQ(0,
+              run("ffmpeg -y -loglevel error -f lavfi -i color=c=red:s=64x48:r=25:d=1 -f lavfi -i "
+                  "color=c=lime:s=64x48:r=25:d=1 -f lavfi -i color=c=blue:s=64x48:r=25:d=1 "
+                  "-filter_complex "
+                  "'[0][1][2]concat=n=3' -c:v ffv1 -pix_fmt yuv444p " +
+                  clip));
     std::string video = "<video duration=\"2\" starttime=\"1\" src=\"" + clip +
                         "\" rotation=\"0\" mirrorvertical=\"0\" mirrorhorizontal=\"0\"/>";
-    auto frames = renderAt(videoInfile(2, track(0, 2, 0, video)), 64, 48, {0.0, 0.96, 1.0, 1.5, 0.2});
+    auto frames =
+        renderAt(videoInfile(2, track(0, 2, 0, video)), 64, 48, {0.0, 0.96, 1.0, 1.5, 0.2});
     ASSERT_EQ(5u, frames.size());
     const Rgb want[5] = {{0, 255, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 255}, {0, 255, 0}};
     for (size_t i = 0; i < 5; ++i)
@@ -25,16 +29,18 @@ TEST(ClipTest, ShowsTheColoursOfTheFileFromItsStartTime) {
 }
 
 TEST(ClipTest, PlaysARegisteredDescription) {
-    quorvane_context *context = MovieDisc_createContext(nullptr, 2);
+    quorvane_context* context = MovieDisc_createContext(nullptr, 2);
     ASSERT_NE(nullptr, context);
-    std::string inner = videoInfile(2, track(0, 1, 0, blank(1, "#FF0000")) + track(1, 1, 0, blank(1, "#0000FF")));
+    std::string inner =
+        videoInfile(2, track(0, 1, 0, blank(1, "#FF0000")) + track(1, 1, 0, blank(1, "#0000FF")));
     EXPECT_EQ(1, context->vtbl->registerInfile(context, "theme0", inner.c_str()));
-    std::string movie = videoInfile(2, track(0, 2, 0, "<video duration=\"1\" starttime=\"1\" infile-id=\"theme0\"/>"));
+    std::string movie = videoInfile(
+        2, track(0, 2, 0, "<video duration=\"1\" starttime=\"1\" infile-id=\"theme0\"/>"));
     auto frames = renderAt(movie, 32, 18, {0.5}, 25, 1, context);
     ASSERT_EQ(1u, frames.size());
     EXPECT_EQ((Rgb{0, 0, 255}), frames[0].at(5, 5));
     // The context survives its serial form.
-    quorvane_context *copy = MovieDisc_createContext(nullptr, 0);
+    quorvane_context* copy = MovieDisc_createContext(nullptr, 0);
     EXPECT_EQ(1, copy->vtbl->readSerialized(copy, context->vtbl->serialize(context)));
     frames = renderAt(movie, 32, 18, {0.5}, 25, 1, copy);
     ASSERT_EQ(1u, frames.size());

@@ -25,8 +25,11 @@ TEST_F(DeterminismTest, TenSecondsHashTheSameTwiceAndForOneOrFourThreads) {
     std::string movie = videoInfile(
         10, track(0, 6, 0, pictureFilter(a, 6, "#203040", 0.3, s, e, true)) +
                 track(5, 5, 1, pictureFilter(b, 5, "#000000", 0, e, s)) +
-                track(5, 1, 2, filter("transitions/transition_clock.seq", 1, param("float", "factor_clockwise", "1"))) +
-                track(9, 1, 3, filter("filter/filter_fade.filter", 1, param("string", "fadein", "false"))));
+                track(5, 1, 2,
+                      filter("transitions/transition_clock.seq", 1,
+                             param("float", "factor_clockwise", "1"))) +
+                track(9, 1, 3,
+                      filter("filter/filter_fade.filter", 1, param("string", "fadein", "false"))));
     quorvane_setRenderThreads(1);
     auto one = renderAll(movie, 96, 54);
     ASSERT_EQ(250u, one.size());
@@ -45,10 +48,11 @@ TEST_F(DeterminismTest, PanJitterStaysBelowFiveHundredthsOfAPixel) {
         return Rgb{v, v, v};
     });
     const double s[3] = {0.05, -0.03, 0.02}, e[3] = {-0.08, 0.05, 0.2};
-    auto frames = renderAll(videoInfile(4, track(0, 4, 0, pictureFilter(pic, 4, "#000000", 0, s, e))), 320, 180);
+    auto frames = renderAll(
+        videoInfile(4, track(0, 4, 0, pictureFilter(pic, 4, "#000000", 0, s, e))), 320, 180);
     ASSERT_EQ(100u, frames.size());
     std::vector<double> xs, ys;
-    for (const Frame &f : frames) {
+    for (const Frame& f : frames) {
         double cx, cy;
         ASSERT_TRUE(centroid(f, 0, 0, f.width, f.height, cx, cy));
         xs.push_back(cx), ys.push_back(cy);
@@ -66,7 +70,7 @@ TEST_F(DeterminismTest, HugeJpegIsRefusedBeforeDecoding) {
     std::string small = m_dir + "/small.ppm", jpg = m_dir + "/huge.jpg";
     writePpm(small, 16, 16, [](int, int) { return Rgb{9, 9, 9}; });
     ASSERT_EQ(0, run("ffmpeg -y -loglevel error -i " + small + " " + jpg));
-    FILE *f = std::fopen(jpg.c_str(), "r+b");
+    FILE* f = std::fopen(jpg.c_str(), "r+b");
     ASSERT_NE(nullptr, f);
     std::vector<unsigned char> bytes(4096);
     size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
@@ -83,7 +87,7 @@ TEST_F(DeterminismTest, HugeJpegIsRefusedBeforeDecoding) {
     auto p = quorvane_animation_node_params{};
     std::string movie = videoInfile(1, track(0, 1, 0, pictureFilter(jpg, 1)));
     p.width = 32, p.height = 18, p.infile = movie.c_str(), p.frameRateNum = 25, p.frameRateDen = 1;
-    quorvane_extractor *x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 1, 0, nullptr);
+    quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 1, 0, nullptr);
     ASSERT_NE(nullptr, x);
     x->vtbl->play(x);
     EXPECT_EQ(0, x->vtbl->advance(x));

@@ -21,22 +21,22 @@ protected:
         kvr_destroy(m_context);
     }
     /// The node's output port (0 when refused); releases the node object.
-    kvr_id animationPort(const std::string &infile, int w, int h, int num, int den) {
+    kvr_id animationPort(const std::string& infile, int w, int h, int num, int den) {
         quorvane_node_context nc{nullptr, m_graph, nullptr};
         quorvane_animation_node_params p{};
         p.width = w, p.height = h, p.infile = infile.c_str(), p.baseUri = "file:///C:/";
         p.frameRateNum = num, p.frameRateDen = den, p.pixelAspectNum = 1, p.pixelAspectDen = 1;
-        quorvane_node *node = MovieDisc_getAnimationKVRNode(&nc, &p);
+        quorvane_node* node = MovieDisc_getAnimationKVRNode(&nc, &p);
         EXPECT_NE(nullptr, node);
         kvr_id port = node ? node->vtbl->getOutputPort(node) : 0;
         if (node)
             node->vtbl->release(node);
         return port;
     }
-    kvr_id audioPort(const std::string &infile, int rate) {
+    kvr_id audioPort(const std::string& infile, int rate) {
         quorvane_node_context nc{nullptr, m_graph, nullptr};
         quorvane_audio_node_params p{rate, 192000, infile.c_str(), "C:\\"};
-        quorvane_node *node = MovieDisc_getAudioKVRNode(&nc, &p);
+        quorvane_node* node = MovieDisc_getAudioKVRNode(&nc, &p);
         EXPECT_NE(nullptr, node);
         kvr_id port = node ? node->vtbl->getOutputPort(node) : 0;
         if (node)
@@ -56,7 +56,8 @@ protected:
 
 TEST_F(EngineNodeTest, PictureNodeSendsEveryFrameThenOneEndOfStream) {
     // 2.5 s at 30000/1001: round(74.925) = 75 frames.
-    kvr_id port = animationPort(videoInfile(2.5, track(0, 2.5, 0, blank(2.5, "#102030"))), 32, 18, 30000, 1001);
+    kvr_id port = animationPort(videoInfile(2.5, track(0, 2.5, 0, blank(2.5, "#102030"))), 32, 18,
+                                30000, 1001);
     ASSERT_NE(0u, port);
     ASSERT_TRUE(runInto(port)) << kvrtest::logText(m_context);
     ASSERT_EQ(75u, m_sink.times.size());
@@ -80,8 +81,10 @@ TEST_F(EngineNodeTest, SoundNodeSendsEverySampleInTwentyFifthsOfASecond) {
 }
 
 TEST_F(EngineNodeTest, UnparsableDescriptionGivesPortZeroAndTheLastError) {
-    for (const std::string &bad : {std::string("<infile><videotracklist"), std::string("<infile>\xC3</infile>"),
-                                   std::string("<infile><videotracklist><track><bogus/></track></videotracklist></infile>")}) {
+    for (const std::string& bad :
+         {std::string("<infile><videotracklist"), std::string("<infile>\xC3</infile>"),
+          std::string(
+              "<infile><videotracklist><track><bogus/></track></videotracklist></infile>")}) {
         EXPECT_EQ(0u, animationPort(bad, 32, 18, 25, 1)) << bad;
         EXPECT_NE("", lastErrorText()) << bad;
     }
@@ -90,11 +93,12 @@ TEST_F(EngineNodeTest, UnparsableDescriptionGivesPortZeroAndTheLastError) {
 TEST_F(EngineNodeTest, UnreadablePictureFailsTheWorkStepNamingTheFile) {
     std::string dir = tempFolder();
     std::string pic = dir + "/broken.jpg";
-    FILE *f = std::fopen(pic.c_str(), "wb");
+    FILE* f = std::fopen(pic.c_str(), "wb");
     ASSERT_NE(nullptr, f);
     std::fputs("\xFF\xD8\xFF\xE0 not a jpeg", f);
     std::fclose(f);
-    kvr_id port = animationPort(videoInfile(1, track(0, 1, 0, pictureFilter(pic, 1))), 32, 18, 25, 1);
+    kvr_id port =
+        animationPort(videoInfile(1, track(0, 1, 0, pictureFilter(pic, 1))), 32, 18, 25, 1);
     ASSERT_NE(0u, port);
     EXPECT_FALSE(runInto(port));
     EXPECT_NE(std::string::npos, kvrtest::logText(m_context).find(pic));
@@ -102,9 +106,10 @@ TEST_F(EngineNodeTest, UnreadablePictureFailsTheWorkStepNamingTheFile) {
 }
 
 TEST_F(EngineNodeTest, UnknownFilterIsLoggedAndLeftOut) {
-    kvr_id port = animationPort(
-        videoInfile(0.2, track(0, 0.2, 0, blank(0.2, "#FF0000")) + track(0, 0.2, 1, filter("filter/mystery.filter", 0.2))), 16, 9,
-        25, 1);
+    kvr_id port =
+        animationPort(videoInfile(0.2, track(0, 0.2, 0, blank(0.2, "#FF0000")) +
+                                           track(0, 0.2, 1, filter("filter/mystery.filter", 0.2))),
+                      16, 9, 25, 1);
     ASSERT_TRUE(runInto(port));
     EXPECT_EQ(5u, m_sink.times.size());
     EXPECT_NE(std::string::npos, kvrtest::logText(m_context).find("mystery.filter"));
