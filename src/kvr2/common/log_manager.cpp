@@ -22,6 +22,41 @@ std::string utf8Of(const peru::String& text) {
     return std::string(static_cast<const char*>(utf8->getData()), utf8->getByteLength());
 }
 
+/// `text` with every byte that is no valid UTF-8 and every character XML 1.0
+/// forbids replaced by U+FFFD, so that the printed log stays well-formed
+/// whatever a plug-in or host process reported.
+std::string xmlSafeText(const std::string& text) {
+    static const char kReplacement[] = "\xEF\xBF\xBD";
+    std::string safe;
+    safe.reserve(text.size());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t size = text.size();
+    for (size_t at = 0; at < size;) {
+        const unsigned char lead = bytes[at];
+        size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+                                      : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        uint32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F
+                                                                                     : lead & 0x07;
+        bool valid = length > 0 && at + length <= size;
+        for (size_t i = 1; valid && i < length; ++i) {
+            valid = (bytes[at + i] & 0xC0) == 0x80;
+            code = (code << 6) | (bytes[at + i] & 0x3F);
+        }
+        static const uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        valid = valid && code >= kSmallest[length] && code <= 0x10FFFF &&
+                !(code >= 0xD800 && code <= 0xDFFF) && code != 0xFFFE && code != 0xFFFF &&
+                (code >= 0x20 || code == 0x09 || code == 0x0A || code == 0x0D);
+        if (valid) {
+            safe.append(text, at, length);
+            at += length;
+        } else {
+            safe += kReplacement;
+            ++at;
+        }
+    }
+    return safe;
+}
+
 std::string localTimeOfDay() {
     const peru::P<peru::ITimeManager>& clock = peru::getTimeManager();
     return utf8Of(clock->formatTime(clock->utcToLocal(clock->getTimeMicros())));
@@ -64,7 +99,7 @@ void CLogManager::logText(int32_t level, const peru::String& text) {
     if (level > m_level)
         return;
     TiXmlElement textLog("textlog");
-    TiXmlText content(utf8Of(text));
+    TiXmlText content(xmlSafeText(utf8Of(text)));
     textLog.InsertEndChild(content);
     logElement(level, &textLog);
 }
