@@ -1,6 +1,7 @@
 // peru/media/win32/audio_in_device.cpp: the PortAudio capture device.
 #include "peru/media/win32/audio_in_device.h"
 
+#include <chrono>
 #include <portaudio.h>
 
 #include "peru/media/win32/portaudio_exception.h"
@@ -9,6 +10,18 @@
 #include "peru/mutex_locker.h"
 
 namespace peru::media::win32 {
+
+namespace {
+
+/// Seconds of the monotonic clock. The capture clock does not ask the
+/// stream: ALSA answers the stream time under the lock that the capture
+/// thread holds while it waits for input, so `start` would wait for sound.
+double clockSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
 
 CAudioInDevice::CAudioInDevice(const P<CAudioSession>& session, int32_t deviceIndex)
     : CAudioDevice(session, deviceIndex, true), m_stateLock(createMutex()),
@@ -89,15 +102,15 @@ bool CAudioInDevice::isOpen() {
 
 double CAudioInDevice::getTime() {
     CMutexLocker lock(m_stateLock);
-    if (m_state == 1 && m_stream && m_session->isAlive())
-        return Pa_GetStreamTime(m_stream) - m_startTime + m_position;
+    if (m_state == 1)
+        return clockSeconds() - m_startTime + m_position;
     return m_position;
 }
 
 void CAudioInDevice::start() {
     CMutexLocker lock(m_stateLock);
     if (m_state != 1) {
-        m_startTime = m_stream && m_session->isAlive() ? Pa_GetStreamTime(m_stream) : 0;
+        m_startTime = clockSeconds();
         m_state = 1;
     }
 }

@@ -34,7 +34,7 @@ public:
     void close() override;
     bool isOpen() override;
     int32_t getState() override { return m_state; }
-    /// On a recording device the position stays 0.
+    /// Seconds since `start` on the monotonic clock; 0 while stopped.
     double getTime() override;
 
     void start() override;
