@@ -19,6 +19,13 @@ CChannelConverter::CChannelConverter(int32_t inChannels, int32_t outChannels, in
 
 CChannelConverter::~CChannelConverter() = default;
 
+bool CChannelConverter::isRouting() const {
+    for (const std::vector<STerm>& terms : m_recipe)
+        if (terms.size() > 1 || (terms.size() == 1 && terms[0].attenuated))
+            return false;
+    return true;
+}
+
 int16_t CChannelConverter::attenuate(int16_t sample) {
     return static_cast<int16_t>(static_cast<int32_t>(sample * kAttenuation));
 }

@@ -32,6 +32,8 @@ public:
     int32_t getInChannels() const { return m_inChannels; }
     int32_t getOutChannels() const { return m_outChannels; }
     int32_t getAcmod() const { return m_acmod; }
+    /// True when each output is one input copied unattenuated, or silence.
+    bool isRouting() const;
 
     /// `frames` frames from `input` (interleaved, `inChannels` samples a
     /// frame) into `outputs[c]` (one sample a frame each).

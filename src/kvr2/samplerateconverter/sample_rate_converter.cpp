@@ -41,12 +41,14 @@ void checkFormat(int32_t rate, int32_t channels, int32_t bytesPerSample, const c
     }
 }
 
-SwrContext* createResampler(int32_t inRate, int32_t outRate, int32_t channels) {
+/// Planar or interleaved 16-bit samples of `channels` channels.
+SwrContext* createResampler(int32_t inRate, int32_t outRate, int32_t channels, bool planar) {
     AVChannelLayout layout;
     av_channel_layout_default(&layout, channels);
+    const AVSampleFormat format = planar ? AV_SAMPLE_FMT_S16P : AV_SAMPLE_FMT_S16;
     SwrContext* resampler = nullptr;
-    int result = swr_alloc_set_opts2(&resampler, &layout, AV_SAMPLE_FMT_S16P, outRate, &layout,
-                                     AV_SAMPLE_FMT_S16P, inRate, 0, nullptr);
+    int result = swr_alloc_set_opts2(&resampler, &layout, format, outRate, &layout, format, inRate,
+                                     0, nullptr);
     av_channel_layout_uninit(&layout);
     if (result >= 0) {
         av_opt_set_int(resampler, "filter_size", 16, 0);
@@ -80,7 +82,15 @@ CSampleRateConverter::CSampleRateConverter(int32_t inRate, int32_t inChannels,
         raise("CSampleRateConverter: could not convert samples from short DstBytesPerSample %d",
               outBytesPerSample);
     m_channelConverters = createChannelConverters();
-    m_resampler = createResampler(inRate, outRate, outChannels);
+    // Every mapping to more channels only routes (copies or silences), which
+    // commutes with resampling: resampling before it does the filter work
+    // once per input channel instead of once per output channel.
+    m_resampleFirst = inChannels < outChannels;
+    m_resampler = m_resampleFirst ? createResampler(inRate, outRate, inChannels, false)
+                                  : createResampler(inRate, outRate, outChannels, true);
+    m_planes.resize(static_cast<size_t>(outChannels));
+    m_mappedPlanes.resize(static_cast<size_t>(outChannels));
+    m_sourcePlanes.resize(static_cast<size_t>(outChannels));
 }
 
 CSampleRateConverter::~CSampleRateConverter() { swr_free(&m_resampler); }
@@ -136,9 +146,12 @@ peru::P<audio::IAudioChunk> CSampleRateConverter::convert(const void* data, int3
     if (m_inBytesPerSample > 4)
         raise("CSampleRateConverter: could not convert samples to short SrcBytesPerSample %d",
               m_inBytesPerSample);
-    CChannelConverter* mapping =
-        findChannelConverter(m_channelConverters, m_inChannels, m_outChannels, acmod);
-    if (!mapping)
+    if (!m_mapping || acmod != m_mappingAcmod) {
+        m_mapping = findChannelConverter(m_channelConverters, m_inChannels, m_outChannels, acmod);
+        m_mappingAcmod = acmod;
+    }
+    CChannelConverter* mapping = m_mapping;
+    if (!mapping || (m_resampleFirst && !mapping->isRouting()))
         raise("CSampleRateConverter: no suitable ChannelConversion found for %d -> %d",
               m_inChannels, m_outChannels);
 
@@ -156,28 +169,42 @@ peru::P<audio::IAudioChunk> CSampleRateConverter::convert(const void* data, int3
     int16_t* input = reinterpret_cast<int16_t*>(shorts->getData());
     convertToShort(static_cast<const uint8_t*>(data), samples, input);
 
-    peru::P<peru::IMemoryBlock> mapped = m_memoryManager->allocate(frames * m_outChannels * 2);
-    int16_t* mappedSamples = reinterpret_cast<int16_t*>(mapped->getData());
-    std::vector<int16_t*> mappedPlanes(static_cast<size_t>(m_outChannels));
-    for (int32_t c = 0; c < m_outChannels; ++c)
-        mappedPlanes[static_cast<size_t>(c)] = mappedSamples + static_cast<size_t>(c) * frames;
-    mapping->convert(frames, input, mappedPlanes.data());
-
-    const int32_t capacity = swr_get_out_samples(m_resampler, frames);
-    peru::P<peru::IMemoryBlock> resampled =
-        m_memoryManager->allocate(std::max(capacity, 0) * m_outChannels * 2);
+    // Resampled output frames at most, per channel.
+    const int32_t capacity = std::max(swr_get_out_samples(m_resampler, frames), 0);
+    peru::P<peru::IMemoryBlock> resampled = m_memoryManager->allocate(
+        capacity * std::max(m_inChannels, m_outChannels) * 2);
     int16_t* resampledSamples = reinterpret_cast<int16_t*>(resampled->getData());
-    std::vector<uint8_t*> outPlanes(static_cast<size_t>(m_outChannels));
-    std::vector<const uint8_t*> inPlanes(static_cast<size_t>(m_outChannels));
-    for (int32_t c = 0; c < m_outChannels; ++c) {
-        outPlanes[static_cast<size_t>(c)] =
-            reinterpret_cast<uint8_t*>(resampledSamples + static_cast<size_t>(c) * capacity);
-        inPlanes[static_cast<size_t>(c)] =
-            reinterpret_cast<const uint8_t*>(mappedPlanes[static_cast<size_t>(c)]);
+    for (int32_t c = 0; c < m_outChannels; ++c)
+        m_planes[static_cast<size_t>(c)] = resampledSamples + static_cast<size_t>(c) * capacity;
+
+    int produced = 0;
+    peru::P<peru::IMemoryBlock> work;
+    if (m_resampleFirst) {
+        // Interleaved input channels through the resampler, then routed.
+        work = m_memoryManager->allocate(capacity * m_inChannels * 2);
+        uint8_t* out[] = {work->getData()};
+        const uint8_t* in[] = {shorts->getData()};
+        produced = capacity > 0 ? swr_convert(m_resampler, out, capacity, in, frames) : 0;
+        if (produced > 0)
+            mapping->convert(produced, reinterpret_cast<int16_t*>(work->getData()),
+                             m_planes.data());
+    } else {
+        // Mapped to the output channels, then each channel resampled.
+        work = m_memoryManager->allocate(frames * m_outChannels * 2);
+        int16_t* mapped = reinterpret_cast<int16_t*>(work->getData());
+        std::vector<const uint8_t*>& in = m_sourcePlanes;
+        std::vector<int16_t*>& mappedPlanes = m_mappedPlanes;
+        for (int32_t c = 0; c < m_outChannels; ++c) {
+            mappedPlanes[static_cast<size_t>(c)] = mapped + static_cast<size_t>(c) * frames;
+            in[static_cast<size_t>(c)] =
+                reinterpret_cast<const uint8_t*>(mappedPlanes[static_cast<size_t>(c)]);
+        }
+        mapping->convert(frames, input, mappedPlanes.data());
+        produced = capacity > 0 ? swr_convert(m_resampler,
+                                              reinterpret_cast<uint8_t**>(m_planes.data()),
+                                              capacity, in.data(), frames)
+                                : 0;
     }
-    const int produced =
-        capacity > 0 ? swr_convert(m_resampler, outPlanes.data(), capacity, inPlanes.data(), frames)
-                     : 0;
     if (produced < 0)
         raise("CSampleRateConverter: resampling failed (error %d)", -produced);
 

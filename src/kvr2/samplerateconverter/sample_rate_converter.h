@@ -59,7 +59,14 @@ private:
     int32_t m_outBytesPerSample;
     bool m_planarOutput;
     uint32_t m_framesDone = 0;
+    bool m_resampleFirst = false;
     SwrContext* m_resampler = nullptr;
+    std::vector<int16_t*> m_planes;
+    // Per-call pointer tables, kept to spare allocations.
+    std::vector<int16_t*> m_mappedPlanes;
+    std::vector<const uint8_t*> m_sourcePlanes;
+    CChannelConverter* m_mapping = nullptr;  // found for m_mappingAcmod
+    int32_t m_mappingAcmod = 0;
     std::vector<peru::P<CChannelConverter>> m_channelConverters;
 };
 

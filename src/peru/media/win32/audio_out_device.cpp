@@ -133,6 +133,14 @@ void CAudioOutDevice::write(const void* data, int32_t size) {
     m_fifo->write(data, size);
 }
 
+double CAudioOutDevice::getOutputLatency() {
+    CMutexLocker lock(m_stateLock);
+    if (!m_stream || !m_session->isAlive())
+        return 0;
+    const PaStreamInfo* info = Pa_GetStreamInfo(m_stream);
+    return info ? info->outputLatency : 0;
+}
+
 int CAudioOutDevice::playbackCallback(const void*, void* output, unsigned long frames,
                                       const PaStreamCallbackTimeInfo*, unsigned long, void* user) {
     return static_cast<CAudioOutDevice*>(user)->onPlayback(output, frames);

@@ -40,6 +40,9 @@ public:
     int64_t getBufferedBytes() override;
     void write(const void* data, int32_t size) override;
 
+    /// PortAudio's output latency of the open stream in seconds; 0 when closed.
+    double getOutputLatency();
+
     /// PortAudio's playback callback (the device is the user data).
     static int playbackCallback(const void* input, void* output, unsigned long frames,
                                 const PaStreamCallbackTimeInfo* timeInfo, unsigned long flags,
