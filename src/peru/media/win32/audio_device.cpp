@@ -66,4 +66,14 @@ unsigned long CAudioDevice::sampleFormatFor(const CAudioFormat& format) {
     return sampleFormat;
 }
 
+void CAudioDevice::fillStreamParameters(PaStreamParameters& parameters,
+                                        const CAudioFormat& format) const {
+    parameters = {};
+    parameters.device = m_deviceIndex;
+    parameters.channelCount = format.getChannelCount();
+    parameters.sampleFormat = sampleFormatFor(format);
+    parameters.suggestedLatency = m_lowLatency;
+    parameters.hostApiSpecificStreamInfo = nullptr;
+}
+
 }  // namespace peru::media::win32

@@ -11,6 +11,8 @@
 #include "peru/object.h"
 #include "peru/string.h"
 
+struct PaStreamParameters;
+
 namespace peru::media::win32 {
 
 /// Built from a PortAudio device index in a session; keeps what it needs of
@@ -38,6 +40,9 @@ protected:
     /// The PortAudio sample format of `format`; `CMediaException`
     /// "%d Bits are not supported" for other widths.
     static unsigned long sampleFormatFor(const CAudioFormat& format);
+    /// This device, the format's channels and width, the low latency of its
+    /// direction; raises as `sampleFormatFor`.
+    void fillStreamParameters(PaStreamParameters& parameters, const CAudioFormat& format) const;
 
     P<CAudioSession> m_session;
     int32_t m_deviceIndex;

@@ -51,12 +51,8 @@ void CAudioInDevice::open(const P<CAudioFormat>& format) {
         // Left behind by a listener's false answer.
         closeStream();
     }
-    PaStreamParameters parameters = {};
-    parameters.device = m_deviceIndex;
-    parameters.channelCount = format->getChannelCount();
-    parameters.sampleFormat = sampleFormatFor(*format);
-    parameters.suggestedLatency = m_lowLatency;
-    parameters.hostApiSpecificStreamInfo = nullptr;
+    PaStreamParameters parameters;
+    fillStreamParameters(parameters, *format);
     m_bytesPerSample = format->getBytesPerSample();
     m_channels = format->getChannelCount();
     m_bytesPerFrame = m_channels * m_bytesPerSample;

@@ -36,12 +36,8 @@ void CAudioOutDevice::open(const P<CAudioFormat>& format) {
     m_session->checkAlive();
     if (m_stream && m_opened)
         return;
-    PaStreamParameters parameters = {};
-    parameters.device = m_deviceIndex;
-    parameters.channelCount = format->getChannelCount();
-    parameters.sampleFormat = sampleFormatFor(*format);
-    parameters.suggestedLatency = m_lowLatency;
-    parameters.hostApiSpecificStreamInfo = nullptr;
+    PaStreamParameters parameters;
+    fillStreamParameters(parameters, *format);
     m_bytesPerSample = format->getBytesPerSample();
     m_bytesPerFrame = format->getChannelCount() * m_bytesPerSample;
     PaStream* stream = nullptr;
