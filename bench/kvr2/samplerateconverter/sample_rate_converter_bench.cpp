@@ -34,8 +34,8 @@ std::vector<int16_t> tone(int frames) {
 SwrContext* peerResampler() {
     AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO, stereo = AV_CHANNEL_LAYOUT_STEREO;
     SwrContext* swr = nullptr;
-    swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_S16, 44100, &mono, AV_SAMPLE_FMT_S16, 48000,
-                        0, nullptr);
+    swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_S16, 44100, &mono, AV_SAMPLE_FMT_S16, 48000, 0,
+                        nullptr);
     av_opt_set_int(swr, "filter_size", 16, 0);
     av_opt_set_int(swr, "phase_shift", 10, 0);
     av_opt_set_int(swr, "linear_interp", 0, 0);
@@ -68,7 +68,8 @@ void BM_ConverterAgainstSwresample(benchmark::State& state) {
         auto middle = Clock::now();
         for (int p = 0; p < pieces; ++p) {
             uint8_t* out[] = {reinterpret_cast<uint8_t*>(peerOut.data())};
-            const uint8_t* in[] = {reinterpret_cast<const uint8_t*>(input.data() + p * pieceFrames)};
+            const uint8_t* in[] = {
+                reinterpret_cast<const uint8_t*>(input.data() + p * pieceFrames)};
             benchmark::DoNotOptimize(
                 swr_convert(swr, out, static_cast<int>(peerOut.size() / 2), in, pieceFrames));
         }

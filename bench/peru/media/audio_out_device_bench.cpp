@@ -28,7 +28,8 @@ using namespace peru::media;
 struct SNullAudioHome {
     std::string folder;
     SNullAudioHome() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumi-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "lumi-bench-XXXXXX").string();
         folder = mkdtemp(pattern.data());
         std::ofstream(folder + "/.asoundrc") << "pcm.lumi_silent { type null }\n";
         setenv("HOME", folder.c_str(), 1);

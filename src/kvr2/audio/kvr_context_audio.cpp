@@ -54,9 +54,7 @@ CKVRContextAudio::~CKVRContextAudio() {
     m_memoryManager = nullptr;
 }
 
-peru::P<IKVRContextAudio> CKVRContextAudio::create() {
-    return peru::newObject<CKVRContextAudio>();
-}
+peru::P<IKVRContextAudio> CKVRContextAudio::create() { return peru::newObject<CKVRContextAudio>(); }
 
 void CKVRContextAudio::setMemoryManager(const peru::P<peru::IMemoryManager>& manager) {
     m_memoryManager = manager;

@@ -18,7 +18,7 @@ KVR2_SAMPLERATECONVERTER_EXPORT std::vector<peru::P<CChannelConverter>> createCh
 /// The first mapping with these counts and `acmod`, else the first with
 /// these counts for any layout; null when there is none.
 KVR2_SAMPLERATECONVERTER_EXPORT CChannelConverter*
-findChannelConverter(const std::vector<peru::P<CChannelConverter>>& converters,
-                     int32_t inChannels, int32_t outChannels, int32_t acmod);
+findChannelConverter(const std::vector<peru::P<CChannelConverter>>& converters, int32_t inChannels,
+                     int32_t outChannels, int32_t acmod);
 
 }  // namespace kvr2::samplerateconverter

@@ -136,13 +136,14 @@ void CSampleRateConverter::storeOutput(const int16_t* planes, int32_t stride, in
         for (int32_t f = 0; f < frames; ++f) {
             const size_t at = m_planarOutput ? static_cast<size_t>(c) * frames + f
                                              : static_cast<size_t>(f) * m_outChannels + c;
-            out[at] = static_cast<uint8_t>(static_cast<int32_t>((plane[f] / 65535.0 + 0.5) * 255.0));
+            out[at] =
+                static_cast<uint8_t>(static_cast<int32_t>((plane[f] / 65535.0 + 0.5) * 255.0));
         }
     }
 }
 
 peru::P<audio::IAudioChunk> CSampleRateConverter::convert(const void* data, int32_t size,
-                                                           int32_t acmod) {
+                                                          int32_t acmod) {
     if (m_inBytesPerSample > 4)
         raise("CSampleRateConverter: could not convert samples to short SrcBytesPerSample %d",
               m_inBytesPerSample);
@@ -171,8 +172,8 @@ peru::P<audio::IAudioChunk> CSampleRateConverter::convert(const void* data, int3
 
     // Resampled output frames at most, per channel.
     const int32_t capacity = std::max(swr_get_out_samples(m_resampler, frames), 0);
-    peru::P<peru::IMemoryBlock> resampled = m_memoryManager->allocate(
-        capacity * std::max(m_inChannels, m_outChannels) * 2);
+    peru::P<peru::IMemoryBlock> resampled =
+        m_memoryManager->allocate(capacity * std::max(m_inChannels, m_outChannels) * 2);
     int16_t* resampledSamples = reinterpret_cast<int16_t*>(resampled->getData());
     for (int32_t c = 0; c < m_outChannels; ++c)
         m_planes[static_cast<size_t>(c)] = resampledSamples + static_cast<size_t>(c) * capacity;
@@ -200,10 +201,10 @@ peru::P<audio::IAudioChunk> CSampleRateConverter::convert(const void* data, int3
                 reinterpret_cast<const uint8_t*>(mappedPlanes[static_cast<size_t>(c)]);
         }
         mapping->convert(frames, input, mappedPlanes.data());
-        produced = capacity > 0 ? swr_convert(m_resampler,
-                                              reinterpret_cast<uint8_t**>(m_planes.data()),
-                                              capacity, in.data(), frames)
-                                : 0;
+        produced = capacity > 0
+                       ? swr_convert(m_resampler, reinterpret_cast<uint8_t**>(m_planes.data()),
+                                     capacity, in.data(), frames)
+                       : 0;
     }
     if (produced < 0)
         raise("CSampleRateConverter: resampling failed (error %d)", -produced);

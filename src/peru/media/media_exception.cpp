@@ -3,8 +3,7 @@
 
 namespace peru::media {
 
-CMediaException::CMediaException(const String& text, const String& type)
-    : CException(text, type) {}
+CMediaException::CMediaException(const String& text, const String& type) : CException(text, type) {}
 
 CMediaException::~CMediaException() = default;
 

@@ -44,10 +44,10 @@ TEST(CAudioChunkRemoteTest, WireFormAgreesWithPythonStruct) {
         "p,t,n=struct.unpack_from('<?di',b); print(p,t,n,b[13:].hex(),len(b))\" @FILE@",
         chunk);
     EXPECT_EQ(decoded.output, "True 1.5 4 01020304 17\n");
-    decoded = lumi_test::runTool(
-        "python3 -c \"import struct,sys; print(struct.unpack('<?di', open(sys.argv[1],'rb').read()))\" "
-        "@FILE@",
-        empty);
+    decoded = lumi_test::runTool("python3 -c \"import struct,sys; print(struct.unpack('<?di', "
+                                 "open(sys.argv[1],'rb').read()))\" "
+                                 "@FILE@",
+                                 empty);
     EXPECT_EQ(decoded.output, "(True, 0.25, 0)\n");
 }
 
@@ -69,7 +69,8 @@ TEST(CAudioChunkRemoteTest, RefusesBadCountsBeforeAllocating) {
     struct {
         int32_t count;
         const char* what;
-    } cases[] = {{-1, "negative"}, {INT32_MIN, "most negative"},
+    } cases[] = {{-1, "negative"},
+                 {INT32_MIN, "most negative"},
                  {CAudioChunkRemote::kMaxBytes + 1, "over 16 MiB"},
                  {100, "more than the stream holds"}};
     for (const auto& c : cases) {
@@ -96,8 +97,7 @@ TEST(CAudioChunkTest, PlainFormIsTimeThenBlock) {
     target->read(dataStreamOver(bytes).get());
     EXPECT_EQ(target->getTime(), 0.5);
     EXPECT_EQ(target->getSize(), 2);
-    EXPECT_THROW(CAudioChunk::create(0, nullptr)->read(dataStreamOver(bytes).get()),
-                 peru::CError);
+    EXPECT_THROW(CAudioChunk::create(0, nullptr)->read(dataStreamOver(bytes).get()), peru::CError);
 }
 
 }  // namespace

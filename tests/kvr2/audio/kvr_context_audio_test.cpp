@@ -42,9 +42,8 @@ for _ in range(sections):
     out.append((sid, [(text(), text()) for _ in range(e)]))
 print(s1, s2, mask, s3, names, out, at == len(b))
 )";
-    return lumi_test::runTool(std::string("python3 -c \"$(cat <<'PY'\n") + script +
-                                  "\nPY\n)\" @FILE@",
-                              bytes)
+    return lumi_test::runTool(
+               std::string("python3 -c \"$(cat <<'PY'\n") + script + "\nPY\n)\" @FILE@", bytes)
         .output;
 }
 
@@ -97,8 +96,7 @@ TEST(CKVRContextAudioTest, TruncatedFormRaisesAndChangesNothing) {
     const std::string bytes = serializedBytes(*context);
     for (size_t length = 0; length < bytes.size(); ++length) {
         P<CKVRContextAudio> target = newContext();
-        EXPECT_THROW(target->read(dataStreamOver(bytes.substr(0, length)).get()),
-                     peru::CException)
+        EXPECT_THROW(target->read(dataStreamOver(bytes.substr(0, length)).get()), peru::CException)
             << length;
         EXPECT_EQ(target->getPluginNameCount(), 0) << length;
         EXPECT_TRUE(target->getSwitch1()) << length;

@@ -103,8 +103,7 @@ TEST(CLogManagerTest, TimeIsTheLocalTimeOfDayWithoutSeconds) {
     const time_t after = time(nullptr);
     std::smatch match;
     const std::string text = utf8Of(log->toString());
-    ASSERT_TRUE(std::regex_search(text, match, std::regex("time=\"([0-9]{2}:[0-9]{2})\"")))
-        << text;
+    ASSERT_TRUE(std::regex_search(text, match, std::regex("time=\"([0-9]{2}:[0-9]{2})\""))) << text;
     char expected[2][8];
     for (int i = 0; i < 2; ++i) {
         struct tm fields;

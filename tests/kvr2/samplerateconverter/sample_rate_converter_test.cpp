@@ -49,8 +49,8 @@ TEST(CSampleRateConverterTest, ChannelAndWidthTable) {
         std::vector<uint8_t> expected;
     };
     const std::vector<SCase> cases = {
-        {"3 -> 2 mixes the attenuated centre", 3, 2, 2, 2, -1, false,
-         bytesOf({1000, -1000, 2000}), bytesOf({2371, 414})},
+        {"3 -> 2 mixes the attenuated centre", 3, 2, 2, 2, -1, false, bytesOf({1000, -1000, 2000}),
+         bytesOf({2371, 414})},
         {"2 -> 1 saturates positive", 2, 2, 1, 2, -1, false, bytesOf({32767, 32767}),
          bytesOf({32767})},
         {"2 -> 1 saturates negative", 2, 2, 1, 2, -1, false, bytesOf({-32768, -32768}),
@@ -58,9 +58,23 @@ TEST(CSampleRateConverterTest, ChannelAndWidthTable) {
         {"2 -> 1 of opposite signs adds", 2, 2, 1, 2, -1, false, bytesOf({-300, 200}),
          bytesOf({-100})},
         {"8-bit 128 and 255", 1, 1, 1, 2, -1, false, {128, 255, 0}, bytesOf({0, 32512, -32768})},
-        {"24-bit keeps the upper two bytes", 1, 3, 1, 2, -1, false, {0xFF, 0x34, 0x12},
+        {"24-bit keeps the upper two bytes",
+         1,
+         3,
+         1,
+         2,
+         -1,
+         false,
+         {0xFF, 0x34, 0x12},
          bytesOf({0x1234})},
-        {"32-bit keeps the upper two bytes", 1, 4, 1, 2, -1, false, {0xFF, 0xFF, 0xCD, 0xAB},
+        {"32-bit keeps the upper two bytes",
+         1,
+         4,
+         1,
+         2,
+         -1,
+         false,
+         {0xFF, 0xFF, 0xCD, 0xAB},
          bytesOf({static_cast<int16_t>(0xABCD)})},
         {"1 -> 2 copies", 1, 2, 2, 2, -1, false, bytesOf({5, -7}), bytesOf({5, 5, -7, -7})},
         {"1 -> 6 puts mono in the centre", 1, 2, 6, 2, -1, false, bytesOf({9}),
@@ -95,16 +109,21 @@ TEST(CSampleRateConverterTest, MixingRule) {
 
 TEST(CSampleRateConverterTest, ErrorTexts) {
     const std::vector<int16_t> frame(8, 1);
-    EXPECT_EQ(lumi_test::errorTextOf<peru::CError>([&] { converter(7, 2, 2)->convert(frame.data(), 14, -1); }),
+    EXPECT_EQ(lumi_test::errorTextOf<peru::CError>(
+                  [&] { converter(7, 2, 2)->convert(frame.data(), 14, -1); }),
               peru::String("CSampleRateConverter: no suitable ChannelConversion found for 7 -> 2"));
-    EXPECT_EQ(lumi_test::errorTextOf<peru::CError>([&] { converter(2, 2, 4)->convert(frame.data(), 8, -1); }),
+    EXPECT_EQ(lumi_test::errorTextOf<peru::CError>(
+                  [&] { converter(2, 2, 4)->convert(frame.data(), 8, -1); }),
               peru::String("CSampleRateConverter: no suitable ChannelConversion found for 2 -> 4"));
-    EXPECT_EQ(lumi_test::errorTextOf<peru::CError>([&] { converter(1, 5, 1)->convert(frame.data(), 10, -1); }),
-              peru::String("CSampleRateConverter: could not convert samples to short SrcBytesPerSample 5"));
+    EXPECT_EQ(lumi_test::errorTextOf<peru::CError>(
+                  [&] { converter(1, 5, 1)->convert(frame.data(), 10, -1); }),
+              peru::String(
+                  "CSampleRateConverter: could not convert samples to short SrcBytesPerSample 5"));
     // Formats that cannot be converted at all are refused when made.
     struct {
         int32_t inChannels, inWidth, outChannels, outWidth;
-    } refused[] = {{0, 2, 2, 2}, {1, 0, 2, 2}, {1, 2, 0, 2}, {1, 2, 2, 0}, {1, 2, 2, 3}, {1, 2, 2, 4}};
+    } refused[] = {{0, 2, 2, 2}, {1, 0, 2, 2}, {1, 2, 0, 2},
+                   {1, 2, 2, 0}, {1, 2, 2, 3}, {1, 2, 2, 4}};
     for (const auto& r : refused)
         EXPECT_THROW(converter(r.inChannels, r.inWidth, r.outChannels, r.outWidth), peru::CError)
             << r.inChannels << " " << r.inWidth << " " << r.outChannels << " " << r.outWidth;
@@ -149,7 +168,8 @@ TEST(CSampleRateConverterTest, ToneFrom48kMonoTo44kStereoInTenMillisecondPieces)
     for (const char* channel : {"1", "2"}) {
         const std::string stat =
             lumi_test::runTool(std::string("sox -t raw -r 44100 -e signed -b 16 -c 2 @FILE@ -n "
-                                           "remix ") + channel + " stat 2>&1",
+                                           "remix ") +
+                                   channel + " stat 2>&1",
                                converted)
                 .output;
         const size_t at = stat.find("Rough   frequency:");

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "peru/media/alsa_test_home.h"
 #include "peru/media/media_exception.h"
 #include "peru/media/volume_info.h"
 #include "peru/media/win32/audio_in_device.h"
@@ -17,7 +18,6 @@
 #include "peru/media/win32/media_api.h"
 #include "peru/mutex_factory.h"
 #include "peru/mutex_locker.h"
-#include "peru/media/alsa_test_home.h"
 #include "support/error_text.h"
 #include "support/outside_tool.h"
 #include "support/string_printer.h"
@@ -128,7 +128,8 @@ TEST_F(CAudioDevicesTest, ListsTheAlsaDevicesWithTheirDefault) {
     EXPECT_EQ(utf8Of(file->getDescription()), "ID: 1 - lumi_file (Max. channels: 128 API: ALSA)");
     EXPECT_EQ(file->getMediaApi(), kMediaApiALSA);
     EXPECT_EQ(getMediaApiName(kMediaApiALSA), String("ALSA"));
-    EXPECT_EQ(m_system->getDefaultOutputDevice().get(), static_cast<IAudioOutDevice*>(silent.get()));
+    EXPECT_EQ(m_system->getDefaultOutputDevice().get(),
+              static_cast<IAudioOutDevice*>(silent.get()));
     EXPECT_EQ(m_system->getDefaultInputDevice()->getIndex(), 0);
 
     // Probing stops at 8 channels although ALSA reports 128.
@@ -173,9 +174,10 @@ TEST_F(CAudioDevicesTest, PlaysTheQueueIntoTheFile) {
     ASSERT_NE(at, std::string::npos) << played.size();
     ASSERT_GE(played.size(), at + tone.size());
     EXPECT_TRUE(played.compare(at, tone.size(), tone) == 0);
-    const std::string stat = lumi_test::runTool(
-        "sox -t raw -r 44100 -e signed -b 16 -c 2 @FILE@ -n remix 1 stat 2>&1",
-        played.substr(at, tone.size())).output;
+    const std::string stat =
+        lumi_test::runTool("sox -t raw -r 44100 -e signed -b 16 -c 2 @FILE@ -n remix 1 stat 2>&1",
+                           played.substr(at, tone.size()))
+            .output;
     const size_t frequency = stat.find("Rough   frequency:");
     ASSERT_NE(frequency, std::string::npos) << stat;
     EXPECT_NEAR(std::stod(stat.substr(frequency + 18)), 440.0, 5.0);

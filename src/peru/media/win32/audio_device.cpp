@@ -14,8 +14,7 @@
 namespace peru::media::win32 {
 
 CAudioDevice::CAudioDevice(const P<CAudioSession>& session, int32_t deviceIndex, bool input)
-    : m_session(session), m_deviceIndex(deviceIndex), m_input(input),
-      m_formatsLock(createMutex()) {
+    : m_session(session), m_deviceIndex(deviceIndex), m_input(input), m_formatsLock(createMutex()) {
     m_session->checkAlive();
     const PaDeviceInfo* record = Pa_GetDeviceInfo(deviceIndex);
     const PaHostApiInfo* host = record ? Pa_GetHostApiInfo(record->hostApi) : nullptr;
@@ -57,7 +56,8 @@ String CAudioDevice::getDescription() const {
 }
 
 unsigned long CAudioDevice::sampleFormatFor(const CAudioFormat& format) {
-    const unsigned long sampleFormat = CAudioFormatHelper::sampleFormatOf(format.getBitsPerSample());
+    const unsigned long sampleFormat =
+        CAudioFormatHelper::sampleFormatOf(format.getBitsPerSample());
     if (sampleFormat == 0) {
         CStringFormat text("%d Bits are not supported");
         text.doInt(format.getBitsPerSample());

@@ -25,8 +25,8 @@ double clockSeconds() {
 
 CAudioInDevice::CAudioInDevice(const P<CAudioSession>& session, int32_t deviceIndex)
     : CAudioDevice(session, deviceIndex, true), m_stateLock(createMutex()),
-      m_callbackLock(createMutex()),
-      m_listeners(newObject<TFrailArray<IAudioInDeviceListener>>()) {}
+      m_callbackLock(createMutex()), m_listeners(newObject<TFrailArray<IAudioInDeviceListener>>()) {
+}
 
 CAudioInDevice::~CAudioInDevice() {
     try {

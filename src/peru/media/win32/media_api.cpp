@@ -17,9 +17,9 @@ struct SMediaApi {
 
 // In the order the host APIs are tried.
 const SMediaApi kMediaApis[] = {
-    {paMME, kMediaApiMME, "MMSystem"},  {paDirectSound, kMediaApiDirectSound, "DirectShow"},
+    {paMME, kMediaApiMME, "MMSystem"},     {paDirectSound, kMediaApiDirectSound, "DirectShow"},
     {paWASAPI, kMediaApiWASAPI, "WASAPI"}, {paALSA, kMediaApiALSA, "ALSA"},
-    {paJACK, kMediaApiJACK, "JACK"},    {paOSS, kMediaApiOSS, "OSS"},
+    {paJACK, kMediaApiJACK, "JACK"},       {paOSS, kMediaApiOSS, "OSS"},
 };
 
 }  // namespace

@@ -10,9 +10,7 @@ CPortaudioException::CPortaudioException(int32_t code)
 
 CPortaudioException::~CPortaudioException() = default;
 
-P<CException> CPortaudioException::clone() const {
-    return newObject<CPortaudioException>(*this);
-}
+P<CException> CPortaudioException::clone() const { return newObject<CPortaudioException>(*this); }
 
 int32_t checkPortaudio(int32_t result) {
     if (result < 0)

@@ -9,8 +9,7 @@ namespace peru::media::win32 {
 
 namespace {
 
-template <class T>
-void scale(void* data, int32_t size, double volume) {
+template <class T> void scale(void* data, int32_t size, double volume) {
     const double low = std::numeric_limits<T>::min();
     const double high = std::numeric_limits<T>::max();
     uint8_t* bytes = static_cast<uint8_t*>(data);
@@ -23,8 +22,7 @@ void scale(void* data, int32_t size, double volume) {
     }
 }
 
-template <class T>
-double fractionOf(const uint8_t* bytes, double fullScale) {
+template <class T> double fractionOf(const uint8_t* bytes, double fullScale) {
     T sample;
     std::memcpy(&sample, bytes, sizeof(T));
     return std::fabs(static_cast<double>(sample)) / fullScale;
@@ -61,8 +59,7 @@ void applyGain(void* data, int32_t size, int32_t bytesPerSample, double volume) 
     }
 }
 
-P<CVolumeInfo> levelOf(const void* data, int32_t size, int32_t bytesPerSample,
-                       int32_t channels) {
+P<CVolumeInfo> levelOf(const void* data, int32_t size, int32_t bytesPerSample, int32_t channels) {
     if (channels < 1 || channels > 2 || bytesPerSample < 1 || size < bytesPerSample * channels)
         return nullptr;
     const uint8_t* bytes = static_cast<const uint8_t*>(data);

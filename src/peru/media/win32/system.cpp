@@ -12,8 +12,7 @@ namespace peru::media::win32 {
 
 namespace {
 
-template <class TDevice>
-P<IArray> enumerate(const P<CAudioSession>& session, bool input) {
+template <class TDevice> P<IArray> enumerate(const P<CAudioSession>& session, bool input) {
     P<IArray> devices = CArray::create();
     const int32_t count = Pa_GetDeviceCount();
     for (int32_t index = 0; index < count; ++index) {
@@ -26,8 +25,7 @@ P<IArray> enumerate(const P<CAudioSession>& session, bool input) {
 
 /// The last device of the list that is its host API's default and supports
 /// a probed format.
-template <class TInterface>
-P<TInterface> lastDefault(IArray* devices) {
+template <class TInterface> P<TInterface> lastDefault(IArray* devices) {
     P<TInterface> found;
     for (int32_t i = 0; i < devices->getCount(); ++i) {
         TInterface* device = dynamic_cast<TInterface*>(devices->get(i));
