@@ -1,0 +1,58 @@
+// kvrhandle/plugin_parts.h: the steps every node type of the system's own
+// framework plug-ins takes: registering and removing its plug-in, keeping a
+// connector's queue.
+#pragma once
+
+#include <string>
+
+#include "tlm_kvr.h"
+
+namespace kvrhandle {
+
+/// Registers the node type `name` with `owner` as user data; null when the
+/// context refuses the name. The caller releases it with `removePlugin`.
+inline kvr_plugin registerPlugin(kvr_context context, const std::string& name, void* owner,
+                                 kvr_direct_create_node_func create,
+                                 kvr_plugin_destroy_func destroy) {
+    kvr_plugin plugin = kvr_newPlugin(context, name.c_str());
+    if (plugin) {
+        kvr_pluginSetUserData(plugin, owner);
+        kvr_pluginSetDestroyFunc(plugin, destroy);
+        kvr_pluginSetDirectCreateNodeFunc(plugin, create);
+    }
+    return plugin;
+}
+
+/// Unregisters the plug-in (its destroy function runs unless it ran before)
+/// and drops the reference; null does nothing.
+inline void removePlugin(kvr_context context, kvr_plugin plugin) {
+    if (!plugin)
+        return;
+    kvr_removePlugin(context, plugin);
+    kvr_release(plugin);
+}
+
+/// For on-connect functions: replaces the stored queue by the connector's,
+/// limited to one entry, so a frame waits until the next node took the one
+/// before. 0 when the connector has no queue.
+inline int keepConnectorQueue(kvr_list& stored, kvr_connector connector) {
+    kvr_list queue = kvr_portConnectorGetQueue(connector);
+    if (!queue)
+        return 0;
+    if (stored)
+        kvr_release(stored);
+    stored = queue;
+    kvr_listSetMaxEntryCount(stored, 1);
+    return 1;
+}
+
+/// A new list holding `format` when every entry could be set (`filled`),
+/// else an empty one.
+inline kvr_list newFormatList(kvr_context context, kvr_table format, bool filled) {
+    kvr_list formats = kvr_newList(context);
+    if (formats && format && filled)
+        kvr_listAdd(formats, kvr_asValue(format), format);
+    return formats;
+}
+
+}  // namespace kvrhandle

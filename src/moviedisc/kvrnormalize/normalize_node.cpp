@@ -1,0 +1,178 @@
+// moviedisc/kvrnormalize/normalize_node.cpp: plug-in registration, node
+// creation and the work step of the normaliser.
+#include "moviedisc/kvrnormalize/normalize_node.h"
+
+#include <exception>
+
+#include "kvrhandle/kvr_ref.h"
+#include "kvrhandle/plugin_parts.h"
+#include "moviedisc/kvrnormalize/pcm_gain.h"
+
+namespace moviedisc::kvrnormalize {
+
+using kvrhandle::CKvrRef;
+
+/// What the normaliser keeps per node made in a graph; freed with the node.
+struct CNormalizeNode::SNodeData {
+    CNormalizeNode* owner;
+    kvr_id id = 0;
+    kvr_list in = nullptr;
+    kvr_list out = nullptr;
+    bool finished = false;
+    double gain = -1.0;  // taken at the first data block
+};
+
+CNormalizeNode::CNormalizeNode(kvr_context context, CAnalyzerNode* analyzer,
+                               const std::string& name, int32_t sampleRate,
+                               int32_t channelCount, int32_t bytesPerSample)
+    : m_context(context),
+      m_name(name),
+      m_inPortName(name + ".in"),
+      m_outPortName(name + ".out"),
+      m_sampleRate(sampleRate),
+      m_channelCount(channelCount),
+      m_bytesPerSample(bytesPerSample),
+      m_analyzer(analyzer) {
+    m_plugin = kvrhandle::registerPlugin(context, name, this, &createNodeEntry, &pluginDestroyedEntry);
+    CKvrRef<kvr_table> format = CKvrRef<kvr_table>::adopt(kvr_newTable(context));
+    kvr_table table = format.get();
+    const bool filled = table && kvr_tableSetString(table, "portclass", "data") &&
+                        kvr_tableSetString(table, "mediatype", "audio") &&
+                        kvr_tableSetString(table, "format", "pcm.interleaved") &&
+                        kvr_tableSetInt(table, "samplerate", sampleRate) &&
+                        kvr_tableSetInt(table, "channels", channelCount) &&
+                        kvr_tableSetInt(table, "pcm.bitspervalue", 8 * int64_t(bytesPerSample)) &&
+                        kvr_tableSetInt(table, "pcm.signed", 1);
+    m_formats = kvrhandle::newFormatList(context, table, filled);
+}
+
+CNormalizeNode::~CNormalizeNode() {
+    kvr_release(m_formats);
+    kvrhandle::removePlugin(m_context, m_plugin);
+}
+
+kvr_id CNormalizeNode::createNodeEntry(kvr_plugin plugin, kvr_graph graph) {
+    auto* owner = static_cast<CNormalizeNode*>(kvr_pluginGetUserData(plugin));
+    return owner ? owner->createNode(graph) : 0;
+}
+
+void CNormalizeNode::pluginDestroyedEntry(kvr_plugin plugin) {
+    if (auto* owner = static_cast<CNormalizeNode*>(kvr_pluginGetUserData(plugin)))
+        owner->m_analyzer = nullptr;
+    kvr_pluginSetUserData(plugin, nullptr);
+}
+
+bool CNormalizeNode::addPort(kvr_node node, SNodeData* data, int direction,
+                             const std::string& name, kvr_port_connect_func onConnect) {
+    CKvrRef<kvr_port> port = CKvrRef<kvr_port>::adopt(kvr_nodeAddNewPort(node, direction, name.c_str()));
+    if (!port)
+        return false;
+    kvr_portSetDescription(port.get(), kvr_asValue(m_formats));
+    kvr_portSetUserData(port.get(), data);
+    kvr_portSetMinConnections(port.get(), 1);
+    kvr_portSetMaxConnections(port.get(), 1);
+    kvr_portSetOnConnectFunc(port.get(), onConnect);
+    return true;
+}
+
+kvr_id CNormalizeNode::createNode(kvr_graph graph) {
+    CKvrRef<kvr_node> node = CKvrRef<kvr_node>::adopt(kvr_graphAddNewNode(graph, m_name.c_str()));
+    if (!node)
+        return 0;
+    auto* data = new SNodeData{this};
+    kvr_nodeSetUserData(node.get(), data);
+    kvr_nodeSetWorkFunc(node.get(), &workEntry);
+    kvr_nodeSetDestroyFunc(node.get(), &destroyNodeEntry);
+    if (!addPort(node.get(), data, KVR_PORT_IN, m_inPortName, &connectInputEntry) ||
+        !addPort(node.get(), data, KVR_PORT_OUT, m_outPortName, &connectOutputEntry))
+        return 0;
+    data->id = kvr_nodeGetID(node.get());
+    return data->id;
+}
+
+void CNormalizeNode::destroyNodeEntry(kvr_node node) {
+    auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(node));
+    if (data->in)
+        kvr_release(data->in);
+    if (data->out)
+        kvr_release(data->out);
+    delete data;
+}
+
+int CNormalizeNode::connectInputEntry(kvr_port port, kvr_connector connector) {
+    auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(kvr_portGetNode(port)));
+    return data ? kvrhandle::keepConnectorQueue(data->in, connector) : 0;
+}
+
+int CNormalizeNode::connectOutputEntry(kvr_port port, kvr_connector connector) {
+    auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(kvr_portGetNode(port)));
+    return data ? kvrhandle::keepConnectorQueue(data->out, connector) : 0;
+}
+
+int CNormalizeNode::workEntry(kvr_node node) {
+    auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(node));
+    try {
+        return data->owner->work(node, *data) ? 1 : 0;
+    } catch (const std::exception& error) {
+        // Nothing may cross the framework: the failing step carries the reason.
+        kvr_nodeSetError(node, error.what());
+    }
+    return 0;
+}
+
+bool CNormalizeNode::work(kvr_node node, SNodeData& data) {
+    if (!data.finished && data.in && data.out && kvr_listGetEntryCount(data.in) > 0 &&
+        kvr_listGetEntryCount(data.out) == 0) {
+        CKvrRef<kvr_value> entry = CKvrRef<kvr_value>::adopt(kvr_listRemoveFirst(data.in));
+        if (kvr_table block = kvr_asTable(entry.get())) {
+            CKvrRef<kvr_value> copyValue = CKvrRef<kvr_value>::adopt(kvr_valueClone(entry.get()));
+            kvr_table copy = kvr_asTable(copyValue.get());
+            if (!copy) {
+                kvr_nodeSetError(node, "could not copy the sound block");
+                return false;
+            }
+            if (kvr_tableGetInt(block, "endofstream", 0) != 0)
+                data.finished = true;
+            void* samples = nullptr;
+            size_t size = 0;
+            if (kvr_tableGetData(block, "data", &samples, &size) && size > 0 &&
+                !scaleBlock(node, data, copy, samples, size))
+                return false;
+            entry.reset();
+            if (!kvr_listAdd(data.out, copyValue.get(), copy))
+                return false;
+        }
+    }
+    kvr_nodeSetFinishedForNow(node, data.finished ? 1 : 0);
+    return true;
+}
+
+bool CNormalizeNode::scaleBlock(kvr_node node, SNodeData& data, kvr_table copy,
+                                const void* samples, size_t size) {
+    if (data.gain < 0) {
+        data.gain = m_analyzer ? m_analyzer->getGainFactor() : 1.0;
+        m_analyzer = nullptr;
+    }
+    if (m_bytesPerSample != 1 && m_bytesPerSample != 2) {
+        kvr_nodeSetError(node, ("unsupported sample width of " + std::to_string(m_bytesPerSample) +
+                                " bytes")
+                                   .c_str());
+        return false;
+    }
+    // The source's block may be shared with other tables: the scaled samples
+    // go to a block of the copy's own, in the same pass.
+    void* scaled = nullptr;
+    if (!kvr_tableAllocData(copy, "data", size, &scaled) || !scaled) {
+        kvr_nodeSetError(node, "could not make the scaled sound block");
+        return false;
+    }
+    const auto* in = static_cast<const uint8_t*>(samples);
+    auto* out = static_cast<uint8_t*>(scaled);
+    if (m_bytesPerSample == 2)
+        scalePcm16(in, out, size, pcm16Multiplier(data.gain));
+    else
+        scalePcm8(in, out, size, pcm8Multiplier(data.gain));
+    return true;
+}
+
+}  // namespace moviedisc::kvrnormalize

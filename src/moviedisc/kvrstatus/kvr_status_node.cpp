@@ -1,0 +1,163 @@
+// moviedisc/kvrstatus/kvr_status_node.cpp: plug-in registration, node
+// creation and the work step of the status node.
+#include "moviedisc/kvrstatus/kvr_status_node.h"
+
+#include <chrono>
+#include <exception>
+
+#include "kvrhandle/kvr_ref.h"
+#include "kvrhandle/plugin_parts.h"
+
+namespace moviedisc::kvrstatus {
+
+using kvrhandle::CKvrRef;
+
+/// What the node keeps per node made in a graph; freed with the node.
+struct CKVRStatusNode::SNodeData {
+    CKVRStatusNode* owner;
+    kvr_list in = nullptr;
+    kvr_list out = nullptr;
+    kvr_port inPort = nullptr;
+    kvr_id id = 0;
+    bool endOfStream = false;
+    bool pictureShown = false;  // the first frame gives a picture
+    int64_t lastPictureTick = 0;
+};
+
+namespace {
+
+int64_t monotonicMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+CKVRStatusNode::CKVRStatusNode(kvr_context context, const std::string& name)
+    : m_context(context),
+      m_name(name),
+      m_inPortName(name + ".in"),
+      m_outPortName(name + ".out"),
+      m_plugin(kvrhandle::registerPlugin(context, name, this, &createNodeEntry,
+                                         &pluginDestroyedEntry)),
+      m_formats(kvr_newList(context)),
+      m_ticks(&monotonicMilliseconds) {}
+
+CKVRStatusNode::~CKVRStatusNode() {
+    kvr_release(m_formats);
+    kvrhandle::removePlugin(m_context, m_plugin);
+}
+
+void CKVRStatusNode::describeFormats() {
+    CKvrRef<kvr_table> format = CKvrRef<kvr_table>::adopt(kvr_newTable(m_context));
+    if (format && addFormats(format.get()))
+        kvr_listAdd(m_formats, kvr_asValue(format.get()), format.get());
+}
+
+void CKVRStatusNode::setListener(IProcessListener* listener) {
+    m_listener = listener;
+}
+
+kvr_id CKVRStatusNode::createNodeEntry(kvr_plugin plugin, kvr_graph graph) {
+    auto* owner = static_cast<CKVRStatusNode*>(kvr_pluginGetUserData(plugin));
+    return owner ? owner->createNode(graph) : 0;
+}
+
+void CKVRStatusNode::pluginDestroyedEntry(kvr_plugin plugin) {
+    kvr_pluginSetUserData(plugin, nullptr);
+}
+
+bool CKVRStatusNode::addPort(kvr_node node, int direction, const std::string& name,
+                             kvr_port_connect_func onConnect, kvr_port* kept) {
+    kvr_port port = kvr_nodeAddNewPort(node, direction, name.c_str());
+    if (!port)
+        return false;
+    kvr_portSetDescription(port, kvr_asValue(m_formats));
+    kvr_portSetMinConnections(port, 1);
+    kvr_portSetMaxConnections(port, 1);
+    kvr_portSetOnConnectFunc(port, onConnect);
+    if (kept)
+        *kept = port;
+    else
+        kvr_release(port);
+    return true;
+}
+
+kvr_id CKVRStatusNode::createNode(kvr_graph graph) {
+    CKvrRef<kvr_node> node = CKvrRef<kvr_node>::adopt(kvr_graphAddNewNode(graph, m_name.c_str()));
+    if (!node)
+        return 0;
+    auto* data = new SNodeData{this};
+    kvr_nodeSetUserData(node.get(), data);
+    kvr_nodeSetWorkFunc(node.get(), &workEntry);
+    kvr_nodeSetDestroyFunc(node.get(), &destroyNodeEntry);
+    if (!addPort(node.get(), KVR_PORT_OUT, m_outPortName, &connectOutputEntry, nullptr) ||
+        !addPort(node.get(), KVR_PORT_IN, m_inPortName, &connectInputEntry, &data->inPort))
+        return 0;
+    data->id = kvr_nodeGetID(node.get());
+    return data->id;
+}
+
+void CKVRStatusNode::destroyNodeEntry(kvr_node node) {
+    auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(node));
+    kvr_release(data->inPort);
+    kvr_release(data->in);
+    kvr_release(data->out);
+    delete data;
+}
+
+int CKVRStatusNode::connectInputEntry(kvr_port port, kvr_connector connector) {
+    auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(kvr_portGetNode(port)));
+    return data ? kvrhandle::keepConnectorQueue(data->in, connector) : 0;
+}
+
+int CKVRStatusNode::connectOutputEntry(kvr_port port, kvr_connector connector) {
+    auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(kvr_portGetNode(port)));
+    return data ? kvrhandle::keepConnectorQueue(data->out, connector) : 0;
+}
+
+int CKVRStatusNode::workEntry(kvr_node node) {
+    auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(node));
+    try {
+        return data->owner->work(node, *data) ? 1 : 0;
+    } catch (const std::exception& error) {
+        // Nothing may cross the framework: the failing step carries the reason.
+        kvr_nodeSetError(node, error.what());
+    } catch (...) {
+        kvr_nodeSetError(node, "the process listener raised an unknown error");
+    }
+    return 0;
+}
+
+bool CKVRStatusNode::work(kvr_node node, SNodeData& data) {
+    IProcessListener* listener = m_listener.get();
+    if (listener && listener->isAborted()) {
+        kvr_nodeSetError(node, "aborted by the process listener");
+        return false;
+    }
+    if (!data.endOfStream && data.in && data.out && kvr_listGetEntryCount(data.out) == 0) {
+        CKvrRef<kvr_value> entry = CKvrRef<kvr_value>::adopt(kvr_listRemoveFirst(data.in));
+        if (kvr_table frame = kvr_asTable(entry.get())) {
+            if (kvr_tableGetInt(frame, "endofstream", 0) != 0)
+                data.endOfStream = true;
+            const double time = kvr_tableGetDouble(frame, "presentationtime", 0.0);
+            if (listener && !data.endOfStream) {
+                const int64_t interval = pictureInterval(frame);
+                listener->onProgressTimestamp(node, time);
+                const int64_t now = m_ticks();
+                if (!data.pictureShown || data.lastPictureTick + interval < now) {
+                    emitPicture(frame, listener);
+                    data.pictureShown = true;
+                    data.lastPictureTick = now;
+                }
+            }
+            if (!kvr_listAdd(data.out, entry.get(), frame))
+                return false;
+        }
+    }
+    kvr_nodeSetFinishedForNow(node, data.endOfStream ? 1 : 0);
+    return true;
+}
+
+}  // namespace moviedisc::kvrstatus
