@@ -21,10 +21,18 @@ constexpr const char* kLibraryName = "sonutil.dll";
 
 }  // namespace
 
-CSonutilHandler::CSonutilHandler()
-    : m_library(peru::getDynamicLibraryLoader()->loadLibrary(peru::String(kLibraryName))) {
+CSonutilHandler::CSonutilHandler() : CSonutilHandler(kLibraryName) {}
+
+CSonutilHandler::CSonutilHandler(const char* libraryName)
+    : m_library(peru::getDynamicLibraryLoader()->loadLibrary(peru::String(libraryName))) {
     if (!m_library)
-        raise("Could not load %s", kLibraryName);
+        raise("Could not load %s", libraryName);
+}
+
+peru::P<CSonutilHandler> CSonutilHandler::createForTesting(const char* libraryName) {
+    peru::P<CSonutilHandler> handler;
+    handler.attach(new CSonutilHandler(libraryName));
+    return handler;
 }
 
 CSonutilHandler::~CSonutilHandler() = default;

@@ -23,6 +23,8 @@ class SONUTILHANDLER_EXPORT CSonutilHandler : public peru::CObject {
 public:
     CSonutilHandler();
     ~CSonutilHandler() override;
+    /// A handler of another library name, for tests of the failure texts.
+    static peru::P<CSonutilHandler> createForTesting(const char* libraryName);
 
     /// A new analysator, not yet initialised; raises `peru::CError` when the
     /// library cannot make one.
@@ -31,6 +33,7 @@ public:
     double convertDeltaDBValue(double deltaDB);
 
 private:
+    explicit CSonutilHandler(const char* libraryName);
     void* getFunction(const char* name);
 
     peru::P<peru::IDynamicLibrary> m_library;
