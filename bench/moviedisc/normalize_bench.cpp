@@ -100,8 +100,9 @@ void BM_NormalizerAgainstFfmpegVolume(benchmark::State& state) {
             nodetest::connect(graph, kvr_graphFindNodePort(graph, node, "kvrnormalizer.0.out"),
                               nodetest::createAndFindPort(graph, "sink", "sink.in"));
             start = std::chrono::steady_clock::now();
-            if (!nodetest::runToEnd(graph))
-                std::abort();
+            while (!kvr_graphGetFinishedForNow(graph))
+                if (!kvr_graphWork(graph))
+                    std::abort();
             graphSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             kvr_release(graph);
         }

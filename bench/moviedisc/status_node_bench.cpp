@@ -66,8 +66,9 @@ SMeasure runGraph(int64_t frames, bool withStatus) {
     const int64_t counted = capture.count;
     const int64_t allocations = nodebench::allocationCount();
     const auto start = std::chrono::steady_clock::now();
-    if (!nodetest::runToEnd(graph))
-        std::abort();
+    while (!kvr_graphGetFinishedForNow(graph))
+        if (!kvr_graphWork(graph))
+            std::abort();
     const auto end = std::chrono::steady_clock::now();
     const double measured = double(capture.count - counted);
     SMeasure result{std::chrono::duration<double, std::nano>(end - start).count() / measured,

@@ -3,6 +3,7 @@
 // connector's queue.
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "tlm_kvr.h"
@@ -44,6 +45,29 @@ inline int keepConnectorQueue(kvr_list& stored, kvr_connector connector) {
     stored = queue;
     kvr_listSetMaxEntryCount(stored, 1);
     return 1;
+}
+
+/// The on-connect function of a port whose node keeps its queue in the
+/// `Queue` member of the node's user data (`TData`): `keepConnectorQueue`.
+template <class TData, kvr_list TData::*Queue>
+int keepQueueOnConnect(kvr_port port, kvr_connector connector) {
+    auto* data = static_cast<TData*>(kvr_nodeGetUserData(kvr_portGetNode(port)));
+    return data ? keepConnectorQueue(data->*Queue, connector) : 0;
+}
+
+/// For work functions: runs `body` (true: the step succeeded). Nothing may
+/// cross the framework, so an exception fails the step with its text as the
+/// node's error.
+template <class F>
+int guardedWork(kvr_node node, F&& body) {
+    try {
+        return body() ? 1 : 0;
+    } catch (const std::exception& error) {
+        kvr_nodeSetError(node, error.what());
+    } catch (...) {
+        kvr_nodeSetError(node, "unknown error");
+    }
+    return 0;
 }
 
 /// A new list holding `format` when every entry could be set (`filled`),

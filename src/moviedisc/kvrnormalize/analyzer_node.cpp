@@ -93,7 +93,7 @@ kvr_id CAnalyzerNode::createNode(kvr_graph graph) {
     kvr_portSetUserData(port.get(), kept);
     kvr_portSetMinConnections(port.get(), 1);
     kvr_portSetMaxConnections(port.get(), 1);
-    kvr_portSetOnConnectFunc(port.get(), &connectInputEntry);
+    kvr_portSetOnConnectFunc(port.get(), &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::in>);
     kept->id = kvr_nodeGetID(node.get());
     return kept->id;
 }
@@ -105,20 +105,11 @@ void CAnalyzerNode::destroyNodeEntry(kvr_node node) {
     delete data;  // destroys the analysator
 }
 
-int CAnalyzerNode::connectInputEntry(kvr_port port, kvr_connector connector) {
-    auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(kvr_portGetNode(port)));
-    return data ? kvrhandle::keepConnectorQueue(data->in, connector) : 0;
-}
-
 int CAnalyzerNode::workEntry(kvr_node node) {
-    auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(node));
-    try {
-        return data->owner->work(node, *data) ? 1 : 0;
-    } catch (const std::exception& error) {
-        // Nothing may cross the framework: the failing step carries the reason.
-        kvr_nodeSetError(node, error.what());
-    }
-    return 0;
+    return kvrhandle::guardedWork(node, [node] {
+        auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(node));
+        return data->owner->work(node, *data);
+    });
 }
 
 bool CAnalyzerNode::work(kvr_node node, SNodeData& data) {

@@ -2,7 +2,6 @@
 // creation and the work step of the normaliser.
 #include "moviedisc/kvrnormalize/normalize_node.h"
 
-#include <exception>
 
 #include "kvrhandle/kvr_ref.h"
 #include "kvrhandle/plugin_parts.h"
@@ -83,8 +82,8 @@ kvr_id CNormalizeNode::createNode(kvr_graph graph) {
     kvr_nodeSetUserData(node.get(), data);
     kvr_nodeSetWorkFunc(node.get(), &workEntry);
     kvr_nodeSetDestroyFunc(node.get(), &destroyNodeEntry);
-    if (!addPort(node.get(), data, KVR_PORT_IN, m_inPortName, &connectInputEntry) ||
-        !addPort(node.get(), data, KVR_PORT_OUT, m_outPortName, &connectOutputEntry))
+    if (!addPort(node.get(), data, KVR_PORT_IN, m_inPortName, &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::in>) ||
+        !addPort(node.get(), data, KVR_PORT_OUT, m_outPortName, &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::out>))
         return 0;
     data->id = kvr_nodeGetID(node.get());
     return data->id;
@@ -99,25 +98,11 @@ void CNormalizeNode::destroyNodeEntry(kvr_node node) {
     delete data;
 }
 
-int CNormalizeNode::connectInputEntry(kvr_port port, kvr_connector connector) {
-    auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(kvr_portGetNode(port)));
-    return data ? kvrhandle::keepConnectorQueue(data->in, connector) : 0;
-}
-
-int CNormalizeNode::connectOutputEntry(kvr_port port, kvr_connector connector) {
-    auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(kvr_portGetNode(port)));
-    return data ? kvrhandle::keepConnectorQueue(data->out, connector) : 0;
-}
-
 int CNormalizeNode::workEntry(kvr_node node) {
-    auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(node));
-    try {
-        return data->owner->work(node, *data) ? 1 : 0;
-    } catch (const std::exception& error) {
-        // Nothing may cross the framework: the failing step carries the reason.
-        kvr_nodeSetError(node, error.what());
-    }
-    return 0;
+    return kvrhandle::guardedWork(node, [node] {
+        auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(node));
+        return data->owner->work(node, *data);
+    });
 }
 
 bool CNormalizeNode::work(kvr_node node, SNodeData& data) {

@@ -40,8 +40,6 @@ private:
     static void pluginDestroyedEntry(kvr_plugin plugin);
     static int workEntry(kvr_node node);
     static void destroyNodeEntry(kvr_node node);
-    static int connectInputEntry(kvr_port port, kvr_connector connector);
-    static int connectOutputEntry(kvr_port port, kvr_connector connector);
 
     kvr_id createNode(kvr_graph graph);
     bool addPort(kvr_node node, SNodeData* data, int direction, const std::string& name,

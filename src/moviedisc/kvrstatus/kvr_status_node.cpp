@@ -3,7 +3,6 @@
 #include "moviedisc/kvrstatus/kvr_status_node.h"
 
 #include <chrono>
-#include <exception>
 
 #include "kvrhandle/kvr_ref.h"
 #include "kvrhandle/plugin_parts.h"
@@ -92,8 +91,8 @@ kvr_id CKVRStatusNode::createNode(kvr_graph graph) {
     kvr_nodeSetUserData(node.get(), data);
     kvr_nodeSetWorkFunc(node.get(), &workEntry);
     kvr_nodeSetDestroyFunc(node.get(), &destroyNodeEntry);
-    if (!addPort(node.get(), KVR_PORT_OUT, m_outPortName, &connectOutputEntry, nullptr) ||
-        !addPort(node.get(), KVR_PORT_IN, m_inPortName, &connectInputEntry, &data->inPort))
+    if (!addPort(node.get(), KVR_PORT_OUT, m_outPortName, &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::out>, nullptr) ||
+        !addPort(node.get(), KVR_PORT_IN, m_inPortName, &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::in>, &data->inPort))
         return 0;
     data->id = kvr_nodeGetID(node.get());
     return data->id;
@@ -107,27 +106,11 @@ void CKVRStatusNode::destroyNodeEntry(kvr_node node) {
     delete data;
 }
 
-int CKVRStatusNode::connectInputEntry(kvr_port port, kvr_connector connector) {
-    auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(kvr_portGetNode(port)));
-    return data ? kvrhandle::keepConnectorQueue(data->in, connector) : 0;
-}
-
-int CKVRStatusNode::connectOutputEntry(kvr_port port, kvr_connector connector) {
-    auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(kvr_portGetNode(port)));
-    return data ? kvrhandle::keepConnectorQueue(data->out, connector) : 0;
-}
-
 int CKVRStatusNode::workEntry(kvr_node node) {
-    auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(node));
-    try {
-        return data->owner->work(node, *data) ? 1 : 0;
-    } catch (const std::exception& error) {
-        // Nothing may cross the framework: the failing step carries the reason.
-        kvr_nodeSetError(node, error.what());
-    } catch (...) {
-        kvr_nodeSetError(node, "the process listener raised an unknown error");
-    }
-    return 0;
+    return kvrhandle::guardedWork(node, [node] {
+        auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(node));
+        return data->owner->work(node, *data);
+    });
 }
 
 bool CKVRStatusNode::work(kvr_node node, SNodeData& data) {

@@ -1,6 +1,7 @@
 // moviedisc/kvrstatus/raw_picture.cpp: raw picture headers and lines.
 #include "moviedisc/kvrstatus/raw_picture.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "peru/i_in_stream.h"
@@ -39,6 +40,18 @@ SRawPictureSize readRawPictureSize(peru::IInStream* in, int64_t bytesPerPixelTim
         throw peru::CStreamError(text.toString(), in->getURI());
     }
     return size;
+}
+
+std::vector<uint8_t> readRawPixels(peru::IInStream* in, int32_t byteCount) {
+    constexpr int32_t kStep = 4 << 20;
+    std::vector<uint8_t> pixels;
+    while (int32_t(pixels.size()) < byteCount) {
+        const int32_t at = int32_t(pixels.size());
+        const int32_t count = std::min(kStep, byteCount - at);
+        pixels.resize(size_t(at) + size_t(count));
+        in->readFully(pixels.data() + at, count);
+    }
+    return pixels;
 }
 
 void writeRawPictureSize(peru::IOutStream* out, int32_t width, int32_t height) {

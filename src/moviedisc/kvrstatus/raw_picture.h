@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace peru {
 class IInStream;
@@ -26,6 +27,9 @@ struct SRawPictureSize {
 /// kMaxRawPictureBytes for `bytesPerPixelTimes2` / 2 bytes per pixel.
 /// Raises `peru::CStreamError` naming the size.
 SRawPictureSize readRawPictureSize(peru::IInStream* in, int64_t bytesPerPixelTimes2, bool evenSides);
+/// Reads `byteCount` bytes of pixels; the memory grows as the bytes arrive,
+/// so a header that promises more than comes costs no large allocation.
+std::vector<uint8_t> readRawPixels(peru::IInStream* in, int32_t byteCount);
 void writeRawPictureSize(peru::IOutStream* out, int32_t width, int32_t height);
 /// Writes `lineCount` lines of `lineBytes` bytes each, `lineDelta` apart.
 void writePackedLines(peru::IOutStream* out, const uint8_t* first, int32_t lineBytes,

@@ -27,10 +27,8 @@ void CRGBImage::readFrom(peru::IInStream* in) {
     const int32_t lineBytes = size.width * 4;
     // At most 256 MiB: the count fits the stream's 32-bit byte counts.
     const int32_t byteCount = lineBytes * size.height;
-    std::unique_ptr<uint8_t[]> pixels(new uint8_t[size_t(byteCount)]);
-    in->readFully(pixels.get(), byteCount);
-    m_owned = std::move(pixels);
-    m_pixels = m_owned.get();
+    m_owned = readRawPixels(in, byteCount);
+    m_pixels = m_owned.data();
     m_lineDelta = lineBytes;
     setSize(size.width, size.height);
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <vector>
 
 #include "moviedisc/kvrstatus/i_rgb_image.h"
 #include "moviedisc/kvrstatus/image.h"
@@ -29,7 +29,7 @@ public:
 private:
     uint8_t* m_pixels;
     int32_t m_lineDelta;
-    std::unique_ptr<uint8_t[]> m_owned;  // the pixels when read
+    std::vector<uint8_t> m_owned;  // the pixels when read
 };
 
 }  // namespace moviedisc::kvrstatus

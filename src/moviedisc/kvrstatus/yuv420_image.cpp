@@ -45,10 +45,8 @@ void CYUV420Image::readFrom(peru::IInStream* in) {
     const int32_t lumaBytes = size.width * size.height;
     const int32_t chromaBytes = lumaBytes / 4;
     const int32_t byteCount = lumaBytes + 2 * chromaBytes;
-    std::unique_ptr<uint8_t[]> planes(new uint8_t[size_t(byteCount)]);
-    in->readFully(planes.get(), byteCount);
-    m_owned = std::move(planes);
-    m_y = {m_owned.get(), size.width};
+    m_owned = readRawPixels(in, byteCount);
+    m_y = {m_owned.data(), size.width};
     m_u = {m_y.data + lumaBytes, size.width / 2};
     m_v = {m_u.data + chromaBytes, size.width / 2};
     setSize(size.width, size.height);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <vector>
 
 #include "moviedisc/kvrstatus/i_yuv420_image.h"
 #include "moviedisc/kvrstatus/image.h"
@@ -38,7 +38,7 @@ private:
     SPlane m_y;
     SPlane m_u;
     SPlane m_v;
-    std::unique_ptr<uint8_t[]> m_owned;  // the three planes when read
+    std::vector<uint8_t> m_owned;  // the three planes when read
 };
 
 }  // namespace moviedisc::kvrstatus

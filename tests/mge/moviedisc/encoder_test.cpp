@@ -13,6 +13,7 @@
 #include "mge/moviedisc/error.h"
 #include "mge/moviedisc/wmf_encoder.h"
 #include "moviedisc/support/graph_nodes.h"
+#include "platform/kvr/support/test_sources.h"
 #include "support/outside_tool.h"
 
 namespace {
@@ -108,7 +109,7 @@ TEST_F(EncoderTest, FfmpegEncoderStoppedAtTheFirstQuestionDoesNoWork) {
 
 TEST_F(EncoderTest, FinishedGraphCostsNoListenerCall) {
     kvr_graph graph = newGraph(0);
-    ASSERT_TRUE(nodetest::runToEnd(graph));
+    ASSERT_TRUE(kvrtest::runGraph(graph));
     peru::P<CFfmpegEncoder> encoder = peru::newObject<CFfmpegEncoder>();
     encoder->addGraph(graph);
     kvr_release(graph);

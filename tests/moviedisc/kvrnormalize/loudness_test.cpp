@@ -15,6 +15,7 @@
 #include "moviedisc/kvrnormalize/normalize_node.h"
 #include "moviedisc/kvrstatus/kvr_status_node_audio.h"
 #include "moviedisc/support/graph_nodes.h"
+#include "platform/kvr/support/test_sources.h"
 #include "support/outside_tool.h"
 #include "support/temp_folder.h"
 
@@ -93,7 +94,7 @@ TEST_F(LoudnessTest, MainGraphComesOutAtMinus18Lufs) {
     ASSERT_TRUE(nodetest::connect(analysis, soundChain(analysis, "kvrstatus.0", 44100),
                                   nodetest::createAndFindPort(analysis, "kvrnormalizeranalyzer.0",
                                                               "kvrnormalizeranalyzer.0.in")));
-    ASSERT_TRUE(nodetest::runToEnd(analysis)) << nodetest::logText(m_context);
+    ASSERT_TRUE(kvrtest::runGraph(analysis)) << kvrtest::logText(m_context);
 
     peru::P<CNormalizeNode> normalizer =
         peru::newObject<CNormalizeNode>(m_context, analyzer.get(), "kvrnormalizer.0", kRate, 2, 2);
@@ -105,7 +106,7 @@ TEST_F(LoudnessTest, MainGraphComesOutAtMinus18Lufs) {
                                                               &normalizerId)));
     ASSERT_TRUE(nodetest::connect(main, kvr_graphFindNodePort(main, normalizerId, "kvrnormalizer.0.out"),
                                   nodetest::createAndFindPort(main, "sink", "sink.in")));
-    ASSERT_TRUE(nodetest::runToEnd(main)) << nodetest::logText(m_context);
+    ASSERT_TRUE(kvrtest::runGraph(main)) << kvrtest::logText(m_context);
 
     ASSERT_TRUE(m_capture.endOfStream);
     EXPECT_NEAR(-18.0, integratedLoudness(m_capture.bytes), 0.5);

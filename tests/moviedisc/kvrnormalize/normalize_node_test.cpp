@@ -12,6 +12,7 @@
 #include "moviedisc/kvrnormalize/analyzer_node.h"
 #include "moviedisc/kvrnormalize/pcm_gain.h"
 #include "moviedisc/support/graph_nodes.h"
+#include "platform/kvr/support/test_sources.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
         ASSERT_TRUE(nodetest::connect(
             m_analysis, nodetest::createAndFindPort(m_analysis, "loud", "loud.out"),
             nodetest::createAndFindPort(m_analysis, "kvrnormalizeranalyzer.0", "kvrnormalizeranalyzer.0.in")));
-        ASSERT_TRUE(nodetest::runToEnd(m_analysis)) << nodetest::logText(m_context);
+        ASSERT_TRUE(kvrtest::runGraph(m_analysis)) << kvrtest::logText(m_context);
     }
 
     kvr_context m_context = nullptr;
@@ -81,13 +82,13 @@ TEST_F(CNormalizeNodeTest, TakesTheGainOnceAtTheFirstBlock) {
     // The analyser has not ended yet: gain factor 1.0, which the formula reads
     // as half.
     while (m_capture.count == 0)
-        ASSERT_TRUE(kvr_graphWork(m_graph)) << nodetest::logText(m_context);
+        ASSERT_TRUE(kvr_graphWork(m_graph)) << kvrtest::logText(m_context);
     // A loud analysis afterwards changes the factor, not the normaliser.
     for (int i = 0; i < 20; ++i)
         m_loud.add(nodetest::newSoundBlock(m_context, std::vector<int16_t>(8820, 20000), 44100, 2, i * 0.1));
     runAnalysis();
     EXPECT_NE(1.0, m_analyzer->getGainFactor());
-    ASSERT_TRUE(nodetest::runToEnd(m_graph)) << nodetest::logText(m_context);
+    ASSERT_TRUE(kvrtest::runGraph(m_graph)) << kvrtest::logText(m_context);
     EXPECT_EQ((std::vector<int16_t>{500, -500, 1500, -1500, 500, -500, 1500, -1500}), samplesOf(m_capture.bytes));
     // Copies of the blocks, not the blocks themselves.
     ASSERT_EQ(3u, m_capture.tables.size());
@@ -101,7 +102,7 @@ TEST_F(CNormalizeNodeTest, TakesTheGainOnceAtTheFirstBlock) {
 
 TEST_F(CNormalizeNodeTest, EndOfStreamAloneIsPassedUnchangedAndFinishes) {
     buildMain();
-    ASSERT_TRUE(nodetest::runToEnd(m_graph)) << nodetest::logText(m_context);
+    ASSERT_TRUE(kvrtest::runGraph(m_graph)) << kvrtest::logText(m_context);
     ASSERT_EQ(1u, m_capture.tables.size());
     EXPECT_EQ(1, kvr_tableGetInt(m_capture.tables[0], "endofstream", 0));
     EXPECT_FALSE(kvr_tableHas(m_capture.tables[0], "data"));
@@ -128,8 +129,8 @@ TEST_F(CNormalizeNodeTest, AnalysisOfAQuietToneRaisesItToTheReference) {
 TEST_F(CNormalizeNodeTest, SampleWidthOtherThanOneOrTwoFailsTheStep) {
     m_script.add(nodetest::newSoundBlock(m_context, {1, 2, 3}, 44100, 2, 0.0));
     buildMain(3);
-    EXPECT_FALSE(nodetest::runToEnd(m_graph));
-    const std::string log = nodetest::logText(m_context);
+    EXPECT_FALSE(kvrtest::runGraph(m_graph));
+    const std::string log = kvrtest::logText(m_context);
     EXPECT_NE(std::string::npos, log.find("kvrnormalizer.0")) << log;
     EXPECT_NE(std::string::npos, log.find("unsupported sample width of 3 bytes")) << log;
 }

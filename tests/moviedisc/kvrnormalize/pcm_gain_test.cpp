@@ -32,24 +32,24 @@ TEST(PcmGainTest, MultipliersFollowTheFixedFormula) {
 }
 
 TEST(PcmGainTest, ScalesWholeSamplesAndSaturates) {
-    const std::vector<int16_t> samples = {1000, -1000, 30000, -30000, 3};
-    std::vector<uint8_t> in(samples.size() * 2 - 1);  // 9 bytes: four samples and one byte
+    const std::vector<int16_t> samples = {1000, -30000, 30000, 3};
+    std::vector<uint8_t> in(samples.size() * 2 - 1);  // 7 bytes: three samples and one byte
     std::memcpy(in.data(), samples.data(), in.size());
     struct Case {
         int64_t multiplier;
-        std::vector<int16_t> expected;  // the four whole samples
+        std::vector<int16_t> expected;  // the three whole samples
     };
     const Case cases[] = {
-        {32768, {500, -500, 15000, -15000}},           // gain 1.0 of the formula halves
-        {65536, {1000, -1000, 30000, -30000}},         // unity
-        {131072, {2000, -2000, 32767, -32768}},        // saturates instead of wrapping
-        {-65536, {-1000, 1000, -30000, 30000}},
+        {32768, {500, -15000, 15000}},    // gain 1.0 of the formula halves
+        {65536, {1000, -30000, 30000}},   // unity
+        {131072, {2000, -32768, 32767}},  // saturates instead of wrapping
+        {-65536, {-1000, 30000, -30000}},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> out(in.size(), 0xAA);
         scalePcm16(in.data(), out.data(), in.size(), c.multiplier);
-        std::vector<int16_t> got(4);
-        std::memcpy(got.data(), out.data(), 8);
+        std::vector<int16_t> got(3);
+        std::memcpy(got.data(), out.data(), 6);
         EXPECT_EQ(c.expected, got) << c.multiplier;
         EXPECT_EQ(in.back(), out.back()) << "the odd byte stays";
     }

@@ -11,6 +11,7 @@
 #include "moviedisc/kvrstatus/kvr_status_node_audio.h"
 #include "moviedisc/kvrstatus/kvr_status_node_rgb.h"
 #include "moviedisc/support/graph_nodes.h"
+#include "platform/kvr/support/test_sources.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ protected:
 TEST_F(CKVRStatusNodeTest, PassesFramesUnchangedAndUncopiedWithTheirTimes) {
     addFrames(3, 8, 6);
     buildRGB();
-    ASSERT_TRUE(nodetest::runToEnd(m_graph)) << nodetest::logText(m_context);
+    ASSERT_TRUE(kvrtest::runGraph(m_graph)) << kvrtest::logText(m_context);
 
     // The same tables, with the same blocks, then the end of the stream.
     ASSERT_EQ(4u, m_capture.tables.size());
@@ -149,7 +150,7 @@ TEST_F(CKVRStatusNodeTest, FrameWithoutDataOrTimeGivesTimeZeroAndNoPicture) {
     kvr_tableSetInt(frame, "height", 6);
     m_script.add(frame);
     buildRGB();
-    ASSERT_TRUE(nodetest::runToEnd(m_graph)) << nodetest::logText(m_context);
+    ASSERT_TRUE(kvrtest::runGraph(m_graph)) << kvrtest::logText(m_context);
     EXPECT_EQ(std::vector<double>{0.0}, m_listener->times);
     EXPECT_TRUE(m_listener->pictures.empty());
     EXPECT_EQ(2u, m_capture.tables.size());
@@ -168,7 +169,7 @@ TEST_F(CKVRStatusNodeTest, PicturesComeAtMostFourASecondUpTo700LinesAndOneAbove)
         startOver();
         addFrames(50, 4, c.height);
         buildRGB(40, c.height == 576 ? "kvrstatus.0" : "kvrstatus.1");
-        ASSERT_TRUE(nodetest::runToEnd(m_graph)) << nodetest::logText(m_context);
+        ASSERT_TRUE(kvrtest::runGraph(m_graph)) << kvrtest::logText(m_context);
         EXPECT_EQ(50u, m_listener->times.size());
         ASSERT_EQ(c.pictureTimes.size(), m_listener->pictureTimes.size()) << c.height;
         for (size_t i = 0; i < c.pictureTimes.size(); ++i)
@@ -201,7 +202,7 @@ TEST_F(CKVRStatusNodeTest, FramesThatCannotHoldTheirPictureGiveNone) {
     kvr_tableRemove(sizeless, "height");
     m_script.add(sizeless);
     buildRGB(1000);  // every frame may give a picture
-    ASSERT_TRUE(nodetest::runToEnd(m_graph)) << nodetest::logText(m_context);
+    ASSERT_TRUE(kvrtest::runGraph(m_graph)) << kvrtest::logText(m_context);
     EXPECT_EQ(std::size(cases) + 1, m_listener->times.size());
     ASSERT_EQ(3u, m_listener->pictures.size());
     EXPECT_EQ(-32, m_listener->pictures[1].lineDelta);
@@ -212,9 +213,9 @@ TEST_F(CKVRStatusNodeTest, AbortFailsTheWorkStep) {
     addFrames(5, 8, 6);
     m_listener->abortAfter = 2;
     buildRGB();
-    EXPECT_FALSE(nodetest::runToEnd(m_graph));
+    EXPECT_FALSE(kvrtest::runGraph(m_graph));
     EXPECT_EQ(2u, m_listener->times.size());
-    EXPECT_NE(std::string::npos, nodetest::logText(m_context).find("kvrstatus.0")) << nodetest::logText(m_context);
+    EXPECT_NE(std::string::npos, kvrtest::logText(m_context).find("kvrstatus.0")) << kvrtest::logText(m_context);
 }
 
 TEST_F(CKVRStatusNodeTest, SoundNodeAsksForItsFormatAndReportsTimesOnly) {
@@ -230,7 +231,7 @@ TEST_F(CKVRStatusNodeTest, SoundNodeAsksForItsFormatAndReportsTimesOnly) {
     EXPECT_EQ(16, kvr_tableGetInt(format, "pcm.bitspervalue", 0));
     EXPECT_EQ(1, kvr_tableGetInt(format, "pcm.signed", 0));
 
-    ASSERT_TRUE(nodetest::runToEnd(m_graph)) << nodetest::logText(m_context);
+    ASSERT_TRUE(kvrtest::runGraph(m_graph)) << kvrtest::logText(m_context);
     EXPECT_EQ((std::vector<double>{0.0, 0.5, 1.0}), m_listener->times);
     EXPECT_TRUE(m_listener->pictures.empty());
     EXPECT_EQ(3u * 400u, m_capture.bytes.size());

@@ -2,6 +2,7 @@
 // sink over the framework's C interface.
 #include "moviedisc/support/graph_nodes.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "kvrhandle/kvr_ref.h"
@@ -252,21 +253,6 @@ kvr_id createAndFindPort(kvr_graph graph, const std::string& type, const std::st
 
 bool connect(kvr_graph graph, kvr_id out, kvr_id in) {
     return out && in && kvr_graphCreateConnection(graph, out, in);
-}
-
-bool runToEnd(kvr_graph graph, int maxSteps) {
-    for (int step = 0; step < maxSteps; ++step) {
-        if (kvr_graphGetFinishedForNow(graph))
-            return true;
-        if (!kvr_graphWork(graph))
-            return false;
-    }
-    return kvr_graphGetFinishedForNow(graph) != 0;
-}
-
-std::string logText(kvr_context context) {
-    kvrhandle::CKvrRef<kvr_log> log = kvrhandle::CKvrRef<kvr_log>::adopt(kvr_getLog(context));
-    return log ? kvrhandle::takeText(kvr_logGetText(log.get())) : std::string();
 }
 
 }  // namespace nodetest

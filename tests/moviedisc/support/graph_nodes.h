@@ -1,6 +1,7 @@
 // moviedisc/support/graph_nodes.h: test nodes over the framework's C
 // interface for graphs built by hand around the system's own nodes: a source
-// that sends prepared tables, and a sink that keeps what arrives.
+// that sends prepared tables, and a sink that keeps what arrives. Running a
+// graph and reading the log: platform/kvr/support/test_sources.h.
 #pragma once
 
 #include <cstdint>
@@ -76,10 +77,5 @@ kvr_id createAndFindPort(kvr_graph graph, const std::string& type, const std::st
                          kvr_id* node = nullptr);
 /// Connects an output port to an input port of nodes created by type name.
 bool connect(kvr_graph graph, kvr_id out, kvr_id in);
-/// Runs the graph until it is finished: false when a step failed or after
-/// `maxSteps`.
-bool runToEnd(kvr_graph graph, int maxSteps = 1000000);
-/// The context's log text.
-std::string logText(kvr_context context);
 
 }  // namespace nodetest
