@@ -70,6 +70,25 @@ int guardedWork(kvr_node node, F&& body) {
     return 0;
 }
 
+/// The work function of a node whose user data (`TData`) has
+/// `bool work(kvr_node)`, guarded as `guardedWork`.
+template <class TData>
+int workOfNodeData(kvr_node node) {
+    return guardedWork(node, [node] { return static_cast<TData*>(kvr_nodeGetUserData(node))->work(node); });
+}
+
+/// The destroy function of a node whose user data is a `TData` made with new.
+template <class TData>
+void deleteNodeData(kvr_node node) {
+    delete static_cast<TData*>(kvr_nodeGetUserData(node));
+}
+
+/// The destroy function of a plug-in whose owner needs no notice: the owner
+/// is forgotten, so no node is made for it any more.
+inline void forgetPluginOwner(kvr_plugin plugin) {
+    kvr_pluginSetUserData(plugin, nullptr);
+}
+
 /// A new list holding `format` when every entry could be set (`filled`),
 /// else an empty one.
 inline kvr_list newFormatList(kvr_context context, kvr_table format, bool filled) {

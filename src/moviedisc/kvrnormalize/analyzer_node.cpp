@@ -36,6 +36,15 @@ bool fillFormat(kvr_table format) {
 
 /// What the analyser keeps per node made in a graph; freed with the node.
 struct CAnalyzerNode::SNodeData {
+    SNodeData(CAnalyzerNode* owner, std::unique_ptr<sonutilhandler::CNormalizeAnalysator> analysator)
+        : owner(owner), analysator(std::move(analysator)) {}
+    /// Releases the queue; the member then destroys the analysator.
+    ~SNodeData() {
+        if (in)
+            kvr_release(in);
+    }
+    bool work(kvr_node node) { return owner->work(node, *this); }
+
     CAnalyzerNode* owner;
     std::unique_ptr<sonutilhandler::CNormalizeAnalysator> analysator;
     kvr_id id = 0;
@@ -47,7 +56,7 @@ CAnalyzerNode::CAnalyzerNode(kvr_context context, const std::string& name)
     : m_context(context), m_name(name), m_inPortName(name + ".in") {
     // The library first: when it is missing nothing is registered.
     m_sonutil = peru::newObject<sonutilhandler::CSonutilHandler>();
-    m_plugin = kvrhandle::registerPlugin(context, name, this, &createNodeEntry, &pluginDestroyedEntry);
+    m_plugin = kvrhandle::registerPlugin(context, name, this, &createNodeEntry, &kvrhandle::forgetPluginOwner);
     CKvrRef<kvr_table> format = CKvrRef<kvr_table>::adopt(kvr_newTable(context));
     m_formats = kvrhandle::newFormatList(context, format.get(), format && fillFormat(format.get()));
 }
@@ -70,21 +79,17 @@ kvr_id CAnalyzerNode::createNodeEntry(kvr_plugin plugin, kvr_graph graph) {
     return 0;
 }
 
-void CAnalyzerNode::pluginDestroyedEntry(kvr_plugin plugin) {
-    kvr_pluginSetUserData(plugin, nullptr);
-}
-
 kvr_id CAnalyzerNode::createNode(kvr_graph graph) {
     CKvrRef<kvr_node> node = CKvrRef<kvr_node>::adopt(kvr_graphAddNewNode(graph, m_name.c_str()));
     if (!node)
         return 0;
-    auto data = std::make_unique<SNodeData>(SNodeData{this, m_sonutil->createNormalizeAnalysator()});
+    auto data = std::make_unique<SNodeData>(this, m_sonutil->createNormalizeAnalysator());
     if (data->analysator->initialize(kChannels, kBytesPerSample, kSampleRate) != 0)
         return 0;
     SNodeData* kept = data.release();
     kvr_nodeSetUserData(node.get(), kept);
-    kvr_nodeSetWorkFunc(node.get(), &workEntry);
-    kvr_nodeSetDestroyFunc(node.get(), &destroyNodeEntry);
+    kvr_nodeSetWorkFunc(node.get(), &kvrhandle::workOfNodeData<SNodeData>);
+    kvr_nodeSetDestroyFunc(node.get(), &kvrhandle::deleteNodeData<SNodeData>);
     CKvrRef<kvr_port> port =
         CKvrRef<kvr_port>::adopt(kvr_nodeAddNewPort(node.get(), KVR_PORT_IN, m_inPortName.c_str()));
     if (!port)
@@ -96,20 +101,6 @@ kvr_id CAnalyzerNode::createNode(kvr_graph graph) {
     kvr_portSetOnConnectFunc(port.get(), &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::in>);
     kept->id = kvr_nodeGetID(node.get());
     return kept->id;
-}
-
-void CAnalyzerNode::destroyNodeEntry(kvr_node node) {
-    auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(node));
-    if (data->in)
-        kvr_release(data->in);
-    delete data;  // destroys the analysator
-}
-
-int CAnalyzerNode::workEntry(kvr_node node) {
-    return kvrhandle::guardedWork(node, [node] {
-        auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(node));
-        return data->owner->work(node, *data);
-    });
 }
 
 bool CAnalyzerNode::work(kvr_node node, SNodeData& data) {

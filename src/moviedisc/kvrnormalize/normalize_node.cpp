@@ -13,6 +13,15 @@ using kvrhandle::CKvrRef;
 
 /// What the normaliser keeps per node made in a graph; freed with the node.
 struct CNormalizeNode::SNodeData {
+    explicit SNodeData(CNormalizeNode* owner) : owner(owner) {}
+    ~SNodeData() {
+        if (in)
+            kvr_release(in);
+        if (out)
+            kvr_release(out);
+    }
+    bool work(kvr_node node) { return owner->work(node, *this); }
+
     CNormalizeNode* owner;
     kvr_id id = 0;
     kvr_list in = nullptr;
@@ -78,31 +87,15 @@ kvr_id CNormalizeNode::createNode(kvr_graph graph) {
     CKvrRef<kvr_node> node = CKvrRef<kvr_node>::adopt(kvr_graphAddNewNode(graph, m_name.c_str()));
     if (!node)
         return 0;
-    auto* data = new SNodeData{this};
+    auto* data = new SNodeData(this);
     kvr_nodeSetUserData(node.get(), data);
-    kvr_nodeSetWorkFunc(node.get(), &workEntry);
-    kvr_nodeSetDestroyFunc(node.get(), &destroyNodeEntry);
+    kvr_nodeSetWorkFunc(node.get(), &kvrhandle::workOfNodeData<SNodeData>);
+    kvr_nodeSetDestroyFunc(node.get(), &kvrhandle::deleteNodeData<SNodeData>);
     if (!addPort(node.get(), data, KVR_PORT_IN, m_inPortName, &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::in>) ||
         !addPort(node.get(), data, KVR_PORT_OUT, m_outPortName, &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::out>))
         return 0;
     data->id = kvr_nodeGetID(node.get());
     return data->id;
-}
-
-void CNormalizeNode::destroyNodeEntry(kvr_node node) {
-    auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(node));
-    if (data->in)
-        kvr_release(data->in);
-    if (data->out)
-        kvr_release(data->out);
-    delete data;
-}
-
-int CNormalizeNode::workEntry(kvr_node node) {
-    return kvrhandle::guardedWork(node, [node] {
-        auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(node));
-        return data->owner->work(node, *data);
-    });
 }
 
 bool CNormalizeNode::work(kvr_node node, SNodeData& data) {

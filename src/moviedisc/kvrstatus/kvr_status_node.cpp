@@ -13,6 +13,14 @@ using kvrhandle::CKvrRef;
 
 /// What the node keeps per node made in a graph; freed with the node.
 struct CKVRStatusNode::SNodeData {
+    explicit SNodeData(CKVRStatusNode* owner) : owner(owner) {}
+    ~SNodeData() {
+        kvr_release(inPort);
+        kvr_release(in);
+        kvr_release(out);
+    }
+    bool work(kvr_node node) { return owner->work(node, *this); }
+
     CKVRStatusNode* owner;
     kvr_list in = nullptr;
     kvr_list out = nullptr;
@@ -39,7 +47,7 @@ CKVRStatusNode::CKVRStatusNode(kvr_context context, const std::string& name)
       m_inPortName(name + ".in"),
       m_outPortName(name + ".out"),
       m_plugin(kvrhandle::registerPlugin(context, name, this, &createNodeEntry,
-                                         &pluginDestroyedEntry)),
+                                         &kvrhandle::forgetPluginOwner)),
       m_formats(kvr_newList(context)),
       m_ticks(&monotonicMilliseconds) {}
 
@@ -63,10 +71,6 @@ kvr_id CKVRStatusNode::createNodeEntry(kvr_plugin plugin, kvr_graph graph) {
     return owner ? owner->createNode(graph) : 0;
 }
 
-void CKVRStatusNode::pluginDestroyedEntry(kvr_plugin plugin) {
-    kvr_pluginSetUserData(plugin, nullptr);
-}
-
 bool CKVRStatusNode::addPort(kvr_node node, int direction, const std::string& name,
                              kvr_port_connect_func onConnect, kvr_port* kept) {
     kvr_port port = kvr_nodeAddNewPort(node, direction, name.c_str());
@@ -87,30 +91,15 @@ kvr_id CKVRStatusNode::createNode(kvr_graph graph) {
     CKvrRef<kvr_node> node = CKvrRef<kvr_node>::adopt(kvr_graphAddNewNode(graph, m_name.c_str()));
     if (!node)
         return 0;
-    auto* data = new SNodeData{this};
+    auto* data = new SNodeData(this);
     kvr_nodeSetUserData(node.get(), data);
-    kvr_nodeSetWorkFunc(node.get(), &workEntry);
-    kvr_nodeSetDestroyFunc(node.get(), &destroyNodeEntry);
+    kvr_nodeSetWorkFunc(node.get(), &kvrhandle::workOfNodeData<SNodeData>);
+    kvr_nodeSetDestroyFunc(node.get(), &kvrhandle::deleteNodeData<SNodeData>);
     if (!addPort(node.get(), KVR_PORT_OUT, m_outPortName, &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::out>, nullptr) ||
         !addPort(node.get(), KVR_PORT_IN, m_inPortName, &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::in>, &data->inPort))
         return 0;
     data->id = kvr_nodeGetID(node.get());
     return data->id;
-}
-
-void CKVRStatusNode::destroyNodeEntry(kvr_node node) {
-    auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(node));
-    kvr_release(data->inPort);
-    kvr_release(data->in);
-    kvr_release(data->out);
-    delete data;
-}
-
-int CKVRStatusNode::workEntry(kvr_node node) {
-    return kvrhandle::guardedWork(node, [node] {
-        auto* data = static_cast<SNodeData*>(kvr_nodeGetUserData(node));
-        return data->owner->work(node, *data);
-    });
 }
 
 bool CKVRStatusNode::work(kvr_node node, SNodeData& data) {

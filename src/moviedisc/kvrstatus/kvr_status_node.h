@@ -60,9 +60,6 @@ private:
     struct SNodeData;
 
     static kvr_id createNodeEntry(kvr_plugin plugin, kvr_graph graph);
-    static void pluginDestroyedEntry(kvr_plugin plugin);
-    static int workEntry(kvr_node node);
-    static void destroyNodeEntry(kvr_node node);
 
     kvr_id createNode(kvr_graph graph);
     bool work(kvr_node node, SNodeData& data);
