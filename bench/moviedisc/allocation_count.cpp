@@ -18,18 +18,12 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
+void operator delete(void* p) noexcept { std::free(p); }
 
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace nodebench {
 
-int64_t allocationCount() {
-    return g_allocations.load(std::memory_order_relaxed);
-}
+int64_t allocationCount() { return g_allocations.load(std::memory_order_relaxed); }
 
 }  // namespace nodebench

@@ -39,14 +39,16 @@ const std::vector<int16_t>& toneSamples() {
 
 /// Seconds ffmpeg reports ("rtime") for scaling the samples by 2.
 double ffmpegVolumeSeconds() {
-    const std::string path = (std::filesystem::temp_directory_path() / "moviedisc_bench_tone.raw").string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "moviedisc_bench_tone.raw").string();
     {
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(toneSamples().data()),
                   std::streamsize(toneSamples().size() * 2));
     }
-    const std::string command = "ffmpeg -nostdin -hide_banner -benchmark -f s16le -ar 48000 -ac 2 -i '" + path +
-                                "' -af volume=2.0 -f s16le -y /dev/null 2>&1";
+    const std::string command =
+        "ffmpeg -nostdin -hide_banner -benchmark -f s16le -ar 48000 -ac 2 -i '" + path +
+        "' -af volume=2.0 -f s16le -y /dev/null 2>&1";
     std::string output;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -57,7 +59,8 @@ double ffmpegVolumeSeconds() {
     }
     std::filesystem::remove(path);
     std::smatch match;
-    return std::regex_search(output, match, std::regex(R"(rtime=([0-9.]+)s)")) ? std::stod(match[1]) : 0.0;
+    return std::regex_search(output, match, std::regex(R"(rtime=([0-9.]+)s)")) ? std::stod(match[1])
+                                                                               : 0.0;
 }
 
 void BM_NormalizerAgainstFfmpegVolume(benchmark::State& state) {
@@ -74,7 +77,8 @@ void BM_NormalizerAgainstFfmpegVolume(benchmark::State& state) {
         for (size_t at = 0; at + out.size() <= samples.size() * 2; at += out.size())
             scalePcm16(in + at, out.data(), out.size(), pcm16Multiplier(1.5));
         benchmark::DoNotOptimize(out.data());
-        scaleSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        scaleSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
         // The node in a graph: source -> normaliser -> sink.
         kvr_context context = nullptr;
@@ -86,7 +90,9 @@ void BM_NormalizerAgainstFfmpegVolume(benchmark::State& state) {
         const size_t blockValues = size_t(kBlockFrames) * 2;
         for (size_t at = 0; at + blockValues <= samples.size(); at += blockValues)
             script.add(nodetest::newSoundBlock(
-                context, std::vector<int16_t>(samples.begin() + long(at), samples.begin() + long(at + blockValues)),
+                context,
+                std::vector<int16_t>(samples.begin() + long(at),
+                                     samples.begin() + long(at + blockValues)),
                 kRate, 2, double(at / 2) / kRate));
         nodetest::registerScriptedSource(context, "source", &script);
         nodetest::registerCapture(context, "sink", &capture);
@@ -95,15 +101,17 @@ void BM_NormalizerAgainstFfmpegVolume(benchmark::State& state) {
                 peru::newObject<CNormalizeNode>(context, nullptr, "kvrnormalizer.0", kRate, 2, 2);
             kvr_graph graph = kvr_newGraph(context, 0);
             kvr_id node = 0;
-            nodetest::connect(graph, nodetest::createAndFindPort(graph, "source", "source.out"),
-                              nodetest::createAndFindPort(graph, "kvrnormalizer.0", "kvrnormalizer.0.in", &node));
+            nodetest::connect(
+                graph, nodetest::createAndFindPort(graph, "source", "source.out"),
+                nodetest::createAndFindPort(graph, "kvrnormalizer.0", "kvrnormalizer.0.in", &node));
             nodetest::connect(graph, kvr_graphFindNodePort(graph, node, "kvrnormalizer.0.out"),
                               nodetest::createAndFindPort(graph, "sink", "sink.in"));
             start = std::chrono::steady_clock::now();
             while (!kvr_graphGetFinishedForNow(graph))
                 if (!kvr_graphWork(graph))
                     std::abort();
-            graphSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            graphSeconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             kvr_release(graph);
         }
         kvr_destroy(context);

@@ -20,7 +20,9 @@ using moviedisc::kvrstatus::CKVRStatusNodeRGB;
 class CQuietListener : public peru::CObject, public virtual moviedisc::kvrstatus::IProcessListener {
 public:
     void onProgressTimestamp(kvr_node_s*, double time) override { benchmark::DoNotOptimize(time); }
-    void onProgressPicture(moviedisc::kvrstatus::IImage* image) override { benchmark::DoNotOptimize(image); }
+    void onProgressPicture(moviedisc::kvrstatus::IImage* image) override {
+        benchmark::DoNotOptimize(image);
+    }
     bool isAborted() override { return false; }
 };
 
@@ -52,12 +54,15 @@ SMeasure runGraph(int64_t frames, bool withStatus) {
     kvr_id upstream = nodetest::createAndFindPort(graph, "source", "source.out");
     if (withStatus) {
         kvr_id node = 0;
-        nodetest::connect(graph, upstream, nodetest::createAndFindPort(graph, "kvrstatus.0", "kvrstatus.0.in", &node));
+        nodetest::connect(
+            graph, upstream,
+            nodetest::createAndFindPort(graph, "kvrstatus.0", "kvrstatus.0.in", &node));
         upstream = kvr_graphFindNodePort(graph, node, "kvrstatus.0.out");
     }
     kvr_id converter = 0;
     nodetest::connect(graph, upstream,
-                      nodetest::createAndFindPort(graph, "ffmpeg05.imageconverter", "ffmpeg05.imageconvert.in", &converter));
+                      nodetest::createAndFindPort(graph, "ffmpeg05.imageconverter",
+                                                  "ffmpeg05.imageconvert.in", &converter));
     nodetest::connect(graph, kvr_graphFindNodePort(graph, converter, "ffmpeg05.imageconvert.out"),
                       nodetest::createAndFindPort(graph, "sink", "sink.in"));
     // The first frames set up the converter; measure the steady state.
@@ -116,8 +121,10 @@ void BM_StatusNodeIn1080pGraph(benchmark::State& state) {
     }
     state.counters["ns_per_frame_without"] = without.nanosecondsPerFrame;
     state.counters["ns_per_frame_with"] = with.nanosecondsPerFrame;
-    state.counters["time_ratio_with_to_without"] = with.nanosecondsPerFrame / without.nanosecondsPerFrame;
-    state.counters["status_node_allocs_per_frame"] = with.allocationsPerFrame - without.allocationsPerFrame;
+    state.counters["time_ratio_with_to_without"] =
+        with.nanosecondsPerFrame / without.nanosecondsPerFrame;
+    state.counters["status_node_allocs_per_frame"] =
+        with.allocationsPerFrame - without.allocationsPerFrame;
     state.counters["framework_allocs_per_time_lookup"] = allocationsPerTimeLookup();
 }
 BENCHMARK(BM_StatusNodeIn1080pGraph)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);

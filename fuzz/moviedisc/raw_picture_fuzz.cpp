@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         peru::P<peru::CMemoryBlock> block = peru::makeMemoryBlock(static_cast<int32_t>(size - 1));
         std::memcpy(block->getData(), data + 1, size - 1);
-        peru::P<peru::CMemoryIOStream> in = peru::newObject<peru::CMemoryIOStream>(block.get(), nullptr);
+        peru::P<peru::CMemoryIOStream> in =
+            peru::newObject<peru::CMemoryIOStream>(block.get(), nullptr);
         peru::P<IImage> image;
         if (data[0] & 1)
             image = peru::newObject<CYUV420Image>();

@@ -14,8 +14,7 @@ namespace kvrhandle {
 /// call that hands over a reference (new..., find..., ...ToXMLString,
 /// listRemoveFirst, ...GetQueue) with `adopt`, or from a borrowed handle with
 /// `share`. Confined to the thread that uses the handle's context.
-template <class H>
-class CKvrRef {
+template <class H> class CKvrRef {
 public:
     CKvrRef() = default;
     CKvrRef(const CKvrRef& other) : m_handle(other.m_handle) {

@@ -58,8 +58,7 @@ int keepQueueOnConnect(kvr_port port, kvr_connector connector) {
 /// For work functions: runs `body` (true: the step succeeded). Nothing may
 /// cross the framework, so an exception fails the step with its text as the
 /// node's error.
-template <class F>
-int guardedWork(kvr_node node, F&& body) {
+template <class F> int guardedWork(kvr_node node, F&& body) {
     try {
         return body() ? 1 : 0;
     } catch (const std::exception& error) {
@@ -72,22 +71,19 @@ int guardedWork(kvr_node node, F&& body) {
 
 /// The work function of a node whose user data (`TData`) has
 /// `bool work(kvr_node)`, guarded as `guardedWork`.
-template <class TData>
-int workOfNodeData(kvr_node node) {
-    return guardedWork(node, [node] { return static_cast<TData*>(kvr_nodeGetUserData(node))->work(node); });
+template <class TData> int workOfNodeData(kvr_node node) {
+    return guardedWork(
+        node, [node] { return static_cast<TData*>(kvr_nodeGetUserData(node))->work(node); });
 }
 
 /// The destroy function of a node whose user data is a `TData` made with new.
-template <class TData>
-void deleteNodeData(kvr_node node) {
+template <class TData> void deleteNodeData(kvr_node node) {
     delete static_cast<TData*>(kvr_nodeGetUserData(node));
 }
 
 /// The destroy function of a plug-in whose owner needs no notice: the owner
 /// is forgotten, so no node is made for it any more.
-inline void forgetPluginOwner(kvr_plugin plugin) {
-    kvr_pluginSetUserData(plugin, nullptr);
-}
+inline void forgetPluginOwner(kvr_plugin plugin) { kvr_pluginSetUserData(plugin, nullptr); }
 
 /// A new list holding `format` when every entry could be set (`filled`),
 /// else an empty one.

@@ -1,8 +1,8 @@
 // mge/i_encoder.h: the object that runs the production graphs of one build.
 #pragma once
 
-#include "peru/i_base.h"
 #include "mge_export.h"
+#include "peru/i_base.h"
 
 namespace mge {
 

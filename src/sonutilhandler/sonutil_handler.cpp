@@ -45,8 +45,8 @@ void* CSonutilHandler::getFunction(const char* name) {
 }
 
 std::unique_ptr<CNormalizeAnalysator> CSonutilHandler::createNormalizeAnalysator() {
-    auto create = reinterpret_cast<sonutil_analysator* (*)()>(
-        getFunction("createNormalizeAnalysator"));
+    auto create =
+        reinterpret_cast<sonutil_analysator* (*)()>(getFunction("createNormalizeAnalysator"));
     sonutil_analysator* analysator = create();
     if (!analysator)
         throw peru::CError(peru::String("The audio tools could not create an analysator"));

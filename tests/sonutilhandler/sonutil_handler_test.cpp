@@ -44,8 +44,9 @@ TEST(CSonutilHandlerTest, MissingLibraryOrEntryRaisesTheBindingsTexts) {
                   [] { CSonutilHandler::createForTesting("sonutil_absent.dll"); }));
     // The framework library is loadable but has neither entry.
     peru::P<CSonutilHandler> foreign = CSonutilHandler::createForTesting("tlm_kvr.dll");
-    EXPECT_EQ(peru::String("Could not find function in dll: Functionname: createNormalizeAnalysator"),
-              lumi_test::errorTextOf<peru::CError>([&] { foreign->createNormalizeAnalysator(); }));
+    EXPECT_EQ(
+        peru::String("Could not find function in dll: Functionname: createNormalizeAnalysator"),
+        lumi_test::errorTextOf<peru::CError>([&] { foreign->createNormalizeAnalysator(); }));
     EXPECT_EQ(peru::String("Could not find function in dll: Functionname: convertDeltaDBValue"),
               lumi_test::errorTextOf<peru::CError>([&] { foreign->convertDeltaDBValue(0); }));
 }

@@ -28,24 +28,14 @@ CError::CError(int32_t code, std::string message, kvr_graph graph)
 
 CError::~CError() = default;
 
-const char* CError::getErrorString() const {
-    return getErrorName(m_code);
-}
+const char* CError::getErrorString() const { return getErrorName(m_code); }
 
-const char* CError::getAdditionalErrorString() const {
-    return m_message.c_str();
-}
+const char* CError::getAdditionalErrorString() const { return m_message.c_str(); }
 
-const char* CError::getGraphXml() const {
-    return m_graphXml.c_str();
-}
+const char* CError::getGraphXml() const { return m_graphXml.c_str(); }
 
-const char* CError::getKvrLog() const {
-    return m_kvrLog.c_str();
-}
+const char* CError::getKvrLog() const { return m_kvrLog.c_str(); }
 
-int32_t CError::getErrorCode() const {
-    return m_code;
-}
+int32_t CError::getErrorCode() const { return m_code; }
 
 }  // namespace mge::moviedisc

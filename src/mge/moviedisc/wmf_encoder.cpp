@@ -7,8 +7,7 @@
 
 namespace mge::moviedisc {
 
-CWmfEncoder::CWmfEncoder(kvr_graph graph)
-    : m_graph(kvrhandle::CKvrRef<kvr_graph>::adopt(graph)) {}
+CWmfEncoder::CWmfEncoder(kvr_graph graph) : m_graph(kvrhandle::CKvrRef<kvr_graph>::adopt(graph)) {}
 
 CWmfEncoder::~CWmfEncoder() = default;
 

@@ -28,7 +28,8 @@ bool fillFormat(kvr_table format) {
            kvr_tableSetString(format, "mediatype", "audio") &&
            kvr_tableSetString(format, "format", "pcm.interleaved") &&
            kvr_tableSetInt(format, "pcm.bitspervalue", 8 * kBytesPerSample) &&
-           kvr_tableSetInt(format, "pcm.signed", 1) && kvr_tableSetInt(format, "channels", kChannels) &&
+           kvr_tableSetInt(format, "pcm.signed", 1) &&
+           kvr_tableSetInt(format, "channels", kChannels) &&
            kvr_tableSetInt(format, "samplerate", kSampleRate);
 }
 
@@ -36,7 +37,8 @@ bool fillFormat(kvr_table format) {
 
 /// What the analyser keeps per node made in a graph; freed with the node.
 struct CAnalyzerNode::SNodeData {
-    SNodeData(CAnalyzerNode* owner, std::unique_ptr<sonutilhandler::CNormalizeAnalysator> analysator)
+    SNodeData(CAnalyzerNode* owner,
+              std::unique_ptr<sonutilhandler::CNormalizeAnalysator> analysator)
         : owner(owner), analysator(std::move(analysator)) {}
     /// Releases the queue; the member then destroys the analysator.
     ~SNodeData() {
@@ -56,7 +58,8 @@ CAnalyzerNode::CAnalyzerNode(kvr_context context, const std::string& name)
     : m_context(context), m_name(name), m_inPortName(name + ".in") {
     // The library first: when it is missing nothing is registered.
     m_sonutil = peru::newObject<sonutilhandler::CSonutilHandler>();
-    m_plugin = kvrhandle::registerPlugin(context, name, this, &createNodeEntry, &kvrhandle::forgetPluginOwner);
+    m_plugin = kvrhandle::registerPlugin(context, name, this, &createNodeEntry,
+                                         &kvrhandle::forgetPluginOwner);
     CKvrRef<kvr_table> format = CKvrRef<kvr_table>::adopt(kvr_newTable(context));
     m_formats = kvrhandle::newFormatList(context, format.get(), format && fillFormat(format.get()));
 }
@@ -114,14 +117,16 @@ bool CAnalyzerNode::work(kvr_node node, SNodeData& data) {
                 double level = data.analysator->getLevel();
                 if (!std::isfinite(level))
                     level = kReferenceLevel;  // nothing measurable: no gain
-                m_gainFactor = m_sonutil->convertDeltaDBValue(kReferenceLevel - level) / kGainDivisor;
+                m_gainFactor =
+                    m_sonutil->convertDeltaDBValue(kReferenceLevel - level) / kGainDivisor;
             } else if (kvr_tableGetData(block, "data", &samples, &size) && size > 0) {
                 if (size > size_t(std::numeric_limits<int32_t>::max())) {
                     kvr_nodeSetError(node, "sound block too large for the analysator");
                     return false;
                 }
                 if (int code = data.analysator->analyze(samples, int32_t(size))) {
-                    kvr_nodeSetError(node, ("loudness analysis failed: " + std::to_string(code)).c_str());
+                    kvr_nodeSetError(node,
+                                     ("loudness analysis failed: " + std::to_string(code)).c_str());
                     return false;
                 }
             }

@@ -2,7 +2,6 @@
 // creation and the work step of the normaliser.
 #include "moviedisc/kvrnormalize/normalize_node.h"
 
-
 #include "kvrhandle/kvr_ref.h"
 #include "kvrhandle/plugin_parts.h"
 #include "moviedisc/kvrnormalize/pcm_gain.h"
@@ -31,17 +30,13 @@ struct CNormalizeNode::SNodeData {
 };
 
 CNormalizeNode::CNormalizeNode(kvr_context context, CAnalyzerNode* analyzer,
-                               const std::string& name, int32_t sampleRate,
-                               int32_t channelCount, int32_t bytesPerSample)
-    : m_context(context),
-      m_name(name),
-      m_inPortName(name + ".in"),
-      m_outPortName(name + ".out"),
-      m_sampleRate(sampleRate),
-      m_channelCount(channelCount),
-      m_bytesPerSample(bytesPerSample),
+                               const std::string& name, int32_t sampleRate, int32_t channelCount,
+                               int32_t bytesPerSample)
+    : m_context(context), m_name(name), m_inPortName(name + ".in"), m_outPortName(name + ".out"),
+      m_sampleRate(sampleRate), m_channelCount(channelCount), m_bytesPerSample(bytesPerSample),
       m_analyzer(analyzer) {
-    m_plugin = kvrhandle::registerPlugin(context, name, this, &createNodeEntry, &pluginDestroyedEntry);
+    m_plugin =
+        kvrhandle::registerPlugin(context, name, this, &createNodeEntry, &pluginDestroyedEntry);
     CKvrRef<kvr_table> format = CKvrRef<kvr_table>::adopt(kvr_newTable(context));
     kvr_table table = format.get();
     const bool filled = table && kvr_tableSetString(table, "portclass", "data") &&
@@ -70,9 +65,10 @@ void CNormalizeNode::pluginDestroyedEntry(kvr_plugin plugin) {
     kvr_pluginSetUserData(plugin, nullptr);
 }
 
-bool CNormalizeNode::addPort(kvr_node node, SNodeData* data, int direction,
-                             const std::string& name, kvr_port_connect_func onConnect) {
-    CKvrRef<kvr_port> port = CKvrRef<kvr_port>::adopt(kvr_nodeAddNewPort(node, direction, name.c_str()));
+bool CNormalizeNode::addPort(kvr_node node, SNodeData* data, int direction, const std::string& name,
+                             kvr_port_connect_func onConnect) {
+    CKvrRef<kvr_port> port =
+        CKvrRef<kvr_port>::adopt(kvr_nodeAddNewPort(node, direction, name.c_str()));
     if (!port)
         return false;
     kvr_portSetDescription(port.get(), kvr_asValue(m_formats));
@@ -91,8 +87,10 @@ kvr_id CNormalizeNode::createNode(kvr_graph graph) {
     kvr_nodeSetUserData(node.get(), data);
     kvr_nodeSetWorkFunc(node.get(), &kvrhandle::workOfNodeData<SNodeData>);
     kvr_nodeSetDestroyFunc(node.get(), &kvrhandle::deleteNodeData<SNodeData>);
-    if (!addPort(node.get(), data, KVR_PORT_IN, m_inPortName, &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::in>) ||
-        !addPort(node.get(), data, KVR_PORT_OUT, m_outPortName, &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::out>))
+    if (!addPort(node.get(), data, KVR_PORT_IN, m_inPortName,
+                 &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::in>) ||
+        !addPort(node.get(), data, KVR_PORT_OUT, m_outPortName,
+                 &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::out>))
         return 0;
     data->id = kvr_nodeGetID(node.get());
     return data->id;
@@ -125,16 +123,16 @@ bool CNormalizeNode::work(kvr_node node, SNodeData& data) {
     return true;
 }
 
-bool CNormalizeNode::scaleBlock(kvr_node node, SNodeData& data, kvr_table copy,
-                                const void* samples, size_t size) {
+bool CNormalizeNode::scaleBlock(kvr_node node, SNodeData& data, kvr_table copy, const void* samples,
+                                size_t size) {
     if (data.gain < 0) {
         data.gain = m_analyzer ? m_analyzer->getGainFactor() : 1.0;
         m_analyzer = nullptr;
     }
     if (m_bytesPerSample != 1 && m_bytesPerSample != 2) {
-        kvr_nodeSetError(node, ("unsupported sample width of " + std::to_string(m_bytesPerSample) +
-                                " bytes")
-                                   .c_str());
+        kvr_nodeSetError(
+            node,
+            ("unsupported sample width of " + std::to_string(m_bytesPerSample) + " bytes").c_str());
         return false;
     }
     // The source's block may be shared with other tables: the scaled samples

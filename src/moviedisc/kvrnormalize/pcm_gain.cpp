@@ -24,9 +24,7 @@ int64_t pcm16Multiplier(double gain) {
     return truncatedMultiplier(gain * 65535.0 - 32767.0, 65536);
 }
 
-int64_t pcm8Multiplier(double gain) {
-    return truncatedMultiplier(gain * 255.0 - 128.0, 256);
-}
+int64_t pcm8Multiplier(double gain) { return truncatedMultiplier(gain * 255.0 - 128.0, 256); }
 
 void scalePcm16(const uint8_t* in, uint8_t* out, size_t byteCount, int64_t multiplier) {
     const size_t count = byteCount / 2;

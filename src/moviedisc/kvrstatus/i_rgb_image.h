@@ -21,8 +21,6 @@ public:
 
 /// The RGB interface of a picture: its cast query, a dynamic cast, then the
 /// objects it delegates to; null when none answers (or for null).
-inline IRGBImage* findRGBImage(IImage* image) {
-    return peru::query<IRGBImage>(image);
-}
+inline IRGBImage* findRGBImage(IImage* image) { return peru::query<IRGBImage>(image); }
 
 }  // namespace moviedisc::kvrstatus

@@ -42,14 +42,10 @@ int64_t monotonicMilliseconds() {
 }  // namespace
 
 CKVRStatusNode::CKVRStatusNode(kvr_context context, const std::string& name)
-    : m_context(context),
-      m_name(name),
-      m_inPortName(name + ".in"),
-      m_outPortName(name + ".out"),
+    : m_context(context), m_name(name), m_inPortName(name + ".in"), m_outPortName(name + ".out"),
       m_plugin(kvrhandle::registerPlugin(context, name, this, &createNodeEntry,
                                          &kvrhandle::forgetPluginOwner)),
-      m_formats(kvr_newList(context)),
-      m_ticks(&monotonicMilliseconds) {}
+      m_formats(kvr_newList(context)), m_ticks(&monotonicMilliseconds) {}
 
 CKVRStatusNode::~CKVRStatusNode() {
     kvr_release(m_formats);
@@ -62,9 +58,7 @@ void CKVRStatusNode::describeFormats() {
         kvr_listAdd(m_formats, kvr_asValue(format.get()), format.get());
 }
 
-void CKVRStatusNode::setListener(IProcessListener* listener) {
-    m_listener = listener;
-}
+void CKVRStatusNode::setListener(IProcessListener* listener) { m_listener = listener; }
 
 kvr_id CKVRStatusNode::createNodeEntry(kvr_plugin plugin, kvr_graph graph) {
     auto* owner = static_cast<CKVRStatusNode*>(kvr_pluginGetUserData(plugin));
@@ -95,8 +89,10 @@ kvr_id CKVRStatusNode::createNode(kvr_graph graph) {
     kvr_nodeSetUserData(node.get(), data);
     kvr_nodeSetWorkFunc(node.get(), &kvrhandle::workOfNodeData<SNodeData>);
     kvr_nodeSetDestroyFunc(node.get(), &kvrhandle::deleteNodeData<SNodeData>);
-    if (!addPort(node.get(), KVR_PORT_OUT, m_outPortName, &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::out>, nullptr) ||
-        !addPort(node.get(), KVR_PORT_IN, m_inPortName, &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::in>, &data->inPort))
+    if (!addPort(node.get(), KVR_PORT_OUT, m_outPortName,
+                 &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::out>, nullptr) ||
+        !addPort(node.get(), KVR_PORT_IN, m_inPortName,
+                 &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::in>, &data->inPort))
         return 0;
     data->id = kvr_nodeGetID(node.get());
     return data->id;

@@ -6,9 +6,7 @@ namespace moviedisc::kvrstatus {
 CKVRStatusNodeAudio::CKVRStatusNodeAudio(kvr_context context, const std::string& name,
                                          int32_t sampleRate, int32_t channelCount,
                                          int32_t bitsPerSample)
-    : CKVRStatusNode(context, name),
-      m_sampleRate(sampleRate),
-      m_channelCount(channelCount),
+    : CKVRStatusNode(context, name), m_sampleRate(sampleRate), m_channelCount(channelCount),
       m_bitsPerSample(bitsPerSample) {}
 
 CKVRStatusNodeAudio::~CKVRStatusNodeAudio() = default;
@@ -25,8 +23,6 @@ bool CKVRStatusNodeAudio::addFormats(kvr_table format) {
 
 void CKVRStatusNodeAudio::emitPicture(kvr_table, IProcessListener*) {}
 
-int64_t CKVRStatusNodeAudio::pictureInterval(kvr_table) {
-    return 1000;
-}
+int64_t CKVRStatusNodeAudio::pictureInterval(kvr_table) { return 1000; }
 
 }  // namespace moviedisc::kvrstatus

@@ -14,8 +14,8 @@ namespace {
 
 /// True when `size` bytes hold `height` lines of `width` pixels starting at
 /// `firstLineOffset`, `lineDelta` apart (negative for bottom-up frames).
-bool blockHoldsPicture(int64_t width, int64_t height, int64_t firstLineOffset,
-                       int64_t lineDelta, size_t size) {
+bool blockHoldsPicture(int64_t width, int64_t height, int64_t firstLineOffset, int64_t lineDelta,
+                       size_t size) {
     constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
     if (width <= 0 || height <= 0 || width > kMax / 4 || height > kMax || firstLineOffset < 0 ||
         lineDelta > kMax || lineDelta < -kMax || firstLineOffset > int64_t(size))
@@ -37,8 +37,9 @@ bool CKVRStatusNodeRGB::addFormats(kvr_table format) {
     return kvr_tableSetString(format, "portclass", "data") &&
            kvr_tableSetString(format, "mediatype", "video") &&
            kvr_tableSetString(format, "format", "rgb.interleaved") &&
-           kvr_tableSetInt(format, "bitsperpixel", 32) && kvr_tableSetInt(format, "rgb.bits.r", 8) &&
-           kvr_tableSetInt(format, "rgb.bits.g", 8) && kvr_tableSetInt(format, "rgb.bits.b", 8) &&
+           kvr_tableSetInt(format, "bitsperpixel", 32) &&
+           kvr_tableSetInt(format, "rgb.bits.r", 8) && kvr_tableSetInt(format, "rgb.bits.g", 8) &&
+           kvr_tableSetInt(format, "rgb.bits.b", 8) &&
            kvr_tableSetInt(format, "rgb.offset.r", 16) &&
            kvr_tableSetInt(format, "rgb.offset.g", 8) && kvr_tableSetInt(format, "rgb.offset.b", 0);
 }

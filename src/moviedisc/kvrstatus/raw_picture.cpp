@@ -25,7 +25,8 @@ void toLittleEndian(int32_t value, uint8_t* bytes) {
 
 }  // namespace
 
-SRawPictureSize readRawPictureSize(peru::IInStream* in, int64_t bytesPerPixelTimes2, bool evenSides) {
+SRawPictureSize readRawPictureSize(peru::IInStream* in, int64_t bytesPerPixelTimes2,
+                                   bool evenSides) {
     uint8_t header[8];
     in->readFully(header, sizeof header);
     SRawPictureSize size{fromLittleEndian(header), fromLittleEndian(header + 4)};

@@ -26,7 +26,8 @@ struct SRawPictureSize {
 /// kMaxRawPictureSide each, even for 4:2:0 pictures, and at most
 /// kMaxRawPictureBytes for `bytesPerPixelTimes2` / 2 bytes per pixel.
 /// Raises `peru::CStreamError` naming the size.
-SRawPictureSize readRawPictureSize(peru::IInStream* in, int64_t bytesPerPixelTimes2, bool evenSides);
+SRawPictureSize readRawPictureSize(peru::IInStream* in, int64_t bytesPerPixelTimes2,
+                                   bool evenSides);
 /// Reads `byteCount` bytes of pixels; the memory grows as the bytes arrive,
 /// so a header that promises more than comes costs no large allocation.
 std::vector<uint8_t> readRawPixels(peru::IInStream* in, int32_t byteCount);

@@ -14,13 +14,9 @@ CRGBImage::CRGBImage(int32_t width, int32_t height, uint8_t* pixels, int32_t lin
 
 CRGBImage::~CRGBImage() = default;
 
-uint8_t* CRGBImage::getPixels() {
-    return m_pixels;
-}
+uint8_t* CRGBImage::getPixels() { return m_pixels; }
 
-int32_t CRGBImage::getLineDelta() {
-    return m_lineDelta;
-}
+int32_t CRGBImage::getLineDelta() { return m_lineDelta; }
 
 void CRGBImage::readFrom(peru::IInStream* in) {
     const SRawPictureSize size = readRawPictureSize(in, 8, false);

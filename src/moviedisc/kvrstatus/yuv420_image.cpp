@@ -15,29 +15,17 @@ CYUV420Image::CYUV420Image(int32_t width, int32_t height, SPlane y, SPlane u, SP
 
 CYUV420Image::~CYUV420Image() = default;
 
-uint8_t* CYUV420Image::getY() {
-    return m_y.data;
-}
+uint8_t* CYUV420Image::getY() { return m_y.data; }
 
-uint8_t* CYUV420Image::getU() {
-    return m_u.data;
-}
+uint8_t* CYUV420Image::getU() { return m_u.data; }
 
-uint8_t* CYUV420Image::getV() {
-    return m_v.data;
-}
+uint8_t* CYUV420Image::getV() { return m_v.data; }
 
-int32_t CYUV420Image::getYLineDelta() {
-    return m_y.lineDelta;
-}
+int32_t CYUV420Image::getYLineDelta() { return m_y.lineDelta; }
 
-int32_t CYUV420Image::getULineDelta() {
-    return m_u.lineDelta;
-}
+int32_t CYUV420Image::getULineDelta() { return m_u.lineDelta; }
 
-int32_t CYUV420Image::getVLineDelta() {
-    return m_v.lineDelta;
-}
+int32_t CYUV420Image::getVLineDelta() { return m_v.lineDelta; }
 
 void CYUV420Image::readFrom(peru::IInStream* in) {
     // 1.5 bytes per pixel.

@@ -11,16 +11,14 @@
 
 extern "C" {
 
-sonutil_analysator *createNormalizeAnalysator(void) {
-    auto *analysator = new (std::nothrow) sonutil::LoudnessAnalysator();
+sonutil_analysator* createNormalizeAnalysator(void) {
+    auto* analysator = new (std::nothrow) sonutil::LoudnessAnalysator();
     return analysator ? analysator->handle() : nullptr;
 }
 
-double convertDeltaDBValue(double deltaDB) {
-    return sonutil::deltaToGainValue(deltaDB);
-}
+double convertDeltaDBValue(double deltaDB) { return sonutil::deltaToGainValue(deltaDB); }
 
-const char *sonutil_strerror(int code) {
+const char* sonutil_strerror(int code) {
     switch (code) {
     case SONUTIL_OK:
         return "success";

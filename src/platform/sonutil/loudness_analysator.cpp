@@ -17,41 +17,42 @@ constexpr double kLevelOffset = SONUTIL_REFERENCE_LEVEL + 18.0;
 // Frames converted per call of the meter.
 constexpr size_t kChunkFrames = 4096;
 
-int initializeEntry(sonutil_analysator *self, int32_t channels, int32_t bytesPerSample, int32_t sampleRate);
-void destroyEntry(sonutil_analysator *self);
-int analyzeEntry(sonutil_analysator *self, const void *data, int32_t byteCount);
-double getLevelEntry(sonutil_analysator *self);
+int initializeEntry(sonutil_analysator* self, int32_t channels, int32_t bytesPerSample,
+                    int32_t sampleRate);
+void destroyEntry(sonutil_analysator* self);
+int analyzeEntry(sonutil_analysator* self, const void* data, int32_t byteCount);
+double getLevelEntry(sonutil_analysator* self);
 
 const sonutil_analysator_functions kFunctions = {
     nullptr, &initializeEntry, &destroyEntry, &analyzeEntry, &getLevelEntry,
 };
 
-int initializeEntry(sonutil_analysator *self, int32_t channels, int32_t bytesPerSample, int32_t sampleRate) {
+int initializeEntry(sonutil_analysator* self, int32_t channels, int32_t bytesPerSample,
+                    int32_t sampleRate) {
     if (!self)
         return SONUTIL_E_INVALID_ARG;
     try {
-        return LoudnessAnalysator::fromHandle(self)->initialize(channels, bytesPerSample, sampleRate);
-    } catch (const std::bad_alloc &) {
+        return LoudnessAnalysator::fromHandle(self)->initialize(channels, bytesPerSample,
+                                                                sampleRate);
+    } catch (const std::bad_alloc&) {
         return -ENOMEM;
     }
 }
 
-void destroyEntry(sonutil_analysator *self) {
-    delete LoudnessAnalysator::fromHandle(self);
-}
+void destroyEntry(sonutil_analysator* self) { delete LoudnessAnalysator::fromHandle(self); }
 
-int analyzeEntry(sonutil_analysator *self, const void *data, int32_t byteCount) {
+int analyzeEntry(sonutil_analysator* self, const void* data, int32_t byteCount) {
     if (!self || byteCount < 0 || (!data && byteCount > 0))
         return SONUTIL_E_INVALID_ARG;
     try {
-        return LoudnessAnalysator::fromHandle(self)->analyze(static_cast<const uint8_t *>(data),
+        return LoudnessAnalysator::fromHandle(self)->analyze(static_cast<const uint8_t*>(data),
                                                              static_cast<size_t>(byteCount));
-    } catch (const std::bad_alloc &) {
+    } catch (const std::bad_alloc&) {
         return -ENOMEM;
     }
 }
 
-double getLevelEntry(sonutil_analysator *self) {
+double getLevelEntry(sonutil_analysator* self) {
     return self ? LoudnessAnalysator::fromHandle(self)->level() : SONUTIL_REFERENCE_LEVEL;
 }
 
@@ -64,22 +65,23 @@ LoudnessAnalysator::~LoudnessAnalysator() {
         ebur128_destroy(&m_state);
 }
 
-LoudnessAnalysator *LoudnessAnalysator::fromHandle(sonutil_analysator *handle) {
+LoudnessAnalysator* LoudnessAnalysator::fromHandle(sonutil_analysator* handle) {
     if (!handle)
         return nullptr;
     // The C view is the first member of a standard-layout class, so both share
     // one address.
     static_assert(std::is_standard_layout_v<LoudnessAnalysator>);
-    return reinterpret_cast<LoudnessAnalysator *>(handle);
+    return reinterpret_cast<LoudnessAnalysator*>(handle);
 }
 
 int LoudnessAnalysator::initialize(int32_t channels, int32_t bytesPerSample, int32_t sampleRate) {
-    if (channels < 1 || channels > 8 || (bytesPerSample != 1 && bytesPerSample != 2) || sampleRate < 8000 ||
-        sampleRate > 384000)
+    if (channels < 1 || channels > 8 || (bytesPerSample != 1 && bytesPerSample != 2) ||
+        sampleRate < 8000 || sampleRate > 384000)
         return SONUTIL_E_INVALID_ARG;
     if (m_state)
         ebur128_destroy(&m_state);
-    m_state = ebur128_init(static_cast<unsigned>(channels), static_cast<unsigned long>(sampleRate), EBUR128_MODE_I);
+    m_state = ebur128_init(static_cast<unsigned>(channels), static_cast<unsigned long>(sampleRate),
+                           EBUR128_MODE_I);
     if (!m_state)
         return -ENOMEM;
     m_channels = channels;
@@ -88,7 +90,7 @@ int LoudnessAnalysator::initialize(int32_t channels, int32_t bytesPerSample, int
     return SONUTIL_OK;
 }
 
-int LoudnessAnalysator::analyze(const uint8_t *data, size_t byteCount) {
+int LoudnessAnalysator::analyze(const uint8_t* data, size_t byteCount) {
     if (!m_state)
         return SONUTIL_E_NOT_INITIALIZED;
     const size_t frameBytes = size_t(m_channels) * size_t(m_bytesPerSample);
@@ -112,7 +114,7 @@ int LoudnessAnalysator::analyze(const uint8_t *data, size_t byteCount) {
     return SONUTIL_OK;
 }
 
-int LoudnessAnalysator::addFrames(const uint8_t *data, size_t frames) {
+int LoudnessAnalysator::addFrames(const uint8_t* data, size_t frames) {
     std::vector<short> samples(std::min(frames, kChunkFrames) * size_t(m_channels));
     while (frames > 0) {
         size_t count = std::min(frames, kChunkFrames);
@@ -135,7 +137,8 @@ int LoudnessAnalysator::addFrames(const uint8_t *data, size_t frames) {
 
 double LoudnessAnalysator::level() const {
     double loudness = 0;
-    if (!m_state || ebur128_loudness_global(m_state, &loudness) != EBUR128_SUCCESS || !std::isfinite(loudness))
+    if (!m_state || ebur128_loudness_global(m_state, &loudness) != EBUR128_SUCCESS ||
+        !std::isfinite(loudness))
         return SONUTIL_REFERENCE_LEVEL;  // nothing above the gate: no gain
     return loudness + kLevelOffset;
 }

@@ -18,25 +18,25 @@ class LoudnessAnalysator {
 public:
     LoudnessAnalysator();
     ~LoudnessAnalysator();
-    LoudnessAnalysator(const LoudnessAnalysator &) = delete;
-    LoudnessAnalysator &operator=(const LoudnessAnalysator &) = delete;
+    LoudnessAnalysator(const LoudnessAnalysator&) = delete;
+    LoudnessAnalysator& operator=(const LoudnessAnalysator&) = delete;
 
     /// The C view; its first member points to the function table.
-    sonutil_analysator *handle() { return &m_handle; }
-    static LoudnessAnalysator *fromHandle(sonutil_analysator *handle);
+    sonutil_analysator* handle() { return &m_handle; }
+    static LoudnessAnalysator* fromHandle(sonutil_analysator* handle);
 
     /// Channels 1 to 8, 1 (unsigned 8-bit) or 2 (signed 16-bit) bytes per
     /// sample, 8000 to 384000 samples per second. Starts a new measurement.
     int initialize(int32_t channels, int32_t bytesPerSample, int32_t sampleRate);
-    int analyze(const uint8_t *data, size_t byteCount);
+    int analyze(const uint8_t* data, size_t byteCount);
     /// LUFS + 107; the reference level when nothing measurable was fed.
     double level() const;
 
 private:
-    int addFrames(const uint8_t *data, size_t frames);
+    int addFrames(const uint8_t* data, size_t frames);
 
     sonutil_analysator m_handle;  // first member of the C view
-    ebur128_state *m_state = nullptr;
+    ebur128_state* m_state = nullptr;
     int32_t m_channels = 0;
     int32_t m_bytesPerSample = 0;
     /// Bytes of a frame cut off at the end of the last block.

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "mge/i_graph_work_listener.h"
-#include "peru/p.h"
 #include "mge/moviedisc/error.h"
 #include "mge/moviedisc/wmf_encoder.h"
 #include "moviedisc/support/graph_nodes.h"
+#include "peru/p.h"
 #include "platform/kvr/support/test_sources.h"
 #include "support/outside_tool.h"
 
@@ -47,8 +47,10 @@ protected:
             m_captures[i] = std::make_unique<nodetest::SCapture>();
             for (int frame = 0; frame < 3; ++frame)
                 m_scripts[i]->add(nodetest::newPictureFrame(m_context, 4, 2, frame * 0.04));
-            nodetest::registerScriptedSource(m_context, ("source" + std::to_string(i)).c_str(), m_scripts[i].get());
-            nodetest::registerCapture(m_context, ("sink" + std::to_string(i)).c_str(), m_captures[i].get());
+            nodetest::registerScriptedSource(m_context, ("source" + std::to_string(i)).c_str(),
+                                             m_scripts[i].get());
+            nodetest::registerCapture(m_context, ("sink" + std::to_string(i)).c_str(),
+                                      m_captures[i].get());
         }
         nodetest::registerFailingNode(m_context, "failing");
     }
@@ -59,7 +61,8 @@ protected:
         kvr_graph graph = kvr_newGraph(m_context, 0);
         const std::string source = "source" + std::to_string(i);
         const std::string sink = failing ? "failing" : "sink" + std::to_string(i);
-        EXPECT_TRUE(nodetest::connect(graph, nodetest::createAndFindPort(graph, source, source + ".out"),
+        EXPECT_TRUE(nodetest::connect(graph,
+                                      nodetest::createAndFindPort(graph, source, source + ".out"),
                                       nodetest::createAndFindPort(graph, sink, sink + ".in")));
         return graph;
     }
@@ -130,7 +133,8 @@ TEST_F(EncoderTest, FailingStepInTheSecondOfThreeGraphsRaisesItsGraphError) {
         const std::string log = error.getKvrLog();
         EXPECT_NE(std::string::npos, log.find("failing")) << log;
         EXPECT_NE(std::string::npos, log.find("broken on purpose")) << log;
-        lumi_test::SToolResult lint = lumi_test::runTool("xmllint --noout @FILE@ 2>&1", error.getGraphXml());
+        lumi_test::SToolResult lint =
+            lumi_test::runTool("xmllint --noout @FILE@ 2>&1", error.getGraphXml());
         EXPECT_EQ(0, lint.exitCode) << lint.output;
         EXPECT_NE(std::string::npos, std::string(error.getGraphXml()).find("source1"));
     }

@@ -14,9 +14,15 @@ TEST(CErrorTest, NamesComeFromOneTable) {
         const char* name;
     };
     const Case cases[] = {
-        {-1, "NoError"},      {0, "CantCreateContext"}, {1, "CouldNotBuildGraph"},
-        {2, "MoviediscDllError"}, {3, "SlaveError"},    {4, "UnknownFormat"},
-        {5, "KVRGraphError"}, {7, ""},                  {-2, ""},
+        {-1, "NoError"},
+        {0, "CantCreateContext"},
+        {1, "CouldNotBuildGraph"},
+        {2, "MoviediscDllError"},
+        {3, "SlaveError"},
+        {4, "UnknownFormat"},
+        {5, "KVRGraphError"},
+        {7, ""},
+        {-2, ""},
     };
     for (const Case& c : cases) {
         mge::moviedisc::CError error(c.code, "message");
@@ -28,7 +34,8 @@ TEST(CErrorTest, NamesComeFromOneTable) {
 
 TEST(CErrorTest, ErrorWithoutGraphHasNoXmlAndNoLog) {
     try {
-        throw mge::moviedisc::CError(mge::ERROR_UNKNOWN_FORMAT, "Could not get video codec for format: x");
+        throw mge::moviedisc::CError(mge::ERROR_UNKNOWN_FORMAT,
+                                     "Could not get video codec for format: x");
     } catch (const mge::IError& error) {
         EXPECT_STREQ("UnknownFormat", error.getErrorString());
         EXPECT_STREQ("Could not get video codec for format: x", error.getAdditionalErrorString());

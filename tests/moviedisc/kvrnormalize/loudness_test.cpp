@@ -30,9 +30,10 @@ constexpr int kBlockFrames = 4800;
 
 /// ffmpeg's integrated loudness of raw stereo 16-bit samples at 48000/s.
 double integratedLoudness(const std::string& samples) {
-    lumi_test::SToolResult result = lumi_test::runTool(
-        "ffmpeg -nostdin -hide_banner -f s16le -ar 48000 -ac 2 -i @FILE@ -af ebur128 -f null - 2>&1",
-        samples);
+    lumi_test::SToolResult result =
+        lumi_test::runTool("ffmpeg -nostdin -hide_banner -f s16le -ar 48000 -ac 2 -i @FILE@ -af "
+                           "ebur128 -f null - 2>&1",
+                           samples);
     std::smatch match;
     const std::regex integrated(R"(Integrated loudness:\s*I:\s*(-?[0-9.]+) LUFS)");
     EXPECT_TRUE(std::regex_search(result.output, match, integrated)) << result.output;
@@ -59,11 +60,13 @@ protected:
         m_nodes.push_back(peru::newObject<CKVRStatusNodeAudio>(m_context, status, rate, 2, 16));
         static_cast<CKVRStatusNodeAudio*>(m_nodes.back().get())->describeFormats();
         kvr_id statusId = 0;
+        EXPECT_TRUE(nodetest::connect(graph, nodetest::createAndFindPort(graph, "tone", "tone.out"),
+                                      nodetest::createAndFindPort(graph, "ffmpeg05.audioconvert",
+                                                                  "ffmpeg05.audioconvert.in")));
         EXPECT_TRUE(nodetest::connect(
-            graph, nodetest::createAndFindPort(graph, "tone", "tone.out"),
-            nodetest::createAndFindPort(graph, "ffmpeg05.audioconvert", "ffmpeg05.audioconvert.in")));
-        EXPECT_TRUE(nodetest::connect(
-            graph, kvr_graphFindNodePort(graph, kvr_graphFindNode(graph, "ffmpeg05.audioconvert"), "ffmpeg05.audioconvert.out"),
+            graph,
+            kvr_graphFindNodePort(graph, kvr_graphFindNode(graph, "ffmpeg05.audioconvert"),
+                                  "ffmpeg05.audioconvert.out"),
             nodetest::createAndFindPort(graph, status, status + ".in", &statusId)));
         return kvr_graphFindNodePort(graph, statusId, (status + ".out").c_str());
     }
@@ -88,7 +91,8 @@ TEST_F(LoudnessTest, MainGraphComesOutAtMinus18Lufs) {
         m_tone.add(nodetest::newSoundBlock(m_context, block, kRate, 2, double(at / 4) / kRate));
     }
 
-    peru::P<CAnalyzerNode> analyzer = peru::newObject<CAnalyzerNode>(m_context, "kvrnormalizeranalyzer.0");
+    peru::P<CAnalyzerNode> analyzer =
+        peru::newObject<CAnalyzerNode>(m_context, "kvrnormalizeranalyzer.0");
     kvr_graph analysis = kvr_newGraph(m_context, 1);
     m_graphs.push_back(analysis);
     ASSERT_TRUE(nodetest::connect(analysis, soundChain(analysis, "kvrstatus.0", 44100),
@@ -101,10 +105,11 @@ TEST_F(LoudnessTest, MainGraphComesOutAtMinus18Lufs) {
     kvr_graph main = kvr_newGraph(m_context, 0);
     m_graphs.push_back(main);
     kvr_id normalizerId = 0;
-    ASSERT_TRUE(nodetest::connect(main, soundChain(main, "kvrstatus.1", kRate),
-                                  nodetest::createAndFindPort(main, "kvrnormalizer.0", "kvrnormalizer.0.in",
-                                                              &normalizerId)));
-    ASSERT_TRUE(nodetest::connect(main, kvr_graphFindNodePort(main, normalizerId, "kvrnormalizer.0.out"),
+    ASSERT_TRUE(nodetest::connect(
+        main, soundChain(main, "kvrstatus.1", kRate),
+        nodetest::createAndFindPort(main, "kvrnormalizer.0", "kvrnormalizer.0.in", &normalizerId)));
+    ASSERT_TRUE(nodetest::connect(main,
+                                  kvr_graphFindNodePort(main, normalizerId, "kvrnormalizer.0.out"),
                                   nodetest::createAndFindPort(main, "sink", "sink.in")));
     ASSERT_TRUE(kvrtest::runGraph(main)) << kvrtest::logText(m_context);
 

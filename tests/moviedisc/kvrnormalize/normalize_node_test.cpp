@@ -44,22 +44,24 @@ protected:
 
     /// source -> normaliser -> sink.
     void buildMain(int32_t bytesPerSample = 2) {
-        m_normalizer = peru::newObject<CNormalizeNode>(m_context, m_analyzer.get(), "kvrnormalizer.0",
-                                                       44100, 2, bytesPerSample);
+        m_normalizer = peru::newObject<CNormalizeNode>(m_context, m_analyzer.get(),
+                                                       "kvrnormalizer.0", 44100, 2, bytesPerSample);
         m_graph = kvr_newGraph(m_context, 0);
+        ASSERT_TRUE(
+            nodetest::connect(m_graph, nodetest::createAndFindPort(m_graph, "source", "source.out"),
+                              nodetest::createAndFindPort(m_graph, "kvrnormalizer.0",
+                                                          "kvrnormalizer.0.in", &m_normalizerId)));
         ASSERT_TRUE(nodetest::connect(
-            m_graph, nodetest::createAndFindPort(m_graph, "source", "source.out"),
-            nodetest::createAndFindPort(m_graph, "kvrnormalizer.0", "kvrnormalizer.0.in", &m_normalizerId)));
-        ASSERT_TRUE(nodetest::connect(m_graph,
-                                      kvr_graphFindNodePort(m_graph, m_normalizerId, "kvrnormalizer.0.out"),
-                                      nodetest::createAndFindPort(m_graph, "sink", "sink.in")));
+            m_graph, kvr_graphFindNodePort(m_graph, m_normalizerId, "kvrnormalizer.0.out"),
+            nodetest::createAndFindPort(m_graph, "sink", "sink.in")));
     }
     /// loud -> analyser, run to its end.
     void runAnalysis() {
         m_analysis = kvr_newGraph(m_context, 1);
         ASSERT_TRUE(nodetest::connect(
             m_analysis, nodetest::createAndFindPort(m_analysis, "loud", "loud.out"),
-            nodetest::createAndFindPort(m_analysis, "kvrnormalizeranalyzer.0", "kvrnormalizeranalyzer.0.in")));
+            nodetest::createAndFindPort(m_analysis, "kvrnormalizeranalyzer.0",
+                                        "kvrnormalizeranalyzer.0.in")));
         ASSERT_TRUE(kvrtest::runGraph(m_analysis)) << kvrtest::logText(m_context);
     }
 
@@ -85,11 +87,13 @@ TEST_F(CNormalizeNodeTest, TakesTheGainOnceAtTheFirstBlock) {
         ASSERT_TRUE(kvr_graphWork(m_graph)) << kvrtest::logText(m_context);
     // A loud analysis afterwards changes the factor, not the normaliser.
     for (int i = 0; i < 20; ++i)
-        m_loud.add(nodetest::newSoundBlock(m_context, std::vector<int16_t>(8820, 20000), 44100, 2, i * 0.1));
+        m_loud.add(nodetest::newSoundBlock(m_context, std::vector<int16_t>(8820, 20000), 44100, 2,
+                                           i * 0.1));
     runAnalysis();
     EXPECT_NE(1.0, m_analyzer->getGainFactor());
     ASSERT_TRUE(kvrtest::runGraph(m_graph)) << kvrtest::logText(m_context);
-    EXPECT_EQ((std::vector<int16_t>{500, -500, 1500, -1500, 500, -500, 1500, -1500}), samplesOf(m_capture.bytes));
+    EXPECT_EQ((std::vector<int16_t>{500, -500, 1500, -1500, 500, -500, 1500, -1500}),
+              samplesOf(m_capture.bytes));
     // Copies of the blocks, not the blocks themselves.
     ASSERT_EQ(3u, m_capture.tables.size());
     EXPECT_NE(m_script.tables[0], m_capture.tables[0]);
@@ -118,12 +122,13 @@ TEST_F(CNormalizeNodeTest, AnalysisOfAQuietToneRaisesItToTheReference) {
     // 1 kHz stereo sine at 0.0316 of full scale: -30 LUFS, 12 dB below -18.
     std::vector<int16_t> tone(44100 * 2);
     for (size_t i = 0; i < tone.size(); ++i)
-        tone[i] = int16_t(std::lround(1036.2 * std::sin(2 * M_PI * 1000.0 * double(i / 2) / 44100)));
+        tone[i] =
+            int16_t(std::lround(1036.2 * std::sin(2 * M_PI * 1000.0 * double(i / 2) / 44100)));
     for (int second = 0; second < 4; ++second)
         m_loud.add(nodetest::newSoundBlock(m_context, tone, 44100, 2, second));
     runAnalysis();
-    EXPECT_NEAR(std::pow(10.0, 12.0 / 20.0) * 65536.0, double(pcm16Multiplier(m_analyzer->getGainFactor())),
-                65536.0 * 0.05);
+    EXPECT_NEAR(std::pow(10.0, 12.0 / 20.0) * 65536.0,
+                double(pcm16Multiplier(m_analyzer->getGainFactor())), 65536.0 * 0.05);
 }
 
 TEST_F(CNormalizeNodeTest, SampleWidthOtherThanOneOrTwoFailsTheStep) {

@@ -33,7 +33,8 @@ public:
     void onProgressPicture(IImage* image) override {
         IRGBImage* rgb = findRGBImage(image);
         ASSERT_NE(nullptr, rgb);
-        pictures.push_back({rgb->getWidth(), rgb->getHeight(), rgb->getPixels(), rgb->getLineDelta()});
+        pictures.push_back(
+            {rgb->getWidth(), rgb->getHeight(), rgb->getPixels(), rgb->getLineDelta()});
         pictureTimes.push_back(times.empty() ? -1 : times.back());
     }
     bool isAborted() override { return abortAfter >= 0 && int(times.size()) >= abortAfter; }
@@ -66,14 +67,17 @@ protected:
         m_node = node;
         m_node->describeFormats();
         m_node->setListener(m_listener.get());
-        m_node->setTickSourceForTesting([this, tickStep] { return (m_tick += tickStep) - tickStep; });
+        m_node->setTickSourceForTesting(
+            [this, tickStep] { return (m_tick += tickStep) - tickStep; });
         m_graph = kvr_newGraph(m_context, 0);
         m_sourceOut = nodetest::createAndFindPort(m_graph, "source", "source.out", &m_sourceId);
         const std::string name = m_node->getName();
-        ASSERT_TRUE(nodetest::connect(m_graph, m_sourceOut,
-                                      nodetest::createAndFindPort(m_graph, name, name + ".in", &m_statusId)));
-        ASSERT_TRUE(nodetest::connect(m_graph, kvr_graphFindNodePort(m_graph, m_statusId, (name + ".out").c_str()),
-                                      nodetest::createAndFindPort(m_graph, "sink", "sink.in")));
+        ASSERT_TRUE(nodetest::connect(
+            m_graph, m_sourceOut,
+            nodetest::createAndFindPort(m_graph, name, name + ".in", &m_statusId)));
+        ASSERT_TRUE(nodetest::connect(
+            m_graph, kvr_graphFindNodePort(m_graph, m_statusId, (name + ".out").c_str()),
+            nodetest::createAndFindPort(m_graph, "sink", "sink.in")));
     }
     void buildRGB(int64_t tickStep = 40, const char* name = "kvrstatus.0") {
         build(peru::newObject<CKVRStatusNodeRGB>(m_context, name), tickStep);
@@ -173,7 +177,8 @@ TEST_F(CKVRStatusNodeTest, PicturesComeAtMostFourASecondUpTo700LinesAndOneAbove)
         EXPECT_EQ(50u, m_listener->times.size());
         ASSERT_EQ(c.pictureTimes.size(), m_listener->pictureTimes.size()) << c.height;
         for (size_t i = 0; i < c.pictureTimes.size(); ++i)
-            EXPECT_NEAR(c.pictureTimes[i], m_listener->pictureTimes[i], 1e-9) << c.height << " picture " << i;
+            EXPECT_NEAR(c.pictureTimes[i], m_listener->pictureTimes[i], 1e-9)
+                << c.height << " picture " << i;
     }
 }
 
@@ -187,16 +192,17 @@ TEST_F(CKVRStatusNodeTest, FramesThatCannotHoldTheirPictureGiveNone) {
     };
     const Case cases[] = {
         {8, 6, 0, 0, true},
-        {8, 6, -32, 0, true},        // bottom-up
+        {8, 6, -32, 0, true},           // bottom-up
         {8, 6, 48, 48 * 5 + 32, true},  // lines farther apart than their length
         {0, 6, 32, 192, false},
         {8, 0, 32, 192, false},
-        {8, 6, 0, 191, false},       // one byte short
+        {8, 6, 0, 191, false},  // one byte short
         {8, 6, -32, 191, false},
         {8, 6, 48, 48 * 5 + 31, false},
     };
     for (const Case& c : cases)
-        m_script.add(nodetest::newPictureFrame(m_context, c.width, c.height, 0, c.lineDelta, c.blockBytes));
+        m_script.add(
+            nodetest::newPictureFrame(m_context, c.width, c.height, 0, c.lineDelta, c.blockBytes));
     kvr_table sizeless = nodetest::newPictureFrame(m_context, 8, 6, 0);
     kvr_tableRemove(sizeless, "width");
     kvr_tableRemove(sizeless, "height");
@@ -215,12 +221,14 @@ TEST_F(CKVRStatusNodeTest, AbortFailsTheWorkStep) {
     buildRGB();
     EXPECT_FALSE(kvrtest::runGraph(m_graph));
     EXPECT_EQ(2u, m_listener->times.size());
-    EXPECT_NE(std::string::npos, kvrtest::logText(m_context).find("kvrstatus.0")) << kvrtest::logText(m_context);
+    EXPECT_NE(std::string::npos, kvrtest::logText(m_context).find("kvrstatus.0"))
+        << kvrtest::logText(m_context);
 }
 
 TEST_F(CKVRStatusNodeTest, SoundNodeAsksForItsFormatAndReportsTimesOnly) {
     for (int i = 0; i < 3; ++i)
-        m_script.add(nodetest::newSoundBlock(m_context, std::vector<int16_t>(200, 100), 44100, 2, i * 0.5));
+        m_script.add(
+            nodetest::newSoundBlock(m_context, std::vector<int16_t>(200, 100), 44100, 2, i * 0.5));
     build(peru::newObject<CKVRStatusNodeAudio>(m_context, "kvrstatus.1", 44100, 2, 16));
     kvr_port out = kvr_nodeGetPort(kvr_graphGetNode(m_graph, m_sourceId), 0);
     kvr_table format = kvr_portFindDownstreamRequirement(out, "samplerate");

@@ -30,7 +30,8 @@ std::string rawFormOf(IImage* image) {
 
 /// Reads a raw form from a pipe-like stream that delivers 7 bytes at a time.
 void readRawForm(IImage* image, const std::string& bytes) {
-    peru::P<lumi_test::CTrickleInStream> in = peru::newObject<lumi_test::CTrickleInStream>(bytes, 7);
+    peru::P<lumi_test::CTrickleInStream> in =
+        peru::newObject<lumi_test::CTrickleInStream>(bytes, 7);
     image->readFrom(in.get());
 }
 
@@ -47,7 +48,8 @@ struct SBottomUpPicture {
     SBottomUpPicture() {
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 4; ++x)
-                std::memcpy(&block[size_t(1 - y) * 20 + size_t(x) * 4], std::string{char(x), char(y), 9, 0}.data(), 4);
+                std::memcpy(&block[size_t(1 - y) * 20 + size_t(x) * 4],
+                            std::string{char(x), char(y), 9, 0}.data(), 4);
     }
     uint8_t* firstLine() { return &block[20]; }
 };
@@ -106,10 +108,10 @@ TEST(RawPictureTest, FfmpegReadsThePixelsAfterTheHeader) {
         readRawForm(c.image, c.raw);
         const std::string written = rawFormOf(c.image);
         const std::string format = c.format;
-        lumi_test::SToolResult result = lumi_test::runTool(
-            "tail -c +9 @FILE@ | ffmpeg -v error -f rawvideo -pix_fmt " + format +
-                " -s 6x4 -i - -f rawvideo -pix_fmt " + format + " -",
-            written);
+        lumi_test::SToolResult result =
+            lumi_test::runTool("tail -c +9 @FILE@ | ffmpeg -v error -f rawvideo -pix_fmt " +
+                                   format + " -s 6x4 -i - -f rawvideo -pix_fmt " + format + " -",
+                               written);
         ASSERT_EQ(0, result.exitCode) << format;
         EXPECT_EQ(written.substr(8), result.output) << format;
     }
@@ -126,7 +128,8 @@ TEST(RawPictureTest, RefusesMalformedHeadersBeforeAllocating) {
         {header(4, -2), false, "Invalid raw picture size 4x-2"},
         {header(16385, 1), false, "Invalid raw picture size 16385x1"},
         {header(16384, 16384), false, "Invalid raw picture size 16384x16384"},  // 1 GiB
-        {header(-2147483647 - 1, -2147483647 - 1), false, "Invalid raw picture size -2147483648x-2147483648"},
+        {header(-2147483647 - 1, -2147483647 - 1), false,
+         "Invalid raw picture size -2147483648x-2147483648"},
         {header(3, 2), true, "Invalid raw picture size 3x2"},
         {header(4, 5), true, "Invalid raw picture size 4x5"},
         {header(4, 2) + std::string(31, 'x'), false, nullptr},

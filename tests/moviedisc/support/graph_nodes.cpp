@@ -23,8 +23,7 @@ struct SSinkState {
     kvr_list queue = nullptr;
 };
 
-template <class TState>
-TState* stateOf(kvr_node node) {
+template <class TState> TState* stateOf(kvr_node node) {
     return static_cast<TState*>(kvr_nodeGetUserData(node));
 }
 
@@ -111,7 +110,8 @@ void destroySink(kvr_node node) {
 kvr_id createSource(kvr_plugin plugin, kvr_graph graph) {
     std::string name = kvr_pluginGetName(plugin);
     kvr_node node = kvr_graphAddNewNode(graph, name.c_str());
-    kvr_nodeSetUserData(node, new SSourceState{static_cast<SScript*>(kvr_pluginGetUserData(plugin))});
+    kvr_nodeSetUserData(node,
+                        new SSourceState{static_cast<SScript*>(kvr_pluginGetUserData(plugin))});
     kvr_nodeSetWorkFunc(node, &sourceWork);
     kvr_nodeSetDestroyFunc(node, &destroySource);
     kvr_port port = kvr_nodeAddNewPort(node, KVR_PORT_OUT, (name + ".out").c_str());
@@ -155,7 +155,8 @@ kvr_id createFailing(kvr_plugin plugin, kvr_graph graph) {
     return id;
 }
 
-void registerType(kvr_context context, const char* name, void* data, kvr_direct_create_node_func create) {
+void registerType(kvr_context context, const char* name, void* data,
+                  kvr_direct_create_node_func create) {
     kvr_plugin plugin = kvr_newPlugin(context, name);
     kvr_pluginSetUserData(plugin, data);
     kvr_pluginSetDirectCreateNodeFunc(plugin, create);

@@ -12,9 +12,7 @@
 namespace {
 
 /// The normaliser's 16-bit multiplier of a gain value.
-int64_t multiplierOf(double gainValue) {
-    return int64_t(gainValue / 32767.0 * 65535.0 - 32767.0);
-}
+int64_t multiplierOf(double gainValue) { return int64_t(gainValue / 32767.0 * 65535.0 - 32767.0); }
 
 /// Interleaved stereo 16-bit samples of a 1 kHz sine of `amplitude` (of full
 /// scale), both channels alike.
@@ -22,7 +20,8 @@ std::vector<int16_t> stereoSine(double amplitude, int sampleRate, double seconds
     const size_t frames = size_t(sampleRate * seconds);
     std::vector<int16_t> samples(frames * 2);
     for (size_t i = 0; i < frames; ++i) {
-        const double value = amplitude * 32767.0 * std::sin(2 * M_PI * 1000.0 * double(i) / sampleRate);
+        const double value =
+            amplitude * 32767.0 * std::sin(2 * M_PI * 1000.0 * double(i) / sampleRate);
         samples[2 * i] = samples[2 * i + 1] = int16_t(std::lround(value));
     }
     return samples;
@@ -66,7 +65,8 @@ TEST(ConvertDeltaDBValueTest, GivesTheMultiplierOfTheLinearGain) {
         {std::numeric_limits<double>::infinity(), 65536},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(cases[i].multiplier, multiplierOf(convertDeltaDBValue(cases[i].delta))) << "case " << i;
+        EXPECT_EQ(cases[i].multiplier, multiplierOf(convertDeltaDBValue(cases[i].delta)))
+            << "case " << i;
 }
 
 TEST_F(AnalysatorTest, MeasuresIntegratedLoudnessAsLevel) {

@@ -45,19 +45,20 @@ extern "C" {
 typedef struct sonutil_analysator sonutil_analysator;
 
 typedef struct sonutil_analysator_functions {
-    void *unused;
-    int (*initialize)(sonutil_analysator *self, int32_t channels, int32_t bytesPerSample, int32_t sampleRate);
-    void (*destroy)(sonutil_analysator *self);
-    int (*analyze)(sonutil_analysator *self, const void *data, int32_t byteCount);
-    double (*getLevel)(sonutil_analysator *self);
+    void* unused;
+    int (*initialize)(sonutil_analysator* self, int32_t channels, int32_t bytesPerSample,
+                      int32_t sampleRate);
+    void (*destroy)(sonutil_analysator* self);
+    int (*analyze)(sonutil_analysator* self, const void* data, int32_t byteCount);
+    double (*getLevel)(sonutil_analysator* self);
 } sonutil_analysator_functions;
 
 struct sonutil_analysator {
-    const sonutil_analysator_functions *functions;
+    const sonutil_analysator_functions* functions;
 };
 
 /** A new analysator, null when memory is short. */
-SONUTIL_EXPORT sonutil_analysator *createNormalizeAnalysator(void);
+SONUTIL_EXPORT sonutil_analysator* createNormalizeAnalysator(void);
 
 /** The value v for which the normaliser's 16-bit multiplier
  * trunc(v / 32767 * 65535 - 32767) is round(G * 65536), G = 10^(d / 20) the
@@ -66,7 +67,7 @@ SONUTIL_EXPORT sonutil_analysator *createNormalizeAnalysator(void);
 SONUTIL_EXPORT double convertDeltaDBValue(double deltaDB);
 
 /** Static text for a result code; never null. */
-SONUTIL_EXPORT const char *sonutil_strerror(int code);
+SONUTIL_EXPORT const char* sonutil_strerror(int code);
 
 #ifdef __cplusplus
 }
