@@ -4,8 +4,10 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <string>
 
+#include "kvrhandle/kvr_ref.h"
 #include "tlm_kvr.h"
 
 namespace kvrhandle {
@@ -79,6 +81,38 @@ template <class TData> int workOfNodeData(kvr_node node) {
 /// The destroy function of a node whose user data is a `TData` made with new.
 template <class TData> void deleteNodeData(kvr_node node) {
     delete static_cast<TData*>(kvr_nodeGetUserData(node));
+}
+
+/// A new node `name` in the graph that owns `data` (deleted with the node)
+/// and works through `TData::work`; null when the graph refuses the node
+/// (`data` is then deleted).
+template <class TData>
+CKvrRef<kvr_node> addNodeWithData(kvr_graph graph, const std::string& name,
+                                  std::unique_ptr<TData> data) {
+    CKvrRef<kvr_node> node = CKvrRef<kvr_node>::adopt(kvr_graphAddNewNode(graph, name.c_str()));
+    if (node) {
+        kvr_nodeSetUserData(node.get(), data.release());
+        kvr_nodeSetWorkFunc(node.get(), &workOfNodeData<TData>);
+        kvr_nodeSetDestroyFunc(node.get(), &deleteNodeData<TData>);
+    }
+    return node;
+}
+
+/// A new port taking exactly one connection, described by `formats`; null
+/// when the node refuses it.
+inline CKvrRef<kvr_port> addSingleConnectionPort(kvr_node node, int direction,
+                                                 const std::string& name, kvr_list formats,
+                                                 kvr_port_connect_func onConnect, void* userData) {
+    CKvrRef<kvr_port> port =
+        CKvrRef<kvr_port>::adopt(kvr_nodeAddNewPort(node, direction, name.c_str()));
+    if (port) {
+        kvr_portSetDescription(port.get(), kvr_asValue(formats));
+        kvr_portSetUserData(port.get(), userData);
+        kvr_portSetMinConnections(port.get(), 1);
+        kvr_portSetMaxConnections(port.get(), 1);
+        kvr_portSetOnConnectFunc(port.get(), onConnect);
+    }
+    return port;
 }
 
 /// The destroy function of a plug-in whose owner needs no notice: the owner

@@ -83,27 +83,20 @@ kvr_id CAnalyzerNode::createNodeEntry(kvr_plugin plugin, kvr_graph graph) {
 }
 
 kvr_id CAnalyzerNode::createNode(kvr_graph graph) {
-    CKvrRef<kvr_node> node = CKvrRef<kvr_node>::adopt(kvr_graphAddNewNode(graph, m_name.c_str()));
+    auto owned = std::make_unique<SNodeData>(this, m_sonutil->createNormalizeAnalysator());
+    if (owned->analysator->initialize(kChannels, kBytesPerSample, kSampleRate) != 0)
+        return 0;
+    SNodeData* data = owned.get();
+    CKvrRef<kvr_node> node = kvrhandle::addNodeWithData(graph, m_name, std::move(owned));
     if (!node)
         return 0;
-    auto data = std::make_unique<SNodeData>(this, m_sonutil->createNormalizeAnalysator());
-    if (data->analysator->initialize(kChannels, kBytesPerSample, kSampleRate) != 0)
+    CKvrRef<kvr_port> in = kvrhandle::addSingleConnectionPort(
+        node.get(), KVR_PORT_IN, m_inPortName, m_formats,
+        &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::in>, data);
+    if (!in)
         return 0;
-    SNodeData* kept = data.release();
-    kvr_nodeSetUserData(node.get(), kept);
-    kvr_nodeSetWorkFunc(node.get(), &kvrhandle::workOfNodeData<SNodeData>);
-    kvr_nodeSetDestroyFunc(node.get(), &kvrhandle::deleteNodeData<SNodeData>);
-    CKvrRef<kvr_port> port =
-        CKvrRef<kvr_port>::adopt(kvr_nodeAddNewPort(node.get(), KVR_PORT_IN, m_inPortName.c_str()));
-    if (!port)
-        return 0;
-    kvr_portSetDescription(port.get(), kvr_asValue(m_formats));
-    kvr_portSetUserData(port.get(), kept);
-    kvr_portSetMinConnections(port.get(), 1);
-    kvr_portSetMaxConnections(port.get(), 1);
-    kvr_portSetOnConnectFunc(port.get(), &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::in>);
-    kept->id = kvr_nodeGetID(node.get());
-    return kept->id;
+    data->id = kvr_nodeGetID(node.get());
+    return data->id;
 }
 
 bool CAnalyzerNode::work(kvr_node node, SNodeData& data) {

@@ -2,6 +2,8 @@
 // creation and the work step of the normaliser.
 #include "moviedisc/kvrnormalize/normalize_node.h"
 
+#include <memory>
+
 #include "kvrhandle/kvr_ref.h"
 #include "kvrhandle/plugin_parts.h"
 #include "moviedisc/kvrnormalize/pcm_gain.h"
@@ -65,32 +67,21 @@ void CNormalizeNode::pluginDestroyedEntry(kvr_plugin plugin) {
     kvr_pluginSetUserData(plugin, nullptr);
 }
 
-bool CNormalizeNode::addPort(kvr_node node, SNodeData* data, int direction, const std::string& name,
-                             kvr_port_connect_func onConnect) {
-    CKvrRef<kvr_port> port =
-        CKvrRef<kvr_port>::adopt(kvr_nodeAddNewPort(node, direction, name.c_str()));
-    if (!port)
-        return false;
-    kvr_portSetDescription(port.get(), kvr_asValue(m_formats));
-    kvr_portSetUserData(port.get(), data);
-    kvr_portSetMinConnections(port.get(), 1);
-    kvr_portSetMaxConnections(port.get(), 1);
-    kvr_portSetOnConnectFunc(port.get(), onConnect);
-    return true;
-}
-
 kvr_id CNormalizeNode::createNode(kvr_graph graph) {
-    CKvrRef<kvr_node> node = CKvrRef<kvr_node>::adopt(kvr_graphAddNewNode(graph, m_name.c_str()));
+    auto owned = std::make_unique<SNodeData>(this);
+    SNodeData* data = owned.get();
+    CKvrRef<kvr_node> node = kvrhandle::addNodeWithData(graph, m_name, std::move(owned));
     if (!node)
         return 0;
-    auto* data = new SNodeData(this);
-    kvr_nodeSetUserData(node.get(), data);
-    kvr_nodeSetWorkFunc(node.get(), &kvrhandle::workOfNodeData<SNodeData>);
-    kvr_nodeSetDestroyFunc(node.get(), &kvrhandle::deleteNodeData<SNodeData>);
-    if (!addPort(node.get(), data, KVR_PORT_IN, m_inPortName,
-                 &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::in>) ||
-        !addPort(node.get(), data, KVR_PORT_OUT, m_outPortName,
-                 &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::out>))
+    CKvrRef<kvr_port> in = kvrhandle::addSingleConnectionPort(
+        node.get(), KVR_PORT_IN, m_inPortName, m_formats,
+        &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::in>, data);
+    CKvrRef<kvr_port> out =
+        in ? kvrhandle::addSingleConnectionPort(
+                 node.get(), KVR_PORT_OUT, m_outPortName, m_formats,
+                 &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::out>, data)
+           : CKvrRef<kvr_port>();
+    if (!out)
         return 0;
     data->id = kvr_nodeGetID(node.get());
     return data->id;

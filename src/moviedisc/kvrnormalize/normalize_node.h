@@ -40,8 +40,6 @@ private:
     static void pluginDestroyedEntry(kvr_plugin plugin);
 
     kvr_id createNode(kvr_graph graph);
-    bool addPort(kvr_node node, SNodeData* data, int direction, const std::string& name,
-                 kvr_port_connect_func onConnect);
     bool work(kvr_node node, SNodeData& data);
     /// The scaled copy of a data block in `copy`; false with the node's
     /// error when the sample width is not 1 or 2 or the block cannot be made.

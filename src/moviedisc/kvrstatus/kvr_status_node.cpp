@@ -3,6 +3,7 @@
 #include "moviedisc/kvrstatus/kvr_status_node.h"
 
 #include <chrono>
+#include <memory>
 
 #include "kvrhandle/kvr_ref.h"
 #include "kvrhandle/plugin_parts.h"
@@ -65,35 +66,23 @@ kvr_id CKVRStatusNode::createNodeEntry(kvr_plugin plugin, kvr_graph graph) {
     return owner ? owner->createNode(graph) : 0;
 }
 
-bool CKVRStatusNode::addPort(kvr_node node, int direction, const std::string& name,
-                             kvr_port_connect_func onConnect, kvr_port* kept) {
-    kvr_port port = kvr_nodeAddNewPort(node, direction, name.c_str());
-    if (!port)
-        return false;
-    kvr_portSetDescription(port, kvr_asValue(m_formats));
-    kvr_portSetMinConnections(port, 1);
-    kvr_portSetMaxConnections(port, 1);
-    kvr_portSetOnConnectFunc(port, onConnect);
-    if (kept)
-        *kept = port;
-    else
-        kvr_release(port);
-    return true;
-}
-
 kvr_id CKVRStatusNode::createNode(kvr_graph graph) {
-    CKvrRef<kvr_node> node = CKvrRef<kvr_node>::adopt(kvr_graphAddNewNode(graph, m_name.c_str()));
+    auto owned = std::make_unique<SNodeData>(this);
+    SNodeData* data = owned.get();
+    CKvrRef<kvr_node> node = kvrhandle::addNodeWithData(graph, m_name, std::move(owned));
     if (!node)
         return 0;
-    auto* data = new SNodeData(this);
-    kvr_nodeSetUserData(node.get(), data);
-    kvr_nodeSetWorkFunc(node.get(), &kvrhandle::workOfNodeData<SNodeData>);
-    kvr_nodeSetDestroyFunc(node.get(), &kvrhandle::deleteNodeData<SNodeData>);
-    if (!addPort(node.get(), KVR_PORT_OUT, m_outPortName,
-                 &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::out>, nullptr) ||
-        !addPort(node.get(), KVR_PORT_IN, m_inPortName,
-                 &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::in>, &data->inPort))
+    CKvrRef<kvr_port> out = kvrhandle::addSingleConnectionPort(
+        node.get(), KVR_PORT_OUT, m_outPortName, m_formats,
+        &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::out>, nullptr);
+    CKvrRef<kvr_port> in =
+        out ? kvrhandle::addSingleConnectionPort(
+                  node.get(), KVR_PORT_IN, m_inPortName, m_formats,
+                  &kvrhandle::keepQueueOnConnect<SNodeData, &SNodeData::in>, nullptr)
+            : CKvrRef<kvr_port>();
+    if (!in)
         return 0;
+    data->inPort = in.detach();
     data->id = kvr_nodeGetID(node.get());
     return data->id;
 }

@@ -63,8 +63,6 @@ private:
 
     kvr_id createNode(kvr_graph graph);
     bool work(kvr_node node, SNodeData& data);
-    bool addPort(kvr_node node, int direction, const std::string& name,
-                 kvr_port_connect_func onConnect, kvr_port* kept);
 
     kvr_context m_context;
     std::string m_name;
