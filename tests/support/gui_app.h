@@ -6,7 +6,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-namespace peru::wxgui {
+namespace lumi_test {
 
 class CTestApp : public wxApp {
 public:
@@ -21,10 +21,10 @@ inline bool startTestApp() {
     if (wxTheApp)
         return true;
     static int argc = 1;
-    static char name[] = "peru_wxgui_tests";
+    static char name[] = "lumi_gui_tests";
     static char* argv[] = {name, nullptr};
     wxApp::SetInstance(new CTestApp);
     return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
 }
 
-}  // namespace peru::wxgui
+}  // namespace lumi_test
