@@ -1,0 +1,65 @@
+// graphics/paint_context.h: the record handed down the element tree when a
+// document, layer or element paints, and the stack painters compose their
+// transforms with.
+#pragma once
+
+#include <deque>
+
+#include "graphics/matrix.h"
+#include "graphics/rect.h"
+#include "graphics_export.h"
+
+class wxDC;
+
+namespace graphics {
+
+class TEffectGraphicsContext;
+
+/// Plain record, copied by value; owns nothing. Lives for one paint pass.
+struct GRAPHICS_EXPORT SPaintContext {
+    wxDC* dc = nullptr;
+    /// Document units to device pixels; all zero until the creator sets it.
+    SMatrix matrix;
+    SRect targetRect;
+    SRect visibleRect;
+    /// Union of the areas painters report as drawn.
+    SRect updatedRect;
+    bool ownerVariant = false;
+    /// 0 output, 1 and 2 editor views, 5 table editor, 6 skin button states.
+    int paintState = 0;
+    /// Key of per-owner caches; null for off-screen renders.
+    void* owner = nullptr;
+    /// 0: one document unit is a millimetre at the device's density; 1: a
+    /// direct pass at `scale`.
+    int scaleMode = 0;
+    double scale = 1.0;
+    /// Milliseconds until an animated element wants the next paint; 0 none.
+    int nextRedrawDelay = 0;
+    /// A graphics context shared by nested painters; borrowed, may be null.
+    TEffectGraphicsContext* graphicsContext = nullptr;
+
+    SPaintContext(wxDC* dc, void* owner) : dc(dc), owner(owner) {}
+    /// Every field copied but the DC and the owner.
+    SPaintContext copyWithDC(wxDC* dc, void* owner) const;
+    /// Keeps the smallest request; 0 takes any.
+    void requestRedraw(int ms);
+};
+
+/// Composes nested transforms: each push acts before everything pushed
+/// earlier. No pop; painters make (or reset) one per element. Any thread.
+class GRAPHICS_EXPORT CMatrixStack {
+public:
+    CMatrixStack();
+
+    /// `current` becomes `matrix` followed by the old current one.
+    void pushTransform(const SMatrix& matrix);
+    void reset();
+    const SMatrix& getCurrent() const { return current; }
+
+    SMatrix current;
+
+private:
+    std::deque<SMatrix> m_saved;
+};
+
+}  // namespace graphics
