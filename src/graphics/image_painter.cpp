@@ -57,6 +57,8 @@ void CImagePainter::tile(const SRect& dest, const wxBitmap& bitmap) {
 
 void CImagePainter::paintNinePatch(const wxRect& d, const wxBitmap& bitmap,
                                    const int margins[4]) {
+    if (!bitmap.IsOk())
+        return;
     const int l = margins[0], t = margins[1], r = margins[2], b = margins[3];
     const int iw = bitmap.GetWidth(), ih = bitmap.GetHeight();
     if (l == 0 && t == 0 && r == 0 && b == 0) {
@@ -97,6 +99,8 @@ void CImagePainter::paintNinePatch(const wxRect& d, const wxBitmap& bitmap,
 }
 
 void CImagePainter::tileRect(const wxRect& d, const wxBitmap& bitmap) {
+    if (!bitmap.IsOk())
+        return;
     const int iw = bitmap.GetWidth(), ih = bitmap.GetHeight();
     if (d.width <= 0 || iw <= 0 || ih <= 0)
         return;
@@ -122,6 +126,8 @@ void CImagePainter::drawEdge(const wxRect& dest, const wxBitmap& bitmap, const w
 
 void CImagePainter::tileHorizontally(const wxRect& dest, const wxBitmap& bitmap,
                                      const wxRect* source) {
+    if (!bitmap.IsOk())
+        return;
     const wxRect part = source ? *source : wxRect(bitmap.GetSize());
     if (part.width <= 0 || part.height <= 0)
         return;

@@ -1,6 +1,9 @@
-// Starts one wxWidgets application for the test program, logging to stderr
-// (the default log target would open message boxes).
+// Starts one wxWidgets application for the test program, logging and
+// reporting failed toolkit assertions to stderr (the defaults open message
+// boxes that hang a headless run).
 #pragma once
+
+#include <cstdio>
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -13,6 +16,13 @@ public:
     bool OnInit() override {
         delete wxLog::SetActiveTarget(new wxLogStderr);
         return true;
+    }
+
+    void OnAssertFailure(const wxChar* file, int line, const wxChar* function,
+                         const wxChar* condition, const wxChar* message) override {
+        std::fprintf(stderr, "wx assertion failed: %s:%d in %s: %s (%s)\n",
+                     wxString(file).utf8_str().data(), line, wxString(function).utf8_str().data(),
+                     wxString(condition).utf8_str().data(), wxString(message).utf8_str().data());
     }
 };
 
