@@ -41,9 +41,8 @@ struct GRAPHICS_EXPORT SRect {
     double height = 0;
 
     SRect() = default;
+    /// Also from integers (one constructor, so mixed arguments stay plain).
     SRect(double x, double y, double width, double height)
-        : x(x), y(y), width(width), height(height) {}
-    SRect(int x, int y, int width, int height)
         : x(x), y(y), width(width), height(height) {}
 
     void setCenterSize(const SPoint& center, const SPoint& size);

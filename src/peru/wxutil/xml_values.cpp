@@ -185,8 +185,10 @@ bool readFont(const wxXmlNode* parent, const wxString& name, wxFont& font) {
     readBoolAttribute(node, "underlined", underlined);
     if (!font.IsOk())
         font = *wxNORMAL_FONT;
-    // Values the toolkit refuses (with an assertion) leave that part as it was.
-    font.SetFaceName(face);
+    // Values the toolkit refuses (with an assertion) leave that part as it was;
+    // an empty face would also reset the size on GTK.
+    if (!face.empty())
+        font.SetFaceName(face);
     const int pointSize = intAttribute(node, "pointsize", 0);
     if (pointSize > 0)
         font.SetPointSize(pointSize);

@@ -68,6 +68,8 @@ PERU_WXUTIL_EXPORT bool readColour(const wxXmlNode* parent, const wxString& name
 PERU_WXUTIL_EXPORT bool readBrush(const wxXmlNode* parent, const wxString& name, wxBrush& brush);
 /// A missing style reads solid, a missing width 1.
 PERU_WXUTIL_EXPORT bool readPen(const wxXmlNode* parent, const wxString& name, wxPen& pen);
+/// Face, size, style and weight only when present and valid (the toolkit
+/// refuses others); the underline always.
 PERU_WXUTIL_EXPORT bool readFont(const wxXmlNode* parent, const wxString& name, wxFont& font);
 /// Only the attributes present replace their values.
 PERU_WXUTIL_EXPORT bool readIntPoint(const wxXmlNode* parent, const wxString& name,
