@@ -36,8 +36,7 @@ void drawScene(wxDC& dc) {
     }
 }
 
-template <class TDraw>
-double timeNs(TDraw&& draw) {
+template <class TDraw> double timeNs(TDraw&& draw) {
     const auto start = std::chrono::steady_clock::now();
     draw();
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)

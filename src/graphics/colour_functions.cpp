@@ -45,8 +45,8 @@ wxBitmap applyAlphaMask(const wxBitmap& picture, const wxBitmap& mask, int limit
     const int height = std::min(image.GetHeight(), maskImage.GetHeight());
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.SetAlpha(x, y, static_cast<unsigned char>(
-                                     std::min(limit, int(maskImage.GetRed(x, y)))));
+            image.SetAlpha(
+                x, y, static_cast<unsigned char>(std::min(limit, int(maskImage.GetRed(x, y)))));
     return wxBitmap(image, 32);
 }
 

@@ -20,8 +20,7 @@ GRAPHICS_EXPORT wxColour toGrey(const wxColour& colour);
 GRAPHICS_EXPORT wxBitmap createAlphaBitmap(int width, int height);
 /// A new bitmap of the picture whose alpha is min(limit, red of the mask)
 /// at each pixel; the two bitmaps have the same size.
-GRAPHICS_EXPORT wxBitmap applyAlphaMask(const wxBitmap& picture, const wxBitmap& mask,
-                                        int limit);
+GRAPHICS_EXPORT wxBitmap applyAlphaMask(const wxBitmap& picture, const wxBitmap& mask, int limit);
 /// A new bitmap of the picture with the alpha of `source` (of the same size);
 /// without an alpha channel in `source` the picture becomes opaque.
 GRAPHICS_EXPORT wxBitmap copyAlphaChannel(const wxBitmap& picture, const wxBitmap& source);

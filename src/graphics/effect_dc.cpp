@@ -77,8 +77,7 @@ double CEffectDC::getCircleRadius() const { return effects()->state().circleRadi
 void CEffectDC::setCircleCentre(SPoint centre) { effects()->state().circleCentre = centre; }
 SPoint CEffectDC::getCircleCentre() const { return effects()->state().circleCentre; }
 
-void CEffectDC::drawCircleText(const wxString& text, int cx, int cy, double radius,
-                               double angle) {
+void CEffectDC::drawCircleText(const wxString& text, int cx, int cy, double radius, double angle) {
     effects()->drawCircleTextStep(text, cx, cy, radius, angle, 0, 0);
 }
 

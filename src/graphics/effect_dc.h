@@ -81,8 +81,7 @@ public:
     virtual void setCircleCentre(SPoint centre);
     virtual SPoint getCircleCentre() const;
     /// One circular run from angle sum 0 and inset 0; the state is untouched.
-    virtual void drawCircleText(const wxString& text, int cx, int cy, double radius,
-                                double angle);
+    virtual void drawCircleText(const wxString& text, int cx, int cy, double radius, double angle);
     /// The text lines in `outlineColour` at the eight neighbours and the
     /// place itself, then in `textColour` at (x, y); through the effects.
     virtual void drawOutlinedText(const wxString& text, int x, int y, wxColour textColour,
@@ -124,16 +123,14 @@ GRAPHICS_EXPORT void drawTextLines(wxDC& dc, const wxString& text, int x, int y)
 /// `<wxGCDC, wxBitmap&>` and `<wxPaintDC, wxWindow*>`. Every member is a
 /// `CEffectDC`; the wxGCDC members also take any wxDC& (an effect DC passed
 /// as `ctx.dc`, for one).
-template <class DC, class Arg>
-class TEffectDCBase : public CEffectDC {
+template <class DC, class Arg> class TEffectDCBase : public CEffectDC {
 public:
     explicit TEffectDCBase(Arg target) : CEffectDC(target) {}
 };
 
 /// A member that also adopts mask mode and the pins of an effect DC it is
 /// made over (an optional flag is accepted and unused).
-template <class DC, class Arg>
-class TEffectDC : public TEffectDCBase<DC, Arg> {
+template <class DC, class Arg> class TEffectDC : public TEffectDCBase<DC, Arg> {
 public:
     explicit TEffectDC(Arg target, int /*flag*/ = 0) : TEffectDCBase<DC, Arg>(target) {
         this->adoptEffects(target);
@@ -141,29 +138,23 @@ public:
 };
 
 /// Over a bitmap there is no outer DC to adopt from.
-template <>
-class TEffectDC<wxMemoryDC, wxBitmap&> : public TEffectDCBase<wxMemoryDC, wxBitmap&> {
+template <> class TEffectDC<wxMemoryDC, wxBitmap&> : public TEffectDCBase<wxMemoryDC, wxBitmap&> {
 public:
     explicit TEffectDC(wxBitmap& bitmap, int /*flag*/ = 0) : TEffectDCBase(bitmap) {}
 };
-template <>
-class TEffectDC<wxGCDC, wxBitmap&> : public TEffectDCBase<wxGCDC, wxBitmap&> {
+template <> class TEffectDC<wxGCDC, wxBitmap&> : public TEffectDCBase<wxGCDC, wxBitmap&> {
 public:
     explicit TEffectDC(wxBitmap& bitmap, int /*flag*/ = 0) : TEffectDCBase(bitmap) {}
 };
 
 /// The wxGCDC member over a memory DC, also made over any wxDC.
-template <>
-class TEffectDC<wxGCDC, wxMemoryDC&> : public CEffectDC {
+template <> class TEffectDC<wxGCDC, wxMemoryDC&> : public CEffectDC {
 public:
-    explicit TEffectDC(wxDC& target, int /*flag*/ = 0) : CEffectDC(target) {
-        adoptEffects(target);
-    }
+    explicit TEffectDC(wxDC& target, int /*flag*/ = 0) : CEffectDC(target) { adoptEffects(target); }
 };
 
 /// The rich-text control's paint DC (no adopting member).
-template <>
-class TEffectDCBase<wxPaintDC, wxWindow*> : public CEffectDC {
+template <> class TEffectDCBase<wxPaintDC, wxWindow*> : public CEffectDC {
 public:
     explicit TEffectDCBase(wxWindow* window) : CEffectDC(window) {}
 };

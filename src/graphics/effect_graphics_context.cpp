@@ -36,8 +36,7 @@ wxImage coverageImage(const wxImage& source) {
 
 }  // namespace
 
-TEffectGraphicsContext::TEffectGraphicsContext(wxGraphicsContext* context, wxDC* dc,
-                                               bool maskMode)
+TEffectGraphicsContext::TEffectGraphicsContext(wxGraphicsContext* context, wxDC* dc, bool maskMode)
     : m_context(context), m_dc(dc), m_maskMode(maskMode) {}
 
 peru::P<TEffectGraphicsContext> TEffectGraphicsContext::create(wxDC& dc) {

@@ -20,7 +20,7 @@ GRAPHICS_EXPORT bool rectanglesIntersect(const SRect& a, const SRect& b);
 /// Inside the rectangle grown by tolerance / 2 on each side.
 GRAPHICS_EXPORT bool isPointNearRect(const SRect& rect, const SPoint& point, double tolerance);
 /// The centres closer than the sum of the radii.
-GRAPHICS_EXPORT bool circlesOverlap(const SPoint& center1, double diameter1,
-                                    const SPoint& center2, double diameter2);
+GRAPHICS_EXPORT bool circlesOverlap(const SPoint& center1, double diameter1, const SPoint& center2,
+                                    double diameter2);
 
 }  // namespace graphics

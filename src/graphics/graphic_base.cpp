@@ -63,12 +63,11 @@ void CGraphicBase::setRotatedSize(const SPoint& size) {
         return;
     }
     const SPoint current = getRotatedSize();
-    const SMatrix matrix = SMatrix::multiply(SMatrix::makeScale(size.x / current.x,
-                                                                size.y / current.y),
-                                             SMatrix::makeRotation(radians));
+    const SMatrix matrix = SMatrix::multiply(
+        SMatrix::makeScale(size.x / current.x, size.y / current.y), SMatrix::makeRotation(radians));
     const SPoint unrotated = getSize();
-    const SRectPoints points = matrix.transformRectPoints(
-        SRectPoints::fromCenterSize(0, 0, unrotated.x, unrotated.y, 9));
+    const SRectPoints points =
+        matrix.transformRectPoints(SRectPoints::fromCenterSize(0, 0, unrotated.x, unrotated.y, 9));
     // At least 1, also when the current box had no extent to scale from.
     auto edge = [](const SPoint& a, const SPoint& b) {
         const double l = a.subtract(b).length();
@@ -114,9 +113,9 @@ SRectPoints CGraphicBase::getRectPoints() const {
 
 SRectPoints CGraphicBase::getRotatedRectPoints() const {
     const SPoint size = getSize();
-    SRectPoints points = SMatrix::makeRotation(getRotation() * kDegreesToRadians)
-                             .transformRectPoints(
-                                 SRectPoints::fromCenterSize(0, 0, size.x, size.y, 9));
+    SRectPoints points =
+        SMatrix::makeRotation(getRotation() * kDegreesToRadians)
+            .transformRectPoints(SRectPoints::fromCenterSize(0, 0, size.x, size.y, 9));
     const SPoint center = getCenter();
     points.offset(center.x, center.y);
     return points;

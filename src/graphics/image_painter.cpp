@@ -46,8 +46,7 @@ struct SSharpSampling {
 }  // namespace
 
 void CImagePainter::paint(const SRect& dest, const wxBitmap& bitmap, const SMargins& margins) {
-    const int m[4] = {int(margins.left), int(margins.top), int(margins.right),
-                      int(margins.bottom)};
+    const int m[4] = {int(margins.left), int(margins.top), int(margins.right), int(margins.bottom)};
     paintNinePatch(dest.toWxRect(), bitmap, m);
 }
 
@@ -55,8 +54,7 @@ void CImagePainter::tile(const SRect& dest, const wxBitmap& bitmap) {
     tileRect(dest.toWxRect(), bitmap);
 }
 
-void CImagePainter::paintNinePatch(const wxRect& d, const wxBitmap& bitmap,
-                                   const int margins[4]) {
+void CImagePainter::paintNinePatch(const wxRect& d, const wxBitmap& bitmap, const int margins[4]) {
     if (!bitmap.IsOk())
         return;
     const int l = margins[0], t = margins[1], r = margins[2], b = margins[3];
@@ -84,8 +82,10 @@ void CImagePainter::paintNinePatch(const wxRect& d, const wxBitmap& bitmap,
     const wxRect left(0, t, l, ch), leftDest(d.x, d.y + t - o, l, innerHeight);
     const wxRect right(l + cw, t, r, ch), rightDest(d.x + d.width - r, d.y + t - o, r, innerHeight);
     const wxRect top(l, 0, cw, t), topDest(d.x + l - o, d.y, innerWidth, t);
-    const wxRect bottom(l, t + ch, cw, b), bottomDest(d.x + l - o, d.y + d.height - b, innerWidth, b);
-    const wxRect centre(l, t, cw, ch), centreDest(d.x + l - o, d.y + t - o, innerWidth, innerHeight);
+    const wxRect bottom(l, t + ch, cw, b),
+        bottomDest(d.x + l - o, d.y + d.height - b, innerWidth, b);
+    const wxRect centre(l, t, cw, ch),
+        centreDest(d.x + l - o, d.y + t - o, innerWidth, innerHeight);
     if (positive(left) && positive(leftDest))
         drawStretched(leftDest, bitmap, &left);
     if (positive(right) && positive(rightDest))
@@ -154,13 +154,12 @@ void CImagePainterDC::drawStretched(const wxRect& dest, const wxBitmap& bitmap,
     m_dc->DrawBitmap(wxBitmap(image), dest.x, dest.y, true);
 }
 
-CImagePainterContext::CImagePainterContext(TEffectGraphicsContext* context)
-    : m_context(context) {}
+CImagePainterContext::CImagePainterContext(TEffectGraphicsContext* context) : m_context(context) {}
 
 void CImagePainterContext::paint(const SRect& dest, const wxBitmap& bitmap,
                                  const SMargins& margins) {
-    SSharpSampling sampling(m_context, margins.isZero() ? wxINTERPOLATION_BEST
-                                                        : wxINTERPOLATION_NONE);
+    SSharpSampling sampling(m_context,
+                            margins.isZero() ? wxINTERPOLATION_BEST : wxINTERPOLATION_NONE);
     CImagePainter::paint(dest, bitmap, margins);
 }
 

@@ -35,8 +35,7 @@ public:
     /// Edge mode 0 stretched, 1 tiled horizontally, other values nothing.
     virtual void drawEdge(const wxRect& dest, const wxBitmap& bitmap, const wxRect* source);
     /// Unscaled copies side by side from dest.x; the last one cut.
-    virtual void tileHorizontally(const wxRect& dest, const wxBitmap& bitmap,
-                                  const wxRect* source);
+    virtual void tileHorizontally(const wxRect& dest, const wxBitmap& bitmap, const wxRect* source);
 
     int edgeMode = 0;
     /// Pixels by which stretched edges and the centre reach under their

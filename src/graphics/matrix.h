@@ -19,9 +19,9 @@ struct GRAPHICS_EXPORT SMatrix {
     /// All zero.
     SMatrix() = default;
     /// Sixteen values taken column by column (m[0], m[4], m[8], m[12], m[1], ...).
-    SMatrix(double a0, double a1, double a2, double a3, double a4, double a5, double a6,
-            double a7, double a8, double a9, double a10, double a11, double a12, double a13,
-            double a14, double a15);
+    SMatrix(double a0, double a1, double a2, double a3, double a4, double a5, double a6, double a7,
+            double a8, double a9, double a10, double a11, double a12, double a13, double a14,
+            double a15);
 
     static SMatrix zero() { return SMatrix(); }
     static SMatrix identity();

@@ -37,8 +37,8 @@ wxMenuItem* appendSubMenu(wxMenu* menu, wxMenu* subMenu, const wxString& label,
     return menu->Append(item);
 }
 
-wxMenuItem* createMenuItem(wxMenu* menu, int id, const wxString& label,
-                           const wxString& accelerator, const wxBitmap& bitmap) {
+wxMenuItem* createMenuItem(wxMenu* menu, int id, const wxString& label, const wxString& accelerator,
+                           const wxBitmap& bitmap) {
     auto* item = new wxMenuItem(menu, id, withAccelerator(label, accelerator));
     if (isShowable(bitmap))
         item->SetBitmap(bitmap);

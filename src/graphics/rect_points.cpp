@@ -9,8 +9,7 @@ SRectPoints::SRectPoints(const SRectPoints& other, int32_t count) : SRectPoints(
     this->count = count;
 }
 
-SRectPoints SRectPoints::fromRect(double x, double y, double width, double height,
-                                  int32_t count) {
+SRectPoints SRectPoints::fromRect(double x, double y, double width, double height, int32_t count) {
     SRectPoints points(count);
     const double r = x + width, b = y + height, cx = x + width / 2, cy = y + height / 2;
     const double xs[9] = {x, r, r, x, cx, x, cx, r, cx};

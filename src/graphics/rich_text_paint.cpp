@@ -2,8 +2,9 @@
 // effect paint DC.
 #include "graphics/rich_text_paint.h"
 
-#include <wx/richtext/richtextctrl.h>  // before caret.h, which needs wxWindow
-#include <wx/caret.h>
+#include <wx/richtext/richtextctrl.h>
+
+#include <wx/caret.h>  // needs the wxWindow that the control header brings
 
 #include "graphics/effect_dc.h"
 

@@ -18,7 +18,6 @@ GRAPHICS_EXPORT void drawTextInRect(wxDC& dc, const wxString& text, const wxRect
                                     int alignment);
 /// A white box with a black outline around the text in a small bold font; a
 /// marked label gets "*" and red text, an unmarked one a light grey font.
-GRAPHICS_EXPORT void drawTextWithFont(wxDC& dc, const wxString& text, bool marked, int x,
-                                      int y);
+GRAPHICS_EXPORT void drawTextWithFont(wxDC& dc, const wxString& text, bool marked, int x, int y);
 
 }  // namespace graphics

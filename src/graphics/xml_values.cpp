@@ -41,7 +41,8 @@ void setXmlIntAttribute(wxXmlNode* node, const wxString& name, int value) {
 
 void writeRect(wxXmlNode* parent, const wxString& name, const SRect& rect) {
     SRect r = rect;
-    writeFields(parent, name, {{"x", &r.x}, {"y", &r.y}, {"width", &r.width}, {"height", &r.height}});
+    writeFields(parent, name,
+                {{"x", &r.x}, {"y", &r.y}, {"width", &r.width}, {"height", &r.height}});
 }
 
 void writePoint(wxXmlNode* parent, const wxString& name, const SPoint& point) {
@@ -52,9 +53,14 @@ void writePoint(wxXmlNode* parent, const wxString& name, const SPoint& point) {
 void writeMargins(wxXmlNode* parent, const wxString& name, const SMargins& margins) {
     SMargins m = margins;
     writeFields(parent, name,
-                {{"left", &m.left}, {"top", &m.top}, {"right", &m.right}, {"bottom", &m.bottom},
-                 {"left-factor", &m.leftFactor}, {"top-factor", &m.topFactor},
-                 {"right-factor", &m.rightFactor}, {"bottom-factor", &m.bottomFactor}});
+                {{"left", &m.left},
+                 {"top", &m.top},
+                 {"right", &m.right},
+                 {"bottom", &m.bottom},
+                 {"left-factor", &m.leftFactor},
+                 {"top-factor", &m.topFactor},
+                 {"right-factor", &m.rightFactor},
+                 {"bottom-factor", &m.bottomFactor}});
 }
 
 void writeFill(wxXmlNode* parent, const wxString& name, const SFill& fill) {
@@ -65,9 +71,9 @@ void writeFill(wxXmlNode* parent, const wxString& name, const SFill& fill) {
 }
 
 bool readRect(const wxXmlNode* parent, const wxString& name, SRect& rect) {
-    return readFields(parent, name,
-                      {{"x", &rect.x}, {"y", &rect.y}, {"width", &rect.width},
-                       {"height", &rect.height}});
+    return readFields(
+        parent, name,
+        {{"x", &rect.x}, {"y", &rect.y}, {"width", &rect.width}, {"height", &rect.height}});
 }
 
 bool readPoint(const wxXmlNode* parent, const wxString& name, SPoint& point) {
@@ -76,9 +82,13 @@ bool readPoint(const wxXmlNode* parent, const wxString& name, SPoint& point) {
 
 bool readMargins(const wxXmlNode* parent, const wxString& name, SMargins& m) {
     return readFields(parent, name,
-                      {{"left", &m.left}, {"top", &m.top}, {"right", &m.right},
-                       {"bottom", &m.bottom}, {"left-factor", &m.leftFactor},
-                       {"top-factor", &m.topFactor}, {"right-factor", &m.rightFactor},
+                      {{"left", &m.left},
+                       {"top", &m.top},
+                       {"right", &m.right},
+                       {"bottom", &m.bottom},
+                       {"left-factor", &m.leftFactor},
+                       {"top-factor", &m.topFactor},
+                       {"right-factor", &m.rightFactor},
                        {"bottom-factor", &m.bottomFactor}});
 }
 

@@ -23,8 +23,7 @@ GRAPHICS_EXPORT void writeRect(wxXmlNode* parent, const wxString& name, const SR
 /// "x", "y".
 GRAPHICS_EXPORT void writePoint(wxXmlNode* parent, const wxString& name, const SPoint& point);
 /// "left", "top", "right", "bottom" and their "-factor"s.
-GRAPHICS_EXPORT void writeMargins(wxXmlNode* parent, const wxString& name,
-                                  const SMargins& margins);
+GRAPHICS_EXPORT void writeMargins(wxXmlNode* parent, const wxString& name, const SMargins& margins);
 /// Colour children "start" and "end", attribute "ok"; kind and bitmap are
 /// not written.
 GRAPHICS_EXPORT void writeFill(wxXmlNode* parent, const wxString& name, const SFill& fill);
@@ -33,8 +32,7 @@ GRAPHICS_EXPORT void writeFill(wxXmlNode* parent, const wxString& name, const SF
 /// number).
 GRAPHICS_EXPORT bool readRect(const wxXmlNode* parent, const wxString& name, SRect& rect);
 GRAPHICS_EXPORT bool readPoint(const wxXmlNode* parent, const wxString& name, SPoint& point);
-GRAPHICS_EXPORT bool readMargins(const wxXmlNode* parent, const wxString& name,
-                                 SMargins& margins);
+GRAPHICS_EXPORT bool readMargins(const wxXmlNode* parent, const wxString& name, SMargins& margins);
 /// "start", "end" and "ok" each only when present.
 GRAPHICS_EXPORT bool readFill(const wxXmlNode* parent, const wxString& name, SFill& fill);
 

@@ -3,6 +3,7 @@
 #include "graphics/colour_functions.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/frame.h>
@@ -176,6 +177,14 @@ TEST_F(DrawingTest, RichTextControlPaintsItsHalo) {
         wxScreenDC screen;
         const wxPoint origin = control->ClientToScreen(wxPoint(0, 0));
         memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
+    }
+    {
+        // The window member of the family, over a client DC.
+        wxClientDC client(control);
+        TEffectDC<wxGCDC, wxWindowDC&> dc(client);
+        dc.setMaskMode(true);
+        dc.DrawRectangle(0, 0, 10, 10);
+        EXPECT_EQ(dc.GetBrush().GetColour(), *wxWHITE);
     }
     frame->Destroy();
     wxTheApp->Yield();

@@ -285,7 +285,12 @@ TEST_F(EffectDCTest, GraphicsContextMaskModeDrawsAlphaAsGrey) {
         context->setPen(*wxTRANSPARENT_PEN);
         context->getContext()->DrawRectangle(0, 0, 20, 20);
         context->drawBitmap(solidBitmap(10, 10, *wxRED), 25, 25, 10, 10);
+        wxImage clear(5, 5);
+        clear.InitAlpha();
+        memset(clear.GetAlpha(), 0, 25);
+        context->drawBitmap(wxBitmap(clear, 32), 0, 30, 5, 5);  // nothing visible
     }
+    EXPECT_EQ(pixel(bitmap, 2, 32), *wxBLACK);
     EXPECT_EQ(pixel(bitmap, 10, 10), wxColour(64, 64, 64));
     EXPECT_EQ(pixel(bitmap, 28, 28), *wxWHITE);  // opaque bitmap: a block at (24, 24)
     EXPECT_EQ(pixel(bitmap, 24, 24), *wxWHITE);

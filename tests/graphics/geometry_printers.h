@@ -11,7 +11,9 @@
 
 namespace graphics {
 
-inline void PrintTo(const SPoint& p, std::ostream* out) { *out << "(" << p.x << ", " << p.y << ")"; }
+inline void PrintTo(const SPoint& p, std::ostream* out) {
+    *out << "(" << p.x << ", " << p.y << ")";
+}
 
 inline void PrintTo(const SRect& r, std::ostream* out) {
     *out << "(" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << ")";

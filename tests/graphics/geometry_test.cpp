@@ -29,8 +29,7 @@ TEST(SRectTest, EdgeRules) {
         {{10, 0, 5, 5}, false},  // shares the right edge
         {{0, 10, 5, 5}, false},  // shares the bottom edge
         {{5, 5, 0, 5}, false},   // zero width
-        {{9, 9, 5, 5}, true},
-        {{-5, -5, 6, 6}, true},
+        {{9, 9, 5, 5}, true},   {{-5, -5, 6, 6}, true},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(r.intersects(cases[i].other), cases[i].intersects) << i;
@@ -76,8 +75,8 @@ TEST(SPointTest, VectorOperations) {
 
 TEST(SRectPointsTest, PointsPolygonAndBoundingBox) {
     const SRectPoints points = SRectPoints::fromRect(0, 0, 10, 20, 9);
-    const SPoint expected[9] = {{0, 0}, {10, 0}, {10, 20}, {0, 20}, {5, 10},
-                                {0, 10}, {5, 0}, {10, 10}, {5, 20}};
+    const SPoint expected[9] = {{0, 0},  {10, 0}, {10, 20}, {0, 20}, {5, 10},
+                                {0, 10}, {5, 0},  {10, 10}, {5, 20}};
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(points.getPoint(i), expected[i]) << i;
     SPolygon polygon;
@@ -132,9 +131,9 @@ TEST(SMatrixTest, InverseAgreesWithCairo) {
         SMatrix::makeScale(3, 0.25),
         SMatrix::makeRotation(0.7),
         SMatrix::multiply(SMatrix::makeTranslation(-40.5, 12), SMatrix::makeRotation(2.1)),
-        SMatrix::multiply(SMatrix::multiply(SMatrix::makeTranslation(300, 200),
-                                            SMatrix::makeRotation(-1.3)),
-                          SMatrix::makeScale(-2.5, 11.8)),
+        SMatrix::multiply(
+            SMatrix::multiply(SMatrix::makeTranslation(300, 200), SMatrix::makeRotation(-1.3)),
+            SMatrix::makeScale(-2.5, 11.8)),
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const SMatrix& m = cases[i];
@@ -143,7 +142,7 @@ TEST(SMatrixTest, InverseAgreesWithCairo) {
         ASSERT_EQ(cairo_matrix_invert(&c), CAIRO_STATUS_SUCCESS) << i;
         const SMatrix inverse = m.inverse();
         const double expected[6] = {c.xx, c.yx, c.xy, c.yy, c.x0, c.y0};
-        const double actual[6] = {inverse.m[0], inverse.m[1], inverse.m[4],
+        const double actual[6] = {inverse.m[0], inverse.m[1],  inverse.m[4],
                                   inverse.m[5], inverse.m[12], inverse.m[13]};
         for (int k = 0; k < 6; ++k)
             EXPECT_NEAR(actual[k], expected[k], 1e-6 * std::max(1.0, std::fabs(expected[k])))

@@ -31,10 +31,21 @@ TEST(CGraphicBaseTest, RotationIsNormalised) {
     const struct {
         double given, stored;
     } cases[] = {
-        {720, 360}, {-360, 0}, {361, 1}, {359.9, 359}, {-0.5, 0}, {-90, 270}, {45.7, 45},
-        {360, 360}, {1080, 360}, {-725, 355}, {1e300, 360},  // a multiple of 360 in doubles
+        {720, 360},
+        {-360, 0},
+        {361, 1},
+        {359.9, 359},
+        {-0.5, 0},
+        {-90, 270},
+        {45.7, 45},
+        {360, 360},
+        {1080, 360},
+        {-725, 355},
+        {1e300, 360},  // a multiple of 360 in doubles
         {1e15 + 7, std::fmod(1e15 + 7, 360)},
-        {std::nan(""), 0}, {inf, 0}, {-inf, 0},
+        {std::nan(""), 0},
+        {inf, 0},
+        {-inf, 0},
     };
     peru::P<CGraphicBase> graphic = peru::newObject<CGraphicBase>();
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -80,8 +91,8 @@ TEST(CGraphicBaseTest, ApplyTransformMovesAndScales) {
     peru::P<CGraphicBase> graphic = peru::newObject<CGraphicBase>();
     graphic->setCenter({10, 10});
     graphic->setSize({4, 2});
-    graphic->applyTransform(SMatrix::multiply(SMatrix::makeTranslation(100, 0),
-                                              SMatrix::makeScale(2, 3)));
+    graphic->applyTransform(
+        SMatrix::multiply(SMatrix::makeTranslation(100, 0), SMatrix::makeScale(2, 3)));
     EXPECT_EQ(graphic->getCenter(), SPoint(120, 30));
     EXPECT_EQ(graphic->getSize(), SPoint(8, 6));
     EXPECT_EQ(graphic->getTopLeft(), SPoint(116, 27));
@@ -96,11 +107,23 @@ TEST(CGraphicBaseTest, NotifiesOnGeometryAndVisibilityOnly) {
         void (*apply)(CGraphicBase&);
         bool notifies;
     } cases[] = {
-        {"centre", [](CGraphicBase& g) { g.setCenter({1, 1}); }, true},
-        {"size", [](CGraphicBase& g) { g.setSize({1, 1}); }, true},
+        {"centre",
+         [](CGraphicBase& g) {
+             g.setCenter({1, 1});
+         },
+         true},
+        {"size",
+         [](CGraphicBase& g) {
+             g.setSize({1, 1});
+         },
+         true},
         {"rotation", [](CGraphicBase& g) { g.setRotation(10); }, true},
         {"visible", [](CGraphicBase& g) { g.setVisible(false); }, true},
-        {"top left", [](CGraphicBase& g) { g.setTopLeft({0, 0}); }, true},
+        {"top left",
+         [](CGraphicBase& g) {
+             g.setTopLeft({0, 0});
+         },
+         true},
         {"name", [](CGraphicBase& g) { g.setName("n"); }, false},
         {"mirror", [](CGraphicBase& g) { g.setMirror(1, true); }, false},
         {"state", [](CGraphicBase& g) { g.setStateFlags(0x30); }, false},

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 
+#include "graphics/colour_functions.h"
+#include "graphics/effect_dc.h"
+#include "graphics/effect_graphics_context.h"
 #include "graphics/geometry_printers.h"
 #include "support/gui_app.h"
 
@@ -20,8 +25,7 @@ struct SDraw {
 
 class CRecordingPainter : public CImagePainter {
 public:
-    void drawStretched(const wxRect& dest, const wxBitmap& bitmap,
-                       const wxRect* source) override {
+    void drawStretched(const wxRect& dest, const wxBitmap& bitmap, const wxRect* source) override {
         draws.push_back({dest, source ? *source : wxRect(bitmap.GetSize())});
     }
     std::vector<SDraw> draws;
@@ -46,15 +50,15 @@ TEST_F(ImagePainterTest, NinePatchOfThirtyPixels) {
     CRecordingPainter painter;
     painter.paintNinePatch(wxRect(0, 0, 100, 50), bitmap, margins);
     expectDraws(painter.draws, {
-                                   {{0, 0, 10, 10}, {0, 0, 10, 10}},     // corners
+                                   {{0, 0, 10, 10}, {0, 0, 10, 10}},  // corners
                                    {{90, 0, 10, 10}, {20, 0, 10, 10}},
                                    {{90, 40, 10, 10}, {20, 20, 10, 10}},
                                    {{0, 40, 10, 10}, {0, 20, 10, 10}},
-                                   {{0, 10, 10, 30}, {0, 10, 10, 10}},   // left
-                                   {{90, 10, 10, 30}, {20, 10, 10, 10}}, // right
-                                   {{10, 0, 80, 10}, {10, 0, 10, 10}},   // top
-                                   {{10, 40, 80, 10}, {10, 20, 10, 10}}, // bottom
-                                   {{10, 10, 80, 30}, {10, 10, 10, 10}}, // centre
+                                   {{0, 10, 10, 30}, {0, 10, 10, 10}},    // left
+                                   {{90, 10, 10, 30}, {20, 10, 10, 10}},  // right
+                                   {{10, 0, 80, 10}, {10, 0, 10, 10}},    // top
+                                   {{10, 40, 80, 10}, {10, 20, 10, 10}},  // bottom
+                                   {{10, 10, 80, 30}, {10, 10, 10, 10}},  // centre
                                });
 
     CRecordingPainter overlapping;
@@ -109,6 +113,39 @@ TEST_F(ImagePainterTest, PlainPicturesAndTiles) {
     const wxRect noWidth(0, 0, 0, 10);
     nothing.tileHorizontally(wxRect(0, 0, 100, 10), bitmap, &noWidth);
     EXPECT_TRUE(nothing.draws.empty());
+}
+
+TEST_F(ImagePainterTest, BackEndsDrawStretchedParts) {
+    wxImage picture(30, 30);
+    picture.SetRGB(wxRect(0, 0, 30, 30), 255, 0, 0);
+    picture.SetRGB(wxRect(10, 10, 10, 10), 0, 0, 255);  // the centre
+    const wxBitmap bitmap(picture);
+    const SMargins margins(10, 10, 10, 10);
+
+    wxBitmap viaDC(100, 50, 24);
+    {
+        wxMemoryDC dc(viaDC);
+        CImagePainterDC painter(&dc);
+        painter.paint(SRect(0, 0, 100, 50), bitmap, margins);
+    }
+    wxBitmap viaContext = createAlphaBitmap(100, 50);
+    {
+        TEffectDC<wxGCDC, wxBitmap&> dc(viaContext);
+        dc.setMaskMode(true);
+        peru::P<TEffectGraphicsContext> context = TEffectGraphicsContext::create(dc);
+        CImagePainterContext painter(context.get());
+        painter.paint(SRect(0, 0, 100, 50), bitmap, margins);
+        EXPECT_EQ(context->getContext()->GetInterpolationQuality(), wxINTERPOLATION_DEFAULT);
+    }
+    const wxImage dcImage = viaDC.ConvertToImage();
+    EXPECT_EQ(wxColour(dcImage.GetRed(50, 25), dcImage.GetGreen(50, 25), dcImage.GetBlue(50, 25)),
+              *wxBLUE);
+    EXPECT_EQ(wxColour(dcImage.GetRed(5, 45), dcImage.GetGreen(5, 45), dcImage.GetBlue(5, 45)),
+              *wxRED);
+    // In mask mode the opaque picture covers the whole frame.
+    const wxImage contextImage = viaContext.ConvertToImage();
+    EXPECT_EQ(contextImage.GetRed(50, 25), 255);
+    EXPECT_EQ(contextImage.GetAlpha(50, 25), 255);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ void readStreamBase64(wxInputStream& stream, wxString& out) {
             break;
         done += read;
     }
-    std::unique_ptr<char[]> text(peru::base64EncodeUnpadded(bytes.data(), static_cast<int32_t>(done)));
+    std::unique_ptr<char[]> text(
+        peru::base64EncodeUnpadded(bytes.data(), static_cast<int32_t>(done)));
     if (!text)
         throw std::bad_alloc();
     out = wxString::FromAscii(text.get());

@@ -10,8 +10,6 @@ CWXError::CWXError(const wxString& message)
 
 CWXError::~CWXError() = default;
 
-peru::P<peru::CException> CWXError::clone() const {
-    return peru::newObject<CWXError>(*this);
-}
+peru::P<peru::CException> CWXError::clone() const { return peru::newObject<CWXError>(*this); }
 
 }  // namespace wxutil

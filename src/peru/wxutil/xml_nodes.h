@@ -21,7 +21,6 @@ PERU_WXUTIL_EXPORT wxXmlNode* addXmlChild(wxXmlNode* parent, const wxString& nam
 PERU_WXUTIL_EXPORT wxXmlNode* addXmlCDataChild(wxXmlNode* parent, const wxString& name);
 /// The attribute's value into `value`; false and `value` untouched when
 /// absent.
-PERU_WXUTIL_EXPORT bool readAttribute(const wxXmlNode* node, const wxString& name,
-                                      wxString& value);
+PERU_WXUTIL_EXPORT bool readAttribute(const wxXmlNode* node, const wxString& name, wxString& value);
 
 }  // namespace wxutil

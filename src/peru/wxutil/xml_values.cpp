@@ -159,8 +159,8 @@ bool readBrush(const wxXmlNode* parent, const wxString& name, wxBrush& brush) {
         return false;
     wxColour colour;
     readColour(node, "color", colour);
-    brush = wxBrush(colour, static_cast<wxBrushStyle>(
-                                intAttribute(node, "style", wxBRUSHSTYLE_SOLID)));
+    brush =
+        wxBrush(colour, static_cast<wxBrushStyle>(intAttribute(node, "style", wxBRUSHSTYLE_SOLID)));
     return true;
 }
 

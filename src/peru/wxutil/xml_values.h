@@ -21,11 +21,9 @@ class wxXmlNode;
 
 namespace wxutil {
 
-PERU_WXUTIL_EXPORT void setXmlInt64Attribute(wxXmlNode* node, const wxString& name,
-                                             int64_t value);
+PERU_WXUTIL_EXPORT void setXmlInt64Attribute(wxXmlNode* node, const wxString& name, int64_t value);
 /// "%g" (six significant digits), "." as decimal point.
-PERU_WXUTIL_EXPORT void setXmlAttributeDouble(wxXmlNode* node, const wxString& name,
-                                              double value);
+PERU_WXUTIL_EXPORT void setXmlAttributeDouble(wxXmlNode* node, const wxString& name, double value);
 /// The C library's decimal reading: `value` always gets the leading number
 /// (0 without one); true only when the whole text was one.
 PERU_WXUTIL_EXPORT bool getXmlAttributeLong(const wxXmlNode* node, const wxString& name,
@@ -36,8 +34,7 @@ PERU_WXUTIL_EXPORT bool getXmlAttributeInt64(const wxXmlNode* node, const wxStri
                                              int64_t& value);
 /// `value` becomes true for "true" in any letter case, else false; the
 /// answer is the new value.
-PERU_WXUTIL_EXPORT bool readBoolAttribute(const wxXmlNode* node, const wxString& name,
-                                          bool& value);
+PERU_WXUTIL_EXPORT bool readBoolAttribute(const wxXmlNode* node, const wxString& name, bool& value);
 /// An empty text also answers false; otherwise as `parseDouble` unbounded.
 PERU_WXUTIL_EXPORT bool getXmlAttributeDouble(const wxXmlNode* node, const wxString& name,
                                               double& value);
@@ -62,8 +59,7 @@ PERU_WXUTIL_EXPORT void writeFileNameNode(wxXmlNode* parent, const wxString& nam
                                           const wxFileName& fileName);
 
 /// A missing channel reads 0 (no "alpha": fully transparent).
-PERU_WXUTIL_EXPORT bool readColour(const wxXmlNode* parent, const wxString& name,
-                                   wxColour& colour);
+PERU_WXUTIL_EXPORT bool readColour(const wxXmlNode* parent, const wxString& name, wxColour& colour);
 /// A missing style reads solid.
 PERU_WXUTIL_EXPORT bool readBrush(const wxXmlNode* parent, const wxString& name, wxBrush& brush);
 /// A missing style reads solid, a missing width 1.
@@ -72,8 +68,7 @@ PERU_WXUTIL_EXPORT bool readPen(const wxXmlNode* parent, const wxString& name, w
 /// refuses others); the underline always.
 PERU_WXUTIL_EXPORT bool readFont(const wxXmlNode* parent, const wxString& name, wxFont& font);
 /// Only the attributes present replace their values.
-PERU_WXUTIL_EXPORT bool readIntPoint(const wxXmlNode* parent, const wxString& name,
-                                     wxPoint& point);
+PERU_WXUTIL_EXPORT bool readIntPoint(const wxXmlNode* parent, const wxString& name, wxPoint& point);
 PERU_WXUTIL_EXPORT bool readFileNameNode(const wxXmlNode* parent, const wxString& name,
                                          wxFileName& fileName);
 

@@ -45,9 +45,8 @@ protected:
         // Loading this library registered the wx manager already; later
         // calls do nothing.
         EXPECT_FALSE(IniWXLanguageManager::_init());
-        std::filesystem::copy_file(
-            LUMI_TEST_DATA_DIR "/packs/MovieEditor-de-DE.tlmLang",
-            s_folder->path("MovieEditor-de-DE.tlmLang"));
+        std::filesystem::copy_file(LUMI_TEST_DATA_DIR "/packs/MovieEditor-de-DE.tlmLang",
+                                   s_folder->path("MovieEditor-de-DE.tlmLang"));
         tlm_lang::getLanguageManager()->addLanguagePack(
             peru::win32::fromUTF8Bytes(s_folder->path()), u"MovieEditor-", u"MovieEditor");
     }

@@ -40,7 +40,10 @@ TEST_P(XmlValuesTest, DoublesWriteWithAPoint) {
     const struct {
         double value;
         const char* text;
-    } cases[] = {{0.5, "0.5"}, {0.1234567, "0.123457"}, {12.0, "12"}, {-1.5e20, "-1.5e+20"},
+    } cases[] = {{0.5, "0.5"},
+                 {0.1234567, "0.123457"},
+                 {12.0, "12"},
+                 {-1.5e20, "-1.5e+20"},
                  {1234567, "1.23457e+06"}};
     wxXmlNode node(wxXML_ELEMENT_NODE, "n");
     for (const auto& c : cases) {
@@ -56,12 +59,10 @@ TEST_P(XmlValuesTest, ParseDouble) {
         double value;
         bool ok;
     } cases[] = {
-        {"1,5", -1, -1, 1.5, true},   {"1.5", -1, -1, 1.5, true},
-        {"abc", -1, -1, 0, false},    {"7", 10, -1, 10, true},
-        {"7", -1, 5, 5, true},        {"-3", -1, -1, -3, true},
-        {"nan", -1, -1, 0, false},    {"inf", -1, -1, 0, false},
-        {"1e400", -1, -1, 0, false},  {"-1e400", -1, -1, 0, false},
-        {"", -1, -1, 0, false},       {"2x", -1, -1, 0, false},
+        {"1,5", -1, -1, 1.5, true},   {"1.5", -1, -1, 1.5, true}, {"abc", -1, -1, 0, false},
+        {"7", 10, -1, 10, true},      {"7", -1, 5, 5, true},      {"-3", -1, -1, -3, true},
+        {"nan", -1, -1, 0, false},    {"inf", -1, -1, 0, false},  {"1e400", -1, -1, 0, false},
+        {"-1e400", -1, -1, 0, false}, {"", -1, -1, 0, false},     {"2x", -1, -1, 0, false},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         double value = 99;
