@@ -1,6 +1,8 @@
 // graphics/xml_values.cpp: geometry and fill nodes.
 #include "graphics/xml_values.h"
 
+#include <array>
+
 #include <wx/xml/xml.h>
 
 #include "peru/wxutil/wx_error.h"
@@ -16,19 +18,39 @@ struct SField {
     double* value;
 };
 
-void writeFields(wxXmlNode* parent, const wxString& name, std::initializer_list<SField> fields) {
+// The attributes of each value, in the order they are written.
+template <size_t N> using TFields = std::array<SField, N>;
+
+TFields<4> fieldsOf(SRect& r) {
+    return {{{"x", &r.x}, {"y", &r.y}, {"width", &r.width}, {"height", &r.height}}};
+}
+
+TFields<2> fieldsOf(SPoint& p) { return {{{"x", &p.x}, {"y", &p.y}}}; }
+
+TFields<8> fieldsOf(SMargins& m) {
+    return {{{"left", &m.left},
+             {"top", &m.top},
+             {"right", &m.right},
+             {"bottom", &m.bottom},
+             {"left-factor", &m.leftFactor},
+             {"top-factor", &m.topFactor},
+             {"right-factor", &m.rightFactor},
+             {"bottom-factor", &m.bottomFactor}}};
+}
+
+template <class TValue> void writeFields(wxXmlNode* parent, const wxString& name, TValue value) {
     wxXmlNode* node = wxutil::addXmlChild(parent, name);
-    for (const SField& field : fields)
+    for (const SField& field : fieldsOf(value))
         wxutil::setXmlAttributeDouble(node, field.name, *field.value);
 }
 
 // A present attribute replaces its field (0 when it is no finite number).
-bool readFields(const wxXmlNode* parent, const wxString& name,
-                std::initializer_list<SField> fields) {
+template <class TValue>
+bool readFields(const wxXmlNode* parent, const wxString& name, TValue& value) {
     const wxXmlNode* node = wxutil::findChildNode(parent, name);
     if (!node)
         return false;
-    for (const SField& field : fields)
+    for (const SField& field : fieldsOf(value))
         wxutil::getXmlAttributeDouble(node, field.name, *field.value);
     return true;
 }
@@ -40,27 +62,15 @@ void setXmlIntAttribute(wxXmlNode* node, const wxString& name, int value) {
 }
 
 void writeRect(wxXmlNode* parent, const wxString& name, const SRect& rect) {
-    SRect r = rect;
-    writeFields(parent, name,
-                {{"x", &r.x}, {"y", &r.y}, {"width", &r.width}, {"height", &r.height}});
+    writeFields(parent, name, rect);
 }
 
 void writePoint(wxXmlNode* parent, const wxString& name, const SPoint& point) {
-    SPoint p = point;
-    writeFields(parent, name, {{"x", &p.x}, {"y", &p.y}});
+    writeFields(parent, name, point);
 }
 
 void writeMargins(wxXmlNode* parent, const wxString& name, const SMargins& margins) {
-    SMargins m = margins;
-    writeFields(parent, name,
-                {{"left", &m.left},
-                 {"top", &m.top},
-                 {"right", &m.right},
-                 {"bottom", &m.bottom},
-                 {"left-factor", &m.leftFactor},
-                 {"top-factor", &m.topFactor},
-                 {"right-factor", &m.rightFactor},
-                 {"bottom-factor", &m.bottomFactor}});
+    writeFields(parent, name, margins);
 }
 
 void writeFill(wxXmlNode* parent, const wxString& name, const SFill& fill) {
@@ -71,25 +81,15 @@ void writeFill(wxXmlNode* parent, const wxString& name, const SFill& fill) {
 }
 
 bool readRect(const wxXmlNode* parent, const wxString& name, SRect& rect) {
-    return readFields(
-        parent, name,
-        {{"x", &rect.x}, {"y", &rect.y}, {"width", &rect.width}, {"height", &rect.height}});
+    return readFields(parent, name, rect);
 }
 
 bool readPoint(const wxXmlNode* parent, const wxString& name, SPoint& point) {
-    return readFields(parent, name, {{"x", &point.x}, {"y", &point.y}});
+    return readFields(parent, name, point);
 }
 
-bool readMargins(const wxXmlNode* parent, const wxString& name, SMargins& m) {
-    return readFields(parent, name,
-                      {{"left", &m.left},
-                       {"top", &m.top},
-                       {"right", &m.right},
-                       {"bottom", &m.bottom},
-                       {"left-factor", &m.leftFactor},
-                       {"top-factor", &m.topFactor},
-                       {"right-factor", &m.rightFactor},
-                       {"bottom-factor", &m.bottomFactor}});
+bool readMargins(const wxXmlNode* parent, const wxString& name, SMargins& margins) {
+    return readFields(parent, name, margins);
 }
 
 bool readFill(const wxXmlNode* parent, const wxString& name, SFill& fill) {

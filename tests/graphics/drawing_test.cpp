@@ -16,6 +16,7 @@
 #include "graphics/fill.h"
 #include "graphics/geometry_printers.h"
 #include "graphics/menu_items.h"
+#include "graphics/pixels.h"
 #include "graphics/rich_text_paint.h"
 #include "graphics/text_drawing.h"
 #include "support/gui_app.h"
@@ -23,29 +24,7 @@
 namespace graphics {
 namespace {
 
-class DrawingTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(lumi_test::startTestApp()); }
-};
-
-wxBitmap solidBitmap(int w, int h, const wxColour& colour) {
-    wxImage image(w, h);
-    image.SetRGB(wxRect(0, 0, w, h), colour.Red(), colour.Green(), colour.Blue());
-    return wxBitmap(image, 24);
-}
-
-wxColour pixel(const wxImage& image, int x, int y) {
-    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y),
-                    image.HasAlpha() ? image.GetAlpha(x, y) : 255);
-}
-
-int countPixels(const wxImage& image, const wxColour& colour) {
-    int count = 0;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            count += pixel(image, x, y) == colour;
-    return count;
-}
+class DrawingTest : public lumi_test::CGuiTest {};
 
 TEST_F(DrawingTest, GreyColoursAndAlphaChannels) {
     EXPECT_EQ(toGreyColour(*wxWHITE, 0.299, 0.587, 0.114, 9), wxColour(255, 255, 255, 9));

@@ -14,39 +14,13 @@
 #include "graphics/colour_functions.h"
 #include "graphics/effect_graphics_context.h"
 #include "graphics/geometry_printers.h"
+#include "graphics/pixels.h"
 #include "support/gui_app.h"
 
 namespace graphics {
 namespace {
 
-class EffectDCTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(lumi_test::startTestApp()); }
-};
-
-wxBitmap solidBitmap(int w, int h, const wxColour& colour) {
-    wxImage image(w, h);
-    image.SetRGB(wxRect(0, 0, w, h), colour.Red(), colour.Green(), colour.Blue());
-    return wxBitmap(image, 24);
-}
-
-wxColour pixel(const wxImage& image, int x, int y) {
-    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y),
-                    image.HasAlpha() ? image.GetAlpha(x, y) : 255);
-}
-
-wxColour pixel(const wxBitmap& bitmap, int x, int y) {
-    return pixel(bitmap.ConvertToImage(), x, y);
-}
-
-int countPixels(const wxBitmap& bitmap, const wxColour& colour) {
-    const wxImage image = bitmap.ConvertToImage();
-    int count = 0;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            count += pixel(image, x, y) == colour;
-    return count;
-}
+class EffectDCTest : public lumi_test::CGuiTest {};
 
 void fillThroughPlainDC(wxDC& dc, const wxColour& colour, const wxRect& rect,
                         wxBrushStyle style = wxBRUSHSTYLE_SOLID) {

@@ -31,10 +31,7 @@ public:
     std::vector<SDraw> draws;
 };
 
-class ImagePainterTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(lumi_test::startTestApp()); }
-};
+class ImagePainterTest : public lumi_test::CGuiTest {};
 
 void expectDraws(const std::vector<SDraw>& actual, const std::vector<SDraw>& expected) {
     ASSERT_EQ(actual.size(), expected.size());

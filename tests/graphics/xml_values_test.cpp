@@ -3,7 +3,6 @@
 #include "graphics/xml_values.h"
 
 #include <limits>
-#include <memory>
 
 #include <gtest/gtest.h>
 #include <wx/sstream.h>
@@ -12,24 +11,14 @@
 #include "graphics/geometry_printers.h"
 #include "peru/wxutil/wx_error.h"
 #include "support/error_text.h"
-#include "support/gui_app.h"
-#include "support/numeric_locale.h"
+#include "support/locale_gui_test.h"
 #include "support/outside_tool.h"
 #include "support/string_printer.h"
 
 namespace graphics {
 namespace {
 
-class GraphicsXmlTest : public ::testing::TestWithParam<const char*> {
-protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(lumi_test::startTestApp()); }
-    void SetUp() override {
-        m_locale = std::make_unique<lumi_test::CNumericLocale>(GetParam());
-        ASSERT_TRUE(m_locale->active) << GetParam();
-    }
-
-    std::unique_ptr<lumi_test::CNumericLocale> m_locale;
-};
+class GraphicsXmlTest : public lumi_test::CLocaleGuiTest {};
 
 std::string documentText(wxXmlNode* root) {
     wxXmlDocument document;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -36,5 +37,11 @@ inline bool startTestApp() {
     wxApp::SetInstance(new CTestApp);
     return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
 }
+
+/// A fixture whose suite starts the application first.
+class CGuiTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(startTestApp()); }
+};
 
 }  // namespace lumi_test

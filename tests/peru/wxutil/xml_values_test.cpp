@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <memory>
 
 #include <gtest/gtest.h>
 #include <wx/brush.h>
@@ -19,22 +18,13 @@
 #include "peru/wxutil/xml_nodes.h"
 #include "support/error_text.h"
 #include "support/gui_app.h"
-#include "support/numeric_locale.h"
+#include "support/locale_gui_test.h"
 #include "support/string_printer.h"
 
 namespace wxutil {
 namespace {
 
-class XmlValuesTest : public ::testing::TestWithParam<const char*> {
-protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(lumi_test::startTestApp()); }
-    void SetUp() override {
-        m_locale = std::make_unique<lumi_test::CNumericLocale>(GetParam());
-        ASSERT_TRUE(m_locale->active) << GetParam();
-    }
-
-    std::unique_ptr<lumi_test::CNumericLocale> m_locale;
-};
+class XmlValuesTest : public lumi_test::CLocaleGuiTest {};
 
 TEST_P(XmlValuesTest, DoublesWriteWithAPoint) {
     const struct {
@@ -81,10 +71,7 @@ TEST_P(XmlValuesTest, ParseDouble) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, XmlValuesTest, ::testing::Values("C", "de_DE.UTF-8"));
 
-class XmlNodesTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(lumi_test::startTestApp()); }
-};
+class XmlNodesTest : public lumi_test::CGuiTest {};
 
 TEST_F(XmlNodesTest, IntegerAndBooleanAttributes) {
     wxXmlNode node(wxXML_ELEMENT_NODE, "n");
