@@ -1,4 +1,4 @@
-// graphics/paint_context.cpp: paint contexts and matrix stacks.
+// graphics/paint_context.cpp: copies and redraw requests of paint contexts.
 #include "graphics/paint_context.h"
 
 namespace graphics {
@@ -13,18 +13,6 @@ SPaintContext SPaintContext::copyWithDC(wxDC* dc, void* owner) const {
 void SPaintContext::requestRedraw(int ms) {
     if (nextRedrawDelay == 0 || ms < nextRedrawDelay)
         nextRedrawDelay = ms;
-}
-
-CMatrixStack::CMatrixStack() : current(SMatrix::identity()) {}
-
-void CMatrixStack::pushTransform(const SMatrix& matrix) {
-    m_saved.push_back(current);
-    current = SMatrix::multiply(current, matrix);
-}
-
-void CMatrixStack::reset() {
-    m_saved.clear();
-    current = SMatrix::identity();
 }
 
 }  // namespace graphics

@@ -1,9 +1,7 @@
 // graphics/paint_context.h: the record handed down the element tree when a
-// document, layer or element paints, and the stack painters compose their
-// transforms with.
+// document, layer or element paints. Painters build its matrix with a
+// `CMatrixStack` (matrix_stack.h).
 #pragma once
-
-#include <deque>
 
 #include "graphics/matrix.h"
 #include "graphics/rect.h"
@@ -43,23 +41,6 @@ struct GRAPHICS_EXPORT SPaintContext {
     SPaintContext copyWithDC(wxDC* dc, void* owner) const;
     /// Keeps the smallest request; 0 takes any.
     void requestRedraw(int ms);
-};
-
-/// Composes nested transforms: each push acts before everything pushed
-/// earlier. No pop; painters make (or reset) one per element. Any thread.
-class GRAPHICS_EXPORT CMatrixStack {
-public:
-    CMatrixStack();
-
-    /// `current` becomes `matrix` followed by the old current one.
-    void pushTransform(const SMatrix& matrix);
-    void reset();
-    const SMatrix& getCurrent() const { return current; }
-
-    SMatrix current;
-
-private:
-    std::deque<SMatrix> m_saved;
 };
 
 }  // namespace graphics

@@ -64,6 +64,7 @@ TEST_F(DrawingTest, FillKinds) {
         paintFill(dc, SFill(wxColour(30, 60, 90), wxColour(30, 60, 90), 0), SRect(0, 0, 16, 16));
         paintFill(dc, SFill(*wxRED, *wxGREEN, 1), SRect(16, 0, 16, 16));
         paintFill(dc, SFill(solidBitmap(4, 4, *wxWHITE)), SRect(0, 16, 16, 16));
+        paintFill(dc, SFill(*wxWHITE, *wxBLACK, 0), SRect(16, 16, 16, 16));  // downwards
     }
     const wxImage image = bitmap.ConvertToImage();
     EXPECT_EQ(pixel(image, 3, 3), wxColour(30, 60, 90));
@@ -72,6 +73,8 @@ TEST_F(DrawingTest, FillKinds) {
     EXPECT_EQ(pixel(image, 26, 2), *wxRED);
     EXPECT_EQ(pixel(image, 18, 10), *wxRED);
     EXPECT_EQ(pixel(image, 8, 24), *wxBLACK);  // bitmap fills paint nothing here
+    EXPECT_GT(image.GetRed(24, 17), 200);
+    EXPECT_LT(image.GetRed(24, 31), 55);
     EXPECT_EQ(scaleColour(wxColour(200, 100, 0), 1.5), wxColour(255, 150, 0));
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/geometry_printers.h"
+#include "graphics/matrix_stack.h"
 
 namespace graphics {
 namespace {
