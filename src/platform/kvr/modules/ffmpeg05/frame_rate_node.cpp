@@ -15,7 +15,7 @@ using namespace nodekit;
 class FrameRateNode : public NodeBase {
 public:
     FrameRateNode(kvr_node node, const std::string &type) : NodeBase(node) {
-        m_in = addPort(KVR_PORT_IN, type + ".in", 2);
+        m_in = addPort(KVR_PORT_IN, type + ".in", kPictureQueueLimit);
         m_out = addPort(KVR_PORT_OUT, type + ".out");
     }
 
