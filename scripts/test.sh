@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, builds everything
-# and runs every test; then runs the base library's tests, the image codecs'
-# and the photo reader's tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# and runs every test; then runs the base library's tests, the image codecs',
+# the photo reader's tests and the replay of every fuzz corpus again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,5 +43,5 @@ cmake --build build -j "$jobs"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMI_SANITIZE=ON \
   -DLUMI_BUILD_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs" --target peru_tests peru_win32_tests peru_gui_format_tests \
-  images_freeimage_tests
-(cd build-asan && ctest --output-on-failure -j "$jobs" -L '^(peru|images_freeimage)')
+  images_freeimage_tests fuzz_replays
+(cd build-asan && ctest --output-on-failure -j "$jobs" -L '^(peru|images_freeimage|fuzz)')
