@@ -24,6 +24,8 @@ namespace {
 
 using namespace kvrbench;
 
+double cpuSeconds(const ChildRun &r) { return r.userSeconds + r.systemSeconds; }
+
 int envInt(const char *name, int fallback) {
     const char *v = std::getenv(name);
     return v && *v ? std::atoi(v) : fallback;
@@ -180,12 +182,15 @@ void BM_GraphAgainstFfmpegCommandLine(benchmark::State &state) {
     state.counters["graph_s"] = g.seconds;
     state.counters["peer_s"] = p.seconds;
     state.counters["ratio"] = p.seconds > 0 ? g.seconds / p.seconds : 0;  // goal: at most 1.02
+    // Processor time of the fastest runs: less swayed by other load on the machine than wall time.
+    state.counters["cpu_ratio"] = cpuSeconds(p) > 0 ? cpuSeconds(g) / cpuSeconds(p) : 0;
     state.counters["graph_MiB"] = g.peakMiB;
     state.counters["peer_MiB"] = p.peakMiB;
     state.counters["graph_sys_s"] = g.systemSeconds;
     state.counters["peer_sys_s"] = p.systemSeconds;
     state.counters["graph_faults"] = g.pageFaults;
     state.counters["peer_faults"] = p.pageFaults;
+    // x264 with several threads differs from run to run, the peer's own runs too.
     state.counters["same_bytes"] = sameBytes(graph.output, peer.output) ? 1 : 0;
 }
 BENCHMARK(BM_GraphAgainstFfmpegCommandLine)
@@ -210,12 +215,14 @@ void BM_IdentityChainAgainstDirectEncode(benchmark::State &state) {
     state.counters["chain_s"] = c.seconds;
     state.counters["direct_s"] = d.seconds;
     state.counters["ratio"] = d.seconds > 0 ? c.seconds / d.seconds : 0;  // goal: at most 1.03
+    state.counters["cpu_ratio"] = cpuSeconds(d) > 0 ? cpuSeconds(c) / cpuSeconds(d) : 0;
     state.counters["extra_MiB"] = c.peakMiB - d.peakMiB;                   // goal: at most one picture
     state.counters["picture_MiB"] = kFrameBytes / 1048576.0;
     state.counters["same_bytes"] = sameBytes(chain.output, direct.output) ? 1 : 0;
 }
 BENCHMARK(BM_IdentityChainAgainstDirectEncode)
     ->ArgNames({"codec", "threads"})
+    ->Args({kMpeg2, 1})
     ->Args({kMpeg2, 4})
     ->UseManualTime()
     ->Iterations(1)

@@ -159,7 +159,8 @@ private:
             checkAv(swr_init(m_swr), "sample converter");
         }
         int16_t *samples = nullptr;
-        double time = frameTime(m_audio, double(m_frame->nb_samples) / m_frame->sample_rate);
+        double duration = m_frame->sample_rate > 0 ? double(m_frame->nb_samples) / m_frame->sample_rate : 0.0;
+        double time = frameTime(m_audio, duration);
         TableHandle t = newAudioTable(context(), m_frame->sample_rate, channels, m_frame->nb_samples, time, &samples);
         uint8_t *dst[1] = {reinterpret_cast<uint8_t *>(samples)};
         checkAv(swr_convert(m_swr, dst, m_frame->nb_samples, const_cast<const uint8_t **>(m_frame->extended_data),
