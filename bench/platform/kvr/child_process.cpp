@@ -9,7 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <algorithm>
 
 extern char **environ;
 
@@ -61,9 +61,19 @@ std::string benchFolder() {
 }
 
 bool sameBytes(const std::string &a, const std::string &b) {
+    std::error_code error;
+    auto size = std::filesystem::file_size(a, error);
+    if (error || size == 0 || size != std::filesystem::file_size(b, error) || error)
+        return false;
     std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
-    std::string ba((std::istreambuf_iterator<char>(fa)), {}), bb((std::istreambuf_iterator<char>(fb)), {});
-    return fa && fb && !ba.empty() && ba == bb;
+    std::vector<char> ba(1 << 20), bb(1 << 20);
+    while (fa && fb) {
+        fa.read(ba.data(), static_cast<std::streamsize>(ba.size()));
+        fb.read(bb.data(), static_cast<std::streamsize>(bb.size()));
+        if (fa.gcount() != fb.gcount() || !std::equal(ba.begin(), ba.begin() + fa.gcount(), bb.begin()))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace kvrbench
