@@ -30,6 +30,7 @@ private:
     }
 
     double pts(kvr_table t) const { return kvr_tableGetDouble(t, "presentationtime", 0.0); }
+    double gridTime() const { return m_start + double(m_index) / m_rate; }
 
     void emit(double time) {
         TableHandle copy(kvr_asTable(kvr_valueClone(kvr_asValue(m_current.get()))));
@@ -43,11 +44,12 @@ private:
     void work() override {
         while (canPush(m_out)) {
             if (m_current && m_haveLimit) {
-                double t = m_start + double(m_index) / m_rate;
-                if (t < m_limit - 1e-6) {
-                    emit(t);
+                if (gridTime() < m_limit - 1e-6) {
+                    emit(gridTime());
                     ++m_index;
-                    continue;
+                    // Let go of a picture as soon as its last time is out, not a step later.
+                    if (gridTime() < m_limit - 1e-6)
+                        continue;
                 }
                 m_current = m_next;
                 m_next = {};
