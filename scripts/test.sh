@@ -13,10 +13,12 @@ packages=(
   uuid-dev unicode-data libxml2-utils locales xxd jq libtinyxml-dev iso-codes
   libglib2.0-dev libgdk-pixbuf-2.0-dev librsvg2-common shared-mime-info file libwxgtk3.2-dev xvfb xauth libxrandr-dev x11-utils procps
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
-  imagemagick python3-pil pngcheck gettext fonts-dejavu-core
+  libebur128-dev
+  imagemagick python3-pil pngcheck gettext fonts-dejavu-core libcairo2-dev
   libmng-dev libjpeg62-turbo-dev zlib1g-dev libjpeg-turbo-progs
   libmagickcore-6.q16-dev libfreeimage-dev libtiff-dev libimage-exiftool-perl
-  libbluray-dev libbluray-bin sox
+  libbluray-dev libbluray-bin
+  portaudio19-dev sox alsa-utils
 )
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
@@ -45,6 +47,7 @@ cmake --build build -j "$jobs"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMI_SANITIZE=ON \
   -DLUMI_BUILD_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs" --target peru_tests peru_win32_tests peru_gui_format_tests \
-  images_freeimage_tests brm_structs_tests moviedisc_infilexml_tests fuzz_replays
+  images_freeimage_tests brm_structs_tests moviedisc_infilexml_tests fuzz_replays kvr2_tests \
+  kvr2_samplerateconverter_tests
 (cd build-asan && ctest --output-on-failure -j "$jobs" \
-  -L '^(peru|images_freeimage|brm_structs|moviedisc_infilexml|fuzz)')
+  -L '^(peru|images_freeimage|brm_structs|moviedisc_infilexml|fuzz|kvr2)')
