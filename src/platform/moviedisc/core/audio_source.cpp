@@ -15,6 +15,7 @@ extern "C" {
 }
 
 #include "platform/moviedisc/core/engine_error.h"
+#include "platform/moviedisc/core/media_input.h"
 
 namespace quorvane {
 
@@ -28,22 +29,7 @@ namespace {
 
 AudioSource::AudioSource(const std::string& path, int sampleRate)
     : m_path(path), m_rate(sampleRate) {
-    if (avformat_open_input(&m_format, path.c_str(), nullptr, nullptr) < 0)
-        fail(path, "unknown or unreadable format");
-    if (avformat_find_stream_info(m_format, nullptr) < 0 ||
-        (m_stream = av_find_best_stream(m_format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0)) < 0) {
-        avformat_close_input(&m_format);
-        fail(path, "no sound stream");
-    }
-    AVStream* stream = m_format->streams[m_stream];
-    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
-    m_codec = codec ? avcodec_alloc_context3(codec) : nullptr;
-    if (!m_codec || avcodec_parameters_to_context(m_codec, stream->codecpar) < 0 ||
-        avcodec_open2(m_codec, codec, nullptr) < 0) {
-        avcodec_free_context(&m_codec);
-        avformat_close_input(&m_format);
-        fail(path, "no decoder");
-    }
+    openMediaInput(path, AVMEDIA_TYPE_AUDIO, "sound", m_format, m_codec, m_stream);
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
     AVChannelLayout in = m_codec->ch_layout;
     if (in.order == AV_CHANNEL_ORDER_UNSPEC)

@@ -8,12 +8,14 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/moviedisc/core/page_allocator.h"
+
 namespace quorvane {
 
 /// A pool of float buffers by size; any thread. Keeps at most a few buffers per size.
 class BufferPool {
 public:
-    using Buffer = std::vector<float>;
+    using Buffer = std::vector<float, PageAllocator<float>>;
     /// A buffer of exactly size floats (contents undefined), back to the pool when dropped.
     std::shared_ptr<Buffer> take(size_t size);
 

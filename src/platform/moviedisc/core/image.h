@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/moviedisc/core/page_allocator.h"
+
 namespace quorvane {
 
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgba;  // premultiplied, width * height * 4
+    std::vector<uint8_t, PageAllocator<uint8_t>> rgba;  // premultiplied, width * height * 4
 };
 
 /// Largest picture the engine decodes, checked before any pixel memory is taken.

@@ -74,6 +74,18 @@ bool pictureOf(const Item& item, const Track& track, double local, PictureLook& 
     return true;
 }
 
+/// Stacks layers bottom-up into merged (the first layer's memory); false when there are none.
+/// The layers are used up.
+bool mergeAll(std::vector<Layer>& layers, Layer& merged) {
+    if (layers.empty())
+        return false;
+    merged = std::move(layers[0]);
+    for (size_t i = 1; i < layers.size(); ++i)
+        over(merged, layers[i]);
+    layers.clear();
+    return true;
+}
+
 bool placed(const Track& track) {
     return track.x > 0.001 || track.y > 0.001 || track.width > 0.001 || track.height > 0.001;
 }
@@ -175,12 +187,8 @@ void VideoRenderer::render(double t, uint8_t* bgrx) {
     if (stack.direct)
         return;
     const int W = m_settings.width;
-    Layer* result = nullptr;
-    if (!stack.layers.empty()) {
-        result = &stack.layers[0];
-        for (size_t i = 1; i < stack.layers.size(); ++i)
-            over(*result, stack.layers[i]);
-    }
+    Layer merged;
+    const Layer* result = mergeAll(stack.layers, merged) ? &merged : nullptr;
     forEachSlice(m_settings.height, [&](int first, int end) {
         for (int y = first; y < end; ++y) {
             uint8_t* out = bgrx + size_t(y) * W * 4;
@@ -253,11 +261,9 @@ void VideoRenderer::renderItem(const Item& item, const Track& track, double loca
     case Item::Kind::Tracklist: {
         Stack inner;
         renderList(*item.list, local, view, inner, depth + 1);
-        if (inner.layers.empty())
+        Layer merged;
+        if (!mergeAll(inner.layers, merged))
             return;
-        Layer merged = std::move(inner.layers[0]);
-        for (size_t i = 1; i < inner.layers.size(); ++i)
-            over(merged, inner.layers[i]);
         merged.end = end;
         stack.layers.push_back(std::move(merged));
         return;
@@ -314,12 +320,9 @@ void VideoRenderer::renderFilter(const Item& item, const Track& track, double lo
                 scale(stack.layers.back(), factor);
             return;
         }
-        if (stack.layers.empty())
+        Layer merged;
+        if (!mergeAll(stack.layers, merged))
             return;
-        Layer merged = std::move(stack.layers[0]);
-        for (size_t i = 1; i < stack.layers.size(); ++i)
-            over(merged, stack.layers[i]);
-        stack.layers.clear();
         flattenOnBlack(merged);
         scale(merged, factor);
         // The frame keeps its opacity: faded to black, not to transparent.

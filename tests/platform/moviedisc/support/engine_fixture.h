@@ -10,6 +10,8 @@
 
 #include "quorvane.h"
 
+#include "platform/kvr/support/test_sources.h"
+
 namespace quorvanetest {
 
 using Rgb = std::array<int, 3>;
@@ -26,7 +28,7 @@ struct Frame {
 void writePpm(const std::string& path, int width, int height,
               const std::function<Rgb(int, int)>& color);
 /// A fresh folder for one test's files.
-std::string tempFolder();
+using kvrtest::tempFolder;
 /// Runs a command line (argument texts quoted by the caller); its exit code.
 int run(const std::string& command);
 
