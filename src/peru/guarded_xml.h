@@ -18,8 +18,8 @@ namespace peru {
 /// Elements nested deeper than this are refused: far beyond any document of
 /// ours, far below what a thread's stack holds.
 inline constexpr int kMaxXmlNesting = 256;
-/// Elements with more attributes than this are refused.
-inline constexpr int kMaxXmlAttributes = 1024;
+/// Elements with more attributes than this are refused: TinyXML checks each new one against all before it.
+inline constexpr int kMaxXmlAttributes = 4096;
 
 /// Parses `bytes` into `document` (which must be empty), with TinyXML's white
 /// space condensing on, as every document of ours is read. Answers false when
