@@ -1,5 +1,6 @@
 // Reads arbitrary bytes as a PNG, JNG or MNG file (the first byte picks the
-// name), as a picture and as an animation whose first frames are drawn.
+// name), as a picture and as an animation whose first four frames are drawn (each may take up to the
+// step limit of the animation context).
 #include "image_fuzz.h"
 #include "peru/gui/format/i_animation.h"
 #include "peru/gui/format/i_animation_state.h"
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto stream = lumi_fuzz::memoryStream(data + 1, size - 1, name);
         if (P<gui::IAnimation> animation = loader->tryLoadAnimation(stream.get(), {})) {
             P<gui::IAnimationState> state = animation->createState();
-            for (int frame = 0; frame < 16 && state->advance(); ++frame)
+            for (int frame = 0; frame < 4 && state->advance(); ++frame)
                 if (P<gui::IImage> image = state->getImage())
                     lumi_fuzz::touchPixels(*image);
         }

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "peru/memory_io_stream.h"
+#include "peru/stream_copy.h"
 #include "peru/string.h"
 #include "peru/uri.h"
 
@@ -30,6 +31,31 @@ inline peru::P<peru::CMemoryIOStream> memoryStream(const uint8_t* data, size_t s
     stream->seek(0);
     return stream;
 }
+
+/// Passes reads to another stream but cannot tell its length, as a pipe.
+class CUnknownLengthStream : public peru::CObject, public virtual peru::IInStream {
+public:
+    explicit CUnknownLengthStream(peru::IInStream* inner) : m_inner(inner) {}
+    int64_t getPosition() override { return m_inner->getPosition(); }
+    int64_t getLength() override { return -1; }
+    bool isClosed() override { return false; }
+    void close() override {}
+    peru::P<peru::IURI> getURI() override { return m_inner->getURI(); }
+    void copyTo(peru::IOutStream* out, void* buffer, int32_t size,
+                peru::ICancellation* cancel) override {
+        peru::copyStreamTo(*this, *out, buffer, size, cancel);
+    }
+    void readFully(void* buffer, int32_t n) override { m_inner->readFully(buffer, n); }
+    int32_t read(void* buffer, int32_t n) override { return m_inner->read(buffer, n); }
+    int32_t readNonBlocking(void* buffer, int32_t n) override { return read(buffer, n); }
+    void skipFully(int32_t n) override { m_inner->skipFully(n); }
+    int32_t skip(int32_t n) override { return m_inner->skip(n); }
+    int32_t skipNonBlocking(int32_t n) override { return skip(n); }
+    bool isAtEnd() override { return m_inner->isAtEnd(); }
+
+private:
+    peru::P<peru::IInStream> m_inner;
+};
 
 /// Writes the bytes to a file of this process in the temporary folder, named
 /// `name` there, and answers its path; the next input overwrites it.

@@ -8,6 +8,7 @@
 
 #include "peru/allocation_tracker.h"
 #include "peru/gui/format/image_scan_converter_manager.h"
+#include "peru/gui/format/picture_budget.h"
 #include "peru/gui/format/rgba_image_scan.h"
 #include "peru/object_error.h"
 #include "peru/string.h"
@@ -76,9 +77,9 @@ void CRGBAImage::setUp(uint8_t* pixels, bool owns) {
         m_pixels = pixels;
         m_ownsPixels = owns;
     } else {
+        m_pixels = allocatePictureBuffer(size_t(m_pixelDataSize));
         m_allocationTracker = getAllocationTracker();
         m_allocationTracker->allocated(m_pixelDataSize);
-        m_pixels = new uint8_t[size_t(m_pixelDataSize)];
         m_ownsPixels = true;
         m_reportsPixels = true;
     }
@@ -88,8 +89,12 @@ void CRGBAImage::setUp(uint8_t* pixels, bool owns) {
 }
 
 CRGBAImage::~CRGBAImage() {
-    if (m_pixels && m_ownsPixels)
-        delete[] m_pixels;
+    if (m_pixels && m_ownsPixels) {
+        if (m_reportsPixels)
+            freePictureBuffer(m_pixels);
+        else
+            delete[] m_pixels;
+    }
     if (m_reportsPixels) {
         try {
             m_allocationTracker->freed(m_pixelDataSize);
