@@ -44,6 +44,4 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMI_SANITIZE=ON \
   -DLUMI_BUILD_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs" --target peru_tests peru_win32_tests peru_gui_format_tests \
   images_freeimage_tests fuzz_replays
-# Leaks inside outside libraries are listed, with their reasons, in lsan.supp.
-(cd build-asan && LSAN_OPTIONS="suppressions=$PWD/../scripts/lsan.supp" \
-  ctest --output-on-failure -j "$jobs" -L '^(peru|images_freeimage|fuzz)')
+(cd build-asan && ctest --output-on-failure -j "$jobs" -L '^(peru|images_freeimage|fuzz)')

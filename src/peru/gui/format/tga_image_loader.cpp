@@ -53,13 +53,14 @@ P<IInStream> readRest(IInStream& stream, int64_t limit, P<IURI> uri) {
     constexpr int32_t kStep = 1 << 20;
     P<CMemoryBlock> block = makeMemoryBlock(0);
     int64_t filled = 0;
-    while (filled < limit) {
+    // Reads may deliver less than asked, as a pipe does, until the end.
+    while (filled < limit && !stream.isAtEnd()) {
         const int32_t wanted = int32_t(std::min<int64_t>(kStep, limit - filled));
+        if (block->getCapacity() < filled + wanted)
+            block->reserve(int32_t(std::min<int64_t>(limit, 2 * (filled + wanted))));
         block->setSize(int32_t(filled + wanted));
         const int32_t got = stream.read(block->getData() + filled, wanted);
         filled += got > 0 ? got : 0;
-        if (got < wanted)
-            break;
     }
     block->setSize(int32_t(filled));
     return newObject<CMemoryIOStream>(block.get(), uri.get());
