@@ -91,7 +91,7 @@ void CMNGAnimation::reset() {
 
 bool CMNGAnimation::load(IInStream* stream) {
     reset();
-    int64_t probeMemory = 0;
+    SMNGMemoryAccount probeMemory;
     CMNGMemoryScope memory(probeMemory);
     CMNGHandle handle(mng_initialize(this, allocateZeroed, freeMemory, ignoreTrace));
     if (!handle.get())

@@ -10,6 +10,7 @@
 #include "peru/gui/format/mng/mng_library.h"
 #include "peru/gui/format/picture_budget.h"
 #include "peru/gui/format/rgba_image.h"
+#include "peru/out_of_memory_exception.h"
 
 namespace peru::gui::format::mng {
 
@@ -168,8 +169,10 @@ void CMNGAnimationContext::check(int32_t result, int32_t allowed) {
         m_pending = nullptr;
         std::rethrow_exception(pending);
     }
-    if (result == MNG_IMAGETOOLARGE || result == MNG_OUTOFMEMORY)
+    if (result == MNG_IMAGETOOLARGE || (result == MNG_OUTOFMEMORY && m_libraryMemory.overBudget))
         throw CFileCorruptedError();
+    if (result == MNG_OUTOFMEMORY)
+        throw COutOfmemoryException(m_errorText);
     if (result != 0 && result != allowed)
         throw CMNGError(result, m_errorText);
 }

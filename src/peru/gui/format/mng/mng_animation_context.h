@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "peru/gui/format/i_rgba_image.h"
+#include "peru/gui/format/mng/mng_memory_account.h"
 #include "peru/i_memory_block.h"
 #include "peru/object.h"
 #include "peru/string.h"
@@ -23,6 +24,7 @@ struct SContextCallbacks;
 /// `CFileCorruptedError` for pictures above the picture budget, MNG canvases
 /// above the animation canvas limit, files whose pictures need more memory
 /// than the budget and steps that would visit the canvas more than 16 times,
+/// `COutOfmemoryException` when libmng's memory runs out within the budget,
 /// and `std::bad_alloc` when libmng cannot start.
 class PERU_GUI_FORMAT_EXPORT CMNGAnimationContext : public CObject {
 public:
@@ -60,7 +62,7 @@ private:
     bool m_animated = false;
     // libmng's memory for this handle, and the canvas pixels visited in the
     // current step.
-    int64_t m_libraryMemory = 0;
+    SMNGMemoryAccount m_libraryMemory;
     int64_t m_canvasWork = 0;
     uint32_t m_canvasWidth = 0;
     uint32_t m_canvasHeight = 0;

@@ -11,30 +11,32 @@ namespace peru::gui::format::mng {
 namespace {
 
 // The account of the handle this thread drives; null outside a scope.
-thread_local int64_t* t_account = nullptr;
+thread_local SMNGMemoryAccount* t_account = nullptr;
 
 }  // namespace
 
-CMNGMemoryScope::CMNGMemoryScope(int64_t& account) : m_previous(t_account) {
+CMNGMemoryScope::CMNGMemoryScope(SMNGMemoryAccount& account) : m_previous(t_account) {
     t_account = &account;
 }
 
 CMNGMemoryScope::~CMNGMemoryScope() { t_account = m_previous; }
 
 mng_ptr MNG_DECL allocateZeroed(mng_size_t length) {
-    if (length > uint64_t(kMaxPictureBytes))
+    const int64_t held = t_account ? t_account->bytes : 0;
+    if (length > uint64_t(kMaxPictureBytes) || held + int64_t(length) > kMaxPictureBytes) {
+        if (t_account)
+            t_account->overBudget = true;
         return nullptr;
-    if (t_account && *t_account + int64_t(length) > kMaxPictureBytes)
-        return nullptr;
+    }
     void* block = std::calloc(1, length);
     if (block && t_account)
-        *t_account += int64_t(length);
+        t_account->bytes += int64_t(length);
     return block;
 }
 
 void MNG_DECL freeMemory(mng_ptr pointer, mng_size_t length) {
     if (pointer && t_account)
-        *t_account -= int64_t(length);
+        t_account->bytes -= int64_t(length);
     std::free(pointer);
 }
 

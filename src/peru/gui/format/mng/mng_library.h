@@ -3,7 +3,6 @@
 // codecs: no public header includes libmng.
 #pragma once
 
-#include <cstdint>
 #include <cstdio>
 
 #ifndef MNG_USE_SO
@@ -11,6 +10,7 @@
 #endif
 #include <libmng.h>
 
+#include "peru/gui/format/mng/mng_memory_account.h"
 #include "peru/string.h"
 
 namespace peru::gui::format::mng {
@@ -29,18 +29,18 @@ mng_bool MNG_DECL acceptStream(mng_handle handle);
 /// A message of libmng (UTF-8 on Linux) as our text; empty for null.
 String errorText(const char* text);
 
-/// Counts libmng's memory in `account` (the bytes one handle holds) for as
-/// long as it lives; open one around every call that drives that handle.
-/// libmng's allocator has no user data, so the account is this thread's.
+/// Counts libmng's memory in `account` for as long as it lives; open one
+/// around every call that drives that account's handle. libmng's allocator
+/// has no user data, so the account is this thread's.
 class CMNGMemoryScope {
 public:
-    explicit CMNGMemoryScope(int64_t& account);
+    explicit CMNGMemoryScope(SMNGMemoryAccount& account);
     CMNGMemoryScope(const CMNGMemoryScope&) = delete;
     CMNGMemoryScope& operator=(const CMNGMemoryScope&) = delete;
     ~CMNGMemoryScope();
 
 private:
-    int64_t* m_previous;
+    SMNGMemoryAccount* m_previous;
 };
 
 /// A handle that is cleaned up when the owner leaves its scope.
