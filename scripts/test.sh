@@ -13,7 +13,8 @@ packages=(
   uuid-dev unicode-data libxml2-utils locales xxd jq libtinyxml-dev iso-codes
   libglib2.0-dev libgdk-pixbuf-2.0-dev librsvg2-common shared-mime-info file libwxgtk3.2-dev xvfb xauth libxrandr-dev x11-utils procps
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
-  imagemagick python3-pil pngcheck gettext fonts-dejavu-core
+  libebur128-dev
+  imagemagick python3-pil pngcheck gettext fonts-dejavu-core libcairo2-dev
   libmng-dev libjpeg62-turbo-dev zlib1g-dev libjpeg-turbo-progs
   libmagickcore-6.q16-dev libfreeimage-dev libtiff-dev libimage-exiftool-perl
   libbluray-dev libbluray-bin
