@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "brm/structs/enumerations.h"
 #include "brm/structs/i_bluray_struct.h"
 #include "peru/object.h"
 #include "peru/p.h"

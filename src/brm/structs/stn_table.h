@@ -9,6 +9,7 @@
 
 #include <tinyxml.h>
 
+#include "brm/structs/enumerations.h"
 #include "brm/structs/i_bluray_struct.h"
 #include "peru/object.h"
 #include "peru/p.h"
