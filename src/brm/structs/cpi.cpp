@@ -16,15 +16,74 @@ namespace brm::structs {
 EP_coarse::EP_coarse() = default;
 EP_coarse::~EP_coarse() = default;
 
+namespace {
+
+// The entries' words; the map packs whole tables with them in one write.
+uint32_t coarseWord(const EP_coarse& coarse) {
+    return (coarse.ref_to_EP_fine_id & 0x3FFFF) << 14 | (coarse.PTS_EP_coarse & 0x3FFFu);
+}
+
+void setCoarse(EP_coarse& coarse, uint32_t word, uint32_t spn) {
+    coarse.ref_to_EP_fine_id = word >> 14;
+    coarse.PTS_EP_coarse = uint16_t(word & 0x3FFF);
+    coarse.SPN_EP_coarse = spn;
+}
+
+uint32_t fineWord(const EP_fine& fine) {
+    return (fine.is_angle_change_point ? 1u << 31 : 0u) |
+           uint32_t(fine.I_end_position_offset & 0x7) << 28 |
+           uint32_t(fine.PTS_EP_fine & 0x7FF) << 17 | (fine.SPN_EP_fine & 0x1FFFF);
+}
+
+void setFine(EP_fine& fine, uint32_t word) {
+    fine.is_angle_change_point = word >> 31;
+    fine.I_end_position_offset = uint8_t((word >> 28) & 0x7);
+    fine.PTS_EP_fine = uint16_t((word >> 17) & 0x7FF);
+    fine.SPN_EP_fine = word & 0x1FFFF;
+}
+
+void putWord(std::vector<uint8_t>& bytes, uint32_t word) {
+    const uint8_t big[4] = {uint8_t(word >> 24), uint8_t(word >> 16), uint8_t(word >> 8),
+                            uint8_t(word)};
+    bytes.insert(bytes.end(), big, big + 4);
+}
+
+uint32_t wordAt(const uint8_t* bytes) {
+    return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 |
+           bytes[3];
+}
+
+void writeBytes(peru::IOutStream& out, const std::vector<uint8_t>& bytes) {
+    if (!bytes.empty())
+        out.write(bytes.data(), int32_t(bytes.size()));
+}
+
+/// Reads `count` entries of `wordsEach` words in chunks, so that a crafted
+/// count ends at the stream's end without a large buffer, and hands each
+/// entry's words to `take`.
+template <class TTake>
+void readEntryWords(peru::IInStream& in, uint32_t count, int wordsEach, TTake&& take) {
+    constexpr uint32_t kChunk = 4096;
+    std::vector<uint8_t> buffer;
+    while (count > 0) {
+        const uint32_t entries = count < kChunk ? count : kChunk;
+        buffer.resize(size_t(entries) * 4 * size_t(wordsEach));
+        in.readFully(buffer.data(), int32_t(buffer.size()));
+        for (uint32_t i = 0; i < entries; ++i)
+            take(buffer.data() + size_t(i) * 4 * size_t(wordsEach));
+        count -= entries;
+    }
+}
+
+}  // namespace
+
 void EP_coarse::readBinary(peru::IInStream* in) {
     const uint32_t word = readUint32(*in);
-    ref_to_EP_fine_id = word >> 14;
-    PTS_EP_coarse = uint16_t(word & 0x3FFF);
-    SPN_EP_coarse = readUint32(*in);
+    setCoarse(*this, word, readUint32(*in));
 }
 
 void EP_coarse::writeBinary(peru::IOutStream* out) const {
-    writeUint32(*out, (ref_to_EP_fine_id & 0x3FFFF) << 14 | (PTS_EP_coarse & 0x3FFFu));
+    writeUint32(*out, coarseWord(*this));
     writeUint32(*out, SPN_EP_coarse);
 }
 
@@ -39,19 +98,9 @@ void EP_coarse::writeXml(TiXmlNode* parent) const {
 EP_fine::EP_fine() = default;
 EP_fine::~EP_fine() = default;
 
-void EP_fine::readBinary(peru::IInStream* in) {
-    const uint32_t word = readUint32(*in);
-    is_angle_change_point = word >> 31;
-    I_end_position_offset = uint8_t((word >> 28) & 0x7);
-    PTS_EP_fine = uint16_t((word >> 17) & 0x7FF);
-    SPN_EP_fine = word & 0x1FFFF;
-}
+void EP_fine::readBinary(peru::IInStream* in) { setFine(*this, readUint32(*in)); }
 
-void EP_fine::writeBinary(peru::IOutStream* out) const {
-    writeUint32(*out, (is_angle_change_point ? 1u << 31 : 0u) |
-                          uint32_t(I_end_position_offset & 0x7) << 28 |
-                          uint32_t(PTS_EP_fine & 0x7FF) << 17 | (SPN_EP_fine & 0x1FFFF));
-}
+void EP_fine::writeBinary(peru::IOutStream* out) const { writeUint32(*out, fineWord(*this)); }
 
 void EP_fine::writeXml(TiXmlNode* parent) const {
     TiXmlElement element("EP_fine");
@@ -113,8 +162,16 @@ void EP_map::readBinary(peru::IInStream* in) {
             raiseStructError("EP_map: EP_map_for_one_stream_PID_start_Address not valid");
         readUint32(*in);  // fine table start
         EP_map_for_one_stream_PID& stream = *streams[k];
-        readEntries<EP_coarse>(in, counts[k].coarse, stream.coarses);
-        readEntries<EP_fine>(in, counts[k].fine, stream.fines);
+        readEntryWords(*in, counts[k].coarse, 2, [&](const uint8_t* words) {
+            peru::P<EP_coarse> coarse = peru::newObject<EP_coarse>();
+            setCoarse(*coarse, wordAt(words), wordAt(words + 4));
+            stream.coarses.push_back(std::move(coarse));
+        });
+        readEntryWords(*in, counts[k].fine, 1, [&](const uint8_t* word) {
+            peru::P<EP_fine> fine = peru::newObject<EP_fine>();
+            setFine(*fine, wordAt(word));
+            stream.fines.push_back(std::move(fine));
+        });
     }
 }
 
@@ -136,11 +193,20 @@ void EP_map::writeBinary(peru::IOutStream* out) const {
     }
     for (size_t k = 0; k < streams.size(); ++k) {
         patchUint32(*map, placeholders[k], checkedUint32(map->getPosition()));
-        peru::P<peru::CMemoryIOStream> coarses = newBody();
-        writeEntries(coarses, streams[k]->coarses);
-        writeUint32(*map, checkedUint32(4 + coarses->getLength()));
-        writeBody(*map, *coarses);
-        writeEntries(map, streams[k]->fines);
+        // Each table is packed in memory and written at once.
+        std::vector<uint8_t> table;
+        table.reserve(streams[k]->coarses.size() * 8);
+        for (const peru::P<EP_coarse>& coarse : streams[k]->coarses) {
+            putWord(table, coarseWord(*coarse));
+            putWord(table, coarse->SPN_EP_coarse);
+        }
+        writeUint32(*map, checkedUint32(4 + int64_t(table.size())));
+        writeBytes(*map, table);
+        table.clear();
+        table.reserve(streams[k]->fines.size() * 4);
+        for (const peru::P<EP_fine>& fine : streams[k]->fines)
+            putWord(table, fineWord(*fine));
+        writeBytes(*map, table);
     }
     writeBody(*out, *map);
 }

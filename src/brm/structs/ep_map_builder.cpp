@@ -19,6 +19,7 @@ void buildEpMap(CPI& cpi, const std::vector<ffmpeg05_meta::Keyframe>& keyframes)
     peru::P<EP_map_for_one_stream_PID> stream = peru::newObject<EP_map_for_one_stream_PID>();
     stream->stream_PID = kClipVideoPid;
     stream->EP_stream_type = epst_video1;
+    stream->fines.reserve(keyframes.size());
     int32_t lastCoarsePts = -1;
     uint32_t lastFineSpn = 0;
     for (const ffmpeg05_meta::Keyframe& keyframe : keyframes) {
@@ -37,13 +38,13 @@ void buildEpMap(CPI& cpi, const std::vector<ffmpeg05_meta::Keyframe>& keyframes)
             coarse->ref_to_EP_fine_id = uint32_t(stream->fines.size());
             coarse->PTS_EP_coarse = uint16_t(coarsePts);
             coarse->SPN_EP_coarse = uint32_t(keyframe.srcpkt);
-            stream->fines.push_back(fine);
-            stream->coarses.push_back(coarse);
+            stream->fines.push_back(std::move(fine));
+            stream->coarses.push_back(std::move(coarse));
         } else if (!goesBack) {
-            stream->fines.push_back(fine);
+            stream->fines.push_back(std::move(fine));
         }
     }
-    cpi.EP_map->streams.push_back(stream);
+    cpi.EP_map->streams.push_back(std::move(stream));
     cpi.CPI_type = cpit_EP_map;
 }
 
