@@ -272,7 +272,7 @@ const SGoldenCase kCases[] = {
          item->PlayItemAngles->angles.push_back(angle);
          return peru::P<IBlurayStruct>(item);
      },
-     50 + 12, 12, "11"},
+     50 + 12, 34, "02 00 30 30 30 30 31 4D 32 54 53 00"},
     {"playlist: mark item",
      [] { return peru::P<IBlurayStruct>(entryMark(kPresentationStart)); }, 14, 0,
      "00 01 00 00 01 9B FC C0 FF FF 00 00 00 00"},

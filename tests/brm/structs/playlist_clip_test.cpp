@@ -471,6 +471,14 @@ TEST(PlayListClipTest, ReadsWhatOthersWrite) {
     peru::P<PlayItemAngle> angle = peru::newObject<PlayItemAngle>();
     readFrom(*angle, "00001ABCD\x01");
     EXPECT_EQ(peru::String("ABCD"), angle->Clip_codec_identifier);
+    // Angle counts include the main clip: 2 is one entry, 0 is none.
+    peru::P<PlayItemAngles> angles = peru::newObject<PlayItemAngles>();
+    EXPECT_EQ(12, readFrom(*angles, hexBytes("02 03") + "00001M2TS" + std::string(1, '\0')));
+    EXPECT_EQ(1u, angles->angles.size());
+    EXPECT_TRUE(angles->is_different_audios && angles->is_seamless_angle_change);
+    peru::P<PlayItemAngles> none = peru::newObject<PlayItemAngles>();
+    EXPECT_EQ(2, readFrom(*none, hexBytes("00 00")));
+    EXPECT_TRUE(none->angles.empty());
     // Extension data announced by the file is skipped by its length.
     std::string playList = bytesOf(*playListFromMetadata(sampleMetadata(), "00000"));
     std::string address = hexBytes("00 00 00 00");
