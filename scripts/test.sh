@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, builds everything
 # and runs every test; then runs the base library's tests, the image codecs',
-# the photo reader's and the Blu-ray structures' tests and the replay of every
-# fuzz corpus again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# the photo reader's, the Blu-ray structures' and the movie description's tests
+# and the replay of every fuzz corpus again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +13,8 @@ packages=(
   uuid-dev unicode-data libxml2-utils locales xxd jq libtinyxml-dev iso-codes
   libglib2.0-dev libgdk-pixbuf-2.0-dev librsvg2-common shared-mime-info file libwxgtk3.2-dev xvfb xauth libxrandr-dev x11-utils procps
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
-  imagemagick python3-pil pngcheck gettext fonts-dejavu-core
+  libebur128-dev
+  imagemagick python3-pil pngcheck gettext fonts-dejavu-core libcairo2-dev
   libmng-dev libjpeg62-turbo-dev zlib1g-dev libjpeg-turbo-progs
   libmagickcore-6.q16-dev libfreeimage-dev libtiff-dev libimage-exiftool-perl
   libbluray-dev libbluray-bin
@@ -44,5 +46,6 @@ cmake --build build -j "$jobs"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMI_SANITIZE=ON \
   -DLUMI_BUILD_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs" --target peru_tests peru_win32_tests peru_gui_format_tests \
-  images_freeimage_tests brm_structs_tests fuzz_replays
-(cd build-asan && ctest --output-on-failure -j "$jobs" -L '^(peru|images_freeimage|brm_structs|fuzz)')
+  images_freeimage_tests brm_structs_tests moviedisc_infilexml_tests fuzz_replays
+(cd build-asan && ctest --output-on-failure -j "$jobs" \
+  -L '^(peru|images_freeimage|brm_structs|moviedisc_infilexml|fuzz)')

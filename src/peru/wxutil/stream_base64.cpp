@@ -8,7 +8,7 @@
 
 #include <wx/stream.h>
 
-#include "graphics/encode_base64.h"
+#include "peru/base64.h"
 #include "peru/object_error.h"
 
 namespace wxutil {
@@ -29,7 +29,8 @@ void readStreamBase64(wxInputStream& stream, wxString& out) {
             break;
         done += read;
     }
-    std::unique_ptr<char[]> text(graphics::encodeBase64(bytes.data(), static_cast<int32_t>(done)));
+    std::unique_ptr<char[]> text(
+        peru::base64EncodeUnpadded(bytes.data(), static_cast<int32_t>(done)));
     if (!text)
         throw std::bad_alloc();
     out = wxString::FromAscii(text.get());

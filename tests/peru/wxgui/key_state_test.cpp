@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "gui_app.h"
 #include "peru/win32/keyboard_manager.h"
+#include "support/gui_app.h"
 
 namespace peru::wxgui {
 namespace {
@@ -15,7 +15,7 @@ TEST(KeyStateTest, MapsVirtualKeysAndAsksTheDisplay) {
     EXPECT_EQ(toWxKeyCode(65), 'A');
     EXPECT_EQ(toWxKeyCode(200), 0);
 
-    ASSERT_TRUE(startTestApp());
+    ASSERT_TRUE(lumi_test::startTestApp());
     installKeyStateQuery();
     const P<win32::IWin32KeyboardManager>& keys = win32::getKeyboardManager();
     // Xvfb has no key pressed; the query reaches the X server and answers.

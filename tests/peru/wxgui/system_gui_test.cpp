@@ -8,8 +8,8 @@
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
-#include "gui_app.h"
 #include "peru/win32/system.h"
+#include "support/gui_app.h"
 
 namespace peru::wxgui {
 namespace {
@@ -38,7 +38,7 @@ private:
 P<IAction> action(std::function<void()> body) { return newObject<CLambdaAction>(std::move(body)); }
 
 TEST(CSystemGuiTest, WorkTimerAndActionsRunFromWxAlsoInAModalDialog) {
-    ASSERT_TRUE(startTestApp());
+    ASSERT_TRUE(lumi_test::startTestApp());
     P<win32::CSystem> system = newObject<win32::CSystem>();
     P<CWorker> worker = newObject<CWorker>();
     system->addWorker(worker.get());

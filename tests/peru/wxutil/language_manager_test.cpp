@@ -10,8 +10,8 @@
 
 #include "peru/localize.h"
 #include "peru/win32/utf8_text.h"
-#include "peru/wxgui/gui_app.h"
 #include "peru/wxutil/wx_string.h"
+#include "support/gui_app.h"
 #include "support/temp_folder.h"
 #include "tlm_lang_manager/language_manager.h"
 
@@ -41,13 +41,12 @@ TEST(CLanguageManagerTest, LocaleNames) {
 class CLanguageSwitchTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ASSERT_TRUE(peru::wxgui::startTestApp());
+        ASSERT_TRUE(lumi_test::startTestApp());
         // Loading this library registered the wx manager already; later
         // calls do nothing.
         EXPECT_FALSE(IniWXLanguageManager::_init());
-        std::filesystem::copy_file(
-            LUMI_TEST_DATA_DIR "/packs/MovieEditor-de-DE.tlmLang",
-            s_folder->path("MovieEditor-de-DE.tlmLang"));
+        std::filesystem::copy_file(LUMI_TEST_DATA_DIR "/packs/MovieEditor-de-DE.tlmLang",
+                                   s_folder->path("MovieEditor-de-DE.tlmLang"));
         tlm_lang::getLanguageManager()->addLanguagePack(
             peru::win32::fromUTF8Bytes(s_folder->path()), u"MovieEditor-", u"MovieEditor");
     }

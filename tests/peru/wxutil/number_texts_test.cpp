@@ -6,24 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/numeric_locale.h"
+
 namespace wxutil {
 namespace {
 
-// Switches the C library to German number formats (when the locale exists).
-class CGermanNumbers {
-public:
-    CGermanNumbers() : m_previous(std::setlocale(LC_NUMERIC, nullptr)) {
-        active = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
-    }
-    ~CGermanNumbers() { std::setlocale(LC_NUMERIC, m_previous.c_str()); }
-    bool active;
-
-private:
-    std::string m_previous;
-};
-
 TEST(NumberTextsTest, ConversionsKeepTheDecimalPoint) {
-    CGermanNumbers german;
+    lumi_test::CNumericLocale german;
     if (german.active) {
         EXPECT_EQ(getDecimalSeparator(), ",");
     }

@@ -17,8 +17,8 @@
 #include "peru/memory_io_stream.h"
 #include "peru/single_file_swap_storage_manager.h"
 #include "peru/worker_manager.h"
-#include "peru/wxgui/gui_app.h"
 #include "support/error_text.h"
+#include "support/gui_app.h"
 #include "support/outside_tool.h"
 #include "support/string_printer.h"
 #include "support/temp_folder.h"
@@ -94,7 +94,7 @@ private:
 
 class CSwappedBitmapTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(peru::wxgui::startTestApp()); }
+    void SetUp() override { ASSERT_TRUE(lumi_test::startTestApp()); }
 };
 
 TEST_F(CSwappedBitmapTest, SwappedFormIsTheTagThenAPng) {

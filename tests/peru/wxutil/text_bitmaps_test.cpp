@@ -7,15 +7,15 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
-#include "peru/wxgui/gui_app.h"
 #include "peru/wxutil/round_corners.h"
+#include "support/gui_app.h"
 
 namespace wxutil {
 namespace {
 
 class CTextBitmapsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(peru::wxgui::startTestApp()); }
+    static void SetUpTestSuite() { ASSERT_TRUE(lumi_test::startTestApp()); }
 
     wxFont font() const {
         return wxFont(wxFontInfo(14).Family(wxFONTFAMILY_SWISS).FaceName("DejaVu Sans"));

@@ -1,0 +1,66 @@
+// graphics/colour_functions.cpp: grey colours and alpha channels.
+#include "graphics/colour_functions.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <wx/image.h>
+
+namespace graphics {
+
+wxColour toGreyColour(const wxColour& colour, double wr, double wg, double wb,
+                      unsigned char alpha) {
+    const double g = colour.Red() * wr + colour.Green() * wg + colour.Blue() * wb + 0.5;
+    const auto grey = static_cast<unsigned char>(static_cast<int>(g) & 0xff);
+    return wxColour(grey, grey, grey, alpha);
+}
+
+wxColour toGrey(const wxColour& colour) { return toGreyColour(colour, 0.299, 0.587, 0.114, 255); }
+
+wxBitmap createAlphaBitmap(int width, int height) {
+    // A new 32-bit bitmap holds no defined pixels on every toolkit: start
+    // from a cleared image.
+    wxImage image(std::max(width, 1), std::max(height, 1));
+    image.InitAlpha();
+    std::memset(image.GetData(), 0, size_t(image.GetWidth()) * image.GetHeight() * 3);
+    std::memset(image.GetAlpha(), 0, size_t(image.GetWidth()) * image.GetHeight());
+    return wxBitmap(image, 32);
+}
+
+namespace {
+
+wxImage withAlphaChannel(const wxBitmap& picture) {
+    wxImage image = picture.ConvertToImage();
+    if (!image.HasAlpha())
+        image.InitAlpha();
+    return image;
+}
+
+}  // namespace
+
+wxBitmap applyAlphaMask(const wxBitmap& picture, const wxBitmap& mask, int limit) {
+    wxImage image = withAlphaChannel(picture);
+    const wxImage maskImage = mask.ConvertToImage();
+    const int width = std::min(image.GetWidth(), maskImage.GetWidth());
+    const int height = std::min(image.GetHeight(), maskImage.GetHeight());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.SetAlpha(
+                x, y, static_cast<unsigned char>(std::min(limit, int(maskImage.GetRed(x, y)))));
+    return wxBitmap(image, 32);
+}
+
+wxBitmap copyAlphaChannel(const wxBitmap& picture, const wxBitmap& source) {
+    wxImage image = withAlphaChannel(picture);
+    const wxImage sourceImage = source.ConvertToImage();
+    if (sourceImage.HasAlpha()) {
+        const int width = std::min(image.GetWidth(), sourceImage.GetWidth());
+        const int height = std::min(image.GetHeight(), sourceImage.GetHeight());
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.SetAlpha(x, y, sourceImage.GetAlpha(x, y));
+    }
+    return wxBitmap(image, 32);
+}
+
+}  // namespace graphics

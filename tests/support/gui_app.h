@@ -1,0 +1,47 @@
+// Starts one wxWidgets application for the test program, logging and
+// reporting failed toolkit assertions to stderr (the defaults open message
+// boxes that hang a headless run).
+#pragma once
+
+#include <cstdio>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+namespace lumi_test {
+
+class CTestApp : public wxApp {
+public:
+    bool OnInit() override {
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        return true;
+    }
+
+    void OnAssertFailure(const wxChar* file, int line, const wxChar* function,
+                         const wxChar* condition, const wxChar* message) override {
+        std::fprintf(stderr, "wx assertion failed: %s:%d in %s: %s (%s)\n",
+                     wxString(file).utf8_str().data(), line, wxString(function).utf8_str().data(),
+                     wxString(condition).utf8_str().data(), wxString(message).utf8_str().data());
+    }
+};
+
+/// The application, made on the first call (the main thread).
+inline bool startTestApp() {
+    if (wxTheApp)
+        return true;
+    static int argc = 1;
+    static char name[] = "lumi_gui_tests";
+    static char* argv[] = {name, nullptr};
+    wxApp::SetInstance(new CTestApp);
+    return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+}
+
+/// A fixture whose suite starts the application first.
+class CGuiTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(startTestApp()); }
+};
+
+}  // namespace lumi_test
