@@ -3,6 +3,7 @@
 
 #include "brm/structs/binary_io.h"
 #include "brm/structs/bluray_struct_exception.h"
+#include "brm/structs/coding_fields.h"
 #include "brm/structs/counted_table.h"
 #include "brm/structs/enumerations.h"
 #include "brm/structs/struct_lists.h"
@@ -66,41 +67,14 @@ void StreamCodingInfo::readBinary(peru::IInStream* in) {
     if (!isValidStreamCodingType(coding))
         raiseStructError("StreamCodingInfo: unknown stream_coding_type");
     stream_coding_type = coding;
+    readCodingFields(*in, "StreamCodingInfo", coding, *this);
     if (isVideoStreamCodingType(coding)) {
-        const uint8_t format = readUint8(*in);
-        if (!isValidCode1to7(format >> 4))
-            raiseStructError("StreamCodingInfo: unknown video_format");
-        if (!isValidFrameRate(format & 0x0F))
-            raiseStructError("StreamCodingInfo: unknown frame_rate");
-        video_format = format >> 4;
-        frame_rate = format & 0x0F;
         const uint8_t aspect = readUint8(*in);
         if (!isValidAspectRatio(aspect >> 4))
             raiseStructError("StreamCodingInfo: unknown aspect_ratio");
         aspect_ratio = aspect >> 4;
         cc_flag = aspect & 0x02;
         skipBytes(*in, 2);
-    } else if (isAudioStreamCodingType(coding)) {
-        const uint8_t layout = readUint8(*in);
-        if (!isValidAudioPresentationType(layout >> 4))
-            raiseStructError("StreamCodingInfo: unknown audio_presentation_type");
-        if (!isValidSamplingFrequency(layout & 0x0F))
-            raiseStructError("StreamCodingInfo: unknown sampling_frequency");
-        audio_presentation_type = layout >> 4;
-        sampling_frequency = layout & 0x0F;
-        audio_language_code = readFixedText(*in, 3);
-    } else if (isPresentationGraphicsCodingType(coding)) {
-        PG_language_code = readFixedText(*in, 3);
-        skipBytes(*in, 1);
-    } else if (isInteractiveGraphicsCodingType(coding)) {
-        IG_language_code = readFixedText(*in, 3);
-        skipBytes(*in, 1);
-    } else if (isTextSubtitleCodingType(coding)) {
-        const uint8_t code = readUint8(*in);
-        if (!isValidCode1to7(code))
-            raiseStructError("StreamCodingInfo: unknown character_code");
-        character_code = code;
-        textST_language_code = readFixedText(*in, 3);
     }
     if (isOfAClass(coding)) {
         ISRC->readBinary(in);

@@ -3,6 +3,7 @@
 
 #include "brm/structs/binary_io.h"
 #include "brm/structs/bluray_struct_exception.h"
+#include "brm/structs/coding_fields.h"
 #include "brm/structs/enumerations.h"
 #include "brm/structs/struct_lists.h"
 #include "brm/structs/xml_dump.h"
@@ -138,37 +139,9 @@ void Stream_attributes::readBinary(peru::IInStream* in) {
     if (!isValidStreamCodingType(coding))
         raiseStructError("Stream_attributes: unknown stream_coding_type");
     stream_coding_type = coding;
-    if (isVideoStreamCodingType(coding)) {
-        const uint8_t byte = readUint8(*in);
-        if (!isValidCode1to7(byte >> 4))
-            raiseStructError("Stream_Attributes: unknown video_format");
-        if (!isValidFrameRate(byte & 0x0F))
-            raiseStructError("Stream_Attributes: unknown frame_rate");
-        video_format = byte >> 4;
-        frame_rate = byte & 0x0F;
+    readCodingFields(*in, "Stream_Attributes", coding, *this);
+    if (isVideoStreamCodingType(coding))
         skipBytes(*in, 3);
-    } else if (isAudioStreamCodingType(coding)) {
-        const uint8_t byte = readUint8(*in);
-        if (!isValidAudioPresentationType(byte >> 4))
-            raiseStructError("Stream_Attributes: unknown audio_presentation_type");
-        if (!isValidSamplingFrequency(byte & 0x0F))
-            raiseStructError("Stream_Attributes: unknown sampling_frequency");
-        audio_presentation_type = byte >> 4;
-        sampling_frequency = byte & 0x0F;
-        audio_language_code = readFixedText(*in, 3);
-    } else if (isPresentationGraphicsCodingType(coding)) {
-        PG_language_code = readFixedText(*in, 3);
-        skipBytes(*in, 1);
-    } else if (isInteractiveGraphicsCodingType(coding)) {
-        IG_language_code = readFixedText(*in, 3);
-        skipBytes(*in, 1);
-    } else if (isTextSubtitleCodingType(coding)) {
-        const uint8_t code = readUint8(*in);
-        if (!isValidCode1to7(code))
-            raiseStructError("Stream_Attributes: unknown character_code");
-        character_code = code;
-        textST_language_code = readFixedText(*in, 3);
-    }
 }
 
 void Stream_attributes::writeBinary(peru::IOutStream* out) const {

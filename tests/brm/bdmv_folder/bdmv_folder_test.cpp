@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <regex>
 #include <string>
 
@@ -41,97 +40,80 @@ void writeTwice(const std::string& root, const std::string& name, const IBlurayS
     writeFile(root + "/BDMV/BACKUP/" + name, bytes);
 }
 
-class BdmvFolderTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        s_folder = std::make_unique<lumi_test::CTempFolder>();
-        s_root = s_folder->path("disc");
-        const std::string stream = s_folder->path("00000.m2ts");
-        const std::string metadataPath = s_folder->path("00000-metadata.xml");
-        kvr_context context;
-        ASSERT_EQ(0, kvr_create(&context));
-        ASSERT_EQ(0, kvr_loadPluginModule(context, "tlm_ffmpeg05.dll"));
-        ASSERT_EQ(0, kvr_loadPluginModule(context, "tlm_m2tsmux.dll"));
-        static kvrtest::SourceSettings source;
-        source.width = 720;
-        source.height = 576;
-        source.frames = kFrames;
-        kvrtest::registerSources(context, &source);
-        kvrtest::ProductionSettings settings;
-        settings.format = "mux.m2ts.mpeg2.lpcm";
-        settings.output = stream;
-        settings.metadataUri = "file://" + metadataPath;
-        settings.width = 720;
-        settings.height = 576;
-        settings.bitrate = 1000000;
-        kvr_graph graph = kvrtest::buildProduction(context, settings);
-        ASSERT_NE(nullptr, graph);
-        ASSERT_TRUE(kvrtest::runGraph(graph, 10000000)) << kvrtest::logText(context);
-        kvr_release(graph);
-        kvr_destroy(context);
-
-        s_metadata = std::make_unique<ffmpeg05_meta::CFfmpeg05Metadata>();
-        const std::wstring wide(metadataPath.begin(), metadataPath.end());
-        ASSERT_TRUE(s_metadata->read(wide.c_str()));
-        s_clip = clipFromMetadata(*s_metadata);
-        writeTwice(s_root, "CLIPINF/00000.clpi", *s_clip);
-        writeTwice(s_root, "PLAYLIST/00000.mpls",
-                   *playListFromMetadata(*s_metadata, "00000", kChapters));
-        // A second playlist plays the same clip with one further angle.
-        peru::P<PlayListBdmv> angles = playListFromMetadata(*s_metadata, "00000");
-        PlayItem& item = *angles->PlayList->PlayItems[0];
-        item.is_multi_angle = true;
-        peru::P<PlayItemAngle> angle = peru::newObject<PlayItemAngle>();
-        angle->Clip_Information_file_name = "00000";
-        item.PlayItemAngles->angles.push_back(angle);
-        writeTwice(s_root, "PLAYLIST/00001.mpls", *angles);
-        writeTwice(s_root, "index.bdmv", *noMenuIndex(1));
-        writeTwice(s_root, "MovieObject.bdmv", *noMenuMovieObjects({0}));
-        std::filesystem::create_directories(s_root + "/BDMV/STREAM");
-        std::filesystem::rename(stream, s_root + "/BDMV/STREAM/00000.m2ts");
-    }
-
-    static void TearDownTestSuite() {
-        s_clip = nullptr;
-        s_metadata.reset();
-        s_folder.reset();
-    }
-
-    void SetUp() override {
-        if (!s_metadata || !s_clip)
-            GTEST_SKIP() << "the disc was not made";
-    }
-
-    static std::string streamBytes() {
-        return lumi_test::readBytes(s_root + "/BDMV/STREAM/00000.m2ts");
-    }
-
-    static std::unique_ptr<lumi_test::CTempFolder> s_folder;
-    static std::string s_root;
-    static std::unique_ptr<ffmpeg05_meta::CFfmpeg05Metadata> s_metadata;
-    static peru::P<ClipClpi> s_clip;
+/// The disc: its folder, the muxer's metadata and the clip written from it.
+struct SDisc {
+    lumi_test::CTempFolder folder;
+    std::string root = folder.path("disc");
+    ffmpeg05_meta::CFfmpeg05Metadata metadata;
+    peru::P<ClipClpi> clip;
 };
 
-std::unique_ptr<lumi_test::CTempFolder> BdmvFolderTest::s_folder;
-std::string BdmvFolderTest::s_root;
-std::unique_ptr<ffmpeg05_meta::CFfmpeg05Metadata> BdmvFolderTest::s_metadata;
-peru::P<ClipClpi> BdmvFolderTest::s_clip;
+/// Encodes the stream through the kvr C interface and writes the BDMV tree
+/// the way the disc creator does, without a menu.
+void makeDisc(SDisc& disc) {
+    const std::string stream = disc.folder.path("00000.m2ts");
+    const std::string metadataPath = disc.folder.path("00000-metadata.xml");
+    kvr_context context;
+    ASSERT_EQ(0, kvr_create(&context));
+    ASSERT_EQ(0, kvr_loadPluginModule(context, "tlm_ffmpeg05.dll"));
+    ASSERT_EQ(0, kvr_loadPluginModule(context, "tlm_m2tsmux.dll"));
+    kvrtest::SourceSettings source;
+    source.width = 720;
+    source.height = 576;
+    source.frames = kFrames;
+    kvrtest::registerSources(context, &source);
+    kvrtest::ProductionSettings settings;
+    settings.format = "mux.m2ts.mpeg2.lpcm";
+    settings.output = stream;
+    settings.metadataUri = "file://" + metadataPath;
+    settings.width = 720;
+    settings.height = 576;
+    settings.bitrate = 1000000;
+    kvr_graph graph = kvrtest::buildProduction(context, settings);
+    ASSERT_NE(nullptr, graph);
+    ASSERT_TRUE(kvrtest::runGraph(graph, 10000000)) << kvrtest::logText(context);
+    kvr_release(graph);
+    kvr_destroy(context);
 
-TEST_F(BdmvFolderTest, TheRealMuxersMetadataReads) {
-    EXPECT_EQ(576, s_metadata->getHeight());
-    EXPECT_EQ(25u, s_metadata->getFramerateNum());
-    EXPECT_EQ(1u, s_metadata->getFramerateDen());
-    EXPECT_EQ(2, s_metadata->getChannelCount());
-    EXPECT_EQ(6000000, s_metadata->getTsRecordingRate());
-    EXPECT_EQ(int64_t(streamBytes().size() / 192), s_metadata->getStreamPacketCount());
-    EXPECT_EQ(54000000 + int64_t(kFrames) * 3600, s_metadata->getLastPts());
-    ASSERT_GT(s_metadata->getKeyframeCount(), 300u);
-    EXPECT_EQ(54000000, s_metadata->getKeyframe(0).pts);
+    const std::wstring wide(metadataPath.begin(), metadataPath.end());
+    ASSERT_TRUE(disc.metadata.read(wide.c_str()));
+    disc.clip = clipFromMetadata(disc.metadata);
+    writeTwice(disc.root, "CLIPINF/00000.clpi", *disc.clip);
+    writeTwice(disc.root, "PLAYLIST/00000.mpls",
+               *playListFromMetadata(disc.metadata, "00000", kChapters));
+    // A second playlist plays the same clip with one further angle.
+    peru::P<PlayListBdmv> angles = playListFromMetadata(disc.metadata, "00000");
+    PlayItem& item = *angles->PlayList->PlayItems[0];
+    item.is_multi_angle = true;
+    peru::P<PlayItemAngle> angle = peru::newObject<PlayItemAngle>();
+    angle->Clip_Information_file_name = "00000";
+    item.PlayItemAngles->angles.push_back(angle);
+    writeTwice(disc.root, "PLAYLIST/00001.mpls", *angles);
+    writeTwice(disc.root, "index.bdmv", *noMenuIndex(1));
+    writeTwice(disc.root, "MovieObject.bdmv", *noMenuMovieObjects({0}));
+    std::filesystem::create_directories(disc.root + "/BDMV/STREAM");
+    std::filesystem::rename(stream, disc.root + "/BDMV/STREAM/00000.m2ts");
 }
 
-TEST_F(BdmvFolderTest, TitleListShowsDurationChaptersAndAudio) {
+std::string streamBytes(const SDisc& disc) {
+    return lumi_test::readBytes(disc.root + "/BDMV/STREAM/00000.m2ts");
+}
+
+void checkTheRealMuxersMetadataReads(const SDisc& disc) {
+    EXPECT_EQ(576, disc.metadata.getHeight());
+    EXPECT_EQ(25u, disc.metadata.getFramerateNum());
+    EXPECT_EQ(1u, disc.metadata.getFramerateDen());
+    EXPECT_EQ(2, disc.metadata.getChannelCount());
+    EXPECT_EQ(6000000, disc.metadata.getTsRecordingRate());
+    EXPECT_EQ(int64_t(streamBytes(disc).size() / 192), disc.metadata.getStreamPacketCount());
+    EXPECT_EQ(54000000 + int64_t(kFrames) * 3600, disc.metadata.getLastPts());
+    ASSERT_GT(disc.metadata.getKeyframeCount(), 300u);
+    EXPECT_EQ(54000000, disc.metadata.getKeyframe(0).pts);
+}
+
+void checkTitleListShowsDurationChaptersAndAudio(const SDisc& disc) {
     std::string listing;
-    ASSERT_EQ(0, kvrtest::run("bd_list_titles -a -l '" + s_root + "' 2>&1", &listing));
+    ASSERT_EQ(0, kvrtest::run("bd_list_titles -a -l '" + disc.root + "' 2>&1", &listing));
     // One title per playlist: "duration: 00:03:02 chapters:   4 angles:  1 ... (playlist:
     // 00000.mpls) ..." and on the next line its audio languages.
     const auto title = [&](const char* playlist) {
@@ -147,20 +129,20 @@ TEST_F(BdmvFolderTest, TitleListShowsDurationChaptersAndAudio) {
     EXPECT_EQ((std::vector<std::string>{"00:03:02", "2", "2", "und "}), title("00001.mpls"));
 }
 
-TEST_F(BdmvFolderTest, FirstPlayRunsOurMovieObjectsIntoPlaylistZero) {
-    const lumi_test::SBlurayDiscInfo info = lumi_test::readBlurayDiscInfo(s_root);
+void checkFirstPlayRunsOurMovieObjectsIntoPlaylistZero(const SDisc& disc) {
+    const lumi_test::SBlurayDiscInfo info = lumi_test::readBlurayDiscInfo(disc.root);
     ASSERT_TRUE(info.opened);
     EXPECT_TRUE(info.blurayDetected);
     EXPECT_TRUE(info.firstPlaySupported);
     EXPECT_EQ(1u, info.hdmvTitles);
     EXPECT_EQ(0u, info.bdjTitles);
-    EXPECT_EQ(0, lumi_test::firstPlayedPlaylist(s_root));
+    EXPECT_EQ(0, lumi_test::firstPlayedPlaylist(disc.root));
 }
 
-TEST_F(BdmvFolderTest, LibblurayReadsOurClipInformationFieldByField) {
-    clpi_cl* read = bd_read_clpi((s_root + "/BDMV/CLIPINF/00000.clpi").c_str());
+void checkLibblurayReadsOurClipInformationFieldByField(const SDisc& disc) {
+    clpi_cl* read = bd_read_clpi((disc.root + "/BDMV/CLIPINF/00000.clpi").c_str());
     ASSERT_NE(nullptr, read);
-    const ClipClpi& ours = *s_clip;
+    const ClipClpi& ours = *disc.clip;
     EXPECT_EQ(1, read->clip.clip_stream_type);
     EXPECT_EQ(1, read->clip.application_type);
     EXPECT_EQ(ours.ClipInfo->TS_recording_rate, read->clip.ts_recording_rate);
@@ -210,9 +192,9 @@ TEST_F(BdmvFolderTest, LibblurayReadsOurClipInformationFieldByField) {
     bd_free_clpi(read);
 }
 
-TEST_F(BdmvFolderTest, EveryEpEntryPointsAtAVideoPesStart) {
-    const std::string bytes = streamBytes();
-    const EP_map_for_one_stream_PID& map = *s_clip->CPI->EP_map->streams[0];
+void checkEveryEpEntryPointsAtAVideoPesStart(const SDisc& disc) {
+    const std::string bytes = streamBytes(disc);
+    const EP_map_for_one_stream_PID& map = *disc.clip->CPI->EP_map->streams[0];
     ASSERT_FALSE(map.coarses.empty());
     size_t coarse = 0;
     for (size_t fine = 0; fine < map.fines.size(); ++fine) {
@@ -229,18 +211,39 @@ TEST_F(BdmvFolderTest, EveryEpEntryPointsAtAVideoPesStart) {
     }
 }
 
-TEST_F(BdmvFolderTest, FfprobeFindsBothStreamsThroughThePlaylist) {
+void checkFfprobeFindsBothStreamsThroughThePlaylist(const SDisc& disc) {
     std::string streams;
     ASSERT_EQ(0, kvrtest::run("ffprobe -v error -playlist 0 -show_entries stream=id,codec_name "
-                              "-of csv=p=0 'bluray:" + s_root + "'",
+                              "-of csv=p=0 'bluray:" + disc.root + "'",
                               &streams));
     EXPECT_NE(std::string::npos, streams.find("mpeg2video,0x1011")) << streams;
     EXPECT_NE(std::string::npos, streams.find("pcm_bluray,0x1100")) << streams;
 }
 
-TEST_F(BdmvFolderTest, ASecondPlaylistWithOneMoreAngleHasTwoAngles) {
-    EXPECT_EQ(1, lumi_test::playlistAngleCount(s_root, 0));
-    EXPECT_EQ(2, lumi_test::playlistAngleCount(s_root, 1));
+void checkASecondPlaylistWithOneMoreAngleHasTwoAngles(const SDisc& disc) {
+    EXPECT_EQ(1, lumi_test::playlistAngleCount(disc.root, 0));
+    EXPECT_EQ(2, lumi_test::playlistAngleCount(disc.root, 1));
+}
+
+// One test: encoding three minutes is the slow part, so the disc is made once
+// and every judge looks at it in turn.
+TEST(BdmvFolderTest, OurMuxersStreamBecomesAPlayableDisc) {
+    SDisc disc;
+    makeDisc(disc);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::pair<const char*, void (*)(const SDisc&)> checks[] = {
+        {"TheRealMuxersMetadataReads", checkTheRealMuxersMetadataReads},
+        {"TitleListShowsDurationChaptersAndAudio", checkTitleListShowsDurationChaptersAndAudio},
+        {"FirstPlayRunsOurMovieObjectsIntoPlaylistZero", checkFirstPlayRunsOurMovieObjectsIntoPlaylistZero},
+        {"LibblurayReadsOurClipInformationFieldByField", checkLibblurayReadsOurClipInformationFieldByField},
+        {"EveryEpEntryPointsAtAVideoPesStart", checkEveryEpEntryPointsAtAVideoPesStart},
+        {"FfprobeFindsBothStreamsThroughThePlaylist", checkFfprobeFindsBothStreamsThroughThePlaylist},
+        {"ASecondPlaylistWithOneMoreAngleHasTwoAngles", checkASecondPlaylistWithOneMoreAngleHasTwoAngles},
+    };
+    for (const auto& [what, check] : checks) {
+        SCOPED_TRACE(what);
+        check(disc);
+    }
 }
 
 }  // namespace
