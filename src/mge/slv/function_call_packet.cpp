@@ -55,6 +55,13 @@ double CFunctionCallPacket::getDoubleParameter(const peru::String& name) const {
     }
 }
 
+std::vector<peru::String> CFunctionCallPacket::getParameterNames() const {
+    std::vector<peru::String> names;
+    for (const auto& entry : m_parameters)
+        names.push_back(fromUTF8Bytes(entry.first));
+    return names;
+}
+
 peru::String CFunctionCallPacket::getTypeName() const { return "CFunctionCallPacket"; }
 
 void CFunctionCallPacket::read(peru::IInStream* in) {

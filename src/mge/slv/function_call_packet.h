@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "mge/slv/i_data_packet.h"
 #include "peru/object.h"
@@ -60,6 +61,8 @@ public:
     /// 0.0 when missing or not a number.
     double getDoubleParameter(const peru::String& name) const;
     int32_t getParameterCount() const { return static_cast<int32_t>(m_parameters.size()); }
+    /// The names in the order they are written.
+    std::vector<peru::String> getParameterNames() const;
 
     peru::String getTypeName() const override;
     void read(peru::IInStream* in) override;
