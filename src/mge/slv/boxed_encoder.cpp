@@ -11,8 +11,8 @@ namespace mge::slv {
 using moviedisc::kvrstatus::IImage;
 using moviedisc::kvrstatus::IProcessListener;
 
-CBoxedEncoder::CBoxedEncoder(int32_t builderHandle, int32_t encoderHandle,
-                             TListenerMap listeners, peru::P<CProcessManager> manager)
+CBoxedEncoder::CBoxedEncoder(int32_t builderHandle, int32_t encoderHandle, TListenerMap listeners,
+                             peru::P<CProcessManager> manager)
     : m_builderHandle(builderHandle), m_encoderHandle(encoderHandle),
       m_listeners(std::move(listeners)), m_manager(std::move(manager)) {}
 

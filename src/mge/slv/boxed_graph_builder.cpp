@@ -52,7 +52,8 @@ peru::P<IEncoder> CBoxedGraphBuilder::buildEncoder(std::vector<SVideoEncoderInfo
     m_manager->sendPacket(call.get());
     peru::P<IDataPacket> reply = m_manager->receivePacket();
     // A reply of another kind is the worker breaking the protocol.
-    int32_t encoderHandle = peru::cast<CFunctionCallPacket>(reply.get())->getIntParameter("intresult");
+    int32_t encoderHandle =
+        peru::cast<CFunctionCallPacket>(reply.get())->getIntParameter("intresult");
     peru::P<CBoxedEncoder> encoder =
         peru::newObject<CBoxedEncoder>(m_handle, encoderHandle, std::move(listeners), m_manager);
     for (const SVideoEncoderInfo& record : video)

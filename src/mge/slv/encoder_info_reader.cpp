@@ -50,50 +50,50 @@ void readText(const TiXmlElement& entry, const char* name, const char*& field,
 }  // namespace
 
 TEncoderInfoList<SVideoEncoderInfo> readVideoEncoderInfos(const peru::String& document) {
-    return readEntries<SVideoEncoderInfo>(document, [](const TiXmlElement& entry,
-                                                       SVideoEncoderInfo& record,
-                                                       std::list<std::string>& texts) {
-        readInt(entry, "width", record.width);
-        readInt(entry, "height", record.height);
-        readInt(entry, "bitrate", record.bitrate);
-        readInt(entry, "maxbitrate", record.minBitrate);  // swapped by the writer
-        readInt(entry, "minbitrate", record.maxBitrate);
-        readInt(entry, "vbvbufsize", record.vbvBufferSize);
-        readInt(entry, "numofbframes", record.bFrameCount);
-        readInt(entry, "gopsize", record.gopSize);
-        readInt(entry, "bitratetolerance", record.bitrateTolerance);
-        readInt(entry, "framerate_num", record.frameRateNum);
-        readInt(entry, "framerate_den", record.frameRateDen);
-        readInt(entry, "pixelaspect_num", record.pixelAspectNum);
-        readInt(entry, "pixelaspect_den", record.pixelAspectDen);
-        readInt(entry, "listener_id", record.listenerId);
-        readInt(entry, "qmin", record.qMin);
-        readInt(entry, "qmax", record.qMax);
-        readText(entry, "infile", record.infile, texts);
-        readText(entry, "baseuri", record.baseUri, texts);
-        readText(entry, "filterbaseuri", record.filterBaseUri, texts);
-        readText(entry, "animationbaseuri", record.animationBaseUri, texts);
-        readText(entry, "themebaseuri", record.themeBaseUri, texts);
-        readText(entry, "shaderuri", record.shaderUri, texts);
-        readText(entry, "tempuri", record.tempUri, texts);
-    });
+    return readEntries<SVideoEncoderInfo>(
+        document,
+        [](const TiXmlElement& entry, SVideoEncoderInfo& record, std::list<std::string>& texts) {
+            readInt(entry, "width", record.width);
+            readInt(entry, "height", record.height);
+            readInt(entry, "bitrate", record.bitrate);
+            readInt(entry, "maxbitrate", record.minBitrate);  // swapped by the writer
+            readInt(entry, "minbitrate", record.maxBitrate);
+            readInt(entry, "vbvbufsize", record.vbvBufferSize);
+            readInt(entry, "numofbframes", record.bFrameCount);
+            readInt(entry, "gopsize", record.gopSize);
+            readInt(entry, "bitratetolerance", record.bitrateTolerance);
+            readInt(entry, "framerate_num", record.frameRateNum);
+            readInt(entry, "framerate_den", record.frameRateDen);
+            readInt(entry, "pixelaspect_num", record.pixelAspectNum);
+            readInt(entry, "pixelaspect_den", record.pixelAspectDen);
+            readInt(entry, "listener_id", record.listenerId);
+            readInt(entry, "qmin", record.qMin);
+            readInt(entry, "qmax", record.qMax);
+            readText(entry, "infile", record.infile, texts);
+            readText(entry, "baseuri", record.baseUri, texts);
+            readText(entry, "filterbaseuri", record.filterBaseUri, texts);
+            readText(entry, "animationbaseuri", record.animationBaseUri, texts);
+            readText(entry, "themebaseuri", record.themeBaseUri, texts);
+            readText(entry, "shaderuri", record.shaderUri, texts);
+            readText(entry, "tempuri", record.tempUri, texts);
+        });
 }
 
 TEncoderInfoList<SAudioEncoderInfo> readAudioEncoderInfos(const peru::String& document) {
-    return readEntries<SAudioEncoderInfo>(document, [](const TiXmlElement& entry,
-                                                       SAudioEncoderInfo& record,
-                                                       std::list<std::string>& texts) {
-        readInt(entry, "bitrate", record.bitrate);
-        readInt(entry, "samplerate", record.sampleRate);
-        readInt(entry, "channelcount", record.channelCount);
-        readInt(entry, "listener_id", record.listenerId);
-        readInt(entry, "pcmframesperpacket", record.pcmFramesPerPacket);
-        int32_t normalize = 0;
-        readInt(entry, "normalizeaudio", normalize);
-        record.normalizeAudio = normalize != 0;
-        readText(entry, "infile", record.infile, texts);
-        readText(entry, "baseuri", record.baseUri, texts);
-    });
+    return readEntries<SAudioEncoderInfo>(
+        document,
+        [](const TiXmlElement& entry, SAudioEncoderInfo& record, std::list<std::string>& texts) {
+            readInt(entry, "bitrate", record.bitrate);
+            readInt(entry, "samplerate", record.sampleRate);
+            readInt(entry, "channelcount", record.channelCount);
+            readInt(entry, "listener_id", record.listenerId);
+            readInt(entry, "pcmframesperpacket", record.pcmFramesPerPacket);
+            int32_t normalize = 0;
+            readInt(entry, "normalizeaudio", normalize);
+            record.normalizeAudio = normalize != 0;
+            readText(entry, "infile", record.infile, texts);
+            readText(entry, "baseuri", record.baseUri, texts);
+        });
 }
 
 }  // namespace mge::slv

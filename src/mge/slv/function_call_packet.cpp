@@ -95,8 +95,8 @@ peru::String CFunctionCallPacket::getDescription() const {
     std::string text = "<CFunctionCallPacket type=\"" + std::to_string(m_id) + "\">\n";
     text += "  <parameters>\n";
     for (const auto& [name, value] : m_parameters)
-        text += "    <param>\n      <name>" + name + "</name>\n      <value>" +
-                toUTF8Bytes(value) + "</value>\n    </param>\n";
+        text += "    <param>\n      <name>" + name + "</name>\n      <value>" + toUTF8Bytes(value) +
+                "</value>\n    </param>\n";
     text += "  </parameters>\n</CFunctionCallPacket>";
     return fromUTF8Bytes(text);
 }

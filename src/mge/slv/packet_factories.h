@@ -16,8 +16,7 @@ public:
 };
 
 /// "CFunctionCallPacket".
-class MGE_SLV_EXPORT CVornexaPacketFactory : public peru::CObject,
-                                             public virtual IPacketFactory {
+class MGE_SLV_EXPORT CVornexaPacketFactory : public peru::CObject, public virtual IPacketFactory {
 public:
     peru::P<IDataPacket> createPacket(const peru::String& typeName) override;
 };

@@ -33,9 +33,7 @@ constexpr size_t kMaxReportBytes = 1 << 20;
 // How long the worker may take to end by itself once its pipe closed.
 constexpr int64_t kWorkerEndMs = 10000;
 
-std::string pathOf(const peru::IURI* uri) {
-    return toUTF8Bytes(peru::uriToPathViaSystem(uri, 0));
-}
+std::string pathOf(const peru::IURI* uri) { return toUTF8Bytes(peru::uriToPathViaSystem(uri, 0)); }
 
 }  // namespace
 
@@ -96,9 +94,9 @@ bool CProcessManager::startWorker() {
     std::string workingFolder = pathOf(system->getCurrentFolder().get());
     // The worker reads its arguments as "%d %s %s"; each is one field of
     // the vector, never passed through a shell.
-    std::vector<std::string> arguments = {
-        program, std::to_string(system->getProcessId()), toUTF8Bytes(m_pipeName),
-        toUTF8Bytes(m_reportUri->toEscapedString())};
+    std::vector<std::string> arguments = {program, std::to_string(system->getProcessId()),
+                                          toUTF8Bytes(m_pipeName),
+                                          toUTF8Bytes(m_reportUri->toEscapedString())};
     int error = 0;
     pid_t pid = os::spawnProcess(program, arguments, workingFolder, 0, error);
     if (pid <= 0)

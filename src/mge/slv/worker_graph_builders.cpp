@@ -72,8 +72,7 @@ peru::P<IGraphBuilder> createWorkerBlurayM2TSGraphBuilder(const peru::IURI* prog
     return createInWorker(program, *call);
 }
 
-peru::P<IGraphBuilder> createWorkerBlurayM2TSH264GraphBuilder(const peru::IURI*,
-                                                              const peru::IURI*,
+peru::P<IGraphBuilder> createWorkerBlurayM2TSH264GraphBuilder(const peru::IURI*, const peru::IURI*,
                                                               const peru::IURI*, bool) {
     throw CSlvError("not supported out of process");
 }

@@ -17,20 +17,20 @@ MGE_SLV_EXPORT peru::P<peru::IURI> getWorkerProgramUri();
 /// worker's `result`. The manager's and the packets' errors pass; a reply
 /// that is no call packet raises `peru::CCastError`. On any error the
 /// half-made manager is released, which ends the worker.
-MGE_SLV_EXPORT peru::P<IGraphBuilder> createWorkerWmfGraphBuilder(const peru::IURI* program,
-                                                                  const peru::IURI* outputUri,
-                                                                  bool twoPass);
+MGE_SLV_EXPORT peru::P<IGraphBuilder>
+createWorkerWmfGraphBuilder(const peru::IURI* program, const peru::IURI* outputUri, bool twoPass);
 /// `formatName` is the framework's container name ("mux.mpeg2").
-MGE_SLV_EXPORT peru::P<IGraphBuilder> createWorkerFfmpegGraphBuilder(
-    const peru::IURI* program, const peru::IURI* outputUri, const char* formatName,
-    const peru::IURI* tempFolderUri, bool twoPass);
-MGE_SLV_EXPORT peru::P<IGraphBuilder> createWorkerBlurayM2TSGraphBuilder(
-    const peru::IURI* program, const peru::IURI* outputUri, const peru::IURI* tempFolderUri,
-    bool twoPass);
+MGE_SLV_EXPORT peru::P<IGraphBuilder>
+createWorkerFfmpegGraphBuilder(const peru::IURI* program, const peru::IURI* outputUri,
+                               const char* formatName, const peru::IURI* tempFolderUri,
+                               bool twoPass);
+MGE_SLV_EXPORT peru::P<IGraphBuilder>
+createWorkerBlurayM2TSGraphBuilder(const peru::IURI* program, const peru::IURI* outputUri,
+                                   const peru::IURI* tempFolderUri, bool twoPass);
 /// The protocol has no request for it: raises `CSlvError` "not supported
 /// out of process" without starting a worker.
-MGE_SLV_EXPORT peru::P<IGraphBuilder> createWorkerBlurayM2TSH264GraphBuilder(
-    const peru::IURI* program, const peru::IURI* outputUri, const peru::IURI* tempFolderUri,
-    bool twoPass);
+MGE_SLV_EXPORT peru::P<IGraphBuilder>
+createWorkerBlurayM2TSH264GraphBuilder(const peru::IURI* program, const peru::IURI* outputUri,
+                                       const peru::IURI* tempFolderUri, bool twoPass);
 
 }  // namespace mge::slv

@@ -77,10 +77,12 @@ TEST(CEncoderInfoWriterTest, WritesTheDocumentsAndNumbersTheListeners) {
                           "framerate_num=\"25\" framerate_den=\"1\" qmin=\"0\" qmax=\"0\" ";
     EXPECT_EQ(videoText,
               "<videoencoderinfo>\n"
-              "\t<entry " + numbers + "infile='" + kEscapedInfile +
+              "\t<entry " +
+                  numbers + "infile='" + kEscapedInfile +
                   "' baseuri=\"file:///home/u/My%20Pics/\" tempuri=\"file:///tmp/\" "
                   "pixelaspect_num=\"1\" pixelaspect_den=\"1\" listener_id=\"0\" />\n"
-                  "\t<entry " + numbers +
+                  "\t<entry " +
+                  numbers +
                   "infile=\"\" pixelaspect_num=\"1\" pixelaspect_den=\"1\" listener_id=\"1\" />\n"
                   "</videoencoderinfo>\n");
     EXPECT_EQ(audioText, std::string("<audioencoderinfo>\n"

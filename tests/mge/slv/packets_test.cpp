@@ -47,8 +47,7 @@ std::string body(const std::string& text) { return le32(int32_t(text.size())) + 
 std::string utf8(const peru::String& text) { return peru::win32::toUTF8Bytes(text); }
 
 TEST(CDataPacketTest, AcknowledgementAndResultHaveTheDefinedBytes) {
-    EXPECT_EQ(bytesOf(*peru::newObject<CAckPacket>()),
-              std::string("\x0A\0\0\0CAckPacket", 14));
+    EXPECT_EQ(bytesOf(*peru::newObject<CAckPacket>()), std::string("\x0A\0\0\0CAckPacket", 14));
     peru::P<CFunctionCallPacket> result = peru::newObject<CFunctionCallPacket>(kFunctionResult);
     result->setIntParameter("intresult", 1);
     EXPECT_EQ(bytesOf(*result), std::string("\x13\0\0\0CFunctionCallPacket"
@@ -99,10 +98,12 @@ TEST(CDataPacketTest, EveryKindCrossesAPipe) {
     peru::P<IDataPacket> first = readPacket(pipe.m_server.get());
     auto* text = peru::query<CStringPacket>(first.get());
     ASSERT_TRUE(text);
-    EXPECT_EQ(utf8(text->getText()), "Gr\xc3\xbc\xc3\x9f" "e");
+    EXPECT_EQ(utf8(text->getText()), "Gr\xc3\xbc\xc3\x9f"
+                                     "e");
     EXPECT_EQ(utf8(readPacket(pipe.m_server.get())->getTypeName()), "CAckPacket");
     peru::P<IDataPacket> echoed = readPacket(pipe.m_server.get());
-    EXPECT_EQ(peru::query<CBouncePacket>(echoed.get())->getBytes(), std::vector<uint8_t>({1, 2, 3}));
+    EXPECT_EQ(peru::query<CBouncePacket>(echoed.get())->getBytes(),
+              std::vector<uint8_t>({1, 2, 3}));
     echoed = readPacket(pipe.m_server.get());
     EXPECT_TRUE(peru::query<CBouncePacket>(echoed.get())->getBytes().empty());
     peru::P<IDataPacket> received = readPacket(pipe.m_server.get());
@@ -126,9 +127,8 @@ TEST(CFunctionCallPacketTest, NumbersAreReadWholeOrAsZero) {
         int32_t integer;
         double number;
     } cases[] = {
-        {"42", 42, 42.0},          {"-7", -7, -7.0},   {"12abc", 0, 0.0},
-        {"", 0, 0.0},              {nullptr, 0, 0.0},  {"abc", 0, 0.0},
-        {"2.500000000000", 0, 2.5},
+        {"42", 42, 42.0},  {"-7", -7, -7.0}, {"12abc", 0, 0.0},          {"", 0, 0.0},
+        {nullptr, 0, 0.0}, {"abc", 0, 0.0},  {"2.500000000000", 0, 2.5},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         CFunctionCallPacket call;

@@ -145,8 +145,8 @@ int main(int argc, char** argv) {
     if (argc != 4 || !script)
         return 2;
     try {
-        std::string report = toUTF8Bytes(
-            peru::uriToPathViaSystem(peru::makeURI(fromUTF8Bytes(argv[3])).get(), 0));
+        std::string report =
+            toUTF8Bytes(peru::uriToPathViaSystem(peru::makeURI(fromUTF8Bytes(argv[3])).get(), 0));
         return play(script, argv[2], report);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "scripted worker: %s\n", error.what());

@@ -127,10 +127,11 @@ TEST(CBoxedGraphBuilderTest, ProductionCrossesThePipeInOrder) {
     std::string folder = utf8(script.folder().uri("")->toEscapedString());
     std::string expected =
         "CFunctionCallPacket 3\n  kvrformatname=mux.mpeg2\n  outputfileuri=" + folder +
-        "out%20%C3%BC.mpg\n  temppathuri=" + folder + "\n  twopassencoding=1\n"
+        "out%20%C3%BC.mpg\n  temppathuri=" + folder +
+        "\n  twopassencoding=1\n"
         "CFunctionCallPacket 10\n  encodertype=1\n  graphbuilderhandle=4\n"
-        "CFunctionCallPacket 5\n  graphbuilderhandle=4\n  outputfileuri=" + folder +
-        "m.xml\nCFunctionCallPacket 9\n  graphbuilderhandle=4\n  logfileuri=" + folder +
+        "CFunctionCallPacket 5\n  graphbuilderhandle=4\n  outputfileuri=" +
+        folder + "m.xml\nCFunctionCallPacket 9\n  graphbuilderhandle=4\n  logfileuri=" + folder +
         "log%20%C3%BC.txt\n"
         "CFunctionCallPacket 8\n  graphbuilderhandle=4\n"
         "  serializedaudioinfo=<audioencoderinfo>\\n\t<entry bitrate=\"0\" samplerate=\"0\" "
@@ -175,16 +176,14 @@ TEST(CProcessManagerTest, TheWorkerReportBecomesTheError) {
 TEST(CProcessManagerTest, StartFailuresAreReported) {
     {
         CWorkerScript script("exit 252\n");
-        peru::String text = lumi_test::errorTextOf<CSlvError>([&] {
-            peru::newObject<CProcessManager>(workerUri().get())->waitForWorker();
-        });
+        peru::String text = lumi_test::errorTextOf<CSlvError>(
+            [&] { peru::newObject<CProcessManager>(workerUri().get())->waitForWorker(); });
         EXPECT_EQ(utf8(text), "worker ended before connecting");
     }
     {
         CWorkerScript script("report cannot load libquorvane.so\nexit 255\n");
-        peru::String text = lumi_test::errorTextOf<CSlvError>([&] {
-            peru::newObject<CProcessManager>(workerUri().get())->waitForWorker();
-        });
+        peru::String text = lumi_test::errorTextOf<CSlvError>(
+            [&] { peru::newObject<CProcessManager>(workerUri().get())->waitForWorker(); });
         EXPECT_EQ(utf8(text), "Error in vornexa:\n\ncannot load libquorvane.so");
     }
     peru::P<peru::IURI> missing = workerUri("no_such_worker");
@@ -247,8 +246,8 @@ TEST(CProcessManagerTest, BadRepliesGiveTheirErrorsAndTheManagerStaysReleasable)
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         CWorkerScript script(cases[i].script);
-        peru::P<IGraphBuilder> builder =
-            createWorkerWmfGraphBuilder(workerUri().get(), script.folder().uri("o.wmv").get(), true);
+        peru::P<IGraphBuilder> builder = createWorkerWmfGraphBuilder(
+            workerUri().get(), script.folder().uri("o.wmv").get(), true);
         try {
             builder->setEncoderType(0);
             ADD_FAILURE() << i;
@@ -275,7 +274,8 @@ TEST(CBoxedEncoderTest, RefusedPicturesAndRepliesEndTheRunWithAnError) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         CWorkerScript script(cases[i].script);
         peru::P<IGraphBuilder> builder = ffmpegBuilder(script.folder());
-        peru::P<IEncoder> encoder = builder->buildEncoder(std::vector<SVideoEncoderInfo>(1), {}, nullptr);
+        peru::P<IEncoder> encoder =
+            builder->buildEncoder(std::vector<SVideoEncoderInfo>(1), {}, nullptr);
         EXPECT_THROW(encoder->run(nullptr), peru::CStreamError) << i;
     }
     CWorkerScript script("connect\nreceive\nresult 0\nreceive\nack\ndrain\n");

@@ -1,15 +1,15 @@
 // peru/win32/os/spawn.cpp: posix_spawn, waitid and setpriority for children.
 #include "peru/win32/os/spawn.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <dirent.h>
+#include <poll.h>
 #include <pthread.h>
 #include <spawn.h>
-#include <poll.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -89,8 +89,8 @@ pid_t spawnProcess(const std::string& path, const std::vector<std::string>& argu
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t pid = -1;
-    error = posix_spawn(&pid, path.c_str(), setup.actions(), setup.attributes(), argv.data(),
-                        environ);
+    error =
+        posix_spawn(&pid, path.c_str(), setup.actions(), setup.attributes(), argv.data(), environ);
     if (error)
         return -1;
     if (nice != 0)

@@ -107,8 +107,7 @@ CListeningSocket::~CListeningSocket() {
     unlink(m_path.c_str());
 }
 
-int CListeningSocket::accept(int64_t timeoutMs, int stopFd, uid_t expectedUid,
-                             pid_t expectedPid) {
+int CListeningSocket::accept(int64_t timeoutMs, int stopFd, uid_t expectedUid, pid_t expectedPid) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
