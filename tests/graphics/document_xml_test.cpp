@@ -11,14 +11,17 @@
 
 #include "graphics/base64_resources.h"
 #include "graphics/document_fixture.h"
+#include "graphics/graphic_image.h"
 #include "graphics/graphic_mirror.h"
 #include "graphics/graphic_text.h"
+#include "graphics/small_elements.h"
 #include "peru/exception.h"
 #include "peru/wxutil/wx_error.h"
 #include "peru/wxutil/xml_nodes.h"
 #include "support/error_text.h"
 #include "support/outside_tool.h"
 #include "support/string_printer.h"
+#include "support/temp_folder.h"
 
 namespace graphics::test {
 namespace {
@@ -111,6 +114,121 @@ TEST_F(DocumentXmlTest, RoundTripKeepsOrderPropertiesAndSharing) {
     EXPECT_EQ(readMirror->getDocument()->getElement(1).get(), readRectangle);
     EXPECT_EQ(back->getContentBox(), SRect(0, 0, 720, 576));
     EXPECT_EQ(back->getXDatas()->getInt("page"), 2);
+}
+
+wxBitmap pictureBitmap(bool alpha) {
+    wxImage image(24, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 24; ++x)
+            image.SetRGB(x, y, x * 10, y * 15, 128);
+    if (alpha) {
+        image.InitAlpha();
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 24; ++x)
+                image.SetAlpha(x, y, x < 12 ? 0 : 255);
+    }
+    return wxBitmap(image);
+}
+
+/// The embedded bytes of the first element at `path`, decoded by python3.
+std::string embeddedBytes(const std::string& xml, const std::string& path) {
+    std::string text = xpath(xml, "string(" + path + ")");
+    return lumi_test::runTool(
+               "/usr/bin/python3 -c 'import base64,sys; s=open(sys.argv[1]).read().strip(); "
+               "sys.stdout.buffer.write(base64.b64decode(s + \"=\" * (-len(s) % 4)))' @FILE@",
+               text)
+        .output;
+}
+
+TEST_F(DocumentXmlTest, PicturesLabelsAndButtonsRoundTrip) {
+    auto clear = peru::newObject<CGraphicImage>(SRect(0, 0, 24, 16), pictureBitmap(true));
+    auto solid = peru::newObject<CGraphicImage>(SRect(30, 0, 24, 16), pictureBitmap(false));
+    solid->setNoScale(true);
+    auto label = peru::newObject<CGraphicLabel>();
+    label->setText("Chapter 1");
+    label->setColour(wxColour(10, 20, 30));
+    auto button = peru::newObject<CGraphicStateButton>();
+    button->setLabel("Play");
+    button->setHint("Starts the film");
+    auto empty = peru::newObject<CGraphicStateButton>();
+    empty->setLabel("");
+    auto document = CGraphicDocument::create();
+    for (CGraphicElement* e : std::initializer_list<CGraphicElement*>{clear, solid, label, button, empty})
+        document->add(e);
+
+    std::string xml = write(*document);
+    EXPECT_EQ(xpath(xml, "string(/graphicdocument/image[1]/attachment-bitmap/@extension)"), "jng");
+    EXPECT_EQ(xpath(xml, "string(/graphicdocument/image[2]/attachment-bitmap/@extension)"), "jpg");
+    // pngcheck refuses the JPEG-compressed alpha (method 8) that JNG allows;
+    // ImageMagick reads it.
+    lumi_test::SToolResult jng = lumi_test::runTool(
+        "identify -format '%m %w %h %A' JNG:@FILE@ 2>&1",
+        embeddedBytes(xml, "/graphicdocument/image[1]/attachment-bitmap"));
+    EXPECT_EQ(jng.output, "JNG 24 16 True") << jng.output;
+    EXPECT_EQ(lumi_test::runTool("djpeg @FILE@ > /dev/null",
+                                 embeddedBytes(xml, "/graphicdocument/image[2]/attachment-bitmap"))
+                  .exitCode,
+              0);
+
+    peru::P<CGraphicDocument> back = read(xml);
+    ASSERT_EQ(back->getCount(), 5);
+    auto* readClear = dynamic_cast<CGraphicImage*>(back->getElement(0).get());
+    auto* readSolid = dynamic_cast<CGraphicImage*>(back->getElement(1).get());
+    ASSERT_TRUE(readClear && readClear->getBitmap() && readSolid && readSolid->getBitmap());
+    wxImage alpha = readClear->getBitmap()->ConvertToImage();
+    ASSERT_TRUE(alpha.HasAlpha());
+    EXPECT_EQ(alpha.GetAlpha(2, 2), 0);
+    EXPECT_EQ(alpha.GetAlpha(20, 2), 255);
+    EXPECT_EQ(readSolid->getBitmap()->GetWidth(), 24);
+    EXPECT_TRUE(readSolid->isNoScale());
+    auto* readLabel = CGraphicLabel::castFrom(back->getElement(2));
+    ASSERT_NE(readLabel, nullptr);
+    EXPECT_EQ(readLabel->getText(), "Chapter 1");
+    EXPECT_EQ(readLabel->getColour(), wxColour(10, 20, 30));
+    auto* readButton = dynamic_cast<CGraphicStateButton*>(back->getElement(3).get());
+    auto* readEmpty = dynamic_cast<CGraphicStateButton*>(back->getElement(4).get());
+    ASSERT_TRUE(readButton && readEmpty);
+    EXPECT_EQ(readButton->getLabel(), "Play");
+    EXPECT_EQ(readButton->getHint(), "Starts the film");
+    EXPECT_EQ(readEmpty->getLabel(), "StateButton");
+}
+
+TEST_F(DocumentXmlTest, LinkedPicturesAreWrittenAsFileNames) {
+    lumi_test::CTempFolder folder;
+    std::string path = folder.path("picture.png");
+    ASSERT_TRUE(pictureBitmap(false).SaveFile(path, wxBITMAP_TYPE_PNG));
+    auto image = peru::newObject<CGraphicImage>(SRect(0, 0, 24, 16), pictureBitmap(false));
+    image->setFileName(wxFileName(path));
+    auto document = CGraphicDocument::create();
+    document->add(image);
+    auto writer = peru::newObject<CBase64Resources>();
+    writer->setLinkFiles(true);
+    std::string xml = writeGraphicDocumentText(*document, "project", *writer);
+    EXPECT_EQ(xpath(xml, "string(/project/image/@filename)"), path);
+    EXPECT_EQ(xpath(xml, "count(//attachment-bitmap)"), "0");
+
+    auto readLinked = [&] {
+        auto reader = peru::newObject<CBase64Resources>();
+        reader->setLinkFiles(true);
+        auto back = CGraphicDocument::create();
+        readGraphicDocumentText(*back, xml, *reader);
+        return peru::P<CGraphicImage>(dynamic_cast<CGraphicImage*>(back->getElement(0).get()));
+    };
+    peru::P<CGraphicImage> loaded = readLinked();
+    ASSERT_NE(loaded->getBitmap(), nullptr);
+    EXPECT_EQ(loaded->getBitmap()->GetWidth(), 24);
+    std::remove(path.c_str());
+    EXPECT_EQ(readLinked()->getBitmap(), nullptr);
+}
+
+TEST_F(DocumentXmlTest, BrokenPictureDataGivesAnEmptyImage) {
+    for (const char* data : {"!!!!not base64!!!!", "", "AAAA"}) {
+        std::string xml = std::string("<d><image unique=\"3\"><attachment-bitmap extension=\"jpg\">"
+                                      "<![CDATA[") + data + "]]></attachment-bitmap></image></d>";
+        peru::P<CGraphicDocument> document = read(xml);
+        ASSERT_EQ(document->getCount(), 1);
+        EXPECT_TRUE(document->getElement(0)->isEmpty()) << data;
+    }
 }
 
 TEST_F(DocumentXmlTest, EmptyDocumentWritesVersionAndBoxOnly) {
