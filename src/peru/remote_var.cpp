@@ -66,6 +66,7 @@ void CRemoteVarObject::setValue(const P<ISerializable>& object) {
 }
 
 void CRemoteVarObject::write(IDataOutStream* out) {
+    out->writeString(getName());
     out->writeObject(m_value.get());
 }
 
