@@ -3,7 +3,6 @@
 #include "kvr2/common/yuv_pictures.h"
 
 #include <cstring>
-#include <vector>
 
 #include "kvr2/common/yuv_to_rgb.h"
 
@@ -95,20 +94,12 @@ CYUVPicture::SPlaneRegion CNV12Picture::getPlaneRegion(int32_t plane, int32_t x,
 }
 
 bool CNV12Picture::convert(uint32_t* target) {
-    const int32_t width = getWidth();
-    const int32_t height = getHeight();
-    if (!data() || width <= 0 || height <= 0 || width % 2 != 0 || height % 2 != 0)
+    // Cb is every even byte of the interleaved plane, Cr every odd one.
+    const uint8_t* luma = data();
+    if (!luma)
         return false;
-    // Split the interleaved chroma into Cb (even bytes) and Cr (odd bytes).
-    const size_t quarter = static_cast<size_t>(width) * height / 4;
-    std::vector<uint8_t> cb(quarter);
-    std::vector<uint8_t> cr(quarter);
-    const uint8_t* chroma = data() + static_cast<int64_t>(width) * height;
-    for (size_t i = 0; i < quarter; ++i) {
-        cb[i] = chroma[2 * i];
-        cr[i] = chroma[2 * i + 1];
-    }
-    return convertYUV420ToRGB(data(), cb.data(), cr.data(), width, height, target);
+    const uint8_t* chroma = luma + static_cast<int64_t>(getWidth()) * getHeight();
+    return convertYUV420ToRGBStrided(luma, chroma, chroma + 1, 2, getWidth(), getHeight(), target);
 }
 
 CYV12Picture::~CYV12Picture() = default;

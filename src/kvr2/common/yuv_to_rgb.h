@@ -15,6 +15,12 @@ namespace kvr2::common {
 KVR2_EXPORT bool convertYUV420ToRGB(const uint8_t* y, const uint8_t* cb, const uint8_t* cr,
                                     int32_t width, int32_t height, uint32_t* target);
 
+/// The same with chroma samples `chromaStep` bytes apart in their rows (2 for
+/// the interleaved Cb Cr plane of NV12).
+KVR2_EXPORT bool convertYUV420ToRGBStrided(const uint8_t* y, const uint8_t* cb, const uint8_t* cr,
+                                           int32_t chromaStep, int32_t width, int32_t height,
+                                           uint32_t* target);
+
 /// Converts packed 4:2:2 (Y0 Cb Y1 Cr per pixel pair) into RGB pixels; the
 /// same refusals as above, except that the height may be odd.
 KVR2_EXPORT bool convertYUY2ToRGB(const uint8_t* pixels, int32_t width, int32_t height,
