@@ -1,6 +1,8 @@
 // The serving end of the two-process remote-call tests: connects to the pipe
 // named on the command line and answers "echo" (every value kind back) and
-// "getWidth" on its reader thread until "Quit".
+// "getWidth" on its reader thread until "Quit"; with a second argument
+// "serve" it serves on its main thread instead (for the benchmark, without
+// the reader thread's polling).
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -65,7 +67,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
         return 2;
     P<IPipeClient> pipe = getPipeManager()->createPipeClient(String(argv[1]));
     if (!pipe->connect())
@@ -74,6 +76,11 @@ int main(int argc, char** argv) {
     remote->registerProcedure(newObject<CEcho>());
     remote->registerProcedure(newObject<CGetWidth>());
     remote->registerProcedure(newObject<CQuit>());
+    if (argc == 3) {
+        while (!g_quit)
+            remote->serveOnce();
+        return 0;
+    }
     remote->startThread(1);
     for (int i = 0; i < 30000 && !g_quit && pipe->isConnected(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
