@@ -106,6 +106,9 @@ public:
     wxString getTagsText() const;
 
 protected:
+    /// For readers: the rotation as stored, and the flag, telling nobody.
+    void setRotationRaw(double degrees) { m_rotation = degrees; }
+    void setVisibleQuietly(bool visible) { m_visible = visible; }
     /// Tags with their values, ordered by case-sensitive comparison.
     const std::map<wxString, bool>& tagMap() const { return m_tags; }
 

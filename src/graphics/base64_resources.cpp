@@ -1,0 +1,246 @@
+// graphics/base64_resources.cpp: the inline base64 store.
+#include "graphics/base64_resources.h"
+
+#include <cstring>
+
+#include <wx/bitmap.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/richtext/richtextxml.h>
+#include <wx/xml/xml.h>
+
+#include "graphics/encode_base64.h"
+#include "graphics/graphic_text.h"
+#include "images/wxjng/register_jng_handler.h"
+#include "peru/base64.h"
+#include "peru/exception.h"
+#include "peru/wxutil/wx_string.h"
+#include "peru/wxutil/xml_nodes.h"
+#include "peru/wxutil/xml_values.h"
+
+namespace graphics {
+
+namespace {
+
+constexpr int kJngType = 1050;
+
+const char* kTypeClashOnWrite = "Error adding unique resource. Type not equal";
+const char* kTypeClashOnRead = "Error get reuseable resource. Type different";
+
+/// The text of the first text or CDATA child.
+wxString contentOf(const wxXmlNode* node) {
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE)
+            return child->GetContent();
+    return wxString();
+}
+
+int bitmapTypeOf(const wxString& extension) {
+    if (extension.IsSameAs("bmp", false))
+        return wxBITMAP_TYPE_BMP;
+    if (extension.IsSameAs("jng", false))
+        return kJngType;
+    if (extension.IsSameAs("jpg", false))
+        return wxBITMAP_TYPE_JPEG;
+    if (extension.IsSameAs("png", false))
+        return wxBITMAP_TYPE_PNG;
+    return -1;
+}
+
+[[noreturn]] void throwClash(const char* text) {
+    throw peru::CException(peru::String(text), peru::String(peru::SNull()));
+}
+
+}  // namespace
+
+CBase64Resources::CBase64Resources() : m_factory(getSkinManager().get()) {
+    // Without a ZIP store in the process the JNG handler may be missing,
+    // and pictures with alpha would be lost.
+    wxjng::registerJngHandler();
+}
+
+CBase64Resources::~CBase64Resources() = default;
+
+wxXmlNode* CBase64Resources::addBase64Node(wxXmlNode* parent, const wxString& name,
+                                           const wxMemoryOutputStream& stream) {
+    wxStreamBuffer* buffer = stream.GetOutputStreamBuffer();
+    std::unique_ptr<char[]> text(
+        encodeBase64(buffer->GetBufferStart(), static_cast<int32_t>(stream.GetLength())));
+    wxXmlNode* node = wxutil::addXmlChild(parent, name);
+    wxXmlNode* cdata = wxutil::addXmlCDataChild(node, "base64");
+    cdata->SetContent(wxString::FromAscii(text ? text.get() : ""));
+    return node;
+}
+
+std::unique_ptr<wxMemoryInputStream> CBase64Resources::getBase64Stream(const wxXmlNode* parent,
+                                                                       const wxString& name) {
+    const wxXmlNode* child = wxutil::findChildNode(parent, name);
+    if (!child)
+        return nullptr;
+    wxString content = contentOf(child);
+    content.Trim(true);
+    if (content.empty())
+        return nullptr;
+    // Characters outside ASCII are no base64; they decode as the tolerant
+    // decoder decodes any stray byte.
+    std::string text;
+    text.reserve(content.length());
+    for (wxUniChar c : content)
+        text.push_back(c.IsAscii() ? static_cast<char>(c.GetValue()) : '\x80');
+    uint8_t* bytes = nullptr;
+    int32_t count = 0;
+    if (text.size() > static_cast<size_t>(INT32_MAX) ||
+        !peru::base64DecodeUnpadded(text.data(), static_cast<int32_t>(text.size()), bytes, count))
+        return nullptr;
+    m_decoded.emplace_back(bytes);
+    return std::make_unique<wxMemoryInputStream>(bytes, static_cast<size_t>(count));
+}
+
+void CBase64Resources::addRichTextBuffer(wxXmlNode* parent, const wxString& name,
+                                         wxRichTextBuffer& buffer) {
+    wxMemoryOutputStream stream;
+    wxRichTextXMLHandler handler("XML", "xml", wxRICHTEXT_TYPE_XML);
+    handler.SaveFile(&buffer, stream);
+    addBase64Node(parent, name, stream);
+}
+
+void CBase64Resources::addMemory(wxXmlNode* parent, const wxString& name,
+                                 const wxMemoryBuffer& memory) {
+    wxMemoryOutputStream stream;
+    stream.Write(memory.GetData(), memory.GetDataLen());
+    addBase64Node(parent, name, stream);
+}
+
+void CBase64Resources::addBitmap(wxXmlNode* parent, const wxString& name, const wxBitmap& bitmap,
+                                 const wxFileName& source) {
+    if (m_linkFiles && source.IsOk() && source.FileExists())
+        return;
+    if (!bitmap.IsOk())
+        return;
+    wxImage image = bitmap.ConvertToImage();
+    bool transparent = image.HasMask() || image.HasAlpha();
+    wxMemoryOutputStream stream;
+    if (!image.SaveFile(stream, transparent ? static_cast<wxBitmapType>(kJngType)
+                                            : wxBITMAP_TYPE_JPEG))
+        return;
+    wxXmlNode* node = addBase64Node(parent, name, stream);
+    node->AddAttribute("extension", transparent ? "jng" : "jpg");
+}
+
+void CBase64Resources::addUniqueResource(wxXmlNode* node, const wxString& type,
+                                         IReusableResource* resource) {
+    if (!resource)
+        return;
+    int64_t id = resource->getUniqueId();
+    auto written = m_writtenTypes.find(id);
+    if (written != m_writtenTypes.end() && !written->second.empty() &&
+        !written->second.IsSameAs(type, false))
+        throwClash(kTypeClashOnWrite);
+    wxutil::setXmlInt64Attribute(node, "unique", id);
+    if (!type.empty())
+        node->AddAttribute("type", type);
+    if (written == m_writtenTypes.end() || written->second.empty()) {
+        m_writtenTypes[id] = type;
+        resource->writeXml(node, this);
+    }
+}
+
+wxRichTextBuffer* CBase64Resources::getRichTextBuffer(const wxXmlNode* parent,
+                                                      const wxString& name) {
+    std::unique_ptr<wxMemoryInputStream> stream = getBase64Stream(parent, name);
+    if (!stream)
+        return nullptr;
+    wxRichTextBuffer* buffer = m_factory ? m_factory->createBuffer(nullptr) : new wxRichTextBuffer;
+    wxRichTextXMLHandler handler("XML", "xml", wxRICHTEXT_TYPE_XML);
+    handler.LoadFile(buffer, *stream);
+    buffer->Modify(true);
+    return buffer;
+}
+
+bool CBase64Resources::getMemory(const wxXmlNode* parent, const wxString& name,
+                                 wxMemoryBuffer& memory) {
+    std::unique_ptr<wxMemoryInputStream> stream = getBase64Stream(parent, name);
+    if (!stream)
+        return false;
+    size_t length = stream->GetLength();
+    memory.SetDataLen(0);
+    stream->Read(memory.GetAppendBuf(length), length);
+    memory.UngetAppendBuf(stream->LastRead());
+    return true;
+}
+
+wxBitmap* CBase64Resources::loadLinked(const wxFileName& fileName, bool& applied) const {
+    applied = m_linkFiles && fileName.IsOk();
+    if (!applied)
+        return nullptr;
+    wxImage image;
+    {
+        wxLogNull quiet;
+        if (!fileName.FileExists() || !image.LoadFile(fileName.GetFullPath(), wxBITMAP_TYPE_ANY))
+            return nullptr;
+    }
+    return new wxBitmap(image);
+}
+
+wxBitmap* CBase64Resources::getBitmap(const wxXmlNode* parent, const wxString& name,
+                                      wxFileName& fileName) {
+    bool linked = false;
+    if (wxBitmap* bitmap = loadLinked(fileName, linked); linked)
+        return bitmap;
+    const wxXmlNode* child = wxutil::findChildNode(parent, name);
+    if (!child)
+        return nullptr;
+    int type = bitmapTypeOf(child->GetAttribute("extension"));
+    if (type < 0)
+        return nullptr;
+    return loadBitmap(parent, name, type, fileName);
+}
+
+wxBitmap* CBase64Resources::loadBitmap(const wxXmlNode* parent, const wxString& name,
+                                       int bitmapType, wxFileName& fileName) {
+    bool linked = false;
+    if (wxBitmap* bitmap = loadLinked(fileName, linked); linked)
+        return bitmap;
+    std::unique_ptr<wxMemoryInputStream> stream = getBase64Stream(parent, name);
+    if (!stream)
+        return nullptr;
+    fileName.Clear();
+    wxImage image;
+    {
+        wxLogNull quiet;
+        if (!image.LoadFile(*stream, static_cast<wxBitmapType>(bitmapType)) || !image.IsOk())
+            return nullptr;
+    }
+    return new wxBitmap(image);
+}
+
+wxString CBase64Resources::getTypeName(const wxXmlNode* node) {
+    return node->GetAttribute("type");
+}
+
+peru::P<IReusableResource> CBase64Resources::getUniqueResource(const wxXmlNode* node,
+                                                               const wxString& type,
+                                                               IReusableResource* prototype) {
+    int64_t id = -1;
+    if (node->HasAttribute("unique"))
+        wxutil::getXmlAttributeInt64(node, "unique", id);
+    if (id > 0) {
+        wxString& known = m_readTypes[id];
+        if (!known.empty() && !known.IsSameAs(type, false))
+            throwClash(kTypeClashOnRead);
+        auto read = m_readResources.find(id);
+        if (read != m_readResources.end())
+            return read->second;
+        m_readResources[id] = prototype;
+        known = type;
+    }
+    if (peru::P<CGraphicText> text = toGraphicText(prototype))
+        text->setBufferFactory(m_factory);
+    if (prototype)
+        prototype->readXml(node, this);
+    return prototype;
+}
+
+}  // namespace graphics

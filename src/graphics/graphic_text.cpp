@@ -1,0 +1,229 @@
+// graphics/graphic_text.cpp: the rich-text element.
+#include "graphics/graphic_text.h"
+
+#include <cmath>
+
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
+#include <wx/xml/xml.h>
+
+#include "graphics/effect_dc.h"
+#include "graphics/paint_context.h"
+#include "peru/cast.h"
+#include "peru/wxutil/wx_string.h"
+#include "peru/wxutil/xml_nodes.h"
+#include "peru/wxutil/xml_values.h"
+
+namespace graphics {
+
+namespace {
+
+const wxString kBufferResource = "attachment-richtextbuffer";
+const wxString kDefaultFont = "defaultFont";
+constexpr int kLayoutStyle = wxRICHTEXT_FIXED_WIDTH | wxRICHTEXT_VARIABLE_HEIGHT;
+constexpr int kDrawEveryParagraph = wxRICHTEXT_DRAW_IGNORE_CACHE;
+
+// The stored numbers are the old toolkit's: style 90 normal, 93 italic, 94
+// slant; weight 90 normal, 91 light, 92 bold.
+int styleToXml(wxFontStyle style) {
+    return style == wxFONTSTYLE_ITALIC ? 93 : style == wxFONTSTYLE_SLANT ? 94 : 90;
+}
+
+wxFontStyle styleFromXml(long value) {
+    return value == 93 ? wxFONTSTYLE_ITALIC : value == 94 ? wxFONTSTYLE_SLANT : wxFONTSTYLE_NORMAL;
+}
+
+int weightToXml(int weight) {
+    if (weight >= wxFONTWEIGHT_SEMIBOLD)
+        return 92;
+    return weight <= wxFONTWEIGHT_LIGHT && weight > 0 ? 91 : 90;
+}
+
+wxFontWeight weightFromXml(long value) {
+    if (value == 92)
+        return wxFONTWEIGHT_BOLD;
+    if (value == 91)
+        return wxFONTWEIGHT_LIGHT;
+    // Numeric weights of newer files pass as they are.
+    if (value >= 100 && value <= 900)
+        return static_cast<wxFontWeight>(value);
+    return wxFONTWEIGHT_NORMAL;
+}
+
+long longAttribute(const wxXmlNode* node, const wxString& name) {
+    long value = 0;
+    wxutil::getXmlAttributeLong(node, name, value);
+    return value;
+}
+
+}  // namespace
+
+CGraphicText::CGraphicText() {
+    addStateFlags(kStateSelectable | kStateEditable);
+    setBufferFactory(getSkinManager().get());
+}
+
+CGraphicText::~CGraphicText() = default;
+
+void CGraphicText::create(peru::P<CGraphicText>& out) { out = peru::newObject<CGraphicText>(); }
+
+void CGraphicText::setSize(const SPoint& size) {
+    CGraphicElement::setSize(size);
+    if (m_buffer)
+        m_layoutDirty = true;
+}
+
+void CGraphicText::paint(SPaintContext& context) {
+    if (!m_buffer || !context.dc)
+        return;
+    SRect rect;
+    rect.setCenterSize(getCenter(), getRotatedSize());
+    wxRect box = context.matrix.transformRect(rect).getPixelCover();
+    double sx = context.matrix.getScaleX();
+    double sy = context.matrix.getScaleY();
+
+    wxSize ppi = context.dc->GetPPI();
+    double fx = 1, fy = 1;
+    if (context.scaleMode == 0) {
+        fx = ppi.x / 25.4;
+        fy = ppi.y / 25.4;
+    } else if (context.scaleMode == 1) {
+        fx = fy = context.scale;
+    }
+    if (!(fx > 0) || !(fy > 0))
+        return;
+    wxRect layoutBox(0, 0, static_cast<int>(getSize().x * fx), static_cast<int>(getSize().y * fy));
+    if (layoutBox.width <= 0 || layoutBox.height <= 0)
+        return;
+
+    TEffectDC<wxGCDC, wxMemoryDC&> dc(*context.dc);
+    dc.setFontCaching(true);
+    if (!isColoured())
+        dc.setGreyscale(true);
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (!gc)
+        return;
+    gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+    wxGraphicsMatrix matrix = gc->GetTransform();
+    matrix.Translate(box.x + box.width / 2.0, box.y + box.height / 2.0);
+    matrix.Scale(isMirror(1) ? -sx / fx : sx / fx, isMirror(0) ? -sy / fy : sy / fy);
+    if (std::fabs(getRotation()) > 0.001)
+        matrix.Rotate(getRotation() * M_PI / 180.0);
+    matrix.Translate(-layoutBox.width / 2.0, -layoutBox.height / 2.0);
+    gc->SetTransform(matrix);
+    dc.SetClippingRegion(layoutBox);
+
+    wxRichTextDrawingContext drawing(m_buffer.get());
+    if (m_layoutDirty || m_buffer->IsDirty() || layoutBox != m_lastLayoutBox) {
+        m_lastLayoutBox = layoutBox;
+        m_buffer->Invalidate(wxRICHTEXT_ALL);
+        m_buffer->SetMargins(0);
+        m_buffer->Layout(dc, drawing, layoutBox, layoutBox, kLayoutStyle);
+        int height = static_cast<int>(m_buffer->GetCachedSize().y / fy);
+        m_overflow = height > getSize().y;
+        m_layoutDirty = false;
+    }
+    m_buffer->Draw(dc, drawing, m_buffer->GetOwnRange(), wxRichTextSelection(), wxRect(), 0,
+                   kDrawEveryParagraph);
+    dc.SetUserScale(1, 1);
+}
+
+wxString CGraphicText::getHintText() const {
+    wxString hint = CGraphicElement::getHintText();
+    if (!(getStateFlags() & kStateEditable) || !hint.empty())
+        return hint;
+    return wxutil::localizeWx("graphics.CGraphicText.ClickToEditText", "Double click to edit text");
+}
+
+peru::P<CGraphicElement> CGraphicText::clone() {
+    peru::P<CGraphicText> copy = peru::newObject<CGraphicText>();
+    copy->copyFrom(this);
+    return copy;
+}
+
+void CGraphicText::copyFrom(peru::IBase* other) {
+    CGraphicElement::copyFrom(other);
+    peru::P<CGraphicText> source = toGraphicText(other);
+    if (!source || source.get() == this)
+        return;
+    setBufferFactory(source->m_factory);
+    if (source->m_buffer) {
+        m_buffer.reset(m_factory ? m_factory->createBuffer(source->m_buffer.get())
+                                 : new wxRichTextBuffer(*source->m_buffer));
+        m_layoutDirty = true;
+    }
+}
+
+void CGraphicText::clearContent() {
+    m_buffer.reset();
+    setName(wxString());
+}
+
+void CGraphicText::writeXml(wxXmlNode* node, IResourceOutputStore* store) {
+    CGraphicElement::writeXml(node, store);
+    wxXmlNode* font = wxutil::addXmlChild(node, kDefaultFont);
+    if (!m_defaultStyle.GetFontFaceName().empty())
+        font->AddAttribute("font", m_defaultStyle.GetFontFaceName());
+    font->AddAttribute("fontStyle", wxString::Format("%d", styleToXml(m_defaultStyle.GetFontStyle())));
+    font->AddAttribute("fontWeight",
+                       wxString::Format("%d", weightToXml(m_defaultStyle.GetFontWeight())));
+    font->AddAttribute("fontUnderlined", m_defaultStyle.GetFontUnderlined() ? "true" : "false");
+    font->AddAttribute("fontSize", wxString::Format("%d", m_defaultStyle.GetFontSize()));
+    font->AddAttribute("textColour",
+                       m_defaultStyle.GetTextColour().GetAsString(wxC2S_NAME | wxC2S_CSS_SYNTAX));
+    if (m_buffer)
+        store->addRichTextBuffer(node, kBufferResource, *m_buffer);
+}
+
+void CGraphicText::readXml(const wxXmlNode* node, IResourceInputStore* store) {
+    CGraphicElement::readXml(node, store);
+    const wxXmlNode* font = wxutil::findChildNode(node, kDefaultFont);
+    m_buffer.reset(store->getRichTextBuffer(node, kBufferResource));
+    if (!font || !m_buffer)
+        return;
+    wxRichTextAttr style;
+    style.SetFontFaceName(font->GetAttribute("font"));
+    style.SetFontStyle(styleFromXml(longAttribute(font, "fontStyle")));
+    style.SetFontWeight(weightFromXml(longAttribute(font, "fontWeight")));
+    style.SetFontSize(static_cast<int>(longAttribute(font, "fontSize")));
+    bool underlined = false;
+    wxutil::readBoolAttribute(font, "fontUnderlined", underlined);
+    style.SetFontUnderlined(underlined);
+    style.SetTextColour(wxColour(font->GetAttribute("textColour")));
+    m_defaultStyle = style;
+    m_buffer->SetBasicStyle(style);
+}
+
+void CGraphicText::setRichTextBuffer(const wxRichTextBuffer* source) {
+    m_buffer.reset(m_factory ? m_factory->createBuffer(source)
+                             : (source ? new wxRichTextBuffer(*source) : new wxRichTextBuffer));
+    m_layoutDirty = true;
+}
+
+wxString CGraphicText::getPlainText() const {
+    if (!m_buffer)
+        return wxString();
+    wxString text = m_buffer->GetTextForRange(m_buffer->GetOwnRange());
+    text.Replace("\n", " ");
+    return text;
+}
+
+void CGraphicText::setPlainText(const wxString& text, bool bold) {
+    m_buffer.reset(getSkinManager()->createBuffer(nullptr));
+    if (bold)
+        m_buffer->BeginBold();
+    m_buffer->InsertTextWithUndo(0, text, nullptr, 0);
+    m_layoutDirty = true;
+}
+
+void CGraphicText::setBufferFactory(ICreateRichTextBufferFactory* factory) {
+    m_factory = factory;
+    if (m_factory)
+        m_factory->getDefaultAttributes(m_defaultStyle);
+}
+
+peru::P<CGraphicText> toGraphicText(peru::IBase* object) {
+    return peru::query<CGraphicText>(object);
+}
+
+}  // namespace graphics
