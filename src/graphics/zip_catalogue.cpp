@@ -14,11 +14,13 @@
 #include <wx/zipstrm.h>
 
 #include "graphics/picture_size.h"
+#include "graphics/skin_manager.h"
 #include "images/wxjng/register_jng_handler.h"
 #include "peru/exception.h"
 #include "peru/string.h"
 #include "peru/wxutil/xml_attributes.h"
 #include "peru/wxutil/xml_nodes.h"
+#include "peru/wxutil/xml_values.h"
 
 namespace graphics {
 
@@ -115,27 +117,36 @@ bool CZipCatalogue::readOpenEntry(size_t limit, wxMemoryBuffer& bytes) {
     return m_stream->GetLastError() == wxSTREAM_EOF || m_stream->GetLastError() == wxSTREAM_NO_ERROR;
 }
 
-wxBitmap* CZipCatalogue::decodeOpenEntry(int bitmapType, const wxSize& largest) {
+wxImage CZipCatalogue::decodeOpenEntry(int bitmapType, const wxSize& largest) {
     wxMemoryBuffer bytes;
     if (!readOpenEntry(kMaxPictureBytes, bytes) ||
         !isPictureWithinBudget(static_cast<const unsigned char*>(bytes.GetData()),
                                bytes.GetDataLen()))
-        return nullptr;
+        return wxImage();
     wxLogNull quiet;  // a damaged picture is just absent
     wxMemoryInputStream in(bytes.GetData(), bytes.GetDataLen());
     wxImage image;
     if (!image.LoadFile(in, static_cast<wxBitmapType>(bitmapType)) || !image.IsOk())
-        return nullptr;
+        return wxImage();
     if (largest.x >= 0 || largest.y >= 0) {
         const wxSize size = fittedSize(image, largest);
         image.Rescale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
     }
-    return new wxBitmap(image);
+    return image;
+}
+
+/// A new bitmap of a valid image, else null.
+static wxBitmap* toNewBitmap(const wxImage& image) {
+    return image.IsOk() ? new wxBitmap(image) : nullptr;
+}
+
+wxImage CZipCatalogue::loadOpenEntryPicture(const wxString& name, const wxSize& largest) {
+    const int type = bitmapTypeOfExtension(wxFileName(name).GetExt(), false);
+    return type ? decodeOpenEntry(type, largest) : wxImage();
 }
 
 wxBitmap* CZipCatalogue::loadOpenEntryImage(const wxString& name, const wxSize& largest) {
-    const int type = bitmapTypeOfExtension(wxFileName(name).GetExt(), false);
-    return type ? decodeOpenEntry(type, largest) : nullptr;
+    return toNewBitmap(loadOpenEntryPicture(name, largest));
 }
 
 wxRichTextBuffer* CZipCatalogue::getRichTextBuffer(const wxXmlNode* parent,
@@ -144,7 +155,7 @@ wxRichTextBuffer* CZipCatalogue::getRichTextBuffer(const wxXmlNode* parent,
     wxString entryName;
     if (!child || !wxutil::readAttribute(child, "name", entryName) || !openEntry(entryName))
         return nullptr;
-    auto* buffer = new wxRichTextBuffer;
+    wxRichTextBuffer* buffer = getSkinManager()->createBuffer(nullptr);
     wxRichTextXMLHandler handler("XML", "xml", wxRICHTEXT_TYPE_XML);
     wxLogNull quiet;
     if (!handler.LoadFile(buffer, *m_stream)) {
@@ -172,7 +183,7 @@ wxBitmap* CZipCatalogue::loadBitmap(const wxXmlNode*, const wxString& name, int 
     if (!openEntry(name))
         return nullptr;
     fileName.Clear();
-    return decodeOpenEntry(bitmapType, wxSize(-1, -1));
+    return toNewBitmap(decodeOpenEntry(bitmapType, wxSize(-1, -1)));
 }
 
 bool CZipCatalogue::getMemory(const wxXmlNode* parent, const wxString& name,
@@ -205,10 +216,9 @@ wxString CZipCatalogue::getTypeName(const wxXmlNode* node) {
 peru::P<IReusableResource> CZipCatalogue::getUniqueResource(const wxXmlNode* node,
                                                             const wxString& type,
                                                             IReusableResource* prototype) {
-    wxLongLong_t id = -1;
-    wxString text;
-    if (wxutil::readAttribute(node, "unique", text) && !text.ToLongLong(&id))
-        id = -1;
+    int64_t id = -1;
+    if (node->HasAttribute("unique"))
+        wxutil::getXmlAttributeInt64(node, "unique", id);
     if (id > 0) {
         wxString& known = m_readTypeNames[id];
         if (!known.empty() && !known.IsSameAs(type, false))
@@ -220,7 +230,8 @@ peru::P<IReusableResource> CZipCatalogue::getUniqueResource(const wxXmlNode* nod
         known = type;
         m_readResources[id] = prototype;
     }
-    prototype->readXml(node, this);
+    if (prototype)
+        prototype->readXml(node, this);
     return prototype;
 }
 

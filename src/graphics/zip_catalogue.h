@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 #include <wx/string.h>
 
 #include "graphics/resource_store.h"
@@ -46,6 +47,8 @@ public:
     /// by `name`'s extension (bmp, jng, jpg, png), fitted into `largest`
     /// keeping its aspect unless that is (-1, -1); null when unusable.
     wxBitmap* loadOpenEntryImage(const wxString& name, const wxSize& largest);
+    /// The same as a plain image (needs no display); invalid when unusable.
+    wxImage loadOpenEntryPicture(const wxString& name, const wxSize& largest);
 
     wxRichTextBuffer* getRichTextBuffer(const wxXmlNode* parent, const wxString& name) override;
     wxBitmap* getBitmap(const wxXmlNode* parent, const wxString& name,
@@ -66,8 +69,9 @@ private:
     /// The rest of the open entry, at most `limit` bytes; false when more
     /// remain or reading fails.
     bool readOpenEntry(size_t limit, wxMemoryBuffer& bytes);
-    /// A picture of the open entry, or null.
-    wxBitmap* decodeOpenEntry(int bitmapType, const wxSize& largest);
+    /// A picture of the open entry within the pixel budget; invalid when
+    /// unusable.
+    wxImage decodeOpenEntry(int bitmapType, const wxSize& largest);
 
     wxZipInputStream* m_stream;
     bool m_directoryRead = false;

@@ -15,6 +15,7 @@
 #include "peru/string.h"
 #include "peru/wxutil/xml_attributes.h"
 #include "peru/wxutil/xml_nodes.h"
+#include "peru/wxutil/xml_values.h"
 
 namespace graphics {
 
@@ -78,10 +79,10 @@ void CZipResources::addUniqueResource(wxXmlNode* node, const wxString& type,
         !written->second.IsSameAs(type, false))
         throw peru::CException(peru::String(u"Error adding unique resource. Type not equal"),
                                peru::String(peru::SNull()));
-    wxutil::setXmlAttribute(node, "unique", wxString::Format("%lld", (long long)id));
+    wxutil::setXmlInt64Attribute(node, "unique", id);
     if (!type.empty())
         wxutil::setXmlAttribute(node, "type", type);
-    if (written == m_writtenTypeNames.end()) {
+    if (written == m_writtenTypeNames.end() || written->second.empty()) {
         m_writtenTypeNames[id] = type;
         resource->writeXml(node, this);
     }

@@ -7,6 +7,7 @@
 
 #include <wx/filename.h>
 #include <wx/graphics.h>
+#include <wx/log.h>
 #include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 #include <wx/zipstrm.h>
@@ -58,6 +59,7 @@ void CAnimation::addFrame(wxBitmap* bitmap, bool takeOwnership) {
 
 bool CAnimation::loadFromZip(const wxFileName& file, const wxSize& largest) {
     clear();
+    wxLogNull quiet;  // a missing or damaged archive answers false
     wxFFileInputStream in(file.GetFullPath());
     if (!in.IsOk())
         return false;
