@@ -173,11 +173,17 @@ TEST_F(GifAnimationTest, BadInputLoadsNothing) {
         EXPECT_TRUE(animation->isEmpty()) << c.name;
         EXPECT_EQ(animation->getDelay(), 0) << c.name;
     }
-    // Frames reaching outside the screen are cut at its edge.
+    // A frame reaching outside the screen (gifsicle grows the screen, so
+    // it is shrunk back to 12x12 here) is cut at the screen's edge.
+    std::string bytes = lumi_test::readBytes(
+        makeGif("gifsicle --logical-screen 12x12 --position 8,8 f2.gif -o anim.gif"));
+    ASSERT_GT(bytes.size(), 10u);
+    bytes[6] = bytes[8] = 12;
+    wxMemoryInputStream in(bytes.data(), bytes.size());
     peru::P<CGIFAnimation> clipped = peru::newObject<CGIFAnimation>();
-    ASSERT_TRUE(clipped->load(
-        wxFileName(makeGif("gifsicle --logical-screen 12x12 --position 8,8 f2.gif -o anim.gif"))));
+    ASSERT_TRUE(clipped->load(in));
     ASSERT_FALSE(clipped->isEmpty());
+    EXPECT_LE(clipped->getFirstFrame()->GetWidth(), 18);
     EXPECT_EQ(pixel(*clipped->getFirstFrame(), 11, 11), *wxRED);
 }
 
