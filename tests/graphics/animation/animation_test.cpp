@@ -2,10 +2,14 @@
 // zip, the XML form through the ZIP stores, and the prototype list.
 #include "graphics/animation/animation.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
 #include <wx/filename.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
@@ -55,6 +59,27 @@ TEST_F(AnimationTest, DelayAndStepping) {
     animation->clear();
     EXPECT_TRUE(animation->isEmpty());
     EXPECT_FALSE(animation->getCurrentFrame());
+}
+
+TEST_F(AnimationTest, DrawShowsTheCurrentFrameOnlyWhileRunning) {
+    peru::P<CAnimation> animation = peru::newObject<CAnimation>(-1);
+    animation->addFrame(new wxBitmap(solidBitmap(2, 2, *wxRED)), true);
+    animation->addFrame(new wxBitmap(solidBitmap(2, 2, *wxBLUE)), true);
+    animation->nextFrame();
+    auto drawn = [&] {
+        wxBitmap target(10, 10, 24);
+        {
+            wxMemoryDC dc(target);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            std::unique_ptr<wxGraphicsContext> context(wxGraphicsContext::Create(dc));
+            animation->draw(context.get(), SRect(1, 1, 8, 8));  // scaled up fourfold
+        }
+        return std::make_pair(pixel(target, 0, 0), pixel(target, 5, 5));
+    };
+    EXPECT_EQ(drawn(), std::make_pair(*wxWHITE, *wxRED));
+    animation->start();
+    EXPECT_EQ(drawn(), std::make_pair(*wxWHITE, *wxBLUE));
 }
 
 TEST_F(AnimationTest, ZipFramesPlayInTheOrderOfTheirNumbers) {
