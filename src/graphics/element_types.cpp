@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "graphics/graphic_element.h"
+#include "graphics/graphic_image.h"
 #include "graphics/graphic_mirror.h"
 #include "graphics/graphic_text.h"
 #include "graphics/simple_figures.h"
+#include "graphics/small_elements.h"
 #include "peru/global_obj_factory.h"
 #include "peru/object.h"
 #include "peru/wxutil/wx_error.h"
@@ -55,6 +57,11 @@ peru::P<CGraphicElement> makeDefault() {
 std::array<TGraphicElementCreator, kGraphicTypeCount>& creators() {
     static std::array<TGraphicElementCreator, kGraphicTypeCount> table = [] {
         std::array<TGraphicElementCreator, kGraphicTypeCount> t{};
+        t[kTypePaper] = makeDefault<CGraphicPaper>;
+        t[kTypeDummy] = makeDefault<CGraphicDummy>;
+        t[kTypeStateButton] = makeDefault<CGraphicStateButton>;
+        t[kTypeLabel] = makeDefault<CGraphicLabel>;
+        t[kTypeImage] = makeDefault<CGraphicImage>;
         t[kTypeText] = makeDefault<CGraphicText>;
         t[kTypeLine] = makeDefault<CGraphicLine>;
         t[kTypePoint] = makeDefault<CGraphicPoint>;

@@ -87,8 +87,16 @@ void CGraphicContainer::append(CGraphicElement* element) {
 }
 
 void CGraphicContainer::removeAt(size_t index) {
-    m_elements[index]->removeListener(this);
+    peru::P<CGraphicElement> element = m_elements[index];
     m_elements.erase(m_elements.begin() + static_cast<std::ptrdiff_t>(index));
+    stopListeningUnlessListed(element);
+}
+
+void CGraphicContainer::stopListeningUnlessListed(CGraphicElement* element) {
+    // An element may stand in the list twice; listeners are dropped per
+    // object, so the container keeps listening while one occurrence stays.
+    if (indexOf(element) < 0)
+        element->removeListener(this);
 }
 
 void CGraphicContainer::add(CGraphicElement* element) {
@@ -169,8 +177,9 @@ void CGraphicContainer::replaceElement(CGraphicElement* oldElement, CGraphicElem
         return;
     int index = indexOf(oldElement);
     if (index >= 0) {
-        oldElement->removeListener(this);
+        peru::P<CGraphicElement> replaced = m_elements[static_cast<size_t>(index)];
         m_elements[static_cast<size_t>(index)] = newElement;
+        stopListeningUnlessListed(replaced);
         newElement->addListener(this);
     }
     std::vector<peru::P<CGraphicElement>> elements = m_elements;

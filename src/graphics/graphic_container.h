@@ -90,6 +90,7 @@ protected:
 private:
     void append(CGraphicElement* element);
     void removeAt(size_t index);
+    void stopListeningUnlessListed(CGraphicElement* element);
     void replaceElement(CGraphicElement* oldElement, CGraphicElement* newElement, int depth);
 
     std::vector<peru::P<CGraphicElement>> m_elements;
