@@ -1,0 +1,35 @@
+// graphics/animation/gif_frames.h: decodes a GIF with the toolkit's GIF
+// decoder and composes every frame onto the full canvas as a viewer shows it
+// (positions, transparency, disposal), as plain images: no display needed.
+#pragma once
+
+#include <vector>
+
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+
+#include "graphics_animation_export.h"
+
+class wxInputStream;
+
+namespace graphics::animation {
+
+struct SGifFrames {
+    /// The logical size of the animation.
+    wxSize size;
+    /// Composed frames in showing order, each of `size`.
+    std::vector<wxImage> frames;
+    /// Milliseconds, one per frame.
+    std::vector<int> delays;
+};
+
+/// Most bytes of a GIF file read.
+inline constexpr size_t kMaxGifBytes = size_t(256) << 20;
+
+/// Decodes and composes the GIF in `in` into `result`; false when the bytes
+/// are no GIF the decoder reads, or when the frames would exceed the pixel
+/// budget (then `result` is empty). Each frame is composed on the previous
+/// one's canvas, so the work grows linearly with the frame count.
+GRAPHICS_ANIMATION_EXPORT bool decodeGifFrames(wxInputStream& in, SGifFrames& result);
+
+}  // namespace graphics::animation
