@@ -24,23 +24,23 @@ using kvr::nodekit::TableHandle;
 std::atomic<unsigned> g_nodeTypes{0};
 
 /// What a node type's plug-in keeps for the node made from it.
-struct AnimationSpec {
+struct AnimationSetup {
     std::unique_ptr<VideoRenderer> renderer;
     int width, height, rateNum, rateDen;
     PictureFormat format;
 };
 
-struct AudioSpec {
+struct AudioSetup {
     std::unique_ptr<AudioRenderer> renderer;
 };
 
-template <class Spec> Spec* specOf(kvr_node node, const char* type) {
+template <class Setup> Setup* setupOf(kvr_node node, const char* type) {
     kvr_plugin plugin = kvr_findPluginWithName(kvr_objectGetContext(node), type);
     if (!plugin)
         throw NodeError(std::string("node type ") + type + " is gone");
-    auto* spec = static_cast<Spec*>(kvr_pluginGetUserData(plugin));
+    auto* setup = static_cast<Setup*>(kvr_pluginGetUserData(plugin));
     kvr_release(plugin);
-    return spec;
+    return setup;
 }
 
 /// Runs a render step; engine failures become the thread's last error and a node error.
@@ -56,8 +56,8 @@ template <class F> void renderStep(F step) {
 class AnimationNode : public NodeBase {
 public:
     AnimationNode(kvr_node node, const char* type)
-        : NodeBase(node), m_spec(specOf<AnimationSpec>(node, type)),
-          m_renderer(std::move(m_spec->renderer)) {
+        : NodeBase(node), m_setup(setupOf<AnimationSetup>(node, type)),
+          m_renderer(std::move(m_setup->renderer)) {
         if (!m_renderer)
             throw NodeError(std::string("node type ") + type + " makes one node only");
         m_out = addPort(KVR_PORT_OUT, "out", 2);
@@ -65,11 +65,11 @@ public:
         kvr_tableSetString(d.get(), "portclass", "data");
         kvr_tableSetString(d.get(), "mediatype", "video");
         kvr_tableSetString(d.get(), "format", "rgb.interleaved");
-        kvr_tableSetInt(d.get(), "width", m_spec->width);
-        kvr_tableSetInt(d.get(), "height", m_spec->height);
-        kvr_tableSetFract(d.get(), "framerate", 0, m_spec->rateNum, m_spec->rateDen);
-        kvr_tableSetFract(d.get(), "pixelaspectratio", 0, m_spec->format.aspectNum,
-                          m_spec->format.aspectDen);
+        kvr_tableSetInt(d.get(), "width", m_setup->width);
+        kvr_tableSetInt(d.get(), "height", m_setup->height);
+        kvr_tableSetFract(d.get(), "framerate", 0, m_setup->rateNum, m_setup->rateDen);
+        kvr_tableSetFract(d.get(), "pixelaspectratio", 0, m_setup->format.aspectNum,
+                          m_setup->format.aspectDen);
         describePort(m_out, d.get());
     }
 
@@ -82,31 +82,31 @@ protected:
                 setFinished(true);
                 return;
             }
-            const size_t stride = size_t(m_spec->width) * 4;
+            const size_t stride = size_t(m_setup->width) * 4;
             TableHandle t(newTable());
             void* data = nullptr;
-            kvr_tableAllocData(t.get(), "data", stride * m_spec->height, &data);
+            kvr_tableAllocData(t.get(), "data", stride * m_setup->height, &data);
             if (!data)
                 throw NodeError("out of memory for a frame");
             renderStep([&] { r.render(r.frameTime(m_frame), static_cast<uint8_t*>(data)); });
             kvr_tableSetString(t.get(), "portclass", "data");
             kvr_tableSetString(t.get(), "mediatype", "video");
             kvr_tableSetString(t.get(), "format", "rgb.interleaved");
-            kvr_tableSetInt(t.get(), "width", m_spec->width);
-            kvr_tableSetInt(t.get(), "height", m_spec->height);
+            kvr_tableSetInt(t.get(), "width", m_setup->width);
+            kvr_tableSetInt(t.get(), "height", m_setup->height);
             kvr_tableSetInt(t.get(), "firstlineoffset", 0);
             kvr_tableSetInt(t.get(), "linedelta", int64_t(stride));
             kvr_tableSetDouble(t.get(), "presentationtime", r.frameTime(m_frame));
-            kvr_tableSetDouble(t.get(), "duration", double(m_spec->rateDen) / m_spec->rateNum);
-            kvr_tableSetFract(t.get(), "pixelaspectratio", 0, m_spec->format.aspectNum,
-                              m_spec->format.aspectDen);
+            kvr_tableSetDouble(t.get(), "duration", double(m_setup->rateDen) / m_setup->rateNum);
+            kvr_tableSetFract(t.get(), "pixelaspectratio", 0, m_setup->format.aspectNum,
+                              m_setup->format.aspectDen);
             push(m_out, t.get());
             ++m_frame;
         }
     }
 
 private:
-    AnimationSpec* m_spec;
+    AnimationSetup* m_setup;
     std::unique_ptr<VideoRenderer> m_renderer;  // the node's own: freed with its graph
     int m_out = 0;
     int64_t m_frame = 0;
@@ -115,8 +115,8 @@ private:
 class AudioNode : public NodeBase {
 public:
     AudioNode(kvr_node node, const char* type)
-        : NodeBase(node), m_spec(specOf<AudioSpec>(node, type)),
-          m_renderer(std::move(m_spec->renderer)) {
+        : NodeBase(node), m_setup(setupOf<AudioSetup>(node, type)),
+          m_renderer(std::move(m_setup->renderer)) {
         if (!m_renderer)
             throw NodeError(std::string("node type ") + type + " makes one node only");
         m_out = addPort(KVR_PORT_OUT, "out", 4);
@@ -152,19 +152,19 @@ protected:
     }
 
 private:
-    AudioSpec* m_spec;
+    AudioSetup* m_setup;
     std::unique_ptr<AudioRenderer> m_renderer;
     int m_out = 0;
     int64_t m_position = 0;
 };
 
-template <class Spec> void destroySpec(kvr_plugin plugin) {
-    delete static_cast<Spec*>(kvr_pluginGetUserData(plugin));
+template <class Setup> void destroySetup(kvr_plugin plugin) {
+    delete static_cast<Setup*>(kvr_pluginGetUserData(plugin));
 }
 
-/// Registers a node type holding spec, makes one node of it and gives its port id.
-template <class Node, class Spec>
-kvr_id makeNode(kvr_graph graph, std::unique_ptr<Spec> spec, const char* kind) {
+/// Registers a node type holding setup, makes one node of it and gives its port id.
+template <class Node, class Setup>
+kvr_id makeNode(kvr_graph graph, std::unique_ptr<Setup> setup, const char* kind) {
     if (!graph)
         throw EngineError("no graph to create the node in");
     kvr_context context = kvr_objectGetContext(graph);
@@ -172,8 +172,8 @@ kvr_id makeNode(kvr_graph graph, std::unique_ptr<Spec> spec, const char* kind) {
     kvr_plugin plugin = kvr_newPlugin(context, type.c_str());
     if (!plugin)
         throw EngineError("cannot register node type " + type);
-    kvr_pluginSetUserData(plugin, spec.release());
-    kvr_pluginSetDestroyFunc(plugin, &destroySpec<Spec>);
+    kvr_pluginSetUserData(plugin, setup.release());
+    kvr_pluginSetDestroyFunc(plugin, &destroySetup<Setup>);
     kvr_pluginSetDirectCreateNodeFunc(plugin, &NodeBase::create<Node>);
     kvr_release(plugin);
     kvr_id node = kvr_graphDirectCreateNode(graph, type.c_str(), nullptr);
@@ -187,13 +187,13 @@ kvr_id makeNode(kvr_graph graph, std::unique_ptr<Spec> spec, const char* kind) {
 
 kvr_id createAnimationNode(kvr_graph graph, std::unique_ptr<VideoRenderer> renderer, int width,
                            int height, int rateNum, int rateDen, PictureFormat format) {
-    auto spec = std::make_unique<AnimationSpec>(
-        AnimationSpec{std::move(renderer), width, height, rateNum, rateDen, format});
-    return makeNode<AnimationNode>(graph, std::move(spec), "animation");
+    auto setup = std::make_unique<AnimationSetup>(
+        AnimationSetup{std::move(renderer), width, height, rateNum, rateDen, format});
+    return makeNode<AnimationNode>(graph, std::move(setup), "animation");
 }
 
 kvr_id createAudioNode(kvr_graph graph, std::unique_ptr<AudioRenderer> renderer) {
-    return makeNode<AudioNode>(graph, std::make_unique<AudioSpec>(AudioSpec{std::move(renderer)}),
+    return makeNode<AudioNode>(graph, std::make_unique<AudioSetup>(AudioSetup{std::move(renderer)}),
                                "audio");
 }
 
