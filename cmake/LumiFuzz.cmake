@@ -26,7 +26,7 @@ function(lumi_add_fuzz_target target)
     set_tests_properties(fuzz.${target} PROPERTIES
       LABELS fuzz
       TIMEOUT 300
-      ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/fuzz/lsan.supp")
+      ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
   endif()
   foreach(program ${programs})
     set_target_properties(${program} PROPERTIES BUILD_RPATH "$ORIGIN")

@@ -52,8 +52,10 @@ function(lumi_add_tests name)
     # Each run (listing included) gets its own X server.
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "xvfb-run;-a")
   endif()
+  # Leaks inside outside libraries are listed, with their reasons, in lsan.supp.
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     PROPERTIES LABELS "${labels}" TIMEOUT ${ARG_TIMEOUT}
+      ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -18,6 +18,7 @@ packages=(
   libmng-dev libjpeg62-turbo-dev zlib1g-dev libjpeg-turbo-progs
   libmagickcore-6.q16-dev libfreeimage-dev libtiff-dev libimage-exiftool-perl
   libbluray-dev libbluray-bin
+  portaudio19-dev sox alsa-utils
 )
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
@@ -46,6 +47,7 @@ cmake --build build -j "$jobs"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMI_SANITIZE=ON \
   -DLUMI_BUILD_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs" --target peru_tests peru_win32_tests peru_gui_format_tests \
-  images_freeimage_tests brm_structs_tests moviedisc_infilexml_tests fuzz_replays
+  images_freeimage_tests brm_structs_tests moviedisc_infilexml_tests fuzz_replays kvr2_tests \
+  kvr2_samplerateconverter_tests
 (cd build-asan && ctest --output-on-failure -j "$jobs" \
-  -L '^(peru|images_freeimage|brm_structs|moviedisc_infilexml|fuzz)')
+  -L '^(peru|images_freeimage|brm_structs|moviedisc_infilexml|fuzz|kvr2)')

@@ -10,36 +10,12 @@
 #include "peru/exception.h"
 #include "peru/memory_block.h"
 #include "peru/memory_io_stream.h"
-#include "peru/stream_copy.h"
 #include "peru/stream_error.h"
+#include "support/fuzz_input.h"
 
 namespace {
 
 using namespace peru;
-
-/// Passes reads to a memory stream but cannot tell its length, as a pipe.
-class CPipeLike : public CObject, public virtual IInStream {
-public:
-    explicit CPipeLike(IInStream* inner) : m_inner(inner) {}
-    int64_t getPosition() override { return m_inner->getPosition(); }
-    int64_t getLength() override { return -1; }
-    bool isClosed() override { return false; }
-    void close() override {}
-    P<IURI> getURI() override { return nullptr; }
-    void copyTo(IOutStream* out, void* buffer, int32_t size, ICancellation* cancel) override {
-        copyStreamTo(*this, *out, buffer, size, cancel);
-    }
-    void readFully(void* buffer, int32_t n) override { m_inner->readFully(buffer, n); }
-    int32_t read(void* buffer, int32_t n) override { return m_inner->read(buffer, n); }
-    int32_t readNonBlocking(void* buffer, int32_t n) override { return read(buffer, n); }
-    void skipFully(int32_t n) override { m_inner->skipFully(n); }
-    int32_t skip(int32_t n) override { return m_inner->skip(n); }
-    int32_t skipNonBlocking(int32_t n) override { return skip(n); }
-    bool isAtEnd() override { return m_inner->isAtEnd(); }
-
-private:
-    P<IInStream> m_inner;
-};
 
 void readValues(IDataInStream& in) {
     uint8_t operation = 0;
@@ -96,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         P<CMemoryIOStream> memory = newObject<CMemoryIOStream>(block.get(), nullptr);
         P<IInStream> source = memory;
         if (data[0] & 1)
-            source = newObject<CPipeLike>(memory.get());
+            source = newObject<lumi_fuzz::CUnknownLengthStream>(memory.get());
         P<CDataInStream> in = newObject<CDataInStream>(source.get());
         readValues(*in);
     } catch (const CException&) {

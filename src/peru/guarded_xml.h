@@ -1,21 +1,37 @@
 // peru/guarded_xml.h: the one way outside text reaches TinyXML. TinyXML 2.6
 // skips a UTF-8 sequence by the length its first byte declares, so a sequence
-// cut off at the end makes it read past the text; the bytes are checked first.
+// cut off at the end makes it read past the text; it parses nested elements
+// by recursion, so deep nesting overflows the stack; and it looks up each
+// attribute among the earlier ones, so thousands of attributes in one element
+// take minutes. The bytes are checked for all three first.
 #pragma once
 
 #include <string_view>
 
 #include <tinyxml.h>
 
+#include "peru/string.h"
 #include "peru_export.h"
 
 namespace peru {
 
-/// Parses `bytes` into `document` (which must be empty). Answers false when
+/// Elements nested deeper than this are refused: far beyond any document of
+/// ours, far below what a thread's stack holds.
+inline constexpr int kMaxXmlNesting = 256;
+/// Elements with more attributes than this are refused: TinyXML checks each new one against all before it.
+inline constexpr int kMaxXmlAttributes = 4096;
+
+/// Parses `bytes` into `document` (which must be empty), with TinyXML's white
+/// space condensing on, as every document of ours is read. Answers false when
 /// the bytes were refused (invalid or cut-off UTF-8, a NUL byte, more than
-/// 2 GiB) or TinyXML reported an error; `errorRow` is then the 1-based line
-/// of the fault, or 0 when unknown. The caller raises its own parse error.
+/// 2 GiB, nesting or attributes over the limits above, a declaration that is
+/// not ASCII) or TinyXML reported an error; `errorRow` is then the 1-based
+/// line of the fault, or 0 when unknown. The caller raises its own parse error.
 [[nodiscard]] PERU_EXPORT bool parseXmlGuarded(TiXmlDocument& document, std::string_view bytes,
                                                TiXmlEncoding encoding, int& errorRow);
+
+/// Raises `CParseError` "XML Parse Error in file '%FILE%', line %LINE%." for
+/// `file`, with "?" for a `row` below 1.
+[[noreturn]] PERU_EXPORT void raiseXmlParseError(const String& file, int row);
 
 }  // namespace peru

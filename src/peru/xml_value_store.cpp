@@ -1,16 +1,13 @@
 // peru/xml_value_store.cpp: the XML value store over TinyXML.
 #include "peru/xml_value_store.h"
 
-#include <mutex>
 
 #include <tinyxml.h>
 
 #include "peru/const_array.h"
 #include "peru/guarded_xml.h"
-#include "peru/localize.h"
 #include "peru/method_not_implemented_error.h"
 #include "peru/object_error.h"
-#include "peru/parse_error.h"
 #include "peru/uri_to_path.h"
 #include "peru/win32/os/whole_file.h"
 #include "peru/win32/utf8_text.h"
@@ -21,12 +18,6 @@ namespace {
 
 const char kRootName[] = "valuestore";
 const char kByteOrderMark[] = "\xEF\xBB\xBF";
-
-/// Condensing is a process-wide TinyXML switch: set once, never toggled.
-void condenseWhiteSpaceOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { TiXmlBase::SetCondenseWhiteSpace(true); });
-}
 
 bool isNameStart(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
@@ -47,18 +38,13 @@ void replaceAll(std::string& text, const std::string& find, const std::string& r
 std::string localPath(const IURI& uri) { return win32::toUTF8Bytes(uriToPathViaSystem(&uri, 0)); }
 
 [[noreturn]] void raiseParseError(const IURI* uri, int row) {
-    String text = localize("peru.gui.CGUIBuilder.XMLParseError",
-                           "XML Parse Error in file '%FILE%', line %LINE%.");
-    text = text.replace("%LINE%", row < 0 ? String("?") : String::fromInt(row + 1));
-    text = text.replace("%FILE%", uri ? uri->toUTF8String() : String("?"));
-    throw CParseError(text);
+    raiseXmlParseError(uri ? uri->toUTF8String() : String("?"), row);
 }
 
 }  // namespace
 
 CXmlValueStore::CXmlValueStore(const IURI& uri)
     : m_document(std::make_unique<TiXmlDocument>()), m_uri(newObject<CURI>(uri)) {
-    condenseWhiteSpaceOnce();
     reload();
 }
 
@@ -270,12 +256,12 @@ void CXmlValueStore::reload() {
         auto document = std::make_unique<TiXmlDocument>(path.c_str());
         int errorRow = 0;
         if (!parseXmlGuarded(*document, bytes, TIXML_DEFAULT_ENCODING, errorRow))
-            raiseParseError(m_uri.get(), errorRow - 1);
+            raiseParseError(m_uri.get(), errorRow);
         // A file with another root is not a value store: refusing it keeps
         // a later write from replacing someone else's document.
         TiXmlElement* top = document->FirstChildElement();
         if (top && top->ValueStr() != kRootName)
-            raiseParseError(m_uri.get(), top->Row() - 1);
+            raiseParseError(m_uri.get(), top->Row());
         m_document = std::move(document);
         ++m_generation;
     }

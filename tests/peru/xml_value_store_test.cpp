@@ -186,6 +186,9 @@ TEST_F(CXmlValueStoreTest, RefusesFilesThatAreNoValueStoresAndLeavesThemAlone) {
         {"", nullptr},
         {"<valuestore a=\"1\">", nullptr},
         {"\n<settings a=\"1\"/>", "2"},
+        // A UTF-8 sequence cut off at the end of the file.
+        {"<valuestore>\n<a>gr\xC3", "2"},
+        {"\n\n<valuestore a=\"\xE2\x82", "3"},
     };
     for (const SCase& c : cases) {
         writeBytes(m_file, c.bytes);

@@ -1,166 +1,50 @@
-// Benchmarks of the media graph framework stand-in:
-//  - encoding 1080p pictures through a production graph against the ffmpeg command line
-//    with the same encoder settings and thread count, reporting the time ratio;
-//  - peak memory of a long 1080p production (bounded queues keep it flat).
-// Both read the same raw 1080p pictures (made once by ffmpeg), looped as often as needed.
-// KVR_BENCH_FRAMES (default 250) and KVR_BENCH_SECONDS (default 600) set the lengths.
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-#include <chrono>
+// Benchmarks of the media graph framework stand-in, each comparison run side by side:
+//  - 1080p encodes through a production graph against the ffmpeg command line, both
+//    reading the same full-length raw file with the same codec settings and threads;
+//  - a chain of converters that have nothing to do (pixel format, size and frame rate
+//    already right) against the encoder fed directly: wall time and peak memory;
+//  - peak memory of a long production (bounded queues keep it flat).
+// Every side runs in a child process of its own; each figure is the best of
+// KVR_BENCH_REPEATS runs (default 3), taken alternately. KVR_BENCH_FRAMES (default 300)
+// and KVR_BENCH_SECONDS (default 600) set the lengths.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <functional>
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "tlm_kvr.h"
 
+#include "child_process.h"
+#include "raw_pictures.h"
+
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
-constexpr size_t kFrameBytes = size_t(kWidth) * kHeight * 3 / 2;
-constexpr int kRawFrames = 50;
+using namespace kvrbench;
+
+double cpuSeconds(const ChildRun &r) { return r.userSeconds + r.systemSeconds; }
 
 int envInt(const char *name, int fallback) {
     const char *v = std::getenv(name);
     return v && *v ? std::atoi(v) : fallback;
 }
 
-std::string folder() {
-    static std::string path = [] {
-        std::string p = (std::filesystem::temp_directory_path() / "kvr_bench").string();
-        std::filesystem::create_directories(p);
-        return p;
-    }();
-    return path;
-}
+enum Codec { kMpeg2 = 0, kH264 = 1 };
 
-int shell(const std::string &command) {
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string rawFile() {
-    std::string path = folder() + "/pictures.yuv";
-    if (!std::filesystem::exists(path) || std::filesystem::file_size(path) != kFrameBytes * kRawFrames)
-        shell("ffmpeg -nostdin -v error -y -f lavfi -i testsrc2=size=1920x1080:rate=25 -frames:v " +
-              std::to_string(kRawFrames) + " -pix_fmt yuv420p -f rawvideo '" + path + "'");
-    return path;
-}
-
-/// Source node reading raw yuv420p pictures from a file, looped up to a frame count.
-struct RawSource {
-    std::FILE *file = nullptr;
-    kvr_list queue = nullptr;
-    int frames = 0;
-    int index = 0;
+struct Encode {
+    Codec codec = kMpeg2;
+    int threads = 0;
+    bool identityChain = false;  // converter, resizer and frame-rate converter before the encoder
+    std::string output;
+    RawSourceSettings source;
 };
-int g_frames = 0;
 
-int rawConnect(kvr_port port, kvr_connector connector) {
-    auto *s = static_cast<RawSource *>(kvr_nodeGetUserData(kvr_portGetNode(port)));
-    s->queue = kvr_portConnectorGetQueue(connector);
-    return 1;
-}
-
-int rawWork(kvr_node node) {
-    auto *s = static_cast<RawSource *>(kvr_nodeGetUserData(node));
-    while (kvr_listGetEntryCount(s->queue) < kvr_listGetMaxEntryCount(s->queue)) {
-        kvr_table t = kvr_newTable(kvr_objectGetContext(node));
-        if (s->index >= s->frames) {
-            kvr_tableSetInt(t, "endofstream", 1);
-            kvr_listAdd(s->queue, kvr_asValue(t), t);
-            kvr_release(t);
-            kvr_nodeSetFinishedForNow(node, 1);
-            return 1;
-        }
-        if (s->index % kRawFrames == 0)
-            std::fseek(s->file, 0, SEEK_SET);
-        void *data = nullptr;
-        kvr_tableAllocData(t, "data", kFrameBytes, &data);
-        if (std::fread(data, 1, kFrameBytes, s->file) != kFrameBytes) {
-            kvr_release(t);
-            kvr_nodeSetError(node, "short read");
-            return 0;
-        }
-        kvr_tableSetString(t, "format", "yuv420p");
-        kvr_tableSetInt(t, "width", kWidth);
-        kvr_tableSetInt(t, "height", kHeight);
-        kvr_tableSetInt(t, "linedelta", kWidth);
-        kvr_tableSetInt(t, "plane1.offset", int64_t(kWidth) * kHeight);
-        kvr_tableSetInt(t, "plane1.linedelta", kWidth / 2);
-        kvr_tableSetInt(t, "plane2.offset", int64_t(kWidth) * kHeight * 5 / 4);
-        kvr_tableSetInt(t, "plane2.linedelta", kWidth / 2);
-        kvr_tableSetDouble(t, "presentationtime", s->index / 25.0);
-        kvr_tableSetDouble(t, "duration", 1 / 25.0);
-        kvr_listAdd(s->queue, kvr_asValue(t), t);
-        kvr_release(t);
-        ++s->index;
-    }
-    return 1;
-}
-
-void rawDestroy(kvr_node node) {
-    auto *s = static_cast<RawSource *>(kvr_nodeGetUserData(node));
-    if (s->file)
-        std::fclose(s->file);
-    kvr_release(s->queue);
-    delete s;
-}
-
-kvr_id rawCreate(kvr_plugin, kvr_graph graph) {
-    kvr_node node = kvr_graphAddNewNode(graph, "rawsource");
-    auto *s = new RawSource;
-    s->file = std::fopen(rawFile().c_str(), "rb");
-    s->frames = g_frames;
-    kvr_nodeSetUserData(node, s);
-    kvr_nodeSetWorkFunc(node, &rawWork);
-    kvr_nodeSetDestroyFunc(node, &rawDestroy);
-    kvr_port port = kvr_nodeAddNewPort(node, KVR_PORT_OUT, "rawsource.out");
-    kvr_portSetOnConnectFunc(port, &rawConnect);
-    kvr_release(port);
-    kvr_id id = kvr_nodeGetID(node);
-    kvr_release(node);
-    return id;
-}
-
-kvr_id portOf(kvr_graph g, const char *type, const char *port, kvr_id *node = nullptr) {
-    kvr_id n = kvr_graphDirectCreateNode(g, type, nullptr);
-    if (node)
-        *node = n;
-    return kvr_graphFindNodePort(g, n, port);
-}
-
-/// Production graph: raw source, converter, resizer, frame-rate converter, MPEG-2 encoder, muxer.
-bool encodeWithGraph(int frames, int threads, const std::string &output, long *peakSampleKb = nullptr,
-                     long *earlyKb = nullptr) {
-    g_frames = frames;
-    kvr_context c;
-    if (kvr_create(&c) != 0 || kvr_loadPluginModule(c, "tlm_ffmpeg05.dll") != 0)
-        return false;
-    kvr_plugin p = kvr_newPlugin(c, "rawsource");
-    kvr_pluginSetDirectCreateNodeFunc(p, &rawCreate);
-    kvr_release(p);
-    kvr_graph g = kvr_newGraph(c, 0);
-    kvr_id muxer = 0;
-    portOf(g, "ffmpeg05.muxxer", "ffmpeg05.muxxer.commandin", &muxer);
-    kvr_table command = kvr_newTable(c);
-    kvr_tableSetString(command, "format", "mux.mpeg2");
-    kvr_tableSetInt(command, "mux.streamcount", 1);
-    kvr_tableSetString(command, "uri", output.c_str());
-    kvr_id cmd = kvr_graphAddNewStaticCommandNode(g, "read", command, "command::muxxer.properties", nullptr);
-    kvr_release(command);
-    bool ok = kvr_graphCreateConnection(g, kvr_graphFindNodePort(g, muxer, "ffmpeg05.muxxer.commandin"),
-                                        kvr_graphFindNodePort(g, cmd, "command::muxxer.properties"));
+kvr_table videoSettings(kvr_context c, const Encode &e) {
     kvr_table video = kvr_newTable(c);
     kvr_tableSetString(video, "mediatype", "video");
-    kvr_tableSetString(video, "format", "mpeg2.video");
+    kvr_tableSetString(video, "format", e.codec == kMpeg2 ? "mpeg2.video" : "h264.video");
     kvr_tableSetInt(video, "bitrate", 8000000);
     kvr_tableSetInt(video, "bitrate.max", 9800000);
     kvr_tableSetInt(video, "vbvbuffersize", 1835008);
@@ -170,38 +54,70 @@ bool encodeWithGraph(int frames, int threads, const std::string &output, long *p
     kvr_tableSetInt(video, "gopsize", 12);
     kvr_tableSetInt(video, "usebframes", 1);
     kvr_tableSetInt(video, "bframe.countpernonbframe", 2);
-    kvr_tableSetInt(video, "threads", threads);
+    kvr_tableSetInt(video, "threads", e.threads);
+    return video;
+}
+
+/// A static command node's port.
+kvr_id commandPort(kvr_graph g, const char *action, kvr_table table, const char *type) {
+    kvr_id node = kvr_graphAddNewStaticCommandNode(g, action, table, type, nullptr);
+    kvr_release(table);
+    return kvr_graphFindNodePort(g, node, type);
+}
+
+kvr_id newNode(kvr_graph g, const char *type) { return kvr_graphDirectCreateNode(g, type, nullptr); }
+
+/// The input port of the stream writer: MPEG-2 into the VOB muxer, H.264 as a raw stream.
+kvr_id buildWriter(kvr_context c, kvr_graph g, const Encode &e, bool &ok) {
     kvr_table write = kvr_newTable(c);
+    kvr_table video = videoSettings(c, e);
     kvr_tableSet(write, "contentdescription", kvr_asValue(video));
-    kvr_tableSetString(write, "mediatype", "video");
-    kvr_id wcmd = kvr_graphAddNewStaticCommandNode(g, "write", write, "command:write", nullptr);
-    kvr_release(write);
     kvr_release(video);
-    ok = ok && kvr_graphCreateConnection(g, kvr_graphFindNodePort(g, wcmd, "command:write"),
-                                         kvr_graphFindNodePort(g, muxer, "ffmpeg05.muxxer.video.0.commandin"));
-    kvr_id enc = 0, frc = 0, resize = 0, conv = 0;
-    portOf(g, "ffmpeg05.encoder", "ffmpeg05.encoder.in", &enc);
-    portOf(g, "framerateconvert", "framerateconvert.in", &frc);
-    portOf(g, "ffmpeg05.imageresizer", "ffmpeg05.imageresize.in", &resize);
-    portOf(g, "ffmpeg05.imageconverter", "ffmpeg05.imageconvert.in", &conv);
-    kvr_id src = portOf(g, "rawsource", "rawsource.out");
-    auto port = [&](kvr_id n, const char *name) { return kvr_graphFindNodePort(g, n, name); };
-    ok = ok && kvr_graphCreateConnection(g, port(enc, "ffmpeg05.encoder.out"), port(muxer, "ffmpeg05.muxxer.video.0.in"));
-    ok = ok && kvr_graphCreateConnection(g, port(frc, "framerateconvert.out"), port(enc, "ffmpeg05.encoder.in"));
-    ok = ok && kvr_graphCreateConnection(g, port(resize, "ffmpeg05.imageresize.out"), port(frc, "framerateconvert.in"));
-    ok = ok && kvr_graphCreateConnection(g, port(conv, "ffmpeg05.imageconvert.out"), port(resize, "ffmpeg05.imageresize.in"));
-    ok = ok && kvr_graphCreateConnection(g, src, port(conv, "ffmpeg05.imageconvert.in"));
-    long step = 0;
-    while (ok && !kvr_graphGetFinishedForNow(g)) {
-        ok = kvr_graphWork(g) != 0;
-        if (peakSampleKb && ++step % 50 == 0) {
-            rusage u{};
-            getrusage(RUSAGE_SELF, &u);
-            if (earlyKb && *earlyKb == 0 && step > frames / 10)
-                *earlyKb = u.ru_maxrss;
-            *peakSampleKb = u.ru_maxrss;
-        }
+    kvr_tableSetString(write, "mediatype", "video");
+    if (e.codec == kH264) {
+        kvr_tableSetString(write, "uri", ("file://" + e.output).c_str());
+        kvr_id fw = newNode(g, "filewriter");
+        ok = ok && kvr_graphCreateConnection(g, commandPort(g, "write", write, "command:write"),
+                                             kvr_graphFindNodePort(g, fw, "filewriter.commandin"));
+        return kvr_graphFindNodePort(g, fw, "filewriter.datain");
     }
+    kvr_id muxer = newNode(g, "ffmpeg05.muxxer");
+    kvr_table command = kvr_newTable(c);
+    kvr_tableSetString(command, "format", "mux.mpeg2");
+    kvr_tableSetInt(command, "mux.streamcount", 1);
+    kvr_tableSetString(command, "uri", ("file://" + e.output).c_str());
+    ok = ok && kvr_graphCreateConnection(g, commandPort(g, "read", command, "command::muxxer.properties"),
+                                         kvr_graphFindNodePort(g, muxer, "ffmpeg05.muxxer.commandin"));
+    ok = ok && kvr_graphCreateConnection(g, commandPort(g, "write", write, "command:write"),
+                                         kvr_graphFindNodePort(g, muxer, "ffmpeg05.muxxer.video.0.commandin"));
+    return kvr_graphFindNodePort(g, muxer, "ffmpeg05.muxxer.video.0.in");
+}
+
+bool encodeWithGraph(Encode e) {
+    BlockPool blocks;  // outlives the context and every picture in it
+    e.source.blocks = &blocks;
+    kvr_context c;
+    if (kvr_create(&c) != 0 || kvr_loadPluginModule(c, "tlm_ffmpeg05.dll") != 0)
+        return false;
+    registerRawSource(c, &e.source);
+    kvr_graph g = kvr_newGraph(c, 0);
+    bool ok = true;
+    kvr_id writer = buildWriter(c, g, e, ok);
+    auto port = [&](kvr_id n, const char *name) { return kvr_graphFindNodePort(g, n, name); };
+    kvr_id enc = newNode(g, "ffmpeg05.encoder");
+    ok = ok && kvr_graphCreateConnection(g, port(enc, "ffmpeg05.encoder.out"), writer);
+    kvr_id input = port(enc, "ffmpeg05.encoder.in");
+    if (e.identityChain) {
+        kvr_id frc = newNode(g, "framerateconvert"), resize = newNode(g, "ffmpeg05.imageresizer"),
+               conv = newNode(g, "ffmpeg05.imageconverter");
+        ok = ok && kvr_graphCreateConnection(g, port(frc, "framerateconvert.out"), input);
+        ok = ok && kvr_graphCreateConnection(g, port(resize, "ffmpeg05.imageresize.out"), port(frc, "framerateconvert.in"));
+        ok = ok && kvr_graphCreateConnection(g, port(conv, "ffmpeg05.imageconvert.out"), port(resize, "ffmpeg05.imageresize.in"));
+        input = port(conv, "ffmpeg05.imageconvert.in");
+    }
+    ok = ok && kvr_graphCreateConnection(g, port(newNode(g, "rawsource"), "rawsource.out"), input);
+    while (ok && !kvr_graphGetFinishedForNow(g))
+        ok = kvr_graphWork(g) != 0;
     if (!ok) {
         kvr_log log = kvr_getLog(c);
         kvr_string text = kvr_logGetText(log);
@@ -214,54 +130,121 @@ bool encodeWithGraph(int frames, int threads, const std::string &output, long *p
     return ok;
 }
 
-bool encodeWithFfmpeg(int frames, int threads, const std::string &output) {
-    int loops = (frames + kRawFrames - 1) / kRawFrames;
-    return shell("ffmpeg -nostdin -v error -y -stream_loop " + std::to_string(loops - 1) +
-                 " -f rawvideo -pix_fmt yuv420p -s 1920x1080 -r 25 -i '" + rawFile() + "' -frames:v " +
-                 std::to_string(frames) +
-                 " -c:v mpeg2video -b:v 8000000 -maxrate 9800000 -bufsize 1835008 -g 12 -bf 2 -threads " +
-                 std::to_string(threads) + " -f vob '" + output + "'") == 0;
+/// The same encode by the ffmpeg command line, reading the same file.
+ChildRun encodeWithFfmpeg(const Encode &e) {
+    return runProgram({"ffmpeg", "-nostdin", "-nostats", "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "yuv420p",
+                       "-s", "1920x1080", "-r", "25", "-i", e.source.file, "-frames:v",
+                       std::to_string(e.source.frames), "-c:v", e.codec == kMpeg2 ? "mpeg2video" : "libx264",
+                       "-b:v", "8000000", "-maxrate", "9800000", "-bufsize", "1835008", "-g", "12", "-bf", "2",
+                       "-threads", std::to_string(e.threads), "-f", e.codec == kMpeg2 ? "vob" : "h264", e.output});
 }
 
-double seconds(const std::function<bool()> &run, bool &ok) {
-    auto start = std::chrono::steady_clock::now();
-    ok = run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+/// Runs a and b alternately; keeps the best run of each (failed runs count as failures).
+void bestOf(const std::function<ChildRun()> &a, const std::function<ChildRun()> &b, ChildRun &bestA,
+            ChildRun &bestB, benchmark::State &state) {
+    int repeats = std::max(1, envInt("KVR_BENCH_REPEATS", 3));
+    bestA = bestB = ChildRun{};
+    for (int i = 0; i < repeats; ++i) {
+        for (auto [run, best] : {std::pair{&a, &bestA}, std::pair{&b, &bestB}}) {
+            ChildRun r = (*run)();
+            if (!r.ok) {
+                state.SkipWithError("an encode failed");
+                return;
+            }
+            if (best->ok)
+                r.peakMiB = std::min(best->peakMiB, r.peakMiB);
+            if (!best->ok || r.seconds < best->seconds)
+                *best = r;
+        }
+    }
+}
+
+Encode encodeFor(benchmark::State &state, const char *name) {
+    Encode e;
+    e.codec = static_cast<Codec>(state.range(0));
+    e.threads = static_cast<int>(state.range(1));
+    e.source.frames = envInt("KVR_BENCH_FRAMES", 300);
+    e.source.file = rawPictureFile(e.source.frames);
+    e.output = benchFolder() + "/" + name + (e.codec == kMpeg2 ? ".vob" : ".h264");
+    return e;
 }
 
 void BM_GraphAgainstFfmpegCommandLine(benchmark::State &state) {
-    int frames = envInt("KVR_BENCH_FRAMES", 250);
-    int threads = static_cast<int>(state.range(0));
-    rawFile();
-    double graph = 0, cli = 0;
+    Encode graph = encodeFor(state, "graph"), peer = encodeFor(state, "peer");
+    ChildRun g, p;
     for (auto _ : state) {
-        bool ok1 = false, ok2 = false;
-        graph = seconds([&] { return encodeWithGraph(frames, threads, folder() + "/graph.mpg"); }, ok1);
-        cli = seconds([&] { return encodeWithFfmpeg(frames, threads, folder() + "/cli.mpg"); }, ok2);
-        if (!ok1 || !ok2)
-            state.SkipWithError("an encoding failed");
-        state.SetIterationTime(graph);
+        bestOf([&] { return runInChild([&] { return encodeWithGraph(graph); }); },
+               [&] { return encodeWithFfmpeg(peer); }, g, p, state);
+        state.SetIterationTime(g.seconds);
     }
-    state.counters["frames"] = frames;
-    state.counters["graph_s"] = graph;
-    state.counters["ffmpeg_s"] = cli;
-    state.counters["ratio"] = cli > 0 ? graph / cli : 0;  // goal: below 1.10
+    state.SetLabel(graph.codec == kMpeg2 ? "mpeg2 vob" : "h264 raw");
+    state.counters["frames"] = graph.source.frames;
+    state.counters["graph_s"] = g.seconds;
+    state.counters["peer_s"] = p.seconds;
+    state.counters["ratio"] = p.seconds > 0 ? g.seconds / p.seconds : 0;  // goal: at most 1.02
+    // Processor time of the fastest runs: less swayed by other load on the machine than wall time.
+    state.counters["cpu_ratio"] = cpuSeconds(p) > 0 ? cpuSeconds(g) / cpuSeconds(p) : 0;
+    state.counters["graph_MiB"] = g.peakMiB;
+    state.counters["peer_MiB"] = p.peakMiB;
+    state.counters["graph_sys_s"] = g.systemSeconds;
+    state.counters["peer_sys_s"] = p.systemSeconds;
+    state.counters["graph_faults"] = g.pageFaults;
+    state.counters["peer_faults"] = p.pageFaults;
+    // x264 with several threads differs from run to run, the peer's own runs too.
+    state.counters["same_bytes"] = sameBytes(graph.output, peer.output) ? 1 : 0;
 }
-BENCHMARK(BM_GraphAgainstFfmpegCommandLine)->Arg(1)->Arg(0)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_GraphAgainstFfmpegCommandLine)
+    ->ArgNames({"codec", "threads"})
+    ->Args({kMpeg2, 1})
+    ->Args({kMpeg2, 4})
+    ->Args({kH264, 4})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+void BM_IdentityChainAgainstDirectEncode(benchmark::State &state) {
+    Encode direct = encodeFor(state, "direct"), chain = encodeFor(state, "chain");
+    chain.identityChain = true;
+    ChildRun d, c;
+    for (auto _ : state) {
+        bestOf([&] { return runInChild([&] { return encodeWithGraph(chain); }); },
+               [&] { return runInChild([&] { return encodeWithGraph(direct); }); }, c, d, state);
+        state.SetIterationTime(c.seconds);
+    }
+    state.counters["frames"] = chain.source.frames;
+    state.counters["chain_s"] = c.seconds;
+    state.counters["direct_s"] = d.seconds;
+    state.counters["ratio"] = d.seconds > 0 ? c.seconds / d.seconds : 0;  // goal: at most 1.03
+    state.counters["cpu_ratio"] = cpuSeconds(d) > 0 ? cpuSeconds(c) / cpuSeconds(d) : 0;
+    state.counters["extra_MiB"] = c.peakMiB - d.peakMiB;                   // goal: at most one picture
+    state.counters["picture_MiB"] = kFrameBytes / 1048576.0;
+    state.counters["same_bytes"] = sameBytes(chain.output, direct.output) ? 1 : 0;
+}
+BENCHMARK(BM_IdentityChainAgainstDirectEncode)
+    ->ArgNames({"codec", "threads"})
+    ->Args({kMpeg2, 1})
+    ->Args({kMpeg2, 4})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 void BM_LongProductionPeakMemory(benchmark::State &state) {
-    int frames = envInt("KVR_BENCH_SECONDS", 600) * 25;
-    rawFile();
-    long peak = 0, early = 0;
+    Encode longRun = encodeFor(state, "long"), shortRun = encodeFor(state, "short");
+    longRun.identityChain = shortRun.identityChain = true;
+    longRun.source.frames = envInt("KVR_BENCH_SECONDS", 600) * 25;
+    shortRun.source.frames = longRun.source.frames / 10;
+    ChildRun l, s;
     for (auto _ : state) {
-        if (!encodeWithGraph(frames, 0, folder() + "/long.mpg", &peak, &early))
+        s = runInChild([&] { return encodeWithGraph(shortRun); });
+        l = runInChild([&] { return encodeWithGraph(longRun); });
+        if (!s.ok || !l.ok)
             state.SkipWithError("the production failed");
     }
-    state.counters["frames"] = frames;
-    state.counters["rss_peak_mb_after_10pct"] = early / 1024.0;
-    state.counters["rss_peak_mb_at_end"] = peak / 1024.0;  // flat: about equal to the value above
+    state.counters["frames"] = longRun.source.frames;
+    state.counters["peak_MiB_tenth"] = s.peakMiB;
+    state.counters["peak_MiB_whole"] = l.peakMiB;  // flat: about equal to the value above
 }
-BENCHMARK(BM_LongProductionPeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LongProductionPeakMemory)->Args({kMpeg2, 0})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

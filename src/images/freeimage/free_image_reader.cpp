@@ -13,6 +13,7 @@
 #include "images/freeimage/error.h"
 #include "images/freeimage/file_url.h"
 #include "images/freeimage/quiet_free_image.h"
+#include "peru/gui/format/picture_budget.h"
 #include "peru/gui/format/pixel_scalers.h"
 #include "peru/string.h"
 #include "peru/win32/utf8_text.h"
@@ -95,7 +96,7 @@ FIBITMAP* CFreeImageReader::open() {
     } else {
         pixels = headerPixels(path, format);
     }
-    if (pixels < 0 || pixels > kMaxPixels)
+    if (pixels < 0 || pixels > peru::gui::kMaxPicturePixels)
         return nullptr;
     const int flags = format == FIF_JPEG ? jpegFlagsFor(m_targetWidth, m_targetHeight) : 0;
     FIBITMAP* bitmap = FreeImage_Load(format, path.c_str(), flags);

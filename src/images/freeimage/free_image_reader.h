@@ -15,7 +15,7 @@ namespace freeimage {
 /// `IFreeImageReader` over one file (a UTF-16 path, handed to FreeImage as
 /// UTF-8). The format comes from the file name; PICT and CUT files are
 /// refused (their decoders hang on damaged data). Tags of earlier loads stay;
-/// a later load overwrites those it reads again. Pictures above `kMaxPixels`
+/// a later load overwrites those it reads again. Pictures above the picture budget
 /// by their header are refused before their pixels are decoded; so are the
 /// formats whose size cannot be read before decoding (IFF, WBMP, XBM, DDS,
 /// SGI, JPEG 2000; GIF and MNG sizes are read from their first bytes). Made by `createFreeImageReader`; confined to
@@ -23,8 +23,6 @@ namespace freeimage {
 class IMAGES_FREEIMAGE_EXPORT CFreeImageReader : public peru::CObject,
                                                  public virtual IFreeImageReader {
 public:
-    static constexpr int64_t kMaxPixels = int64_t(1) << 28;
-
     explicit CFreeImageReader(std::u16string path);
     ~CFreeImageReader() override;
 

@@ -5,15 +5,12 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <strings.h>
 
 #include <tinyxml.h>
 
 #include "peru/guarded_xml.h"
 #include "peru/hex_text.h"
-#include "peru/localize.h"
-#include "peru/parse_error.h"
 #include "peru/string.h"
 #include "peru/win32/error_text.h"
 #include "peru/win32/os/file_lock.h"
@@ -27,12 +24,6 @@ namespace {
 const char kRootName[] = "registry";
 const char kKeyName[] = "key";
 const char kValueName[] = "value";
-
-/// Condensing is a process-wide TinyXML switch: set once, never toggled.
-void condenseWhiteSpaceOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { TiXmlBase::SetCondenseWhiteSpace(true); });
-}
 
 std::string toHex(const std::string& bytes) {
     static const char kDigits[] = "0123456789ABCDEF";
@@ -89,7 +80,6 @@ TiXmlElement* findKey(TiXmlElement* top, const TRegistryKeyPath& key, bool creat
 /// The hive's document: read from the file, or an empty tree when the file
 /// does not exist.
 std::unique_ptr<TiXmlDocument> load(const std::string& path) {
-    condenseWhiteSpaceOnce();
     auto document = std::make_unique<TiXmlDocument>(path.c_str());
     std::string bytes;
     if (!path.empty() && os::readWholeFile(path, bytes)) {
@@ -99,11 +89,7 @@ std::unique_ptr<TiXmlDocument> load(const std::string& path) {
         if (!parsed || !top || top->ValueStr() != kRootName) {
             if (parsed)
                 row = top ? top->Row() : 0;
-            String text = localize("peru.gui.CGUIBuilder.XMLParseError",
-                                   "XML Parse Error in file '%FILE%', line %LINE%.");
-            text = text.replace("%LINE%", row > 0 ? String::fromInt(row) : String("?"));
-            text = text.replace("%FILE%", fromUTF8Bytes(path));
-            throw CParseError(text);
+            raiseXmlParseError(fromUTF8Bytes(path), row);
         }
         return document;
     }

@@ -2,6 +2,7 @@
 // working folders, priorities, refused URIs, failures, and no zombies.
 #include "peru/win32/process_factory.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -123,7 +124,11 @@ TEST_F(CProcessFactoryTest, RunningChildAnswersMinusOneAndAKillEndsIt) {
     P<IProcess> process = start("sleep");
     EXPECT_FALSE(process->hasExited());
     EXPECT_EQ(-1, process->getExitCode());
-    EXPECT_EQ(0, process->getPriority());
+    // The child inherits the test's own nice value (CI may run the suite niced).
+    errno = 0;
+    int inherited = getpriority(PRIO_PROCESS, 0);
+    ASSERT_EQ(0, errno);
+    EXPECT_EQ(CProcess::priorityOfNice(inherited), process->getPriority());
     pid_t pid = cast<IWin32Process>(process.get())->getHandle();
     ASSERT_EQ(0, kill(pid, SIGKILL));
     ASSERT_TRUE(waitForExit(process.get()));

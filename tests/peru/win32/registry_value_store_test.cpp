@@ -19,6 +19,7 @@
 #include "peru/uri.h"
 #include "peru/win32/error_text.h"
 #include "peru/win32/registry_value_store_factory.h"
+#include "peru/win32/utf8_text.h"
 #include "support/string_printer.h"
 #include "support/temp_folder.h"
 
@@ -201,10 +202,20 @@ TEST_F(CRegistryValueStoreTest, TheMachineHiveIsReadOnly) {
 
 TEST_F(CRegistryValueStoreTest, ABrokenHiveRaisesAParseErrorAndStaysUntouched) {
     open("registry:HKEY_CURRENT_USER/Software", 3);
-    lumi_test::writeBytes(hive(), "<other/>");
-    EXPECT_THROW(open("registry:HKEY_CURRENT_USER/Software", 1), CParseError);
-    EXPECT_THROW(open("registry:HKEY_CURRENT_USER/Software", 3), CParseError);
-    EXPECT_EQ("<other/>", lumi_test::readBytes(hive()));
+    // Another document, and one that ends in a cut-off UTF-8 sequence.
+    for (const char* bytes : {"<other/>", "<registry>\n<key name=\"Gr\xC3\xBC\xC3"}) {
+        lumi_test::writeBytes(hive(), bytes);
+        for (int32_t flags : {1, 3}) {
+            try {
+                open("registry:HKEY_CURRENT_USER/Software", flags);
+                ADD_FAILURE() << "no error for " << bytes;
+            } catch (const CParseError& error) {
+                EXPECT_TRUE(error.getText()->startsWith("XML Parse Error in file '"))
+                    << toUTF8Bytes(error.getText());
+            }
+        }
+        EXPECT_EQ(bytes, lumi_test::readBytes(hive()));
+    }
 }
 
 }  // namespace

@@ -126,7 +126,9 @@ TEST(CLogManagerTest, StartsTheLogWithTheSystemInformationBlocks) {
     std::string expected =
         "memory.physical.total = '" + total.output.substr(0, total.output.find('\n')) + " MB'";
     EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), expected)) << expected;
-    lumi_test::SToolResult processors = lumi_test::runTool("nproc");
+    // The online processors, as the log reports them: nproc would give the
+    // processors of the CPU mask, fewer under taskset.
+    lumi_test::SToolResult processors = lumi_test::runTool("getconf _NPROCESSORS_ONLN");
     std::string logical = "cpu.logical-processors = '" +
                           processors.output.substr(0, processors.output.find('\n')) + "'";
     EXPECT_EQ(logical, texts.back());

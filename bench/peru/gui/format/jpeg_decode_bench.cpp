@@ -1,7 +1,8 @@
 // JPEG decoding of a 24-megapixel photo (6000 x 4000, made at start-up and
 // compressed at quality 90), in pixels per second: the JPEG loader against
-// plain libjpeg decoding into a buffer (reused, or new for every decode) and
-// against the `djpeg` program writing to /dev/null (process start included).
+// plain libjpeg decoding into a buffer (reused, new for every decode, or new
+// from the picture buffers, which are advised for huge pages) and against the
+// `djpeg` program writing to /dev/null (process start included).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <jpeglib.h>
 
 #include "peru/gui/format/jpg/jpg_loader.h"
+#include "peru/gui/format/picture_budget.h"
 #include "peru/memory_io_stream.h"
 #include "peru/string.h"
 #include "peru/uri.h"
@@ -83,15 +85,31 @@ void BM_JPGLoader(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()) * kWidth * kHeight);
 }
 
-// Plain libjpeg into one buffer; `fresh` allocates it for every decode, as a
-// loader that hands out a new picture must (on this machine the first touch
-// of new pages costs more than the decoding itself).
-void decodeWithLibjpeg(benchmark::State& state, bool fresh) {
+enum class EBuffer { kReused, kFresh, kFreshPictureBuffer };
+
+struct SPictureBufferDeleter {
+    void operator()(uint8_t* buffer) const { peru::gui::freePictureBuffer(buffer); }
+};
+
+// Plain libjpeg into one buffer; a fresh one for every decode is what a
+// loader that hands out a new picture must use. On this machine the first
+// touch of new pages costs more than the decoding itself, unless the kernel
+// backs them with huge pages, as it may for picture buffers.
+void decodeWithLibjpeg(benchmark::State& state, EBuffer kind) {
     const std::vector<uint8_t>& jpeg = photo();
-    auto pixels = std::make_unique<uint8_t[]>(size_t(kWidth) * kHeight * 3);
+    const size_t bytes = size_t(kWidth) * kHeight * 3;
+    auto reused = std::make_unique<uint8_t[]>(bytes);
     for (auto _ : state) {
-        if (fresh)
-            pixels.reset(new uint8_t[size_t(kWidth) * kHeight * 3]);
+        std::unique_ptr<uint8_t[]> fresh;
+        std::unique_ptr<uint8_t, SPictureBufferDeleter> pictureBuffer;
+        uint8_t* pixels = reused.get();
+        if (kind == EBuffer::kFresh) {
+            fresh.reset(new uint8_t[bytes]);
+            pixels = fresh.get();
+        } else if (kind == EBuffer::kFreshPictureBuffer) {
+            pictureBuffer.reset(peru::gui::allocatePictureBuffer(bytes));
+            pixels = pictureBuffer.get();
+        }
         jpeg_decompress_struct info;
         jpeg_error_mgr errors;
         info.err = jpeg_std_error(&errors);
@@ -100,18 +118,23 @@ void decodeWithLibjpeg(benchmark::State& state, bool fresh) {
         jpeg_read_header(&info, TRUE);
         jpeg_start_decompress(&info);
         while (info.output_scanline < info.output_height) {
-            JSAMPROW row = pixels.get() + size_t(info.output_scanline) * kWidth * 3;
+            JSAMPROW row = pixels + size_t(info.output_scanline) * kWidth * 3;
             jpeg_read_scanlines(&info, &row, 1);
         }
         jpeg_finish_decompress(&info);
         jpeg_destroy_decompress(&info);
-        benchmark::DoNotOptimize(pixels.get());
+        benchmark::DoNotOptimize(pixels);
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * kWidth * kHeight);
 }
 
-void BM_LibjpegReusedBuffer(benchmark::State& state) { decodeWithLibjpeg(state, false); }
-void BM_LibjpegFreshBuffer(benchmark::State& state) { decodeWithLibjpeg(state, true); }
+void BM_LibjpegReusedBuffer(benchmark::State& state) {
+    decodeWithLibjpeg(state, EBuffer::kReused);
+}
+void BM_LibjpegFreshBuffer(benchmark::State& state) { decodeWithLibjpeg(state, EBuffer::kFresh); }
+void BM_LibjpegFreshPictureBuffer(benchmark::State& state) {
+    decodeWithLibjpeg(state, EBuffer::kFreshPictureBuffer);
+}
 
 void BM_DjpegProgram(benchmark::State& state) {
     const std::vector<uint8_t>& jpeg = photo();
@@ -136,6 +159,7 @@ void BM_DjpegProgram(benchmark::State& state) {
 BENCHMARK(BM_JPGLoader)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibjpegReusedBuffer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibjpegFreshBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibjpegFreshPictureBuffer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DjpegProgram)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "peru/bit_writer.h"
 #include "peru/data_in_stream.h"
 #include "peru/file_error.h"
+#include "peru/gui/format/picture_budget.h"
 #include "peru/gui/format/rgba_image.h"
 #include "peru/lzw_decoder.h"
 #include "peru/stream_error.h"
@@ -142,9 +143,8 @@ P<IImage> decode(IInStream* stream, const IURI* uri) {
     // and the clear and end codes.
     if (minimumCodeSize < 1 || minimumCodeSize > kMaxCodeWidth - 1)
         throw CFileCorruptedError(uri);
+    checkPictureSize(width, height, uri);
     int64_t pixelCount = int64_t(width) * height;
-    if (pixelCount > CGIFImageLoader::kMaxPixels)
-        throw CFileCorruptedError(uri);
 
     CLZWDecoder decoder(kMaxCodeWidth, (1 << minimumCodeSize) - 1, minimumCodeSize + 1,
                         colourBits);

@@ -12,13 +12,11 @@ namespace peru::gui {
 /// interlaced row order. Everything after the first image is ignored. Takes
 /// streams whose URI ends in ".gif" (any case); the URI form also takes any
 /// URI with the option "peru.gui.CGIFImageLoader.ignoreExtension". Sizes
-/// above `kMaxPixels` and LZW minimum code sizes outside 1 to 11 raise
+/// above the picture budget and LZW minimum code sizes outside 1 to 11 raise
 /// `CFileCorruptedError` before pixel memory is allocated. Stateless: any
 /// thread.
 class PERU_GUI_FORMAT_EXPORT CGIFImageLoader : public CObject, public virtual IImageLoader {
 public:
-    static constexpr int64_t kMaxPixels = int64_t(1) << 28;
-
     CGIFImageLoader();
     ~CGIFImageLoader() override;
 

@@ -1,6 +1,7 @@
 // peru/gui/format/rgba_image.cpp: pixel block set-up and the in-place pixel operations.
 #include "peru/gui/format/rgba_image.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -8,6 +9,7 @@
 
 #include "peru/allocation_tracker.h"
 #include "peru/gui/format/image_scan_converter_manager.h"
+#include "peru/gui/format/picture_budget.h"
 #include "peru/gui/format/rgba_image_scan.h"
 #include "peru/object_error.h"
 #include "peru/string.h"
@@ -76,9 +78,9 @@ void CRGBAImage::setUp(uint8_t* pixels, bool owns) {
         m_pixels = pixels;
         m_ownsPixels = owns;
     } else {
+        m_pixels = allocatePictureBuffer(size_t(m_pixelDataSize));
         m_allocationTracker = getAllocationTracker();
         m_allocationTracker->allocated(m_pixelDataSize);
-        m_pixels = new uint8_t[size_t(m_pixelDataSize)];
         m_ownsPixels = true;
         m_reportsPixels = true;
     }
@@ -88,8 +90,12 @@ void CRGBAImage::setUp(uint8_t* pixels, bool owns) {
 }
 
 CRGBAImage::~CRGBAImage() {
-    if (m_pixels && m_ownsPixels)
-        delete[] m_pixels;
+    if (m_pixels && m_ownsPixels) {
+        if (m_reportsPixels)
+            freePictureBuffer(m_pixels);
+        else
+            delete[] m_pixels;
+    }
     if (m_reportsPixels) {
         try {
             m_allocationTracker->freed(m_pixelDataSize);
@@ -127,11 +133,16 @@ void CRGBAImage::fill(uint32_t colour, double alpha) {
     uint8_t bytes[4];
     for (int i = 0; i < 4; ++i)
         bytes[i] = uint8_t(value >> (8 * i));
-    uint8_t* row = m_firstRow;
-    for (int32_t y = 0; y < m_height; ++y, row += m_stride) {
-        uint8_t* p = row;
-        for (int32_t x = 0; x < m_width; ++x, p += m_bytesPerPixel)
-            std::memcpy(p, bytes, size_t(m_bytesPerPixel));
+    // The first row by doubling copies, then the others from it: a large
+    // canvas is filled at memory speed, not pixel by pixel.
+    const size_t rowBytes = size_t(m_width) * size_t(m_bytesPerPixel);
+    if (m_height > 0 && rowBytes > 0) {
+        std::memcpy(m_firstRow, bytes, size_t(m_bytesPerPixel));
+        for (size_t done = size_t(m_bytesPerPixel); done < rowBytes; done *= 2)
+            std::memcpy(m_firstRow + done, m_firstRow, std::min(done, rowBytes - done));
+        uint8_t* row = m_firstRow + m_stride;
+        for (int32_t y = 1; y < m_height; ++y, row += m_stride)
+            std::memcpy(row, m_firstRow, rowBytes);
     }
     m_opaque = alpha == 1.0;
 }

@@ -1,11 +1,15 @@
 // peru/gui/format/tga_image_loader.cpp: Targa header checks and pixel decoding.
 #include "peru/gui/format/tga_image_loader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "peru/data_in_stream.h"
 #include "peru/file_error.h"
+#include "peru/gui/format/picture_budget.h"
 #include "peru/gui/format/rgba_image.h"
+#include "peru/memory_block.h"
+#include "peru/memory_io_stream.h"
 #include "peru/stream_manager.h"
 #include "peru/string.h"
 
@@ -42,6 +46,26 @@ void readRunLength(CDataInStream& in, uint8_t* pixels, int64_t pixelCount, int32
     }
 }
 
+/// The rest of a stream of unknown length, at most `limit` bytes, read in
+/// steps: the memory grows with the bytes that arrive, not with what the
+/// header claims.
+P<IInStream> readRest(IInStream& stream, int64_t limit, P<IURI> uri) {
+    constexpr int32_t kStep = 1 << 20;
+    P<CMemoryBlock> block = makeMemoryBlock(0);
+    int64_t filled = 0;
+    // Reads may deliver less than asked, as a pipe does, until the end.
+    while (filled < limit && !stream.isAtEnd()) {
+        const int32_t wanted = int32_t(std::min<int64_t>(kStep, limit - filled));
+        if (block->getCapacity() < filled + wanted)
+            block->reserve(int32_t(std::min<int64_t>(limit, 2 * (filled + wanted))));
+        block->setSize(int32_t(filled + wanted));
+        const int32_t got = stream.read(block->getData() + filled, wanted);
+        filled += got > 0 ? got : 0;
+    }
+    block->setSize(int32_t(filled));
+    return newObject<CMemoryIOStream>(block.get(), uri.get());
+}
+
 }  // namespace
 
 CTGAImageLoader::CTGAImageLoader() = default;
@@ -71,17 +95,19 @@ P<IImage> CTGAImageLoader::decode(IInStream* stream) {
     int32_t bytes = depth / 8;
     int64_t pixelCount = int64_t(width) * height;
     P<IURI> uri = stream->getURI();
-    if (pixelCount > kMaxPixels)
-        throw CFileCorruptedError(uri.get());
-    // A stream of known length must hold the least data the header implies:
-    // every pixel for type 2, one packet per 128 pixels for type 10.
-    int64_t length = stream->getLength();
-    if (length >= 0) {
-        int64_t least =
-            imageType == 2 ? pixelCount * bytes : (pixelCount + 127) / 128 * (1 + bytes);
-        if (least > length - stream->getPosition())
-            throw CFileCorruptedError(uri.get());
+    checkPictureSize(width, height, uri.get());
+    // The stream must hold the least data the header implies (every pixel
+    // for type 2, one packet per 128 pixels for type 10) before the picture
+    // is allocated; a stream of unknown length is read first, up to the most
+    // data the picture can take (a packet header for every pixel).
+    P<IInStream> source(stream);
+    if (stream->getLength() < 0) {
+        source = readRest(*stream, pixelCount * (imageType == 2 ? bytes : 1 + bytes), uri);
+        in = newObject<CDataInStream>(source.get());
     }
+    int64_t least = imageType == 2 ? pixelCount * bytes : (pixelCount + 127) / 128 * (1 + bytes);
+    if (least > source->getLength() - source->getPosition())
+        throw CFileCorruptedError(uri.get());
 
     CRGBAPixelFormat format(depth, 8, 16, 8, 8, 8, 0, depth - 24, 24);
     auto image = newObject<CRGBAImage>(SImageSize{width, height}, format);

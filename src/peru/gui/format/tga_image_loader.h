@@ -10,14 +10,12 @@ namespace peru::gui {
 /// (run-length) into RGBA images (bytes B, G, R[, A]). Takes a stream or URI
 /// whose path ends in ".tga" (any case), or any with the option
 /// "peru.gui.CTGAImageLoader.ignoreExtension". Other types and depths are
-/// declined (null). Sizes above `kMaxPixels`, or pixel data the stream
+/// declined (null). Sizes above the picture budget, or pixel data the stream
 /// cannot hold, raise `CFileCorruptedError` before any pixel memory is
 /// allocated; a file that ends early raises `CEndOfStreamError`. Stateless:
 /// any thread.
 class PERU_GUI_FORMAT_EXPORT CTGAImageLoader : public CObject, public virtual IImageLoader {
 public:
-    static constexpr int64_t kMaxPixels = int64_t(1) << 28;
-
     CTGAImageLoader();
     ~CTGAImageLoader() override;
 

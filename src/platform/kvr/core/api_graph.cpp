@@ -96,19 +96,32 @@ kvr_id kvr_graphAddNewStaticCommandNode(kvr_graph graph, const char *action, kvr
 
 kvr_id kvr_graphFindNode(kvr_graph graph, const char *name) {
     return guardedValue<kvr_id>(graph, 0, [&]() -> kvr_id {
-        Node *n = graphOf(graph)->findNode(text(name, "node name"));
-        return n ? n->id : 0;
+        Graph *g = graphOf(graph);
+        std::string wanted = text(name, "node name");
+        Node *n = g->findNode(wanted);
+        if (!n) {
+            g->refuse(KVR_E_UNKNOWN_PORT, "no node named " + wanted);
+            return 0;
+        }
+        return n->id;
     });
 }
 
 kvr_id kvr_graphFindNodePort(kvr_graph graph, kvr_id node, const char *port) {
     return guardedValue<kvr_id>(graph, 0, [&]() -> kvr_id {
         Graph *g = graphOf(graph);
+        std::string wanted = text(port, "port name");
         Node *n = g->node(node);
-        if (!n)
+        if (!n) {
+            g->refuse(KVR_E_UNKNOWN_PORT, "no node with id " + std::to_string(node) + " (port " + wanted + ")");
             return 0;
-        Port *p = n->findPort(text(port, "port name"));
-        return p ? p->id : 0;
+        }
+        Port *p = n->findPort(wanted);
+        if (!p) {
+            g->refuse(KVR_E_UNKNOWN_PORT, "node " + n->name + " has no port " + wanted);
+            return 0;
+        }
+        return p->id;
     });
 }
 

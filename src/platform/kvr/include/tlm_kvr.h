@@ -110,6 +110,8 @@ KVR_EXPORT kvr_node kvr_graphAddNewNode(kvr_graph graph, const char *name);
  * copy of "table" plus "action" to every connection, when it is made. */
 KVR_EXPORT kvr_id kvr_graphAddNewStaticCommandNode(kvr_graph graph, const char *action, kvr_table table,
                                                    const char *name, kvr_node *outNode);
+/** Ids by name; 0, with KVR_E_UNKNOWN_PORT as the last error and a log line,
+ * when there is no such node or port. */
 KVR_EXPORT kvr_id kvr_graphFindNode(kvr_graph graph, const char *name);
 KVR_EXPORT kvr_id kvr_graphFindNodePort(kvr_graph graph, kvr_id node, const char *port);
 KVR_EXPORT kvr_node kvr_graphGetNode(kvr_graph graph, kvr_id node);

@@ -6,6 +6,7 @@
 #include <string>
 
 extern "C" {
+#include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/pixdesc.h>
 }
@@ -19,6 +20,15 @@ namespace {
 
 const char *const kPlaneOffset[4] = {"firstlineoffset", "plane1.offset", "plane2.offset", "plane3.offset"};
 const char *const kPlaneDelta[4] = {"linedelta", "plane1.linedelta", "plane2.linedelta", "plane3.linedelta"};
+
+/// The encoder's coded-picture-buffer properties (its maximum rate and buffer size), or null.
+const AVCPBProperties *bufferInfoOf(const AVCodecContext &c) {
+    for (int i = 0; i < c.nb_coded_side_data; ++i)
+        if (c.coded_side_data[i].type == AV_PKT_DATA_CPB_PROPERTIES &&
+            c.coded_side_data[i].size >= static_cast<int>(sizeof(AVCPBProperties)))
+            return reinterpret_cast<const AVCPBProperties *>(c.coded_side_data[i].data);
+    return nullptr;
+}
 
 }  // namespace
 
@@ -204,6 +214,12 @@ void addStreamInfo(kvr_table p, const AVCodecContext &c) {
         kvr_tableSetFract(p, "codec.framerate", 0, c.framerate.num, c.framerate.den > 0 ? c.framerate.den : 1);
         if (c.sample_aspect_ratio.num > 0 && c.sample_aspect_ratio.den > 0)
             kvr_tableSetFract(p, "codec.pixelaspect", 0, c.sample_aspect_ratio.num, c.sample_aspect_ratio.den);
+        if (const AVCPBProperties *cpb = bufferInfoOf(c)) {
+            kvr_tableSetInt(p, "codec.cpb.maxrate", cpb->max_bitrate);
+            kvr_tableSetInt(p, "codec.cpb.minrate", cpb->min_bitrate);
+            kvr_tableSetInt(p, "codec.cpb.avgrate", cpb->avg_bitrate);
+            kvr_tableSetInt(p, "codec.cpb.buffersize", cpb->buffer_size);
+        }
     } else {
         kvr_tableSetInt(p, "codec.samplerate", c.sample_rate);
         kvr_tableSetInt(p, "codec.channels", c.ch_layout.nb_channels);
@@ -250,6 +266,24 @@ bool readStreamInfo(kvr_table p, AVCodecParameters &par, AVRational &timeBase) {
         par.bits_per_coded_sample = static_cast<int>(kvr_tableGetInt(p, "codec.bitspercodedsample", 0));
     }
     return true;
+}
+
+void attachBufferInfo(kvr_table p, AVStream &stream) {
+    if (!kvr_tableHas(p, "codec.cpb.maxrate"))
+        return;
+    size_t size = 0;
+    AVCPBProperties *cpb = av_cpb_properties_alloc(&size);
+    if (!cpb)
+        throw NodeError("out of memory");
+    cpb->max_bitrate = kvr_tableGetInt(p, "codec.cpb.maxrate", 0);
+    cpb->min_bitrate = kvr_tableGetInt(p, "codec.cpb.minrate", 0);
+    cpb->avg_bitrate = kvr_tableGetInt(p, "codec.cpb.avgrate", 0);
+    cpb->buffer_size = kvr_tableGetInt(p, "codec.cpb.buffersize", 0);
+    cpb->vbv_delay = UINT64_MAX;
+    if (av_stream_add_side_data(&stream, AV_PKT_DATA_CPB_PROPERTIES, reinterpret_cast<uint8_t *>(cpb), size) < 0) {
+        av_free(cpb);
+        throw NodeError("out of memory");
+    }
 }
 
 }  // namespace kvr::nodekit

@@ -7,7 +7,9 @@
 //     "pcm.signed" 1, "data", "presentationtime".
 //   packet: "data", "pts"/"dts" in "timebase" units, "presentationtime"/"decodetime"
 //     (seconds), "duration", "keyframe"; the first packet of a stream also carries the
-//     stream's codec entries ("codec.id", "extradata", ...).
+//     stream's codec entries ("codec.id", "extradata", ...) and, for a rate-controlled
+//     video encoder, its coded-picture-buffer entries ("codec.cpb.maxrate",
+//     "codec.cpb.minrate", "codec.cpb.avgrate", "codec.cpb.buffersize", in bits).
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,8 @@ extern "C" {
 }
 
 #include "platform/kvr/nodekit/handle.h"
+
+struct AVStream;
 
 namespace kvr::nodekit {
 
@@ -62,5 +66,8 @@ void readPacket(kvr_table table, AVPacket &packet, AVRational &timeBase);
 void addStreamInfo(kvr_table table, const AVCodecContext &codec);
 /// True when the table has codec entries; fills parameters and time base.
 bool readStreamInfo(kvr_table table, AVCodecParameters &parameters, AVRational &timeBase);
+/// Gives stream the coded-picture-buffer properties of a first packet table, where it
+/// has them: the program-stream muxers size their mux rate and buffers from them.
+void attachBufferInfo(kvr_table table, AVStream &stream);
 
 }  // namespace kvr::nodekit

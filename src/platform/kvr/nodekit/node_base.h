@@ -14,6 +14,11 @@
 
 namespace kvr::nodekit {
 
+/// Queue limit of the picture inputs of converters and encoders: one picture at a time,
+/// so that a graph step carries each picture on through every stage in turn and no stage
+/// keeps a stock of them. The nodes of a graph run in one thread: a deeper queue buys nothing.
+constexpr int kPictureQueueLimit = 1;
+
 /// A failure of a node, reported through kvr_nodeSetError.
 class NodeError : public std::runtime_error {
 public:

@@ -15,6 +15,7 @@
 #include "peru/uri.h"
 #include "peru/uri_to_path.h"
 #include "peru/value_list.h"
+#include "support/trickle_in_stream.h"
 
 namespace peru::gui {
 namespace {
@@ -49,6 +50,19 @@ TEST(CTGAImageLoaderTest, DecodesToThePixelsPillowReads) {
         auto* rgba = dynamic_cast<IRGBAImage*>(image.get());
         EXPECT_EQ(rgba->getRGBAPixelFormat()->getAlphaBits(), c.alphaBits) << name;
         EXPECT_EQ(image->isOpaque(), c.opaque) << name;
+    }
+}
+
+TEST(CTGAImageLoaderTest, ReadsAPipeThatDeliversAFewBytesAtATime) {
+    for (const char* name : {"rgba32", "rgba32_rle", "rle_overrun24"}) {
+        std::vector<uint8_t> bytes = lumi_test::readCodecFixture(std::string(name) + ".tga");
+        auto pipe =
+            newObject<lumi_test::CTrickleInStream>(std::string(bytes.begin(), bytes.end()), 7, 2);
+        P<IImage> image = CTGAImageLoader::decode(pipe.get());
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(lumi_test::rgbaBytesOf(image.get()),
+                  lumi_test::readCodecFixture(std::string(name) + ".rgba"))
+            << name;
     }
 }
 

@@ -1,6 +1,7 @@
 // Graphs, plug-ins, connections, scheduling, stall guard, status and XML through the C
 // interface, with the test source and sink nodes.
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -87,10 +88,23 @@ TEST_F(KvrGraphTest, UnknownNamesGiveZeroAndALogLine) {
     EXPECT_NE(std::string::npos, statusXml().find("unknown node type: no.such.node"));
     kvr_id node = 0;
     nodePort(m_graph, "testvideo", "testvideo.out", &node);
-    EXPECT_EQ(0u, kvr_graphFindNodePort(m_graph, node, "testvideo.nothing"));
-    EXPECT_EQ(0u, kvr_graphFindNodePort(m_graph, 424242, "testvideo.out"));
     EXPECT_EQ(node, kvr_graphFindNode(m_graph, "testvideo"));
-    EXPECT_EQ(0u, kvr_graphFindNode(m_graph, "nothing"));
+    struct Case {
+        std::function<kvr_id()> find;
+        const char *logPart;
+    } cases[] = {
+        {[&] { return kvr_graphFindNodePort(m_graph, node, "testvideo.nothing"); }, "testvideo has no port testvideo.nothing"},
+        {[&] { return kvr_graphFindNodePort(m_graph, 424242, "testvideo.out"); }, "no node with id 424242"},
+        {[&] { return kvr_graphFindNode(m_graph, "nothing"); }, "no node named nothing"},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        kvr_graphDirectCreateNode(m_graph, "no.such.node", nullptr);  // another error before
+        ASSERT_EQ(KVR_E_UNKNOWN_TYPE, kvr_getLastError(m_context));
+        EXPECT_EQ(0u, cases[i].find()) << i;
+        EXPECT_EQ(KVR_E_UNKNOWN_PORT, kvr_getLastError(m_context)) << i;
+        EXPECT_STREQ("unknown node or port", kvr_strerror(kvr_getLastError(m_context))) << i;
+        EXPECT_NE(std::string::npos, logText(m_context).find(cases[i].logPart)) << i << logText(m_context);
+    }
 }
 
 int idleWork(kvr_node) { return 1; }

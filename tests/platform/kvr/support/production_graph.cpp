@@ -55,7 +55,7 @@ kvr_table videoTable(kvr_context c, const ProductionSettings &s, const char *cod
         kvr_tableSetInt(t, "twopass.pass", s.pass);
     }
     kvr_tableSetInt(t, "vbr", s.pass ? 1 : 0);
-    kvr_tableSetInt(t, "vbvbuffersize", 1835008);
+    kvr_tableSetInt(t, "vbvbuffersize", s.vbvBufferSize);
     if (!s.metadataUri.empty())
         kvr_tableSetString(t, "muxer.metadatauri", s.metadataUri.c_str());
     if (isM2ts(s.format)) {

@@ -18,6 +18,7 @@ struct ProductionSettings {
     int fpsDen = 1;
     int bitrate = 1500000;
     int maxBitrate = 0;
+    int vbvBufferSize = 1835008;  // bits
     int bFrames = 0;
     int gopSize = 12;
     int audioBitrate = 192000;

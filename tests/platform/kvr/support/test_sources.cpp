@@ -1,6 +1,7 @@
 // Test nodes over the C interface: generated pictures and tone, a recording sink.
 #include "platform/kvr/support/test_sources.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,12 @@ void destroySource(kvr_node node) {
     delete s;
 }
 
+/// Frees a picture block of the source and counts it as gone.
+void releaseBlock(void *settings, void *data) {
+    --static_cast<SourceSettings *>(settings)->alive;
+    std::free(data);
+}
+
 kvr_table newFrame(kvr_context context, SourceState *s) {
     const SourceSettings &set = *s->settings;
     kvr_table t = kvr_newTable(context);
@@ -50,7 +57,10 @@ kvr_table newFrame(kvr_context context, SourceState *s) {
     if (set.yuv) {
         size_t ySize = size_t(set.width) * set.height;
         kvr_tableSetString(t, "format", "yuv420p");
-        kvr_tableAllocData(t, "data", ySize * 3 / 2, &data);
+        data = std::calloc(1, ySize * 3 / 2);
+        kvr_tableSetDataAdopt(t, "data", data, ySize * 3 / 2, &releaseBlock, s->settings);
+        s->settings->blocks.push_back(data);
+        s->settings->maxAlive = std::max(s->settings->maxAlive, ++s->settings->alive);
         auto *p = static_cast<uint8_t *>(data);
         for (int y = 0; y < set.height; ++y)
             for (int x = 0; x < set.width; ++x)
@@ -191,8 +201,10 @@ int sinkWork(kvr_node node) {
         r.formats.push_back(kvr_tableGetString(t, "format", ""));
         void *data;
         size_t size;
-        if (kvr_tableGetData(t, "data", &data, &size))
+        if (kvr_tableGetData(t, "data", &data, &size)) {
             r.bytes += int64_t(size);
+            r.blocks.push_back(data);
+        }
     }
     kvr_release(v);
     return 1;

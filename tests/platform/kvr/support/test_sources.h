@@ -20,6 +20,10 @@ struct SourceSettings {
     int channels = 2;
     /// Emit the frames as "yuv420p" instead of "rgb.interleaved".
     bool yuv = false;
+    /// Picture blocks made (in order), and how many were alive at once.
+    std::vector<const void *> blocks;
+    int alive = 0;
+    int maxAlive = 0;
 };
 
 /// Registers "testvideo" (port "testvideo.out") and "testaudio" (port
@@ -33,6 +37,7 @@ struct SinkRecord {
     std::vector<int64_t> heights;
     std::vector<std::string> formats;
     int64_t bytes = 0;
+    std::vector<const void *> blocks;
     bool endOfStream = false;
     int maxQueued = 0;
     /// When format is set, the sink's input port asks for it (and for the

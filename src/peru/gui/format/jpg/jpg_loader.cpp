@@ -1,13 +1,18 @@
 // peru/gui/format/jpg/jpg_loader.cpp: name test, decoding phases and the CMYK rule.
 #include "peru/gui/format/jpg/jpg_loader.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include <jpeglib.h>
+#include <jerror.h>
 
 #include "peru/exception.h"
 #include "peru/file_error.h"
 #include "peru/gui/format/jpg/jpeg_error_manager.h"
 #include "peru/gui/format/jpg/stream_source.h"
+#include "peru/gui/format/picture_budget.h"
 #include "peru/gui/format/rgba_image.h"
 #include "peru/mime_type.h"
 #include "peru/stream_manager.h"
@@ -19,11 +24,25 @@ namespace {
 
 constexpr int32_t kShareRead = 1;
 
+// A progressive file may split its data into any number of scans, each a
+// pass over the whole picture: more than libjpeg-turbo's own tools accept are
+// refused.
+constexpr int kMaxScans = 500;
+
 struct SDecoder {
     jpeg_decompress_struct info;
     SJumpErrorManager errors;
+    jpeg_progress_mgr progress;
     bool created;
 };
+
+void limitScans(j_common_ptr common) {
+    auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    if (info->input_scan_number > kMaxScans) {
+        common->err->msg_code = JERR_BAD_SCAN_SCRIPT;
+        common->err->error_exit(common);
+    }
+}
 
 // The two phases below run libjpeg under a jump target: they hold no C++
 // object with a destructor, and a fatal error makes them answer false.
@@ -34,6 +53,11 @@ bool readHeader(SDecoder* decoder, IInStream* stream) {
         return false;
     decoder->created = true;
     jpeg_create_decompress(&decoder->info);
+    // libjpeg's own buffers (a progressive file's coefficients) stay within
+    // the picture budget: beyond it libjpeg fails for want of a backing store.
+    decoder->info.mem->max_memory_to_use = long(kMaxPictureBytes);
+    decoder->progress.progress_monitor = limitScans;
+    decoder->info.progress = &decoder->progress;
     initStreamSource(&decoder->info, stream);
     jpeg_read_header(&decoder->info, TRUE);
     jpeg_calc_output_dimensions(&decoder->info);
@@ -100,9 +124,8 @@ P<IImage> decode(IInStream* stream, const IURI* uri) {
     bool cmyk = info.out_color_space == JCS_CMYK;
     if (components != 1 && components != 3 && !(components == 4 && cmyk))
         throw CFileFormatNotSupportedError(uri);
+    checkPictureSize(info.output_width, info.output_height, uri);
     int64_t pixelCount = int64_t(info.output_width) * info.output_height;
-    if (pixelCount > CJPGLoader::kMaxPixels)
-        throw CFileCorruptedError(uri);
 
     // A grey byte is red, green and blue at once.
     int32_t colourOffset = components == 1 ? 0 : 8;

@@ -18,11 +18,9 @@ PERU_GUI_FORMAT_EXPORT bool isJPEG(const IURI* uri);
 /// whose Adobe-style inverted ink values are multiplied out. Streams are
 /// taken by their URI's extension or MIME type. A truncated file still gives
 /// a picture of full size; an empty or corrupt one, or one above
-/// `kMaxPixels`, raises `CFileCorruptedError`. Stateless: any thread.
+/// the picture budget, raises `CFileCorruptedError`. Stateless: any thread.
 class PERU_GUI_FORMAT_EXPORT CJPGLoader : public CObject, public virtual IImageLoader {
 public:
-    static constexpr int64_t kMaxPixels = int64_t(1) << 28;
-
     CJPGLoader();
     ~CJPGLoader() override;
 

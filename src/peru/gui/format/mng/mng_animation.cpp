@@ -91,6 +91,8 @@ void CMNGAnimation::reset() {
 
 bool CMNGAnimation::load(IInStream* stream) {
     reset();
+    SMNGMemoryAccount probeMemory;
+    CMNGMemoryScope memory(probeMemory);
     CMNGHandle handle(mng_initialize(this, allocateZeroed, freeMemory, ignoreTrace));
     if (!handle.get())
         return false;

@@ -2,12 +2,15 @@
 // playback position, its clock and its canvas.
 #include "peru/gui/format/mng/mng_animation_context.h"
 
+#include <cstring>
 #include <new>
 
 #include "peru/file_error.h"
 #include "peru/gui/format/mng/mng_error.h"
 #include "peru/gui/format/mng/mng_library.h"
+#include "peru/gui/format/picture_budget.h"
 #include "peru/gui/format/rgba_image.h"
+#include "peru/out_of_memory_exception.h"
 
 namespace peru::gui::format::mng {
 
@@ -15,6 +18,16 @@ namespace {
 
 constexpr int32_t kMaxStartWaits = 50;
 constexpr int32_t kMaxAdvanceWaits = 10;
+// Canvas pixels libmng may visit (rows handed out times their width) in one
+// step (the start or one advance): 16 passes over the largest animation
+// canvas, under a second. Without it a small file of many frames without
+// delays, each restoring the whole background, keeps a step busy for minutes.
+constexpr int64_t kMaxCanvasWorkPerStep =
+    int64_t(16) * kMaxAnimationCanvasSide * kMaxAnimationCanvasSide;
+
+bool isMNGSignature(const IMemoryBlock* data) {
+    return data && data->getSize() >= 4 && std::memcmp(data->getData(), "\x8aMNG", 4) == 0;
+}
 
 }  // namespace
 
@@ -42,7 +55,9 @@ struct SContextCallbacks {
     static mng_bool MNG_DECL processHeader(mng_handle handle, mng_uint32 width, mng_uint32 height) {
         CMNGAnimationContext* context = self(handle);
         try {
-            if (int64_t(width) * height > CMNGAnimationContext::kMaxPixels)
+            checkPictureSize(width, height, nullptr);
+            if (context->m_animated &&
+                (width > kMaxAnimationCanvasSide || height > kMaxAnimationCanvasSide))
                 throw CFileCorruptedError();
             context->m_canvasWidth = width;
             context->m_canvasHeight = height;
@@ -64,11 +79,19 @@ struct SContextCallbacks {
         IRGBAImage* canvas = context->m_canvas.get();
         if (!canvas || line >= uint32_t(canvas->getSize().height))
             return nullptr;
+        context->m_canvasWork += canvas->getSize().width;
         return canvas->getFirstRow() + int64_t(line) * canvas->getStride();
     }
 
-    static mng_bool MNG_DECL refresh(mng_handle, mng_uint32, mng_uint32, mng_uint32, mng_uint32) {
-        return MNG_TRUE;
+    // Called as each frame or layer is complete: the place to stop a step
+    // that has done too much work.
+    static mng_bool MNG_DECL refresh(mng_handle handle, mng_uint32, mng_uint32, mng_uint32,
+                                     mng_uint32) {
+        CMNGAnimationContext* context = self(handle);
+        if (context->m_canvasWork <= kMaxCanvasWorkPerStep)
+            return MNG_TRUE;
+        context->m_pending = std::make_exception_ptr(CFileCorruptedError());
+        return MNG_FALSE;
     }
 
     static mng_uint32 MNG_DECL getTickCount(mng_handle handle) {
@@ -87,7 +110,8 @@ struct SContextCallbacks {
     }
 };
 
-CMNGAnimationContext::CMNGAnimationContext(IMemoryBlock* data) : m_data(data) {
+CMNGAnimationContext::CMNGAnimationContext(IMemoryBlock* data)
+    : m_animated(isMNGSignature(data)), m_data(data) {
     try {
         start();
     } catch (...) {
@@ -99,6 +123,8 @@ CMNGAnimationContext::CMNGAnimationContext(IMemoryBlock* data) : m_data(data) {
 CMNGAnimationContext::~CMNGAnimationContext() { endDecoding(); }
 
 void CMNGAnimationContext::start() {
+    CMNGMemoryScope memory(m_libraryMemory);
+    m_canvasWork = 0;
     mng_handle handle = mng_initialize(this, allocateZeroed, freeMemory, ignoreTrace);
     if (!handle)
         throw std::bad_alloc();
@@ -115,6 +141,10 @@ void CMNGAnimationContext::start() {
     mng_setcb_closestream(handle, acceptStream);
     mng_setcb_readdata(handle, C::readNothing);
     mng_set_canvasstyle(handle, MNG_CANVAS_RGBA8);
+    // libmng's own limit (10000 by default) would refuse stills the budget
+    // allows; the header callback applies ours.
+    const uint32_t side = m_animated ? kMaxAnimationCanvasSide : uint32_t(kMaxPicturePixels);
+    mng_set_maxcanvassize(handle, side, side);
 
     int32_t size = m_data ? m_data->getSize() : 0;
     if (size > 0) {
@@ -139,6 +169,10 @@ void CMNGAnimationContext::check(int32_t result, int32_t allowed) {
         m_pending = nullptr;
         std::rethrow_exception(pending);
     }
+    if (result == MNG_IMAGETOOLARGE || (result == MNG_OUTOFMEMORY && m_libraryMemory.overBudget))
+        throw CFileCorruptedError();
+    if (result == MNG_OUTOFMEMORY)
+        throw COutOfmemoryException(m_errorText);
     if (result != 0 && result != allowed)
         throw CMNGError(result, m_errorText);
 }
@@ -146,6 +180,8 @@ void CMNGAnimationContext::check(int32_t result, int32_t allowed) {
 bool CMNGAnimationContext::advance() {
     if (m_finished || !m_handle)
         return false;
+    CMNGMemoryScope memory(m_libraryMemory);
+    m_canvasWork = 0;
     for (int32_t wait = 0; wait < kMaxAdvanceWaits; ++wait) {
         m_tick = m_deadline;
         mng_retcode result = mng_display_resume(static_cast<mng_handle>(m_handle));
@@ -175,6 +211,7 @@ P<IRGBAImage> CMNGAnimationContext::takeImage() {
 void CMNGAnimationContext::endDecoding() {
     if (!m_handle)
         return;
+    CMNGMemoryScope memory(m_libraryMemory);
     auto handle = static_cast<mng_handle>(m_handle);
     mng_display_freeze(handle);
     mng_cleanup(&handle);

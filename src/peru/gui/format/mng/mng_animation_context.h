@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "peru/gui/format/i_rgba_image.h"
+#include "peru/gui/format/mng/mng_memory_account.h"
 #include "peru/i_memory_block.h"
 #include "peru/object.h"
 #include "peru/string.h"
@@ -20,12 +21,13 @@ struct SContextCallbacks;
 /// for and their delays are reported, not waited for. Made with `newObject`
 /// over the file's bytes, which it keeps alive; confined to one thread.
 /// Construction and `advance` raise `CMNGError` for files libmng refuses,
-/// `CFileCorruptedError` for canvases above `kMaxPixels`, and
-/// `std::bad_alloc` when libmng cannot start.
+/// `CFileCorruptedError` for pictures above the picture budget, MNG canvases
+/// above the animation canvas limit, files whose pictures need more memory
+/// than the budget and steps that would visit the canvas more than 16 times,
+/// `COutOfmemoryException` when libmng's memory runs out within the budget,
+/// and `std::bad_alloc` when libmng cannot start.
 class PERU_GUI_FORMAT_EXPORT CMNGAnimationContext : public CObject {
 public:
-    static constexpr int64_t kMaxPixels = int64_t(1) << 28;
-
     /// Decodes up to the first frame.
     explicit CMNGAnimationContext(IMemoryBlock* data);
     ~CMNGAnimationContext() override;
@@ -56,6 +58,12 @@ private:
     int32_t m_tick = 1000;
     int32_t m_deadline = 1000;
     bool m_finished = false;
+    // An MNG file: its canvas is held to the animation limit.
+    bool m_animated = false;
+    // libmng's memory for this handle, and the canvas pixels visited in the
+    // current step.
+    SMNGMemoryAccount m_libraryMemory;
+    int64_t m_canvasWork = 0;
     uint32_t m_canvasWidth = 0;
     uint32_t m_canvasHeight = 0;
     P<IRGBAImage> m_canvas;

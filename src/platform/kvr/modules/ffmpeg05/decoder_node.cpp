@@ -53,6 +53,7 @@ private:
         AVCodecContext *codec = nullptr;
         std::deque<TableHandle> pending;
         bool ended = false;
+        double nextTime = 0;  // the time after the last frame handed out: for frames without one
     };
 
     void openTrack(Track &track, AVMediaType type) {
@@ -104,6 +105,7 @@ private:
                 avcodec_flush_buffers(t->codec);
             t->pending.clear();
             t->ended = false;
+            t->nextTime = time;
         }
         m_endOfFile = false;
         setFinished(false);
@@ -111,6 +113,15 @@ private:
 
     double seconds(const Track &t, int64_t ts) const {
         return ts == AV_NOPTS_VALUE ? 0.0 : double(ts) * av_q2d(m_input->streams[t.index]->time_base);
+    }
+
+    /// The frame's time: its best-effort time stamp or, where the container gives none (the
+    /// last pictures a decoder hands out when flushed), the end of the frame before it.
+    double frameTime(Track &t, double duration) {
+        int64_t ts = m_frame->best_effort_timestamp;
+        double time = ts == AV_NOPTS_VALUE ? t.nextTime : seconds(t, ts);
+        t.nextTime = time + duration;
+        return time;
     }
 
     TableHandle pictureTable() {
@@ -123,10 +134,10 @@ private:
         kvr_tableSetString(p, "portclass", "data");
         kvr_tableSetString(p, "mediatype", "video");
         AVStream *st = m_input->streams[m_video.index];
-        kvr_tableSetDouble(p, "presentationtime", seconds(m_video, m_frame->best_effort_timestamp));
         AVRational rate = av_guess_frame_rate(m_input, st, m_frame);
         double duration = m_frame->pkt_duration > 0 ? seconds(m_video, m_frame->pkt_duration)
                                                 : (rate.num > 0 ? av_q2d(av_inv_q(rate)) : 0.04);
+        kvr_tableSetDouble(p, "presentationtime", frameTime(m_video, duration));
         kvr_tableSetDouble(p, "duration", duration);
         AVRational sar = m_frame->sample_aspect_ratio;
         if (sar.num > 0 && sar.den > 0)
@@ -148,8 +159,9 @@ private:
             checkAv(swr_init(m_swr), "sample converter");
         }
         int16_t *samples = nullptr;
-        TableHandle t = newAudioTable(context(), m_frame->sample_rate, channels, m_frame->nb_samples,
-                                      seconds(m_audio, m_frame->best_effort_timestamp), &samples);
+        double duration = m_frame->sample_rate > 0 ? double(m_frame->nb_samples) / m_frame->sample_rate : 0.0;
+        double time = frameTime(m_audio, duration);
+        TableHandle t = newAudioTable(context(), m_frame->sample_rate, channels, m_frame->nb_samples, time, &samples);
         uint8_t *dst[1] = {reinterpret_cast<uint8_t *>(samples)};
         checkAv(swr_convert(m_swr, dst, m_frame->nb_samples, const_cast<const uint8_t **>(m_frame->extended_data),
                             m_frame->nb_samples),

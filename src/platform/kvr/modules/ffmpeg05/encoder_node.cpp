@@ -18,7 +18,7 @@ using namespace nodekit;
 class EncoderNode : public NodeBase {
 public:
     EncoderNode(kvr_node node, const std::string &type) : NodeBase(node) {
-        m_in = addPort(KVR_PORT_IN, type + ".in", 2);
+        m_in = addPort(KVR_PORT_IN, type + ".in", kPictureQueueLimit);
         m_out = addPort(KVR_PORT_OUT, type + ".out");
         m_packet = av_packet_alloc();
         if (!m_packet)

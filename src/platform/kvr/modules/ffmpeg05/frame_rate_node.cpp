@@ -15,7 +15,7 @@ using namespace nodekit;
 class FrameRateNode : public NodeBase {
 public:
     FrameRateNode(kvr_node node, const std::string &type) : NodeBase(node) {
-        m_in = addPort(KVR_PORT_IN, type + ".in", 2);
+        m_in = addPort(KVR_PORT_IN, type + ".in", kPictureQueueLimit);
         m_out = addPort(KVR_PORT_OUT, type + ".out");
     }
 
@@ -30,6 +30,8 @@ private:
     }
 
     double pts(kvr_table t) const { return kvr_tableGetDouble(t, "presentationtime", 0.0); }
+    double gridTime() const { return m_start + double(m_index) / m_rate; }
+    static constexpr double kTolerance = 1e-6;  // seconds: times this close count as equal
 
     void emit(double time) {
         TableHandle copy(kvr_asTable(kvr_valueClone(kvr_asValue(m_current.get()))));
@@ -41,17 +43,21 @@ private:
     }
 
     void work() override {
-        while (canPush(m_out)) {
-            if (m_current && m_haveLimit) {
-                double t = m_start + double(m_index) / m_rate;
-                if (t < m_limit - 1e-6) {
-                    emit(t);
-                    ++m_index;
-                    continue;
-                }
+        for (;;) {
+            // Let go of a picture as soon as its last time is out, not a step later.
+            if (m_current && m_haveLimit && gridTime() >= m_limit - kTolerance) {
                 m_current = m_next;
                 m_next = {};
                 m_haveLimit = false;
+            }
+            if (!canPush(m_out))
+                return;
+            // Times before the next picture show the current one; a time that falls on the
+            // current picture's own time shows it whatever comes next, so it goes out at once
+            // (a picture already on the grid passes without waiting for the next).
+            if (m_current && (m_haveLimit || gridTime() <= pts(m_current.get()) + kTolerance)) {
+                emit(gridTime());
+                ++m_index;
                 continue;
             }
             if (m_endOfStream && !m_current) {

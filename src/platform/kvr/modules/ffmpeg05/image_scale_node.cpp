@@ -42,7 +42,7 @@ void fillBlack(VideoPlanes &p) {
 class ImageScaleNode : public NodeBase {
 public:
     ImageScaleNode(kvr_node node, const std::string &portBase, bool resize) : NodeBase(node), m_resize(resize) {
-        m_in = addPort(KVR_PORT_IN, portBase + ".in", 2);
+        m_in = addPort(KVR_PORT_IN, portBase + ".in", kPictureQueueLimit);
         m_out = addPort(KVR_PORT_OUT, portBase + ".out");
     }
     ~ImageScaleNode() override { sws_freeContext(m_sws); }

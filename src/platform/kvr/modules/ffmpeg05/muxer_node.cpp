@@ -121,6 +121,7 @@ private:
             if (!s->stream || !readStreamInfo(first, *s->stream->codecpar, s->timeBase))
                 throw NodeError("first packet of a stream without codec entries");
             s->stream->time_base = s->timeBase;
+            attachBufferInfo(first, *s->stream);
             if (const char *lang = kvr_tableGetString(kvr_asTable(kvr_portGetDescription(portHandle(s->dataPort))),
                                                       "languageiso639", nullptr))
                 av_dict_set(&s->stream->metadata, "language", lang, 0);

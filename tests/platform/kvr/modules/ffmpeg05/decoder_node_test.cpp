@@ -117,7 +117,32 @@ TEST_F(DecoderNodeTest, YieldsPicturesAndSoundWithTheirTimesAndSeeks) {
     ASSERT_TRUE(kvrtest::runGraph(m_graph)) << logText(m_context);
     ASSERT_EQ(30u, m_video.times.size());
     EXPECT_NEAR(0.8, m_video.times.front(), 1e-6) << "key frames every 0.4 s";
-    EXPECT_NEAR(1.96, m_video.times.back(), 1e-6);
+    EXPECT_NEAR(0.04, m_video.times[49] - m_video.times[48], 1e-6) << "one picture after the one before";
+}
+
+TEST_F(DecoderNodeTest, PicturesOfABFrameClipKeepRisingTimesToTheLast) {
+    // AVI stores no presentation times: the pictures the decoder hands out when flushed have none.
+    std::string clip = s_folder + "/bframes.avi";
+    ASSERT_EQ(0, kvrtest::run("ffmpeg -nostdin -v error -f lavfi -i testsrc=size=160x120:rate=25 -t 2 -g 12 "
+                              "-bf 2 -c:v mpeg4 '" + clip + "'"));
+    m_graph = kvr_newGraph(m_context, 1);
+    kvr_table params = kvr_newTable(m_context);
+    kvr_tableSetString(params, "uri", clip.c_str());
+    kvr_tableSetDouble(params, "wantaudio", 0.0);
+    kvr_id command = kvr_graphAddNewStaticCommandNode(m_graph, "read", params, "command:read", nullptr);
+    kvr_release(params);
+    m_decoder = kvr_graphDirectCreateNode(m_graph, "ffmpeg05.decoder", nullptr);
+    m_video.format.clear();
+    kvr_id dump = kvr_graphDirectCreateNode(m_graph, "dump", nullptr);
+    ASSERT_EQ(1, kvr_graphCreateConnection(m_graph, kvr_graphFindNodePort(m_graph, command, "command:read"),
+                                           kvr_graphFindNodePort(m_graph, m_decoder, "ffmpeg05.decoder.commandin")));
+    ASSERT_EQ(1, kvr_graphCreateConnection(m_graph, kvr_graphFindNodePort(m_graph, m_decoder, "ffmpeg05.decoder.video.0"),
+                                           kvr_graphFindNodePort(m_graph, dump, "dump.in")));
+    ASSERT_TRUE(kvrtest::runGraph(m_graph)) << logText(m_context);
+    ASSERT_EQ(50u, m_video.times.size());
+    for (size_t i = 1; i < m_video.times.size(); ++i)
+        EXPECT_GT(m_video.times[i], m_video.times[i - 1]) << i;
+    EXPECT_NEAR(0.04, m_video.times[49] - m_video.times[48], 1e-6) << "one picture after the one before";
 }
 
 TEST_F(DecoderNodeTest, UnreadableClipsAreRefusedWithTheReason) {

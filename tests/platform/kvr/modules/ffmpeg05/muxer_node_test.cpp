@@ -7,6 +7,7 @@
 #include "tlm_kvr.h"
 
 #include "platform/kvr/support/production_graph.h"
+#include "platform/kvr/support/program_stream.h"
 #include "platform/kvr/support/test_sources.h"
 
 namespace {
@@ -80,6 +81,58 @@ TEST_F(FfmpegProductionTest, EachFormatGivesAPlayableFileWithTheExpectedStreams)
         double duration = std::atof(p["format.duration"].c_str());
         EXPECT_NEAR(1.0, duration, 0.15);
         EXPECT_EQ("", kvrtest::decodeErrors(s.output));
+    }
+}
+
+TEST_F(FfmpegProductionTest, ProgramStreamsDeliverEveryPictureBeforeItsDecodingTime) {
+    // A DVD-like stream and an MPEG-1 system stream with bit rates that vary up to a maximum.
+    struct Case {
+        const char *format;
+        int width, height, bitrate, maxBitrate, vbvBufferSize;
+    } cases[] = {
+        {"mux.mpeg2", 720, 576, 6000000, 9800000, 1835008},
+        {"mux.mpeg1", 352, 288, 1150000, 1800000, 327680},
+    };
+    m_source.frames = 50;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.format);
+        m_source.width = c.width;
+        m_source.height = c.height;
+        kvrtest::ProductionSettings s;
+        s.format = c.format;
+        s.output = m_folder + "/" + c.format + ".mpg";
+        s.width = c.width;
+        s.height = c.height;
+        s.bitrate = c.bitrate;
+        s.maxBitrate = c.maxBitrate;
+        s.vbvBufferSize = c.vbvBufferSize;
+        s.audioBitrate = 224000;
+        ::testing::internal::CaptureStderr();
+        bool produced = produce(s);
+        std::string muxerWarnings = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(produced);
+        EXPECT_EQ("", muxerWarnings);
+
+        kvrtest::ProgramStream ps = kvrtest::readProgramStream(s.output);
+        EXPECT_EQ("", ps.error);
+        EXPECT_EQ(std::string(c.format) == "mux.mpeg2", ps.mpeg2);
+        ASSERT_FALSE(ps.muxRates.empty());
+        // Pack and PES headers take about 2 % of each 2048-byte pack.
+        double needed = (c.maxBitrate + s.audioBitrate) * 1.02;
+        for (int64_t rate : ps.muxRates)
+            ASSERT_GE(double(rate), needed);
+        int videoPackets = 0;
+        for (const kvrtest::PesPacket &p : ps.packets) {
+            if ((p.streamId & 0xF0) != 0xE0 || p.dts < 0)
+                continue;
+            ++videoPackets;
+            EXPECT_LE(p.scr, p.dts) << "a video packet arrives after its decoding time";
+        }
+        EXPECT_GT(videoPackets, 20);
+
+        std::string out;
+        EXPECT_EQ(0, kvrtest::run("ffmpeg -nostdin -v warning -i '" + s.output + "' -f null - 2>&1", &out));
+        EXPECT_EQ("", out);
     }
 }
 

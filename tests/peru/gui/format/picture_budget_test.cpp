@@ -1,0 +1,159 @@
+// The picture budget: files claiming pictures far over it fail with the
+// corrupted-file error before anything large is allocated (the peak memory
+// of a child process that loads them tells), an MNG whose embedded picture
+// once made libmng allocate gigabytes fails the same way, and a TGA read
+// from a stream of unknown length allocates only for what arrives.
+#include "peru/gui/format/picture_budget.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "peru/file_error.h"
+#include "peru/gui/format/codec_fixtures.h"
+#include "peru/gui/format/gif_image_loader.h"
+#include "peru/gui/format/i_animation.h"
+#include "peru/gui/format/i_animation_state.h"
+#include "peru/gui/format/jpg/jpg_loader.h"
+#include "peru/gui/format/mng/mng_error.h"
+#include "peru/gui/format/mng/mng_loader.h"
+#include "peru/gui/format/tga_image_loader.h"
+#include "peru/stream_error.h"
+#include "support/trickle_in_stream.h"
+
+namespace peru::gui {
+namespace {
+
+using lumi_test::namedStream;
+using lumi_test::readCodecFixture;
+
+constexpr int kRefused = 0;
+constexpr int kLoaded = 3;
+constexpr long kMostKilobytes = 256 * 1024;
+
+/// Runs `load` in a child process; answers kRefused when it raised
+/// `CFileCorruptedError`, another code otherwise, and the child's peak
+/// resident memory in KiB.
+int inChild(const std::function<void()>& load, long& peakKilobytes) {
+    pid_t child = fork();
+    if (child == 0) {
+        int code = kLoaded;
+        try {
+            load();
+        } catch (const CFileCorruptedError&) {
+            code = kRefused;
+        } catch (...) {
+            code = 2;
+        }
+        _exit(code);
+    }
+    int status = 0;
+    rusage usage{};
+    EXPECT_EQ(child, wait4(child, &status, 0, &usage));
+    peakKilobytes = usage.ru_maxrss;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void loadPicture(IImageLoader& loader, const char* file, const char* uri) {
+    loader.tryLoadImage(namedStream(readCodecFixture(file), uri).get(), {});
+}
+
+void playAnimation(const char* file, const char* uri) {
+    auto loader = newObject<format::mng::CMNGLoader>();
+    P<IAnimation> animation =
+        loader->tryLoadAnimation(namedStream(readCodecFixture(file), uri).get(), {});
+    ASSERT_TRUE(animation);
+    P<IAnimationState> state = animation->createState();
+    while (state->advance()) {
+    }
+}
+
+TEST(PictureBudgetTest, PicturesOverTheBudgetFailBeforeAllocating) {
+    struct SCase {
+        const char* file;
+        std::function<void()> load;
+        int result = kRefused;
+    } cases[] = {
+        {"huge.tga",
+         [] { loadPicture(*newObject<CTGAImageLoader>(), "huge.tga", "file:///huge.tga"); }},
+        {"huge.gif",
+         [] { loadPicture(*newObject<CGIFImageLoader>(), "huge.gif", "file:///huge.gif"); }},
+        {"huge.jpg",
+         [] {
+             loadPicture(*newObject<format::jpg::CJPGLoader>(), "huge.jpg", "file:///huge.jpg");
+         }},
+        {"huge_canvas.mng", [] { playAnimation("huge_canvas.mng", "file:///huge_canvas.mng"); }},
+        // An embedded picture far larger than its canvas.
+        {"huge_embedded.mng",
+         [] { playAnimation("huge_embedded.mng", "file:///huge_embedded.mng"); }},
+        // Frames without delays over the largest animation canvas play through.
+        {"many_frames.mng", [] { playAnimation("many_frames.mng", "file:///many_frames.mng"); },
+         kLoaded},
+    };
+    for (const SCase& c : cases) {
+        long peak = 0;
+        EXPECT_EQ(c.result, inChild(c.load, peak)) << c.file;
+        EXPECT_LT(peak, kMostKilobytes) << c.file;
+    }
+}
+
+TEST(PictureBudgetTest, TheBudgetIsCheckedWithoutOverflow) {
+    struct SCase {
+        int64_t width, height;
+        bool refused;
+    } cases[] = {
+        {16384, 16384, false}, {16385, 16384, true}, {0, int64_t(1) << 40, false},
+        {int64_t(1) << 40, int64_t(1) << 40, true}, {-1, 1, true}, {65535, 65535, true},
+    };
+    for (const SCase& c : cases) {
+        bool refused = false;
+        try {
+            checkPictureSize(c.width, c.height, nullptr);
+        } catch (const CFileCorruptedError&) {
+            refused = true;
+        }
+        EXPECT_EQ(c.refused, refused) << c.width << " x " << c.height;
+    }
+}
+
+TEST(PictureBudgetTest, ATgaOfUnknownLengthAllocatesOnlyForWhatArrives) {
+    // 16384 x 16384 x 4 bytes (1 GiB) claimed, 16 bytes delivered.
+    std::vector<uint8_t> bytes = readCodecFixture("huge.tga");
+    bytes[12] = bytes[14] = 0x00;
+    bytes[13] = bytes[15] = 0x40;
+    long peak = 0;
+    int result = inChild(
+        [&] {
+            auto stream = newObject<lumi_test::CTrickleInStream>(
+                std::string(bytes.begin(), bytes.end()), 4096);
+            CTGAImageLoader::decode(stream.get());
+        },
+        peak);
+    EXPECT_EQ(kRefused, result);
+    EXPECT_LT(peak, kMostKilobytes);
+}
+
+TEST(PictureBudgetTest, AJngWhoseJpegDataFailsReadsToAnError) {
+    auto loader = newObject<format::mng::CMNGLoader>();
+    auto stream = namedStream(readCodecFixture("broken_jdat.jng"), "file:///broken_jdat.jng");
+    EXPECT_ANY_THROW(loader->tryLoadImage(stream.get(), {}));
+}
+
+TEST(PictureBudgetTest, PictureBuffersAreUsableAtEverySize) {
+    for (size_t bytes : {size_t(2), size_t(4096), size_t(2) << 20, (size_t(5) << 20) + 3}) {
+        uint8_t* buffer = allocatePictureBuffer(bytes);
+        buffer[0] = 1;
+        buffer[bytes - 1] = 2;
+        EXPECT_EQ(3, buffer[0] + buffer[bytes - 1]);
+        freePictureBuffer(buffer);
+    }
+}
+
+}  // namespace
+}  // namespace peru::gui
