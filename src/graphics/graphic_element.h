@@ -73,6 +73,8 @@ public:
     std::vector<wxString> getTags() const;
 
     void clearHitCache();
+    /// Raises `peru::CCastError` when a non-null object is no element.
+    static CGraphicElement* castFrom(peru::IBase* object);
 
 private:
     std::map<int32_t, bool> m_groups;

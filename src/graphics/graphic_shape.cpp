@@ -8,6 +8,7 @@
 #include <wx/xml/xml.h>
 
 #include "graphics/effect_dc.h"
+#include "graphics/element_casts.h"
 #include "graphics/effect_graphics_context.h"
 #include "graphics/paint_context.h"
 #include "graphics/xml_values.h"
@@ -79,10 +80,6 @@ CGraphicShape::CGraphicShape(const SRect& rect, const wxPen& pen, const wxBrush&
     setCenter(SPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
     m_pen = pen;
     m_brush = brush;
-}
-
-CGraphicShape* CGraphicShape::castFrom(peru::IBase* object) {
-    return peru::query<CGraphicShape>(object);
 }
 
 wxString CGraphicShape::getDisplayName() const {
@@ -197,7 +194,7 @@ peru::P<CGraphicElement> CGraphicShape::clone() {
 
 void CGraphicShape::copyFrom(peru::IBase* other) {
     CGraphicElement::copyFrom(other);
-    if (CGraphicShape* source = castFrom(other); source && source != this) {
+    if (CGraphicShape* source = toGraphicShape(other, true); source && source != this) {
         m_pen = source->m_pen;
         m_brush = source->m_brush;
         m_gradient = source->m_gradient;

@@ -55,6 +55,7 @@ public:
     std::vector<SPoint> getFreeFormPolygon() const;
     /// The rounded rectangle's radius in device pixels for a drawing box.
     double deviceCornerRadius(const SMatrix& matrix, double width, double height) const;
+    /// Raises `peru::CCastError` when a non-null object is no shape.
     static CGraphicShape* castFrom(peru::IBase* object);
 
 private:
