@@ -8,6 +8,7 @@
 #include "graphics/graphic_image.h"
 #include "graphics/graphic_mirror.h"
 #include "graphics/graphic_shape.h"
+#include "graphics/graphic_table.h"
 #include "graphics/graphic_text.h"
 #include "graphics/simple_figures.h"
 #include "graphics/small_elements.h"
@@ -72,6 +73,7 @@ std::array<TGraphicElementCreator, kGraphicTypeCount>& creators() {
         t[kTypeDimension] = makeDefault<CGraphicDimension>;
         t[kTypeMirror] = makeDefault<CGraphicMirror>;
         t[kTypeShape] = makeDefault<CGraphicShape>;
+        t[kTypeTable] = makeDefault<CGraphicTable>;
         return t;
     }();
     return table;
