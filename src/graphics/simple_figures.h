@@ -102,6 +102,7 @@ public:
 
 class GRAPHICS_EXPORT CGraphicArrow : public CGraphicTwoPointFigure {
 public:
+    static void create(peru::P<CGraphicArrow>& out) { out = peru::newObject<CGraphicArrow>(); }
     void paint(SPaintContext& context) override;
     peru::P<CGraphicElement> clone() override;
     int getType() const override { return kTypeArrow; }

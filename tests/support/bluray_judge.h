@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace lumi_test {
@@ -65,43 +66,25 @@ inline SBlurayTitle blurayTitleOf(const BLURAY_TITLE* title) {
     return result;
 }
 
-/// What `bd_open` and `bd_get_disc_info` make of the disc folder `root`.
-/// The disc information looks for a Java VM for BD-J titles and may load
-/// one, which must not happen inside a sanitized test, so libbluray runs in
-/// a child process that sends back a fixed record.
-inline SBlurayDiscInfo readBlurayDiscInfo(const std::string& root) {
-    struct SRecord {
-        SBlurayDiscSummary head;
-        uint32_t titleCount;
-        SBlurayTitle titles[64];
-    };
+/// Runs `probe` in a child process and answers the fixed-size record it
+/// made (a value-initialised one when the child fails). libbluray looks for
+/// a Java VM for BD-J titles and may load one, which must not happen inside
+/// a sanitized test.
+template <class TRecord, class TProbe>
+TRecord inBlurayChild(TProbe&& probe) {
+    static_assert(std::is_trivially_copyable_v<TRecord>, "the record crosses a pipe as bytes");
     int channel[2];
     if (pipe(channel) != 0)
         return {};
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        SRecord record{};
-        if (BLURAY* disc = bd_open(root.c_str(), nullptr)) {
-            record.head.opened = true;
-            if (const BLURAY_DISC_INFO* info = bd_get_disc_info(disc)) {
-                record.head.blurayDetected = info->bluray_detected;
-                record.head.firstPlaySupported = info->first_play_supported;
-                record.head.topMenuSupported = info->top_menu_supported;
-                record.head.firstPlay = blurayTitleOf(info->first_play);
-                record.head.topMenu = blurayTitleOf(info->top_menu);
-                for (uint32_t i = 1; i <= info->num_titles && record.titleCount < 64; ++i)
-                    record.titles[record.titleCount++] = blurayTitleOf(info->titles[i]);
-                record.head.hdmvTitles = info->num_hdmv_titles;
-                record.head.bdjTitles = info->num_bdj_titles;
-            }
-            bd_close(disc);
-        }
+        const TRecord record = probe();
         const bool sent = write(channel[1], &record, sizeof(record)) == ssize_t(sizeof(record));
         _exit(sent ? 0 : 1);  // no exit handlers: the child only reports
     }
     close(channel[1]);
-    SRecord record{};
+    TRecord record{};
     size_t received = 0;
     while (child > 0 && received < sizeof(record)) {
         const ssize_t n = read(channel[0], reinterpret_cast<char*>(&record) + received,
@@ -113,12 +96,86 @@ inline SBlurayDiscInfo readBlurayDiscInfo(const std::string& root) {
     close(channel[0]);
     if (child > 0)
         waitpid(child, nullptr, 0);
-    if (received < sizeof(record))
-        return {};
+    return received < sizeof(record) ? TRecord{} : record;
+}
+
+/// What `bd_open` and `bd_get_disc_info` make of the disc folder `root`.
+inline SBlurayDiscInfo readBlurayDiscInfo(const std::string& root) {
+    struct SRecord {
+        SBlurayDiscSummary head;
+        uint32_t titleCount;
+        SBlurayTitle titles[64];
+    };
+    const SRecord record = inBlurayChild<SRecord>([&] {
+        SRecord found{};
+        if (BLURAY* disc = bd_open(root.c_str(), nullptr)) {
+            found.head.opened = true;
+            if (const BLURAY_DISC_INFO* info = bd_get_disc_info(disc)) {
+                found.head.blurayDetected = info->bluray_detected;
+                found.head.firstPlaySupported = info->first_play_supported;
+                found.head.topMenuSupported = info->top_menu_supported;
+                found.head.firstPlay = blurayTitleOf(info->first_play);
+                found.head.topMenu = blurayTitleOf(info->top_menu);
+                for (uint32_t i = 1; i <= info->num_titles && found.titleCount < 64; ++i)
+                    found.titles[found.titleCount++] = blurayTitleOf(info->titles[i]);
+                found.head.hdmvTitles = info->num_hdmv_titles;
+                found.head.bdjTitles = info->num_bdj_titles;
+            }
+            bd_close(disc);
+        }
+        return found;
+    });
     SBlurayDiscInfo result;
     static_cast<SBlurayDiscSummary&>(result) = record.head;
     result.titles.assign(record.titles, record.titles + record.titleCount);
     return result;
+}
+
+/// Starts the disc from its first play (`bd_play`, the HDMV VM runs our
+/// movie objects) and answers the number of the first playlist it plays;
+/// -1 when none within `reads` reads.
+inline int firstPlayedPlaylist(const std::string& root, int reads = 200) {
+    struct SRecord {
+        int playlist;
+    };
+    return inBlurayChild<SRecord>([&] {
+               SRecord found{-1};
+               BLURAY* disc = bd_open(root.c_str(), nullptr);
+               if (!disc)
+                   return found;
+               if (bd_play(disc) > 0) {
+                   std::vector<unsigned char> buffer(6144 * 10);
+                   for (int i = 0; i < reads && found.playlist < 0; ++i) {
+                       BD_EVENT event{};
+                       if (bd_read_ext(disc, buffer.data(), int(buffer.size()), &event) < 0)
+                           break;
+                       if (event.event == BD_EVENT_PLAYLIST)
+                           found.playlist = int(event.param);
+                   }
+               }
+               bd_close(disc);
+               return found;
+           })
+        .playlist;
+}
+
+/// The angle count libbluray reports for a playlist; -1 when it cannot.
+inline int playlistAngleCount(const std::string& root, uint32_t playlist) {
+    struct SRecord {
+        int angles;
+    };
+    return inBlurayChild<SRecord>([&] {
+               SRecord found{-1};
+               if (BLURAY* disc = bd_open(root.c_str(), nullptr)) {
+                   if (BLURAY_TITLE_INFO* info = bd_get_playlist_info(disc, playlist, 0)) {
+                       found.angles = info->angle_count;
+                       bd_free_title_info(info);
+                   }
+                   bd_close(disc);
+               }
+               return found;
+           })
+        .angles;
 }
 
 }  // namespace lumi_test

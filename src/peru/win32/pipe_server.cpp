@@ -11,6 +11,7 @@
 #include "peru/stream_copy.h"
 #include "peru/thread_manager.h"
 #include "peru/win32/os/escaped_name.h"
+#include "peru/win32/os/spawn.h"
 #include "peru/win32/os/unix_socket.h"
 
 namespace peru::win32 {
@@ -82,7 +83,11 @@ P<IPipeClient> CPipeServer::acceptClient(IPipeCreatedListener* listener) {
         return nullptr;
     if (listener && !listener->onPipeCreated())
         return nullptr;
-    int fd = socket->accept(m_acceptLimit.load(), -1, m_peerUserId.load());
+    pid_t peer = m_peerProcessId.load();
+    int watch = peer > 0 ? os::openProcessWatch(peer) : -1;
+    int fd = socket->accept(m_acceptLimit.load(), watch, m_peerUserId.load(), peer);
+    if (watch >= 0)
+        os::closeDescriptor(watch);
     if (fd < 0)
         return nullptr;
     return addConnection(fd);
@@ -289,6 +294,8 @@ void CPipeServer::fireDataAvailable(IPipeServer* server, IPipeClient* client) {
 }
 
 void CPipeServer::setAcceptLimit(int64_t milliseconds) { m_acceptLimit = milliseconds; }
+
+void CPipeServer::setExpectedPeerProcess(pid_t pid) { m_peerProcessId = pid; }
 
 void CPipeServer::setPeerUserIdForTesting(uid_t uid) { m_peerUserId = uid; }
 

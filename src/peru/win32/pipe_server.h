@@ -97,6 +97,10 @@ public:
     /// How long `acceptClient` waits for its client (milliseconds; negative:
     /// no limit).
     void setAcceptLimit(int64_t milliseconds);
+    /// From now on `acceptClient` admits only process `pid` (0: any process
+    /// of the user) and ends its wait, answering null, when that process
+    /// ends. Called by a pipe-created listener that has just started it.
+    void setExpectedPeerProcess(pid_t pid);
     /// The user id whose processes are admitted (this process's by default).
     void setPeerUserIdForTesting(uid_t uid);
 
@@ -121,6 +125,7 @@ private:
     std::atomic<int32_t> m_waitInterval{1000};
     std::atomic<int64_t> m_acceptLimit{60000};
     std::atomic<uid_t> m_peerUserId;
+    std::atomic<pid_t> m_peerProcessId{0};
     P<COutStream> m_outStream;
     std::vector<P<CConnection>> m_connections;  // guarded by m_lock
     std::unique_ptr<os::CEventFd> m_stopEvent;

@@ -2,8 +2,8 @@
 """Reads index.bdmv, MovieObject.bdmv or a .bdjo file with Python's struct
 module, as a player lays them out, checks that every length field and start
 address matches where the next part really begins, and prints what it found
-as JSON. Exit status 1 with a message on stderr when the file does not hold
-together. Usage: bdmv_judge.py index|mobj|bdjo FILE"""
+as JSON (for playlists and clips a summary of what a player looks at). Exit status 1 with a message on stderr when the file does not hold
+together. Usage: bdmv_judge.py index|mobj|bdjo|mpls|clpi FILE"""
 import json
 import struct
 import sys
@@ -197,12 +197,169 @@ def bdjo(r):
     return result
 
 
+def header(r, indicator, count):
+    if r.text(4) != indicator or r.text(4) != "0200":
+        raise Bad("not an %s 0200 file" % indicator)
+    return [r.u32() for _ in range(count)]
+
+
+def stream_entry(r):
+    length = r.u8()
+    end = r.at + length
+    kind = r.u8()
+    if kind == 1:
+        pid = r.u16()
+    elif kind == 2:
+        r.u8(), r.u8()
+        pid = r.u16()
+    else:
+        r.u8()
+        pid = r.u16()
+    r.take(end - r.at)
+    attributes = r.u8()
+    coding = r.u8()
+    r.take(attributes - 1)
+    return [kind, pid, coding]
+
+
+def play_item(r):
+    end = r.u16() + r.at
+    clip, codec = r.text(5), r.text(4)
+    r.u8()
+    flags = r.u8()
+    r.u8()
+    in_time, out_time = r.u32(), r.u32()
+    r.take(8 + 4)
+    angles = 1
+    if flags & 0x10:
+        angles = r.u8()
+        r.u8()
+        r.take(10 * (angles - 1))
+    stn_end = r.u16() + r.at
+    r.u16()
+    counts = list(r.take(7))
+    r.take(5)
+    streams = []
+    while r.at < stn_end:
+        streams.append(stream_entry(r))
+    if r.at != stn_end:
+        raise Bad("the stream table ends at %d, its length says %d" % (r.at, stn_end))
+    r.take(end - r.at) if r.at < end else None
+    if r.at != end:
+        raise Bad("a play item ends at %d, its length says %d" % (r.at, end))
+    return {"clip": clip, "codec": codec, "condition": flags & 15, "in": in_time,
+            "out": out_time, "angles": angles, "counts": counts, "streams": streams}
+
+
+def playlist(r):
+    playlist_start, mark_start, extension_start = header(r, "MPLS", 3)
+    r.take(20)
+    end = r.block("AppInfoPlayList")
+    r.u8()
+    playback_type = r.u8()
+    r.take(end[0] - r.at)
+    r.expect_at(playlist_start, "PlayList")
+    end = r.block("PlayList")
+    r.u16()
+    item_count, sub_path_count = r.u16(), r.u16()
+    items = [play_item(r) for _ in range(item_count)]
+    r.take(end[0] - r.at)  # sub-paths are not looked at
+    r.end_block(end)
+    r.expect_at(mark_start, "PlayListMark")
+    end = r.block("PlayListMark")
+    marks = []
+    for _ in range(r.u16()):
+        r.u8()
+        marks.append([r.u8(), r.u16(), r.u32(), r.u16(), r.u32()])
+    r.end_block(end)
+    return {"playback_type": playback_type, "items": items, "sub_paths": sub_path_count,
+            "marks": marks, "extension": extension_start}
+
+
+def ep_map(r):
+    start = r.at
+    r.u8()
+    streams = []
+    for _ in range(r.u8()):
+        high, low, address = r.u32(), r.u32(), r.u32()
+        streams.append({"pid": high >> 16, "type": high >> 2 & 15,
+                        "coarse": (high & 3) << 14 | low >> 18, "fine": low & 0x3FFFF,
+                        "address": address})
+    for stream in streams:
+        if r.at - start != stream.pop("address"):
+            raise Bad("a stream's EP map is not where its start address says")
+        fine_start = r.at + r.u32()
+        stream["coarses"] = [[w >> 14, w & 0x3FFF, spn] for w, spn in
+                             (struct.unpack(">II", r.take(8)) for _ in range(stream["coarse"]))]
+        r.expect_at(fine_start, "the fine table")
+        stream["fines"] = [[w >> 28 & 7, w >> 17 & 0x7FF, w & 0x1FFFF] for (w,) in
+                           (struct.unpack(">I", r.take(4)) for _ in range(stream["fine"]))]
+    return streams
+
+
+def clip(r):
+    starts = header(r, "HDMV", 5)
+    r.take(12)
+    end = r.block("ClipInfo")
+    r.u16()
+    stream_type, application_type = r.u8(), r.u8()
+    r.take(4)
+    rate, packets = r.u32(), r.u32()
+    r.take(128)
+    if r.u16() != 30 or r.u8() != 0x80 or r.text(4) != "HDMV":
+        raise Bad("a bad TS type info block")
+    r.take(25)
+    r.take(end[0] - r.at)
+    r.end_block(end)
+    r.expect_at(starts[0], "SequenceInfo")
+    end = r.block("SequenceInfo")
+    r.u8()
+    sequences = []
+    for _ in range(r.u8()):
+        r.u32()
+        count = r.u8()
+        r.u8()
+        sequences.append([list(struct.unpack(">HIII", r.take(14))) for _ in range(count)])
+    r.end_block(end)
+    r.expect_at(starts[1], "ProgramInfo")
+    end = r.block("ProgramInfo")
+    r.u8()
+    programs = []
+    for _ in range(r.u8()):
+        r.u32()
+        pmt, count = r.u16(), r.u8()
+        r.u8()
+        streams = []
+        for _ in range(count):
+            pid, length = r.u16(), r.u8()
+            info = r.take(length)
+            streams.append([pid] + list(info[:3]) + [info[-16:-4].decode("latin-1")])
+        programs.append({"pmt": pmt, "streams": streams})
+    r.end_block(end)
+    r.expect_at(starts[2], "CPI")
+    end = r.block("CPI")
+    cpi_type = None
+    maps = []
+    if end[0] > r.at:
+        r.u8()
+        cpi_type = r.u8() & 15
+        maps = ep_map(r)
+    r.end_block(end)
+    r.expect_at(starts[3], "ClipMark")
+    if r.u32() != 0:
+        raise Bad("clip marks are not empty")
+    return {"stream_type": stream_type, "application_type": application_type,
+            "rate": rate, "packets": packets, "sequences": sequences, "programs": programs,
+            "cpi_type": cpi_type, "ep_maps": maps, "extension": starts[4]}
+
+
 def main():
     kind, path = sys.argv[1], sys.argv[2]
     with open(path, "rb") as file:
         r = Reader(file.read())
     try:
-        result = {"index": index, "mobj": movie_objects, "bdjo": bdjo}[kind](r)
+        result = {"index": index, "mobj": movie_objects, "bdjo": bdjo,
+                  "mpls": playlist, "clpi": clip}[kind](r)
         if r.at != len(r.data):
             raise Bad("%d bytes after the last part" % (len(r.data) - r.at))
     except Bad as fault:

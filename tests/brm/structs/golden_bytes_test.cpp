@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "brm/structs/sample_clips.h"
 #include "brm/structs/sample_discs.h"
 #include "brm/structs/struct_bytes.h"
 
@@ -32,6 +33,54 @@ peru::P<ApplicationDescriptor> descriptorWithClass() {
     descriptor->application_binding = ab_bound_to_title;
     descriptor->initial_class_name = "tolmerra.bdj.Master1";  // 20 characters
     return descriptor;
+}
+
+peru::P<PlayListBdmv> sequentialPlayList() {
+    peru::P<PlayListBdmv> playList = peru::newObject<PlayListBdmv>();
+    playList->AppInfoPlayList->PlayList_playback_type = ppt_sequential_playback;
+    return playList;
+}
+
+peru::P<STN_table> videoAndLpcmTable() {
+    peru::P<STN_table> table = peru::newObject<STN_table>();
+    table->primary_video_streams.push_back(mpeg2Stream(vf_1080i, fr_29_97));
+    table->primary_audio_streams.push_back(lpcmStream(apt_stereo));
+    return table;
+}
+
+peru::P<ClipClpi> mainMovieClip() {
+    peru::P<ClipClpi> clip = peru::newObject<ClipClpi>();
+    clip->ClipInfo->application_type = at_main_movie;
+    return clip;
+}
+
+peru::P<SequenceInfo> oneSequence() {
+    peru::P<SequenceInfo> info = peru::newObject<SequenceInfo>();
+    peru::P<SequenceInfoATC> atc = peru::newObject<SequenceInfoATC>();
+    atc->stc_sequences.push_back(peru::newObject<SequenceInfoSTC>());
+    info->atc_sequences.push_back(atc);
+    return info;
+}
+
+peru::P<StreamCodingInfo> mpeg2Coding() {
+    peru::P<StreamCodingInfo> coding = peru::newObject<StreamCodingInfo>();
+    coding->stream_coding_type = sct_mpeg2;
+    coding->video_format = vf_1080i;
+    coding->frame_rate = fr_29_97;
+    coding->aspect_ratio = ar_169;
+    return coding;
+}
+
+peru::P<EP_map> mapWithTwoCoarseThreeFine() {
+    peru::P<EP_map> map = peru::newObject<EP_map>();
+    peru::P<EP_map_for_one_stream_PID> stream = peru::newObject<EP_map_for_one_stream_PID>();
+    stream->stream_PID = 0x1011;
+    stream->EP_stream_type = epst_video1;
+    stream->coarses = {peru::newObject<EP_coarse>(), peru::newObject<EP_coarse>()};
+    stream->fines = {peru::newObject<EP_fine>(), peru::newObject<EP_fine>(),
+                     peru::newObject<EP_fine>()};
+    map->streams.push_back(stream);
+    return map;
 }
 
 struct SGoldenCase {
@@ -156,6 +205,121 @@ const SGoldenCase kCases[] = {
          return peru::P<IBlurayStruct>(name);
      },
      9, 0, "75 6E 64 05 4D 65 6E C3 BC"},
+    {"playlist: AppInfoPlayList is 18 bytes", sequentialPlayList, -1, 40,
+     "00 00 00 0E 00 01 00 00 00 00 00 00 00 00 00 00 00 00"},
+    {"playlist: the playlist starts at 0x3A", sequentialPlayList, -1, 0,
+     "4D 50 4C 53 30 32 30 30 00 00 00 3A 00 00 00 44 00 00 00 00"},
+    {"STN: an empty table",
+     [] { return peru::P<IBlurayStruct>(peru::newObject<STN_table>()); }, 16, 0,
+     "00 0E 00 00 00 00 00 00 00 00 00 00 00 00 00 00"},
+    {"STN: video and LPCM give length 46", videoAndLpcmTable, 48, 0,
+     "00 2E 00 00 01 01 00 00 00 00 00 00 00 00 00 00"},
+    {"STN: the MPEG-2 stream", videoAndLpcmTable, 48, 16,
+     "09 01 10 11 00 00 00 00 00 00 05 02 44 00 00 00"},
+    {"STN: the LPCM stream", videoAndLpcmTable, 48, 32,
+     "09 01 11 00 00 00 00 00 00 00 05 80 31 75 6E 64"},
+    {"STN: 300 graphics streams split 255 + 45",
+     [] {
+         peru::P<STN_table> table = peru::newObject<STN_table>();
+         for (int i = 0; i < 300; ++i) {
+             peru::P<STN_tableStream> stream = tableStream(0x1200, sct_presentation_graphics);
+             stream->Stream_attributes->PG_language_code = "eng";
+             table->PG_textST_streams.push_back(stream);
+         }
+         return peru::P<IBlurayStruct>(table);
+     },
+     16 + 300 * 16, 4, "00 00 FF 00 00 00 2D"},
+    {"STN: secondary audio with three references is padded",
+     [] {
+         peru::P<STN_tableStream_comb_info_secondary_audio> stream =
+             peru::newObject<STN_tableStream_comb_info_secondary_audio>();
+         stream->Stream_entry->type = set_elementary;
+         stream->Stream_attributes->stream_coding_type = sct_dd_plus_secondary;
+         stream->Stream_attributes->audio_presentation_type = apt_stereo;
+         stream->Stream_attributes->sampling_frequency = sf_48khz;
+         stream->Stream_attributes->audio_language_code = "und";
+         stream->primary_audio_stream_id_ref = {1, 2, 3};
+         return peru::P<IBlurayStruct>(stream);
+     },
+     16 + 6, -1, "03 00 01 02 03 00"},
+    {"STN: secondary video with one picture-in-picture reference",
+     [] {
+         peru::P<STN_tableStream_comb_info_secondary_video> stream =
+             peru::newObject<STN_tableStream_comb_info_secondary_video>();
+         stream->Stream_entry->type = set_elementary;
+         stream->Stream_attributes->stream_coding_type = sct_mpeg4_avc;
+         stream->PiP_PG_textST_stream_id_ref = {7};
+         return peru::P<IBlurayStruct>(stream);
+     },
+     16 + 6, -1, "00 00 01 00 07 00"},
+    {"playlist: a play item with an empty STN has length 48",
+     [] { return peru::P<IBlurayStruct>(playItem("00000", 0x0100)); }, 50, 0,
+     "00 30 30 30 30 30 30 4D 32 54 53 00 01 00 01 9B FC C0 00 00 01 00"},
+    {"playlist: still time only for still mode 1",
+     [] {
+         peru::P<PlayItem> item = playItem("00000", 0);
+         item->still_mode = 2;
+         item->still_time = 5;
+         return peru::P<IBlurayStruct>(item);
+     },
+     50, 30, "00 02 00 00"},
+    {"playlist: one angle more is counted with the main clip",
+     [] {
+         peru::P<PlayItem> item = playItem("00000", 0);
+         item->is_multi_angle = true;
+         peru::P<PlayItemAngle> angle = peru::newObject<PlayItemAngle>();
+         angle->Clip_Information_file_name = "00001";
+         item->PlayItemAngles->angles.push_back(angle);
+         return peru::P<IBlurayStruct>(item);
+     },
+     50 + 12, 34, "02 00 30 30 30 30 31 4D 32 54 53 00"},
+    {"playlist: mark item",
+     [] { return peru::P<IBlurayStruct>(entryMark(kPresentationStart)); }, 14, 0,
+     "00 01 00 00 01 9B FC C0 FF FF 00 00 00 00"},
+    {"clip: ClipInfo is 180 bytes", mainMovieClip, -1, 40, "00 00 00 B0 00 00 01 01"},
+    {"clip: SequenceInfo starts at 0xDC", mainMovieClip, -1, 8,
+     "00 00 00 DC 00 00 00 E2 00 00 00 E8 00 00 00 EC 00 00 00 00"},
+    {"clip: TS type info block", mainMovieClip, -1, 40 + 148,
+     "00 1E 80 48 44 4D 56 00 00 00 00 00 00 00 00 00"},
+    {"clip: SequenceInfo with one ATC and one STC sequence is 26 bytes", oneSequence, 26, 0,
+     "00 00 00 16 00 01 00 00 00 00 01 00"},
+    {"clip: ProgramInfo with one video stream is 38 bytes",
+     [] {
+         peru::P<ProgramInfo> info = peru::newObject<ProgramInfo>();
+         peru::P<ProgramInfoSequence> sequence = peru::newObject<ProgramInfoSequence>();
+         sequence->program_map_PID = 0x0100;
+         peru::P<ProgramInfoSequenceStream> stream = codedStream(kClipVideoPid, sct_mpeg2);
+         stream->StreamCodingInfo = mpeg2Coding();
+         sequence->streams.push_back(stream);
+         info->sequences.push_back(sequence);
+         return peru::P<IBlurayStruct>(info);
+     },
+     38, 0, "00 00 00 22 00 01 00 00 00 00 01 00 01 00 10 11 15"},
+    {"clip: MPEG-2 1080i coding info", mpeg2Coding, 22, 0,
+     "15 02 44 30 00 00 30 30 30 30 30 30 30 30 30 30 30 30 00 00 00 00"},
+    {"clip: LPCM coding info",
+     [] {
+         peru::P<StreamCodingInfo> coding = peru::newObject<StreamCodingInfo>();
+         coding->stream_coding_type = sct_hdmv_lpcm_primary;
+         coding->audio_presentation_type = apt_stereo;
+         coding->sampling_frequency = sf_48khz;
+         return peru::P<IBlurayStruct>(coding);
+     },
+     22, 0, "15 80 31 75 6E 64"},
+    {"clip: an undefined CPI is a zero length",
+     [] { return peru::P<IBlurayStruct>(peru::newObject<CPI>()); }, 4, 0, "00 00 00 00"},
+    {"EP map: one stream, 2 coarse and 3 fine entries", mapWithTwoCoarseThreeFine, 46, 0,
+     "00 01 10 11 00 04 00 08 00 03 00 00 00 0E 00 00 00 14"},
+    {"EP map: fine entry fields",
+     [] {
+         peru::P<EP_fine> fine = peru::newObject<EP_fine>();
+         fine->is_angle_change_point = true;
+         fine->I_end_position_offset = 2;
+         fine->PTS_EP_fine = 0x7FF;
+         fine->SPN_EP_fine = 0x1ABCD;
+         return peru::P<IBlurayStruct>(fine);
+     },
+     4, 0, "AF FF AB CD"},
 };
 
 TEST(GoldenBytesTest, LayoutsMatchTheHandWorkedBytes) {

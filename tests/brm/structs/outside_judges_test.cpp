@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "brm/structs/sample_clips.h"
 #include "brm/structs/sample_discs.h"
 #include "brm/structs/struct_bytes.h"
 #include "support/bluray_judge.h"
@@ -126,9 +127,43 @@ TEST(OutsideJudgesTest, PythonStructFindsLengthsAddressesAndFieldsWhereWeWroteTh
         structJudgement("bdjo", bytesOf(*menuBdjo())));
 }
 
+ffmpeg05_meta::CFfmpeg05Metadata smallMetadata() {
+    ffmpeg05_meta::CFfmpeg05Metadata metadata;
+    metadata.setValues(6000000, 54000000 + 90000 * 200, 4000, 4000, 720, 576, 48000, 2, 25, 1);
+    metadata.addKeyframe({54000000, 0, 3, 700});
+    metadata.addKeyframe({54000000 + 45000, 12, 140000, 20});
+    return metadata;
+}
+
+TEST(OutsideJudgesTest, PythonStructReadsPlaylistsAndClipsAsPlayersDo) {
+    peru::P<PlayListBdmv> playList = playListFromMetadata(smallMetadata(), "00000", {10.5});
+    EXPECT_EQ(R"({"extension": 0, "items": [{"angles": 1, "clip": "00000", "codec": "M2TS", )"
+              R"("condition": 1, "counts": [1, 1, 0, 0, 0, 0, 0], "in": 27000000, "out": 36000000, )"
+              R"("streams": [[1, 4113, 2], [1, 4352, 128]]}], "marks": [[1, 0, 27000000, 65535, 0], )"
+              R"([1, 0, 27472500, 65535, 0], [1, 0, 35999500, 65535, 0]], "playback_type": 1, )"
+              R"("sub_paths": 0})"
+              "\n",
+              structJudgement("mpls", bytesOf(*playList)));
+    PlayItem& item = *playList->PlayList->PlayItems[0];
+    item.is_multi_angle = true;
+    item.PlayItemAngles->angles.push_back(peru::newObject<PlayItemAngle>());
+    item.PlayItemAngles->angles[0]->Clip_Information_file_name = "00001";
+    EXPECT_NE(std::string::npos,
+              structJudgement("mpls", bytesOf(*playList)).find(R"("angles": 2)"));
+    EXPECT_EQ(R"({"application_type": 1, "cpi_type": 1, "ep_maps": [{"coarse": 2, )"
+              R"("coarses": [[0, 102, 3], [1, 103, 140000]], "fine": 2, "fines": [[2, 1020, 3], [1, 1108, 8928]], )"
+              R"("pid": 4113, "type": 1}], "extension": 0, "packets": 4000, "programs": [{"pmt": 256, )"
+              R"("streams": [[4113, 2, 115, 48, "000000000000"], [4352, 128, 49, 117, "000000000000"]]}], )"
+              R"("rate": 6000000, "sequences": [[[4097, 0, 27000000, 36000000]]], "stream_type": 1})"
+              "\n",
+              structJudgement("clpi", bytesOf(*clipFromMetadata(smallMetadata()))));
+}
+
 TEST(OutsideJudgesTest, XmllintAcceptsTheDumps) {
-    for (const std::string& xml : {xmlOf(*menuIndex()), xmlOf(*noMenuIndex(2)),
-                                   xmlOf(*menuMovieObjects({0, 1})), xmlOf(*menuBdjo())}) {
+    for (const std::string& xml :
+         {xmlOf(*menuIndex()), xmlOf(*noMenuIndex(2)), xmlOf(*menuMovieObjects({0, 1})),
+          xmlOf(*menuBdjo()), xmlOf(*playListFromMetadata(smallMetadata(), "00000")),
+          xmlOf(*clipFromMetadata(smallMetadata()))}) {
         lumi_test::SToolResult result = lumi_test::runTool("xmllint --noout @FILE@ 2>&1", xml);
         EXPECT_EQ(0, result.exitCode) << result.output << xml;
     }

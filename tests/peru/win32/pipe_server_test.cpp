@@ -20,6 +20,7 @@
 #include "peru/pipe_manager.h"
 #include "peru/pipe_read_errors.h"
 #include "peru/win32/os/escaped_name.h"
+#include "peru/win32/os/spawn.h"
 #include "peru/win32/utf8_text.h"
 #include "support/error_text.h"
 #include "support/string_printer.h"
@@ -161,6 +162,28 @@ TEST(CPipeServerTest, PeerOfAnotherUserIsRefused) {
     // The refused connection was closed by the server.
     char byte;
     EXPECT_THROW(listener->m_client->read(&byte, 1), CFinishedError);
+}
+
+TEST(CPipeServerTest, OnlyTheExpectedProcessIsAdmittedAndItsEndEndsTheWait) {
+    String name = uniqueName("expected");
+    P<IPipeServer> server = getPipeManager()->createPipeServer(name);
+    int error = 0;
+    pid_t child = os::spawnProcess("/bin/sleep", {"sleep", "0.5"}, "", 0, error);
+    ASSERT_GT(child, 0);
+    cast<CPipeServer>(server.get())->setExpectedPeerProcess(child);
+    // This process connects in the child's place and is refused; the child's
+    // end ends the wait long before the accept limit.
+    P<CConnectingListener> listener = newObject<CConnectingListener>(name, true);
+    auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(nullptr, server->acceptClient(listener.get()));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    listener->join();
+    ASSERT_TRUE(listener->m_connected);
+    char byte;
+    EXPECT_THROW(listener->m_client->read(&byte, 1), CFinishedError);
+    int exitCode = -1;
+    EXPECT_TRUE(os::waitForChild(child, 5000, exitCode));
+    EXPECT_EQ(0, exitCode);
 }
 
 TEST(CPipeServerTest, DecliningListenerLeavesNoPipe) {

@@ -1,14 +1,17 @@
 // peru/win32/os/spawn.cpp: posix_spawn, waitid and setpriority for children.
 #include "peru/win32/os/spawn.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <dirent.h>
+#include <poll.h>
 #include <pthread.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,8 +89,8 @@ pid_t spawnProcess(const std::string& path, const std::vector<std::string>& argu
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t pid = -1;
-    error = posix_spawn(&pid, path.c_str(), setup.actions(), setup.attributes(), argv.data(),
-                        environ);
+    error =
+        posix_spawn(&pid, path.c_str(), setup.actions(), setup.attributes(), argv.data(), environ);
     if (error)
         return -1;
     if (nice != 0)
@@ -105,6 +108,49 @@ bool tryReapChild(pid_t pid, int& exitCode) {
         return false;
     exitCode = info.si_code == CLD_EXITED ? (info.si_status & 0xff) : 128 + info.si_status;
     return true;
+}
+
+bool waitForChild(pid_t pid, int64_t timeoutMs, int& exitCode) {
+    if (tryReapChild(pid, exitCode))
+        return true;
+    if (timeoutMs < 0) {
+        siginfo_t info{};
+        while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED) < 0) {
+            if (errno != EINTR)
+                return false;
+        }
+        exitCode = info.si_code == CLD_EXITED ? (info.si_status & 0xff) : 128 + info.si_status;
+        return true;
+    }
+    int watch = openProcessWatch(pid);
+    if (watch >= 0) {
+        pollfd entry{watch, POLLIN, 0};
+        int ready;
+        do {
+            ready = poll(&entry, 1, static_cast<int>(std::min<int64_t>(timeoutMs, INT32_MAX)));
+        } while (ready < 0 && errno == EINTR);
+        ::close(watch);
+        return tryReapChild(pid, exitCode);
+    }
+    // Without a process watch: ask again every 20 ms.
+    for (int64_t waited = 0; waited < timeoutMs; waited += 20) {
+        usleep(20000);
+        if (tryReapChild(pid, exitCode))
+            return true;
+    }
+    return tryReapChild(pid, exitCode);
+}
+
+void killChild(pid_t pid) {
+    // A child that ended but was not reaped yet keeps its pid: no other
+    // process can have taken it.
+    if (pid > 0)
+        kill(pid, SIGKILL);
+}
+
+int openProcessWatch(pid_t pid) {
+    long fd = syscall(SYS_pidfd_open, pid, 0);
+    return fd < 0 ? -1 : static_cast<int>(fd);
 }
 
 void reapChildInBackground(pid_t pid) {

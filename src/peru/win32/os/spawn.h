@@ -2,6 +2,7 @@
 // through a shell, and following them until they are reaped.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -23,6 +24,17 @@ PERU_EXPORT pid_t spawnProcess(const std::string& path, const std::vector<std::s
 /// has ended; `exitCode` then holds its exit status (0 to 255), or 128 plus
 /// the signal that killed it.
 PERU_EXPORT bool tryReapChild(pid_t pid, int& exitCode);
+
+/// Waits up to `timeoutMs` (negative: no limit) for the child to end and
+/// reaps it; true once it has ended, with `exitCode` as `tryReapChild` gives.
+PERU_EXPORT bool waitForChild(pid_t pid, int64_t timeoutMs, int& exitCode);
+
+/// Kills the child (SIGKILL) unless it has been reaped.
+PERU_EXPORT void killChild(pid_t pid);
+
+/// A descriptor that becomes readable when process `pid` ends (pidfd); -1
+/// when the system offers none. The caller closes it.
+PERU_EXPORT int openProcessWatch(pid_t pid);
 
 /// Reaps the child on a background thread when it ends, so that a child
 /// nobody follows any more leaves no zombie.

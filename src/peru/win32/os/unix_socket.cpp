@@ -51,12 +51,12 @@ int tryConnect(int fd, const sockaddr_un& address) {
     return 0;
 }
 
-uid_t peerUserId(int fd) {
+bool isExpectedPeer(int fd, uid_t expectedUid, pid_t expectedPid) {
     ucred credentials{};
     socklen_t length = sizeof credentials;
     if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
-        return static_cast<uid_t>(-1);
-    return credentials.uid;
+        return false;
+    return credentials.uid == expectedUid && (expectedPid <= 0 || credentials.pid == expectedPid);
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ CListeningSocket::~CListeningSocket() {
     unlink(m_path.c_str());
 }
 
-int CListeningSocket::accept(int64_t timeoutMs, int stopFd, uid_t expectedUid) {
+int CListeningSocket::accept(int64_t timeoutMs, int stopFd, uid_t expectedUid, pid_t expectedPid) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
@@ -128,14 +128,15 @@ int CListeningSocket::accept(int64_t timeoutMs, int stopFd, uid_t expectedUid) {
         }
         if (ready == 0)
             return -1;
-        if (stopFd >= 0 && (fds[1].revents & POLLIN))
-            return -1;
+        if (!(fds[0].revents & POLLIN))
+            return -1;  // the stop descriptor
+
         int peer = accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
         if (peer < 0)
             continue;  // the peer went before it was taken; wait for another
-        if (peerUserId(peer) == expectedUid)
+        if (isExpectedPeer(peer, expectedUid, expectedPid))
             return peer;
-        // Only this user's processes may talk to our pipes.
+        // Only this user's processes (and the one expected) may talk to us.
         ::close(peer);
     }
 }

@@ -37,10 +37,12 @@ public:
     CListeningSocket& operator=(const CListeningSocket&) = delete;
 
     /// Waits up to `timeoutMs` (negative: no limit) for a peer whose user id
-    /// is `expectedUid`; connections of other users are closed at once and
-    /// the wait goes on. Answers the connected descriptor (close-on-exec),
-    /// or -1 after the time-out or when `stopFd` (may be -1) became readable.
-    int accept(int64_t timeoutMs, int stopFd, uid_t expectedUid);
+    /// is `expectedUid` and, when `expectedPid` is above 0, whose process id
+    /// is that one; other connections are closed at once and the wait goes
+    /// on. Answers the connected descriptor (close-on-exec), or -1 after the
+    /// time-out or when `stopFd` (may be -1) became readable with no
+    /// connection waiting.
+    int accept(int64_t timeoutMs, int stopFd, uid_t expectedUid, pid_t expectedPid = 0);
 
 private:
     CListeningSocket(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}

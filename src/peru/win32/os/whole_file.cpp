@@ -47,6 +47,29 @@ void writeAll(int fd, const std::string& bytes, const std::string& path) {
 
 }  // namespace
 
+bool readOwnFileStart(const std::string& path, size_t maxBytes, std::string& bytes,
+                      bool& truncated) {
+    SFd file;
+    file.fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (file.fd < 0 || fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != geteuid())
+        return false;
+    bytes.assign(maxBytes + 1, '\0');
+    size_t got = 0;
+    while (got < bytes.size()) {
+        ssize_t n = ::read(file.fd, &bytes[got], bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    truncated = got > maxBytes;
+    bytes.resize(truncated ? maxBytes : got);
+    return true;
+}
+
 bool readWholeFile(const std::string& path, std::string& bytes) {
     SFd file;
     file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

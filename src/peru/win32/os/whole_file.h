@@ -12,6 +12,11 @@ namespace peru::win32::os {
 /// other failures raise `CError` with the system's text.
 PERU_EXPORT bool readWholeFile(const std::string& path, std::string& bytes);
 
+/// Reads at most `maxBytes` of `path` into `bytes` when it is a regular file
+/// of this user reached without following a link at its end; `truncated`
+/// tells whether more was there. False when it cannot be opened that way.
+PERU_EXPORT bool readOwnFileStart(const std::string& path, size_t maxBytes, std::string& bytes,
+                                  bool& truncated);
 /// Writes `bytes` to a new file beside `path` (created exclusively, mode
 /// 0600), flushes it to disk, gives it the mode of the file it replaces, or
 /// for a new file `mode` (masked by the umask unless `exactMode`), and

@@ -1,0 +1,59 @@
+// Reads arbitrary bytes as a graphic document with the inline base64 store
+// (file links off, as for outside text), then writes what was read and
+// reads that again. Errors of our own classes are the expected outcome;
+// crashes, endless recursion, sanitizer reports and leaks are faults. The
+// elements need a running toolkit: run under Xvfb.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include "graphics/base64_resources.h"
+#include "graphics/document_xml_text.h"
+#include "graphics/graphic_container.h"
+#include "peru/exception.h"
+
+namespace {
+
+bool startToolkit() {
+    static bool started = [] {
+        static int argc = 1;
+        static char name[] = "graphics_document_xml_fuzz";
+        static char* argv[] = {name, nullptr};
+        wxApp::SetInstance(new wxApp);
+        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+            return false;
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        wxLog::EnableLogging(false);
+        wxInitAllImageHandlers();
+        return true;
+    }();
+    return started;
+}
+
+peru::P<graphics::CGraphicDocument> readDocument(std::string_view bytes) {
+    auto document = graphics::CGraphicDocument::create();
+    auto store = peru::newObject<graphics::CBase64Resources>();
+    graphics::readGraphicDocumentText(*document, bytes, *store);
+    return document;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (!startToolkit() || size > (1u << 20))
+        return 0;
+    try {
+        std::string_view bytes(reinterpret_cast<const char*>(data), size);
+        peru::P<graphics::CGraphicDocument> document = readDocument(bytes);
+        auto store = peru::newObject<graphics::CBase64Resources>();
+        readDocument(graphics::writeGraphicDocumentText(*document, "graphicdocument", *store));
+        document->clone();
+    } catch (const peru::CException&) {
+    }
+    return 0;
+}

@@ -1,0 +1,80 @@
+// mge/slv/worker_graph_builders.cpp: builder-creating requests to a new
+// worker.
+#include "mge/slv/worker_graph_builders.h"
+
+#include "mge/slv/boxed_graph_builder.h"
+#include "mge/slv/function_call_packet.h"
+#include "mge/slv/process_manager.h"
+#include "mge/slv/slv_error.h"
+#include "peru/cast.h"
+#include "peru/system.h"
+#include "peru/uri.h"
+
+namespace mge::slv {
+
+namespace {
+
+/// Starts the worker, sends `request`, wraps the handle of its reply. No
+/// lock: nobody else knows the new manager yet.
+peru::P<IGraphBuilder> createInWorker(const peru::IURI* program, CFunctionCallPacket& request) {
+    peru::P<CProcessManager> manager = peru::newObject<CProcessManager>(program);
+    manager->waitForWorker();
+    manager->sendPacket(&request);
+    peru::P<IDataPacket> reply = manager->receivePacket();
+    int32_t handle = peru::cast<CFunctionCallPacket>(reply.get())->getIntParameter("intresult");
+    return peru::newObject<CBoxedGraphBuilder>(handle, std::move(manager));
+}
+
+void setUriParameter(CFunctionCallPacket& call, const char* name, const peru::IURI* uri) {
+    call.setParameter(name, uri ? uri->toEscapedString() : peru::String());
+}
+
+}  // namespace
+
+peru::P<peru::IURI> getWorkerProgramUri() {
+    peru::P<peru::IURI> program = peru::makeURI(peru::String("vornexa"));
+    program->resolve(peru::getSystem()->getExecutableURI().get());
+    return program;
+}
+
+peru::P<IGraphBuilder> createWorkerWmfGraphBuilder(const peru::IURI* program,
+                                                   const peru::IURI* outputUri, bool twoPass) {
+    peru::P<CFunctionCallPacket> call =
+        peru::newObject<CFunctionCallPacket>(kFunctionCreateWmfBuilder);
+    setUriParameter(*call, "outputfileuri", outputUri);
+    call->setBoolParameter("twopassencoding", twoPass);
+    return createInWorker(program, *call);
+}
+
+peru::P<IGraphBuilder> createWorkerFfmpegGraphBuilder(const peru::IURI* program,
+                                                      const peru::IURI* outputUri,
+                                                      const char* formatName,
+                                                      const peru::IURI* tempFolderUri,
+                                                      bool twoPass) {
+    peru::P<CFunctionCallPacket> call =
+        peru::newObject<CFunctionCallPacket>(kFunctionCreateFfmpegBuilder);
+    setUriParameter(*call, "outputfileuri", outputUri);
+    call->setParameter("kvrformatname", peru::String::fromCodePage(formatName, -1));
+    setUriParameter(*call, "temppathuri", tempFolderUri);
+    call->setBoolParameter("twopassencoding", twoPass);
+    return createInWorker(program, *call);
+}
+
+peru::P<IGraphBuilder> createWorkerBlurayM2TSGraphBuilder(const peru::IURI* program,
+                                                          const peru::IURI* outputUri,
+                                                          const peru::IURI* tempFolderUri,
+                                                          bool twoPass) {
+    peru::P<CFunctionCallPacket> call =
+        peru::newObject<CFunctionCallPacket>(kFunctionCreateM2tsBuilder);
+    setUriParameter(*call, "outputfileuri", outputUri);
+    setUriParameter(*call, "temppathuri", tempFolderUri);
+    call->setBoolParameter("twopassencoding", twoPass);
+    return createInWorker(program, *call);
+}
+
+peru::P<IGraphBuilder> createWorkerBlurayM2TSH264GraphBuilder(const peru::IURI*, const peru::IURI*,
+                                                              const peru::IURI*, bool) {
+    throw CSlvError("not supported out of process");
+}
+
+}  // namespace mge::slv

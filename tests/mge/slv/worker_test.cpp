@@ -1,0 +1,301 @@
+// Tests of the process manager and the boxed graph builder and encoder
+// against the scripted worker, started by the real manager.
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "mge/i_graph_work_listener.h"
+#include "mge/slv/boxed_graph_builder.h"
+#include "mge/slv/function_call_packet.h"
+#include "mge/slv/process_manager.h"
+#include "mge/slv/slv_error.h"
+#include "mge/slv/worker_graph_builders.h"
+#include "moviedisc/kvrstatus/i_yuv420_image.h"
+#include "peru/cast.h"
+#include "peru/exception.h"
+#include "peru/object_error.h"
+#include "peru/stream_error.h"
+#include "peru/system.h"
+#include "peru/uri.h"
+#include "peru/win32/utf8_text.h"
+#include "support/error_text.h"
+#include "support/temp_folder.h"
+
+namespace mge::slv {
+namespace {
+
+using moviedisc::kvrstatus::IImage;
+using peru::win32::toUTF8Bytes;
+
+std::string utf8(const peru::String& text) { return toUTF8Bytes(text); }
+
+peru::P<peru::IURI> workerUri(const char* name = "mge_slv_scripted_worker") {
+    peru::P<peru::IURI> uri = peru::makeURI(peru::String(name));
+    uri->resolve(peru::getSystem()->getExecutableURI().get());
+    return uri;
+}
+
+/// Writes the worker's script and points the environment at it; the log
+/// of what the worker received is read back with `received`.
+class CWorkerScript {
+public:
+    explicit CWorkerScript(const std::string& script) {
+        m_folder.write("script", script);
+        setenv("LUMI_TEST_WORKER_SCRIPT", m_folder.path("script").c_str(), 1);
+    }
+    std::string received() const { return m_folder.read("script.log"); }
+    const lumi_test::CTempFolder& folder() const { return m_folder; }
+
+private:
+    lumi_test::CTempFolder m_folder;
+};
+
+bool processGone(pid_t pid) { return !std::filesystem::exists("/proc/" + std::to_string(pid)); }
+
+class CRecordingListener : public peru::CObject,
+                           public virtual moviedisc::kvrstatus::IProcessListener {
+public:
+    void onProgressTimestamp(kvr_node_s* node, double time) override {
+        EXPECT_EQ(node, nullptr);
+        times.push_back(time);
+    }
+    void onProgressPicture(IImage* image) override {
+        if (moviedisc::kvrstatus::findRGBImage(image))
+            pictures.push_back("rgb " + std::to_string(image->getWidth()));
+        else if (peru::query<moviedisc::kvrstatus::IYUV420Image>(image))
+            pictures.push_back("yuv " + std::to_string(image->getWidth()));
+    }
+    bool isAborted() override { return abort; }
+
+    std::vector<double> times;
+    std::vector<std::string> pictures;
+    bool abort = false;
+};
+
+class CWorkListener : public IGraphWorkListener {
+public:
+    void onGraphWork(IEncoder* encoder) override { encoders.push_back(encoder); }
+    bool onGraphShouldAbortProcessing() override { return false; }
+    std::vector<IEncoder*> encoders;
+};
+
+peru::P<IGraphBuilder> ffmpegBuilder(const lumi_test::CTempFolder& folder) {
+    return createWorkerFfmpegGraphBuilder(workerUri().get(), folder.uri("out ü.mpg").get(),
+                                          "mux.mpeg2", folder.uri("").get(), true);
+}
+
+TEST(CBoxedGraphBuilderTest, ProductionCrossesThePipeInOrder) {
+    CWorkerScript script("connect\nreceive\nresult 4\n"
+                         "receive\nack\nreceive\nack\nreceive\nack\nreceive\nresult 7\n"
+                         "receive\n"
+                         "call 12\nreceive\ncall 13\nreceive\n"
+                         "call 14 encoderlistenerid=0 timestamp=1.500000000000\nreceive\n"
+                         "call 14 encoderlistenerid=5 timestamp=2.0\nreceive\n"
+                         "call 16 encoderlistenerid=0 imagetype=IRGBImage\nrgb 4 2\nreceive\n"
+                         "call 16 encoderlistenerid=1 imagetype=IYUV420Image\nyuv 4 2\nreceive\n"
+                         "call 16 encoderlistenerid=1 imagetype=IOther\nreceive\n"
+                         "call 3\ncall 15 encoderlistenerid=1\nreceive\n"
+                         "result 1\ndrain\n");
+    peru::P<CRecordingListener> videoListener = peru::newObject<CRecordingListener>();
+    peru::P<CRecordingListener> audioListener = peru::newObject<CRecordingListener>();
+    CWorkListener work;
+    {
+        peru::P<IGraphBuilder> builder = ffmpegBuilder(script.folder());
+        builder->setEncoderType(1);
+        builder->setMetadataFile(script.folder().uri("m.xml").get());
+        builder->setLogFile(script.folder().uri("log ü.txt").get());
+        std::vector<SVideoEncoderInfo> video(1);
+        video[0].infile = "<infile/>";
+        video[0].processListener = videoListener;
+        std::vector<SAudioEncoderInfo> audio(1);
+        audio[0].processListener = audioListener;
+        peru::P<IEncoder> encoder = builder->buildEncoder(video, audio, nullptr);
+        builder->deleteFirstPassFiles();  // nothing is sent
+        EXPECT_TRUE(encoder->run(&work));
+        ASSERT_EQ(work.encoders.size(), 1u);
+        EXPECT_EQ(work.encoders[0], encoder.get());
+    }
+    EXPECT_EQ(videoListener->times, std::vector<double>({1.5}));
+    EXPECT_EQ(videoListener->pictures, std::vector<std::string>({"rgb 4"}));
+    EXPECT_EQ(audioListener->pictures, std::vector<std::string>({"yuv 4"}));
+
+    std::string log = script.received();
+    std::string folder = utf8(script.folder().uri("")->toEscapedString());
+    std::string expected =
+        "CFunctionCallPacket 3\n  kvrformatname=mux.mpeg2\n  outputfileuri=" + folder +
+        "out%20%C3%BC.mpg\n  temppathuri=" + folder +
+        "\n  twopassencoding=1\n"
+        "CFunctionCallPacket 10\n  encodertype=1\n  graphbuilderhandle=4\n"
+        "CFunctionCallPacket 5\n  graphbuilderhandle=4\n  outputfileuri=" +
+        folder + "m.xml\nCFunctionCallPacket 9\n  graphbuilderhandle=4\n  logfileuri=" + folder +
+        "log%20%C3%BC.txt\n"
+        "CFunctionCallPacket 8\n  graphbuilderhandle=4\n"
+        "  serializedaudioinfo=<audioencoderinfo>\\n\t<entry bitrate=\"0\" samplerate=\"0\" "
+        "channelcount=\"0\" pcmframesperpacket=\"0\" infile=\"\" baseuri=\"\" "
+        "normalizeaudio=\"0\" listener_id=\"1\" />\\n</audioencoderinfo>\\n\n"
+        "  serializedmoviedisccontext=\n";
+    EXPECT_EQ(log.substr(0, expected.size()), expected);
+    std::string rest = log.substr(log.find("CFunctionCallPacket 11"));
+    EXPECT_EQ(rest, "CFunctionCallPacket 11\n  encoderhandle=7\n  graphbuilderhandle=4\n"
+                    "CAckPacket\n"
+                    "CFunctionCallPacket 1\n  intresult=0\n"
+                    "CAckPacket\nCAckPacket\nCAckPacket\nCAckPacket\nCAckPacket\n"
+                    "CFunctionCallPacket 1\n  intresult=0\n");
+}
+
+TEST(CBoxedEncoderTest, AnAbortEndsTheRunAtOnceAndTheWorkerIsEnded) {
+    CWorkerScript script("connect\nreceive\nresult 0\nreceive\nresult 0\nreceive\n"
+                         "call 15 encoderlistenerid=0\nreceive\ncall 12\ndrain\n");
+    peru::P<CRecordingListener> listener = peru::newObject<CRecordingListener>();
+    listener->abort = true;
+    peru::P<IGraphBuilder> builder = ffmpegBuilder(script.folder());
+    std::vector<SVideoEncoderInfo> video(1);
+    video[0].processListener = listener;
+    peru::P<IEncoder> encoder = builder->buildEncoder(video, {}, nullptr);
+    EXPECT_FALSE(encoder->run(nullptr));
+    builder = nullptr;
+    auto started = std::chrono::steady_clock::now();
+    encoder = nullptr;  // the last reference to the manager
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    std::string log = script.received();
+    EXPECT_EQ(log.substr(log.size() - 36), "CFunctionCallPacket 1\n  intresult=1\n");
+}
+
+TEST(CProcessManagerTest, TheWorkerReportBecomesTheError) {
+    CWorkerScript script("connect\nreceive\nreport Fehler: Bild fehlt \xc3\xa4\nexit 255\n");
+    peru::String text = lumi_test::errorTextOf<CSlvError>([&] {
+        createWorkerWmfGraphBuilder(workerUri().get(), script.folder().uri("o.wmv").get(), false);
+    });
+    EXPECT_EQ(utf8(text), "Error in vornexa:\n\nFehler: Bild fehlt \xc3\xa4");
+}
+
+TEST(CProcessManagerTest, StartFailuresAreReported) {
+    {
+        CWorkerScript script("exit 252\n");
+        peru::String text = lumi_test::errorTextOf<CSlvError>(
+            [&] { peru::newObject<CProcessManager>(workerUri().get())->waitForWorker(); });
+        EXPECT_EQ(utf8(text), "worker ended before connecting");
+    }
+    {
+        CWorkerScript script("report cannot load libquorvane.so\nexit 255\n");
+        peru::String text = lumi_test::errorTextOf<CSlvError>(
+            [&] { peru::newObject<CProcessManager>(workerUri().get())->waitForWorker(); });
+        EXPECT_EQ(utf8(text), "Error in vornexa:\n\ncannot load libquorvane.so");
+    }
+    peru::P<peru::IURI> missing = workerUri("no_such_worker");
+    peru::String text = lumi_test::errorTextOf<CSlvError>(
+        [&] { peru::newObject<CProcessManager>(missing.get())->waitForWorker(); });
+    EXPECT_EQ(utf8(text), utf8(missing->toUTF8String()) + " is missing");
+    EXPECT_EQ(utf8(lumi_test::errorTextOf<CSlvError>([&] {
+                  createWorkerBlurayM2TSH264GraphBuilder(workerUri().get(), missing.get(),
+                                                         missing.get(), false);
+              })),
+              "not supported out of process");
+}
+
+TEST(CProcessManagerTest, TwoManagersOnOneThreadUseTheirOwnPipes) {
+    CWorkerScript script("connect\ndrain\n");
+    peru::P<CProcessManager> first = peru::newObject<CProcessManager>(workerUri().get());
+    peru::P<CProcessManager> second = peru::newObject<CProcessManager>(workerUri().get());
+    std::string name = utf8(makePipeName(first.get()));
+    char pid[16];
+    std::snprintf(pid, sizeof pid, "%08x", unsigned(peru::getSystem()->getProcessId()));
+    EXPECT_EQ(name.substr(0, 16), std::string("vornexa-") + pid);
+    EXPECT_NE(name, utf8(makePipeName(second.get())));
+    EXPECT_NE(utf8(first->getReportUri()->toUTF8String()),
+              utf8(second->getReportUri()->toUTF8String()));
+    first->waitForWorker();
+    second->waitForWorker();
+    EXPECT_TRUE(first->isWorkerRunning());
+    EXPECT_TRUE(second->isWorkerRunning());
+    pid_t pids[] = {first->getWorkerProcessIdForTesting(), second->getWorkerProcessIdForTesting()};
+    first = nullptr;
+    second = nullptr;
+    EXPECT_TRUE(processGone(pids[0]));
+    EXPECT_TRUE(processGone(pids[1]));
+}
+
+TEST(CProcessManagerTest, ReleaseEndsAWorkerThatDoesNotEndByItself) {
+    CWorkerScript script("connect\nsleep 60000\n");
+    peru::P<CProcessManager> manager = peru::newObject<CProcessManager>(workerUri().get());
+    manager->waitForWorker();
+    pid_t pid = manager->getWorkerProcessIdForTesting();
+    auto started = std::chrono::steady_clock::now();
+    manager = nullptr;
+    auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(took, std::chrono::milliseconds(9900));
+    EXPECT_LT(took, std::chrono::seconds(15));
+    EXPECT_TRUE(processGone(pid));  // killed and reaped: no zombie
+}
+
+TEST(CProcessManagerTest, BadRepliesGiveTheirErrorsAndTheManagerStaysReleasable) {
+    std::string head = "connect\nreceive\nresult 2\nreceive\n";
+    struct SCase {
+        std::string script;
+        const char* error;
+    } cases[] = {
+        {head + "result 1\ndrain\n", "sendPacketBlocking, no ack packet returned"},
+        {head + "raw FBFFFFFF\ndrain\n", "String length invalid"},
+        {head + "raw 0400000043466f6f\ndrain\n", "Could not create vornexa packet with type: CFoo"},
+        {head + "call 17\ndrain\n", "invalid function call id: 17"},
+        {head + "call -1\ndrain\n", "invalid function call id: -1"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        CWorkerScript script(cases[i].script);
+        peru::P<IGraphBuilder> builder = createWorkerWmfGraphBuilder(
+            workerUri().get(), script.folder().uri("o.wmv").get(), true);
+        try {
+            builder->setEncoderType(0);
+            ADD_FAILURE() << i;
+        } catch (const peru::CException& error) {
+            EXPECT_EQ(utf8(error.getText()), cases[i].error) << i;
+        }
+        builder = nullptr;
+    }
+    // A creating request answered by an acknowledgement.
+    CWorkerScript script("connect\nreceive\nack\ndrain\n");
+    EXPECT_THROW(
+        createWorkerWmfGraphBuilder(workerUri().get(), script.folder().uri("o.wmv").get(), true),
+        peru::CCastError);
+}
+
+TEST(CBoxedEncoderTest, RefusedPicturesAndRepliesEndTheRunWithAnError) {
+    std::string head = "connect\nreceive\nresult 0\nreceive\nresult 0\nreceive\n";
+    struct SCase {
+        std::string script;
+    } cases[] = {
+        {head + "call 16 encoderlistenerid=0 imagetype=IRGBImage\nrgb 20000 2\ndrain\n"},
+        {head + "call 16 encoderlistenerid=0 imagetype=IYUV420Image\nyuv 3 2\ndrain\n"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        CWorkerScript script(cases[i].script);
+        peru::P<IGraphBuilder> builder = ffmpegBuilder(script.folder());
+        peru::P<IEncoder> encoder =
+            builder->buildEncoder(std::vector<SVideoEncoderInfo>(1), {}, nullptr);
+        EXPECT_THROW(encoder->run(nullptr), peru::CStreamError) << i;
+    }
+    CWorkerScript script("connect\nreceive\nresult 0\nreceive\nack\ndrain\n");
+    peru::P<IGraphBuilder> builder = ffmpegBuilder(script.folder());
+    EXPECT_THROW(builder->buildEncoder(std::vector<SVideoEncoderInfo>(1), {}, nullptr),
+                 peru::CCastError);
+}
+
+TEST(CBoxedGraphBuilderTest, NothingIsSentOnceTheWorkerHasEnded) {
+    CWorkerScript script("connect\nexit 0\n");
+    peru::P<CProcessManager> manager = peru::newObject<CProcessManager>(workerUri().get());
+    manager->waitForWorker();
+    for (int i = 0; i < 500 && manager->isWorkerRunning(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_FALSE(manager->isWorkerRunning());
+    peru::P<IGraphBuilder> builder = peru::newObject<CBoxedGraphBuilder>(0, manager);
+    builder->deleteOutputFiles();  // sends nothing, raises nothing
+    EXPECT_EQ(utf8(lumi_test::errorTextOf<CSlvError>([&] { builder->setEncoderType(1); })),
+              "Can't send packet, because there is no slave process running");
+}
+
+}  // namespace
+}  // namespace mge::slv
