@@ -694,7 +694,7 @@ void CGraphicTable::paint(SPaintContext& context) {
             if (cell.m_text) {
                 wxRichTextDrawingContext drawing(cell.m_text.get());
                 cell.m_text->Draw(dc, drawing, cell.m_text->GetOwnRange(), wxRichTextSelection(),
-                                  wxRect(), wxRICHTEXT_DRAW_IGNORE_CACHE, 0);
+                                  wxRect(), 0, wxRICHTEXT_DRAW_IGNORE_CACHE);
             }
         }
     gc->SetTransform(base);

@@ -7,6 +7,8 @@
 #include "graphics/base64_resources.h"
 #include "graphics/document_fixture.h"
 #include "graphics/document_xml_text.h"
+#include "graphics/paint_context.h"
+#include "graphics/pixels.h"
 #include "graphics/skin_manager.h"
 #include "peru/cast.h"
 #include "peru/wxutil/wx_error.h"
@@ -176,6 +178,40 @@ TEST_F(GraphicTableTest, LayoutRowHeights) {
     EXPECT_FALSE(table->isLayoutDirty());
     EXPECT_EQ(table->getCellAtPoint(50, 4 + 5).get(), cell.get());
     EXPECT_EQ(table->getRowAtY(2)->getIndex(), 0);
+}
+
+TEST_F(GraphicTableTest, PaintsTextInsideItsBoxAndTheEmptyFrameOnlyWhenEditing) {
+    auto paintWith = [](CGraphicTable& table, int state) {
+        wxBitmap bitmap(200, 100, 32);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            SPaintContext context(&dc, nullptr);
+            context.matrix = SMatrix::identity();
+            context.scaleMode = 1;
+            context.paintState = state;
+            table.setCenter(SPoint(100, 50));
+            table.paint(context);
+        }
+        return countPixels(bitmap, *wxWHITE);
+    };
+    auto empty = peru::newObject<CGraphicTable>();
+    empty->reset(1, 0);
+    empty->getColumnAt(0)->setWidth(100);
+    empty->setSize(SPoint(100, 40));
+    EXPECT_EQ(paintWith(*empty, 0), 200 * 100);
+    EXPECT_LT(paintWith(*empty, 1), 200 * 100);
+
+    auto table = peru::newObject<CGraphicTable>();
+    table->reset(1, 1);
+    table->getColumnAt(0)->setWidth(100);
+    table->setSize(SPoint(100, 40));
+    std::unique_ptr<wxRichTextBuffer> text(getSkinManager()->createBuffer(nullptr));
+    text->AddParagraph("MMMM");
+    table->getCellAt(0, 0)->setRichTextBuffer(text.get());
+    EXPECT_LT(paintWith(*table, 0), 200 * 100);
+    EXPECT_FALSE(table->isLayoutDirty());
 }
 
 }  // namespace
