@@ -76,6 +76,15 @@ public:
     /// Raises `peru::CCastError` when a non-null object is no element.
     static CGraphicElement* castFrom(peru::IBase* object);
 
+protected:
+    /// A new default element of the source's class after `copyFrom`.
+    template <class T>
+    static peru::P<CGraphicElement> cloneOf(T* source) {
+        peru::P<T> copy = peru::newObject<T>();
+        copy->copyFrom(source);
+        return copy;
+    }
+
 private:
     std::map<int32_t, bool> m_groups;
     bool m_coloured = true;

@@ -199,11 +199,7 @@ wxString CGraphicImage::getHintText() const {
                               "Double click to load an image");
 }
 
-peru::P<CGraphicElement> CGraphicImage::clone() {
-    peru::P<CGraphicImage> copy = peru::newObject<CGraphicImage>();
-    copy->copyFrom(this);
-    return copy;
-}
+peru::P<CGraphicElement> CGraphicImage::clone() { return cloneOf(this); }
 
 void CGraphicImage::copyFrom(peru::IBase* other) {
     CGraphicElement::copyFrom(other);

@@ -135,11 +135,7 @@ wxString CGraphicText::getHintText() const {
     return wxutil::localizeWx("graphics.CGraphicText.ClickToEditText", "Double click to edit text");
 }
 
-peru::P<CGraphicElement> CGraphicText::clone() {
-    peru::P<CGraphicText> copy = peru::newObject<CGraphicText>();
-    copy->copyFrom(this);
-    return copy;
-}
+peru::P<CGraphicElement> CGraphicText::clone() { return cloneOf(this); }
 
 void CGraphicText::copyFrom(peru::IBase* other) {
     CGraphicElement::copyFrom(other);

@@ -19,16 +19,14 @@ wxPoint truncated(const SPoint& point) {
     return {static_cast<int>(point.x), static_cast<int>(point.y)};
 }
 
-template <class T>
-peru::P<CGraphicElement> cloneOf(T* source) {
-    peru::P<T> copy = peru::newObject<T>();
-    copy->copyFrom(source);
-    return copy;
-}
-
 void writePenBrush(wxXmlNode* node, const wxPen& pen, const wxBrush& brush) {
     wxutil::writeBrush(node, "brush", brush);
     wxutil::writePen(node, "pen", pen);
+}
+
+void readPenBrush(const wxXmlNode* node, wxPen& pen, wxBrush& brush) {
+    wxutil::readBrush(node, "brush", brush);
+    wxutil::readPen(node, "pen", pen);
 }
 
 }  // namespace
@@ -92,8 +90,7 @@ void CGraphicFilledFigure::writeXml(wxXmlNode* node, IResourceOutputStore* store
 
 void CGraphicFilledFigure::readXml(const wxXmlNode* node, IResourceInputStore* store) {
     CGraphicElement::readXml(node, store);
-    wxutil::readBrush(node, "brush", m_brush);
-    wxutil::readPen(node, "pen", m_pen);
+    readPenBrush(node, m_pen, m_brush);
 }
 
 // --- line
@@ -200,8 +197,7 @@ void CGraphicArrow::writeXml(wxXmlNode* node, IResourceOutputStore* store) {
 
 void CGraphicArrow::readXml(const wxXmlNode* node, IResourceInputStore* store) {
     CGraphicTwoPointFigure::readXml(node, store);
-    wxutil::readBrush(node, "brush", m_brush);
-    wxutil::readPen(node, "pen", m_pen);
+    readPenBrush(node, m_pen, m_brush);
 }
 
 // --- dimension

@@ -30,13 +30,6 @@ bool isEditorPaint(const SPaintContext& context) {
     return context.paintState == 1 || context.paintState == 2;
 }
 
-template <class T>
-peru::P<CGraphicElement> cloneOf(T* source) {
-    peru::P<T> copy = peru::newObject<T>();
-    copy->copyFrom(source);
-    return copy;
-}
-
 }  // namespace
 
 // --- label
