@@ -24,7 +24,7 @@ void Table::set(const std::string &name, Ref<Value> value) {
     m_entries.emplace_back(name, std::move(value));
 }
 
-bool Table::remove(const std::string &name) {
+bool Table::remove(std::string_view name) {
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
         if (it->first == name) {
             m_entries.erase(it);
@@ -34,14 +34,14 @@ bool Table::remove(const std::string &name) {
     return false;
 }
 
-Value *Table::find(const std::string &name) const {
+Value *Table::find(std::string_view name) const {
     for (auto &entry : m_entries)
         if (entry.first == name)
             return entry.second.get();
     return nullptr;
 }
 
-bool Table::getInt(const std::string &name, int64_t &out) const {
+bool Table::getInt(std::string_view name, int64_t &out) const {
     Value *v = find(name);
     if (!v)
         return false;
@@ -63,7 +63,7 @@ bool Table::getInt(const std::string &name, int64_t &out) const {
     }
 }
 
-bool Table::getDouble(const std::string &name, double &out) const {
+bool Table::getDouble(std::string_view name, double &out) const {
     Value *v = find(name);
     if (!v)
         return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,14 +18,15 @@ public:
     Ref<Value> clone() override;
 
     void set(const std::string &name, Ref<Value> value);
-    bool remove(const std::string &name);
+    bool remove(std::string_view name);
+    // Lookups take views, so a name from a literal costs no allocation per frame.
     /// Borrowed; null when absent.
-    Value *find(const std::string &name) const;
+    Value *find(std::string_view name) const;
     const std::vector<std::pair<std::string, Ref<Value>>> &entries() const { return m_entries; }
 
     // Typed readers with the conversions of tlm_kvr.h; false when absent or not convertible.
-    bool getInt(const std::string &name, int64_t &out) const;
-    bool getDouble(const std::string &name, double &out) const;
+    bool getInt(std::string_view name, int64_t &out) const;
+    bool getDouble(std::string_view name, double &out) const;
 
 private:
     std::vector<std::pair<std::string, Ref<Value>>> m_entries;

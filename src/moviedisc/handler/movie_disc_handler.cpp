@@ -1,0 +1,121 @@
+// moviedisc/handler/movie_disc_handler.cpp: loading the engine and calling its entry points.
+#include "moviedisc/handler/movie_disc_handler.h"
+
+#include "moviedisc/handler/movie_disc_error.h"
+#include "peru/dynamic_library_loader.h"
+#include "peru/exception.h"
+#include "peru/global_obj_factory.h"
+
+namespace moviedisc::handler {
+
+namespace {
+
+peru::P<CMovieDiscHandler> createHandler() { return peru::newObject<CMovieDiscHandler>(); }
+
+/// "%s" of a message filled with a name (texts here are plain ASCII formats).
+peru::String fill(const char* format, const peru::String& name) {
+    peru::String text(format);
+    return text.replace(peru::String("%s"), name);
+}
+
+}  // namespace
+
+peru::P<CMovieDiscHandler> CMovieDiscHandler::getInstance() {
+    static char key;
+    return peru::getGlobalObject<CMovieDiscHandler>(&key, &createHandler);
+}
+
+CMovieDiscHandler::CMovieDiscHandler(const peru::String& libraryName)
+    : m_library(peru::getDynamicLibraryLoader()->loadLibrary(libraryName)) {
+    if (!m_library || !m_library->isLoaded())
+        throw peru::CError(fill("Could not load %s", libraryName), peru::String(peru::SNull()));
+}
+
+CMovieDiscHandler::CMovieDiscHandler(peru::P<peru::IDynamicLibrary> library)
+    : m_library(std::move(library)) {
+    if (!m_library || !m_library->isLoaded())
+        throw peru::CError(fill("Could not load %s", peru::String("quorvane.dll")),
+                           peru::String(peru::SNull()));
+}
+
+CMovieDiscHandler::~CMovieDiscHandler() = default;
+
+void* CMovieDiscHandler::getFunction(const char* name) {
+    void* address = m_library->getSymbol(peru::String(name));
+    if (!address)
+        throw peru::CError(
+            fill("Could not find function in dll: Functionname: %s", peru::String(name)),
+            peru::String(peru::SNull()));
+    return address;
+}
+
+void CMovieDiscHandler::setFocusWindow(void* window) {
+    function<int (*)(void*)>("MovieDisc_setFocusWindow")(window);
+    m_focusWindow = window;
+}
+
+int CMovieDiscHandler::getCurrentGraphicsAdapter() {
+    return function<int (*)()>("MovieDisc_getCurrentGraphicsAdapter")();
+}
+
+int CMovieDiscHandler::setGraphicsAdapter(int adapter) {
+    return function<int (*)(int)>("MovieDisc_setGraphicsAdapter")(adapter);
+}
+
+peru::P<moviedisc::IError> CMovieDiscHandler::getLastError() {
+    quorvane_error* error = function<quorvane_error* (*)()>("MovieDisc_getLastError")();
+    if (!error)
+        return peru::P<moviedisc::IError>();
+    return peru::newObject<CEngineError>(error, m_library);
+}
+
+peru::P<CEngineMessage> CMovieDiscHandler::createMessage(int kind) {
+    quorvane_message* message =
+        function<quorvane_message* (*)(int)>("MovieDisc_createMessage")(kind);
+    return message ? peru::newObject<CEngineMessage>(message, m_library)
+                   : peru::P<CEngineMessage>();
+}
+
+peru::P<CEngineContext> CMovieDiscHandler::createContext(int mode) {
+    auto create = function<quorvane_context* (*)(void*, int)>("MovieDisc_createContext");
+    quorvane_context* context = create(nullptr, mode);
+    if (!context)
+        throw CMovieDiscError(getLastError());
+    return peru::newObject<CEngineContext>(context, m_library);
+}
+
+peru::P<CEngineExtractor>
+CMovieDiscHandler::getAnimationExtractor(CEngineContext* context,
+                                         const SAnimationNodeParams& params, int flag1, int flag2,
+                                         quorvane_extractor_listener* listener) {
+    auto get =
+        function<quorvane_extractor* (*)(void*, quorvane_context*, const SAnimationNodeParams*, int,
+                                         int, quorvane_extractor_listener*)>(
+            "MovieDisc_getAnimationExtractor");
+    quorvane_extractor* extractor =
+        get(nullptr, context ? context->getHandle() : nullptr, &params, flag1, flag2, listener);
+    return extractor ? peru::newObject<CEngineExtractor>(extractor, m_library)
+                     : peru::P<CEngineExtractor>();
+}
+
+peru::P<CEngineNode> CMovieDiscHandler::getAnimationNode(const SNodeContext& context,
+                                                         const SAnimationNodeParams& params) {
+    auto get = function<quorvane_node* (*)(const SNodeContext*, const SAnimationNodeParams*)>(
+        "MovieDisc_getAnimationKVRNode");
+    quorvane_node* node = get(&context, &params);
+    if (!node)
+        throw CMovieDiscError(getLastError());
+    return peru::newObject<CEngineNode>(node, m_library);
+}
+
+peru::P<CEngineNode> CMovieDiscHandler::getAudioNode(const SNodeContext& context,
+                                                     const SAudioNodeParams& params) {
+    auto get = function<quorvane_node* (*)(const SNodeContext*, const SAudioNodeParams*)>(
+        "MovieDisc_getAudioKVRNode");
+    quorvane_node* node = get(&context, &params);
+    if (!node)
+        throw CMovieDiscError(getLastError());
+    return peru::newObject<CEngineNode>(node, m_library);
+}
+
+}  // namespace moviedisc::handler

@@ -1,0 +1,70 @@
+// moviedisc/handler/movie_disc_handler.h: the system's one binding of the movie engine
+// library (libquorvane.so in the program folder). The DVD encoding run lives with the
+// DVD creator, which owns its error and listener.
+#pragma once
+
+#include "moviedisc_handler_export.h"
+
+#include <cstdint>
+
+#include "moviedisc/handler/engine_objects.h"
+#include "moviedisc/handler/i_error.h"
+#include "peru/i_dynamic_library.h"
+#include "peru/object.h"
+#include "peru/p.h"
+#include "peru/string.h"
+#include "quorvane.h"
+
+namespace moviedisc::handler {
+
+/// Records handed to the node entry points: natural C structs in the engine's field
+/// order; texts are code-page strings owned by the caller.
+using SNodeContext = quorvane_node_context;
+using SAnimationNodeParams = quorvane_animation_node_params;
+using SAudioNodeParams = quorvane_audio_node_params;
+
+/// Loads the engine once per process (getInstance, kept in the global-object registry,
+/// which frees the library at exit) and looks each entry point up by name on every call.
+/// Takes no lock: the engine's entry points are called on the caller's thread, and the
+/// engine is safe for that. Raises peru::CError when the library or an entry point is
+/// missing and CMovieDiscError when the engine refuses a context.
+class MOVIEDISC_HANDLER_EXPORT CMovieDiscHandler : public peru::CObject {
+public:
+    static peru::P<CMovieDiscHandler> getInstance();
+
+    /// Loads "quorvane.dll" (libquorvane.so beside the program); tests name another library.
+    explicit CMovieDiscHandler(const peru::String& libraryName = peru::String("quorvane.dll"));
+    /// Over a library already loaded (tests count its look-ups).
+    explicit CMovieDiscHandler(peru::P<peru::IDynamicLibrary> library);
+    ~CMovieDiscHandler() override;
+
+    void setFocusWindow(void* window);
+    void* getFocusWindow() const { return m_focusWindow; }
+    int getCurrentGraphicsAdapter();
+    int setGraphicsAdapter(int adapter);
+    /// The engine's current error, or null.
+    peru::P<moviedisc::IError> getLastError();
+    peru::P<CEngineMessage> createMessage(int kind);
+    /// mode: 0 from the disc creators and the preview, 2 from the menu animations.
+    peru::P<CEngineContext> createContext(int mode);
+    /// Null when the engine refuses (its last error tells why).
+    peru::P<CEngineExtractor>
+    getAnimationExtractor(CEngineContext* context, const SAnimationNodeParams& params, int flag1,
+                          int flag2, quorvane_extractor_listener* listener = nullptr);
+    /// Node objects; their getOutputPort is 0 when the description was refused.
+    peru::P<CEngineNode> getAnimationNode(const SNodeContext& context,
+                                          const SAnimationNodeParams& params);
+    peru::P<CEngineNode> getAudioNode(const SNodeContext& context, const SAudioNodeParams& params);
+
+private:
+    /// The entry point's address, looked up now; raises when the library lacks it.
+    void* getFunction(const char* name);
+    template <class F> F function(const char* name) {
+        return reinterpret_cast<F>(getFunction(name));
+    }
+
+    peru::P<peru::IDynamicLibrary> m_library;
+    void* m_focusWindow = nullptr;
+};
+
+}  // namespace moviedisc::handler

@@ -1,0 +1,44 @@
+// quorvane/audio_renderer.h: mixes the audio track list of a description into 16-bit
+// interleaved stereo at one sample rate.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/moviedisc/core/description.h"
+
+namespace quorvane {
+
+class AudioSource;
+
+/// Renders consecutive blocks (or any block). Confined to one thread at a time. Throws
+/// EngineError for a sound file that cannot be read, naming it.
+class AudioRenderer {
+public:
+    AudioRenderer(Description description, int sampleRate, std::string baseUri,
+                  std::function<void(const std::string&)> log = {});
+    ~AudioRenderer();
+
+    int sampleRate() const { return m_rate; }
+    /// Stereo frames of the whole movie: round(duration * rate).
+    int64_t totalFrames() const;
+    /// Frames per block: a 25th of a second.
+    int blockFrames() const { return (m_rate + 12) / 25; }
+    /// Mixes frames [first, first + count) into out (2 * count samples), saturating.
+    void render(int64_t first, int count, int16_t* out);
+
+private:
+    void mixItem(const Item& item, const Track& track, int64_t first, int count, float* acc,
+                 int depth);
+
+    Description m_description;
+    int m_rate;
+    std::string m_base;
+    std::function<void(const std::string&)> m_log;
+    std::map<const Item*, std::unique_ptr<AudioSource>> m_sources;  // open while in use
+};
+
+}  // namespace quorvane

@@ -1,0 +1,293 @@
+// quorvane/image.cpp: picture decoding. JPEG goes through libjpeg so that its DCT scaling
+// does most of a large photo's shrinking for free; everything else through FFmpeg.
+#include "platform/moviedisc/core/image.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+extern "C" {
+#include <jpeglib.h>
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include "platform/moviedisc/core/engine_error.h"
+
+namespace quorvane {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& path, const std::string& why) {
+    throw EngineError("cannot read picture \"" + path + "\": " + why);
+}
+
+void checkSize(const std::string& path, int64_t w, int64_t h) {
+    if (w <= 0 || h <= 0 || w > 65535 || h > 65535 || w * h > kMaxPicturePixels)
+        fail(path, "picture size " + std::to_string(w) + "x" + std::to_string(h) +
+                       " is too large or empty");
+}
+
+// ---- orientation ----
+
+uint16_t read16(const uint8_t* p, bool le) {
+    return le ? uint16_t(p[0] | p[1] << 8) : uint16_t(p[0] << 8 | p[1]);
+}
+uint32_t read32(const uint8_t* p, bool le) {
+    return le ? uint32_t(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24)
+              : uint32_t(uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]);
+}
+
+/// Turns an image upright for EXIF orientation 2..8.
+Image orient(Image in, int orientation) {
+    if (orientation <= 1 || orientation > 8)
+        return in;
+    bool swap = orientation >= 5;
+    Image out;
+    out.width = swap ? in.height : in.width;
+    out.height = swap ? in.width : in.height;
+    out.rgba.resize(in.rgba.size());
+    const int W = in.width, H = in.height;
+    for (int y = 0; y < out.height; ++y) {
+        for (int x = 0; x < out.width; ++x) {
+            int sx = 0, sy = 0;
+            switch (orientation) {
+            case 2:
+                sx = W - 1 - x, sy = y;
+                break;
+            case 3:
+                sx = W - 1 - x, sy = H - 1 - y;
+                break;
+            case 4:
+                sx = x, sy = H - 1 - y;
+                break;
+            case 5:
+                sx = y, sy = x;
+                break;
+            case 6:
+                sx = y, sy = H - 1 - x;
+                break;  // stored turned left: turn right
+            case 7:
+                sx = W - 1 - y, sy = H - 1 - x;
+                break;
+            case 8:
+                sx = W - 1 - y, sy = x;
+                break;
+            }
+            std::memcpy(&out.rgba[(size_t(y) * out.width + x) * 4],
+                        &in.rgba[(size_t(sy) * W + sx) * 4], 4);
+        }
+    }
+    return out;
+}
+
+/// Area shrinking so that the longer side is about needLong (premultiplied bytes stay so).
+Image shrink(Image in, int needLong, const std::string& path) {
+    int longSide = std::max(in.width, in.height);
+    if (needLong <= 0 || longSide <= needLong * 5 / 4)
+        return in;
+    double f = double(needLong) / longSide;
+    int w = std::max(1, int(in.width * f + 0.5)), h = std::max(1, int(in.height * f + 0.5));
+    SwsContext* sws = sws_getContext(in.width, in.height, AV_PIX_FMT_RGBA, w, h, AV_PIX_FMT_RGBA,
+                                     SWS_AREA, nullptr, nullptr, nullptr);
+    if (!sws)
+        fail(path, "cannot scale");
+    Image out;
+    out.width = w, out.height = h;
+    out.rgba.resize(size_t(w) * h * 4);
+    const uint8_t* src[1] = {in.rgba.data()};
+    int srcStride[1] = {in.width * 4};
+    uint8_t* dst[1] = {out.rgba.data()};
+    int dstStride[1] = {w * 4};
+    sws_scale(sws, src, srcStride, 0, in.height, dst, dstStride);
+    sws_freeContext(sws);
+    return out;
+}
+
+void premultiply(Image& image) {
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        unsigned a = image.rgba[i + 3];
+        if (a == 255)
+            continue;
+        for (int c = 0; c < 3; ++c)
+            image.rgba[i + c] = uint8_t((image.rgba[i + c] * a + 127) / 255);
+    }
+}
+
+// ---- JPEG ----
+
+struct JpegErrors {
+    jpeg_error_mgr mgr;
+    jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void onJpegMessage(j_common_ptr) {}  // warnings: a damaged file fails or shows what it has
+
+void onJpegError(j_common_ptr info) {
+    auto* e = reinterpret_cast<JpegErrors*>(info->err);
+    info->err->format_message(info, e->message);
+    longjmp(e->jump, 1);
+}
+
+struct FileCloser {
+    void operator()(FILE* f) const { std::fclose(f); }
+};
+
+Image loadJpeg(const std::string& path, FILE* file, int needLong, int& orientation) {
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.mgr);
+    errors.mgr.error_exit = &onJpegError;
+    errors.mgr.output_message = &onJpegMessage;
+    errors.message[0] = '\0';
+    Image image;  // declared before setjmp: no object with a destructor is made after it
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        fail(path, errors.message);
+    }
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, file);
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width > 65535 || info.image_height > 65535 ||
+        int64_t(info.image_width) * info.image_height > kMaxPicturePixels) {
+        jpeg_destroy_decompress(&info);
+        checkSize(path, info.image_width, info.image_height);
+    }
+    for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next)
+        if (m->marker == JPEG_APP0 + 1)
+            orientation = exifOrientation(m->data, m->data_length);
+    info.out_color_space = JCS_EXT_RGBA;
+    // The smallest scale n/8 whose longer side still reaches the need.
+    unsigned longSide = std::max(info.image_width, info.image_height);
+    info.scale_num = 8;
+    info.scale_denom = 8;
+    if (needLong > 0)
+        for (unsigned n = 1; n < 8; ++n)
+            if (longSide * n / 8 >= unsigned(needLong)) {
+                info.scale_num = n;
+                break;
+            }
+    jpeg_start_decompress(&info);
+    image.width = int(info.output_width);
+    image.height = int(info.output_height);
+    image.rgba.resize(size_t(image.width) * image.height * 4);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = &image.rgba[size_t(info.output_scanline) * image.width * 4];
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return image;
+}
+
+// ---- other formats ----
+
+Image loadWithFfmpeg(const std::string& path) {
+    AVFormatContext* format = nullptr;
+    if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0)
+        fail(path, "unknown or unreadable format");
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> formatOwner(
+        format, [](AVFormatContext* f) { avformat_close_input(&f); });
+    if (avformat_find_stream_info(format, nullptr) < 0)
+        fail(path, "no picture found");
+    int stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (stream < 0)
+        fail(path, "no picture found");
+    AVCodecParameters* par = format->streams[stream]->codecpar;
+    checkSize(path, par->width, par->height);
+    const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+    if (!codec)
+        fail(path, "no decoder");
+    std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> ctx(
+        avcodec_alloc_context3(codec), [](AVCodecContext* c) { avcodec_free_context(&c); });
+    avcodec_parameters_to_context(ctx.get(), par);
+    ctx->thread_count = 1;
+    if (avcodec_open2(ctx.get(), codec, nullptr) < 0)
+        fail(path, "cannot open decoder");
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    bool got = false;
+    while (!got && av_read_frame(format, packet) >= 0) {
+        if (packet->stream_index == stream && avcodec_send_packet(ctx.get(), packet) >= 0)
+            got = avcodec_receive_frame(ctx.get(), frame) >= 0;
+        av_packet_unref(packet);
+    }
+    if (!got && avcodec_send_packet(ctx.get(), nullptr) >= 0)
+        got = avcodec_receive_frame(ctx.get(), frame) >= 0;
+    av_packet_free(&packet);
+    Image image;
+    if (got && frame->width > 0 && frame->height > 0) {
+        checkSize(path, frame->width, frame->height);
+        image.width = frame->width;
+        image.height = frame->height;
+        image.rgba.resize(size_t(image.width) * image.height * 4);
+        SwsContext* sws =
+            sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), image.width,
+                           image.height, AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr);
+        if (sws) {
+            uint8_t* dst[1] = {image.rgba.data()};
+            int stride[1] = {image.width * 4};
+            sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, stride);
+            sws_freeContext(sws);
+        } else {
+            got = false;
+        }
+    }
+    av_frame_free(&frame);
+    if (!got)
+        fail(path, "corrupt picture data");
+    return image;
+}
+
+}  // namespace
+
+int exifOrientation(const uint8_t* data, size_t size) {
+    if (size < 14 || std::memcmp(data, "Exif\0\0", 6) != 0)
+        return 1;
+    const uint8_t* tiff = data + 6;
+    size_t n = size - 6;
+    bool le = tiff[0] == 'I' && tiff[1] == 'I';
+    if (!le && !(tiff[0] == 'M' && tiff[1] == 'M'))
+        return 1;
+    uint32_t ifd = read32(tiff + 4, le);
+    if (ifd > n || n - ifd < 2)
+        return 1;
+    unsigned count = read16(tiff + ifd, le);
+    for (unsigned i = 0; i < count; ++i) {
+        size_t entry = ifd + 2 + size_t(i) * 12;
+        if (entry + 12 > n)
+            break;
+        if (read16(tiff + entry, le) == 0x0112) {
+            unsigned v = read16(tiff + entry + 8, le);
+            return v >= 1 && v <= 8 ? int(v) : 1;
+        }
+    }
+    return 1;
+}
+
+std::shared_ptr<Image> loadImage(const std::string& path, int needLongSide) {
+    std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        fail(path, std::strerror(errno));
+    unsigned char magic[2] = {0, 0};
+    size_t got = std::fread(magic, 1, 2, file.get());
+    Image image;
+    int orientation = 1;
+    if (got == 2 && magic[0] == 0xFF && magic[1] == 0xD8) {
+        std::rewind(file.get());
+        image = loadJpeg(path, file.get(), needLongSide, orientation);
+    } else {
+        file.reset();
+        image = loadWithFfmpeg(path);
+        premultiply(image);
+    }
+    image = orient(std::move(image), orientation);
+    return std::make_shared<Image>(shrink(std::move(image), needLongSide, path));
+}
+
+}  // namespace quorvane

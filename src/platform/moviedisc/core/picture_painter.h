@@ -1,0 +1,39 @@
+// quorvane/picture_painter.h: draws a still picture into a layer: fitted on its background
+// colour, turned, with an optional shadow, seen through the Ken Burns window of the moment.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/moviedisc/core/image.h"
+#include "platform/moviedisc/core/layer.h"
+
+namespace quorvane {
+
+/// A Ken Burns window in the editor's values: x in half frame widths (positive to the
+/// left), y in frame heights (positive downwards), z the zoom (0 whole frame; the width
+/// would reach 0 at 0.55).
+struct KenBurnsValues {
+    double x = 0, y = 0, z = 0;
+};
+
+/// Linear interpolation of the start and end windows at progress p (0..1).
+KenBurnsValues interpolate(const KenBurnsValues& start, const KenBurnsValues& end, double p);
+
+struct PictureLook {
+    double rotation = 0;  // radians, clockwise on screen
+    float background[3] = {0, 0, 0};
+    bool shadow = false;
+    KenBurnsValues window;
+};
+
+/// Longest side the picture needs to be decoded at for a viewport and the widest zoom of
+/// its motion (so no step of the motion enlarges it).
+int neededLongSide(const Viewport& view, double maxZoom);
+
+/// Draws image (may be null: background only) into layer within view; opaque there.
+/// paintPictureBgrx draws a whole frame of B,G,R,X bytes straight away (no layer).
+void paintPicture(Layer& layer, const Viewport& view, const Image* image, const PictureLook& look);
+void paintPictureBgrx(uint8_t* bgrx, int width, int height, const Image* image,
+                      const PictureLook& look);
+
+}  // namespace quorvane

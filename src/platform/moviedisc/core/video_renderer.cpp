@@ -1,0 +1,419 @@
+// quorvane/video_renderer.cpp: tracks to layers. Active tracks (enabled, start <= t <
+// start + duration) draw in ascending index, ties in document order; a picture, blank or
+// clip adds a layer, a fade changes the frame or the layer below, a transition replaces
+// the two topmost layers by their blend.
+#include "platform/moviedisc/core/video_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/moviedisc/core/clip_source.h"
+#include "platform/moviedisc/core/compositing.h"
+#include "platform/moviedisc/core/engine_error.h"
+#include "platform/moviedisc/core/image.h"
+#include "platform/moviedisc/core/paths.h"
+#include "platform/moviedisc/core/picture_painter.h"
+#include "platform/moviedisc/core/plugins.h"
+#include "platform/moviedisc/core/slices.h"
+
+namespace quorvane {
+
+namespace {
+
+/// Deepest nesting of lists, loops and registered descriptions rendered.
+constexpr int kMaxRenderDepth = 32;
+
+/// "#RRGGBB" -> 0..255 floats; black when malformed.
+void parseHtmlColor(const std::string& text, float rgb[3]) {
+    rgb[0] = rgb[1] = rgb[2] = 0;
+    if (text.size() != 7 || text[0] != '#')
+        return;
+    for (int i = 0; i < 3; ++i) {
+        char part[3] = {text[1 + i * 2], text[2 + i * 2], 0};
+        char* end = nullptr;
+        long v = std::strtol(part, &end, 16);
+        if (end == part + 2)
+            rgb[i] = float(v);
+    }
+}
+
+bool looksLikeTransition(const std::string& src) {
+    return src.find("animations/") != std::string::npos ||
+           src.find("transitions/") != std::string::npos ||
+           (src.size() > 4 && src.compare(src.size() - 4, 4, ".seq") == 0);
+}
+
+/// The look of a picture item or picture filter at local time; false for other items.
+bool pictureOf(const Item& item, const Track& track, double local, PictureLook& look,
+               std::string& uri, double& maxZoom) {
+    const double p = track.duration > 0 ? std::clamp(local / track.duration, 0.0, 1.0) : 0;
+    if (item.kind == Item::Kind::Picture) {
+        look.rotation = item.rotation;
+        look.shadow = item.shadow;
+        for (int i = 0; i < 3; ++i)
+            look.background[i] = item.color[i];
+        look.window = interpolate({item.start[0], item.start[1], item.start[2]},
+                                  {item.end[0], item.end[1], item.end[2]}, p);
+        uri = item.src;
+        maxZoom = std::max(item.start[2], item.end[2]);
+        return true;
+    }
+    if ((item.kind != Item::Kind::Filter && item.kind != Item::Kind::Effect) ||
+        pluginKindOf(item.src) != PluginKind::Picture)
+        return false;
+    const Parameters& prm = item.parameters;
+    look.rotation = prm.number("rotation", 0);
+    look.shadow = prm.flag("enableshadow", false);
+    parseHtmlColor(prm.text("color", "#000000"), look.background);
+    KenBurnsValues s{prm.number("startx", 0), prm.number("starty", 0), prm.number("startz", 0)};
+    KenBurnsValues e{prm.number("endx", 0), prm.number("endy", 0), prm.number("endz", 0)};
+    look.window = interpolate(s, e, p);
+    uri = prm.text("first");
+    maxZoom = std::max(s.z, e.z);
+    return true;
+}
+
+/// Stacks layers bottom-up into merged (the first layer's memory); false when there are none.
+/// The layers are used up.
+bool mergeAll(std::vector<Layer>& layers, Layer& merged) {
+    if (layers.empty())
+        return false;
+    merged = std::move(layers[0]);
+    for (size_t i = 1; i < layers.size(); ++i)
+        over(merged, layers[i]);
+    layers.clear();
+    return true;
+}
+
+bool placed(const Track& track) {
+    return track.x > 0.001 || track.y > 0.001 || track.width > 0.001 || track.height > 0.001;
+}
+
+}  // namespace
+
+struct VideoRenderer::Stack {
+    std::vector<Layer> layers;
+    bool direct = false;  // the frame was painted straight into the output
+};
+
+bool VideoRenderer::renderSinglePicture(double t, uint8_t* bgrx) {
+    // The common slideshow frame: one full-frame picture alone. It is painted straight
+    // into the output bytes, sparing the layer's memory traffic.
+    const Track* only = nullptr;
+    for (const Track& track : m_description.video.tracks) {
+        if (!track.enabled || !track.item || t < track.start || t >= track.start + track.duration)
+            continue;
+        if (only)
+            return false;
+        only = &track;
+    }
+    PictureLook look;
+    std::string uri;
+    double maxZoom = 0;
+    if (!only || placed(*only) ||
+        !pictureOf(*only->item, *only, t - only->start, look, uri, maxZoom))
+        return false;
+    Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
+    std::shared_ptr<Image> img;
+    if (!uri.empty())
+        img = image(resolvePath(uri, m_settings.baseUri), neededLongSide(full, maxZoom));
+    paintPictureBgrx(bgrx, m_settings.width, m_settings.height, img.get(), look);
+    return true;
+}
+
+VideoRenderer::VideoRenderer(Description description, VideoSettings settings)
+    : m_description(std::move(description)), m_settings(std::move(settings)) {
+    if (m_settings.width <= 0 || m_settings.height <= 0 || m_settings.width > 16384 ||
+        m_settings.height > 16384)
+        throw EngineError("invalid frame size " + std::to_string(m_settings.width) + "x" +
+                          std::to_string(m_settings.height));
+    if (m_settings.rateNum <= 0 || m_settings.rateDen <= 0)
+        throw EngineError("invalid frame rate");
+}
+
+VideoRenderer::~VideoRenderer() = default;
+
+int64_t VideoRenderer::frameCount() const {
+    double frames = std::llround(duration() * m_settings.rateNum / m_settings.rateDen);
+    return std::max<int64_t>(0, int64_t(frames));
+}
+
+double VideoRenderer::frameTime(int64_t frame) const {
+    return double(frame) * m_settings.rateDen / m_settings.rateNum;
+}
+
+void VideoRenderer::logOnce(const std::string& line) {
+    if (std::find(m_logged.begin(), m_logged.end(), line) != m_logged.end())
+        return;
+    m_logged.push_back(line);
+    if (m_settings.log)
+        m_settings.log(line);
+}
+
+Layer VideoRenderer::newLayer(double end) {
+    Layer l;
+    l.width = m_settings.width;
+    l.height = m_settings.height;
+    l.pixels = m_pool.take(size_t(l.width) * l.height * 4);
+    l.end = end;
+    return l;
+}
+
+std::shared_ptr<Image> VideoRenderer::image(const std::string& path, int needLongSide) {
+    std::string key = path + '\n' + std::to_string(needLongSide);
+    CachedImage& c = m_images[key];
+    if (!c.image)
+        c.image = loadImage(path, needLongSide);
+    c.used = true;
+    return c.image;
+}
+
+void VideoRenderer::render(double t, uint8_t* bgrx) {
+    Stack stack;
+    if (!renderSinglePicture(t, bgrx)) {
+        Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
+        renderList(m_description.video, t, full, stack, 0);
+    } else {
+        stack.direct = true;
+    }
+    // Pictures no active track uses any more are let go.
+    for (auto it = m_images.begin(); it != m_images.end();) {
+        if (!it->second.used)
+            it = m_images.erase(it);
+        else
+            (it++)->second.used = false;
+    }
+    if (stack.direct)
+        return;
+    const int W = m_settings.width;
+    Layer merged;
+    const Layer* result = mergeAll(stack.layers, merged) ? &merged : nullptr;
+    forEachSlice(m_settings.height, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            uint8_t* out = bgrx + size_t(y) * W * 4;
+            if (!result) {
+                std::fill(out, out + size_t(W) * 4, uint8_t(0));
+                continue;
+            }
+            const float* p = result->line(y);
+            for (int x = 0; x < W; ++x) {
+                // Over black: the premultiplied colour is the result.
+                for (int c = 0; c < 3; ++c)
+                    out[x * 4 + 2 - c] = uint8_t(std::clamp(p[x * 4 + c], 0.f, 255.f) + 0.5f);
+                out[x * 4 + 3] = 0;
+            }
+        }
+    });
+}
+
+void VideoRenderer::renderList(const TrackList& list, double t, const Viewport& view, Stack& stack,
+                               int depth) {
+    if (depth > kMaxRenderDepth)
+        throw EngineError("movie description nests too deeply to render");
+    std::vector<const Track*> active;
+    for (const Track& track : list.tracks)
+        if (track.enabled && track.item && track.start <= t && t < track.start + track.duration)
+            active.push_back(&track);
+    std::stable_sort(active.begin(), active.end(),
+                     [](const Track* a, const Track* b) { return a->index < b->index; });
+    for (const Track* track : active) {
+        Viewport v = view;
+        if (placed(*track)) {
+            v.x = view.x + (track->x > 0.001 ? track->x : 0) * view.width;
+            v.y = view.y + (track->y > 0.001 ? track->y : 0) * view.height;
+            v.width = (track->width > 0.001 ? track->width : 1) * view.width;
+            v.height = (track->height > 0.001 ? track->height : 1) * view.height;
+        }
+        renderItem(*track->item, *track, t - track->start, v, stack, depth);
+    }
+}
+
+void VideoRenderer::renderItem(const Item& item, const Track& track, double local,
+                               const Viewport& view, Stack& stack, int depth) {
+    const double end = track.start + track.duration;
+    switch (item.kind) {
+    case Item::Kind::Picture: {
+        PictureLook look;
+        std::string uri;
+        double maxZoom = 0;
+        pictureOf(item, track, local, look, uri, maxZoom);
+        renderPicture(uri, look, maxZoom, view, stack, end);
+        return;
+    }
+    case Item::Kind::Filter:
+    case Item::Kind::Effect:
+        renderFilter(item, track, local, view, stack, item.kind == Item::Kind::Effect);
+        return;
+    case Item::Kind::Loop:
+        if (item.child) {
+            double length = item.child->length();
+            double t = length > 0 ? std::fmod(local, length) : local;
+            Track inner = track;  // the item's own length is one pass of the loop
+            if (length > 0)
+                inner.duration = length;
+            inner.start = track.start + (local - t);
+            if (depth + 1 > kMaxRenderDepth)
+                throw EngineError("movie description nests too deeply to render");
+            renderItem(*item.child, inner, t, view, stack, depth + 1);
+        }
+        return;
+    case Item::Kind::Tracklist: {
+        Stack inner;
+        renderList(*item.list, local, view, inner, depth + 1);
+        Layer merged;
+        if (!mergeAll(inner.layers, merged))
+            return;
+        merged.end = end;
+        stack.layers.push_back(std::move(merged));
+        return;
+    }
+    case Item::Kind::Video:
+        renderClip(item, local, view, stack, end, depth);
+        return;
+    case Item::Kind::Theme:
+        logOnce("theme \"" + item.src + "\" is not rendered by this engine");
+        return;
+    case Item::Kind::Audio:
+        return;
+    }
+}
+
+void VideoRenderer::renderPicture(const std::string& uri, const PictureLook& look, double maxZoom,
+                                  const Viewport& view, Stack& stack, double end) {
+    std::shared_ptr<Image> img;
+    if (!uri.empty())
+        img = image(resolvePath(uri, m_settings.baseUri), neededLongSide(view, maxZoom));
+    Layer layer = newLayer(end);
+    paintPicture(layer, view, img.get(), look);
+    stack.layers.push_back(std::move(layer));
+}
+
+void VideoRenderer::renderFilter(const Item& item, const Track& track, double local,
+                                 const Viewport& view, Stack& stack, bool isEffect) {
+    const Parameters& prm = item.parameters;
+    const double p = track.duration > 0 ? std::clamp(local / track.duration, 0.0, 1.0) : 0;
+    const double end = track.start + track.duration;
+    PluginKind kind = pluginKindOf(item.src);
+    if (kind == PluginKind::Unknown) {
+        bool transition = isEffect || looksLikeTransition(item.src);
+        logOnce("unknown plug-in \"" + item.src +
+                "\": " + (transition ? "shown as crossfade" : "left out"));
+        if (!transition)
+            return;
+        kind = PluginKind::Crossfade;
+    }
+    switch (kind) {
+    case PluginKind::Picture: {
+        PictureLook look;
+        std::string uri;
+        double maxZoom = 0;
+        pictureOf(item, track, local, look, uri, maxZoom);
+        renderPicture(uri, look, maxZoom, view, stack, end);
+        return;
+    }
+    case PluginKind::Fade: {
+        bool fadeIn = prm.flag("fadein", true);
+        float factor = float(fadeIn ? p : 1 - p);
+        if (prm.flag("alphafade", false)) {
+            if (!stack.layers.empty())
+                scale(stack.layers.back(), factor);
+            return;
+        }
+        Layer merged;
+        if (!mergeAll(stack.layers, merged))
+            return;
+        flattenOnBlack(merged);
+        scale(merged, factor);
+        // The frame keeps its opacity: faded to black, not to transparent.
+        flattenOnBlack(merged);
+        stack.layers.push_back(std::move(merged));
+        return;
+    }
+    case PluginKind::Blank: {
+        float rgb[3];
+        parseHtmlColor(prm.text("color", "#000000"), rgb);
+        Layer layer = newLayer(end);
+        if (prm.text("backgroundType") == "bt_gradient")
+            fillGradient(layer, view, rgb);
+        else
+            fillColor(layer, view, rgb);
+        stack.layers.push_back(std::move(layer));
+        return;
+    }
+    case PluginKind::BlackFrame: {
+        const float black[3] = {0, 0, 0};
+        Layer layer = newLayer(end);
+        fillColor(layer, view, black);
+        stack.layers.push_back(std::move(layer));
+        return;
+    }
+    case PluginKind::Nothing:
+    case PluginKind::Unknown:
+        return;
+    default:
+        break;
+    }
+    // A transition: the two topmost layers beneath it; the one that ends first goes out.
+    if (stack.layers.size() < 2)
+        return;
+    Layer b = std::move(stack.layers.back());
+    stack.layers.pop_back();
+    Layer a = std::move(stack.layers.back());
+    stack.layers.pop_back();
+    const Layer& outgoing = a.end <= b.end ? a : b;
+    const Layer& incoming = a.end <= b.end ? b : a;
+    Layer out = newLayer(std::max(a.end, b.end));
+    blendTransition(kind, prm, p, outgoing, incoming, out);
+    stack.layers.push_back(std::move(out));
+}
+
+void VideoRenderer::renderClip(const Item& item, double local, const Viewport& view, Stack& stack,
+                               double end, int depth) {
+    const double t = item.startTime + local;
+    Layer layer = newLayer(end);
+    if (!item.infileId.empty()) {
+        // A registered description plays as a clip.
+        auto it = m_nested.find(item.infileId);
+        if (it == m_nested.end()) {
+            const InfileRegistry* reg = m_settings.infiles.get();
+            auto found = reg ? reg->find(item.infileId) : InfileRegistry::const_iterator();
+            if (!reg || found == reg->end())
+                throw EngineError("movie description \"" + item.infileId + "\" is not registered");
+            if (m_settings.nesting >= 8)
+                throw EngineError("movie description \"" + item.infileId +
+                                  "\" nests too deeply to render");
+            VideoSettings s = m_settings;
+            ++s.nesting;
+            it = m_nested
+                     .emplace(item.infileId,
+                              std::make_unique<VideoRenderer>(readDescription(found->second), s))
+                     .first;
+        }
+        std::vector<uint8_t> frame(size_t(m_settings.width) * m_settings.height * 4);
+        it->second->render(t, frame.data());
+        Image img;
+        img.width = m_settings.width;
+        img.height = m_settings.height;
+        img.rgba.resize(frame.size());
+        for (size_t i = 0; i < frame.size(); i += 4) {
+            img.rgba[i] = frame[i + 2], img.rgba[i + 1] = frame[i + 1], img.rgba[i + 2] = frame[i],
+            img.rgba[i + 3] = 255;
+        }
+        PictureLook look;
+        paintPicture(layer, view, &img, look);
+        stack.layers.push_back(std::move(layer));
+        return;
+    }
+    std::string path = resolvePath(item.src, m_settings.baseUri);
+    auto& clip = m_clips[path];
+    if (!clip)
+        clip = std::make_unique<ClipSource>(path);
+    ClipFrame frame = clip->frameAt(t, item);
+    PictureLook look;
+    look.rotation = item.rotation;
+    paintPicture(layer, view, frame.image.get(), look);
+    stack.layers.push_back(std::move(layer));
+}
+
+}  // namespace quorvane

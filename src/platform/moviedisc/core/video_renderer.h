@@ -1,0 +1,77 @@
+// quorvane/video_renderer.h: renders the video track list of a description into frames.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/moviedisc/core/buffer_pool.h"
+#include "platform/moviedisc/core/description.h"
+#include "platform/moviedisc/core/layer.h"
+
+namespace quorvane {
+
+struct Image;
+class ClipSource;
+
+/// Registered sub-descriptions by id ("infile-id"), shared with a context.
+using InfileRegistry = std::map<std::string, std::string>;
+
+struct VideoSettings {
+    int width = 0;
+    int height = 0;
+    int rateNum = 25;
+    int rateDen = 1;
+    std::string baseUri;  // base of relative picture and clip paths
+    std::shared_ptr<const InfileRegistry> infiles;
+    std::function<void(const std::string&)> log;  // one line per call
+    int nesting = 0;                              // registered descriptions this one is played in
+};
+
+/// Renders frame after frame (or at any time). Confined to one thread at a time; it
+/// uses the render threads for the pixel work. Throws EngineError for a picture or clip
+/// that cannot be read, naming the file.
+class VideoRenderer {
+public:
+    VideoRenderer(Description description, VideoSettings settings);
+    ~VideoRenderer();
+
+    int64_t frameCount() const;
+    double frameTime(int64_t frame) const;
+    double duration() const { return m_description.video.duration; }
+    /// The frame at time t as B,G,R,X bytes, top line first, stride width * 4.
+    void render(double t, uint8_t* bgrx);
+
+private:
+    struct Stack;
+    bool renderSinglePicture(double t, uint8_t* bgrx);
+    void renderList(const TrackList& list, double t, const Viewport& view, Stack& stack, int depth);
+    void renderItem(const Item& item, const Track& track, double local, const Viewport& view,
+                    Stack& stack, int depth);
+    void renderFilter(const Item& item, const Track& track, double local, const Viewport& view,
+                      Stack& stack, bool isEffect);
+    void renderPicture(const std::string& uri, const struct PictureLook& look, double maxZoom,
+                       const Viewport& view, Stack& stack, double end);
+    void renderClip(const Item& item, double local, const Viewport& view, Stack& stack, double end,
+                    int depth);
+    Layer newLayer(double end);
+    std::shared_ptr<Image> image(const std::string& path, int needLongSide);
+    void logOnce(const std::string& line);
+
+    Description m_description;
+    VideoSettings m_settings;
+    BufferPool m_pool;
+    struct CachedImage {
+        std::shared_ptr<Image> image;
+        bool used = false;
+    };
+    std::map<std::string, CachedImage> m_images;  // by path and size; only those in use stay
+    std::map<std::string, std::unique_ptr<ClipSource>> m_clips;
+    std::map<std::string, std::unique_ptr<VideoRenderer>> m_nested;  // registered descriptions
+    std::vector<std::string> m_logged;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,188 @@
+/* quorvane.h: C interface of the movie engine libquorvane.so. It renders movie
+ * descriptions ("infile" XML) into media graph nodes (pictures and sound) and
+ * into picture extractors. Compiles as C and C++.
+ *
+ * Engine objects are structs led by a pointer to their function table; call
+ * them as obj->vtbl->op(obj, ...). Every object returned by an entry point is
+ * a new reference that its receiver drops with its release operation.
+ *
+ * Texts are zero-terminated UTF-8 (the system's code page), owned by the
+ * caller when passed in and by the object when returned.
+ *
+ * Threads: entry points may be called from any thread; one object is used by
+ * one thread at a time. The last error is kept per thread. */
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "quorvane_export.h"
+#include "tlm_kvr.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- records --------------------------------------------------------------- */
+
+/** Where a node is made. */
+typedef struct quorvane_node_context {
+    void* focusWindow;
+    kvr_graph graph;
+    struct quorvane_context* context; /* may be null */
+} quorvane_node_context;
+
+typedef struct quorvane_animation_node_params {
+    int32_t height;
+    int32_t width;
+    const char* infile;  /* the movie description (video text) */
+    const char* baseUri; /* base of relative paths; "C:\" and "file:///C:/" mean none */
+    int32_t frameRateNum;
+    int32_t frameRateDen;
+    const char* filterBaseUri;
+    const char* animationBaseUri;
+    const char* themeBaseUri;
+    int32_t pixelAspectNum;
+    int32_t pixelAspectDen;
+} quorvane_animation_node_params;
+
+typedef struct quorvane_audio_node_params {
+    int32_t sampleRate;
+    int32_t bitrate;
+    const char* infile; /* the movie description (audio text) */
+    const char* baseUri;
+} quorvane_audio_node_params;
+
+/* ---- objects ------------------------------------------------------------- */
+
+typedef struct quorvane_error quorvane_error;
+typedef struct quorvane_error_vtbl {
+    void (*release)(quorvane_error* self);
+    int (*getCode)(quorvane_error* self);
+    const char* (*getString)(quorvane_error* self);
+    const char* (*getWhat)(quorvane_error* self);
+    int (*getAdditionalCode)(quorvane_error* self);
+    const char* (*getXML)(quorvane_error* self);
+    void (*addRef)(quorvane_error* self);
+} quorvane_error_vtbl;
+struct quorvane_error {
+    const quorvane_error_vtbl* vtbl;
+};
+
+typedef struct quorvane_node quorvane_node;
+typedef struct quorvane_node_vtbl {
+    /** The node's output port id in its graph; 0 when the node failed. */
+    kvr_id (*getOutputPort)(quorvane_node* self);
+    void (*addRef)(quorvane_node* self);
+    void (*release)(quorvane_node* self);
+} quorvane_node_vtbl;
+struct quorvane_node {
+    const quorvane_node_vtbl* vtbl;
+};
+
+typedef struct quorvane_message quorvane_message;
+typedef struct quorvane_message_vtbl {
+    void (*addRef)(quorvane_message* self);
+    void (*release)(quorvane_message* self);
+    int (*getKind)(quorvane_message* self);
+} quorvane_message_vtbl;
+struct quorvane_message {
+    const quorvane_message_vtbl* vtbl;
+};
+
+/** Sub-descriptions that "infile-id" references name, and options. */
+typedef struct quorvane_context quorvane_context;
+typedef struct quorvane_context_vtbl {
+    void (*addRef)(quorvane_context* self);
+    void (*release)(quorvane_context* self);
+    /** Makes a video description known under id ("add nested movie"). */
+    int (*registerInfile)(quorvane_context* self, const char* id, const char* videoText);
+    int (*registerAudioInfile)(quorvane_context* self, const char* id, const char* audioText);
+    void (*setMovieFileFlag)(quorvane_context* self, int flag);
+    /** The context as text, owned by the context until its next call. */
+    const char* (*serialize)(quorvane_context* self);
+    /** Adds what a serialised text holds; 0 when the text does not parse. */
+    int (*readSerialized)(quorvane_context* self, const char* text);
+    void (*setContextOption)(quorvane_context* self, int option);
+} quorvane_context_vtbl;
+struct quorvane_context {
+    const quorvane_context_vtbl* vtbl;
+};
+
+/** Listener of a picture extractor (called from the caller's thread here). */
+typedef struct quorvane_extractor_listener quorvane_extractor_listener;
+typedef struct quorvane_extractor_listener_vtbl {
+    void (*clearActive)(quorvane_extractor_listener* self, int unused);
+    void (*reportBufferState)(quorvane_extractor_listener* self, int unused, int filled,
+                              int capacity);
+    void (*setActive)(quorvane_extractor_listener* self, int unused);
+} quorvane_extractor_listener_vtbl;
+struct quorvane_extractor_listener {
+    const quorvane_extractor_listener_vtbl* vtbl;
+};
+
+/** Pulls pictures of a description: play, then advance for each picture. */
+typedef struct quorvane_extractor quorvane_extractor;
+typedef struct quorvane_extractor_vtbl {
+    void (*release)(quorvane_extractor* self);
+    void (*play)(quorvane_extractor* self);
+    void (*close)(quorvane_extractor* self);
+    void (*rewind)(quorvane_extractor* self);
+    void (*seek)(quorvane_extractor* self, double seconds, int exact);
+    /** Renders the next picture; 0 at the end of the movie or on failure. */
+    int (*advance)(quorvane_extractor* self);
+    double (*getTimestamp)(quorvane_extractor* self);
+    double (*getPictureDuration)(quorvane_extractor* self);
+    double (*getDuration)(quorvane_extractor* self);
+    void (*postMessage)(quorvane_extractor* self, quorvane_message* message);
+    int (*getWidth)(quorvane_extractor* self);
+    int (*getHeight)(quorvane_extractor* self);
+    void* reserved1;
+    void* reserved2;
+    int (*getFrameRateNum)(quorvane_extractor* self);
+    int (*getFrameRateDen)(quorvane_extractor* self);
+    /** Rows of 32-bit pixels B,G,R,X, top line first, valid until unlockFrame. */
+    int (*lockFrame)(quorvane_extractor* self, void** pixels, int* strideBytes);
+    void (*unlockFrame)(quorvane_extractor* self);
+    double (*getStartTime)(quorvane_extractor* self);
+    void* reserved3;
+    void* reserved4;
+    void* reserved5;
+    void (*setFrameDrop)(quorvane_extractor* self, double share);
+    int (*getInteger)(quorvane_extractor* self, int index);
+    void (*addRef)(quorvane_extractor* self);
+} quorvane_extractor_vtbl;
+struct quorvane_extractor {
+    const quorvane_extractor_vtbl* vtbl;
+};
+
+/* ---- entry points ----------------------------------------------------------- */
+
+/** A new context; mode 0 (disc creators, preview) or 2 (menu animations). */
+QUORVANE_EXPORT quorvane_context* MovieDisc_createContext(void* reserved, int mode);
+QUORVANE_EXPORT quorvane_message* MovieDisc_createMessage(int kind);
+/** The calling thread's last error (a new reference), or null. */
+QUORVANE_EXPORT quorvane_error* MovieDisc_getLastError(void);
+QUORVANE_EXPORT int MovieDisc_setFocusWindow(void* window);
+QUORVANE_EXPORT int MovieDisc_setGraphicsAdapter(int adapter);
+/** Always 0: the engine renders in software. */
+QUORVANE_EXPORT int MovieDisc_getCurrentGraphicsAdapter(void);
+/** A picture node in nodeContext->graph; null with the last error set on failure. */
+QUORVANE_EXPORT quorvane_node*
+MovieDisc_getAnimationKVRNode(const quorvane_node_context* nodeContext,
+                              const quorvane_animation_node_params* params);
+/** A sound node (16-bit interleaved stereo at params->sampleRate). */
+QUORVANE_EXPORT quorvane_node* MovieDisc_getAudioKVRNode(const quorvane_node_context* nodeContext,
+                                                         const quorvane_audio_node_params* params);
+/** A picture extractor over params->infile; null with the last error set. */
+QUORVANE_EXPORT quorvane_extractor*
+MovieDisc_getAnimationExtractor(void* reserved, quorvane_context* context,
+                                const quorvane_animation_node_params* params, int flag1, int flag2,
+                                quorvane_extractor_listener* listener);
+
+/** Number of threads that render slices of a frame (1 to 64); 0 restores the default. */
+QUORVANE_EXPORT int quorvane_setRenderThreads(int count);
+
+#ifdef __cplusplus
+}
+#endif

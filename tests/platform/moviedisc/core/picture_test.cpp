@@ -1,0 +1,123 @@
+// Pictures: fitting on the background, rotation, EXIF orientation, shadow and the Ken Burns
+// window, judged on the pixels of small frames made from pictures the tests write.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "platform/moviedisc/support/engine_fixture.h"
+
+using namespace quorvanetest;
+
+namespace {
+
+constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+void expectNear(const Rgb& want, const Rgb& got, int tolerance, const std::string& where) {
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(want[c], got[c], tolerance) << where << " channel " << c;
+}
+
+class PictureTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_dir = tempFolder(); }
+    std::string m_dir;
+};
+
+TEST_F(PictureTest, FitsA43PictureOnItsBackgroundIn169) {
+    std::string pic = m_dir + "/red.ppm";
+    writePpm(pic, 40, 30, [](int, int) { return kRed; });
+    auto frames =
+        renderAt(videoInfile(2, track(0, 2, 0, pictureFilter(pic, 2, "#0000FF"))), 160, 90, {0.0});
+    ASSERT_EQ(1u, frames.size());
+    // 90 lines high, so 120 wide from x = 20 to 140.
+    expectNear(kBlue, frames[0].at(10, 45), 0, "left border");
+    expectNear(kRed, frames[0].at(80, 45), 0, "picture");
+    expectNear(kRed, frames[0].at(21, 2), 0, "picture corner");
+    expectNear(kBlue, frames[0].at(150, 45), 0, "right border");
+}
+
+TEST_F(PictureTest, RotationAndExifOrientationTurnThePictureClockwise) {
+    // Left half red, right half green: a quarter turn to the right puts red on top.
+    auto halves = [](int x, int) { return x < 20 ? kRed : kGreen; };
+    std::string ppm = m_dir + "/halves.ppm";
+    writePpm(ppm, 40, 30, halves);
+    // Orientation 6 says: show the stored picture turned right, as the rotation case does.
+    std::string stored = m_dir + "/stored.jpg";
+    ASSERT_EQ(0, run("ffmpeg -y -loglevel error -i " + ppm + " -q:v 2 " + stored));
+    ASSERT_EQ(0, run("exiftool -overwrite_original -n -Orientation=6 " + stored));
+
+    struct Case {
+        const char* name;
+        std::string item;
+    } cases[] = {
+        {"rotation", pictureFilter(ppm, 2, "#000000", M_PI / 2)},
+        {"exif",
+         "<picture><parameter rotation=\"0\" uri=\"file://" + stored +
+             "\" shadow=\"false\"><start x=\"0\" y=\"0\" z=\"0\"/><end x=\"0\" y=\"0\" z=\"0\"/>"
+             "<color r=\"0\" g=\"0\" b=\"0\"/></parameter></picture>"},
+    };
+    for (const Case& c : cases) {
+        auto frames = renderAt(videoInfile(2, track(0, 2, 0, c.item)), 160, 90, {0.0});
+        ASSERT_EQ(1u, frames.size()) << c.name;
+        // Upright 30x40 fitted to 90 lines: 67.5 wide, centred.
+        expectNear(kRed, frames[0].at(80, 20), 12, std::string(c.name) + " top");
+        expectNear(kGreen, frames[0].at(80, 70), 12, std::string(c.name) + " bottom");
+        expectNear({0, 0, 0}, frames[0].at(20, 45), 0, std::string(c.name) + " border");
+    }
+}
+
+TEST_F(PictureTest, ShadowDarkensTheBackgroundBesideThePicture) {
+    std::string pic = m_dir + "/red.ppm";
+    writePpm(pic, 40, 30, [](int, int) { return kRed; });
+    auto with = renderAt(
+        videoInfile(2, track(0, 2, 0, pictureFilter(pic, 2, "#FFFFFF", 0, nullptr, nullptr, true))),
+        160, 90, {0.0});
+    auto without =
+        renderAt(videoInfile(2, track(0, 2, 0, pictureFilter(pic, 2, "#FFFFFF"))), 160, 90, {0.0});
+    ASSERT_EQ(1u, with.size());
+    ASSERT_EQ(1u, without.size());
+    // The shadow lies 2.4 px right of and below the picture (x 140..142.4).
+    expectNear({255, 255, 255}, without[0].at(141, 45), 0, "no shadow");
+    expectNear({128, 128, 128}, with[0].at(141, 45), 1, "shadow");
+    expectNear({255, 255, 255}, with[0].at(141, 1), 0, "above the shadow");
+    expectNear({255, 255, 255}, with[0].at(145, 45), 0, "beyond the shadow");
+}
+
+/// Where a point of a picture that fills the frame appears for Ken Burns values.
+void expectedPoint(double W, double H, const double v[3], double px, double py, double& u,
+                   double& w) {
+    double ww = W - 2 * v[2] * W / 1.1, wh = ww * H / W;
+    double cx = W / 2 - v[0] * W / 2, cy = H / 2 + v[1] * H;
+    u = (px - (cx - ww / 2)) * W / ww;
+    w = (py - (cy - wh / 2)) * H / wh;
+}
+
+TEST_F(PictureTest, KenBurnsWindowPlacesAMarkerWithinAQuarterPixel) {
+    // A 16:9 picture that fills the frame exactly; a bright 4x4 marker centred at (100, 50).
+    std::string pic = m_dir + "/marker.ppm";
+    writePpm(pic, 320, 180, [](int x, int y) {
+        return x >= 98 && x < 102 && y >= 48 && y < 52 ? Rgb{255, 255, 255} : Rgb{0, 0, 0};
+    });
+    const double start[3] = {0, 0, 0}, end[3] = {0.3, -0.1, 0.25};
+    const double duration = 4;
+    auto frames = renderAt(
+        videoInfile(duration,
+                    track(0, duration, 0, pictureFilter(pic, duration, "#000000", 0, start, end))),
+        320, 180, {0.0, 2.0, 3.96});
+    ASSERT_EQ(3u, frames.size());
+    const double times[3] = {0.0, 2.0, 3.96};
+    for (int i = 0; i < 3; ++i) {
+        double p = times[i] / duration, v[3];
+        for (int k = 0; k < 3; ++k)
+            v[k] = start[k] + (end[k] - start[k]) * p;
+        double u, w;
+        expectedPoint(320, 180, v, 100, 50, u, w);
+        double cx, cy;
+        ASSERT_TRUE(centroid(frames[size_t(i)], int(u) - 12, int(w) - 12, int(u) + 12, int(w) + 12,
+                             cx, cy));
+        EXPECT_NEAR(u, cx, 0.25) << "t=" << times[i];
+        EXPECT_NEAR(w, cy, 0.25) << "t=" << times[i];
+    }
+}
+
+}  // namespace
