@@ -20,6 +20,7 @@ packages=(
   libbluray-dev libbluray-bin
   xclip gifsicle zip unzip
   portaudio19-dev sox alsa-utils
+  fonts-liberation
 )
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
@@ -35,10 +36,12 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # Number texts must not follow the user's locale; the tests check that under
-# a German one.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
-fi
+# a German one. Units follow the measurement system: metric German, U.S. English.
+for loc in de_DE en_US; do
+  if ! locale -a 2>/dev/null | grep -qi "^$loc\.utf-\?8$"; then
+    $sudo localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
+  fi
+done
 
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

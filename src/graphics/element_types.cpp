@@ -7,6 +7,8 @@
 #include "graphics/graphic_element.h"
 #include "graphics/graphic_image.h"
 #include "graphics/graphic_mirror.h"
+#include "graphics/graphic_shape.h"
+#include "graphics/graphic_table.h"
 #include "graphics/graphic_text.h"
 #include "graphics/simple_figures.h"
 #include "graphics/small_elements.h"
@@ -70,6 +72,8 @@ std::array<TGraphicElementCreator, kGraphicTypeCount>& creators() {
         t[kTypeArrow] = makeDefault<CGraphicArrow>;
         t[kTypeDimension] = makeDefault<CGraphicDimension>;
         t[kTypeMirror] = makeDefault<CGraphicMirror>;
+        t[kTypeShape] = makeDefault<CGraphicShape>;
+        t[kTypeTable] = makeDefault<CGraphicTable>;
         return t;
     }();
     return table;

@@ -73,6 +73,8 @@ public:
     std::vector<wxString> getTags() const;
 
     void clearHitCache();
+    /// Raises `peru::CCastError` when a non-null object is no element.
+    static CGraphicElement* castFrom(peru::IBase* object);
 
 protected:
     /// A new default element of the source's class after `copyFrom`.

@@ -18,6 +18,8 @@ class GRAPHICS_EXPORT CGraphicMirror : public CGraphicElement {
 public:
     CGraphicMirror();
     ~CGraphicMirror() override;
+    /// Raises `peru::CCastError` when a non-null object is no mirror.
+    static CGraphicMirror* castFrom(peru::IBase* object);
 
     peru::P<CGraphicDocument> getDocument() const { return m_document; }
     void setDocument(CGraphicDocument* document) { m_document = document; }
@@ -49,6 +51,7 @@ class GRAPHICS_EXPORT CGraphicDocumentMask : public CGraphicContainer {
 public:
     CGraphicDocumentMask();
     ~CGraphicDocumentMask() override;
+    static void create(peru::P<CGraphicDocumentMask>& out);
 
     /// Drops the cached stencil; the bounding box stays as it is.
     void graphicChanged(CGraphicBase* graphic) override;

@@ -84,12 +84,16 @@ public:
     bool hitTest(const SPoint& point) override;
     peru::P<CGraphicElement> clone() override;
     int getType() const override { return kTypeCircle; }
+    /// Raises `peru::CCastError` when a non-null object is no circle.
+    static CGraphicCircle* castFrom(peru::IBase* object);
 };
 
 class GRAPHICS_EXPORT CGraphicRectangle : public CGraphicFilledFigure {
 public:
     CGraphicRectangle() = default;
     CGraphicRectangle(const SRect& rect, const wxPen& pen, const wxBrush& brush);
+    static void create(peru::P<CGraphicRectangle>& out, const SRect& rect, const wxPen& pen,
+                       const wxBrush& brush);
     /// The pixel cover of the transformed rectangle.
     void paint(SPaintContext& context) override;
     peru::P<CGraphicElement> clone() override;

@@ -1,0 +1,40 @@
+// graphics/element_casts.h: finding the element behind an object that may
+// stand in for another (one-line forms of `peru::query`), two factories into
+// strong references, and small functions: the angle of a line, the right
+// angle test, the user's measurement system and the decimal point.
+#pragma once
+
+#include <wx/string.h>
+
+#include "graphics/point.h"
+#include "graphics_export.h"
+#include "peru/i_base.h"
+
+namespace graphics {
+
+class CGraphicCircle;
+class CGraphicElement;
+class CGraphicLine;
+class CGraphicMirror;
+class CGraphicRectangle;
+class CGraphicShape;
+
+/// Null for null or when nothing is found; `deep` follows a wrapped object.
+GRAPHICS_EXPORT CGraphicElement* toGraphicElement(peru::IBase* object, bool deep);
+GRAPHICS_EXPORT CGraphicMirror* toGraphicMirror(peru::IBase* object, bool deep);
+GRAPHICS_EXPORT CGraphicLine* toGraphicLine(peru::IBase* object, bool deep);
+GRAPHICS_EXPORT CGraphicRectangle* toGraphicRectangle(peru::IBase* object, bool deep);
+GRAPHICS_EXPORT CGraphicShape* toGraphicShape(peru::IBase* object, bool deep);
+GRAPHICS_EXPORT CGraphicCircle* toGraphicCircle(peru::IBase* object, bool deep);
+
+/// The direction from `from` to `to` in radians in [0, 2 pi), growing
+/// clockwise with y downwards; 0 for the same point twice.
+GRAPHICS_EXPORT double lineAngle(const SPoint& from, const SPoint& to);
+/// The angle truncated to whole degrees is a multiple of 90.
+GRAPHICS_EXPORT bool isRightAngle(double degrees);
+/// 1 metric, 2 U.S., 0 unknown.
+GRAPHICS_EXPORT int getMeasurementSystem();
+/// The C library's current decimal point.
+GRAPHICS_EXPORT wxString getDecimalPoint();
+
+}  // namespace graphics
