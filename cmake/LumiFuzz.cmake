@@ -1,12 +1,14 @@
-# lumi_add_fuzz_target(<target> SOURCES ... DEPENDS ...)
+# lumi_add_fuzz_target(<target> SOURCES ... DEPENDS ... [GUI])
 # One source defines LLVMFuzzerTestOneInput for a reader of outside bytes. It
 # becomes, with LUMI_BUILD_FUZZERS (clang), the libFuzzer program
 # bin/<target>_fuzz, and, with the tests (any compiler), bin/<target>_replay:
 # the test "fuzz.<target>" (label "fuzz") that feeds every file of
 # fuzz/corpus/<target>/ through the same function, so a fault found once
-# stays fixed. The sanitizer pass of scripts/test.sh runs those tests.
+# stays fixed. The sanitizer pass of scripts/test.sh runs those tests. GUI
+# readers (they need a display) replay under xvfb-run with the label "gui" and
+# the toolkit's own one-time allocations in lsan_gui.supp.
 function(lumi_add_fuzz_target target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPENDS" ${ARGN})
   set(corpus ${CMAKE_SOURCE_DIR}/fuzz/corpus/${target})
   if(NOT IS_DIRECTORY ${corpus})
     message(FATAL_ERROR "Fuzz target ${target} has no seed corpus in ${corpus}")
@@ -23,10 +25,17 @@ function(lumi_add_fuzz_target target)
     add_dependencies(fuzz_replays ${target}_replay)
     list(APPEND programs ${target}_replay)
     add_test(NAME fuzz.${target} COMMAND ${target}_replay -timeout=60 ${corpus})
+    set(labels fuzz)
+    set(suppressions lsan.supp)
+    if(ARG_GUI)
+      set_target_properties(${target}_replay PROPERTIES CROSSCOMPILING_EMULATOR "xvfb-run;-a")
+      list(APPEND labels gui)
+      set(suppressions lsan_gui.supp)
+    endif()
     set_tests_properties(fuzz.${target} PROPERTIES
-      LABELS fuzz
+      LABELS "${labels}"
       TIMEOUT 300
-      ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
+      ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/${suppressions}")
   endif()
   foreach(program ${programs})
     set_target_properties(${program} PROPERTIES BUILD_RPATH "$ORIGIN")

@@ -14,7 +14,9 @@ namespace brm::structs {
 
 namespace {
 
-uint8_t nibbles(int32_t high, int32_t low) { return uint8_t((high << 4) | (low & 0x0F)); }
+uint8_t nibbles(int32_t high, int32_t low) {
+    return uint8_t(((uint32_t(high) & 0x0F) << 4) | (uint32_t(low) & 0x0F));
+}
 
 /// A reference list: its count, a reserved byte, the references and an
 /// alignment byte when the count is odd.
