@@ -4,15 +4,13 @@
 #include "peru/guarded_xml.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
-#include <cstring>
 #include <mutex>
 #include <string>
 
 #include "peru/localize.h"
 #include "peru/parse_error.h"
-#include "peru/utf8_codec.h"
+#include "xmlscreen/xml_screen.h"
 
 namespace peru {
 
@@ -20,167 +18,6 @@ namespace {
 
 using Size = std::string_view::size_type;
 constexpr Size npos = std::string_view::npos;
-
-/// The position of the first byte TinyXML cannot read safely, or npos.
-Size findUnsafeByte(std::string_view bytes) {
-    const int length = int(bytes.size());
-    int position = 0;
-    while (position < length) {
-        if (bytes[position] == '\0')
-            return position;
-        uint32_t codePoint = 0;
-        int next = utf8Decode(codePoint, bytes.data(), length, position);
-        if (next < 0)
-            return position;
-        position = next;
-    }
-    return npos;
-}
-
-/// Walks the markup as TinyXML reads it and finds the first element that
-/// nests too deep or holds too many attributes. Where TinyXML would stop with
-/// an error the walk may go on: it can then only refuse more, never less.
-class CMarkupWalk {
-public:
-    explicit CMarkupWalk(std::string_view text) : m_text(text) {}
-
-    /// The position of the offending '<' (or declaration), or npos.
-    Size findExcess() {
-        Size p = 0;
-        int depth = 0;
-        while ((p = m_text.find('<', p)) != npos) {
-            const Size start = p;
-            if (startsWith(p, "</") && depth > 0) {
-                --depth;
-                p = after(p, ">");
-            } else if (startsWithNoCase(p, "<?xml")) {
-                p = afterDeclaration(p + 5);
-                if (p == kRefused)
-                    return start;
-            } else if (startsWith(p, "<!--")) {
-                p = after(p + 4, "-->");
-            } else if (startsWith(p, "<![CDATA[")) {
-                p = after(p + 9, "]]>");
-            } else if (p + 1 < m_text.size() && startsElement(m_text[p + 1])) {
-                bool empty = false;
-                int attributes = 0;
-                p = afterStartTag(p + 1, empty, attributes);
-                if (attributes > kMaxXmlAttributes || (!empty && ++depth > kMaxXmlNesting))
-                    return start;
-            } else {
-                // "<!DOCTYPE", "<?other", "</" outside any element and
-                // anything else TinyXML keeps as an unknown node, up to '>'.
-                p = after(p + 1, ">");
-            }
-            if (p == npos)
-                return npos;
-        }
-        return npos;
-    }
-
-private:
-    static constexpr Size kRefused = npos - 1;
-
-    // TinyXML takes every byte from 127 up as a letter.
-    static bool startsElement(char c) {
-        auto u = static_cast<unsigned char>(c);
-        return u >= 127 || std::isalpha(u) || c == '_';
-    }
-    static bool isNameChar(char c) {
-        auto u = static_cast<unsigned char>(c);
-        return startsElement(c) || std::isdigit(u) || c == '-' || c == '.' || c == ':';
-    }
-    static bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
-    bool startsWith(Size p, const char* tag) const {
-        return m_text.substr(p, std::strlen(tag)) == tag;
-    }
-    bool startsWithNoCase(Size p, const char* tag) const {
-        const Size length = std::strlen(tag);
-        if (m_text.size() - p < length)
-            return false;
-        for (Size i = 0; i < length; ++i)
-            if (std::tolower(static_cast<unsigned char>(m_text[p + i])) != tag[i])
-                return false;
-        return true;
-    }
-    Size after(Size p, const char* tag) const {
-        Size at = m_text.find(tag, p);
-        return at == npos ? npos : at + std::strlen(tag);
-    }
-
-    // A start tag ends at the first '>' outside quoted values; TinyXML stops
-    // with an error at a quote anywhere but at the start of a value, and at
-    // "/" anywhere but right before that '>'. Every attribute needs a '='.
-    Size afterStartTag(Size p, bool& empty, int& attributes) const {
-        for (; p < m_text.size(); ++p) {
-            const char c = m_text[p];
-            if (c == '"' || c == '\'') {
-                p = m_text.find(c, p + 1);
-                if (p == npos)
-                    return npos;
-            } else if (c == '=') {
-                ++attributes;
-            } else if (c == '>') {
-                empty = m_text[p - 1] == '/';
-                return p + 1;
-            }
-        }
-        return npos;
-    }
-
-    // "<?xml" ends at the first '>' outside the quoted values of its version,
-    // encoding and standalone attributes, which alone it reads as attributes.
-    // Its white space depends on the encoding TinyXML has settled on so far;
-    // a declaration that is not plain ASCII is refused instead of guessed.
-    Size afterDeclaration(Size p) const {
-        auto skipSpace = [&](Size q) {
-            while (q < m_text.size() && isSpace(m_text[q]))
-                ++q;
-            return q;
-        };
-        while (p < m_text.size()) {
-            if (static_cast<unsigned char>(m_text[p]) >= 0x80)
-                return kRefused;
-            if (m_text[p] == '>')
-                return p + 1;
-            p = skipSpace(p);
-            if (startsWithNoCase(p, "version") || startsWithNoCase(p, "encoding") ||
-                startsWithNoCase(p, "standalone")) {
-                while (p < m_text.size() && isNameChar(m_text[p]))
-                    ++p;
-                p = skipSpace(p);
-                if (p >= m_text.size() || m_text[p] != '=')
-                    return npos;  // TinyXML stops here
-                p = skipSpace(p + 1);
-                if (p < m_text.size() && (m_text[p] == '"' || m_text[p] == '\'')) {
-                    const Size quote = m_text.find(m_text[p], p + 1);
-                    if (quote == npos)
-                        return npos;
-                    if (std::any_of(m_text.begin() + p, m_text.begin() + quote,
-                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-                        return kRefused;
-                    p = quote + 1;
-                } else {
-                    for (; p < m_text.size() && !isSpace(m_text[p]) && m_text[p] != '/' &&
-                           m_text[p] != '>';
-                         ++p)
-                        if (m_text[p] == '"' || m_text[p] == '\'')
-                            return npos;  // TinyXML stops here
-                }
-            } else {
-                while (p < m_text.size() && m_text[p] != '>' && !isSpace(m_text[p])) {
-                    if (static_cast<unsigned char>(m_text[p]) >= 0x80)
-                        return kRefused;
-                    ++p;
-                }
-            }
-        }
-        return npos;
-    }
-
-    std::string_view m_text;
-};
 
 int rowOf(std::string_view bytes, Size position) {
     return 1 + int(std::count(bytes.begin(), bytes.begin() + position, '\n'));
@@ -199,9 +36,7 @@ bool parseXmlGuarded(TiXmlDocument& document, std::string_view bytes, TiXmlEncod
     errorRow = 0;
     if (bytes.size() > size_t(INT_MAX) - 1)
         return false;
-    Size bad = findUnsafeByte(bytes);
-    if (bad == npos)
-        bad = CMarkupWalk(bytes).findExcess();
+    Size bad = xmlscreen::findUnsafeXmlByte(bytes);
     if (bad != npos) {
         errorRow = rowOf(bytes, bad);
         return false;

@@ -11,15 +11,14 @@
 #include <tinyxml.h>
 
 #include "peru/string.h"
+#include "xmlscreen/xml_screen.h"
 #include "peru_export.h"
 
 namespace peru {
 
-/// Elements nested deeper than this are refused: far beyond any document of
-/// ours, far below what a thread's stack holds.
-inline constexpr int kMaxXmlNesting = 256;
-/// Elements with more attributes than this are refused: TinyXML checks each new one against all before it.
-inline constexpr int kMaxXmlAttributes = 4096;
+/// Nesting and attribute limits of the check in front of TinyXML.
+inline constexpr int kMaxXmlNesting = xmlscreen::kMaxNesting;
+inline constexpr int kMaxXmlAttributes = xmlscreen::kMaxAttributes;
 
 /// Parses `bytes` into `document` (which must be empty), with TinyXML's white
 /// space condensing on, as every document of ours is read. Answers false when

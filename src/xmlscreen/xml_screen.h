@@ -1,0 +1,27 @@
+// xmlscreen/xml_screen.h: what TinyXML 2.6 cannot read safely. It skips a
+// UTF-8 sequence by the length its first byte declares, so a sequence cut off
+// at the end makes it read past the text; it parses nested elements by
+// recursion, so deep nesting overflows the stack; and it looks up each
+// attribute among the earlier ones, so thousands of them take minutes. A
+// dependency-free static library, so that the base library's guarded parser
+// and the stand-ins (which link nothing of ours) share one check.
+#pragma once
+
+#include <string_view>
+
+namespace xmlscreen {
+
+using Size = std::string_view::size_type;
+
+/// Elements nested deeper than this are refused: far beyond any document of
+/// ours, far below what a thread's stack holds.
+inline constexpr int kMaxNesting = 256;
+/// Elements with more attributes than this are refused.
+inline constexpr int kMaxAttributes = 4096;
+
+/// The position of the first byte that makes the text unsafe for TinyXML
+/// (a NUL byte, invalid or cut-off UTF-8, nesting or attributes over the
+/// limits, a declaration that is not ASCII), or npos when it is safe.
+Size findUnsafeXmlByte(std::string_view bytes);
+
+}  // namespace xmlscreen
