@@ -36,20 +36,19 @@ bool parseXmlGuarded(TiXmlDocument& document, std::string_view bytes, TiXmlEncod
     errorRow = 0;
     if (bytes.size() > size_t(INT_MAX) - 1)
         return false;
-    Size bad = xmlscreen::findUnsafeXmlByte(bytes);
-    if (bad != npos) {
-        errorRow = rowOf(bytes, bad);
-        return false;
-    }
     condenseWhiteSpaceOnce();
-    // Parse reads up to a terminating zero: give it its own terminated copy.
-    std::string text(bytes);
-    document.Parse(text.c_str(), nullptr, encoding);
-    if (document.Error()) {
+    Size refusedAt = npos;
+    switch (xmlscreen::parseScreened(document, bytes, encoding, refusedAt)) {
+    case xmlscreen::EParseResult::kParsed:
+        return true;
+    case xmlscreen::EParseResult::kRefused:
+        errorRow = rowOf(bytes, refusedAt);
+        return false;
+    case xmlscreen::EParseResult::kMalformed:
         errorRow = std::max(document.ErrorRow(), 0);
         return false;
     }
-    return true;
+    return false;
 }
 
 void raiseXmlParseError(const String& file, int row) {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace xmlscreen {
 
@@ -201,6 +202,17 @@ private:
 Size findUnsafeXmlByte(std::string_view bytes) {
     Size bad = findBadByte(bytes);
     return bad != npos ? bad : CMarkupWalk(bytes).findExcess();
+}
+
+EParseResult parseScreened(TiXmlDocument& document, std::string_view bytes, TiXmlEncoding encoding,
+                           Size& refusedAt) {
+    refusedAt = findUnsafeXmlByte(bytes);
+    if (refusedAt != npos)
+        return EParseResult::kRefused;
+    // Parse reads up to a terminating zero: give it its own terminated copy.
+    std::string text(bytes);
+    document.Parse(text.c_str(), nullptr, encoding);
+    return document.Error() ? EParseResult::kMalformed : EParseResult::kParsed;
 }
 
 }  // namespace xmlscreen

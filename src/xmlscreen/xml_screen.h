@@ -9,6 +9,8 @@
 
 #include <string_view>
 
+#include <tinyxml.h>
+
 namespace xmlscreen {
 
 using Size = std::string_view::size_type;
@@ -23,5 +25,13 @@ inline constexpr int kMaxAttributes = 4096;
 /// (a NUL byte, invalid or cut-off UTF-8, nesting or attributes over the
 /// limits, a declaration that is not ASCII), or npos when it is safe.
 Size findUnsafeXmlByte(std::string_view bytes);
+
+enum class EParseResult { kParsed, kRefused, kMalformed };
+
+/// Screens `bytes`, then parses them into `document` (empty) from a
+/// terminated copy. kRefused: `refusedAt` is the offending byte; kMalformed:
+/// TinyXML's own error is in the document. The one place that calls Parse.
+EParseResult parseScreened(TiXmlDocument& document, std::string_view bytes, TiXmlEncoding encoding,
+                           Size& refusedAt);
 
 }  // namespace xmlscreen

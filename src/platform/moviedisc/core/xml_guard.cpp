@@ -12,13 +12,12 @@ namespace quorvane {
 void parseXmlChecked(TiXmlDocument& document, std::string_view text, const char* what) {
     if (text.size() > size_t(INT_MAX) - 1)
         throw EngineError(std::string(what) + " is too large");
-    size_t bad = xmlscreen::findUnsafeXmlByte(text);
-    if (bad != std::string_view::npos)
+    size_t refusedAt = 0;
+    auto result = xmlscreen::parseScreened(document, text, TIXML_ENCODING_UTF8, refusedAt);
+    if (result == xmlscreen::EParseResult::kRefused)
         throw EngineError(std::string(what) + " is not safe to read (byte " +
-                          std::to_string(bad) + ": invalid UTF-8, NUL, or too deep or wide)");
-    std::string copy(text);
-    document.Parse(copy.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (document.Error())
+                          std::to_string(refusedAt) + ": invalid UTF-8, NUL, or too deep or wide)");
+    if (result == xmlscreen::EParseResult::kMalformed)
         throw EngineError(std::string(what) + " does not parse: " + document.ErrorDesc() +
                           " (line " + std::to_string(document.ErrorRow()) + ")");
 }
