@@ -50,10 +50,11 @@ void deleteFiles(std::vector<peru::P<peru::IURI>>& files) {
     files.clear();
 }
 
-/// The engine's handle of a context lent by the caller; null for none or a
-/// context of another kind.
+/// The engine's handle of a context lent by the caller (the engine binding's
+/// context itself, or an object naming it as its delegate); null for none or
+/// a context of another kind.
 quorvane_context* engineHandle(IMovieEngineContext* context) {
-    auto* engine = dynamic_cast<::moviedisc::handler::CEngineContext*>(context);
+    auto* engine = peru::query<::moviedisc::handler::CEngineContext>(context);
     return engine ? engine->getHandle() : nullptr;
 }
 
