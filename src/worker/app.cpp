@@ -239,10 +239,22 @@ void CApp::onRunEncoder(const CFunctionCallPacket& call) {
     if (!encoder)
         throw CSlvError("encoder already released");
     mge::IGraphBuilder& builder = builderAt(builderHandle);
-    const bool finished = encoder->run(this);
+    bool finished = false;
+    try {
+        finished = encoder->run(this);
+    } catch (...) {
+        // The builder goes with the worker: its partial output goes first.
+        builder.deleteFirstPassFiles();
+        builder.deleteOutputFiles();
+        throw;
+    }
     entry = nullptr;
     encoder = nullptr;
     builder.deleteFirstPassFiles();
+    // The builder is released now, so the editor's later request to delete
+    // the output of a stopped run would find nothing: delete it here.
+    if (!finished)
+        builder.deleteOutputFiles();
     m_builders[static_cast<size_t>(builderHandle)] = nullptr;
     sendResult(finished ? 1 : 0);
 }

@@ -178,8 +178,9 @@ TEST_F(GraphShapeTest, WindowsMediaIsOneGraphWithAChainPerPass) {
         std::string names = xpath(g, "concat(count(//node),\" \",count(//connection))");
         if (c.audio && !c.normalize)
             withoutNormalisation = names;
-        if (c.normalize)
+        if (c.normalize) {
             EXPECT_EQ(withoutNormalisation, names);
+        }
     }
 }
 

@@ -33,15 +33,15 @@ void writePicture(const std::string& path, int red, int green, int blue) {
     std::fclose(file);
 }
 
-/// One track holding one Ken Burns picture of 0.2 s.
-std::string pictureTrack(int index, const std::string& path) {
-    char start[32];
-    std::snprintf(start, sizeof start, "%g", index * 0.2);
-    return std::string("<track duration=\"0.2\" start=\"") + start + "\" index=\"" +
-           std::to_string(index) +
-           "\" enabled=\"1\"><filter duration=\"0.2\" src=\"kenburns/anim_kenburns.seq\">"
-           "<uri name=\"first\" value=\"file://" +
-           path + "\"/></filter></track>";
+/// One track holding one Ken Burns picture of `seconds`.
+std::string pictureTrack(int index, double seconds, const std::string& path) {
+    char start[32], length[32];
+    std::snprintf(start, sizeof start, "%g", index * seconds);
+    std::snprintf(length, sizeof length, "%g", seconds);
+    return std::string("<track duration=\"") + length + "\" start=\"" + start + "\" index=\"" +
+           std::to_string(index) + "\" enabled=\"1\"><filter duration=\"" + length +
+           "\" src=\"kenburns/anim_kenburns.seq\"><uri name=\"first\" value=\"file://" + path +
+           "\"/></filter></track>";
 }
 
 }  // namespace
@@ -52,16 +52,23 @@ void ProductionFixture::SetUp() {
         ASSERT_EQ(0, kvr_loadPluginModule(m_context, module)) << module;
     m_factory = mge::moviedisc::createGraphBuilderFactory(m_context, nullptr);
     std::filesystem::create_directory(m_folder.path(kOutputFolder));
-    std::string tracks;
     const int colours[3][3] = {{200, 30, 30}, {30, 160, 40}, {20, 40, 190}};
-    for (int i = 0; i < 3; ++i) {
-        const std::string picture = m_folder.path("picture" + std::to_string(i) + ".ppm");
-        writePicture(picture, colours[i][0], colours[i][1], colours[i][2]);
-        tracks += pictureTrack(i, picture);
-    }
-    m_videoInfile =
-        "<infile><videotracklist duration=\"0.6\" id=\"v\">" + tracks + "</videotracklist></infile>";
-    m_audioInfile = "<infile><audiotracklist duration=\"0.6\" id=\"a\"/></infile>";
+    for (int i = 0; i < 3; ++i)
+        writePicture(m_folder.path("picture" + std::to_string(i) + ".ppm"), colours[i][0],
+                     colours[i][1], colours[i][2]);
+    setPictureSeconds(0.2);
+}
+
+void ProductionFixture::setPictureSeconds(double seconds) {
+    std::string tracks;
+    for (int i = 0; i < 3; ++i)
+        tracks += pictureTrack(i, seconds, m_folder.path("picture" + std::to_string(i) + ".ppm"));
+    char length[32];
+    std::snprintf(length, sizeof length, "%g", 3 * seconds);
+    m_videoInfile = std::string("<infile><videotracklist duration=\"") + length +
+                    "\" id=\"v\">" + tracks + "</videotracklist></infile>";
+    m_audioInfile =
+        std::string("<infile><audiotracklist duration=\"") + length + "\" id=\"a\"/></infile>";
 }
 
 void ProductionFixture::TearDown() {

@@ -46,6 +46,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    /// Rebuilds the movie with pictures of `seconds` each (0.2 at start).
+    void setPictureSeconds(double seconds);
     /// A file in the output folder "a b%/".
     peru::P<peru::IURI> outputUri(const std::string& name) const;
     std::string outputPath(const std::string& name) const;
