@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -16,6 +17,7 @@
 #include "mge/moviedisc/production_fixture.h"
 #include "mge/slv/function_call_packet.h"
 #include "mge/slv/packet_io.h"
+#include "mge/slv/worker_graph_builders.h"
 #include "mge/slv/slv_error.h"
 #include "peru/exception.h"
 #include "peru/i_pipe_server.h"
@@ -173,6 +175,29 @@ TEST(WorkerProgramTest, ExitStatusesOfBadStarts) {
     for (const auto& c : cases)
         EXPECT_EQ(c.status, exitStatus(c.arguments)) << c.arguments.substr(0, 40);
     EXPECT_EQ("", folder.read("report"));
+}
+
+TEST(WorkerProgramTest, AMissingEngineLibraryIsReportedToTheEditor) {
+    // A program folder holding everything but the movie engine.
+    lumi_test::CTempFolder folder;
+    const std::string programs = lumi_test::programFolder();
+    std::filesystem::copy_file(programs + "/vornexa", folder.path("vornexa"));
+    for (const auto& entry : std::filesystem::directory_iterator(programs)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("lib", 0) == 0 && name.size() > 3 &&
+            name.compare(name.size() - 3, 3, ".so") == 0 && name != "libquorvane.so")
+            std::filesystem::create_symlink(entry.path(), folder.path(name));
+    }
+    try {
+        mge::slv::createWorkerFfmpegGraphBuilder(folder.uri("vornexa").get(),
+                                                 folder.uri("x.mpg").get(), "mux.mpeg2",
+                                                 folder.uri("").get(), false);
+        ADD_FAILURE() << "no error";
+    } catch (const peru::CException& error) {
+        EXPECT_EQ("Error in vornexa:\n\nperu::CException\nType: \ntext: Could not load quorvane.dll",
+                  peru::win32::toUTF8Bytes(error.getText()));
+    }
+    EXPECT_EQ(0, workerChildren());
 }
 
 }  // namespace
