@@ -194,7 +194,7 @@ TEST(WorkerProgramTest, AMissingEngineLibraryIsReportedToTheEditor) {
                                                  folder.uri("").get(), false);
         ADD_FAILURE() << "no error";
     } catch (const peru::CException& error) {
-        EXPECT_EQ("Error in vornexa:\n\nperu::CException\nType: \ntext: Could not load quorvane.dll",
+        EXPECT_EQ("Error in vornexa:\n\nperu::CException\nType: Error\ntext: Could not load quorvane.dll",
                   peru::win32::toUTF8Bytes(error.getText()));
     }
     EXPECT_EQ(0, workerChildren());
