@@ -149,6 +149,30 @@ TEST_F(WorkerTest, AStoppedRunEndsWithFalseAndLeavesNoOutput) {
     EXPECT_EQ(0, workerChildren());
 }
 
+TEST_F(WorkerTest, AFailingBuildReachesTheEditorAsTheWorkersReport) {
+    const SCase c{"unknown", EKind::Ffmpeg, "mux.nothing", "never.mpg"};
+    peru::P<mge::IGraphBuilder> builder = makeBuilder(c, true, c.file);
+    try {
+        builder->buildEncoder({videoRecord()}, {audioRecord()}, nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const peru::CException& error) {
+        // The muxer refuses the format first: the graph's error, with its XML and log.
+        const std::string text = peru::win32::toUTF8Bytes(error.getText());
+        const std::string head =
+            "Error in vornexa:\n\nmge::IError\nErrorString: CouldNotBuildGraph\n"
+            "AdditionalError: cant connect the commandport to ffmpeg05.muxxer.commandin\n"
+            "GraphXml: <?xml";
+        EXPECT_EQ(head, text.substr(0, head.size()));
+        const size_t log = text.find("\nkvrlog: ");
+        ASSERT_NE(std::string::npos, log);
+        EXPECT_NE(std::string::npos, text.find("unknown container format: mux.nothing", log));
+        const size_t xml = text.find("<?xml");
+        EXPECT_EQ(0, lumi_test::runTool("xmllint --noout @FILE@", text.substr(xml, log - xml)).exitCode);
+    }
+    builder = nullptr;
+    EXPECT_EQ(0, workerChildren());
+}
+
 /// The worker's exit status for a command line.
 int exitStatus(const std::string& arguments) {
     std::string out = lumi_test::runTool("'" + lumi_test::programFolder() + "/vornexa' " +
