@@ -107,14 +107,18 @@ Image shrink(Image in, int needLong, const std::string& path) {
     return out;
 }
 
-void premultiply(Image& image) {
+/// Premultiplies by alpha; true when every alpha is 255.
+bool premultiply(Image& image) {
+    bool opaque = true;
     for (size_t i = 0; i < image.rgba.size(); i += 4) {
         unsigned a = image.rgba[i + 3];
         if (a == 255)
             continue;
+        opaque = false;
         for (int c = 0; c < 3; ++c)
             image.rgba[i + c] = uint8_t((image.rgba[i + c] * a + 127) / 255);
     }
+    return opaque;
 }
 
 // ---- JPEG ----
@@ -278,16 +282,19 @@ std::shared_ptr<Image> loadImage(const std::string& path, int needLongSide) {
     size_t got = std::fread(magic, 1, 2, file.get());
     Image image;
     int orientation = 1;
+    bool opaque = true;  // JPEG has no alpha
     if (got == 2 && magic[0] == 0xFF && magic[1] == 0xD8) {
         std::rewind(file.get());
         image = loadJpeg(path, file.get(), needLongSide, orientation);
     } else {
         file.reset();
         image = loadWithFfmpeg(path);
-        premultiply(image);
+        opaque = premultiply(image);
     }
     image = orient(std::move(image), orientation);
-    return std::make_shared<Image>(shrink(std::move(image), needLongSide, path));
+    auto result = std::make_shared<Image>(shrink(std::move(image), needLongSide, path));
+    result->opaque = opaque;
+    return result;
 }
 
 }  // namespace quorvane

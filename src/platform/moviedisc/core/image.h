@@ -15,6 +15,7 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<uint8_t, PageAllocator<uint8_t>> rgba;  // premultiplied, width * height * 4
+    bool opaque = false;  // every alpha is 255: painters may skip what lies beneath
 };
 
 /// Largest picture the engine decodes, checked before any pixel memory is taken.

@@ -8,6 +8,10 @@
 
 #include "platform/moviedisc/core/slices.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quorvane {
 
 namespace {
@@ -39,11 +43,67 @@ inline void sample(const Image& img, double px, double py, float out[4]) {
     }
 }
 
+/// Bilinear sample between a pixel, its right neighbour and the two below them (all present),
+/// as R,G,B,A floats. The vector and the plain form do the same operations in the same order,
+/// so their results are equal.
+inline void sampleInterior(const uint8_t* top, size_t stride, float fx, float fy, float out[4]) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    const __m128i b =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + stride)), zero);
+    const __m128 t0 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(t, zero));
+    const __m128 t1 = _mm_cvtepi32_ps(_mm_unpackhi_epi16(t, zero));
+    const __m128 b0 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(b, zero));
+    const __m128 b1 = _mm_cvtepi32_ps(_mm_unpackhi_epi16(b, zero));
+    const __m128 wx = _mm_set1_ps(fx), wy = _mm_set1_ps(fy);
+    const __m128 upper = _mm_add_ps(t0, _mm_mul_ps(_mm_sub_ps(t1, t0), wx));
+    const __m128 lower = _mm_add_ps(b0, _mm_mul_ps(_mm_sub_ps(b1, b0), wx));
+    _mm_storeu_ps(out, _mm_add_ps(upper, _mm_mul_ps(_mm_sub_ps(lower, upper), wy)));
+#else
+    const uint8_t* bottom = top + stride;
+    for (int k = 0; k < 4; ++k) {
+        float upper = float(top[k]) + (float(top[k + 4]) - float(top[k])) * fx;
+        float lower = float(bottom[k]) + (float(bottom[k + 4]) - float(bottom[k])) * fx;
+        out[k] = upper + (lower - upper) * fy;
+    }
+#endif
+}
+
 /// Coverage of a picture pixel position by the picture, with a soft edge one output pixel wide.
 inline float inside(const Image& img, double px, double py, double outputPerPicturePixel) {
     double d = std::min(std::min(px, img.width - px), std::min(py, img.height - py)) *
                outputPerPicturePixel;
     return float(std::clamp(d + 0.5, 0.0, 1.0));
+}
+
+/// The columns [from, to) of row v (within [x0, x1)) whose sample point lies at least margin
+/// picture pixels inside the picture, so that the bilinear neighbours need no clamping and the
+/// soft edge is not reached. Empty when there are none.
+void interiorSpan(const Affine& m, double v, const Image& img, double margin, int x0, int x1,
+                  int& from, int& to) {
+    double lo = x0 + 0.5, hi = x1 - 0.5;  // output pixel centres u
+    auto limit = [&](double slope, double offset, double size) {
+        // margin <= slope * u + offset <= size - margin
+        double a = margin - offset, b = size - margin - offset;
+        if (slope == 0) {
+            if (a > 0 || b < 0)
+                hi = lo - 1;
+            return;
+        }
+        double u0 = a / slope, u1 = b / slope;
+        if (u0 > u1)
+            std::swap(u0, u1);
+        lo = std::max(lo, u0), hi = std::min(hi, u1);
+    };
+    limit(m.a, m.b * v + m.c, img.width);
+    limit(m.d, m.e * v + m.f, img.height);
+    from = to = x1;
+    if (hi < lo)
+        return;
+    // One column less on either side keeps rounding away from the limits.
+    from = std::clamp(int(std::ceil(lo - 0.5)) + 1, x0, x1);
+    to = std::clamp(int(std::floor(hi - 0.5)), from, x1);
 }
 
 }  // namespace
@@ -103,6 +163,10 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
     int x1 = std::clamp(int(std::ceil(view.x + view.width - 0.5)), 0, width);
     int y0 = std::clamp(int(std::ceil(view.y - 0.5)), 0, height);
     int y1 = std::clamp(int(std::ceil(view.y + view.height - 0.5)), 0, height);
+    // Where the picture covers a pixel fully and opaquely, neither the background nor the
+    // shadow shows: those spans take the lean sampling loop, the rest the general one.
+    const bool lean = hasImage && image->opaque;
+    const double margin = std::max(1.0, 0.5 / outputPerPicturePixel) + 1e-3;
     forEachSlice(height, [&](int first, int end) {
         float px[4];
         for (int y = first; y < end; ++y) {
@@ -113,30 +177,52 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
             clear(y, 0, x0);
             clear(y, x1, width);
             const double v = y + 0.5;
-            for (int x = x0; x < x1; ++x) {
-                const double u = x + 0.5;
-                float r = look.background[0], g = look.background[1], b = look.background[2];
-                if (hasImage) {
-                    if (look.shadow) {
-                        double qx = toShadow.a * u + toShadow.b * v + toShadow.c;
-                        double qy = toShadow.d * u + toShadow.e * v + toShadow.f;
-                        float k =
-                            1.f - kShadowDarkening * inside(*image, qx, qy, outputPerPicturePixel);
-                        r *= k, g *= k, b *= k;
+            auto general = [&](int from, int to) {
+                for (int x = from; x < to; ++x) {
+                    const double u = x + 0.5;
+                    float r = look.background[0], g = look.background[1], b = look.background[2];
+                    if (hasImage) {
+                        if (look.shadow) {
+                            double qx = toShadow.a * u + toShadow.b * v + toShadow.c;
+                            double qy = toShadow.d * u + toShadow.e * v + toShadow.f;
+                            float k = 1.f - kShadowDarkening *
+                                                inside(*image, qx, qy, outputPerPicturePixel);
+                            r *= k, g *= k, b *= k;
+                        }
+                        double qx = toPicture.a * u + toPicture.b * v + toPicture.c;
+                        double qy = toPicture.d * u + toPicture.e * v + toPicture.f;
+                        float cover = inside(*image, qx, qy, outputPerPicturePixel);
+                        if (cover > 0) {
+                            sample(*image, qx, qy, px);
+                            float keep = 1.f - cover * px[3] / 255.f;
+                            r = px[0] * cover + r * keep;
+                            g = px[1] * cover + g * keep;
+                            b = px[2] * cover + b * keep;
+                        }
                     }
-                    double qx = toPicture.a * u + toPicture.b * v + toPicture.c;
-                    double qy = toPicture.d * u + toPicture.e * v + toPicture.f;
-                    float cover = inside(*image, qx, qy, outputPerPicturePixel);
-                    if (cover > 0) {
-                        sample(*image, qx, qy, px);
-                        float keep = 1.f - cover * px[3] / 255.f;
-                        r = px[0] * cover + r * keep;
-                        g = px[1] * cover + g * keep;
-                        b = px[2] * cover + b * keep;
-                    }
+                    put(y, x, r, g, b);
                 }
-                put(y, x, r, g, b);
+            };
+            int from = x1, to = x1;
+            if (lean)
+                interiorSpan(toPicture, v, *image, margin, x0, x1, from, to);
+            general(x0, from);
+            const double rowX = toPicture.b * v + toPicture.c;
+            const double rowY = toPicture.e * v + toPicture.f;
+            const uint8_t* pixels = image ? image->rgba.data() : nullptr;
+            const size_t stride = image ? size_t(image->width) * 4 : 0;
+            for (int x = from; x < to; ++x) {
+                const double u = x + 0.5;
+                // Inside the span both neighbours exist: no clamping, truncation is floor.
+                const double sx = toPicture.a * u + rowX - 0.5;
+                const double sy = toPicture.d * u + rowY - 0.5;
+                const int ix = int(sx), iy = int(sy);
+                const float fx = float(sx - ix), fy = float(sy - iy);
+                float c[4];
+                sampleInterior(pixels + size_t(iy) * stride + size_t(ix) * 4, stride, fx, fy, c);
+                put(y, x, c[0], c[1], c[2]);
             }
+            general(to, x1);
         }
     });
 }

@@ -395,6 +395,7 @@ void VideoRenderer::renderClip(const Item& item, double local, const Viewport& v
         Image img;
         img.width = m_settings.width;
         img.height = m_settings.height;
+        img.opaque = true;
         img.rgba.resize(frame.size());
         for (size_t i = 0; i < frame.size(); i += 4) {
             img.rgba[i] = frame[i + 2], img.rgba[i + 1] = frame[i + 1], img.rgba[i + 2] = frame[i],
