@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "platform/moviedisc/core/slices.h"
 
@@ -70,6 +72,56 @@ inline void sampleInterior(const uint8_t* top, size_t stride, float fx, float fy
 #endif
 }
 
+/// count pixels of a line blended with the line below it by weight fy, into R,G,B,A floats.
+inline void blendLines(const uint8_t* top, size_t stride, float fy, int count, float* out) {
+    const uint8_t* bottom = top + stride;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128 wy = _mm_set1_ps(fy);
+    for (int i = 0; i < count; ++i) {
+        int t, b;
+        std::memcpy(&t, top + size_t(i) * 4, 4);
+        std::memcpy(&b, bottom + size_t(i) * 4, 4);
+        const __m128 upper = _mm_cvtepi32_ps(
+            _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(t), zero), zero));
+        const __m128 lower = _mm_cvtepi32_ps(
+            _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(b), zero), zero));
+        _mm_storeu_ps(out + size_t(i) * 4,
+                      _mm_add_ps(upper, _mm_mul_ps(_mm_sub_ps(lower, upper), wy)));
+    }
+#else
+    for (int i = 0; i < count * 4; ++i)
+        out[i] = float(top[i]) + (float(bottom[i]) - float(top[i])) * fy;
+#endif
+}
+
+/// The pixel at p blended with the next one by weight fx.
+inline void lerpPixels(const float* p, float fx, float out[4]) {
+#if defined(__SSE2__)
+    const __m128 a = _mm_loadu_ps(p), b = _mm_loadu_ps(p + 4);
+    _mm_storeu_ps(out, _mm_add_ps(a, _mm_mul_ps(_mm_sub_ps(b, a), _mm_set1_ps(fx))));
+#else
+    for (int k = 0; k < 4; ++k)
+        out[k] = p[k] + (p[k + 4] - p[k]) * fx;
+#endif
+}
+
+/// R,G,B,A floats, a blend of bytes and so within 0..255, rounded into B,G,R,X bytes.
+inline void storeBgrx(const float c[4], uint8_t* d) {
+#if defined(__SSE2__)
+    __m128i v = _mm_cvttps_epi32(_mm_add_ps(_mm_loadu_ps(c), _mm_set1_ps(0.5f)));
+    v = _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 0, 1, 2));
+    v = _mm_packus_epi16(_mm_packs_epi32(v, v), v);
+    const uint32_t bytes = uint32_t(_mm_cvtsi128_si32(v)) & 0x00FFFFFFu;
+    std::memcpy(d, &bytes, 4);
+#else
+    d[0] = uint8_t(c[2] + 0.5f);
+    d[1] = uint8_t(c[1] + 0.5f);
+    d[2] = uint8_t(c[0] + 0.5f);
+    d[3] = 0;
+#endif
+}
+
 /// Coverage of a picture pixel position by the picture, with a soft edge one output pixel wide.
 inline float inside(const Image& img, double px, double py, double outputPerPicturePixel) {
     double d = std::min(std::min(px, img.width - px), std::min(py, img.height - py)) *
@@ -113,18 +165,19 @@ KenBurnsValues interpolate(const KenBurnsValues& s, const KenBurnsValues& e, dou
     return {s.x + (e.x - s.x) * p, s.y + (e.y - s.y) * p, s.z + (e.z - s.z) * p};
 }
 
-int neededLongSide(const Viewport& view, double maxZoom) {
+PictureNeed neededSize(const Viewport& view, double maxZoom) {
     double widthShare = std::max(0.05, 1.0 - 2.0 * maxZoom / 1.1);
-    return int(std::ceil(std::max(view.width, view.height) / widthShare));
+    return {int(std::ceil(view.width / widthShare)), int(std::ceil(view.height / widthShare))};
 }
 
 namespace {
 
 /// Paints into a frame of width x height through store: clear(y, from, to) for pixels
-/// outside the viewport and put(y, x, r, g, b) for opaque pixels inside it.
-template <class Clear, class Put>
+/// outside the viewport, put(y, x, r, g, b) for opaque pixels inside it and
+/// putSample(y, x, rgba) for those the picture covers alone.
+template <class Clear, class Put, class PutSample>
 void paintInto(int width, int height, const Viewport& view, const Image* image,
-               const PictureLook& look, Clear clear, Put put) {
+               const PictureLook& look, Clear clear, Put put, PutSample putSample) {
     const double W = view.width, H = view.height;
     // The window on the picture's scene (the viewport-sized stage the picture is fitted on).
     const double ww = W - 2.0 * look.window.z * W / 1.1, wh = ww * H / W;
@@ -167,8 +220,26 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
     // shadow shows: those spans take the lean sampling loop, the rest the general one.
     const bool lean = hasImage && image->opaque;
     const double margin = std::max(1.0, 0.5 / outputPerPicturePixel) + 1e-3;
+    // Upright pictures (the usual case) map columns and lines apart: the column positions
+    // and weights are worked out once per frame, and each line blends its two picture lines
+    // once before the columns are sampled from that blend.
+    const bool separable = lean && toPicture.b == 0 && toPicture.d == 0 && image->width >= 2 &&
+                           image->height >= 2;
+    std::vector<int> columnOf;
+    std::vector<float> columnWeight;
+    if (separable) {
+        columnOf.resize(size_t(std::max(0, x1 - x0)));
+        columnWeight.resize(columnOf.size());
+        for (int x = x0; x < x1; ++x) {
+            const double sx = toPicture.a * (x + 0.5) + toPicture.c - 0.5;
+            const double ix = std::clamp(std::floor(sx), 0.0, double(image->width - 2));
+            columnOf[size_t(x - x0)] = int(ix);
+            columnWeight[size_t(x - x0)] = float(std::clamp(sx - ix, 0.0, 1.0));
+        }
+    }
     forEachSlice(height, [&](int first, int end) {
         float px[4];
+        std::vector<float> blended;  // one line's two picture lines blended, R,G,B,A floats
         for (int y = first; y < end; ++y) {
             if (y < y0 || y >= y1) {
                 clear(y, 0, width);
@@ -207,20 +278,41 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
             if (lean)
                 interiorSpan(toPicture, v, *image, margin, x0, x1, from, to);
             general(x0, from);
-            const double rowX = toPicture.b * v + toPicture.c;
-            const double rowY = toPicture.e * v + toPicture.f;
             const uint8_t* pixels = image ? image->rgba.data() : nullptr;
             const size_t stride = image ? size_t(image->width) * 4 : 0;
-            for (int x = from; x < to; ++x) {
-                const double u = x + 0.5;
-                // Inside the span both neighbours exist: no clamping, truncation is floor.
-                const double sx = toPicture.a * u + rowX - 0.5;
-                const double sy = toPicture.d * u + rowY - 0.5;
-                const int ix = int(sx), iy = int(sy);
-                const float fx = float(sx - ix), fy = float(sy - iy);
-                float c[4];
-                sampleInterior(pixels + size_t(iy) * stride + size_t(ix) * 4, stride, fx, fy, c);
-                put(y, x, c[0], c[1], c[2]);
+            if (separable && from < to) {
+                const double sy = toPicture.e * v + toPicture.f - 0.5;
+                const int iy = int(sy);
+                const int first = columnOf[size_t(from - x0)], last = columnOf[size_t(to - 1 - x0)];
+                const int left = std::min(first, last), right = std::max(first, last) + 2;
+                blended.resize(size_t(right - left) * 4);
+                blendLines(pixels + size_t(iy) * stride + size_t(left) * 4, stride,
+                           float(sy - iy), right - left, blended.data());
+                // Plain pointers: the byte stores below may alias anything, vectors' insides
+                // would be read again on every pixel.
+                const int* columns = columnOf.data();
+                const float* weights = columnWeight.data();
+                const float* line = blended.data();
+                for (int x = from; x < to; ++x) {
+                    float c[4];
+                    lerpPixels(line + size_t(columns[x - x0] - left) * 4, weights[x - x0], c);
+                    putSample(y, x, c);
+                }
+            } else {
+                const double rowX = toPicture.b * v + toPicture.c;
+                const double rowY = toPicture.e * v + toPicture.f;
+                for (int x = from; x < to; ++x) {
+                    const double u = x + 0.5;
+                    // Inside the span both neighbours exist: no clamping, truncation is floor.
+                    const double sx = toPicture.a * u + rowX - 0.5;
+                    const double sy = toPicture.d * u + rowY - 0.5;
+                    const int ix = int(sx), iy = int(sy);
+                    const float fx = float(sx - ix), fy = float(sy - iy);
+                    float c[4];
+                    sampleInterior(pixels + size_t(iy) * stride + size_t(ix) * 4, stride, fx,
+                                   fy, c);
+                    putSample(y, x, c);
+                }
             }
             general(to, x1);
         }
@@ -238,6 +330,10 @@ void paintPicture(Layer& layer, const Viewport& view, const Image* image, const 
         [&](int y, int x, float r, float g, float b) {
             float* d = layer.line(y) + size_t(x) * 4;
             d[0] = r, d[1] = g, d[2] = b, d[3] = 255.f;
+        },
+        [&](int y, int x, const float c[4]) {
+            float* d = layer.line(y) + size_t(x) * 4;
+            d[0] = c[0], d[1] = c[1], d[2] = c[2], d[3] = 255.f;
         });
 }
 
@@ -256,6 +352,9 @@ void paintPictureBgrx(uint8_t* bgrx, int width, int height, const Image* image,
             d[1] = uint8_t(std::clamp(g, 0.f, 255.f) + 0.5f);
             d[2] = uint8_t(std::clamp(r, 0.f, 255.f) + 0.5f);
             d[3] = 0;
+        },
+        [bgrx, width](int y, int x, const float c[4]) {
+            storeBgrx(c, bgrx + (size_t(y) * width + x) * 4);
         });
 }
 

@@ -117,7 +117,7 @@ bool VideoRenderer::renderSinglePicture(double t, uint8_t* bgrx) {
     Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
     std::shared_ptr<Image> img;
     if (!uri.empty())
-        img = image(resolvePath(uri, m_settings.baseUri), neededLongSide(full, maxZoom));
+        img = image(resolvePath(uri, m_settings.baseUri), neededSize(full, maxZoom));
     paintPictureBgrx(bgrx, m_settings.width, m_settings.height, img.get(), look);
     return true;
 }
@@ -160,11 +160,11 @@ Layer VideoRenderer::newLayer(double end) {
     return l;
 }
 
-std::shared_ptr<Image> VideoRenderer::image(const std::string& path, int needLongSide) {
-    std::string key = path + '\n' + std::to_string(needLongSide);
+std::shared_ptr<Image> VideoRenderer::image(const std::string& path, const PictureNeed& need) {
+    std::string key = path + '\n' + std::to_string(need.width) + 'x' + std::to_string(need.height);
     CachedImage& c = m_images[key];
     if (!c.image)
-        c.image = loadImage(path, needLongSide);
+        c.image = loadImage(path, need);
     c.used = true;
     return c.image;
 }
@@ -283,7 +283,7 @@ void VideoRenderer::renderPicture(const std::string& uri, const PictureLook& loo
                                   const Viewport& view, Stack& stack, double end) {
     std::shared_ptr<Image> img;
     if (!uri.empty())
-        img = image(resolvePath(uri, m_settings.baseUri), neededLongSide(view, maxZoom));
+        img = image(resolvePath(uri, m_settings.baseUri), neededSize(view, maxZoom));
     Layer layer = newLayer(end);
     paintPicture(layer, view, img.get(), look);
     stack.layers.push_back(std::move(layer));

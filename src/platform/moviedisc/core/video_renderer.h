@@ -15,6 +15,7 @@
 namespace quorvane {
 
 struct Image;
+struct PictureNeed;
 class ClipSource;
 
 /// Registered sub-descriptions by id ("infile-id"), shared with a context.
@@ -58,7 +59,7 @@ private:
     void renderClip(const Item& item, double local, const Viewport& view, Stack& stack, double end,
                     int depth);
     Layer newLayer(double end);
-    std::shared_ptr<Image> image(const std::string& path, int needLongSide);
+    std::shared_ptr<Image> image(const std::string& path, const PictureNeed& need);
     void logOnce(const std::string& line);
 
     Description m_description;
