@@ -17,8 +17,8 @@ namespace {
 constexpr size_t kHugePage = size_t(2) << 20;
 constexpr size_t kParallelTouch = size_t(16) << 20;
 constexpr size_t kTouchStep = 4096;
-constexpr size_t kCachedBlocks = 6;
-constexpr size_t kCachedBytes = size_t(192) << 20;
+constexpr size_t kCachedBlocks = 4;
+constexpr size_t kCachedBytes = size_t(160) << 20;
 
 struct Block {
     void* address;

@@ -78,7 +78,25 @@ inline void blendLines(const uint8_t* top, size_t stride, float fy, int count, f
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128 wy = _mm_set1_ps(fy);
-    for (int i = 0; i < count; ++i) {
+    auto blend = [&](__m128i upper16, __m128i lower16, float* to) {
+        const __m128 upper = _mm_cvtepi32_ps(_mm_unpacklo_epi16(upper16, zero));
+        const __m128 lower = _mm_cvtepi32_ps(_mm_unpacklo_epi16(lower16, zero));
+        _mm_storeu_ps(to, _mm_add_ps(upper, _mm_mul_ps(_mm_sub_ps(lower, upper), wy)));
+    };
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {  // four pixels a step
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + size_t(i) * 4));
+        const __m128i b =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + size_t(i) * 4));
+        const __m128i tLow = _mm_unpacklo_epi8(t, zero), tHigh = _mm_unpackhi_epi8(t, zero);
+        const __m128i bLow = _mm_unpacklo_epi8(b, zero), bHigh = _mm_unpackhi_epi8(b, zero);
+        float* to = out + size_t(i) * 4;
+        blend(tLow, bLow, to);
+        blend(_mm_srli_si128(tLow, 8), _mm_srli_si128(bLow, 8), to + 4);
+        blend(tHigh, bHigh, to + 8);
+        blend(_mm_srli_si128(tHigh, 8), _mm_srli_si128(bHigh, 8), to + 12);
+    }
+    for (; i < count; ++i) {
         int t, b;
         std::memcpy(&t, top + size_t(i) * 4, 4);
         std::memcpy(&b, bottom + size_t(i) * 4, 4);

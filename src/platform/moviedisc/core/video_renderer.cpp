@@ -90,6 +90,22 @@ bool placed(const Track& track) {
     return track.x > 0.001 || track.y > 0.001 || track.width > 0.001 || track.height > 0.001;
 }
 
+/// Where a track draws within view: its fraction of it when placed, else all of it.
+Viewport placeIn(const Track& track, const Viewport& view) {
+    if (!placed(track))
+        return view;
+    Viewport v;
+    v.x = view.x + (track.x > 0.001 ? track.x : 0) * view.width;
+    v.y = view.y + (track.y > 0.001 ? track.y : 0) * view.height;
+    v.width = (track.width > 0.001 ? track.width : 1) * view.width;
+    v.height = (track.height > 0.001 ? track.height : 1) * view.height;
+    return v;
+}
+
+std::string imageKey(const std::string& path, const PictureNeed& need) {
+    return path + '\n' + std::to_string(need.width) + 'x' + std::to_string(need.height);
+}
+
 }  // namespace
 
 struct VideoRenderer::Stack {
@@ -161,12 +177,39 @@ Layer VideoRenderer::newLayer(double end) {
 }
 
 std::shared_ptr<Image> VideoRenderer::image(const std::string& path, const PictureNeed& need) {
-    std::string key = path + '\n' + std::to_string(need.width) + 'x' + std::to_string(need.height);
+    std::string key = imageKey(path, need);
     CachedImage& c = m_images[key];
+    if (!c.image && m_prefetch.image.valid() && m_prefetch.key == key) {
+        auto pending = std::move(m_prefetch.image);
+        m_prefetch.key.clear();
+        c.image = pending.get();  // a picture that failed to decode fails here, where it is due
+    }
     if (!c.image)
         c.image = loadImage(path, need);
     c.used = true;
     return c.image;
+}
+
+void VideoRenderer::prefetchNextPicture(double t) {
+    // The picture of the track of this list that starts next; nested lists and clips
+    // decode when they come.
+    const Track* next = nullptr;
+    for (const Track& track : m_description.video.tracks)
+        if (track.enabled && track.item && track.start > t && (!next || track.start < next->start))
+            next = &track;
+    PictureLook look;
+    std::string uri;
+    double maxZoom = 0;
+    if (!next || !pictureOf(*next->item, *next, 0, look, uri, maxZoom) || uri.empty())
+        return;
+    const Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
+    const std::string path = resolvePath(uri, m_settings.baseUri);
+    const PictureNeed need = neededSize(placeIn(*next, full), maxZoom);
+    const std::string key = imageKey(path, need);
+    if (m_prefetch.key == key || m_images.count(key))
+        return;
+    m_prefetch.key = key;
+    m_prefetch.image = std::async(std::launch::async, [path, need] { return loadImage(path, need); });
 }
 
 void VideoRenderer::render(double t, uint8_t* bgrx) {
@@ -177,13 +220,14 @@ void VideoRenderer::render(double t, uint8_t* bgrx) {
     } else {
         stack.direct = true;
     }
-    // Pictures no active track uses any more are let go.
+    // Pictures no active track uses any more are let go; the next one is on its way.
     for (auto it = m_images.begin(); it != m_images.end();) {
         if (!it->second.used)
             it = m_images.erase(it);
         else
             (it++)->second.used = false;
     }
+    prefetchNextPicture(t);
     if (stack.direct)
         return;
     const int W = m_settings.width;
@@ -217,16 +261,8 @@ void VideoRenderer::renderList(const TrackList& list, double t, const Viewport& 
             active.push_back(&track);
     std::stable_sort(active.begin(), active.end(),
                      [](const Track* a, const Track* b) { return a->index < b->index; });
-    for (const Track* track : active) {
-        Viewport v = view;
-        if (placed(*track)) {
-            v.x = view.x + (track->x > 0.001 ? track->x : 0) * view.width;
-            v.y = view.y + (track->y > 0.001 ? track->y : 0) * view.height;
-            v.width = (track->width > 0.001 ? track->width : 1) * view.width;
-            v.height = (track->height > 0.001 ? track->height : 1) * view.height;
-        }
-        renderItem(*track->item, *track, t - track->start, v, stack, depth);
-    }
+    for (const Track* track : active)
+        renderItem(*track->item, *track, t - track->start, placeIn(*track, view), stack, depth);
 }
 
 void VideoRenderer::renderItem(const Item& item, const Track& track, double local,
