@@ -86,6 +86,14 @@ bool mergeAll(std::vector<Layer>& layers, Layer& merged) {
     return true;
 }
 
+/// Whether a track shows at t. Times compare to a nanosecond: a track that ends where the
+/// next begins (both written as rounded decimals) must not overlap it by a rounding error.
+bool activeAt(const Track& track, double t) {
+    constexpr double kTolerance = 1e-9;
+    return track.enabled && track.item && track.start <= t + kTolerance &&
+           t + kTolerance < track.start + track.duration;
+}
+
 bool placed(const Track& track) {
     return track.x > 0.001 || track.y > 0.001 || track.width > 0.001 || track.height > 0.001;
 }
@@ -118,7 +126,7 @@ bool VideoRenderer::renderSinglePicture(double t, uint8_t* bgrx) {
     // into the output bytes, sparing the layer's memory traffic.
     const Track* only = nullptr;
     for (const Track& track : m_description.video.tracks) {
-        if (!track.enabled || !track.item || t < track.start || t >= track.start + track.duration)
+        if (!activeAt(track, t))
             continue;
         if (only)
             return false;
@@ -195,7 +203,8 @@ void VideoRenderer::prefetchNextPicture(double t) {
     // decode when they come.
     const Track* next = nullptr;
     for (const Track& track : m_description.video.tracks)
-        if (track.enabled && track.item && track.start > t && (!next || track.start < next->start))
+        if (track.enabled && track.item && !activeAt(track, t) && track.start > t &&
+            (!next || track.start < next->start))
             next = &track;
     PictureLook look;
     std::string uri;
@@ -257,7 +266,7 @@ void VideoRenderer::renderList(const TrackList& list, double t, const Viewport& 
         throw EngineError("movie description nests too deeply to render");
     std::vector<const Track*> active;
     for (const Track& track : list.tracks)
-        if (track.enabled && track.item && track.start <= t && t < track.start + track.duration)
+        if (activeAt(track, t))
             active.push_back(&track);
     std::stable_sort(active.begin(), active.end(),
                      [](const Track* a, const Track* b) { return a->index < b->index; });
