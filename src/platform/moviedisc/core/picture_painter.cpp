@@ -72,56 +72,85 @@ inline void sampleInterior(const uint8_t* top, size_t stride, float fx, float fy
 #endif
 }
 
-/// count pixels of a line blended with the line below it by weight fy, into R,G,B,A floats.
-inline void blendLines(const uint8_t* top, size_t stride, float fy, int count, float* out) {
+/// Upright pictures are sampled in fixed point: weights in 128ths of a pixel (a 256th of
+/// a picture pixel at worst, far below what a pan shows), line blends in 16 bits.
+constexpr int kWeightOne = 128;
+
+/// count pixels of a line blended with the line below it (weight wy of kWeightOne) into
+/// R,G,B,A values scaled by kWeightOne.
+inline void blendLines(const uint8_t* top, size_t stride, int wy, int count, int16_t* out) {
     const uint8_t* bottom = top + stride;
+    int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128 wy = _mm_set1_ps(fy);
-    auto blend = [&](__m128i upper16, __m128i lower16, float* to) {
-        const __m128 upper = _mm_cvtepi32_ps(_mm_unpacklo_epi16(upper16, zero));
-        const __m128 lower = _mm_cvtepi32_ps(_mm_unpacklo_epi16(lower16, zero));
-        _mm_storeu_ps(to, _mm_add_ps(upper, _mm_mul_ps(_mm_sub_ps(lower, upper), wy)));
-    };
-    int i = 0;
+    const __m128i keep = _mm_set1_epi16(int16_t(kWeightOne - wy)), take = _mm_set1_epi16(int16_t(wy));
     for (; i + 4 <= count; i += 4) {  // four pixels a step
         const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + size_t(i) * 4));
         const __m128i b =
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + size_t(i) * 4));
-        const __m128i tLow = _mm_unpacklo_epi8(t, zero), tHigh = _mm_unpackhi_epi8(t, zero);
-        const __m128i bLow = _mm_unpacklo_epi8(b, zero), bHigh = _mm_unpackhi_epi8(b, zero);
-        float* to = out + size_t(i) * 4;
-        blend(tLow, bLow, to);
-        blend(_mm_srli_si128(tLow, 8), _mm_srli_si128(bLow, 8), to + 4);
-        blend(tHigh, bHigh, to + 8);
-        blend(_mm_srli_si128(tHigh, 8), _mm_srli_si128(bHigh, 8), to + 12);
+        const __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), keep),
+                                          _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), take));
+        const __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), keep),
+                                           _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), take));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + size_t(i) * 4), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + size_t(i) * 4 + 8), high);
     }
-    for (; i < count; ++i) {
-        int t, b;
-        std::memcpy(&t, top + size_t(i) * 4, 4);
-        std::memcpy(&b, bottom + size_t(i) * 4, 4);
-        const __m128 upper = _mm_cvtepi32_ps(
-            _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(t), zero), zero));
-        const __m128 lower = _mm_cvtepi32_ps(
-            _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(b), zero), zero));
-        _mm_storeu_ps(out + size_t(i) * 4,
-                      _mm_add_ps(upper, _mm_mul_ps(_mm_sub_ps(lower, upper), wy)));
-    }
-#else
-    for (int i = 0; i < count * 4; ++i)
-        out[i] = float(top[i]) + (float(bottom[i]) - float(top[i])) * fy;
 #endif
+    for (size_t k = size_t(i) * 4; k < size_t(count) * 4; ++k)
+        out[k] = int16_t(top[k] * (kWeightOne - wy) + bottom[k] * wy);
 }
 
-/// The pixel at p blended with the next one by weight fx.
-inline void lerpPixels(const float* p, float fx, float out[4]) {
+/// The columns of an upright picture's line: for each output column x (from x0), the
+/// blended-line pixel to its left and its weight towards the right one.
+struct ColumnMap {
+    int x0 = 0;
+    std::vector<int> pixel;     // picture column
+    std::vector<int32_t> pair;  // (kWeightOne - w) in the low, w in the high 16 bits
+};
+
+/// Samples output columns [from, to) of a line from its blended picture line (starting at
+/// picture column left) into R,G,B bytes: put(x, r, g, b) or, vectorised, B,G,R,X bytes.
+inline int sampleColumn(const int16_t* p, int32_t pair, int k) {
+    const int w = pair >> 16;
+    return (p[k] * (kWeightOne - w) + p[k + 4] * w + (1 << 13)) >> 14;
+}
+
+void sampleLineBgrx(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                    uint8_t* out) {
+    const int* pixel = map.pixel.data();
+    const int32_t* pair = map.pair.data();
+    for (int x = from; x < to; ++x) {
+        const int column = x - map.x0;
+        const int16_t* p = line + size_t(pixel[column] - left) * 4;
 #if defined(__SSE2__)
-    const __m128 a = _mm_loadu_ps(p), b = _mm_loadu_ps(p + 4);
-    _mm_storeu_ps(out, _mm_add_ps(a, _mm_mul_ps(_mm_sub_ps(b, a), _mm_set1_ps(fx))));
+        const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i v = _mm_madd_epi16(_mm_unpacklo_epi16(both, _mm_srli_si128(both, 8)),
+                                   _mm_set1_epi32(pair[column]));
+        v = _mm_srai_epi32(_mm_add_epi32(v, _mm_set1_epi32(1 << 13)), 14);
+        v = _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 0, 1, 2));
+        v = _mm_packus_epi16(_mm_packs_epi32(v, v), v);
+        const uint32_t bytes = uint32_t(_mm_cvtsi128_si32(v)) & 0x00FFFFFFu;
+        std::memcpy(out + size_t(x) * 4, &bytes, 4);
 #else
-    for (int k = 0; k < 4; ++k)
-        out[k] = p[k] + (p[k + 4] - p[k]) * fx;
+        uint8_t* d = out + size_t(x) * 4;
+        d[0] = uint8_t(sampleColumn(p, pair[column], 2));
+        d[1] = uint8_t(sampleColumn(p, pair[column], 1));
+        d[2] = uint8_t(sampleColumn(p, pair[column], 0));
+        d[3] = 0;
 #endif
+    }
+}
+
+void sampleLineFloat(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                     float* out) {
+    for (int x = from; x < to; ++x) {
+        const int column = x - map.x0;
+        const int16_t* p = line + size_t(map.pixel[size_t(column)] - left) * 4;
+        float* d = out + size_t(x) * 4;
+        for (int k = 0; k < 3; ++k)
+            d[k] = float(sampleColumn(p, map.pair[size_t(column)], k));
+        d[3] = 255.f;
+    }
 }
 
 /// R,G,B,A floats, a blend of bytes and so within 0..255, rounded into B,G,R,X bytes.
@@ -192,10 +221,12 @@ namespace {
 
 /// Paints into a frame of width x height through store: clear(y, from, to) for pixels
 /// outside the viewport, put(y, x, r, g, b) for opaque pixels inside it and
-/// putSample(y, x, rgba) for those the picture covers alone.
-template <class Clear, class Put, class PutSample>
+/// putSample(y, x, rgba) or putLine(y, blended line, left, columns, from, to) for those the
+/// picture covers alone.
+template <class Clear, class Put, class PutSample, class PutLine>
 void paintInto(int width, int height, const Viewport& view, const Image* image,
-               const PictureLook& look, Clear clear, Put put, PutSample putSample) {
+               const PictureLook& look, Clear clear, Put put, PutSample putSample,
+               PutLine putLine) {
     const double W = view.width, H = view.height;
     // The window on the picture's scene (the viewport-sized stage the picture is fitted on).
     const double ww = W - 2.0 * look.window.z * W / 1.1, wh = ww * H / W;
@@ -243,21 +274,22 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
     // once before the columns are sampled from that blend.
     const bool separable = lean && toPicture.b == 0 && toPicture.d == 0 && image->width >= 2 &&
                            image->height >= 2;
-    std::vector<int> columnOf;
-    std::vector<float> columnWeight;
+    ColumnMap columns;
     if (separable) {
-        columnOf.resize(size_t(std::max(0, x1 - x0)));
-        columnWeight.resize(columnOf.size());
+        columns.x0 = x0;
+        columns.pixel.resize(size_t(std::max(0, x1 - x0)));
+        columns.pair.resize(columns.pixel.size());
         for (int x = x0; x < x1; ++x) {
             const double sx = toPicture.a * (x + 0.5) + toPicture.c - 0.5;
             const double ix = std::clamp(std::floor(sx), 0.0, double(image->width - 2));
-            columnOf[size_t(x - x0)] = int(ix);
-            columnWeight[size_t(x - x0)] = float(std::clamp(sx - ix, 0.0, 1.0));
+            const int w = int(std::lround(std::clamp(sx - ix, 0.0, 1.0) * kWeightOne));
+            columns.pixel[size_t(x - x0)] = int(ix);
+            columns.pair[size_t(x - x0)] = int32_t(uint32_t(w) << 16 | uint32_t(kWeightOne - w));
         }
     }
     forEachSlice(height, [&](int first, int end) {
         float px[4];
-        std::vector<float> blended;  // one line's two picture lines blended, R,G,B,A floats
+        std::vector<int16_t> blended;  // one line's two picture lines blended
         for (int y = first; y < end; ++y) {
             if (y < y0 || y >= y1) {
                 clear(y, 0, width);
@@ -301,21 +333,14 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
             if (separable && from < to) {
                 const double sy = toPicture.e * v + toPicture.f - 0.5;
                 const int iy = int(sy);
-                const int first = columnOf[size_t(from - x0)], last = columnOf[size_t(to - 1 - x0)];
+                const int first = columns.pixel[size_t(from - x0)];
+                const int last = columns.pixel[size_t(to - 1 - x0)];
                 const int left = std::min(first, last), right = std::max(first, last) + 2;
                 blended.resize(size_t(right - left) * 4);
-                blendLines(pixels + size_t(iy) * stride + size_t(left) * 4, stride,
-                           float(sy - iy), right - left, blended.data());
-                // Plain pointers: the byte stores below may alias anything, vectors' insides
-                // would be read again on every pixel.
-                const int* columns = columnOf.data();
-                const float* weights = columnWeight.data();
-                const float* line = blended.data();
-                for (int x = from; x < to; ++x) {
-                    float c[4];
-                    lerpPixels(line + size_t(columns[x - x0] - left) * 4, weights[x - x0], c);
-                    putSample(y, x, c);
-                }
+                const int wy = int(std::lround((sy - iy) * kWeightOne));
+                blendLines(pixels + size_t(iy) * stride + size_t(left) * 4, stride, wy,
+                           right - left, blended.data());
+                putLine(y, blended.data(), left, columns, from, to);
             } else {
                 const double rowX = toPicture.b * v + toPicture.c;
                 const double rowY = toPicture.e * v + toPicture.f;
@@ -352,6 +377,9 @@ void paintPicture(Layer& layer, const Viewport& view, const Image* image, const 
         [&](int y, int x, const float c[4]) {
             float* d = layer.line(y) + size_t(x) * 4;
             d[0] = c[0], d[1] = c[1], d[2] = c[2], d[3] = 255.f;
+        },
+        [&](int y, const int16_t* line, int left, const ColumnMap& map, int from, int to) {
+            sampleLineFloat(line, left, map, from, to, layer.line(y));
         });
 }
 
@@ -373,6 +401,10 @@ void paintPictureBgrx(uint8_t* bgrx, int width, int height, const Image* image,
         },
         [bgrx, width](int y, int x, const float c[4]) {
             storeBgrx(c, bgrx + (size_t(y) * width + x) * 4);
+        },
+        [bgrx, width](int y, const int16_t* line, int left, const ColumnMap& map, int from,
+                      int to) {
+            sampleLineBgrx(line, left, map, from, to, bgrx + size_t(y) * width * 4);
         });
 }
 
