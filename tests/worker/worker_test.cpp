@@ -30,15 +30,6 @@
 namespace buildertest {
 namespace {
 
-class CWorkListener : public mge::IGraphWorkListener {
-public:
-    void onGraphWork(mge::IEncoder*) override { ++works; }
-    bool onGraphShouldAbortProcessing() override { return abortAt > 0 && ++questions >= abortAt; }
-    int works = 0;
-    int questions = 0;
-    int abortAt = 0;
-};
-
 enum class EKind { Ffmpeg, Bluray, Wmf };
 
 struct SCase {

@@ -171,25 +171,24 @@ kvr_id CFfmpegGraphBuilder::addMuxerStreamInput(kvr_graph graph, kvr_id muxer,
                                                 const char* commandInFormat,
                                                 const char* dataFormat, int stream,
                                                 kvr_id command) {
+    auto findPort = [&](const char* format, std::string& name) {
+        name = portName(format, stream);
+        kvr_id port = kvr_graphFindNodePort(graph, muxer, name.c_str());
+        if (!port) {
+            char message[1024];
+            std::snprintf(message, sizeof message, "could not find port %s on ffmpeg muxxer",
+                          name.c_str());
+            throw CError(ERROR_COULD_NOT_BUILD_GRAPH, message, graph);
+        }
+        return port;
+    };
+    std::string commandIn, data;
+    kvr_id commandInPort = findPort(commandInFormat, commandIn);
     char message[1024];
-    std::string commandIn = portName(commandInFormat, stream);
-    kvr_id commandInPort = kvr_graphFindNodePort(graph, muxer, commandIn.c_str());
-    if (!commandInPort) {
-        std::snprintf(message, sizeof message, "could not find port %s on ffmpeg muxxer",
-                      commandIn.c_str());
-        throw CError(ERROR_COULD_NOT_BUILD_GRAPH, message, graph);
-    }
     std::snprintf(message, sizeof message, "could not connect the commandnode \"%s\" to the muxxer",
                   commandIn.c_str());
     connectPorts(graph, commandInPort, command, message);
-    std::string data = portName(dataFormat, stream);
-    kvr_id dataPort = kvr_graphFindNodePort(graph, muxer, data.c_str());
-    if (!dataPort) {
-        std::snprintf(message, sizeof message, "could not find port %s on ffmpeg muxxer",
-                      data.c_str());
-        throw CError(ERROR_COULD_NOT_BUILD_GRAPH, message, graph);
-    }
-    return dataPort;
+    return findPort(dataFormat, data);
 }
 
 peru::P<peru::IURI> CFfmpegGraphBuilder::tempFileUri(const char* suffix) const {

@@ -99,9 +99,9 @@ kvr_id CGraphBuilder::addNode(kvr_graph graph, const char* type, bool boxed) {
     return node;
 }
 
-CGraphBuilder::SPorts CGraphBuilder::addConverter(kvr_graph graph, const char* type,
-                                                  const char* inPort, const char* outPort,
-                                                  const char* message) {
+CGraphBuilder::SPorts CGraphBuilder::createNodeWithPorts(kvr_graph graph, const char* type,
+                                                         const char* inPort, const char* outPort,
+                                                         const char* message) {
     kvr_id node = kvr_graphDirectCreateNode(graph, type, nullptr);
     SPorts ports;
     if (node) {
@@ -114,22 +114,22 @@ CGraphBuilder::SPorts CGraphBuilder::addConverter(kvr_graph graph, const char* t
 }
 
 CGraphBuilder::SPorts CGraphBuilder::addImageConverter(kvr_graph graph) {
-    return addConverter(graph, "ffmpeg05.imageconverter", "ffmpeg05.imageconvert.in",
+    return createNodeWithPorts(graph, "ffmpeg05.imageconverter", "ffmpeg05.imageconvert.in",
                         "ffmpeg05.imageconvert.out", "Could not add imageconvertnode");
 }
 
 CGraphBuilder::SPorts CGraphBuilder::addImageResizer(kvr_graph graph) {
-    return addConverter(graph, "ffmpeg05.imageresizer", "ffmpeg05.imageresize.in",
+    return createNodeWithPorts(graph, "ffmpeg05.imageresizer", "ffmpeg05.imageresize.in",
                         "ffmpeg05.imageresize.out", "Could not add imageresizenode");
 }
 
 CGraphBuilder::SPorts CGraphBuilder::addFrameRateConverter(kvr_graph graph) {
-    return addConverter(graph, "framerateconvert", "framerateconvert.in", "framerateconvert.out",
+    return createNodeWithPorts(graph, "framerateconvert", "framerateconvert.in", "framerateconvert.out",
                         "Could not add framerateconvertnode");
 }
 
 CGraphBuilder::SPorts CGraphBuilder::addAudioConverter(kvr_graph graph) {
-    return addConverter(graph, "ffmpeg05.audioconvert", "ffmpeg05.audioconvert.in",
+    return createNodeWithPorts(graph, "ffmpeg05.audioconvert", "ffmpeg05.audioconvert.in",
                         "ffmpeg05.audioconvert.out", "Could not add audioconvertnode");
 }
 
@@ -138,15 +138,8 @@ CGraphBuilder::SPorts CGraphBuilder::addStatusNode(kvr_graph graph, peru::P<CKVR
     node->describeFormats();
     node->setListener(listener);
     m_statusNodes.push_back(node);
-    kvr_id id = kvr_graphDirectCreateNode(graph, node->getName().c_str(), nullptr);
-    SPorts ports;
-    if (id) {
-        ports.in = kvr_graphFindNodePort(graph, id, node->getInPortName().c_str());
-        ports.out = kvr_graphFindNodePort(graph, id, node->getOutPortName().c_str());
-    }
-    if (!id || !ports.in || !ports.out)
-        throw CError(ERROR_COULD_NOT_BUILD_GRAPH, "Could not add statusnode", graph);
-    return ports;
+    return createNodeWithPorts(graph, node->getName().c_str(), node->getInPortName().c_str(),
+                               node->getOutPortName().c_str(), "Could not add statusnode");
 }
 
 CGraphBuilder::SPorts CGraphBuilder::addVideoStatusNode(kvr_graph graph,
@@ -185,15 +178,9 @@ CGraphBuilder::SPorts CGraphBuilder::addNormalizer(kvr_graph graph, int32_t samp
     peru::P<CNormalizeNode> normalizer =
         peru::newObject<CNormalizeNode>(m_context, analyzer, name, sampleRate, channelCount, 2);
     m_normalizeNodes.push_back(normalizer);
-    kvr_id node = kvr_graphDirectCreateNode(graph, name.c_str(), nullptr);
-    SPorts ports;
-    if (node) {
-        ports.in = kvr_graphFindNodePort(graph, node, normalizer->getInPortName().c_str());
-        ports.out = kvr_graphFindNodePort(graph, node, normalizer->getOutPortName().c_str());
-    }
-    if (!node || !ports.in || !ports.out)
-        throw CError(ERROR_COULD_NOT_BUILD_GRAPH, "could not add normalize node", graph);
-    return ports;
+    return createNodeWithPorts(graph, name.c_str(), normalizer->getInPortName().c_str(),
+                               normalizer->getOutPortName().c_str(),
+                               "could not add normalize node");
 }
 
 kvr_id CGraphBuilder::keepEngineNode(peru::P<::moviedisc::handler::CEngineNode> node) {

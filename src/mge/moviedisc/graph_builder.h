@@ -91,8 +91,10 @@ protected:
     void addOutputFile(peru::P<peru::IURI> uri) { m_outputFiles.push_back(std::move(uri)); }
 
 private:
-    SPorts addConverter(kvr_graph graph, const char* type, const char* inPort, const char* outPort,
-                        const char* message);
+    /// A node of `type` and its two ports; raises `message` with the graph
+    /// when any is missing.
+    static SPorts createNodeWithPorts(kvr_graph graph, const char* type, const char* inPort,
+                                      const char* outPort, const char* message);
     SPorts addStatusNode(kvr_graph graph, peru::P<::moviedisc::kvrstatus::CKVRStatusNode> node,
                          ::moviedisc::kvrstatus::IProcessListener* listener);
     kvr_id keepEngineNode(peru::P<::moviedisc::handler::CEngineNode> node);

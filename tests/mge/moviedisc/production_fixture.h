@@ -11,6 +11,7 @@
 
 #include "mge/encoder_info.h"
 #include "mge/i_graph_builder_factory.h"
+#include "mge/i_graph_work_listener.h"
 #include "moviedisc/kvrstatus/i_process_listener.h"
 #include "peru/object.h"
 #include "support/temp_folder.h"
@@ -35,6 +36,16 @@ public:
 private:
     std::string m_name;
     Log* m_log;
+};
+
+/// Counts work steps; stops the run at the `abortAt`-th question (0: never).
+class CWorkListener : public mge::IGraphWorkListener {
+public:
+    void onGraphWork(mge::IEncoder*) override { ++works; }
+    bool onGraphShouldAbortProcessing() override { return abortAt > 0 && ++questions >= abortAt; }
+    int works = 0;
+    int questions = 0;
+    int abortAt = 0;
 };
 
 class ProductionFixture : public ::testing::Test {

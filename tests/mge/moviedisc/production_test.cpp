@@ -19,16 +19,6 @@
 namespace buildertest {
 namespace {
 
-/// Counts work steps; stops the run at the `abortAt`-th question (0: never).
-class CWorkListener : public mge::IGraphWorkListener {
-public:
-    void onGraphWork(mge::IEncoder*) override { ++works; }
-    bool onGraphShouldAbortProcessing() override { return abortAt > 0 && ++questions >= abortAt; }
-    int works = 0;
-    int questions = 0;
-    int abortAt = 0;
-};
-
 enum class EKind { Ffmpeg, BlurayMpeg2, BlurayH264, Wmf };
 
 struct SCase {
