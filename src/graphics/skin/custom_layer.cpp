@@ -137,7 +137,10 @@ void CCustomLayer::readXml(const wxXmlNode* node, IResourceInputStore* store) {
     if (!prototype)
         return;
     peru::P<IReusableResource> resource = store->getUniqueResource(shape, type, prototype.get());
-    setShape(CSkin::castFrom(resource.get()));
+    CSkin* skin = CSkin::castFrom(resource.get());
+    // A stored id may name a skin that is still being read, one that holds
+    // this layer: the shape would draw itself without end and never be freed.
+    setShape(skin && !skin->isBeingRead() ? skin : nullptr);
 }
 
 }  // namespace graphics::skin

@@ -70,8 +70,12 @@ void CPackage::load(const wxFileName& file) {
     // Restores whatever logging state the caller had.
     wxLogNull quiet;
     wxFileInputStream in(file.GetFullPath());
-    if (!in.IsOk())
-        return;
+    if (in.IsOk())
+        loadFrom(in);
+}
+
+void CPackage::loadFrom(wxInputStream& in) {
+    wxLogNull quiet;
     wxZipInputStream zip(in, wxConvLocal);
     peru::P<CZipCatalogue> catalogue = peru::newObject<CZipCatalogue>(&zip);
     if (!catalogue->openEntry(kPackageXml))

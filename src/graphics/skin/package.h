@@ -12,6 +12,7 @@
 #include "peru/p.h"
 
 class wxFileName;
+class wxInputStream;
 class wxXmlNode;
 
 namespace graphics {
@@ -42,6 +43,9 @@ public:
     /// (the caller's logging state is kept); errors of reading a skin
     /// (the stores') pass through.
     virtual void load(const wxFileName& file);
+    /// The same over an open stream (a package in memory); the stream stays
+    /// the caller's.
+    void loadFrom(wxInputStream& in);
     /// Writes the file, replacing it; `wxutil::CWXError` when it cannot be
     /// written.
     virtual void save(const wxFileName& file);

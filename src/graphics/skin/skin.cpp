@@ -93,6 +93,11 @@ void CSkin::writeXml(wxXmlNode* node, IResourceOutputStore* store) {
 }
 
 void CSkin::readXml(const wxXmlNode* node, IResourceInputStore* store) {
+    struct SReading {
+        bool& flag;
+        ~SReading() { flag = false; }
+    } reading{m_beingRead};
+    m_beingRead = true;
     wxutil::readAttribute(node, "id", m_id);
     if (node->HasAttribute("unique")) {
         int64_t unique = m_uniqueNumber;

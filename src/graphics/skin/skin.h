@@ -61,6 +61,9 @@ public:
     const wxString& getId() const { return m_id; }
     void setId(const wxString& id) { m_id = id; }
     const std::vector<peru::P<CState>>& getStates() const { return m_states; }
+    /// True while `readXml` runs: a layer that meets the skin then would
+    /// close a cycle.
+    bool isBeingRead() const { return m_beingRead; }
     /// The first state of that name, case ignored; null when none.
     peru::P<CState> findState(const wxString& name) const;
 
@@ -75,6 +78,7 @@ private:
     wxString m_id;
     std::vector<peru::P<CState>> m_states;
     int64_t m_uniqueNumber;
+    bool m_beingRead = false;
 };
 
 /// States "hover", "hover_low", "down", "disabled", "normal", "selected".

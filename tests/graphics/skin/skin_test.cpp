@@ -103,6 +103,24 @@ TEST_F(CSkinTest, ReadingFillsKnownStatesAndLayersOnly) {
     EXPECT_TRUE(shape->findState("normal")->getLayers().empty());
 }
 
+TEST_F(CSkinTest, ShapeThatHoldsItselfIsDropped) {
+    // Shape 8 holds a custom layer cut to shape 8; shape 9 is a plain one.
+    const std::string xml = R"(<buttonskin><states><normal><layers>
+        <custom id="outer"><shape unique="8" type="shapeskin"><states><normal><layers>
+          <custom id="inner"><shape unique="8" type="shapeskin"/></custom>
+          <custom id="other"><shape unique="9" type="shapeskin"/></custom>
+        </layers></normal></states></shape></custom></layers></normal></states></buttonskin>)";
+    peru::P<CSkin> button = readSkin("buttonskin", xml);
+    auto* outer = peru::query<CCustomLayer>(button->findState("normal")->getLayers()[0].get());
+    ASSERT_TRUE(outer && outer->getShape());
+    EXPECT_EQ(outer->getShape()->getUniqueId(), 8);
+    const auto& inner = outer->getShape()->findState("normal")->getLayers();
+    ASSERT_EQ(inner.size(), 2u);
+    EXPECT_FALSE(peru::query<CCustomLayer>(inner[0].get())->getShape());
+    ASSERT_TRUE(peru::query<CCustomLayer>(inner[1].get())->getShape());
+    EXPECT_EQ(peru::query<CCustomLayer>(inner[1].get())->getShape()->getUniqueId(), 9);
+}
+
 TEST_F(CSkinTest, StoredUniqueNumbers) {
     const struct {
         const char* attribute;
