@@ -3,12 +3,11 @@
 
 #include <cmath>
 
-#include <wx/dcmemory.h>
-#include <wx/settings.h>
 #include <wx/xml/xml.h>
 
 #include "graphics/effect_graphics_context.h"
 #include "graphics/skin/i_text_source.h"
+#include "graphics/text_wrapper.h"
 #include "graphics/xml_values.h"
 #include "peru/cast.h"
 #include "peru/wxutil/xml_attributes.h"
@@ -20,17 +19,15 @@ namespace graphics::skin {
 namespace {
 
 /// Wraps `text` to `width` pixels in `font`; `extent` gets the wrapped
-/// text's size as the measuring DC lays out several lines.
+/// text's size as the wrapper's DC lays out several lines (whole pixels).
 wxString wrapToWidth(const wxFont& font, const wxString& text, int width, SPoint& extent) {
-    wxBitmap bitmap(1, 1);
-    wxMemoryDC dc(bitmap);
-    dc.SetFont(font);
+    peru::P<CTextWrapper> wrapper = peru::newObject<CTextWrapper>(font);
+    const wxString wrapped = wrapper->wrap(text, width);
     wxCoord w = 0;
     wxCoord h = 0;
-    dc.GetMultiLineTextExtent(text, &w, &h);
+    wrapper->getDC().GetMultiLineTextExtent(wrapped, &w, &h);
     extent = SPoint(w, h);
-    (void)width;
-    return text;
+    return wrapped;
 }
 
 /// Unset colours (a new layer's) draw and store as transparent black.

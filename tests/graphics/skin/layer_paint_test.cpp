@@ -2,6 +2,7 @@
 // picture placement, custom content cut to a shape with its mask rendered
 // once per size, and pictures that went out to the swap file.
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -66,6 +67,35 @@ TEST_F(CSkinTest, ShadowOnlyForAPositiveOffset) {
         EXPECT_EQ(countNear(image, wxColour(0, 200, 0), 50) > 10, cases[i].drawn) << i;
         EXPECT_EQ(inkBox(image, kWhite).GetRight(), plain.GetRight() + cases[i].growRight) << i;
     }
+}
+
+TEST_F(CSkinTest, MultiLineCaptionsWrapAndGrow) {
+    peru::P<CTextLayer> layer = blackCaption();
+    layer->setContentMargins(SMargins(3, 2, 3, 2));
+    peru::P<test::CFixedText> text = peru::newObject<test::CFixedText>("Play the movie");
+    wxBitmap scratch(10, 10);
+    CEffectDC dc(scratch);
+    peru::P<TEffectGraphicsContext> graphics = TEffectGraphicsContext::create(dc);
+    const SPoint oneLine = layer->getSizeForWidth(*graphics, text.get(), nullptr, 40);
+    layer->setMultiLineEnabled(true);
+    const SPoint wrapped = layer->getSizeForWidth(*graphics, text.get(), nullptr, 40);
+    EXPECT_GT(wrapped.y, 2 * (oneLine.y - 4));  // three lines, margins counted once
+    EXPECT_LT(wrapped.x, oneLine.x);
+    EXPECT_EQ(std::floor(wrapped.x), wrapped.x);
+
+    // Drawn into a narrow box the lines stack downwards.
+    const wxImage image =
+        drawOn(120, 200, kWhite, [&](SPaintContext& context, TEffectGraphicsContext& g) {
+            layer->paint(context, g, SRect(0, 0, 120, 200), text.get(), nullptr, nullptr);
+        });
+    EXPECT_GT(inkBox(image, kWhite).height, 2 * (oneLine.y - 4));
+
+    // An empty text's minimum size is the margins and the empty extent.
+    peru::P<test::CFixedText> empty = peru::newObject<test::CFixedText>("");
+    const SPoint minimum = layer->getMinSize(*graphics, empty.get(), nullptr);
+    EXPECT_GE(minimum.x, 6);
+    EXPECT_GE(minimum.y, 4);
+    EXPECT_EQ(layer->getMinSize(*graphics, nullptr, nullptr), minimum);
 }
 
 TEST_F(CSkinTest, NoTextSourceDrawsNoCaption) {
