@@ -39,6 +39,17 @@ private:
     bool m_was;
 };
 
+/// Scale margins held to the picture: none negative, none beyond its side
+/// (stored margins may be anything; the frame painter cuts within them).
+SMargins fitMargins(const SMargins& margins, double width, double height) {
+    SMargins fitted = margins;
+    fitted.left = std::clamp(margins.left, 0.0, width);
+    fitted.right = std::clamp(margins.right, 0.0, width);
+    fitted.top = std::clamp(margins.top, 0.0, height);
+    fitted.bottom = std::clamp(margins.bottom, 0.0, height);
+    return fitted;
+}
+
 }  // namespace
 
 wxBitmap maskToAlpha(const wxBitmap& bitmap) {
@@ -132,10 +143,11 @@ void CAnimationLayer::paint(SPaintContext& /*context*/, TEffectGraphicsContext& 
     const double height = picture->GetHeight();
     const wxBitmap drawn = maskToAlpha(*picture);
     if (!m_scalingEnabled) {
-        graphics.drawBitmap(drawn,
-                            alignedPosition(content.x, content.width, width, getHorizontalAlignment()),
-                            alignedPosition(content.y, content.height, height, getVerticalAlignment()),
-                            width, height);
+        const SRect at(alignedPosition(content.x, content.width, width, getHorizontalAlignment()),
+                       alignedPosition(content.y, content.height, height, getVerticalAlignment()),
+                       width, height);
+        if (isDrawableRect(at))
+            graphics.drawBitmap(drawn, at.x, at.y, at.width, at.height);
         return;
     }
     SRect target = content;
@@ -148,11 +160,13 @@ void CAnimationLayer::paint(SPaintContext& /*context*/, TEffectGraphicsContext& 
             alignedPosition(content.y, content.height, fittedHeight, getVerticalAlignment()),
             fittedWidth, fittedHeight);
     }
+    if (!isDrawableRect(target))
+        return;
     CImagePainterContext painter(&graphics);
     if (m_scaling == kTile)
         painter.tile(target, drawn);
     else
-        painter.paint(target, drawn, m_scaleMargins);
+        painter.paint(target, drawn, fitMargins(m_scaleMargins, width, height));
 }
 
 SPoint CAnimationLayer::getMinSize(TEffectGraphicsContext& graphics, ITextSource* text,

@@ -22,6 +22,13 @@ int alignedPosition(double origin, double room, double extent, double alignment)
     return static_cast<int>(std::clamp(at, double(INT_MIN), double(INT_MAX)));
 }
 
+bool isDrawableRect(const SRect& rect) {
+    constexpr double kLimit = 65536;
+    auto within = [&](double value) { return value > -kLimit && value < kLimit; };
+    return within(rect.x) && within(rect.y) && within(rect.x + rect.width) &&
+           within(rect.y + rect.height) && rect.width > 0 && rect.height > 0;
+}
+
 void CLayer::writeXml(wxXmlNode* node, IResourceOutputStore* /*store*/) {
     writeMargins(node, "content-margins", m_contentMargins);
     wxutil::setXmlAttributeDouble(node, "horzalign", m_horizontalAlignment);

@@ -76,6 +76,11 @@ private:
 /// null for any other name.
 GRAPHICS_SKIN_EXPORT peru::P<CLayer> createLayer(const wxString& typeName);
 
+/// Whether a rectangle can be drawn into: finite, a positive size and
+/// within 65536 pixels of the origin. Margins and alignments from files can
+/// ask for anything; a layer draws nothing elsewhere.
+GRAPHICS_SKIN_EXPORT bool isDrawableRect(const SRect& rect);
+
 /// Position of an extent inside a room: (int)((room - extent) * alignment +
 /// origin), truncated toward zero.
 GRAPHICS_SKIN_EXPORT int alignedPosition(double origin, double room, double extent,

@@ -65,8 +65,10 @@ void CTextLayer::paint(SPaintContext& /*context*/, TEffectGraphicsContext& graph
                        ICustomLayerPainter* /*custom*/) {
     if (!text)
         return;
-    graphics.setFont(m_font, usable(m_colour));
     const SRect content = getContentRect(rect);
+    if (!isDrawableRect(content))
+        return;
+    graphics.setFont(m_font, usable(m_colour));
     SPoint extent;
     const wxString shown = layOut(graphics, text->getText(m_property),
                                   static_cast<int>(content.width), extent);

@@ -190,6 +190,15 @@ TEST_F(CSkinTest, CustomContentIsCutToTheShape) {
             plain->paint(context, graphics, SRect(0, 0, 60, 40), nullptr, nullptr, nullptr);
         });
     EXPECT_TRUE(inkBox(empty, kWhite).IsEmpty());
+    // The editor's view shows where the layer lies: a red box with its id.
+    plain->setId("movie");
+    const wxImage placeholder =
+        drawOn(60, 40, kWhite, [&](SPaintContext& context, TEffectGraphicsContext& graphics) {
+            context.paintState = 2;
+            plain->paint(context, graphics, SRect(0, 0, 60, 40), nullptr, nullptr, nullptr);
+        });
+    EXPECT_EQ(test::pixelOf(placeholder, {50, 35}), wxColour(255, 0, 0));
+    EXPECT_GT(countNear(placeholder, wxColour(0, 0, 0), 60), 20);  // outline and id
 }
 
 TEST_F(CSkinTest, SwappedOutPicturesPaintTheSame) {
