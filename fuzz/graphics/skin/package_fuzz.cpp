@@ -6,11 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/image.h>
-#include <wx/init.h>
-#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
@@ -24,24 +21,9 @@
 #include "graphics/skin/state.h"
 #include "graphics/skin/state_painter.h"
 #include "peru/exception.h"
+#include "support/gui_toolkit.h"
 
 namespace {
-
-bool startToolkit() {
-    static bool started = [] {
-        static int argc = 1;
-        static char name[] = "graphics_skin_package_fuzz";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-            return false;
-        delete wxLog::SetActiveTarget(new wxLogStderr);
-        wxLog::EnableLogging(false);
-        wxInitAllImageHandlers();
-        return true;
-    }();
-    return started;
-}
 
 class CCaption : public peru::CObject, public virtual graphics::skin::ITextSource {
 public:
@@ -69,7 +51,7 @@ void paintAll(graphics::skin::CPackage& package) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!startToolkit() || size > (1u << 20))
+    if (!lumi_fuzz::startGuiToolkit() || size > (1u << 20))
         return 0;
     try {
         wxMemoryInputStream in(data, size);
