@@ -6,6 +6,7 @@
 #include <limits>
 
 #include <gtest/gtest.h>
+#include <wx/frame.h>
 
 #include "graphics/skin/skin_fixture.h"
 
@@ -78,6 +79,43 @@ TEST_F(CSkinTest, TextLiesAbovePicturesUnlessDrawnDirectly) {
     const wxImage direct = paintElement(*painter, *state, 1);
     EXPECT_EQ(countNear(direct, kBlue, 60), 0);
     EXPECT_GT(countNear(direct, kRed, 10), 70 * 40);  // stretched edges fade
+}
+
+TEST_F(CSkinTest, MaskModeDrawsTheCoverage) {
+    peru::P<CStatePainter> painter = CStatePainter::create();
+    peru::P<CState> state = CState::create("normal");
+    peru::P<CAnimationLayer> picture = CAnimationLayer::create();
+    picture->setOwnBitmap(test::ellipsePicture(60, 30, wxColour(0, 0, 200)));
+    state->addLayer(picture);
+    const wxImage image = drawOn(
+        120, 60, wxColour(0, 0, 0),
+        [&](SPaintContext& context, TEffectGraphicsContext&) {
+            // A context of its own, made after the DC went into mask mode.
+            findEffectDC(context.dc)->setMaskMode(true);
+            peru::P<TEffectGraphicsContext> masked = TEffectGraphicsContext::create(*context.dc);
+            context.matrix = SMatrix::makeScale(4, 4);
+            painter->paintState(*state, context, *masked, SRect(0, 0, 25.4, 12.7), nullptr,
+                                nullptr, nullptr);
+        },
+        0);
+    EXPECT_EQ(test::pixelOf(image, {51, 25}), kWhite);          // inside the ellipse
+    EXPECT_EQ(test::pixelOf(image, {2, 2}), wxColour(0, 0, 0));  // outside it
+}
+
+TEST_F(CSkinTest, SizesMeasuredOnAWindow) {
+    peru::P<CButtonSkin> skin = CButtonSkin::create("b");
+    peru::P<CTextLayer> caption = CTextLayer::create();
+    caption->setContentMargins(SMargins(4, 2, 4, 2));
+    skin->findState("hover")->addLayer(caption);
+    peru::P<test::CFixedText> text = peru::newObject<test::CFixedText>("Chapter one");
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "skin");
+    const SPoint minimum = skin->getMinSize(frame, text.get(), nullptr);
+    const SPoint forWidth = skin->getSizeForWidth(frame, text.get(), nullptr, 500);
+    frame->Destroy();
+    EXPECT_GT(minimum.x, 9 + 20);  // margins, the text, one more
+    EXPECT_GT(minimum.y, 5);
+    // One line is as wide as its text, whatever the width offered.
+    EXPECT_EQ(forWidth, SPoint(minimum.x - 1, minimum.y - 1));
 }
 
 TEST_F(CSkinTest, RasterSizesAreBounded) {
