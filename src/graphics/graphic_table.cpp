@@ -710,8 +710,10 @@ void CGraphicTable::paint(SPaintContext& context) {
         }
     gc->SetTransform(base);
     dc.SetUserScale(1, 1);
-    if (context.paintState == kTableEditorState)
+    if (context.paintState == kTableEditorState) {
+        gc->SetAntialiasMode(context.ownerVariant ? wxANTIALIAS_DEFAULT : wxANTIALIAS_NONE);
         drawGrid(mapping);
+    }
     gc->ResetClip();
     if (editing) {
         const bool hovered = (getStateFlags() & kStateHover) != 0;
