@@ -194,8 +194,7 @@ wxBitmap* CSkinManager::getStyledTextBitmap(const wxString& text, const wxFont& 
             if (wxBitmap* bitmap = cached(key))
                 return bitmap;
             if (extent.x + 4 > maxWidth) {
-                CTextWrapper wrapper(hard);
-                shown = wrapper.wrap(text, maxWidth - 4);
+                shown = peru::newObject<CTextWrapper>(hard)->wrap(text, maxWidth - 4);
                 extent = getTextBlockExtent(dc, shown);
             }
         }
