@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <wx/rawbmp.h>
+
 #include "graphics/colour_functions.h"
 #include "graphics/effect_dc.h"
 #include "graphics/graphic_container.h"
@@ -53,6 +55,35 @@ SMatrix placement(double width, double height, const SRect& source, int count,
     return stack.getCurrent();
 }
 
+/// The colour picture with the coverage's red value as alpha, written
+/// straight into a new 32-bit bitmap; the null bitmap when the toolkit gives
+/// no pixel access (the caller then merges through images).
+wxBitmap mergeCoverage(wxBitmap& colour, wxBitmap& coverage) {
+    wxBitmap result(colour.GetWidth(), colour.GetHeight(), 32);
+    wxAlphaPixelData out(result);
+    wxNativePixelData in(colour);
+    wxNativePixelData mask(coverage);
+    if (!out || !in || !mask)
+        return wxBitmap();
+    const int width = out.GetWidth(), height = out.GetHeight();
+    wxAlphaPixelData::Iterator outRow(out);
+    wxNativePixelData::Iterator inRow(in), maskRow(mask);
+    for (int y = 0; y < height; ++y) {
+        wxAlphaPixelData::Iterator o = outRow;
+        wxNativePixelData::Iterator i = inRow, m = maskRow;
+        for (int x = 0; x < width; ++x, ++o, ++i, ++m) {
+            o.Red() = i.Red();
+            o.Green() = i.Green();
+            o.Blue() = i.Blue();
+            o.Alpha() = m.Red();
+        }
+        outRow.OffsetY(out, 1);
+        inRow.OffsetY(in, 1);
+        maskRow.OffsetY(mask, 1);
+    }
+    return result;
+}
+
 }  // namespace
 
 wxBitmap renderElementsToBitmap(double width, double height, const SRect& source, int count,
@@ -90,7 +121,8 @@ wxBitmap renderElementsToBitmap(double width, double height, const SRect& source
         SPaintContext coverageContext = context.copyWithDC(&maskDC, nullptr);
         paintAll(coverageContext, count, documents, masks);
     }
-    return applyAlphaMask(colour, coverage, 255);
+    wxBitmap merged = mergeCoverage(colour, coverage);
+    return merged.IsOk() ? merged : applyAlphaMask(colour, coverage, 255);
 }
 
 wxBitmap renderElementsToBitmap(double width, double height, const SRect& source,
