@@ -74,6 +74,40 @@ TEST_F(EditorDecorationsTest, EmptyElementsShowFrameAndPlaceholderOnlyInTheEdito
     }
 }
 
+TEST_F(EditorDecorationsTest, HoverSelectsTheFrameColour) {
+    const wxColour light(191, 191, 191), dark(128, 128, 128), icon(255, 0, 255);
+    const struct {
+        const char* name;
+        bool text;  // a text with content, else an empty image
+        uint32_t flags;
+        bool lightFrame, darkFrame, placeholder;
+    } cases[] = {
+        {"empty image", false, kStateSelectable, true, false, true},
+        {"hovered selectable image", false, kStateSelectable | kStateHover, false, true, true},
+        {"hovered image not selectable", false, kStateHover, false, false, true},
+        {"text with content", true, kStateEditable, false, false, false},
+        {"hovered editable text", true, kStateEditable | kStateHover, false, true, false},
+        {"hovered text not editable", true, kStateHover, false, false, false},
+    };
+    for (const auto& c : cases) {
+        peru::P<CGraphicElement> element;
+        if (c.text) {
+            auto text = peru::newObject<CGraphicText>();
+            text->setPlainText("x", false);
+            element = text;
+        } else {
+            element = peru::newObject<CGraphicImage>();
+        }
+        element->setCenter(SPoint(120, 80));
+        element->setSize(SPoint(200, 120));
+        element->setStateFlags(c.flags);
+        const wxImage editor = paintedAt(*element, 2);
+        EXPECT_EQ(countPixels(editor, light) > 300, c.lightFrame) << c.name;
+        EXPECT_EQ(countPixels(editor, dark) > 300, c.darkFrame) << c.name;
+        EXPECT_EQ(countPixels(editor, icon) > 50, c.placeholder) << c.name;
+    }
+}
+
 TEST_F(EditorDecorationsTest, TheTableEditorDrawsTheDottedGrid) {
     auto table = peru::newObject<CGraphicTable>();
     table->insertColumns(0, 2, 100);
