@@ -108,6 +108,18 @@ TEST_F(EditorDecorationsTest, HoverSelectsTheFrameColour) {
     }
 }
 
+TEST_F(EditorDecorationsTest, OverflowingTextGetsARedBottomLineInTheEditorOnly) {
+    auto text = peru::newObject<CGraphicText>();
+    text->setPlainText("One line\nand another\nand a third one that does not fit", false);
+    text->setCenter(SPoint(120, 80));
+    text->setSize(SPoint(200, 12));
+    const int redAt0 = countPixels(paintedAt(*text, 0), *wxRED);
+    ASSERT_TRUE(text->isOverflow());
+    const int redAt1 = countPixels(paintedAt(*text, 1), *wxRED);
+    EXPECT_EQ(redAt0, 0);
+    EXPECT_GT(redAt1, 300) << "two pixels high along the 200 pixel wide edge";
+}
+
 TEST_F(EditorDecorationsTest, TheTableEditorDrawsTheDottedGrid) {
     auto table = peru::newObject<CGraphicTable>();
     table->insertColumns(0, 2, 100);
