@@ -24,26 +24,6 @@ const char* const kPluginModules[] = {"tlm_ffmpeg05.dll", "tlm_avifile.dll",
                                       "tlm_directshow.dll", "tlm_customds.dll",
                                       "tlm_wmf.dll",      "tlm_m2tsmux.dll"};
 
-/// Lends the engine binding's context to a build as the builders' context
-/// interface; the builders find the engine's context behind it.
-class CLentEngineContext : public peru::CObject, public virtual mge::IMovieEngineContext {
-public:
-    explicit CLentEngineContext(peru::P<moviedisc::handler::CEngineContext> context)
-        : m_context(std::move(context)) {}
-    peru::String getSerializedText() override { return m_context->serialize(); }
-    bool queryCast(const std::type_info& type, peru::IBase*& delegate,
-                   peru::SCastCandidate*& candidates) override {
-        if (type == typeid(moviedisc::handler::CEngineContext)) {
-            delegate = m_context.get();
-            return true;
-        }
-        return peru::CObject::queryCast(type, delegate, candidates);
-    }
-
-private:
-    peru::P<moviedisc::handler::CEngineContext> m_context;
-};
-
 peru::P<peru::IURI> uriParameter(const CFunctionCallPacket& call, const char* name) {
     return peru::makeURI(call.getParameter(name));
 }
@@ -209,8 +189,8 @@ void CApp::onCreateEncoder(const CFunctionCallPacket& call) {
     if (!contextText->isNull() && !contextText->isEmpty())
         engine->readSerialized(contextText);
     engine->setContextOption(0);
-    peru::P<CLentEngineContext> lent = peru::newObject<CLentEngineContext>(engine);
-    peru::P<mge::IEncoder> encoder = builder.buildEncoder(video.records, audio.records, lent.get());
+    peru::P<mge::IEncoder> encoder =
+        builder.buildEncoder(video.records, audio.records, engine.get());
     indices.push_back(static_cast<int32_t>(m_encoders.size()));
     m_encoders.push_back(encoder);
     sendResult(encoderHandle);
