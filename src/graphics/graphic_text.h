@@ -53,6 +53,11 @@ public:
     /// The last layout was taller than the element.
     bool isOverflow() const { return m_overflow; }
 
+protected:
+    /// For subclasses that lay the buffer out themselves.
+    bool isLayoutDirty() const { return m_layoutDirty; }
+    void setLayoutClean() { m_layoutDirty = false; }
+
 private:
     wxRect m_lastLayoutBox;
     std::unique_ptr<wxRichTextBuffer> m_buffer;
