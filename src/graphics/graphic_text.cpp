@@ -82,14 +82,8 @@ void CGraphicText::paint(SPaintContext& context) {
     double sx = context.matrix.getScaleX();
     double sy = context.matrix.getScaleY();
 
-    wxSize ppi = context.dc->GetPPI();
-    double fx = 1, fy = 1;
-    if (context.scaleMode == 0) {
-        fx = ppi.x / 25.4;
-        fy = ppi.y / 25.4;
-    } else if (context.scaleMode == 1) {
-        fx = fy = context.scale;
-    }
+    const SPoint density = layoutDensity(context);
+    const double fx = density.x, fy = density.y;
     if (!(fx > 0) || !(fy > 0))
         return;
     wxRect layoutBox(0, 0, static_cast<int>(getSize().x * fx), static_cast<int>(getSize().y * fy));
@@ -126,6 +120,16 @@ void CGraphicText::paint(SPaintContext& context) {
     m_buffer->Draw(dc, drawing, m_buffer->GetOwnRange(), wxRichTextSelection(), wxRect(), 0,
                    kDrawEveryParagraph);
     dc.SetUserScale(1, 1);
+}
+
+SPoint CGraphicText::layoutDensity(const SPaintContext& context) {
+    if (context.scaleMode == 0) {
+        const wxSize ppi = context.dc->GetPPI();
+        return SPoint(ppi.x / 25.4, ppi.y / 25.4);
+    }
+    if (context.scaleMode == 1)
+        return SPoint(context.scale, context.scale);
+    return SPoint(1, 1);
 }
 
 wxString CGraphicText::getHintText() const {

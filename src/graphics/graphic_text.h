@@ -54,6 +54,9 @@ public:
     bool isOverflow() const { return m_overflow; }
 
 protected:
+    /// Layout pixels per document unit: the DC's pixels per millimetre in
+    /// scale mode 0, the context's scale in mode 1, else 1.
+    static SPoint layoutDensity(const SPaintContext& context);
     /// For subclasses that lay the buffer out themselves.
     bool isLayoutDirty() const { return m_layoutDirty; }
     void setLayoutClean() { m_layoutDirty = false; }

@@ -40,14 +40,8 @@ void CGraphicTextCircle::paint(SPaintContext& context) {
     const double sx = context.matrix.getScaleX();
     const double sy = context.matrix.getScaleY();
 
-    const wxSize ppi = context.dc->GetPPI();
-    double fx = 1, fy = 1;
-    if (context.scaleMode == 0) {
-        fx = ppi.x / 25.4;
-        fy = ppi.y / 25.4;
-    } else if (context.scaleMode == 1) {
-        fx = fy = context.scale;
-    }
+    const SPoint density = layoutDensity(context);
+    const double fx = density.x, fy = density.y;
     if (!(fx > 0) || !(fy > 0) || !std::isfinite(side * fx) || !std::isfinite(side * fy))
         return;
     const wxRect layoutBox(0, 0, static_cast<int>(side * fx), static_cast<int>(side * fy));

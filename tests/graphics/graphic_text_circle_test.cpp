@@ -46,15 +46,18 @@ wxRect inkOf(const wxImage& image) {
 TEST_F(TextCircleTest, RotationMovesWhereTheTextStarts) {
     struct Case {
         double rotation;
+        bool mirrorY;
         wxRect expected;  // where the first letter must lie, in a 100 x 100 canvas
     } cases[] = {
-        {0, wxRect(50, 0, 30, 30)},    // at the top, running clockwise
-        {90, wxRect(70, 50, 30, 30)},  // at the right, running down
-        {180, wxRect(20, 70, 31, 30)}, // at the bottom, upside down, to the left
+        {0, false, wxRect(50, 0, 30, 30)},     // at the top, running clockwise
+        {90, false, wxRect(70, 50, 30, 30)},   // at the right, running down
+        {180, false, wxRect(20, 70, 31, 30)},  // at the bottom, upside down, to the left
+        {0, true, wxRect(20, 0, 31, 30)},      // flipped left to right about the centre
     };
     for (const Case& c : cases) {
         auto circle = circleText(SRect(0, 0, 100, 100), "W");
         circle->setRotation(c.rotation);
+        circle->setMirror(1, c.mirrorY);
         SCanvas canvas(100, 100);
         circle->paint(*canvas.context);
         const wxRect ink = inkOf(canvas.finish());
