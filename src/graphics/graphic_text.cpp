@@ -79,8 +79,6 @@ void CGraphicText::paint(SPaintContext& context) {
     SRect rect;
     rect.setCenterSize(getCenter(), getRotatedSize());
     wxRect box = context.matrix.transformRect(rect).getPixelCover();
-    double sx = context.matrix.getScaleX();
-    double sy = context.matrix.getScaleY();
 
     const SPoint density = layoutDensity(context);
     const double fx = density.x, fy = density.y;
@@ -92,15 +90,10 @@ void CGraphicText::paint(SPaintContext& context) {
 
     TEffectDC<wxGCDC, wxMemoryDC&> dc(*context.dc);
     dc.setFontCaching(true);
-    if (!isColoured())
-        dc.setGreyscale(true);
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    wxGraphicsContext* gc = centreLayoutOn(dc, context, box, density);
     if (!gc)
         return;
-    gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
     wxGraphicsMatrix matrix = gc->GetTransform();
-    matrix.Translate(box.x + box.width / 2.0, box.y + box.height / 2.0);
-    matrix.Scale(isMirror(1) ? -sx / fx : sx / fx, isMirror(0) ? -sy / fy : sy / fy);
     if (std::fabs(getRotation()) > 0.001)
         matrix.Rotate(getRotation() * M_PI / 180.0);
     matrix.Translate(-layoutBox.width / 2.0, -layoutBox.height / 2.0);
@@ -120,6 +113,23 @@ void CGraphicText::paint(SPaintContext& context) {
     m_buffer->Draw(dc, drawing, m_buffer->GetOwnRange(), wxRichTextSelection(), wxRect(), 0,
                    kDrawEveryParagraph);
     dc.SetUserScale(1, 1);
+}
+
+wxGraphicsContext* CGraphicText::centreLayoutOn(CEffectDC& dc, const SPaintContext& context,
+                                                const wxRect& box, const SPoint& density) const {
+    if (!isColoured())
+        dc.setGreyscale(true);
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (!gc)
+        return nullptr;
+    gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+    const double sx = context.matrix.getScaleX() / density.x;
+    const double sy = context.matrix.getScaleY() / density.y;
+    wxGraphicsMatrix matrix = gc->GetTransform();
+    matrix.Translate(box.x + box.width / 2.0, box.y + box.height / 2.0);
+    matrix.Scale(isMirror(1) ? -sx : sx, isMirror(0) ? -sy : sy);
+    gc->SetTransform(matrix);
+    return gc;
 }
 
 SPoint CGraphicText::layoutDensity(const SPaintContext& context) {

@@ -37,8 +37,6 @@ void CGraphicTextCircle::paint(SPaintContext& context) {
     SRect square;
     square.setCenterSize(getCenter(), SPoint(side, side));
     const wxRect box = context.matrix.transformRect(square).getPixelCover();
-    const double sx = context.matrix.getScaleX();
-    const double sy = context.matrix.getScaleY();
 
     const SPoint density = layoutDensity(context);
     const double fx = density.x, fy = density.y;
@@ -47,18 +45,10 @@ void CGraphicTextCircle::paint(SPaintContext& context) {
     const wxRect layoutBox(0, 0, static_cast<int>(side * fx), static_cast<int>(side * fy));
 
     TEffectDC<wxGCDC, wxMemoryDC&> dc(*context.dc);
-    if (!isColoured())
-        dc.setGreyscale(true);
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
-    if (!gc)
-        return;
-    gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
     // Layout coordinates are relative to the circle's centre; the circle
     // mode places and turns each character itself.
-    wxGraphicsMatrix matrix = gc->GetTransform();
-    matrix.Translate(box.x + box.width / 2.0, box.y + box.height / 2.0);
-    matrix.Scale(isMirror(1) ? -sx / fx : sx / fx, isMirror(0) ? -sy / fy : sy / fy);
-    gc->SetTransform(matrix);
+    if (!centreLayoutOn(dc, context, box, density))
+        return;
 
     wxRichTextDrawingContext drawing(buffer);
     if (isLayoutDirty() || buffer->IsDirty()) {
