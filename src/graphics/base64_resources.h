@@ -36,8 +36,8 @@ public:
     /// The stream's whole content as a child `name` with one CDATA section.
     wxXmlNode* addBase64Node(wxXmlNode* parent, const wxString& name,
                              const wxMemoryOutputStream& stream);
-    /// A stream over the decoded bytes (kept by the store); null when the
-    /// child is missing or empty. Owned by the caller.
+    /// A stream over the decoded bytes, which it owns; null when the child
+    /// is missing or empty. Owned by the caller.
     std::unique_ptr<wxMemoryInputStream> getBase64Stream(const wxXmlNode* parent,
                                                          const wxString& name);
 
@@ -67,7 +67,6 @@ private:
     /// tells whether that branch applied.
     wxBitmap* loadLinked(const wxFileName& fileName, bool& applied) const;
 
-    std::vector<std::unique_ptr<uint8_t[]>> m_decoded;
     bool m_linkFiles = false;
     std::map<int64_t, wxString> m_readTypes;
     std::map<int64_t, peru::P<IReusableResource>> m_readResources;
