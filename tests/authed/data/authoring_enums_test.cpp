@@ -26,8 +26,9 @@ TEST(AuthoringEnumsTest, TextsBothWays) {
         }
         // Matching is exact; anything else is the first value.
         EXPECT_EQ(table.fromXml(wxString(table.texts.back()) + " "), 0) << table.texts.back();
-        if (table.fromXml != ScreenTypeFromXml)
+        if (table.fromXml != ScreenTypeFromXml) {
             EXPECT_EQ(table.fromXml(wxString(table.texts.back()).Upper()), 0);
+        }
         EXPECT_EQ(table.fromXml("16:10"), 0);
     }
     EXPECT_EQ(PageUsageToXml(4), "unknown");
