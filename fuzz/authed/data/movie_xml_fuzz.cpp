@@ -17,6 +17,7 @@
 #include "authed/data/movie.h"
 #include "graphics/base64_resources.h"
 #include "graphics/document_xml_text.h"
+#include "moviedisc/handler/movie_disc_handler.h"
 #include "peru/exception.h"
 
 namespace {

@@ -15,9 +15,14 @@
 #include "authed/data/encodable.h"
 #include "authed/data/movie_kind.h"
 #include "graphics/resource_store.h"
-#include "moviedisc/handler/movie_disc_handler.h"
 #include "moviedisc/infilexml/infile.h"
 #include "peru/p.h"
+
+// The movie engine's animation record (quorvane.h, named by the engine binding).
+struct quorvane_animation_node_params;
+namespace moviedisc::handler {
+using SAnimationNodeParams = quorvane_animation_node_params;
+}
 
 namespace authed::data {
 

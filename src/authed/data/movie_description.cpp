@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "authed/data/path_manager.h"
+#include "moviedisc/handler/movie_disc_handler.h"
 #include "moviedisc/infilexml/audio.h"
 #include "moviedisc/infilexml/silent_audio.h"
 #include "peru/cast.h"

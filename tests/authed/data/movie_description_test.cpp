@@ -9,6 +9,7 @@
 #include "authed/data/authoring_enums.h"
 #include "authed/data/editable.h"
 #include "authed/data/movie_file.h"
+#include "moviedisc/handler/movie_disc_handler.h"
 #include "moviedisc/infilexml/audio.h"
 #include "moviedisc/infilexml/video.h"
 #include "moviedisc/infilexml/xml_text.h"

@@ -10,6 +10,7 @@
 #include "authed/data/editable.h"
 #include "authed/data/movie_file.h"
 #include "graphics/base64_resources.h"
+#include "moviedisc/handler/movie_disc_handler.h"
 #include "moviedisc/infilexml/audio.h"
 #include "moviedisc/infilexml/theme.h"
 #include "moviedisc/infilexml/video.h"
