@@ -8,10 +8,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include <wx/app.h>
-#include <wx/image.h>
-#include <wx/init.h>
-#include <wx/log.h>
 #include <wx/xml/xml.h>
 
 #include "authed/data/movie.h"
@@ -19,24 +15,9 @@
 #include "graphics/document_xml_text.h"
 #include "moviedisc/handler/movie_disc_handler.h"
 #include "peru/exception.h"
+#include "support/toolkit.h"
 
 namespace {
-
-bool startToolkit() {
-    static bool started = [] {
-        static int argc = 1;
-        static char name[] = "authed_data_movie_xml_fuzz";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-            return false;
-        delete wxLog::SetActiveTarget(new wxLogStderr);
-        wxLog::EnableLogging(false);
-        wxInitAllImageHandlers();
-        return true;
-    }();
-    return started;
-}
 
 void readMovie(std::string_view bytes) {
     std::unique_ptr<wxXmlDocument> document = graphics::parseXmlText(bytes);
@@ -60,7 +41,7 @@ void readMovie(std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!startToolkit() || size > (1u << 20))
+    if (!lumi_fuzz::startToolkit("authed_data_movie_xml_fuzz") || size > (1u << 20))
         return 0;
     try {
         readMovie(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -4,7 +4,6 @@
 #include <tinyxml.h>
 #include <wx/buffer.h>
 
-#include "authed/data/authoring_enums.h"
 #include "moviedisc/infilexml/xml_text.h"
 #include "peru/cast.h"
 #include "peru/guarded_xml.h"
@@ -86,13 +85,6 @@ peru::P<moviedisc::infilexml::CInfile> CEditable::writeDescription(double) {
     peru::P<moviedisc::infilexml::CInfile> description = moviedisc::infilexml::CInfile::create();
     description->readXml(*element);
     return description;
-}
-
-void CEditable::fillAnimationInfo(moviedisc::handler::SAnimationNodeParams& record,
-                                  double startTime, int32_t width, int32_t) {
-    fillBaseUris(record);
-    const auto recordHeight = int32_t(width * ScreenTypeHeightRatio(getScreenType()));
-    fillAnimationRecord(record, startTime, width, recordHeight, m_descriptionText);
 }
 
 peru::P<CMovie> CSlideshow::createInstance() const { return peru::newObject<CSlideshow>(); }

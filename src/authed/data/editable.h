@@ -2,8 +2,6 @@
 // edited movies), which keep their whole movie description as text.
 #pragma once
 
-#include <string>
-
 #include <wx/string.h>
 
 #include "authed/data/movie.h"
@@ -30,16 +28,11 @@ public:
     /// The stored description (the start time is not used); null when the
     /// text holds none.
     peru::P<moviedisc::infilexml::CInfile> writeDescription(double startTime) override;
-    /// Height from the screen type; an empty description text when there is
-    /// no description.
-    void fillAnimationInfo(moviedisc::handler::SAnimationNodeParams& record, double startTime,
-                           int32_t width, int32_t height) override;
 
 protected:
     CEditable();
 
 private:
-    std::string m_descriptionText;
     wxString m_moviediscText;
     wxString m_editorText;
 };

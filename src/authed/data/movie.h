@@ -61,10 +61,13 @@ public:
                                                                          double duration);
     /// The movie's own description; null when it has none.
     virtual peru::P<moviedisc::infilexml::CInfile> writeDescription(double startTime) = 0;
-    /// Fills the engine's record. Its texts point into this movie and stay
-    /// valid until the next fill or the movie's end. `height` is not used.
+    /// Fills the engine's record: the base folders, 25 frames a second, the
+    /// width and `getRecordHeight`, the video text of the description at
+    /// `startTime` (empty without one) and the base "C:\". Its texts point
+    /// into this movie and stay valid until the next fill or the movie's end.
+    /// `height` is not used.
     virtual void fillAnimationInfo(moviedisc::handler::SAnimationNodeParams& record,
-                                   double startTime, int32_t width, int32_t height) = 0;
+                                   double startTime, int32_t width, int32_t height);
     /// Zeroes the record and points the three base folders at this movie's texts.
     void fillBaseUris(moviedisc::handler::SAnimationNodeParams& record);
     virtual double getMinDuration() const { return m_minDuration; }
@@ -111,11 +114,8 @@ public:
 protected:
     CMovie();
 
-    /// Steps 2 to 5 of every kind's record: frame rate, size, the video text
-    /// of the description at `startTime` (empty without one) kept in
-    /// `descriptionText`, and the base "C:\".
-    void fillAnimationRecord(moviedisc::handler::SAnimationNodeParams& record, double startTime,
-                             int32_t width, int32_t height, std::string& descriptionText);
+    /// The record's height for a width: the screen type's shape.
+    virtual int32_t getRecordHeight(int32_t width) const;
 
 private:
     int32_t m_screenType = 0;
@@ -134,6 +134,7 @@ private:
     std::string m_filterBaseUri;
     std::string m_animationBaseUri;
     std::string m_themeBaseUri;
+    std::string m_descriptionText;  // the record's last description text
     std::vector<peru::P<CChapter>> m_chapters;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "authed/data/authoring_enums.h"
 #include "authed/data/path_manager.h"
 #include "moviedisc/handler/movie_disc_handler.h"
 #include "moviedisc/infilexml/audio.h"
@@ -108,21 +109,25 @@ void CMovie::fillBaseUris(moviedisc::handler::SAnimationNodeParams& record) {
     record.themeBaseUri = m_themeBaseUri.c_str();
 }
 
-void CMovie::fillAnimationRecord(moviedisc::handler::SAnimationNodeParams& record,
-                                 double startTime, int32_t width, int32_t height,
-                                 std::string& descriptionText) {
+void CMovie::fillAnimationInfo(moviedisc::handler::SAnimationNodeParams& record,
+                               double startTime, int32_t width, int32_t) {
+    fillBaseUris(record);
     record.frameRateNum = 25;
     record.frameRateDen = 1;
     record.width = width;
-    record.height = height;
+    record.height = getRecordHeight(width);
     // The code page is UTF-8, so the kinds that hand the engine UTF-8 get
     // the same bytes.
-    descriptionText.clear();
+    m_descriptionText.clear();
     if (peru::P<CInfile> description = writeDescription(startTime))
-        descriptionText = codePageBytes(description->getVideoXml());
-    record.infile = descriptionText.c_str();
+        m_descriptionText = codePageBytes(description->getVideoXml());
+    record.infile = m_descriptionText.c_str();
     static const char kNoBase[] = "C:\\";
     record.baseUri = kNoBase;
+}
+
+int32_t CMovie::getRecordHeight(int32_t width) const {
+    return int32_t(width * ScreenTypeHeightRatio(m_screenType));
 }
 
 }  // namespace authed::data

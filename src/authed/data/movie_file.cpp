@@ -1,7 +1,6 @@
 // authed/data/movie_file.cpp: the video-file movie.
 #include "authed/data/movie_file.h"
 
-#include "authed/data/authoring_enums.h"
 #include "moviedisc/infilexml/audio.h"
 #include "moviedisc/infilexml/silent_audio.h"
 #include "moviedisc/infilexml/video.h"
@@ -66,15 +65,10 @@ peru::P<CInfile> CMovieFile::writeDescription(double) {
     return description;
 }
 
-void CMovieFile::fillAnimationInfo(moviedisc::handler::SAnimationNodeParams& record,
-                                   double startTime, int32_t width, int32_t) {
-    fillBaseUris(record);
-    int32_t recordHeight;
-    if (getWidth() > 0 && getHeight() > 0)
-        recordHeight = int32_t(width / (double(getWidth()) / double(getHeight())));
-    else  // no size known: the screen type's shape
-        recordHeight = int32_t(width * ScreenTypeHeightRatio(getScreenType()));
-    fillAnimationRecord(record, startTime, width, recordHeight, m_descriptionText);
+int32_t CMovieFile::getRecordHeight(int32_t width) const {
+    if (getWidth() <= 0 || getHeight() <= 0)
+        return CMovie::getRecordHeight(width);
+    return int32_t(width / (double(getWidth()) / double(getHeight())));
 }
 
 }  // namespace authed::data

@@ -1,8 +1,6 @@
 // authed/data/movie_file.h: a disc movie that is a video file.
 #pragma once
 
-#include <string>
-
 #include <wx/filename.h>
 
 #include "authed/data/movie.h"
@@ -25,17 +23,16 @@ public:
     /// One video track over the movie's duration, and its own sound (or
     /// silence) over the same track length.
     peru::P<moviedisc::infilexml::CInfile> writeDescription(double startTime) override;
-    /// The record's height keeps the file's aspect; a file of unknown size
-    /// takes its screen type's.
-    void fillAnimationInfo(moviedisc::handler::SAnimationNodeParams& record, double startTime,
-                           int32_t width, int32_t height) override;
 
     wxFileName getFileName() const { return m_fileName; }
     void setFileName(const wxFileName& fileName) { m_fileName = fileName; }
 
+protected:
+    /// The file's aspect; a file of unknown size takes its screen type's.
+    int32_t getRecordHeight(int32_t width) const override;
+
 private:
     wxFileName m_fileName;
-    std::string m_descriptionText;
 };
 
 }  // namespace authed::data

@@ -5,7 +5,6 @@
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
 
-#include "authed/data/authoring_enums.h"
 #include "authed/data/movie_file.h"
 #include "authed/data/movie_references.h"
 #include "authed/data/path_manager.h"
@@ -154,13 +153,6 @@ peru::P<CInfile> CMovieTheme::writeFilledDescription(double startTime, double du
     result->getAudioTracklist()->setDuration(total);
     audioTrack->setItem(peru::newObject<moviedisc::infilexml::CSilentAudio>(total));
     return result;
-}
-
-void CMovieTheme::fillAnimationInfo(moviedisc::handler::SAnimationNodeParams& record,
-                                    double startTime, int32_t width, int32_t) {
-    fillBaseUris(record);
-    const auto recordHeight = int32_t(width * ScreenTypeHeightRatio(getScreenType()));
-    fillAnimationRecord(record, startTime, width, recordHeight, m_descriptionText);
 }
 
 peru::P<moviedisc::infilexml::CTheme> createThemeElement(double duration, const wxString& source) {

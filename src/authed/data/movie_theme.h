@@ -2,7 +2,6 @@
 // theme animation of the movie engine in which other movies appear.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -42,16 +41,12 @@ public:
     /// of `duration` remain; a theme shorter than 5 s plays as one segment.
     peru::P<moviedisc::infilexml::CInfile> writeFilledDescription(double startTime,
                                                                  double duration) override;
-    /// Height from the screen type; description text in UTF-8.
-    void fillAnimationInfo(moviedisc::handler::SAnimationNodeParams& record, double startTime,
-                           int32_t width, int32_t height) override;
     /// The positive "length" of the theme file's root, else the minimum
     /// duration; a missing or unreadable file raises nothing.
     double getMinDuration() const override;
 
 private:
     wxString m_source;
-    std::string m_descriptionText;
     std::vector<peru::P<CMovie>> m_movies;
 };
 
