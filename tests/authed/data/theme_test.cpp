@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/image.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 
@@ -36,7 +37,8 @@ class ThemeTest : public lumi_test::CGuiTest {
 protected:
     static void SetUpTestSuite() {
         CGuiTest::SetUpTestSuite();
-        wxInitAllImageHandlers();
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxInitAllImageHandlers();
         graphics::registerGraphicElementFactory(
             peru::newObject<graphics::skin::CGraphicElementSkinFactory>());
     }

@@ -26,7 +26,8 @@ class ThumbnailsTest : public lumi_test::CGuiTest {
 protected:
     static void SetUpTestSuite() {
         CGuiTest::SetUpTestSuite();
-        wxInitAllImageHandlers();
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxInitAllImageHandlers();
     }
 };
 
