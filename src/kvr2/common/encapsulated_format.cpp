@@ -1,0 +1,182 @@
+// kvr2/common/encapsulated_format.cpp: forwarding of a boxed format.
+#include "kvr2/common/encapsulated_format.h"
+
+#include <chrono>
+#include <exception>
+
+#include "kvr2/common/format_client.h"
+#include "kvr2/common/kvr_error.h"
+#include "kvr2/common/slave_handler.h"
+#include "peru/cast.h"
+#include "peru/mutex_locker.h"
+
+namespace kvr2::common {
+
+namespace {
+
+int64_t tickCount() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+peru::String withURI(const char* format, const peru::IURI* uri) {
+    return peru::String(format).replace("%s", uri ? uri->toUTF8String() : peru::String(""));
+}
+
+}  // namespace
+
+CEncapsulatedFormat::CEncapsulatedFormat(const peru::P<IKVRContext>& context,
+                                         const peru::String& pluginName, const peru::IURI* uri,
+                                         int32_t typeMask, const SFormatParams* params)
+    : m_mutex(peru::createMutex()), m_formatParams(copyRecord(params)), m_typeMask(typeMask),
+      m_context(context), m_uri(uri ? uri->clone() : nullptr), m_pluginName(pluginName) {
+    m_formatLock.mutex = m_mutex;
+    m_videoLock.mutex = m_mutex;
+    m_audioLock.mutex = m_mutex;
+}
+
+CEncapsulatedFormat::~CEncapsulatedFormat() {
+    m_formatLock.object = nullptr;
+    m_videoLock.object = nullptr;
+    m_audioLock.object = nullptr;
+    m_slaveHandler = nullptr;
+}
+
+void CEncapsulatedFormat::check() {
+    if (m_slaveHandler)
+        m_slaveHandler->checkForSlaveError();
+}
+
+void CEncapsulatedFormat::ensure() {
+    peru::CMutexLocker locked(m_mutex);
+    if (!m_slaveHandler) {
+        m_slaveHandler = peru::newObject<CSlaveHandler>(m_context, m_pluginName, -10);
+        // The handler stays on failure: later calls fail without a new host.
+        peru::P<IFormat> format = m_slaveHandler->getPluginClient()->tryCreateFormat(
+            m_uri, m_typeMask, true, &m_formatParams);
+        if (!format)
+            throw CKVRError(withURI("could not create format \"%s\" in slave", m_uri.get()));
+        m_formatLock.object = format;
+        m_videoLock.object = peru::query<IVideoFormat>(format.get());
+        m_audioLock.object = peru::query<IAudioFormat>(format.get());
+    }
+    if (!m_formatLock.object)
+        throw CKVRError(withURI("format could not be created \"%s\"", m_uri.get()));
+}
+
+bool CEncapsulatedFormat::isOpened() {
+    peru::CMutexLocker locked(m_mutex);
+    if (!m_slaveHandler || !m_formatLock.object)
+        return false;
+    return m_formatLock.object->isOpened();
+}
+
+void CEncapsulatedFormat::open() {
+    ensure();
+    {
+        peru::CMutexLocker locked(m_mutex);
+        check();
+        m_formatLock.object->open();
+    }
+    fetchLog();
+}
+
+void CEncapsulatedFormat::close() {
+    std::exception_ptr failure;
+    peru::P<CSlaveHandler> handler;
+    {
+        peru::CMutexLocker locked(m_mutex);
+        try {
+            fetchLog();
+            check();
+            if (m_formatLock.object)
+                m_formatLock.object->close();
+            fetchLog();
+        } catch (const peru::CException&) {
+            failure = std::current_exception();
+        }
+        m_formatLock.object = nullptr;
+        m_videoLock.object = nullptr;
+        m_audioLock.object = nullptr;
+        handler = m_slaveHandler;
+        m_slaveHandler = nullptr;
+    }
+    handler = nullptr;  // ends the host, outside the lock
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+bool CEncapsulatedFormat::isLicenceFree() {
+    check();
+    peru::CMutexLocker locked(m_mutex);
+    return m_formatLock.object ? m_formatLock.object->isLicenceFree() : false;
+}
+
+int64_t CEncapsulatedFormat::getEstimatedSizeBytes(double fDuration) {
+    check();
+    peru::CMutexLocker locked(m_mutex);
+    return m_formatLock.object ? m_formatLock.object->getEstimatedSizeBytes(fDuration) : 0;
+}
+
+void CEncapsulatedFormat::writeFrame(const peru::P<IKVRPicture>& pPicture) {
+    check();
+    peru::CMutexLocker locked(m_mutex);
+    if (m_videoLock.object) {
+        m_videoLock.object->writeFrame(pPicture);
+        fetchLog();
+    }
+}
+
+int32_t CEncapsulatedFormat::getWantedImageType() {
+    check();
+    peru::CMutexLocker locked(m_mutex);
+    return m_videoLock.object ? m_videoLock.object->getWantedImageType() : 0;
+}
+
+void CEncapsulatedFormat::setAudioQuality(double fQuality) {
+    ensure();
+    check();
+    peru::CMutexLocker locked(m_mutex);
+    if (m_audioLock.object)
+        m_audioLock.object->setAudioQuality(fQuality);
+}
+
+void CEncapsulatedFormat::setAudioBitRate(int32_t nNominal, int32_t nMin, int32_t nMax) {
+    ensure();
+    check();
+    peru::CMutexLocker locked(m_mutex);
+    if (m_audioLock.object)
+        m_audioLock.object->setAudioBitRate(nNominal, nMin, nMax);
+}
+
+void CEncapsulatedFormat::writeAudioChunk(const peru::P<audio::IAudioChunk>& pAudioChunk) {
+    ensure();
+    check();
+    peru::CMutexLocker locked(m_mutex);
+    if (m_audioLock.object) {
+        m_audioLock.object->writeAudioChunk(pAudioChunk);
+        fetchLog();
+    }
+}
+
+void CEncapsulatedFormat::fetchLog() {
+    peru::CMutexLocker locked(m_mutex);
+    if (!m_formatLock.object)
+        return;
+    const int64_t now = tickCount();
+    if (now - m_lastLogPoll <= 5000)
+        return;
+    peru::String text = peru::cast<CFormatClient>(m_formatLock.object.get())->getLog();
+    peru::P<ILogManager> log = m_context ? m_context->getLogManager() : nullptr;
+    if (log && !text->isEmpty())
+        log->logXml(log->getLevel(), text);
+    m_lastLogPoll = now;
+}
+
+int32_t CEncapsulatedFormat::getHostProcessIdForTesting() {
+    peru::CMutexLocker locked(m_mutex);
+    return m_slaveHandler ? m_slaveHandler->getHostProcessIdForTesting() : 0;
+}
+
+}  // namespace kvr2::common
