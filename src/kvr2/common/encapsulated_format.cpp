@@ -65,6 +65,11 @@ void CEncapsulatedFormat::ensure() {
         throw CKVRError(withURI("format could not be created \"%s\"", m_uri.get()));
 }
 
+bool CEncapsulatedFormat::isHostUsable() {
+    auto* client = peru::query<CFormatClient>(m_formatLock.object.get());
+    return m_slaveHandler && m_slaveHandler->isConnected() && client && !client->isBroken();
+}
+
 bool CEncapsulatedFormat::isOpened() {
     peru::CMutexLocker locked(m_mutex);
     if (!m_slaveHandler || !m_formatLock.object)
@@ -90,7 +95,7 @@ void CEncapsulatedFormat::close() {
         try {
             fetchLog();
             check();
-            if (m_formatLock.object)
+            if (m_formatLock.object && isHostUsable())
                 m_formatLock.object->close();
             fetchLog();
         } catch (const peru::CException&) {
@@ -162,7 +167,7 @@ void CEncapsulatedFormat::writeAudioChunk(const peru::P<audio::IAudioChunk>& pAu
 
 void CEncapsulatedFormat::fetchLog() {
     peru::CMutexLocker locked(m_mutex);
-    if (!m_formatLock.object)
+    if (!m_formatLock.object || !isHostUsable())
         return;
     const int64_t now = tickCount();
     if (now - m_lastLogPoll <= 5000)

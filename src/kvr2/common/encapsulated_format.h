@@ -57,6 +57,8 @@ private:
     void ensure();
     void check();
     void fetchLog();
+    /// Call with the lock held.
+    bool isHostUsable();
 
     peru::P<peru::IMutex> m_mutex;
     CEmbeddedMutex<IFormat> m_formatLock{false};

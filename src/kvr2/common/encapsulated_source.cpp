@@ -67,6 +67,12 @@ void CEncapsulatedSource::check() {
         m_slaveHandler->checkForSlaveError();
 }
 
+bool CEncapsulatedSource::isHostUsable() {
+    // A host that died, or a connection out of step, takes no more calls.
+    auto* client = peru::query<CSourceClient>(m_sourceLock.object.get());
+    return m_slaveHandler && m_slaveHandler->isConnected() && client && !client->isBroken();
+}
+
 bool CEncapsulatedSource::isBuffering() {
     return m_context && m_context->getSwitch2();
 }
@@ -165,7 +171,7 @@ void CEncapsulatedSource::close() {
         peru::CMutexLocker locked(m_mutex);
         try {
             check();
-            if (m_sourceLock.object)
+            if (m_sourceLock.object && isHostUsable())
                 m_sourceLock.object->close();
         } catch (const peru::CException&) {
             if (!failure)
@@ -432,7 +438,7 @@ void CEncapsulatedSource::fetchLog() {
         if (!m_slaveHandler->isConnected())
             return;
     }
-    if (!m_sourceLock.object)
+    if (!m_sourceLock.object || !isHostUsable())
         return;
     const int64_t now = tickCount();
     if (now - m_lastLogPoll <= 5000)

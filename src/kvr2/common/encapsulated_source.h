@@ -84,6 +84,8 @@ private:
 
     void check();
     bool isBuffering();
+    /// Call with the lock held.
+    bool isHostUsable();
     void fetchLog();
     void bufferThread();
     void stopPrefetchThread();
