@@ -9,6 +9,7 @@
 //   (no picture at all), "noopen" (open leaves it closed), "fail" (open
 //   raises "bad header").
 // - ".pcm": an audio format writing the chunks' bytes to the file.
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -283,8 +284,12 @@ public:
     }
     P<ISource> tryCreateSource(const P<peru::IURI>& uri, int32_t nTypes, bool,
                                const SSourceParams* pParams) override {
-        const bool tone = uri->isExtension(".tone");
-        if (!tone && !uri->isExtension(".tpv"))
+        // A cut-off suffix ("clip.tpv_part") still names the kind.
+        std::string extension = peru::win32::toUTF8Bytes(uri->getExtension());
+        for (char& c : extension)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const bool tone = extension.rfind(".tone", 0) == 0;
+        if (!tone && extension.rfind(".tpv", 0) != 0)
             return nullptr;
         if (tone && !(nTypes & TYPE_AUDIO_SOURCE))
             return nullptr;
