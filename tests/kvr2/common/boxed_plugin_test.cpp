@@ -8,10 +8,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
 
+#include "kvr2/audio/audio_chunk.h"
 #include "kvr2/audio/kvr_context_audio.h"
 #include "kvr2/common/encapsulated_source.h"
 #include "kvr2/common/kvr_error.h"
@@ -19,6 +21,7 @@
 #include "kvr2/common/slave_handler.h"
 #include "kvr2/common/host_children.h"
 #include "peru/cast.h"
+#include "peru/memory_block.h"
 #include "peru/pipe_manager.h"
 #include "peru/system.h"
 #include "peru/i_system.h"
@@ -227,6 +230,48 @@ TEST_F(BoxedPluginTest, APictureThatNeverComesTimesOut) {
     }
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(4900));
     source->close();  // ends the hung host
+}
+
+TEST_F(BoxedPluginTest, FormatsAnswerTheirRecordAndFailOnceWithoutANewHost) {
+    auto module = peru::newObject<CPluginModuleBoxed>(m_context, "kvr2_testplugin");
+    SFormatParams record;
+    std::memset(&record, 0, sizeof record);
+    record.nSize = 4000;  // cut at a whole record
+    record.nSampleRate = 22050;
+    record.nChannels = 1;
+    record.nBytesPerSample = 2;
+    P<IFormat> format = module->tryCreateFormat(m_folder.uri("out.pcm"), IKVRPlugin::TYPE_AUDIO_FORMAT,
+                                                true, &record);
+    auto* audio = peru::cast<IAudioFormat>(format.get());
+    auto* video = peru::cast<IVideoFormat>(format.get());
+    EXPECT_EQ(22050, audio->getSampleRate());  // no host yet
+    EXPECT_EQ(120, video->getVideoParameter()->nSize);
+    video->writeFrame(nullptr);  // forwards nothing before open
+    EXPECT_TRUE(kvr2_test::hostChildren().empty());
+    audio->setAudioBitRate(1, 1, 1);
+    format->open();
+    EXPECT_TRUE(format->isOpened());
+    P<peru::CMemoryBlock> bytes = peru::makeMemoryBlock(6);
+    std::memcpy(bytes->getData(), "abcdef", 6);
+    audio->writeAudioChunk(audio::CAudioChunk::create(0, bytes));
+    format->close();
+    EXPECT_EQ("abcdef", m_folder.read("out.pcm"));
+
+    P<IFormat> none = module->tryCreateFormat(m_folder.uri("out.wav"), IKVRPlugin::TYPE_AUDIO_FORMAT,
+                                              true, &record);
+    const std::string uri = toUTF8Bytes(m_folder.uri("out.wav")->toUTF8String());
+    const char* texts[] = {"could not create format \"%s\" in slave", "format could not be created \"%s\""};
+    for (const char* text : texts) {
+        try {
+            none->open();
+            ADD_FAILURE() << "opened";
+        } catch (const CKVRError& error) {
+            std::string expected = text;
+            expected.replace(expected.find("%s"), 2, uri);
+            EXPECT_EQ(expected, toUTF8Bytes(error.getText()));
+        }
+    }
+    none->close();
 }
 
 }  // namespace
