@@ -1,30 +1,16 @@
 // kvr2/common/encapsulated_format.cpp: forwarding of a boxed format.
 #include "kvr2/common/encapsulated_format.h"
 
-#include <chrono>
 #include <exception>
 
 #include "kvr2/common/format_client.h"
+#include "kvr2/common/host_log_poll.h"
 #include "kvr2/common/kvr_error.h"
 #include "kvr2/common/slave_handler.h"
 #include "peru/cast.h"
 #include "peru/mutex_locker.h"
 
 namespace kvr2::common {
-
-namespace {
-
-int64_t tickCount() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-peru::String withURI(const char* format, const peru::IURI* uri) {
-    return peru::String(format).replace("%s", uri ? uri->toUTF8String() : peru::String(""));
-}
-
-}  // namespace
 
 CEncapsulatedFormat::CEncapsulatedFormat(const peru::P<IKVRContext>& context,
                                          const peru::String& pluginName, const peru::IURI* uri,
@@ -56,13 +42,13 @@ void CEncapsulatedFormat::ensure() {
         peru::P<IFormat> format = m_slaveHandler->getPluginClient()->tryCreateFormat(
             m_uri, m_typeMask, true, &m_formatParams);
         if (!format)
-            throw CKVRError(withURI("could not create format \"%s\" in slave", m_uri.get()));
+            throw CKVRError(withURIText("could not create format \"%s\" in slave", m_uri.get()));
         m_formatLock.object = format;
         m_videoLock.object = peru::query<IVideoFormat>(format.get());
         m_audioLock.object = peru::query<IAudioFormat>(format.get());
     }
     if (!m_formatLock.object)
-        throw CKVRError(withURI("format could not be created \"%s\"", m_uri.get()));
+        throw CKVRError(withURIText("format could not be created \"%s\"", m_uri.get()));
 }
 
 bool CEncapsulatedFormat::isHostUsable() {
@@ -169,14 +155,10 @@ void CEncapsulatedFormat::fetchLog() {
     peru::CMutexLocker locked(m_mutex);
     if (!m_formatLock.object || !isHostUsable())
         return;
-    const int64_t now = tickCount();
-    if (now - m_lastLogPoll <= 5000)
+    if (!m_logPoll.isDue())
         return;
-    peru::String text = peru::cast<CFormatClient>(m_formatLock.object.get())->getLog();
-    peru::P<ILogManager> log = m_context ? m_context->getLogManager() : nullptr;
-    if (log && !text->isEmpty())
-        log->logXml(log->getLevel(), text);
-    m_lastLogPoll = now;
+    mergeHostLog(m_context.get(), peru::cast<CFormatClient>(m_formatLock.object.get())->getLog());
+    m_logPoll.done();
 }
 
 int32_t CEncapsulatedFormat::getHostProcessIdForTesting() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "kvr2/common/embedded_mutex.h"
+#include "kvr2/common/host_log_poll.h"
 #include "kvr2/common/i_format.h"
 #include "kvr2/common/i_kvr_context.h"
 #include "kvr2/common/kvr_plugin_params.h"
@@ -70,7 +71,7 @@ private:
     peru::P<peru::IURI> m_uri;
     peru::String m_pluginName;
     peru::P<CSlaveHandler> m_slaveHandler;
-    int64_t m_lastLogPoll = 0;
+    CHostLogPoll m_logPoll;
 };
 
 }  // namespace kvr2::common

@@ -7,6 +7,7 @@
 #include <exception>
 #include <thread>
 
+#include "kvr2/common/host_log_poll.h"
 #include "kvr2/common/kvr_error.h"
 #include "kvr2/common/slave_handler.h"
 #include "kvr2/common/source_client.h"
@@ -17,24 +18,6 @@
 #include "peru/win32/utf8_text.h"
 
 namespace kvr2::common {
-
-namespace {
-
-int64_t tickCount() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-peru::String uriText(const peru::IURI* uri) {
-    return uri ? uri->toUTF8String() : peru::String("");
-}
-
-peru::String withURI(const char* format, const peru::IURI* uri) {
-    return peru::String(format).replace("%s", uriText(uri));
-}
-
-}  // namespace
 
 CEncapsulatedSource::CEncapsulatedSource(const peru::P<IKVRContext>& context,
                                          const peru::String& pluginName, const peru::IURI* uri,
@@ -98,7 +81,7 @@ void CEncapsulatedSource::open() {
         }
         if (!source) {
             m_slaveHandler = nullptr;
-            throw CKVRError(withURI("could not create source \"%s\" in slave", m_uri.get()));
+            throw CKVRError(withURIText("could not create source \"%s\" in slave", m_uri.get()));
         }
         m_sourceLock.object = source;
         m_videoLock.object = peru::query<IVideoSource>(source.get());
@@ -109,7 +92,7 @@ void CEncapsulatedSource::open() {
         m_videoReady = m_videoLock.object != nullptr;
     }
     if (!m_sourceLock.object)
-        throw CKVRError(withURI("source could not be created \"%s\"", m_uri.get()));
+        throw CKVRError(withURIText("source could not be created \"%s\"", m_uri.get()));
     {
         peru::CMutexLocker queueLocked(m_prefetchMutex);
         m_queue.clear();
@@ -118,7 +101,7 @@ void CEncapsulatedSource::open() {
     check();
     m_sourceLock.object->open();
     if (!m_slaveHandler->isConnected())
-        throw CKVRError(withURI("source could not be created - slave crashed after opening \"%s\"",
+        throw CKVRError(withURIText("source could not be created - slave crashed after opening \"%s\"",
                                 m_uri.get()));
     if (!m_prefetchThread && isBuffering()) {
         m_stopSignal = peru::createSignal();
@@ -440,14 +423,10 @@ void CEncapsulatedSource::fetchLog() {
     }
     if (!m_sourceLock.object || !isHostUsable())
         return;
-    const int64_t now = tickCount();
-    if (now - m_lastLogPoll <= 5000)
+    if (!m_logPoll.isDue())
         return;
-    peru::String text = peru::cast<CSourceClient>(m_sourceLock.object.get())->getLog();
-    peru::P<ILogManager> log = m_context ? m_context->getLogManager() : nullptr;
-    if (log && !text->isEmpty())
-        log->logXml(log->getLevel(), text);
-    m_lastLogPoll = now;
+    mergeHostLog(m_context.get(), peru::cast<CSourceClient>(m_sourceLock.object.get())->getLog());
+    m_logPoll.done();
 }
 
 int32_t CEncapsulatedSource::getHostProcessIdForTesting() {

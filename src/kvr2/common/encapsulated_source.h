@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "kvr2/common/embedded_mutex.h"
+#include "kvr2/common/host_log_poll.h"
 #include "kvr2/common/i_kvr_context.h"
 #include "kvr2/common/i_source.h"
 #include "kvr2/common/kvr_plugin_params.h"
@@ -123,7 +124,7 @@ private:
     int32_t m_cachedPixelAspectDen = -1;
     int32_t m_cachedFrameRateNum = -1;
     int32_t m_cachedFrameRateDen = -1;
-    int64_t m_lastLogPoll = 0;
+    CHostLogPoll m_logPoll;
     std::atomic<bool> m_videoReady{false};  // a remote video part exists
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <string>
 
 #include "kvr2/common/kvr_error.h"
@@ -187,10 +188,10 @@ peru::P<ISource> CPluginHandler::tryCreateSource(const peru::P<peru::IURI>& uri,
     return nullptr;
 }
 
-peru::P<IFormat> CPluginHandler::tryCreateFormat(const peru::P<peru::IURI>& uri, int32_t nTypes,
-                                                 const SFormatParams* params) {
+template <class T>
+peru::P<T> CPluginHandler::tryCreateUntested(const peru::P<peru::IURI>& uri, int32_t nTypes,
+                                             const std::function<peru::P<T>(IKVRPlugin&)>& make) {
     peru::CMutexLocker locked(m_mutex);
-    SFormatParams record = copyRecord(params);
     const std::string extension = lowerCase(toUTF8Bytes(extensionOf(uri.get())));
     if (m_context) {
         peru::String remembered = m_context->getValue(nTypes, uri.get());
@@ -199,9 +200,10 @@ peru::P<IFormat> CPluginHandler::tryCreateFormat(const peru::P<peru::IURI>& uri,
                 if (plugin->getPluginName() != remembered)
                     continue;
                 try {
-                    if (peru::P<IFormat> format = plugin->tryCreateFormat(uri, nTypes, true, &record))
-                        return format;
+                    if (peru::P<T> made = make(*plugin))
+                        return made;
                 } catch (...) {
+                    // A remembered plug-in that fails now is not reported.
                 }
             }
         }
@@ -214,11 +216,10 @@ peru::P<IFormat> CPluginHandler::tryCreateFormat(const peru::P<peru::IURI>& uri,
                 continue;
             const peru::P<IKVRPlugin>& plugin = m_plugins[i];
             try {
-                peru::P<IFormat> format = plugin->tryCreateFormat(uri, nTypes, true, &record);
-                if (format) {
+                if (peru::P<T> made = make(*plugin)) {
                     if (m_context)
                         m_context->setValue(nTypes, uri.get(), plugin->getPluginName());
-                    return format;
+                    return made;
                 }
             } catch (const peru::CException& error) {
                 log(2, triedText("create", uri.get(), plugin->getPluginName(), errorReason(error)));
@@ -231,48 +232,20 @@ peru::P<IFormat> CPluginHandler::tryCreateFormat(const peru::P<peru::IURI>& uri,
     return nullptr;
 }
 
+peru::P<IFormat> CPluginHandler::tryCreateFormat(const peru::P<peru::IURI>& uri, int32_t nTypes,
+                                                 const SFormatParams* params) {
+    const SFormatParams record = copyRecord(params);
+    return tryCreateUntested<IFormat>(uri, nTypes, [&](IKVRPlugin& plugin) {
+        return plugin.tryCreateFormat(uri, nTypes, true, &record);
+    });
+}
+
 peru::P<peru::IBase> CPluginHandler::tryCreateImageSource(const peru::P<peru::IURI>& uri,
                                                           const SImageParams* params) {
-    peru::CMutexLocker locked(m_mutex);
-    SImageParams record = copyRecord(params);
-    const int32_t kImage = IKVRPlugin::TYPE_IMAGE_SOURCE;
-    const std::string extension = lowerCase(toUTF8Bytes(extensionOf(uri.get())));
-    if (m_context) {
-        peru::String remembered = m_context->getValue(kImage, uri.get());
-        if (!remembered->isNull()) {
-            for (const peru::P<IKVRPlugin>& plugin : m_plugins) {
-                if (plugin->getPluginName() != remembered)
-                    continue;
-                try {
-                    if (peru::P<peru::IBase> image = plugin->tryCreateImageSource(uri, &record))
-                        return image;
-                } catch (...) {
-                }
-            }
-        }
-    }
-    for (size_t i = 0; i < m_plugins.size(); ++i) {
-        peru::P<IPluginExtensions> extensions = m_extensionSources[i]->getValidExtensions(kImage);
-        const int32_t count = extensions ? extensions->getCount() : 0;
-        for (int32_t e = 0; e < count; ++e) {
-            if (lowerCase(toUTF8Bytes(extensions->getExtension(e))) != extension)
-                continue;
-            const peru::P<IKVRPlugin>& plugin = m_plugins[i];
-            try {
-                if (peru::P<peru::IBase> image = plugin->tryCreateImageSource(uri, &record)) {
-                    if (m_context)
-                        m_context->setValue(kImage, uri.get(), plugin->getPluginName());
-                    return image;
-                }
-            } catch (const peru::CException& error) {
-                log(2, triedText("create", uri.get(), plugin->getPluginName(), errorReason(error)));
-            } catch (...) {
-                log(2, triedText("open", uri.get(), plugin->getPluginName(), "unknown exception"));
-            }
-            break;
-        }
-    }
-    return nullptr;
+    const SImageParams record = copyRecord(params);
+    return tryCreateUntested<peru::IBase>(uri, IKVRPlugin::TYPE_IMAGE_SOURCE, [&](IKVRPlugin& plugin) {
+        return plugin.tryCreateImageSource(uri, &record);
+    });
 }
 
 peru::P<ISource> CPluginHandler::createSource(const peru::P<peru::IURI>& uri,

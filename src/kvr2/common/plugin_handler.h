@@ -1,6 +1,7 @@
 // kvr2/common/plugin_handler.h: `CPluginHandler`, the plug-in handler.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "kvr2/common/i_kvr_context.h"
@@ -70,6 +71,11 @@ public:
 private:
     peru::String extensionOf(const peru::IURI* uri);
     void log(int32_t level, const peru::String& text);
+    /// The format and image requests: the remembered plug-in, then the
+    /// extension search, each asking `make`; nothing is opened.
+    template <class T>
+    peru::P<T> tryCreateUntested(const peru::P<peru::IURI>& uri, int32_t nTypes,
+                                 const std::function<peru::P<T>(IKVRPlugin&)>& make);
     /// Opens `source` as a test; closes it again unless it is kept open.
     static bool openTest(ISource* source, bool keepOpen);
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "kvr2/common/host_log_poll.h"
 #include "kvr2/common/kvr_error.h"
 #include "kvr2/common/kvr_plugin_client.h"
 #include "kvr2/common/plugin_module.h"
@@ -134,12 +135,8 @@ void CSlaveHandler::createSlave() {
         memory = peru::CMemoryManager::create();
     m_client = peru::newObject<CKVRPluginClient>(m_connection->getInStream(),
                                                  m_connection->getOutStream(), memory);
-    peru::P<ILogManager> log = m_context ? m_context->getLogManager() : nullptr;
-    if (log) {
-        peru::String text = m_client->getLog();
-        if (!text->isEmpty())
-            log->logXml(log->getLevel(), text);
-    }
+    if (m_context && m_context->getLogManager())
+        mergeHostLog(m_context.get(), m_client->getLog());
 }
 
 peru::String CSlaveHandler::buildArguments() {

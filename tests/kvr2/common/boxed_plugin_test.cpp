@@ -274,5 +274,39 @@ TEST_F(BoxedPluginTest, FormatsAnswerTheirRecordAndFailOnceWithoutANewHost) {
     none->close();
 }
 
+TEST_F(BoxedPluginTest, ReportsAreReadOnceAndCutAtTheirLimit) {
+    auto handler = peru::newObject<CSlaveHandler>(m_context, "kvr2_testplugin", -10);
+    std::string file;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.path()))
+        file = entry.path().string();
+    ASSERT_EQ(0u, file.rfind(m_folder.path() + "/kvr2_slave_", 0)) << file;
+    EXPECT_NO_THROW(handler->checkForSlaveError());  // empty: no report
+    const struct {
+        std::string report;
+        std::string expectedEnd;
+        size_t expectedSize;
+    } cases[] = {
+        {"boom", "\n\nboom", 0},
+        {std::string(2 * 1024 * 1024, 'x'), "xx\n...", size_t(CSlaveHandler::kMaxReportBytes) + 4},
+    };
+    const std::string prefix = "CKVRPluginBoxed::checkForSlaveError: Error in kvr2_slave:\n\n";
+    for (const auto& entry : cases) {
+        lumi_test::writeBytes(file, entry.report);
+        try {
+            handler->checkForSlaveError();
+            ADD_FAILURE() << "no report";
+        } catch (const CKVRError& error) {
+            const std::string text = toUTF8Bytes(error.getText());
+            EXPECT_EQ(0u, text.rfind(prefix, 0));
+            EXPECT_EQ(entry.expectedEnd, text.substr(text.size() - entry.expectedEnd.size()));
+            if (entry.expectedSize) {
+                EXPECT_EQ(prefix.size() + entry.expectedSize, text.size());
+            }
+        }
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_NO_THROW(handler->checkForSlaveError());
+    }
+}
+
 }  // namespace
 }  // namespace kvr2::common
