@@ -31,10 +31,10 @@ CMp3Format::CMp3Format(const peru::P<peru::IURI>& uri, const kvr2::common::SForm
     : m_uri(uri), m_params(params) {}
 
 CMp3Format::~CMp3Format() {
-    release();
+    releaseCodec();
 }
 
-void CMp3Format::release() {
+void CMp3Format::releaseCodec() {
     if (m_muxer) {
         if (m_muxer->pb)
             avio_closep(&m_muxer->pb);
@@ -87,7 +87,7 @@ void CMp3Format::open() {
         m_frame = av_frame_alloc();
         m_packet = av_packet_alloc();
     } catch (...) {
-        release();
+        releaseCodec();
         throw;
     }
 }
@@ -156,10 +156,10 @@ void CMp3Format::close() {
         if (result < 0)
             raise("cannot complete the file", result);
     } catch (...) {
-        release();
+        releaseCodec();
         throw;
     }
-    release();
+    releaseCodec();
 }
 
 }  // namespace l3codec

@@ -41,7 +41,8 @@ public:
 
 private:
     void encodeFrame(bool flush);
-    void release();
+    /// Frees the encoder and muxer (not `release`: that is the count's).
+    void releaseCodec();
 
     peru::P<peru::IURI> m_uri;
     kvr2::common::SFormatParams m_params;
