@@ -39,6 +39,13 @@ peru::String triedText(const char* verb, const peru::IURI* uri, const peru::Stri
                          toUTF8Bytes(plugin) + ".\nOpening failed: " + reason);
 }
 
+/// The typed face of a created object; null stays null, a missing face
+/// raises `peru::CCastError`.
+template <class T, class U>
+peru::P<T> castTo(const peru::P<U>& object) {
+    return peru::P<T>(peru::cast<T>(object.get()));
+}
+
 std::string errorReason(const peru::CException& error) {
     return toUTF8Bytes(error.getType()) + " - " + toUTF8Bytes(error.getText());
 }
@@ -255,14 +262,12 @@ peru::P<ISource> CPluginHandler::createSource(const peru::P<peru::IURI>& uri,
 
 peru::P<IVideoSource> CPluginHandler::createVideoSource(const peru::P<peru::IURI>& uri,
                                                         const SSourceParams* params) {
-    peru::P<ISource> source = tryCreateSource(uri, 1, params);
-    return peru::P<IVideoSource>(peru::cast<IVideoSource>(source.get()));
+    return castTo<IVideoSource>(tryCreateSource(uri, 1, params));
 }
 
 peru::P<IAudioSource> CPluginHandler::createAudioSource(const peru::P<peru::IURI>& uri,
                                                         const SSourceParams* params) {
-    peru::P<ISource> source = tryCreateSource(uri, 2, params);
-    return peru::P<IAudioSource>(peru::cast<IAudioSource>(source.get()));
+    return castTo<IAudioSource>(tryCreateSource(uri, 2, params));
 }
 
 peru::P<IAudioSource> CPluginHandler::createAudioSourceWith(const peru::P<peru::IURI>& uri,
@@ -283,14 +288,12 @@ peru::P<IFormat> CPluginHandler::createFormat(const peru::P<peru::IURI>& uri,
 
 peru::P<IVideoFormat> CPluginHandler::createVideoFormat(const peru::P<peru::IURI>& uri,
                                                         const SFormatParams* params) {
-    peru::P<IFormat> format = tryCreateFormat(uri, 8, params);
-    return peru::P<IVideoFormat>(peru::cast<IVideoFormat>(format.get()));
+    return castTo<IVideoFormat>(tryCreateFormat(uri, 8, params));
 }
 
 peru::P<IAudioFormat> CPluginHandler::createAudioFormat(const peru::P<peru::IURI>& uri,
                                                         const SFormatParams* params) {
-    peru::P<IFormat> format = tryCreateFormat(uri, 16, params);
-    return peru::P<IAudioFormat>(peru::cast<IAudioFormat>(format.get()));
+    return castTo<IAudioFormat>(tryCreateFormat(uri, 16, params));
 }
 
 peru::P<IAudioFormat> CPluginHandler::createAudioFormatWith(const peru::P<peru::IURI>& uri,
