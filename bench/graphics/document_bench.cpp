@@ -14,6 +14,7 @@
 #include <wx/init.h>
 #include <wx/mstream.h>
 
+#include "bench_support.h"
 #include "graphics/base64_resources.h"
 #include "graphics/document_xml_text.h"
 #include "graphics/effect_dc.h"
@@ -23,26 +24,10 @@
 
 namespace {
 
+using graphics::bench::secondsOf;
+using graphics::bench::startGuiApp;
+
 constexpr int kPictures = 50;
-
-bool startGuiApp() {
-    static bool started = [] {
-        static int argc = 1;
-        static char name[] = "graphics_document_bench";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        bool ok = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-        wxInitAllImageHandlers();
-        return ok;
-    }();
-    return started;
-}
-
-template <class TCode> double secondsOf(TCode&& code) {
-    auto start = std::chrono::steady_clock::now();
-    code();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// Noise compresses badly: 1450 x 1150 gives a JPEG of about 1 MB.
 wxImage noisyImage(int width, int height) {

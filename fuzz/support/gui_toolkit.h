@@ -1,0 +1,31 @@
+// fuzz/support/gui_toolkit.h: starts the toolkit once for targets whose
+// readers draw or load pictures (they run under Xvfb), with logging off so
+// that damaged input opens no message boxes.
+#pragma once
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+namespace lumi_fuzz {
+
+/// The application with every image handler, made on the first call; false
+/// when there is no display.
+inline bool startGuiToolkit() {
+    static bool started = [] {
+        static int argc = 1;
+        static char name[] = "lumi_fuzz";
+        static char* argv[] = {name, nullptr};
+        wxApp::SetInstance(new wxApp);
+        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+            return false;
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        wxLog::EnableLogging(false);
+        wxInitAllImageHandlers();
+        return true;
+    }();
+    return started;
+}
+
+}  // namespace lumi_fuzz
