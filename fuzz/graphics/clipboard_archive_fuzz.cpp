@@ -7,37 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include <wx/app.h>
-#include <wx/image.h>
-#include <wx/init.h>
-#include <wx/log.h>
-
 #include "graphics/data_object_graphic_document.h"
 #include "graphics/graphic_container.h"
 #include "peru/exception.h"
-
-namespace {
-
-bool startToolkit() {
-    static bool started = [] {
-        static int argc = 1;
-        static char name[] = "graphics_clipboard_archive_fuzz";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-            return false;
-        delete wxLog::SetActiveTarget(new wxLogStderr);
-        wxLog::EnableLogging(false);
-        wxInitAllImageHandlers();
-        return true;
-    }();
-    return started;
-}
-
-}  // namespace
+#include "support/gui_toolkit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!startToolkit() || size > (1u << 20))
+    if (!lumi_fuzz::startGuiToolkit("graphics_clipboard_archive_fuzz") || size > (1u << 20))
         return 0;
     try {
         graphics::CDataObjectGraphicDocument pasted;

@@ -7,33 +7,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include <wx/app.h>
-#include <wx/image.h>
-#include <wx/init.h>
-#include <wx/log.h>
-
 #include "graphics/base64_resources.h"
 #include "graphics/document_xml_text.h"
 #include "graphics/graphic_container.h"
 #include "peru/exception.h"
+#include "support/gui_toolkit.h"
 
 namespace {
-
-bool startToolkit() {
-    static bool started = [] {
-        static int argc = 1;
-        static char name[] = "graphics_document_xml_fuzz";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-            return false;
-        delete wxLog::SetActiveTarget(new wxLogStderr);
-        wxLog::EnableLogging(false);
-        wxInitAllImageHandlers();
-        return true;
-    }();
-    return started;
-}
 
 peru::P<graphics::CGraphicDocument> readDocument(std::string_view bytes) {
     auto document = graphics::CGraphicDocument::create();
@@ -45,7 +25,7 @@ peru::P<graphics::CGraphicDocument> readDocument(std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!startToolkit() || size > (1u << 20))
+    if (!lumi_fuzz::startGuiToolkit("graphics_document_xml_fuzz") || size > (1u << 20))
         return 0;
     try {
         std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -1,17 +1,13 @@
 // graphics/animation/graphic_animation_image.cpp
 #include "graphics/animation/graphic_animation_image.h"
 
-#include <cmath>
-
 #include <wx/dc.h>
-#include <wx/dcgraph.h>
-#include <wx/dcmemory.h>
 #include <wx/xml/xml.h>
 
 #include "graphics/animation/animation_prototypes.h"
 #include "graphics/animation/tick_counter.h"
-#include "graphics/effect_dc.h"
 #include "graphics/effect_graphics_context.h"
+#include "graphics/element_graphics.h"
 #include "graphics/paint_context.h"
 #include "graphics/rect_points.h"
 #include "graphics/skin_manager.h"
@@ -108,26 +104,11 @@ void CGraphicAnimationImage::paint(SPaintContext& context) {
     rect.setCenterSize(getCenter(), getSize());
     const SRect box = context.matrix.transformRect(rect);
     if (m_animation) {
-        TEffectDC<wxGCDC, wxMemoryDC&> dc(*context.dc);
-        dc.setFontCaching(true);
-        peru::P<TEffectGraphicsContext> own;
-        TEffectGraphicsContext* gc = context.graphicsContext;
-        if (!gc) {
-            own = TEffectGraphicsContext::create(dc);
-            gc = own;
-        }
-        if (gc) {
+        CElementGraphics graphics(context);
+        if (TEffectGraphicsContext* gc = graphics.get()) {
             gc->setInterpolationQuality(wxINTERPOLATION_FAST);
             gc->pushState();
-            wxGraphicsMatrix matrix = gc->createMatrix(1, 0, 0, 1, 0, 0);
-            matrix.Concat(gc->getTransform());
-            const SPoint middle = bounds.getCenter();
-            matrix.Translate(middle.x, middle.y);
-            if (std::fabs(getRotation()) > 0.001)
-                matrix.Rotate(getRotation() * M_PI / 180.0);
-            matrix.Scale(isMirror(1) ? -1 : 1, isMirror(0) ? -1 : 1);
-            matrix.Translate(-middle.x, -middle.y);
-            gc->setTransform(matrix);
+            graphics.turn(*this, bounds.getCenter());
             if (m_running && !m_animation->isEmpty() && m_animation->isRunning()) {
                 paintRunning(context, gc, box);
             } else {
