@@ -3,12 +3,9 @@
 // below 1), with the new tiles per frame ("tiles_per_frame") and the rows of
 // new tiles per tile height scrolled ("rows_per_tile_height", the goal: at
 // most 1). Run under a display.
-#include <chrono>
 #include <memory>
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
-#include <wx/init.h>
 #include <wx/richtext/richtextbuffer.h>
 
 #include "graphics/credit_frames.h"
@@ -16,8 +13,12 @@
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_text.h"
 #include "graphics/simple_figures.h"
+#include "gui_bench.h"
 
 namespace {
+
+using lumi_bench::secondsOf;
+using lumi_bench::startGuiApp;
 
 constexpr int kPages = 10;
 constexpr int kFrames = 300;
@@ -25,23 +26,6 @@ constexpr int kFrameWidth = 960;
 constexpr int kFrameHeight = 540;
 constexpr double kTileWidth = 240;
 constexpr double kTileHeight = 135;
-
-bool startGuiApp() {
-    static bool started = [] {
-        static int argc = 1;
-        static char name[] = "graphics_credit_frames_bench";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-    }();
-    return started;
-}
-
-template <class TCode> double secondsOf(TCode&& code) {
-    auto start = std::chrono::steady_clock::now();
-    code();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// Ten frame-high pages of credits: eight lines of text on a box each.
 peru::P<graphics::CGraphicDocument> creditsDocument() {

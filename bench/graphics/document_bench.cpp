@@ -5,13 +5,10 @@
 // ("vs_rescale", the goal: below 0.05). Run under a display.
 #include <sys/resource.h>
 
-#include <chrono>
 #include <random>
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/image.h>
-#include <wx/init.h>
 #include <wx/mstream.h>
 
 #include "graphics/base64_resources.h"
@@ -20,29 +17,14 @@
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_image.h"
 #include "graphics/paint_context.h"
+#include "gui_bench.h"
 
 namespace {
 
+using lumi_bench::secondsOf;
+using lumi_bench::startGuiApp;
+
 constexpr int kPictures = 50;
-
-bool startGuiApp() {
-    static bool started = [] {
-        static int argc = 1;
-        static char name[] = "graphics_document_bench";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        bool ok = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-        wxInitAllImageHandlers();
-        return ok;
-    }();
-    return started;
-}
-
-template <class TCode> double secondsOf(TCode&& code) {
-    auto start = std::chrono::steady_clock::now();
-    code();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// Noise compresses badly: 1450 x 1150 gives a JPEG of about 1 MB.
 wxImage noisyImage(int width, int height) {
