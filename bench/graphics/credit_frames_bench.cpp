@@ -8,17 +8,17 @@
 #include <benchmark/benchmark.h>
 #include <wx/richtext/richtextbuffer.h>
 
+#include "bench_support.h"
 #include "graphics/credit_frames.h"
 #include "graphics/graphic_bitmap_tiling.h"
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_text.h"
 #include "graphics/simple_figures.h"
-#include "gui_bench.h"
 
 namespace {
 
-using lumi_bench::secondsOf;
-using lumi_bench::startGuiApp;
+using graphics::bench::secondsOf;
+using graphics::bench::startGuiApp;
 
 constexpr int kPages = 10;
 constexpr int kFrames = 300;

@@ -5,24 +5,27 @@
 // ("vs_rescale", the goal: below 0.05). Run under a display.
 #include <sys/resource.h>
 
+#include <chrono>
 #include <random>
 
 #include <benchmark/benchmark.h>
+#include <wx/app.h>
 #include <wx/image.h>
+#include <wx/init.h>
 #include <wx/mstream.h>
 
+#include "bench_support.h"
 #include "graphics/base64_resources.h"
 #include "graphics/document_xml_text.h"
 #include "graphics/effect_dc.h"
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_image.h"
 #include "graphics/paint_context.h"
-#include "gui_bench.h"
 
 namespace {
 
-using lumi_bench::secondsOf;
-using lumi_bench::startGuiApp;
+using graphics::bench::secondsOf;
+using graphics::bench::startGuiApp;
 
 constexpr int kPictures = 50;
 

@@ -13,7 +13,7 @@
 #include "support/gui_toolkit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!lumi_fuzz::startGuiToolkit("graphics_clipboard_archive_fuzz") || size > (1u << 20))
+    if (!lumi_fuzz::startGuiToolkit() || size > (1u << 20))
         return 0;
     try {
         graphics::CDataObjectGraphicDocument pasted;

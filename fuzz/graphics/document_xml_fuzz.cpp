@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include <wx/image.h>
+
 #include "graphics/base64_resources.h"
 #include "graphics/document_xml_text.h"
 #include "graphics/graphic_container.h"
@@ -25,7 +27,7 @@ peru::P<graphics::CGraphicDocument> readDocument(std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!lumi_fuzz::startGuiToolkit("graphics_document_xml_fuzz") || size > (1u << 20))
+    if (!lumi_fuzz::startGuiToolkit() || size > (1u << 20))
         return 0;
     try {
         std::string_view bytes(reinterpret_cast<const char*>(data), size);

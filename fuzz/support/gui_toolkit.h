@@ -1,6 +1,6 @@
-// fuzz/support/gui_toolkit.h: starts wxWidgets once for fuzz targets whose
-// readers make bitmaps and fonts (run under Xvfb), with logging off so that
-// damaged input opens no message box.
+// fuzz/support/gui_toolkit.h: starts the toolkit once for targets whose
+// readers draw or load pictures (they run under Xvfb), with logging off so
+// that damaged input opens no message boxes.
 #pragma once
 
 #include <wx/app.h>
@@ -10,11 +10,13 @@
 
 namespace lumi_fuzz {
 
-/// True once the toolkit runs; `name` is the program name it is given.
-inline bool startGuiToolkit(const char* name) {
-    static bool started = [name] {
+/// The application with every image handler, made on the first call; false
+/// when there is no display.
+inline bool startGuiToolkit() {
+    static bool started = [] {
         static int argc = 1;
-        static char* argv[] = {const_cast<char*>(name), nullptr};
+        static char name[] = "lumi_fuzz";
+        static char* argv[] = {name, nullptr};
         wxApp::SetInstance(new wxApp);
         if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
             return false;

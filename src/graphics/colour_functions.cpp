@@ -52,10 +52,18 @@ wxBitmap applyAlphaMask(const wxBitmap& picture, const wxBitmap& mask, int limit
     const wxImage maskImage = mask.ConvertToImage();
     const int width = std::min(image.GetWidth(), maskImage.GetWidth());
     const int height = std::min(image.GetHeight(), maskImage.GetHeight());
-    for (int y = 0; y < height; ++y)
+    // Straight over the buffers: the renderer merges every pixel of every
+    // picture it makes.
+    const unsigned char* maskPixels = maskImage.GetData();
+    unsigned char* alpha = image.GetAlpha();
+    const int imageWidth = image.GetWidth(), maskWidth = maskImage.GetWidth();
+    const unsigned char cap = static_cast<unsigned char>(std::clamp(limit, 0, 255));
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* red = maskPixels + size_t(y) * maskWidth * 3;
+        unsigned char* row = alpha + size_t(y) * imageWidth;
         for (int x = 0; x < width; ++x)
-            image.SetAlpha(
-                x, y, static_cast<unsigned char>(std::min(limit, int(maskImage.GetRed(x, y)))));
+            row[x] = std::min(cap, red[size_t(x) * 3]);
+    }
     return wxBitmap(image, 32);
 }
 

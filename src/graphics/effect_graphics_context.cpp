@@ -54,10 +54,13 @@ void TEffectGraphicsContext::drawBitmap(const wxBitmap& bitmap, double x, double
         m_context->DrawBitmap(bitmap, x, y, w, h);
         return;
     }
-    const wxImage source = bitmap.ConvertToImage();
-    if (source.HasAlpha() || source.HasMask()) {
-        m_context->DrawBitmap(wxBitmap(coverageImage(source), 32), x, y, w, h);
-        return;
+    // Only pictures with transparency need their pixels looked at.
+    if (bitmap.HasAlpha() || bitmap.GetMask()) {
+        const wxImage source = bitmap.ConvertToImage();
+        if (source.HasAlpha() || source.HasMask()) {
+            m_context->DrawBitmap(wxBitmap(coverageImage(source), 32), x, y, w, h);
+            return;
+        }
     }
     // Opaque without a mask: the rectangle is covered (one pixel up and left,
     // as the stored masks were drawn).

@@ -16,6 +16,7 @@
 namespace graphics {
 
 class CGraphicDocument;
+class CGraphicDocumentMask;
 
 /// Listens to each of its elements (elements are shared, never copied by
 /// the list operations). Index 0 is painted first. One thread at a time.
@@ -66,6 +67,10 @@ public:
     std::vector<peru::P<CGraphicElement>> elementsInRect(double x, double y, double width,
                                                          double height, int stateMask) const;
     void paintInRect(SPaintContext& context, const SRect& rect);
+    /// Paints through the stencil of `mask`: the layer shows only where the
+    /// mask document draws. Without a mask, or with an empty one, a plain
+    /// `paint`. Answers 0.
+    int paintMasked(SPaintContext& context, CGraphicDocumentMask* mask);
 
     SRect getBoundingBox();
     /// The explicit content box, else the bounding box.

@@ -10,11 +10,13 @@
 #include <wx/image.h>
 #include <wx/xml/xml.h>
 
+#include "graphics/editor_decorations.h"
 #include "graphics/effect_dc.h"
 #include "graphics/effect_graphics_context.h"
 #include "graphics/element_graphics.h"
 #include "graphics/image_painter.h"
 #include "graphics/paint_context.h"
+#include "graphics/skin_manager.h"
 #include "graphics/xml_values.h"
 #include "peru/cast.h"
 #include "peru/wxutil/wx_string.h"
@@ -141,7 +143,39 @@ void CGraphicImage::drawTransformed(SPaintContext& context, const wxBitmap& bitm
 }
 
 void CGraphicImage::paint(SPaintContext& context) {
-    if (!m_bitmap || !m_bitmap->IsOk() || !context.dc)
+    if (!context.dc)
+        return;
+    paintBitmap(context);
+    if (isEditorPaint(context))
+        paintDecorations(context);
+}
+
+void CGraphicImage::paintDecorations(SPaintContext& context) {
+    wxDC& dc = *context.dc;
+    const SRectPoints corners = context.matrix.transformRectPoints(getRotatedRectPoints());
+    const SRect bounds = corners.getBoundingRect();
+    const bool hovered = (getStateFlags() & kStateHover) != 0;
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    if (isEmpty()) {
+        if (!hovered || (getStateFlags() & kStateSelectable)) {
+            dc.SetPen(makeFramePen(hovered ? 1 : 0));
+            drawOutline(dc, corners);
+        }
+        drawPlaceholder(dc, wxutil::localizeWx("graphics.Image.ClickMe", "Click me!"), bounds,
+                        hovered, getSkinManager()->getBitmap("22x22_ClickImage.png", true));
+        return;
+    }
+    if (context.paintState == 2 && !m_scaleMargins.isZero()) {
+        const SMargins& m = m_scaleMargins;
+        dc.SetPen(makeFramePen(0, wxPENSTYLE_DOT));
+        dc.DrawRectangle(static_cast<int>(bounds.x + m.left), static_cast<int>(bounds.y + m.top),
+                         static_cast<int>(bounds.width - m.left - m.right),
+                         static_cast<int>(bounds.height - m.top - m.bottom));
+    }
+}
+
+void CGraphicImage::paintBitmap(SPaintContext& context) {
+    if (!m_bitmap || !m_bitmap->IsOk())
         return;
     SRect bounds = context.matrix.transformRectPoints(getRotatedRectPoints()).getBoundingRect();
     if (m_noScale && m_scaleMargins.isZero() && context.scaleMode == 1) {

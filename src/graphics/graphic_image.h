@@ -74,6 +74,8 @@ public:
     }
 
 private:
+    void paintBitmap(SPaintContext& context);
+    void paintDecorations(SPaintContext& context);
     void dropCaches();
     /// The bitmap of W x H for the owner's slot: reused when it has that
     /// size, else made again.

@@ -8,6 +8,7 @@
 #include <wx/image.h>
 #include <wx/xml/xml.h>
 
+#include "graphics/editor_decorations.h"
 #include "graphics/effect_dc.h"
 #include "graphics/paint_context.h"
 #include "peru/cast.h"
@@ -76,9 +77,9 @@ void CGraphicMirror::paint(SPaintContext& context) {
         context.dc->DrawBitmap(wxBitmap(image, 32), static_cast<int>(box.x),
                                static_cast<int>(box.y), false);
     }
-    if (context.paintState == 1 || context.paintState == 2) {
+    if (isEditorPaint(context)) {
         context.dc->SetBrush(*wxTRANSPARENT_BRUSH);
-        context.dc->SetPen(wxPen(wxColour(191, 191, 191), 1, wxPENSTYLE_DOT));
+        context.dc->SetPen(makeFramePen(0, wxPENSTYLE_DOT));
         context.dc->DrawRectangle(box.toWxRect());
     }
 }

@@ -8,8 +8,10 @@
 #include <wx/settings.h>
 #include <wx/xml/xml.h>
 
+#include "graphics/editor_decorations.h"
 #include "graphics/effect_dc.h"
 #include "graphics/paint_context.h"
+#include "graphics/paint_matrix_dc.h"
 #include "graphics/skin_manager.h"
 #include "peru/cast.h"
 #include "peru/wxutil/wx_error.h"
@@ -604,9 +606,15 @@ void CGraphicTable::paint(SPaintContext& context) {
     const wxRect box = context.matrix.transformRect(rotated).getPixelCover();
     if (m_rows.empty()) {
         if (editing) {
-            context.dc->SetPen(wxPen(wxColour(128, 128, 128), 1));
+            context.dc->SetPen(makeFramePen(1));
             context.dc->SetBrush(*wxTRANSPARENT_BRUSH);
             context.dc->DrawRectangle(box);
+            drawPlaceholder(*context.dc,
+                            wxutil::localizeWx("graphics.GraphicTable.ClickToEdit",
+                                               "Double click to edit!"),
+                            SRect(box.x, box.y, box.width, box.height),
+                            (getStateFlags() & kStateHover) != 0,
+                            getSkinManager()->getBitmap("22x22_ClickTable.png", true));
         }
         return;
     }
@@ -649,9 +657,12 @@ void CGraphicTable::paint(SPaintContext& context) {
     const double sy = size.y > 0 ? device.height / size.y : 0;
     const double angle = std::fabs(getRotation()) > 0.0001 ? getRotation() * M_PI / 180.0 : 0;
 
+    SRect pivot(0, 0, size.x, size.y);
+    CPaintToDC mapping(&dc, context.matrix, *this, place, pivot);
     gc->ResetClip();
     if (context.paintState != kTableEditorState)
         gc->Clip(box.x, box.y, box.width + 1, box.height + 1);
+    dc.SetFont(wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Arial"));
     for (size_t r = 0; r < m_rows.size(); ++r)
         for (size_t c = 0; c < m_cols.size(); ++c) {
             CCell& cell = *m_cells[r][c];
@@ -699,13 +710,31 @@ void CGraphicTable::paint(SPaintContext& context) {
         }
     gc->SetTransform(base);
     dc.SetUserScale(1, 1);
+    if (context.paintState == kTableEditorState) {
+        gc->SetAntialiasMode(context.ownerVariant ? wxANTIALIAS_DEFAULT : wxANTIALIAS_NONE);
+        drawGrid(mapping);
+    }
     gc->ResetClip();
     if (editing) {
-        context.dc->SetPen(wxPen(wxColour(128, 128, 128), 1));
+        const bool hovered = (getStateFlags() & kStateHover) != 0;
+        context.dc->SetPen(makeFramePen(hovered ? 1 : 0));
         context.dc->SetBrush(*wxTRANSPARENT_BRUSH);
-        if (getStateFlags() & kStateHover)
-            context.dc->DrawRectangle(box);
+        if (hovered)
+            drawOutline(*context.dc, context.matrix.transformRectPoints(getRotatedRectPoints()));
     }
+}
+
+void CGraphicTable::drawGrid(CPaintMatrixDC& mapping) const {
+    mapping.setPen(wxPen(wxColour(128, 128, 128), 1, wxPENSTYLE_DOT));
+    mapping.setBrush(*wxTRANSPARENT_BRUSH);
+    const double width = m_naturalSize.x, height = m_naturalSize.y;
+    mapping.drawLine(0, 0, width, 0);
+    mapping.drawLine(0, 0, 0, height);
+    for (const auto& row : m_rows)
+        mapping.drawLine(0, row->m_position.y, width, row->m_position.y);
+    for (const auto& col : m_cols)
+        if (col->m_visible)
+            mapping.drawLine(col->m_position.x, 0, col->m_position.x, height);
 }
 
 }  // namespace graphics

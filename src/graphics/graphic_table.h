@@ -13,6 +13,8 @@
 
 namespace graphics {
 
+class CPaintMatrixDC;
+
 /// One thread at a time. Indices out of range raise `wxutil::CWXError`.
 class GRAPHICS_EXPORT CGraphicTable : public CGraphicElement {
 public:
@@ -178,6 +180,8 @@ public:
     void layout(wxDC& dc, double cx, double cy, double ux, double uy);
 
 private:
+    /// The dotted grid of the table editor, in element units.
+    void drawGrid(CPaintMatrixDC& mapping) const;
     void checkRow(int index) const;
     void checkColumn(int index) const;
     peru::P<CCell> newCell() { return peru::newObject<CCell>(this); }

@@ -7,8 +7,11 @@
 #include <wx/graphics.h>
 #include <wx/xml/xml.h>
 
+#include "graphics/editor_decorations.h"
 #include "graphics/effect_dc.h"
 #include "graphics/paint_context.h"
+#include "graphics/paint_matrix_dc.h"
+#include "graphics/skin_manager.h"
 #include "peru/cast.h"
 #include "peru/wxutil/wx_string.h"
 #include "peru/wxutil/xml_nodes.h"
@@ -74,7 +77,47 @@ void CGraphicText::setSize(const SPoint& size) {
 }
 
 void CGraphicText::paint(SPaintContext& context) {
-    if (!m_buffer || !context.dc)
+    if (!context.dc)
+        return;
+    paintText(context);
+    if (isEditorPaint(context))
+        paintDecorations(context);
+}
+
+void CGraphicText::paintDecorations(SPaintContext& context) {
+    wxDC& dc = *context.dc;
+    const SRectPoints corners = context.matrix.transformRectPoints(getRotatedRectPoints());
+    SRect rotated;
+    rotated.setCenterSize(getCenter(), getRotatedSize());
+    const wxRect box = context.matrix.transformRect(rotated).getPixelCover();
+    const bool hovered = (getStateFlags() & kStateHover) != 0;
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    if (!hovered && isEmpty()) {
+        dc.SetPen(makeFramePen(0));
+        drawOutline(dc, corners);
+    } else if (hovered && (getStateFlags() & kStateEditable)) {
+        dc.SetPen(makeFramePen(1));
+        drawOutline(dc, corners);
+    }
+    if (m_overflow) {
+        // Along the bottom edge of the unrotated box, turned with the text.
+        SRect place;
+        place.setCenterSize(getCenter(), getSize());
+        const wxRect edge = context.matrix.transformRect(place).getPixelCover();
+        const SRect device(edge.x, edge.y, edge.width, edge.height);
+        CPaintToDC line(&dc, SMatrix::identity(), *this, device, device);
+        line.setPen(wxPen(*wxRED, 2));
+        line.drawLine(device.x, device.y + device.height, device.x + device.width,
+                      device.y + device.height);
+    }
+    if (isEmpty())
+        drawPlaceholder(dc, wxutil::localizeWx("graphics.Text.ClickToEdit", "Double click to edit!"),
+                        SRect(box.x, box.y, box.width, box.height), hovered,
+                        getSkinManager()->getBitmap("22x22_ClickText.png", true));
+}
+
+void CGraphicText::paintText(SPaintContext& context) {
+    if (!m_buffer)
         return;
     SRect rect;
     rect.setCenterSize(getCenter(), getRotatedSize());

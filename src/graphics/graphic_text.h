@@ -54,6 +54,8 @@ public:
     bool isOverflow() const { return m_overflow; }
 
 private:
+    void paintText(SPaintContext& context);
+    void paintDecorations(SPaintContext& context);
     wxRect m_lastLayoutBox;
     std::unique_ptr<wxRichTextBuffer> m_buffer;
     wxRichTextAttr m_defaultStyle;

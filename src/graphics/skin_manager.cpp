@@ -125,8 +125,6 @@ std::unique_ptr<wxRichTextStyleSheet> createStyleSheet(const wxString& languageN
     return sheet;
 }
 
-CSkinManager::CSkinManager() = default;
-CSkinManager::~CSkinManager() = default;
 
 wxRichTextStyleSheet* CSkinManager::getStyleSheet() {
     if (!m_styleSheet)

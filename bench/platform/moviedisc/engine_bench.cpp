@@ -24,13 +24,23 @@ namespace {
 
 constexpr int kW = 1920, kH = 1080;
 
-std::string folder() {
-    static std::string made = [] {
+/// A folder of its own for the run's fixtures, removed at exit.
+struct Folder {
+    std::string path;
+    Folder() {
         char pattern[] = "/tmp/quorvane_bench_XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        return std::string(dir ? dir : "/tmp");
-    }();
-    return made;
+        if (const char* dir = mkdtemp(pattern))
+            path = dir;
+    }
+    ~Folder() {
+        if (!path.empty())
+            std::system(("rm -rf " + path).c_str());
+    }
+};
+
+std::string folder() {
+    static Folder made;
+    return made.path.empty() ? std::string("/tmp") : made.path;
 }
 
 int run(const std::string& command) {
@@ -125,11 +135,16 @@ double jitterOf(const std::vector<double>& xs, const std::vector<double>& ys) {
 const char* kZoompan = "zoompan=z='1+0.3*on/100':x='iw/2-(iw/zoom/2)+on*2':y='ih/2-(ih/zoom/"
                        "2)-on':d=100:s=1920x1080:fps=25";
 
+double g_engineFps = 0;  // of this run, for the ratio against ffmpeg
+
 void BM_KenBurns24MP_Engine(benchmark::State& state) {
     std::string movie = kenBurnsMovie(photo(), 4);
     int frames = 0;
+    auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         frames += renderMovie(movie, [](const uint8_t*) {});
+    g_engineFps =
+        frames / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_KenBurns24MP_Engine)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
@@ -139,13 +154,20 @@ void BM_KenBurns24MP_FfmpegZoompan(benchmark::State& state) {
     std::string command = "ffmpeg -loglevel error -loop 1 -i " + photo() + " -vf \"" + kZoompan +
                           "\" -frames:v 100 -f null -";
     int frames = 0;
+    auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         run(command);
         frames += 100;
     }
+    double fps =
+        frames / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    if (g_engineFps > 0)
+        state.counters["engine_over_ffmpeg"] = g_engineFps / fps;  // goal: at least 5
 }
 BENCHMARK(BM_KenBurns24MP_FfmpegZoompan)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+double g_engineJitter = -1;  // of this run, for the comparison with ffmpeg
 
 void BM_PanJitter_Engine(benchmark::State& state) {
     std::vector<double> xs, ys;
@@ -156,7 +178,8 @@ void BM_PanJitter_Engine(benchmark::State& state) {
             centroid(p, 4, cx, cy);
             xs.push_back(cx), ys.push_back(cy);
         });
-    state.counters["jitter_px"] = jitterOf(xs, ys);
+    g_engineJitter = jitterOf(xs, ys);
+    state.counters["jitter_px"] = g_engineJitter;
 }
 BENCHMARK(BM_PanJitter_Engine)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -177,6 +200,8 @@ void BM_PanJitter_FfmpegZoompan(benchmark::State& state) {
             pclose(pipe);
     }
     state.counters["jitter_px"] = jitterOf(xs, ys);
+    if (g_engineJitter >= 0 && jitterOf(xs, ys) > 0)
+        state.counters["engine_over_ffmpeg"] = g_engineJitter / jitterOf(xs, ys);
 }
 BENCHMARK(BM_PanJitter_FfmpegZoompan)->Unit(benchmark::kSecond)->Iterations(1);
 

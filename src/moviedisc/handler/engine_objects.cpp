@@ -48,6 +48,7 @@ void CEngineContext::setMovieFileFlag(bool flag) {
     m_context->vtbl->setMovieFileFlag(m_context, flag ? 1 : 0);
 }
 peru::String CEngineContext::serialize() { return textOf(m_context->vtbl->serialize(m_context)); }
+peru::String CEngineContext::getSerializedText() { return serialize(); }
 bool CEngineContext::readSerialized(const peru::String& text) {
     return m_context->vtbl->readSerialized(m_context, bytesOf(text).c_str()) != 0;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "mge/i_movie_engine_context.h"
 #include "moviedisc/handler/i_error.h"
 #include "peru/i_dynamic_library.h"
 #include "peru/object.h"
@@ -33,8 +34,10 @@ private:
     peru::P<peru::IDynamicLibrary> m_library;
 };
 
-/// The engine context: sub-descriptions for "infile-id" and its serial form.
-class MOVIEDISC_HANDLER_EXPORT CEngineContext : public peru::CObject {
+/// The engine context: sub-descriptions for "infile-id" and its serial form, which graph
+/// builders send to the render worker.
+class MOVIEDISC_HANDLER_EXPORT CEngineContext : public peru::CObject,
+                                                public virtual mge::IMovieEngineContext {
 public:
     CEngineContext(quorvane_context* context, peru::P<peru::IDynamicLibrary> library);
     ~CEngineContext() override;
@@ -43,6 +46,8 @@ public:
     bool registerAudioInfile(const peru::String& id, const peru::String& audioText);
     void setMovieFileFlag(bool flag);
     peru::String serialize();
+    /// The engine's serial form (what serialize gives), for readSerialized in another process.
+    peru::String getSerializedText() override;
     bool readSerialized(const peru::String& text);
     void setContextOption(int option);
     /// The engine's handle, for records that pass the context on.

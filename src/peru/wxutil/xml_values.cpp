@@ -189,8 +189,9 @@ bool readFont(const wxXmlNode* parent, const wxString& name, wxFont& font) {
     // an empty face would also reset the size on GTK.
     if (!face.empty())
         font.SetFaceName(face);
+    // Sizes beyond any page overflow Pango's fixed-point sizes.
     const int pointSize = intAttribute(node, "pointsize", 0);
-    if (pointSize > 0)
+    if (pointSize > 0 && pointSize <= 10000)
         font.SetPointSize(pointSize);
     const int style = intAttribute(node, "style", 0);
     if (style == wxFONTSTYLE_NORMAL || style == wxFONTSTYLE_ITALIC || style == wxFONTSTYLE_SLANT)

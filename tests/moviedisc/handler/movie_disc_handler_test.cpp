@@ -3,6 +3,10 @@
 // engine's last error inside CMovieDiscError.
 #include "moviedisc/handler/movie_disc_handler.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "moviedisc/handler/movie_disc_error.h"
@@ -137,6 +141,62 @@ TEST(CMovieDiscHandlerTest, DrivesTheRealEngine) {
     } catch (const CMovieDiscError& e) {
         EXPECT_NE(std::string::npos, textOf(e.getString()).find("graph"));
     }
+}
+
+/// The first frame of a description as B,G,R,X bytes, rendered with the given context.
+std::vector<uint8_t> firstFrame(CMovieDiscHandler& handler, CEngineContext* context,
+                                const std::string& infile) {
+    SAnimationNodeParams params{};
+    params.width = 16, params.height = 8, params.infile = infile.c_str(), params.baseUri = "C:\\";
+    params.frameRateNum = 25, params.frameRateDen = 1;
+    peru::P<CEngineExtractor> extractor = handler.getAnimationExtractor(context, params, 1, 0);
+    quorvane_extractor* x = extractor->getHandle();
+    x->vtbl->play(x);
+    if (x->vtbl->advance(x) != 1)
+        return {};
+    void* pixels = nullptr;
+    int stride = 0;
+    x->vtbl->lockFrame(x, &pixels, &stride);
+    const uint8_t* p = static_cast<const uint8_t*>(pixels);
+    std::vector<uint8_t> frame(p, p + size_t(stride) * 8);
+    x->vtbl->unlockFrame(x);
+    return frame;
+}
+
+TEST(CMovieDiscHandlerTest, SerializedTextRecreatesTheContextInAnotherOne) {
+    peru::P<CMovieDiscHandler> handler = CMovieDiscHandler::getInstance();
+    peru::P<CEngineContext> source = handler->createContext(0);
+    const std::string green =
+        "<infile><videotracklist duration=\"1\"><track duration=\"1\" start=\"0\"><filter "
+        "duration=\"1\" src=\"filter_blank.filter\"><string name=\"color\" "
+        "value=\"#00FF00\"/></filter></track></videotracklist></infile>";
+    ASSERT_TRUE(source->registerInfile(peru::String("nested \"1\" & <2>"), peru::String(green.c_str())));
+    ASSERT_TRUE(source->registerAudioInfile(peru::String("a1"), peru::String("<infile/>")));
+    source->setMovieFileFlag(true);
+
+    // Graph builders see the context only through this interface.
+    peru::P<mge::IMovieEngineContext> asBuilderSees = source.get();
+    peru::String text = asBuilderSees->getSerializedText();
+    ASSERT_FALSE(text->isNull());
+    std::string bytes = textOf(text);
+
+    // Well-formed XML, as judged by xmllint.
+    std::string file = ::testing::TempDir() + "/engine_context.xml";
+    std::ofstream(file) << bytes;
+    EXPECT_EQ(0, std::system(("xmllint --noout " + file).c_str())) << bytes;
+
+    // Read back elsewhere: the same serial form, and the nested movie plays there.
+    peru::P<CEngineContext> copy = handler->createContext(0);
+    ASSERT_TRUE(copy->readSerialized(text));
+    EXPECT_EQ(bytes, textOf(copy->getSerializedText()));
+    const std::string user = "<infile><videotracklist duration=\"1\"><track duration=\"1\" "
+                             "start=\"0\"><video duration=\"1\" infile-id=\"nested &quot;1&quot; "
+                             "&amp; &lt;2&gt;\"/></track></videotracklist></infile>";
+    std::vector<uint8_t> frame = firstFrame(*handler, copy.get(), user);
+    ASSERT_FALSE(frame.empty());
+    EXPECT_EQ(0, frame[2]);    // red
+    EXPECT_EQ(255, frame[1]);  // green
+    EXPECT_TRUE(firstFrame(*handler, handler->createContext(0).get(), user).empty());
 }
 
 }  // namespace

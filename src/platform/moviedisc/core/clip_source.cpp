@@ -136,6 +136,7 @@ std::shared_ptr<Image> ClipSource::convert(const Item& item) {
     sws_freeContext(sws);
     auto out = std::make_shared<Image>();
     out->width = outW, out->height = outH;
+    out->opaque = true;
     out->rgba.resize(size_t(outW) * outH * 4);
     for (int y = 0; y < outH; ++y) {
         int sy = cy + std::min(ch - 1, int(double(y) * ch / outH));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/moviedisc/core/last_error.h"
+#include "platform/moviedisc/core/page_allocator.h"
 #include "platform/moviedisc/core/video_renderer.h"
 
 namespace quorvane {
@@ -21,7 +22,7 @@ struct Extractor {
     std::unique_ptr<VideoRenderer> renderer;
     int width, height, rateNum, rateDen;
     quorvane_extractor_listener* listener;
-    std::vector<uint8_t> frame;
+    std::vector<uint8_t, PageAllocator<uint8_t>> frame;  // reused pages: see the allocator
     int64_t next = 0;      // frame advance renders
     int64_t current = -1;  // frame held, -1 none
     double startTime = 0;

@@ -84,12 +84,12 @@ Image orient(Image in, int orientation) {
     return out;
 }
 
-/// Area shrinking so that the longer side is about needLong (premultiplied bytes stay so).
-Image shrink(Image in, int needLong, const std::string& path) {
-    int longSide = std::max(in.width, in.height);
-    if (needLong <= 0 || longSide <= needLong * 5 / 4)
+/// Area shrinking to about the fitted size (premultiplied bytes stay so). Pictures up to a
+/// quarter larger than needed are kept as they are.
+Image shrink(Image in, const PictureNeed& need, const std::string& path) {
+    double f = neededScale(in.width, in.height, need);
+    if (f * 1.25 >= 1)
         return in;
-    double f = double(needLong) / longSide;
     int w = std::max(1, int(in.width * f + 0.5)), h = std::max(1, int(in.height * f + 0.5));
     SwsContext* sws = sws_getContext(in.width, in.height, AV_PIX_FMT_RGBA, w, h, AV_PIX_FMT_RGBA,
                                      SWS_AREA, nullptr, nullptr, nullptr);
@@ -107,14 +107,18 @@ Image shrink(Image in, int needLong, const std::string& path) {
     return out;
 }
 
-void premultiply(Image& image) {
+/// Premultiplies by alpha; true when every alpha is 255.
+bool premultiply(Image& image) {
+    bool opaque = true;
     for (size_t i = 0; i < image.rgba.size(); i += 4) {
         unsigned a = image.rgba[i + 3];
         if (a == 255)
             continue;
+        opaque = false;
         for (int c = 0; c < 3; ++c)
             image.rgba[i + c] = uint8_t((image.rgba[i + c] * a + 127) / 255);
     }
+    return opaque;
 }
 
 // ---- JPEG ----
@@ -137,7 +141,7 @@ struct FileCloser {
     void operator()(FILE* f) const { std::fclose(f); }
 };
 
-Image loadJpeg(const std::string& path, FILE* file, int needLong, int& orientation) {
+Image loadJpeg(const std::string& path, FILE* file, const PictureNeed& need, int& orientation) {
     jpeg_decompress_struct info;
     JpegErrors errors;
     info.err = jpeg_std_error(&errors.mgr);
@@ -162,16 +166,13 @@ Image loadJpeg(const std::string& path, FILE* file, int needLong, int& orientati
         if (m->marker == JPEG_APP0 + 1)
             orientation = exifOrientation(m->data, m->data_length);
     info.out_color_space = JCS_EXT_RGBA;
-    // The smallest scale n/8 whose longer side still reaches the need.
-    unsigned longSide = std::max(info.image_width, info.image_height);
-    info.scale_num = 8;
+    // The smallest scale n/8 that still fills the need (the need is upright, the file may
+    // be stored turned).
+    const bool turned = orientation >= 5 && orientation <= 8;
+    const double share = neededScale(int(turned ? info.image_height : info.image_width),
+                                     int(turned ? info.image_width : info.image_height), need);
+    info.scale_num = unsigned(std::clamp(int(std::ceil(share * 8 - 1e-9)), 1, 8));
     info.scale_denom = 8;
-    if (needLong > 0)
-        for (unsigned n = 1; n < 8; ++n)
-            if (longSide * n / 8 >= unsigned(needLong)) {
-                info.scale_num = n;
-                break;
-            }
     jpeg_start_decompress(&info);
     image.width = int(info.output_width);
     image.height = int(info.output_height);
@@ -270,7 +271,13 @@ int exifOrientation(const uint8_t* data, size_t size) {
     return 1;
 }
 
-std::shared_ptr<Image> loadImage(const std::string& path, int needLongSide) {
+double neededScale(int width, int height, const PictureNeed& need) {
+    if (need.width <= 0 || need.height <= 0 || width <= 0 || height <= 0)
+        return 1;
+    return std::min(1.0, std::min(double(need.width) / width, double(need.height) / height));
+}
+
+std::shared_ptr<Image> loadImage(const std::string& path, const PictureNeed& need) {
     std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file)
         fail(path, std::strerror(errno));
@@ -278,16 +285,19 @@ std::shared_ptr<Image> loadImage(const std::string& path, int needLongSide) {
     size_t got = std::fread(magic, 1, 2, file.get());
     Image image;
     int orientation = 1;
+    bool opaque = true;  // JPEG has no alpha
     if (got == 2 && magic[0] == 0xFF && magic[1] == 0xD8) {
         std::rewind(file.get());
-        image = loadJpeg(path, file.get(), needLongSide, orientation);
+        image = loadJpeg(path, file.get(), need, orientation);
     } else {
         file.reset();
         image = loadWithFfmpeg(path);
-        premultiply(image);
+        opaque = premultiply(image);
     }
     image = orient(std::move(image), orientation);
-    return std::make_shared<Image>(shrink(std::move(image), needLongSide, path));
+    auto result = std::make_shared<Image>(shrink(std::move(image), need, path));
+    result->opaque = opaque;
+    return result;
 }
 
 }  // namespace quorvane

@@ -15,16 +15,26 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<uint8_t, PageAllocator<uint8_t>> rgba;  // premultiplied, width * height * 4
+    bool opaque = false;  // every alpha is 255: painters may skip what lies beneath
+};
+
+/// The box a picture is fitted into on screen (its aspect kept); 0 x 0 keeps the decoded size.
+struct PictureNeed {
+    int width = 0;
+    int height = 0;
 };
 
 /// Largest picture the engine decodes, checked before any pixel memory is taken.
 constexpr int64_t kMaxPicturePixels = 200'000'000;
 
-/// Decodes a picture file (JPEG through libjpeg at the smallest DCT scale whose size
-/// reaches needLongSide, other formats through FFmpeg), turns it upright by its EXIF
-/// orientation and shrinks it so that its longer side is about needLongSide (never
-/// enlarges). needLongSide 0 keeps the decoded size. Throws EngineError naming the file.
-std::shared_ptr<Image> loadImage(const std::string& path, int needLongSide);
+/// Decodes a picture file (JPEG through libjpeg at the smallest DCT scale whose size still
+/// fills the need once fitted into it, other formats through FFmpeg), turns it upright by
+/// its EXIF orientation and shrinks it to about the fitted size (never enlarges). Throws
+/// EngineError naming the file.
+std::shared_ptr<Image> loadImage(const std::string& path, const PictureNeed& need);
+
+/// The share of an upright picture's full size that fills need once fitted (1 for no need).
+double neededScale(int width, int height, const PictureNeed& need);
 
 /// The EXIF orientation (1..8) in the bytes of an APP1 "Exif" segment, or 1.
 int exifOrientation(const uint8_t* data, size_t size);

@@ -1,15 +1,21 @@
 // quorvane/page_allocator.h: allocator of pixel memory. Blocks of a megabyte or more come
-// straight from mmap and go straight back, so that photos of any number leave no heap
-// fragments behind (the C library keeps blocks below its moving mmap threshold, up to
-// 32 MiB, in the heap, where a long slideshow's frees do not shrink it).
+// straight from mmap, so that photos of any number leave no heap fragments behind (the C
+// library keeps blocks below its moving mmap threshold, up to 32 MiB, in the heap, where a
+// long slideshow's frees do not shrink it). Freed blocks wait in a small process-wide cache
+// for the next block of their size: on these machines first touching fresh pages costs
+// more than decoding into them, and a slideshow's pictures and frames come in few sizes.
 #pragma once
 
 #include <cstddef>
 #include <new>
-
-#include <sys/mman.h>
+#include <utility>
 
 namespace quorvane {
+
+/// A mapped block of at least bytes, from the cache when one of that size waits there.
+void* takePages(size_t bytes);
+/// Gives a block from takePages back (to the cache, or to the system when it is full).
+void givePages(void* block, size_t bytes);
 
 template <class T> struct PageAllocator {
     using value_type = T;
@@ -22,17 +28,20 @@ template <class T> struct PageAllocator {
         size_t bytes = n * sizeof(T);
         if (bytes < kMapped)
             return static_cast<T*>(::operator new(bytes));
-        void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (p == MAP_FAILED)
-            throw std::bad_alloc();
-        return static_cast<T*>(p);
+        return static_cast<T*>(takePages(bytes));
     }
     void deallocate(T* p, size_t n) {
         size_t bytes = n * sizeof(T);
         if (bytes < kMapped)
             ::operator delete(p);
         else
-            munmap(p, bytes);
+            givePages(p, bytes);
+    }
+    /// Elements start undefined (no zeroing): every user writes its pixels before reading
+    /// them, and fresh pages come zeroed from the kernel anyway.
+    template <class U> void construct(U* p) { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
     template <class U> bool operator==(const PageAllocator<U>&) const { return true; }
     template <class U> bool operator!=(const PageAllocator<U>&) const { return false; }

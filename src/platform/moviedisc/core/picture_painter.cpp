@@ -5,8 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "platform/moviedisc/core/slices.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quorvane {
 
@@ -39,11 +45,164 @@ inline void sample(const Image& img, double px, double py, float out[4]) {
     }
 }
 
+/// Bilinear sample between a pixel, its right neighbour and the two below them (all present),
+/// as R,G,B,A floats. The vector and the plain form do the same operations in the same order,
+/// so their results are equal.
+inline void sampleInterior(const uint8_t* top, size_t stride, float fx, float fy, float out[4]) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    const __m128i b =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + stride)), zero);
+    const __m128 t0 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(t, zero));
+    const __m128 t1 = _mm_cvtepi32_ps(_mm_unpackhi_epi16(t, zero));
+    const __m128 b0 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(b, zero));
+    const __m128 b1 = _mm_cvtepi32_ps(_mm_unpackhi_epi16(b, zero));
+    const __m128 wx = _mm_set1_ps(fx), wy = _mm_set1_ps(fy);
+    const __m128 upper = _mm_add_ps(t0, _mm_mul_ps(_mm_sub_ps(t1, t0), wx));
+    const __m128 lower = _mm_add_ps(b0, _mm_mul_ps(_mm_sub_ps(b1, b0), wx));
+    _mm_storeu_ps(out, _mm_add_ps(upper, _mm_mul_ps(_mm_sub_ps(lower, upper), wy)));
+#else
+    const uint8_t* bottom = top + stride;
+    for (int k = 0; k < 4; ++k) {
+        float upper = float(top[k]) + (float(top[k + 4]) - float(top[k])) * fx;
+        float lower = float(bottom[k]) + (float(bottom[k + 4]) - float(bottom[k])) * fx;
+        out[k] = upper + (lower - upper) * fy;
+    }
+#endif
+}
+
+/// Upright pictures are sampled in fixed point: weights in 128ths of a pixel (a 256th of
+/// a picture pixel at worst, far below what a pan shows), line blends in 16 bits.
+constexpr int kWeightOne = 128;
+
+/// count pixels of a line blended with the line below it (weight wy of kWeightOne) into
+/// R,G,B,A values scaled by kWeightOne.
+inline void blendLines(const uint8_t* top, size_t stride, int wy, int count, int16_t* out) {
+    const uint8_t* bottom = top + stride;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keep = _mm_set1_epi16(int16_t(kWeightOne - wy)), take = _mm_set1_epi16(int16_t(wy));
+    for (; i + 4 <= count; i += 4) {  // four pixels a step
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + size_t(i) * 4));
+        const __m128i b =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + size_t(i) * 4));
+        const __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), keep),
+                                          _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), take));
+        const __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), keep),
+                                           _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), take));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + size_t(i) * 4), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + size_t(i) * 4 + 8), high);
+    }
+#endif
+    for (size_t k = size_t(i) * 4; k < size_t(count) * 4; ++k)
+        out[k] = int16_t(top[k] * (kWeightOne - wy) + bottom[k] * wy);
+}
+
+/// The columns of an upright picture's line: for each output column x (from x0), the
+/// blended-line pixel to its left and its weight towards the right one.
+struct ColumnMap {
+    int x0 = 0;
+    std::vector<int> pixel;     // picture column
+    std::vector<int32_t> pair;  // (kWeightOne - w) in the low, w in the high 16 bits
+};
+
+/// Samples output columns [from, to) of a line from its blended picture line (starting at
+/// picture column left) into R,G,B bytes: put(x, r, g, b) or, vectorised, B,G,R,X bytes.
+inline int sampleColumn(const int16_t* p, int32_t pair, int k) {
+    const int w = pair >> 16;
+    return (p[k] * (kWeightOne - w) + p[k + 4] * w + (1 << 13)) >> 14;
+}
+
+void sampleLineBgrx(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                    uint8_t* out) {
+    const int* pixel = map.pixel.data();
+    const int32_t* pair = map.pair.data();
+    for (int x = from; x < to; ++x) {
+        const int column = x - map.x0;
+        const int16_t* p = line + size_t(pixel[column] - left) * 4;
+#if defined(__SSE2__)
+        const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i v = _mm_madd_epi16(_mm_unpacklo_epi16(both, _mm_srli_si128(both, 8)),
+                                   _mm_set1_epi32(pair[column]));
+        v = _mm_srai_epi32(_mm_add_epi32(v, _mm_set1_epi32(1 << 13)), 14);
+        v = _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 0, 1, 2));
+        v = _mm_packus_epi16(_mm_packs_epi32(v, v), v);
+        const uint32_t bytes = uint32_t(_mm_cvtsi128_si32(v)) & 0x00FFFFFFu;
+        std::memcpy(out + size_t(x) * 4, &bytes, 4);
+#else
+        uint8_t* d = out + size_t(x) * 4;
+        d[0] = uint8_t(sampleColumn(p, pair[column], 2));
+        d[1] = uint8_t(sampleColumn(p, pair[column], 1));
+        d[2] = uint8_t(sampleColumn(p, pair[column], 0));
+        d[3] = 0;
+#endif
+    }
+}
+
+void sampleLineFloat(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                     float* out) {
+    for (int x = from; x < to; ++x) {
+        const int column = x - map.x0;
+        const int16_t* p = line + size_t(map.pixel[size_t(column)] - left) * 4;
+        float* d = out + size_t(x) * 4;
+        for (int k = 0; k < 3; ++k)
+            d[k] = float(sampleColumn(p, map.pair[size_t(column)], k));
+        d[3] = 255.f;
+    }
+}
+
+/// R,G,B,A floats, a blend of bytes and so within 0..255, rounded into B,G,R,X bytes.
+inline void storeBgrx(const float c[4], uint8_t* d) {
+#if defined(__SSE2__)
+    __m128i v = _mm_cvttps_epi32(_mm_add_ps(_mm_loadu_ps(c), _mm_set1_ps(0.5f)));
+    v = _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 0, 1, 2));
+    v = _mm_packus_epi16(_mm_packs_epi32(v, v), v);
+    const uint32_t bytes = uint32_t(_mm_cvtsi128_si32(v)) & 0x00FFFFFFu;
+    std::memcpy(d, &bytes, 4);
+#else
+    d[0] = uint8_t(c[2] + 0.5f);
+    d[1] = uint8_t(c[1] + 0.5f);
+    d[2] = uint8_t(c[0] + 0.5f);
+    d[3] = 0;
+#endif
+}
+
 /// Coverage of a picture pixel position by the picture, with a soft edge one output pixel wide.
 inline float inside(const Image& img, double px, double py, double outputPerPicturePixel) {
     double d = std::min(std::min(px, img.width - px), std::min(py, img.height - py)) *
                outputPerPicturePixel;
     return float(std::clamp(d + 0.5, 0.0, 1.0));
+}
+
+/// The columns [from, to) of row v (within [x0, x1)) whose sample point lies at least margin
+/// picture pixels inside the picture, so that the bilinear neighbours need no clamping and the
+/// soft edge is not reached. Empty when there are none.
+void interiorSpan(const Affine& m, double v, const Image& img, double margin, int x0, int x1,
+                  int& from, int& to) {
+    double lo = x0 + 0.5, hi = x1 - 0.5;  // output pixel centres u
+    auto limit = [&](double slope, double offset, double size) {
+        // margin <= slope * u + offset <= size - margin
+        double a = margin - offset, b = size - margin - offset;
+        if (slope == 0) {
+            if (a > 0 || b < 0)
+                hi = lo - 1;
+            return;
+        }
+        double u0 = a / slope, u1 = b / slope;
+        if (u0 > u1)
+            std::swap(u0, u1);
+        lo = std::max(lo, u0), hi = std::min(hi, u1);
+    };
+    limit(m.a, m.b * v + m.c, img.width);
+    limit(m.d, m.e * v + m.f, img.height);
+    from = to = x1;
+    if (hi < lo)
+        return;
+    // One column less on either side keeps rounding away from the limits.
+    from = std::clamp(int(std::ceil(lo - 0.5)) + 1, x0, x1);
+    to = std::clamp(int(std::floor(hi - 0.5)), from, x1);
 }
 
 }  // namespace
@@ -53,18 +212,21 @@ KenBurnsValues interpolate(const KenBurnsValues& s, const KenBurnsValues& e, dou
     return {s.x + (e.x - s.x) * p, s.y + (e.y - s.y) * p, s.z + (e.z - s.z) * p};
 }
 
-int neededLongSide(const Viewport& view, double maxZoom) {
+PictureNeed neededSize(const Viewport& view, double maxZoom) {
     double widthShare = std::max(0.05, 1.0 - 2.0 * maxZoom / 1.1);
-    return int(std::ceil(std::max(view.width, view.height) / widthShare));
+    return {int(std::ceil(view.width / widthShare)), int(std::ceil(view.height / widthShare))};
 }
 
 namespace {
 
 /// Paints into a frame of width x height through store: clear(y, from, to) for pixels
-/// outside the viewport and put(y, x, r, g, b) for opaque pixels inside it.
-template <class Clear, class Put>
+/// outside the viewport, put(y, x, r, g, b) for opaque pixels inside it and
+/// putSample(y, x, rgba) or putLine(y, blended line, left, columns, from, to) for those the
+/// picture covers alone.
+template <class Clear, class Put, class PutSample, class PutLine>
 void paintInto(int width, int height, const Viewport& view, const Image* image,
-               const PictureLook& look, Clear clear, Put put) {
+               const PictureLook& look, Clear clear, Put put, PutSample putSample,
+               PutLine putLine) {
     const double W = view.width, H = view.height;
     // The window on the picture's scene (the viewport-sized stage the picture is fitted on).
     const double ww = W - 2.0 * look.window.z * W / 1.1, wh = ww * H / W;
@@ -103,8 +265,31 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
     int x1 = std::clamp(int(std::ceil(view.x + view.width - 0.5)), 0, width);
     int y0 = std::clamp(int(std::ceil(view.y - 0.5)), 0, height);
     int y1 = std::clamp(int(std::ceil(view.y + view.height - 0.5)), 0, height);
+    // Where the picture covers a pixel fully and opaquely, neither the background nor the
+    // shadow shows: those spans take the lean sampling loop, the rest the general one.
+    const bool lean = hasImage && image->opaque;
+    const double margin = std::max(1.0, 0.5 / outputPerPicturePixel) + 1e-3;
+    // Upright pictures (the usual case) map columns and lines apart: the column positions
+    // and weights are worked out once per frame, and each line blends its two picture lines
+    // once before the columns are sampled from that blend.
+    const bool separable = lean && toPicture.b == 0 && toPicture.d == 0 && image->width >= 2 &&
+                           image->height >= 2;
+    ColumnMap columns;
+    if (separable) {
+        columns.x0 = x0;
+        columns.pixel.resize(size_t(std::max(0, x1 - x0)));
+        columns.pair.resize(columns.pixel.size());
+        for (int x = x0; x < x1; ++x) {
+            const double sx = toPicture.a * (x + 0.5) + toPicture.c - 0.5;
+            const double ix = std::clamp(std::floor(sx), 0.0, double(image->width - 2));
+            const int w = int(std::lround(std::clamp(sx - ix, 0.0, 1.0) * kWeightOne));
+            columns.pixel[size_t(x - x0)] = int(ix);
+            columns.pair[size_t(x - x0)] = int32_t(uint32_t(w) << 16 | uint32_t(kWeightOne - w));
+        }
+    }
     forEachSlice(height, [&](int first, int end) {
         float px[4];
+        std::vector<int16_t> blended;  // one line's two picture lines blended
         for (int y = first; y < end; ++y) {
             if (y < y0 || y >= y1) {
                 clear(y, 0, width);
@@ -113,30 +298,66 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
             clear(y, 0, x0);
             clear(y, x1, width);
             const double v = y + 0.5;
-            for (int x = x0; x < x1; ++x) {
-                const double u = x + 0.5;
-                float r = look.background[0], g = look.background[1], b = look.background[2];
-                if (hasImage) {
-                    if (look.shadow) {
-                        double qx = toShadow.a * u + toShadow.b * v + toShadow.c;
-                        double qy = toShadow.d * u + toShadow.e * v + toShadow.f;
-                        float k =
-                            1.f - kShadowDarkening * inside(*image, qx, qy, outputPerPicturePixel);
-                        r *= k, g *= k, b *= k;
+            auto general = [&](int from, int to) {
+                for (int x = from; x < to; ++x) {
+                    const double u = x + 0.5;
+                    float r = look.background[0], g = look.background[1], b = look.background[2];
+                    if (hasImage) {
+                        if (look.shadow) {
+                            double qx = toShadow.a * u + toShadow.b * v + toShadow.c;
+                            double qy = toShadow.d * u + toShadow.e * v + toShadow.f;
+                            float k = 1.f - kShadowDarkening *
+                                                inside(*image, qx, qy, outputPerPicturePixel);
+                            r *= k, g *= k, b *= k;
+                        }
+                        double qx = toPicture.a * u + toPicture.b * v + toPicture.c;
+                        double qy = toPicture.d * u + toPicture.e * v + toPicture.f;
+                        float cover = inside(*image, qx, qy, outputPerPicturePixel);
+                        if (cover > 0) {
+                            sample(*image, qx, qy, px);
+                            float keep = 1.f - cover * px[3] / 255.f;
+                            r = px[0] * cover + r * keep;
+                            g = px[1] * cover + g * keep;
+                            b = px[2] * cover + b * keep;
+                        }
                     }
-                    double qx = toPicture.a * u + toPicture.b * v + toPicture.c;
-                    double qy = toPicture.d * u + toPicture.e * v + toPicture.f;
-                    float cover = inside(*image, qx, qy, outputPerPicturePixel);
-                    if (cover > 0) {
-                        sample(*image, qx, qy, px);
-                        float keep = 1.f - cover * px[3] / 255.f;
-                        r = px[0] * cover + r * keep;
-                        g = px[1] * cover + g * keep;
-                        b = px[2] * cover + b * keep;
-                    }
+                    put(y, x, r, g, b);
                 }
-                put(y, x, r, g, b);
+            };
+            int from = x1, to = x1;
+            if (lean)
+                interiorSpan(toPicture, v, *image, margin, x0, x1, from, to);
+            general(x0, from);
+            const uint8_t* pixels = image ? image->rgba.data() : nullptr;
+            const size_t stride = image ? size_t(image->width) * 4 : 0;
+            if (separable && from < to) {
+                const double sy = toPicture.e * v + toPicture.f - 0.5;
+                const int iy = int(sy);
+                const int first = columns.pixel[size_t(from - x0)];
+                const int last = columns.pixel[size_t(to - 1 - x0)];
+                const int left = std::min(first, last), right = std::max(first, last) + 2;
+                blended.resize(size_t(right - left) * 4);
+                const int wy = int(std::lround((sy - iy) * kWeightOne));
+                blendLines(pixels + size_t(iy) * stride + size_t(left) * 4, stride, wy,
+                           right - left, blended.data());
+                putLine(y, blended.data(), left, columns, from, to);
+            } else {
+                const double rowX = toPicture.b * v + toPicture.c;
+                const double rowY = toPicture.e * v + toPicture.f;
+                for (int x = from; x < to; ++x) {
+                    const double u = x + 0.5;
+                    // Inside the span both neighbours exist: no clamping, truncation is floor.
+                    const double sx = toPicture.a * u + rowX - 0.5;
+                    const double sy = toPicture.d * u + rowY - 0.5;
+                    const int ix = int(sx), iy = int(sy);
+                    const float fx = float(sx - ix), fy = float(sy - iy);
+                    float c[4];
+                    sampleInterior(pixels + size_t(iy) * stride + size_t(ix) * 4, stride, fx,
+                                   fy, c);
+                    putSample(y, x, c);
+                }
             }
+            general(to, x1);
         }
     });
 }
@@ -152,6 +373,13 @@ void paintPicture(Layer& layer, const Viewport& view, const Image* image, const 
         [&](int y, int x, float r, float g, float b) {
             float* d = layer.line(y) + size_t(x) * 4;
             d[0] = r, d[1] = g, d[2] = b, d[3] = 255.f;
+        },
+        [&](int y, int x, const float c[4]) {
+            float* d = layer.line(y) + size_t(x) * 4;
+            d[0] = c[0], d[1] = c[1], d[2] = c[2], d[3] = 255.f;
+        },
+        [&](int y, const int16_t* line, int left, const ColumnMap& map, int from, int to) {
+            sampleLineFloat(line, left, map, from, to, layer.line(y));
         });
 }
 
@@ -170,6 +398,13 @@ void paintPictureBgrx(uint8_t* bgrx, int width, int height, const Image* image,
             d[1] = uint8_t(std::clamp(g, 0.f, 255.f) + 0.5f);
             d[2] = uint8_t(std::clamp(r, 0.f, 255.f) + 0.5f);
             d[3] = 0;
+        },
+        [bgrx, width](int y, int x, const float c[4]) {
+            storeBgrx(c, bgrx + (size_t(y) * width + x) * 4);
+        },
+        [bgrx, width](int y, const int16_t* line, int left, const ColumnMap& map, int from,
+                      int to) {
+            sampleLineBgrx(line, left, map, from, to, bgrx + size_t(y) * width * 4);
         });
 }
 

@@ -26,9 +26,9 @@ struct PictureLook {
     KenBurnsValues window;
 };
 
-/// Longest side the picture needs to be decoded at for a viewport and the widest zoom of
-/// its motion (so no step of the motion enlarges it).
-int neededLongSide(const Viewport& view, double maxZoom);
+/// The box a picture needs to fill, once fitted, for a viewport and the widest zoom of its
+/// motion (so no step of the motion enlarges it).
+PictureNeed neededSize(const Viewport& view, double maxZoom);
 
 /// Draws image (may be null: background only) into layer within view; opaque there.
 /// paintPictureBgrx draws a whole frame of B,G,R,X bytes straight away (no layer).

@@ -1,5 +1,5 @@
 // quorvane/slices.h: the one helper for parallel pixel work: a frame's lines cut into
-// slices, one per render thread. Every line is computed the same way whatever the
+// slices shared by the render threads. Every line is computed the same way whatever the
 // slicing, so the bytes do not depend on the thread count.
 #pragma once
 

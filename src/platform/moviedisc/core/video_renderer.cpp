@@ -86,8 +86,32 @@ bool mergeAll(std::vector<Layer>& layers, Layer& merged) {
     return true;
 }
 
+/// Whether a track shows at t. Times compare to a nanosecond: a track that ends where the
+/// next begins (both written as rounded decimals) must not overlap it by a rounding error.
+bool activeAt(const Track& track, double t) {
+    constexpr double kTolerance = 1e-9;
+    return track.enabled && track.item && track.start <= t + kTolerance &&
+           t + kTolerance < track.start + track.duration;
+}
+
 bool placed(const Track& track) {
     return track.x > 0.001 || track.y > 0.001 || track.width > 0.001 || track.height > 0.001;
+}
+
+/// Where a track draws within view: its fraction of it when placed, else all of it.
+Viewport placeIn(const Track& track, const Viewport& view) {
+    if (!placed(track))
+        return view;
+    Viewport v;
+    v.x = view.x + (track.x > 0.001 ? track.x : 0) * view.width;
+    v.y = view.y + (track.y > 0.001 ? track.y : 0) * view.height;
+    v.width = (track.width > 0.001 ? track.width : 1) * view.width;
+    v.height = (track.height > 0.001 ? track.height : 1) * view.height;
+    return v;
+}
+
+std::string imageKey(const std::string& path, const PictureNeed& need) {
+    return path + '\n' + std::to_string(need.width) + 'x' + std::to_string(need.height);
 }
 
 }  // namespace
@@ -102,7 +126,7 @@ bool VideoRenderer::renderSinglePicture(double t, uint8_t* bgrx) {
     // into the output bytes, sparing the layer's memory traffic.
     const Track* only = nullptr;
     for (const Track& track : m_description.video.tracks) {
-        if (!track.enabled || !track.item || t < track.start || t >= track.start + track.duration)
+        if (!activeAt(track, t))
             continue;
         if (only)
             return false;
@@ -117,7 +141,7 @@ bool VideoRenderer::renderSinglePicture(double t, uint8_t* bgrx) {
     Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
     std::shared_ptr<Image> img;
     if (!uri.empty())
-        img = image(resolvePath(uri, m_settings.baseUri), neededLongSide(full, maxZoom));
+        img = image(resolvePath(uri, m_settings.baseUri), neededSize(full, maxZoom));
     paintPictureBgrx(bgrx, m_settings.width, m_settings.height, img.get(), look);
     return true;
 }
@@ -160,13 +184,41 @@ Layer VideoRenderer::newLayer(double end) {
     return l;
 }
 
-std::shared_ptr<Image> VideoRenderer::image(const std::string& path, int needLongSide) {
-    std::string key = path + '\n' + std::to_string(needLongSide);
+std::shared_ptr<Image> VideoRenderer::image(const std::string& path, const PictureNeed& need) {
+    std::string key = imageKey(path, need);
     CachedImage& c = m_images[key];
+    if (!c.image && m_prefetch.image.valid() && m_prefetch.key == key) {
+        auto pending = std::move(m_prefetch.image);
+        m_prefetch.key.clear();
+        c.image = pending.get();  // a picture that failed to decode fails here, where it is due
+    }
     if (!c.image)
-        c.image = loadImage(path, needLongSide);
+        c.image = loadImage(path, need);
     c.used = true;
     return c.image;
+}
+
+void VideoRenderer::prefetchNextPicture(double t) {
+    // The picture of the track of this list that starts next; nested lists and clips
+    // decode when they come.
+    const Track* next = nullptr;
+    for (const Track& track : m_description.video.tracks)
+        if (track.enabled && track.item && !activeAt(track, t) && track.start > t &&
+            (!next || track.start < next->start))
+            next = &track;
+    PictureLook look;
+    std::string uri;
+    double maxZoom = 0;
+    if (!next || !pictureOf(*next->item, *next, 0, look, uri, maxZoom) || uri.empty())
+        return;
+    const Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
+    const std::string path = resolvePath(uri, m_settings.baseUri);
+    const PictureNeed need = neededSize(placeIn(*next, full), maxZoom);
+    const std::string key = imageKey(path, need);
+    if (m_prefetch.key == key || m_images.count(key))
+        return;
+    m_prefetch.key = key;
+    m_prefetch.image = std::async(std::launch::async, [path, need] { return loadImage(path, need); });
 }
 
 void VideoRenderer::render(double t, uint8_t* bgrx) {
@@ -177,13 +229,14 @@ void VideoRenderer::render(double t, uint8_t* bgrx) {
     } else {
         stack.direct = true;
     }
-    // Pictures no active track uses any more are let go.
+    // Pictures no active track uses any more are let go; the next one is on its way.
     for (auto it = m_images.begin(); it != m_images.end();) {
         if (!it->second.used)
             it = m_images.erase(it);
         else
             (it++)->second.used = false;
     }
+    prefetchNextPicture(t);
     if (stack.direct)
         return;
     const int W = m_settings.width;
@@ -213,20 +266,12 @@ void VideoRenderer::renderList(const TrackList& list, double t, const Viewport& 
         throw EngineError("movie description nests too deeply to render");
     std::vector<const Track*> active;
     for (const Track& track : list.tracks)
-        if (track.enabled && track.item && track.start <= t && t < track.start + track.duration)
+        if (activeAt(track, t))
             active.push_back(&track);
     std::stable_sort(active.begin(), active.end(),
                      [](const Track* a, const Track* b) { return a->index < b->index; });
-    for (const Track* track : active) {
-        Viewport v = view;
-        if (placed(*track)) {
-            v.x = view.x + (track->x > 0.001 ? track->x : 0) * view.width;
-            v.y = view.y + (track->y > 0.001 ? track->y : 0) * view.height;
-            v.width = (track->width > 0.001 ? track->width : 1) * view.width;
-            v.height = (track->height > 0.001 ? track->height : 1) * view.height;
-        }
-        renderItem(*track->item, *track, t - track->start, v, stack, depth);
-    }
+    for (const Track* track : active)
+        renderItem(*track->item, *track, t - track->start, placeIn(*track, view), stack, depth);
 }
 
 void VideoRenderer::renderItem(const Item& item, const Track& track, double local,
@@ -283,7 +328,7 @@ void VideoRenderer::renderPicture(const std::string& uri, const PictureLook& loo
                                   const Viewport& view, Stack& stack, double end) {
     std::shared_ptr<Image> img;
     if (!uri.empty())
-        img = image(resolvePath(uri, m_settings.baseUri), neededLongSide(view, maxZoom));
+        img = image(resolvePath(uri, m_settings.baseUri), neededSize(view, maxZoom));
     Layer layer = newLayer(end);
     paintPicture(layer, view, img.get(), look);
     stack.layers.push_back(std::move(layer));
@@ -395,6 +440,7 @@ void VideoRenderer::renderClip(const Item& item, double local, const Viewport& v
         Image img;
         img.width = m_settings.width;
         img.height = m_settings.height;
+        img.opaque = true;
         img.rgba.resize(frame.size());
         for (size_t i = 0; i < frame.size(); i += 4) {
             img.rgba[i] = frame[i + 2], img.rgba[i + 1] = frame[i + 1], img.rgba[i + 2] = frame[i],

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 namespace quorvane {
 
 struct Image;
+struct PictureNeed;
 class ClipSource;
 
 /// Registered sub-descriptions by id ("infile-id"), shared with a context.
@@ -58,7 +60,8 @@ private:
     void renderClip(const Item& item, double local, const Viewport& view, Stack& stack, double end,
                     int depth);
     Layer newLayer(double end);
-    std::shared_ptr<Image> image(const std::string& path, int needLongSide);
+    std::shared_ptr<Image> image(const std::string& path, const PictureNeed& need);
+    void prefetchNextPicture(double t);
     void logOnce(const std::string& line);
 
     Description m_description;
@@ -69,6 +72,11 @@ private:
         bool used = false;
     };
     std::map<std::string, CachedImage> m_images;  // by path and size; only those in use stay
+    /// The picture of the next track to start, decoded on its own thread meanwhile.
+    struct Prefetch {
+        std::string key;
+        std::future<std::shared_ptr<Image>> image;
+    } m_prefetch;
     std::map<std::string, std::unique_ptr<ClipSource>> m_clips;
     std::map<std::string, std::unique_ptr<VideoRenderer>> m_nested;  // registered descriptions
     std::vector<std::string> m_logged;

@@ -185,6 +185,12 @@ TEST(CompositingTest, IndexOrderDisabledTracksAndPlacement) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.want, pixelAt(videoInfile(2, c.tracks), 1.0, c.x, 10)) << c.name;
+    // 1.08 + 0.12 lands a rounding error above 1.2: the first track still ends where the
+    // second begins, so the frame at 1.2 shows nothing left of the placed one.
+    std::string adjacent = track(1.08, 0.12, 1, blank(0.12, "#FF0000")) +
+                           track(1.2, 1, 2, blank(1, "#00FF00"), "x=\"0.5\" width=\"0.5\" ");
+    EXPECT_EQ((Rgb{0, 0, 0}), pixelAt(videoInfile(2.2, adjacent), 1.2, 10, 10));
+    EXPECT_EQ((Rgb{255, 0, 0}), pixelAt(videoInfile(2.2, adjacent), 1.16, 10, 10));
 }
 
 TEST(CompositingTest, LoopsRepeatANestedListInLocalTime) {

@@ -1,6 +1,7 @@
 // Pictures: fitting on the background, rotation, EXIF orientation, shadow and the Ken Burns
 // window, judged on the pixels of small frames made from pictures the tests write.
 #include <cmath>
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -121,3 +122,29 @@ TEST_F(PictureTest, KenBurnsWindowPlacesAMarkerWithinAQuarterPixel) {
 }
 
 }  // namespace
+
+TEST_F(PictureTest, NextPictureDecodedAheadFailsOnlyWhenItIsDue) {
+    // The second picture is decoded while the first plays; its damage must show at its own
+    // first frame, naming it, not before.
+    std::string good = m_dir + "/good.ppm", bad = m_dir + "/bad.jpg";
+    writePpm(good, 40, 30, [](int, int) { return kGreen; });
+    FILE* f = std::fopen(bad.c_str(), "wb");
+    ASSERT_NE(nullptr, f);
+    const unsigned char damaged[] = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x03, 0x42, 0x42, 0x42};
+    std::fwrite(damaged, 1, sizeof damaged, f);
+    std::fclose(f);
+    std::string movie = videoInfile(
+        2, track(0, 1, 0, pictureFilter(good, 1)) + track(1, 1, 0, pictureFilter(bad, 1)));
+    quorvane_animation_node_params p{};
+    p.width = 32, p.height = 18, p.infile = movie.c_str(), p.frameRateNum = 25, p.frameRateDen = 1;
+    quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 1, 0, nullptr);
+    ASSERT_NE(nullptr, x);
+    x->vtbl->play(x);
+    int rendered = 0;
+    while (x->vtbl->advance(x))
+        ++rendered;
+    EXPECT_EQ(25, rendered);
+    std::string error = lastErrorText();
+    EXPECT_NE(std::string::npos, error.find(bad)) << error;
+    x->vtbl->release(x);
+}

@@ -1,6 +1,4 @@
-// bench/graphics/gui_bench.h: the one toolkit start of the graphics benchmark
-// program (its benchmarks draw bitmaps; run under a display) and a timer for
-// the peers measured in the same run.
+// The graphics benchmarks' toolkit start and timing of one call.
 #pragma once
 
 #include <chrono>
@@ -9,16 +7,16 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
-namespace lumi_bench {
+namespace graphics::bench {
 
-/// Starts wxWidgets with every image handler once; false without a display.
+/// Starts wx once for the process (a display is needed).
 inline bool startGuiApp() {
     static bool started = [] {
         static int argc = 1;
         static char name[] = "graphics_bench";
         static char* argv[] = {name, nullptr};
         wxApp::SetInstance(new wxApp);
-        const bool ok = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+        bool ok = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
         wxInitAllImageHandlers();
         return ok;
     }();
@@ -26,9 +24,9 @@ inline bool startGuiApp() {
 }
 
 template <class TCode> double secondsOf(TCode&& code) {
-    const auto start = std::chrono::steady_clock::now();
+    auto start = std::chrono::steady_clock::now();
     code();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-}  // namespace lumi_bench
+}  // namespace graphics::bench

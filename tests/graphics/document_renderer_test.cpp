@@ -1,0 +1,178 @@
+// Documents rendered into bitmaps with alpha, judged by ImageMagick against
+// reviewed references; element paint matrices and masked painting.
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+
+#include "graphics/document_fixture.h"
+#include "graphics/document_renderer.h"
+#include "graphics/effect_dc.h"
+#include "graphics/graphic_mirror.h"
+#include "graphics/graphic_text.h"
+#include "graphics/paint_context.h"
+#include "graphics/paint_matrix_dc.h"
+#include "graphics/picture_judge.h"
+#include "graphics/pixels.h"
+
+namespace graphics::test {
+namespace {
+
+class DocumentRendererTest : public CDocumentTest {};
+
+peru::P<CGraphicRectangle> filled(const SRect& rect, const wxColour& colour) {
+    return peru::newObject<CGraphicRectangle>(rect, wxPen(colour), wxBrush(colour));
+}
+
+peru::P<CGraphicDocument> documentOf(std::initializer_list<peru::P<CGraphicRectangle>> elements,
+                                     const SRect& contentBox) {
+    peru::P<CGraphicDocument> document = CGraphicDocument::create();
+    for (const auto& element : elements)
+        document->add(element.get());
+    document->setContentBox(contentBox);
+    return document;
+}
+
+TEST_F(DocumentRendererTest, WhiteAndBlackElementsAreBothOpaque) {
+    auto document = documentOf({filled(SRect(0, 0, 50, 50), *wxWHITE),
+                                filled(SRect(50, 0, 50, 50), *wxBLACK)},
+                               SRect(0, 0, 100, 50));
+    const wxBitmap result =
+        renderElementsToBitmap(102, 52, document.get(), nullptr, false, SPoint(0, 0), 1);
+    ASSERT_TRUE(result.IsOk());
+    EXPECT_EQ(judgeAgainstReference(result, "render_white_black.png"), 0);
+}
+
+TEST_F(DocumentRendererTest, SourceIsScaledToFitAndCentred) {
+    // 100 x 50 into 202 x 202: the width gives the factor 2, the height is
+    // centred (rows 51 to 150 covered).
+    auto document = documentOf({filled(SRect(0, 0, 100, 50), *wxRED)}, SRect(0, 0, 100, 50));
+    const wxBitmap result = renderElementsToBitmap(202, 202, SRect(0, 0, 100, 50), document.get(),
+                                                   nullptr, true, SPoint(0, 0), 1);
+    ASSERT_TRUE(result.IsOk());
+    EXPECT_EQ(judgeAgainstReference(result, "render_centred.png"), 0);
+}
+
+TEST_F(DocumentRendererTest, MasksActInTheColourAndTheCoveragePass) {
+    auto below = documentOf({filled(SRect(0, 0, 50, 50), *wxBLUE)}, SRect(0, 0, 100, 50));
+    auto above = documentOf({filled(SRect(0, 0, 100, 50), *wxRED)}, SRect(0, 0, 100, 50));
+    peru::P<CGraphicDocumentMask> mask;
+    CGraphicDocumentMask::create(mask);
+    mask->add(filled(SRect(40, 0, 35, 50), *wxWHITE).get());
+    CGraphicContainer* documents[] = {below.get(), above.get()};
+    CGraphicDocumentMask* masks[] = {nullptr, mask.get()};
+    const wxBitmap result = renderElementsToBitmap(102, 52, SRect(0, 0, 100, 50), 2, documents,
+                                                   masks, false, SPoint(0, 0), 1);
+    ASSERT_TRUE(result.IsOk());
+    // Blue up to 40, red from 40 to 75 and nothing beyond.
+    EXPECT_EQ(judgeAgainstReference(result, "render_masked.png"), 0);
+}
+
+TEST_F(DocumentRendererTest, AnEmptyMaskPaintsTheDocumentPlainly) {
+    auto document = documentOf({filled(SRect(0, 0, 50, 50), *wxRED)}, SRect(0, 0, 100, 50));
+    peru::P<CGraphicDocumentMask> mask;
+    CGraphicDocumentMask::create(mask);
+    const wxBitmap plain =
+        renderElementsToBitmap(102, 52, document.get(), nullptr, false, SPoint(0, 0), 1);
+    const wxBitmap masked =
+        renderElementsToBitmap(102, 52, document.get(), mask.get(), false, SPoint(0, 0), 1);
+    EXPECT_EQ(countPixels(masked, wxColour(255, 0, 0, 255)), countPixels(plain, wxColour(255, 0, 0, 255)));
+    EXPECT_GT(countPixels(masked, wxColour(255, 0, 0, 255)), 50 * 50 - 1);
+}
+
+TEST_F(DocumentRendererTest, SizesThatCannotBeAPictureGiveNothing) {
+    auto document = documentOf({filled(SRect(0, 0, 10, 10), *wxRED)}, SRect(0, 0, 10, 10));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double width, height;
+        SRect source;
+        bool drawn;
+    } cases[] = {
+        {0, 10, SRect(0, 0, 10, 10), false},      {10, 0, SRect(0, 0, 10, 10), false},
+        {0.5, 0.5, SRect(0, 0, 10, 10), false},   {1e6, 10, SRect(0, 0, 10, 10), false},
+        {10, 1e6, SRect(0, 0, 10, 10), false},    {nan, 10, SRect(0, 0, 10, 10), false},
+        {10, 10, SRect(0, 0, 0, 10), false},      {8192, 3, SRect(0, 0, 10, 10), true},
+        {12.9, 12.9, SRect(0, 0, 10, 10), true},
+    };
+    for (const auto& c : cases) {
+        const wxBitmap result = renderElementsToBitmap(c.width, c.height, c.source, document.get(),
+                                                       nullptr, false, SPoint(0, 0), 1);
+        EXPECT_EQ(result.IsOk(), c.drawn) << c.width << " x " << c.height;
+        if (c.drawn) {
+            EXPECT_EQ(result.GetWidth(), static_cast<int>(c.width));
+        }
+    }
+}
+
+TEST_F(DocumentRendererTest, RotatedMirroredTextMatchesItsReference) {
+    auto text = peru::newObject<CGraphicText>();
+    text->setPlainText("Lumivista", true);
+    wxRichTextAttr style;
+    style.SetFontFaceName("Arial");
+    style.SetFontSize(20);
+    style.SetTextColour(*wxBLACK);
+    text->getRichTextBuffer()->SetBasicStyle(style);
+    text->setCenter(SPoint(80, 60));
+    text->setSize(SPoint(140, 40));
+    text->setRotation(30);
+    text->setMirror(1, true);
+    peru::P<CGraphicDocument> document = CGraphicDocument::create();
+    document->add(text.get());
+    document->setContentBox(SRect(0, 0, 160, 120));
+    const wxBitmap result =
+        renderElementsToBitmap(162, 122, document.get(), nullptr, false, SPoint(0, 0), 1);
+    ASSERT_TRUE(result.IsOk());
+    // Glyph edges may move by a shade between font versions.
+    EXPECT_LT(judgeAgainstReference(result, "text_rotated_mirrored.png", "30%"), 40);
+}
+
+// --- element paint matrices
+
+TEST_F(DocumentRendererTest, ElementMappingMirrorsAndTurnsWithTheElement) {
+    const SRect rect(0, 0, 100, 50);
+    const struct {
+        const char* name;
+        double rotation;
+        bool mirrorX, mirrorY;
+        SPoint from, to;  // element point and its device place
+    } cases[] = {
+        {"plain", 0, false, false, {10, 5}, {10, 5}},
+        {"mirror-x turns the top edge to the bottom", 0, true, false, {50, 0}, {50, 50}},
+        {"mirror-x keeps horizontal lines", 0, true, false, {0, 25}, {0, 25}},
+        {"mirror-y swaps left and right", 0, false, true, {0, 25}, {100, 25}},
+        {"90 degrees: the left end goes up", 90, false, false, {0, 25}, {50, -25}},
+        {"90 degrees: the right end goes down", 90, false, false, {100, 25}, {50, 75}},
+    };
+    for (const auto& c : cases) {
+        auto element = rectangleAt(0, 0, 100, 50);
+        element->setRotation(c.rotation);
+        element->setMirror(0, c.mirrorX);
+        element->setMirror(1, c.mirrorY);
+        CPaintToDC mapping(nullptr, SMatrix::identity(), *element, rect, rect);
+        const SPoint device = mapping.getMatrix().transformPoint(c.from);
+        EXPECT_NEAR(device.x, c.to.x, 1e-9) << c.name;
+        EXPECT_NEAR(device.y, c.to.y, 1e-9) << c.name;
+    }
+}
+
+TEST_F(DocumentRendererTest, MappedLinesLandOnWholePixels) {
+    wxBitmap bitmap = solidBitmap(40, 40, *wxWHITE);
+    auto element = rectangleAt(0, 0, 20, 20);
+    element->setRotation(90);
+    {
+        wxMemoryDC dc(bitmap);
+        // Parent: moved by (10.7, 10.7); the horizontal middle line turns
+        // vertical at x = floor(10.7 + 10) = 20.
+        CPaintToDC mapping(&dc, SMatrix::makeTranslation(10.7, 10.7), *element,
+                           SRect(0, 0, 20, 20), SRect(0, 0, 20, 20));
+        mapping.setPen(*wxBLACK_PEN);
+        mapping.drawLine(0, 10, 20, 10);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    EXPECT_EQ(pixel(image, 20, 15), wxColour(0, 0, 0));
+    EXPECT_EQ(pixel(image, 15, 15), wxColour(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace graphics::test
