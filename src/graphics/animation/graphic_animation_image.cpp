@@ -6,6 +6,7 @@
 
 #include "graphics/animation/animation_prototypes.h"
 #include "graphics/animation/tick_counter.h"
+#include "graphics/editor_decorations.h"
 #include "graphics/effect_graphics_context.h"
 #include "graphics/element_graphics.h"
 #include "graphics/paint_context.h"
@@ -24,9 +25,6 @@ const wxString kAnimationNode = "animation";
 constexpr int kSoonestRedraw = 10;
 /// How often a view looks again at a running element that cannot step.
 constexpr int kIdleRedraw = 100;
-/// Editor frame colours: the outline of an empty element, and its hover state.
-const wxColour kFrameColour(160, 160, 160);
-const wxColour kHoverFrameColour(0, 120, 215);
 
 }  // namespace
 
@@ -119,7 +117,7 @@ void CGraphicAnimationImage::paint(SPaintContext& context) {
             gc->popState();
         }
     }
-    if (context.paintState == 1 || context.paintState == 2)
+    if (isEditorPaint(context))
         paintDecorations(context, corners, bounds);
 }
 
@@ -128,22 +126,14 @@ void CGraphicAnimationImage::paintDecorations(SPaintContext& context, const SRec
     if (!isEmpty())
         return;
     wxDC& dc = *context.dc;
-    const bool hover = CGraphicElement::isHover();
-    if (!hover || (getStateFlags() & kStateSelectable)) {
-        SPolygon outline;
-        corners.toPolygon(outline);
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.SetPen(wxPen(hover ? kHoverFrameColour : kFrameColour, 1, wxPENSTYLE_SOLID));
-        dc.DrawPolygon(outline.getCount(), outline.intPoints);
+    const bool hovered = CGraphicElement::isHover();
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    if (!hovered || (getStateFlags() & kStateSelectable)) {
+        dc.SetPen(makeFramePen(hovered ? 1 : 0));
+        drawOutline(dc, corners);
     }
-    const wxString caption = wxutil::localizeWx("graphics.Image.ClickMe", "Click me!");
-    const wxSize extent = dc.GetTextExtent(caption);
-    const wxRect area = bounds.toWxRect();
-    if (extent.x <= area.width && extent.y <= area.height) {
-        dc.SetTextForeground(hover ? kHoverFrameColour : kFrameColour);
-        dc.DrawText(caption, area.x + (area.width - extent.x) / 2,
-                    area.y + (area.height - extent.y) / 2);
-    }
+    drawPlaceholder(dc, wxutil::localizeWx("graphics.Image.ClickMe", "Click me!"), bounds, hovered,
+                    m_skinManager->getBitmap("22x22_ClickImage.png", true));
 }
 
 wxString CGraphicAnimationImage::getHintText() const {

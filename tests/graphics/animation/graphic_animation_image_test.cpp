@@ -52,10 +52,11 @@ protected:
     struct SPainted {
         wxColour colour;
         int nextRedrawDelay;
+        int whitePixels;
     };
 
     /// Paints the element at tick `at` into a fresh output context.
-    SPainted paintAt(uint32_t at, int earlierRequest = 0) {
+    SPainted paintAt(uint32_t at, int earlierRequest = 0, int paintState = 0) {
         now = at;
         wxBitmap target(20, 20, 24);
         SPaintContext context(nullptr, nullptr);
@@ -66,9 +67,10 @@ protected:
             context.dc = &dc;
             context.matrix = SMatrix::identity();
             context.nextRedrawDelay = earlierRequest;
+            context.paintState = paintState;
             element->paint(context);
         }
-        return {pixel(target, 10, 10), context.nextRedrawDelay};
+        return {pixel(target, 10, 10), context.nextRedrawDelay, countPixels(target, *wxWHITE)};
     }
 
     uint32_t now = 1000;
@@ -129,7 +131,8 @@ TEST_F(GraphicAnimationImageTest, EmptyElementStaysStopped) {
     element->startAnimation();
     EXPECT_FALSE(element->isAnimationRunning());
     EXPECT_TRUE(element->isEmpty());
-    EXPECT_EQ(paintAt(1000).colour, *wxWHITE);  // output pass: no placeholder
+    EXPECT_EQ(paintAt(1000).whitePixels, 20 * 20);  // output pass: no placeholder
+    EXPECT_LT(paintAt(1000, 0, 1).whitePixels, 20 * 20 - 30);  // editor: the outline (two edges inside)
     EXPECT_EQ(element->getHintText(), wxString("Double click to load an animation"));
     element->setHintText("Menu button");
     EXPECT_EQ(element->getHintText(), wxString("Menu button"));
