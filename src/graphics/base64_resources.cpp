@@ -29,9 +29,6 @@ namespace {
 
 constexpr int kJngType = 1050;
 
-const char* kTypeClashOnWrite = "Error adding unique resource. Type not equal";
-const char* kTypeClashOnRead = "Error get reuseable resource. Type different";
-
 /// The first text or CDATA child.
 const wxXmlNode* contentNodeOf(const wxXmlNode* node) {
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
@@ -68,10 +65,6 @@ public:
 private:
     std::unique_ptr<uint8_t[]> m_bytes;
 };
-
-[[noreturn]] void throwClash(const char* text) {
-    throw peru::CException(peru::String(text), peru::String(peru::SNull()));
-}
 
 }  // namespace
 
@@ -159,20 +152,7 @@ void CBase64Resources::addBitmap(wxXmlNode* parent, const wxString& name, const 
 
 void CBase64Resources::addUniqueResource(wxXmlNode* node, const wxString& type,
                                          IReusableResource* resource) {
-    if (!resource)
-        return;
-    int64_t id = resource->getUniqueId();
-    auto written = m_writtenTypes.find(id);
-    if (written != m_writtenTypes.end() && !written->second.empty() &&
-        !written->second.IsSameAs(type, false))
-        throwClash(kTypeClashOnWrite);
-    wxutil::setXmlInt64Attribute(node, "unique", id);
-    if (!type.empty())
-        node->AddAttribute("type", type);
-    if (written == m_writtenTypes.end() || written->second.empty()) {
-        m_writtenTypes[id] = type;
-        resource->writeXml(node, this);
-    }
+    m_unique.write(node, type, resource, this);
 }
 
 wxRichTextBuffer* CBase64Resources::getRichTextBuffer(const wxXmlNode* parent,
@@ -251,24 +231,10 @@ wxString CBase64Resources::getTypeName(const wxXmlNode* node) {
 peru::P<IReusableResource> CBase64Resources::getUniqueResource(const wxXmlNode* node,
                                                                const wxString& type,
                                                                IReusableResource* prototype) {
-    int64_t id = -1;
-    if (node->HasAttribute("unique"))
-        wxutil::getXmlAttributeInt64(node, "unique", id);
-    if (id > 0) {
-        wxString& known = m_readTypes[id];
-        if (!known.empty() && !known.IsSameAs(type, false))
-            throwClash(kTypeClashOnRead);
-        auto read = m_readResources.find(id);
-        if (read != m_readResources.end())
-            return read->second;
-        m_readResources[id] = prototype;
-        known = type;
-    }
+    // A prototype that turns out not to be needed keeps the factory unused.
     if (peru::P<CGraphicText> text = toGraphicText(prototype))
         text->setBufferFactory(m_factory);
-    if (prototype)
-        prototype->readXml(node, this);
-    return prototype;
+    return m_unique.read(node, type, prototype, this);
 }
 
 }  // namespace graphics

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "graphics/resource_store.h"
 #include "graphics/skin_manager.h"
+#include "graphics/unique_resources.h"
 #include "graphics_export.h"
 #include "peru/object.h"
 
@@ -68,9 +68,7 @@ private:
     wxBitmap* loadLinked(const wxFileName& fileName, bool& applied) const;
 
     bool m_linkFiles = false;
-    std::map<int64_t, wxString> m_readTypes;
-    std::map<int64_t, peru::P<IReusableResource>> m_readResources;
-    std::map<int64_t, wxString> m_writtenTypes;
+    CUniqueResources m_unique;
     peru::P<ICreateRichTextBufferFactory> m_factory;
 };
 
