@@ -18,6 +18,7 @@
 #include "peru/uri_to_path.h"
 #include "peru/win32/utf8_text.h"
 #include "worker/app.h"
+#include "worker/toolkit_start.h"
 #include "worker/worker_report.h"
 
 namespace {
@@ -65,6 +66,7 @@ int run(const std::string& pipeName, const std::string& logUri) {
     peru::P<peru::IURI> uri = peru::makeURI(peru::win32::fromUTF8Bytes(logUri));
     worker::setWorkerLogPath(peru::win32::toUTF8Bytes(peru::uriToPathViaSystem(uri.get(), 0)));
     worker::installCrashHandlers();
+    worker::startToolkit("vornexa");
     peru::P<peru::IPipeClient> pipe =
         peru::getPipeManager()->createPipeClient(peru::win32::fromUTF8Bytes(pipeName));
     if (!pipe->connect())

@@ -1,0 +1,57 @@
+// worker/toolkit_start.cpp: toolkit, picture formats and element factories.
+#include "worker/toolkit_start.h"
+
+#include <cstdio>
+
+#include <wx/app.h>
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include "graphics/animation/graphic_element_animation_factory.h"
+#include "graphics/element_types.h"
+#include "graphics/skin/graphic_element_skin_factory.h"
+#include "images/wxjng/register_jng_handler.h"
+#include "peru/gui/format/image_manager.h"
+#include "peru/gui/format/mng/mng_loader.h"
+
+namespace worker {
+
+namespace {
+
+bool startWithoutWindows(const char* programName) {
+    static int argc = 1;
+    static char* argv[] = {const_cast<char*>(programName), nullptr};
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv))
+        return false;
+    // Messages go to stderr: a worker has nobody to answer a message box.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxTheApp->CallOnInit();
+    wxInitAllImageHandlers();
+    return true;
+}
+
+template <class TFactory>
+void registerFactory() {
+    peru::P<TFactory> factory = peru::newObject<TFactory>();
+    graphics::registerGraphicElementFactory(factory.get());
+}
+
+}  // namespace
+
+void startToolkit(const char* programName) {
+    const bool started = startWithoutWindows(programName);
+    if (!started)
+        std::fprintf(stderr, "vornexa: no display, graphic documents cannot be drawn\n");
+    peru::P<peru::gui::format::mng::CMNGLoader> mng =
+        peru::newObject<peru::gui::format::mng::CMNGLoader>();
+    peru::gui::getImageManager()->addImageLoader(mng.get());
+    if (started)
+        wxjng::registerJngHandler();
+    registerFactory<graphics::animation::CGraphicElementAnimationFactory>();
+    registerFactory<graphics::skin::CGraphicElementSkinFactory>();
+}
+
+}  // namespace worker
