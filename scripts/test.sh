@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, builds everything
 # and runs every test; then runs the base library's tests, the image codecs',
-# the photo reader's, the Blu-ray structures' and the movie description's tests
-# and the replay of every fuzz corpus again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# the photo reader's, the Blu-ray structures', the movie description's and the
+# authoring data's tests and the replay of every fuzz corpus again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
