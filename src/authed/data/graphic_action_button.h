@@ -1,0 +1,47 @@
+// authed/data/graphic_action_button.h: the disc-menu button: a skin button
+// that carries a menu action and may hold an attached element (in practice a
+// movie image) kept at the button's own place and size.
+#pragma once
+
+#include "authed/data/action.h"
+#include "authed_data_export.h"
+#include "graphics/graphic_element.h"
+#include "graphics/moviedisc/i_infile_factory.h"
+#include "graphics/skin/graphic_skin_button.h"
+#include "peru/p.h"
+
+namespace authed::data {
+
+/// Its action is never null. Cloning gives the clone its own copy of the
+/// attached element; `copyFrom` shares it. Main thread.
+class AUTHED_DATA_EXPORT CGraphicActionButton : public graphics::skin::CGraphicSkinButton,
+                                                public virtual graphics::moviedisc::IElement {
+public:
+    CGraphicActionButton();
+    explicit CGraphicActionButton(graphics::skin::CSkin* skin);
+    ~CGraphicActionButton() override;
+
+    void setCenter(const graphics::SPoint& center) override;
+    void setSize(const graphics::SPoint& size) override;
+    /// The attached element's name and the action's text, blank between.
+    wxString getDisplayName() const override;
+    peru::P<graphics::CGraphicElement> clone() override;
+    void copyFrom(peru::IBase* other) override;
+    wxString getCustomTypeName() const override { return "authed-state-button-action"; }
+    /// The skin button's XML, child "action" and, with an attached element,
+    /// child "element": a document holding only that element.
+    void writeXml(wxXmlNode* node, graphics::IResourceOutputStore* store) override;
+    void readXml(const wxXmlNode* node, graphics::IResourceInputStore* store) override;
+
+    peru::P<CAction> getAction() const { return m_action; }
+    peru::P<graphics::CGraphicElement> getAttachedElement() const { return m_attachedElement; }
+    void setAttachedElement(const peru::P<graphics::CGraphicElement>& element);
+
+private:
+    void syncAttachedElement();
+
+    peru::P<CAction> m_action;
+    peru::P<graphics::CGraphicElement> m_attachedElement;
+};
+
+}  // namespace authed::data
