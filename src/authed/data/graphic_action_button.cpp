@@ -1,16 +1,26 @@
 #include "authed/data/graphic_action_button.h"
 
+#include <wx/dcgraph.h>
 #include <wx/xml/xml.h>
+
+#include "graphics/effect_dc.h"
+#include "graphics/effect_graphics_context.h"
+#include "graphics/paint_context.h"
+#include "graphics/skin/skin.h"
+#include "graphics/skin/state.h"
 
 #include "graphics/graphic_container.h"
 #include "peru/wxutil/xml_nodes.h"
 
 namespace authed::data {
 
-CGraphicActionButton::CGraphicActionButton() : m_action(peru::newObject<CAction>()) {}
+CGraphicActionButton::CGraphicActionButton()
+    : m_action(peru::newObject<CAction>()), m_painter(graphics::skin::CStatePainter::create()) {}
 
 CGraphicActionButton::CGraphicActionButton(graphics::skin::CSkin* skin)
-    : graphics::skin::CGraphicSkinButton(skin), m_action(peru::newObject<CAction>()) {}
+    : graphics::skin::CGraphicSkinButton(skin),
+      m_action(peru::newObject<CAction>()),
+      m_painter(graphics::skin::CStatePainter::create()) {}
 
 CGraphicActionButton::~CGraphicActionButton() = default;
 
@@ -22,6 +32,48 @@ void CGraphicActionButton::setCenter(const graphics::SPoint& center) {
 void CGraphicActionButton::setSize(const graphics::SPoint& size) {
     CGraphicSkinButton::setSize(size);
     syncAttachedElement();
+}
+
+void CGraphicActionButton::paint(graphics::SPaintContext& context) {
+    peru::P<graphics::skin::CState> state = getCurrentState(context.paintState);
+    if (!state || !context.dc) {
+        CGraphicSkinButton::paint(context);
+        return;
+    }
+    graphics::TEffectDC<wxGCDC, wxMemoryDC&> dc(*context.dc);
+    peru::P<graphics::TEffectGraphicsContext> effects =
+        graphics::TEffectGraphicsContext::create(dc);
+    if (!effects) return;
+    graphics::SRect rect;
+    rect.setCenterSize(getCenter(), getSize());
+    m_painter->paintState(*state, context, *effects, rect, this, nullptr, this);
+    const bool hoverMode = context.paintState == 1 || context.paintState == 2;
+    if (hoverMode && isSelected()) {
+        if (peru::P<graphics::skin::CState> hover = getSkin()->findState("hover"))
+            m_painter->paintState(*hover, context, *effects, rect, this, nullptr, this);
+    }
+    effects->getContext()->Flush();
+}
+
+bool CGraphicActionButton::paint(graphics::skin::CCustomLayer&, graphics::SPaintContext& context,
+                                 graphics::TEffectGraphicsContext& graphics,
+                                 const graphics::SRect& rect, graphics::skin::ITextSource*,
+                                 graphics::skin::IAnimationSource*) {
+    if (!m_attachedElement || !graphics.getDC()) return true;
+    const graphics::SPoint size = getSize();
+    if (size.x == 0 || size.y == 0) return true;
+    // The element's own rectangle, in document units, onto the layer's pixels.
+    const graphics::SPoint center = getCenter();
+    const graphics::SMatrix toLayer = graphics::SMatrix::multiply(
+        graphics::SMatrix::makeTranslationTo(rect.getCenter()),
+        graphics::SMatrix::multiply(graphics::SMatrix::makeScale(rect.width / size.x, rect.height / size.y),
+                                    graphics::SMatrix::makeTranslation(-center.x, -center.y)));
+    graphics::SPaintContext inLayer = context.copyWithDC(graphics.getDC(), context.owner);
+    inLayer.matrix = toLayer;
+    inLayer.graphicsContext = &graphics;
+    m_attachedElement->paint(inLayer);
+    context.nextRedrawDelay = inLayer.nextRedrawDelay;
+    return true;
 }
 
 void CGraphicActionButton::syncAttachedElement() {

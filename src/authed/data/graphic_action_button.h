@@ -8,6 +8,8 @@
 #include "graphics/graphic_element.h"
 #include "graphics/moviedisc/i_infile_factory.h"
 #include "graphics/skin/graphic_skin_button.h"
+#include "graphics/skin/i_custom_layer_painter.h"
+#include "graphics/skin/state_painter.h"
 #include "peru/p.h"
 
 namespace authed::data {
@@ -15,7 +17,8 @@ namespace authed::data {
 /// Its action is never null. Cloning gives the clone its own copy of the
 /// attached element; `copyFrom` shares it. Main thread.
 class AUTHED_DATA_EXPORT CGraphicActionButton : public graphics::skin::CGraphicSkinButton,
-                                                public virtual graphics::moviedisc::IElement {
+                                                public virtual graphics::moviedisc::IElement,
+                                                public virtual graphics::skin::ICustomLayerPainter {
 public:
     CGraphicActionButton();
     explicit CGraphicActionButton(graphics::skin::CSkin* skin);
@@ -23,6 +26,13 @@ public:
 
     void setCenter(const graphics::SPoint& center) override;
     void setSize(const graphics::SPoint& size) override;
+    /// The skin state with the button as custom layer painter; selected and
+    /// in paint mode 1 or 2, the skin's "hover" state over it.
+    void paint(graphics::SPaintContext& context) override;
+    /// Draws the attached element with its rectangle mapped onto `rect`.
+    bool paint(graphics::skin::CCustomLayer& layer, graphics::SPaintContext& context,
+               graphics::TEffectGraphicsContext& graphics, const graphics::SRect& rect,
+               graphics::skin::ITextSource* text, graphics::skin::IAnimationSource* animation) override;
     /// The attached element's name and the action's text, blank between.
     wxString getDisplayName() const override;
     peru::P<graphics::CGraphicElement> clone() override;
@@ -42,6 +52,7 @@ private:
 
     peru::P<CAction> m_action;
     peru::P<graphics::CGraphicElement> m_attachedElement;
+    peru::P<graphics::skin::CStatePainter> m_painter;
 };
 
 }  // namespace authed::data
