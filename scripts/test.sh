@@ -19,7 +19,7 @@ packages=(
   libmagickcore-6.q16-dev libfreeimage-dev libtiff-dev libimage-exiftool-perl
   libbluray-dev libbluray-bin
   xclip gifsicle zip unzip
-  portaudio19-dev sox alsa-utils
+  portaudio19-dev sox alsa-utils mp3val
   fonts-liberation
 )
 sudo=""

@@ -1,12 +1,16 @@
 // Reading a document with 50 embedded pictures of about 1 MB against
 // decoding the same JPEG bytes with wxImage alone ("vs_wximage", the goal:
-// within 1.5; "peak_rss_mb" the process's peak), and an equal repaint of a
+// within 1.5; "peak_rss_mb" the process's peak). A document holds its 50
+// bitmaps, and fresh memory for them costs more than decoding on some
+// machines: "vs_wximage_kept" compares with decoding that keeps the bitmaps
+// too. Then an equal repaint of a
 // 4000 x 3000 image element into 800 x 600 against one wxImage::Rescale
 // ("vs_rescale", the goal: below 0.05). Run under a display.
 #include <sys/resource.h>
 
 #include <chrono>
 #include <random>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -56,7 +60,7 @@ void BM_ReadEmbeddedPictures(benchmark::State& state) {
     std::vector<char> bytes(jpeg.GetLength());
     jpeg.CopyTo(bytes.data(), bytes.size());
 
-    double ours = 0, theirs = 0;
+    double ours = 0, theirs = 0, theirsKept = 0;
     for (auto _ : state) {
         ours += secondsOf([&] {
             auto read = graphics::CGraphicDocument::create();
@@ -72,11 +76,20 @@ void BM_ReadEmbeddedPictures(benchmark::State& state) {
                 benchmark::DoNotOptimize(bitmap.IsOk());
             }
         });
+        theirsKept += secondsOf([&] {
+            std::vector<wxBitmap> kept;
+            for (int i = 0; i < kPictures; ++i) {
+                wxMemoryInputStream in(bytes.data(), bytes.size());
+                kept.emplace_back(wxImage(in, wxBITMAP_TYPE_JPEG));
+            }
+            benchmark::DoNotOptimize(kept.back().IsOk());
+        });
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["picture_kb"] = static_cast<double>(bytes.size()) / 1024;
     state.counters["vs_wximage"] = ours / theirs;
+    state.counters["vs_wximage_kept"] = ours / theirsKept;
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(BM_ReadEmbeddedPictures)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -2,6 +2,8 @@
 #include "graphics/base64_resources.h"
 
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include <wx/bitmap.h>
 #include <wx/filename.h>
@@ -13,6 +15,7 @@
 
 #include "graphics/encode_base64.h"
 #include "graphics/graphic_text.h"
+#include "graphics/raw_text_node.h"
 #include "images/wxjng/register_jng_handler.h"
 #include "peru/base64.h"
 #include "peru/exception.h"
@@ -26,15 +29,18 @@ namespace {
 
 constexpr int kJngType = 1050;
 
-const char* kTypeClashOnWrite = "Error adding unique resource. Type not equal";
-const char* kTypeClashOnRead = "Error get reuseable resource. Type different";
-
-/// The text of the first text or CDATA child.
-wxString contentOf(const wxXmlNode* node) {
+/// The first text or CDATA child.
+const wxXmlNode* contentNodeOf(const wxXmlNode* node) {
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
         if (child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE)
-            return child->GetContent();
-    return wxString();
+            return child;
+    return nullptr;
+}
+
+/// Without the white space at its end, as `wxString::Trim` cuts it.
+std::string_view trimmedEnd(std::string_view text) {
+    const size_t last = text.find_last_not_of(" \t\r\n\v\f");
+    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
 }
 
 int bitmapTypeOf(const wxString& extension) {
@@ -49,9 +55,16 @@ int bitmapTypeOf(const wxString& extension) {
     return -1;
 }
 
-[[noreturn]] void throwClash(const char* text) {
-    throw peru::CException(peru::String(text), peru::String(peru::SNull()));
-}
+/// A memory stream over decoded bytes that it owns: each picture's bytes
+/// are freed as soon as it is loaded, not with the store.
+class CDecodedStream : public wxMemoryInputStream {
+public:
+    CDecodedStream(uint8_t* bytes, size_t count)
+        : wxMemoryInputStream(bytes, count), m_bytes(bytes) {}
+
+private:
+    std::unique_ptr<uint8_t[]> m_bytes;
+};
 
 }  // namespace
 
@@ -77,25 +90,33 @@ wxXmlNode* CBase64Resources::addBase64Node(wxXmlNode* parent, const wxString& na
 std::unique_ptr<wxMemoryInputStream> CBase64Resources::getBase64Stream(const wxXmlNode* parent,
                                                                        const wxString& name) {
     const wxXmlNode* child = wxutil::findChildNode(parent, name);
-    if (!child)
+    const wxXmlNode* content = child ? contentNodeOf(child) : nullptr;
+    if (!content)
         return nullptr;
-    wxString content = contentOf(child);
-    content.Trim(true);
-    if (content.empty())
-        return nullptr;
-    // Characters outside ASCII are no base64; they decode as the tolerant
-    // decoder decodes any stray byte.
+    // A section left in the reader's text (plain ASCII) decodes where it
+    // lies; the toolkit's wide strings are converted first.
     std::string text;
-    text.reserve(content.length());
-    for (wxUniChar c : content)
-        text.push_back(c.IsAscii() ? static_cast<char>(c.GetValue()) : '\x80');
+    std::string_view ascii;
+    if (auto* raw = dynamic_cast<const CRawTextNode*>(content)) {
+        ascii = trimmedEnd(raw->getBytes());
+    } else {
+        wxString wide = content->GetContent();
+        wide.Trim(true);
+        // Characters outside ASCII are no base64; they decode as the
+        // tolerant decoder decodes any stray byte.
+        text.reserve(wide.length());
+        for (wxUniChar c : wide)
+            text.push_back(c.IsAscii() ? static_cast<char>(c.GetValue()) : '\x80');
+        ascii = text;
+    }
+    if (ascii.empty())
+        return nullptr;
     uint8_t* bytes = nullptr;
     int32_t count = 0;
-    if (text.size() > static_cast<size_t>(INT32_MAX) ||
-        !peru::base64DecodeUnpadded(text.data(), static_cast<int32_t>(text.size()), bytes, count))
+    if (ascii.size() > static_cast<size_t>(INT32_MAX) ||
+        !peru::base64DecodeUnpadded(ascii.data(), static_cast<int32_t>(ascii.size()), bytes, count))
         return nullptr;
-    m_decoded.emplace_back(bytes);
-    return std::make_unique<wxMemoryInputStream>(bytes, static_cast<size_t>(count));
+    return std::make_unique<CDecodedStream>(bytes, static_cast<size_t>(count));
 }
 
 void CBase64Resources::addRichTextBuffer(wxXmlNode* parent, const wxString& name,
@@ -131,20 +152,7 @@ void CBase64Resources::addBitmap(wxXmlNode* parent, const wxString& name, const 
 
 void CBase64Resources::addUniqueResource(wxXmlNode* node, const wxString& type,
                                          IReusableResource* resource) {
-    if (!resource)
-        return;
-    int64_t id = resource->getUniqueId();
-    auto written = m_writtenTypes.find(id);
-    if (written != m_writtenTypes.end() && !written->second.empty() &&
-        !written->second.IsSameAs(type, false))
-        throwClash(kTypeClashOnWrite);
-    wxutil::setXmlInt64Attribute(node, "unique", id);
-    if (!type.empty())
-        node->AddAttribute("type", type);
-    if (written == m_writtenTypes.end() || written->second.empty()) {
-        m_writtenTypes[id] = type;
-        resource->writeXml(node, this);
-    }
+    m_unique.write(node, type, resource, this);
 }
 
 wxRichTextBuffer* CBase64Resources::getRichTextBuffer(const wxXmlNode* parent,
@@ -223,24 +231,10 @@ wxString CBase64Resources::getTypeName(const wxXmlNode* node) {
 peru::P<IReusableResource> CBase64Resources::getUniqueResource(const wxXmlNode* node,
                                                                const wxString& type,
                                                                IReusableResource* prototype) {
-    int64_t id = -1;
-    if (node->HasAttribute("unique"))
-        wxutil::getXmlAttributeInt64(node, "unique", id);
-    if (id > 0) {
-        wxString& known = m_readTypes[id];
-        if (!known.empty() && !known.IsSameAs(type, false))
-            throwClash(kTypeClashOnRead);
-        auto read = m_readResources.find(id);
-        if (read != m_readResources.end())
-            return read->second;
-        m_readResources[id] = prototype;
-        known = type;
-    }
+    // A prototype that turns out not to be needed keeps the factory unused.
     if (peru::P<CGraphicText> text = toGraphicText(prototype))
         text->setBufferFactory(m_factory);
-    if (prototype)
-        prototype->readXml(node, this);
-    return prototype;
+    return m_unique.read(node, type, prototype, this);
 }
 
 }  // namespace graphics

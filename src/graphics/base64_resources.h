@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "graphics/resource_store.h"
 #include "graphics/skin_manager.h"
+#include "graphics/unique_resources.h"
 #include "graphics_export.h"
 #include "peru/object.h"
 
@@ -36,8 +36,8 @@ public:
     /// The stream's whole content as a child `name` with one CDATA section.
     wxXmlNode* addBase64Node(wxXmlNode* parent, const wxString& name,
                              const wxMemoryOutputStream& stream);
-    /// A stream over the decoded bytes (kept by the store); null when the
-    /// child is missing or empty. Owned by the caller.
+    /// A stream over the decoded bytes, which it owns; null when the child
+    /// is missing or empty. Owned by the caller.
     std::unique_ptr<wxMemoryInputStream> getBase64Stream(const wxXmlNode* parent,
                                                          const wxString& name);
 
@@ -67,11 +67,8 @@ private:
     /// tells whether that branch applied.
     wxBitmap* loadLinked(const wxFileName& fileName, bool& applied) const;
 
-    std::vector<std::unique_ptr<uint8_t[]>> m_decoded;
     bool m_linkFiles = false;
-    std::map<int64_t, wxString> m_readTypes;
-    std::map<int64_t, peru::P<IReusableResource>> m_readResources;
-    std::map<int64_t, wxString> m_writtenTypes;
+    CUniqueResources m_unique;
     peru::P<ICreateRichTextBufferFactory> m_factory;
 };
 

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 
 namespace graphics {
@@ -18,13 +21,19 @@ wxColour toGreyColour(const wxColour& colour, double wr, double wg, double wb,
 wxColour toGrey(const wxColour& colour) { return toGreyColour(colour, 0.299, 0.587, 0.114, 255); }
 
 wxBitmap createAlphaBitmap(int width, int height) {
-    // A new 32-bit bitmap holds no defined pixels on every toolkit: start
-    // from a cleared image.
-    wxImage image(std::max(width, 1), std::max(height, 1));
-    image.InitAlpha();
-    std::memset(image.GetData(), 0, size_t(image.GetWidth()) * image.GetHeight() * 3);
-    std::memset(image.GetAlpha(), 0, size_t(image.GetWidth()) * image.GetHeight());
-    return wxBitmap(image, 32);
+    // A new 32-bit bitmap holds no defined pixels on every toolkit: clear it
+    // on its own surface. (Made from a cleared wxImage instead, every later
+    // DC over it converts the whole picture: 60 ms at 960 x 540.)
+    wxBitmap bitmap(std::max(width, 1), std::max(height, 1), 32);
+    bitmap.UseAlpha();
+    wxMemoryDC memory(bitmap);
+    wxGCDC dc(memory);
+    if (wxGraphicsContext* context = dc.GetGraphicsContext()) {
+        context->SetCompositionMode(wxCOMPOSITION_CLEAR);
+        context->SetBrush(*wxBLACK_BRUSH);
+        context->DrawRectangle(0, 0, bitmap.GetWidth(), bitmap.GetHeight());
+    }
+    return bitmap;
 }
 
 namespace {

@@ -1,11 +1,15 @@
 // graphics/document_xml_text.cpp: XML text in and out of documents.
 #include "graphics/document_xml_text.h"
 
+#include <climits>
+
 #include <tinyxml.h>
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
+#include "graphics/cdata_lifting.h"
 #include "graphics/graphic_container.h"
+#include "graphics/raw_text_node.h"
 #include "peru/guarded_xml.h"
 #include "peru/wxutil/wx_error.h"
 
@@ -19,7 +23,26 @@ constexpr int kMaxDepth = 256;
 
 wxString utf8(const char* text) { return wxString::FromUTF8(text ? text : ""); }
 
-void copyChildren(const TiXmlNode& from, wxXmlNode& to, int depth) {
+/// Lifted sections and how many of their markers the copy met.
+struct SLiftedUse {
+    const SLiftedText* lifted = nullptr;
+    size_t found = 0;
+};
+
+wxXmlNode* copyText(const TiXmlText& text, SLiftedUse* use) {
+    if (!text.CDATA())
+        return new wxXmlNode(wxXML_TEXT_NODE, "text", utf8(text.Value()));
+    if (use) {
+        const int section = liftedSectionOf(text.ValueStr(), *use->lifted);
+        if (section >= 0) {
+            ++use->found;
+            return new CRawTextNode(use->lifted->sections[section]);
+        }
+    }
+    return new wxXmlNode(wxXML_CDATA_SECTION_NODE, "base64", utf8(text.Value()));
+}
+
+void copyChildren(const TiXmlNode& from, wxXmlNode& to, int depth, SLiftedUse* use) {
     if (depth > kMaxDepth)
         throw wxutil::CWXError("Graphic document XML nested too deeply");
     wxXmlNode* last = nullptr;
@@ -29,10 +52,9 @@ void copyChildren(const TiXmlNode& from, wxXmlNode& to, int depth) {
             made = new wxXmlNode(wxXML_ELEMENT_NODE, utf8(element->Value()));
             for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next())
                 made->AddAttribute(utf8(a->Name()), utf8(a->Value()));
-            copyChildren(*element, *made, depth + 1);
+            copyChildren(*element, *made, depth + 1, use);
         } else if (const TiXmlText* text = child->ToText()) {
-            made = new wxXmlNode(text->CDATA() ? wxXML_CDATA_SECTION_NODE : wxXML_TEXT_NODE,
-                                 text->CDATA() ? "base64" : "text", utf8(text->Value()));
+            made = copyText(*text, use);
         }
         if (!made)
             continue;
@@ -45,22 +67,54 @@ void copyChildren(const TiXmlNode& from, wxXmlNode& to, int depth) {
     }
 }
 
-}  // namespace
-
-std::unique_ptr<wxXmlDocument> parseXmlText(std::string_view bytes) {
-    TiXmlDocument parsed;
-    int errorRow = 0;
-    if (!peru::parseXmlGuarded(parsed, bytes, TIXML_ENCODING_UTF8, errorRow) ||
-        !parsed.RootElement())
-        throw wxutil::CWXError(
-            wxString::Format("Graphic document XML unreadable at line %d", errorRow));
+/// The toolkit tree of a parsed document; null when the root is missing.
+std::unique_ptr<wxXmlDocument> copyDocument(const TiXmlDocument& parsed, SLiftedUse* use) {
     const TiXmlElement* root = parsed.RootElement();
+    if (!root)
+        return nullptr;
     auto* top = new wxXmlNode(wxXML_ELEMENT_NODE, utf8(root->Value()));
     auto document = std::make_unique<wxXmlDocument>();
     document->SetRoot(top);
     for (const TiXmlAttribute* a = root->FirstAttribute(); a; a = a->Next())
         top->AddAttribute(utf8(a->Name()), utf8(a->Value()));
-    copyChildren(*root, *top, 1);
+    copyChildren(*root, *top, 1, use);
+    return document;
+}
+
+/// The tree with large base64 sections left in `bytes`; null when the
+/// shortcut does not apply (nothing to lift, the shortened text does not
+/// parse, or a marker did not come back as its own CDATA section, as when
+/// a section start stood inside a comment): the caller then parses the
+/// whole text.
+std::unique_ptr<wxXmlDocument> parseLifted(std::string_view bytes) {
+    // The whole text must pass the guarded parser's size limit as well.
+    if (bytes.size() > size_t(INT_MAX) - 1)
+        return nullptr;
+    const SLiftedText lifted = liftCDataSections(bytes);
+    if (lifted.sections.empty())
+        return nullptr;
+    TiXmlDocument parsed;
+    int errorRow = 0;
+    if (!peru::parseXmlGuarded(parsed, lifted.reduced, TIXML_ENCODING_UTF8, errorRow))
+        return nullptr;
+    SLiftedUse use{&lifted, 0};
+    std::unique_ptr<wxXmlDocument> document = copyDocument(parsed, &use);
+    if (use.found != lifted.sections.size())
+        return nullptr;
+    return document;
+}
+
+}  // namespace
+
+std::unique_ptr<wxXmlDocument> parseXmlText(std::string_view bytes) {
+    TiXmlDocument parsed;
+    int errorRow = 0;
+    std::unique_ptr<wxXmlDocument> document;
+    if (peru::parseXmlGuarded(parsed, bytes, TIXML_ENCODING_UTF8, errorRow))
+        document = copyDocument(parsed, nullptr);
+    if (!document)
+        throw wxutil::CWXError(
+            wxString::Format("Graphic document XML unreadable at line %d", errorRow));
     return document;
 }
 
@@ -81,7 +135,10 @@ std::string writeGraphicDocumentText(CGraphicContainer& container, const wxStrin
 
 void readGraphicDocumentText(CGraphicContainer& container, std::string_view bytes,
                              IResourceInputStore& store) {
-    std::unique_ptr<wxXmlDocument> document = parseXmlText(bytes);
+    // Pictures decode from `bytes` themselves, which outlive the tree.
+    std::unique_ptr<wxXmlDocument> document = parseLifted(bytes);
+    if (!document)
+        document = parseXmlText(bytes);
     container.readXml(document->GetRoot(), &store);
 }
 

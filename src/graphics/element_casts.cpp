@@ -4,7 +4,10 @@
 
 #include "graphics/graphic_mirror.h"
 #include "graphics/graphic_shape.h"
+#include "graphics/graphic_table.h"
+#include "graphics/graphic_text_circle.h"
 #include "graphics/simple_figures.h"
+#include "graphics/small_elements.h"
 #include "peru/cast.h"
 #include "peru/win32/os/measurement_system.h"
 #include "peru/wxutil/number_texts.h"
@@ -29,11 +32,23 @@ CGraphicShape* toGraphicShape(peru::IBase* o, bool deep) {
 CGraphicCircle* toGraphicCircle(peru::IBase* o, bool deep) {
     return peru::query<CGraphicCircle>(o, deep);
 }
+CGraphicStateButton* toGraphicStateButton(peru::IBase* o, bool deep) {
+    return peru::query<CGraphicStateButton>(o, deep);
+}
+CGraphicTable* toGraphicTable(peru::IBase* o, bool deep) {
+    return peru::query<CGraphicTable>(o, deep);
+}
+CGraphicTextCircle* toGraphicTextCircle(peru::IBase* o, bool deep) {
+    return peru::query<CGraphicTextCircle>(o, deep);
+}
 
 CGraphicElement* CGraphicElement::castFrom(peru::IBase* o) { return peru::cast<CGraphicElement>(o); }
 CGraphicMirror* CGraphicMirror::castFrom(peru::IBase* o) { return peru::cast<CGraphicMirror>(o); }
 CGraphicShape* CGraphicShape::castFrom(peru::IBase* o) { return peru::cast<CGraphicShape>(o); }
 CGraphicCircle* CGraphicCircle::castFrom(peru::IBase* o) { return peru::cast<CGraphicCircle>(o); }
+CGraphicTextCircle* CGraphicTextCircle::castFrom(peru::IBase* o) {
+    return peru::cast<CGraphicTextCircle>(o);
+}
 
 void CGraphicDocumentMask::create(peru::P<CGraphicDocumentMask>& out) {
     out = nullptr;

@@ -18,6 +18,9 @@ class CGraphicLine;
 class CGraphicMirror;
 class CGraphicRectangle;
 class CGraphicShape;
+class CGraphicStateButton;
+class CGraphicTable;
+class CGraphicTextCircle;
 
 /// Null for null or when nothing is found; `deep` follows a wrapped object.
 GRAPHICS_EXPORT CGraphicElement* toGraphicElement(peru::IBase* object, bool deep);
@@ -26,6 +29,9 @@ GRAPHICS_EXPORT CGraphicLine* toGraphicLine(peru::IBase* object, bool deep);
 GRAPHICS_EXPORT CGraphicRectangle* toGraphicRectangle(peru::IBase* object, bool deep);
 GRAPHICS_EXPORT CGraphicShape* toGraphicShape(peru::IBase* object, bool deep);
 GRAPHICS_EXPORT CGraphicCircle* toGraphicCircle(peru::IBase* object, bool deep);
+GRAPHICS_EXPORT CGraphicStateButton* toGraphicStateButton(peru::IBase* object, bool deep);
+GRAPHICS_EXPORT CGraphicTable* toGraphicTable(peru::IBase* object, bool deep);
+GRAPHICS_EXPORT CGraphicTextCircle* toGraphicTextCircle(peru::IBase* object, bool deep);
 
 /// The direction from `from` to `to` in radians in [0, 2 pi), growing
 /// clockwise with y downwards; 0 for the same point twice.

@@ -10,6 +10,7 @@
 #include "graphics/graphic_shape.h"
 #include "graphics/graphic_table.h"
 #include "graphics/graphic_text.h"
+#include "graphics/graphic_text_circle.h"
 #include "graphics/simple_figures.h"
 #include "graphics/small_elements.h"
 #include "peru/global_obj_factory.h"
@@ -65,6 +66,7 @@ std::array<TGraphicElementCreator, kGraphicTypeCount>& creators() {
         t[kTypeLabel] = makeDefault<CGraphicLabel>;
         t[kTypeImage] = makeDefault<CGraphicImage>;
         t[kTypeText] = makeDefault<CGraphicText>;
+        t[kTypeTextCircle] = makeDefault<CGraphicTextCircle>;
         t[kTypeLine] = makeDefault<CGraphicLine>;
         t[kTypePoint] = makeDefault<CGraphicPoint>;
         t[kTypeCircle] = makeDefault<CGraphicCircle>;

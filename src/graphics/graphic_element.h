@@ -77,6 +77,8 @@ public:
     static CGraphicElement* castFrom(peru::IBase* object);
 
 protected:
+    /// The hint text as set, without the default of empty elements.
+    const wxString& getOwnHintText() const { return m_hintText; }
     /// A new default element of the source's class after `copyFrom`.
     template <class T>
     static peru::P<CGraphicElement> cloneOf(T* source) {

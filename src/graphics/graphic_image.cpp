@@ -13,6 +13,7 @@
 #include "graphics/editor_decorations.h"
 #include "graphics/effect_dc.h"
 #include "graphics/effect_graphics_context.h"
+#include "graphics/element_graphics.h"
 #include "graphics/image_painter.h"
 #include "graphics/paint_context.h"
 #include "graphics/skin_manager.h"
@@ -133,25 +134,11 @@ const wxBitmap& CGraphicImage::scaledFor(const SPaintContext& context, int width
 
 void CGraphicImage::drawTransformed(SPaintContext& context, const wxBitmap& bitmap,
                                     const SRect& centre, const SRect& target) {
-    TEffectDC<wxGCDC, wxMemoryDC&> dc(*context.dc);
-    dc.setFontCaching(true);
-    peru::P<TEffectGraphicsContext> own;
-    TEffectGraphicsContext* gc = context.graphicsContext;
-    if (!gc) {
-        own = TEffectGraphicsContext::create(dc);
-        gc = own;
-    }
+    CElementGraphics graphics(context);
+    TEffectGraphicsContext* gc = graphics.get();
     if (!gc)
         return;
-    wxGraphicsMatrix matrix = gc->createMatrix(1, 0, 0, 1, 0, 0);
-    matrix.Concat(gc->getTransform());
-    SPoint middle = centre.getCenter();
-    matrix.Translate(middle.x, middle.y);
-    if (std::fabs(getRotation()) > 0.001)
-        matrix.Rotate(getRotation() * M_PI / 180.0);
-    matrix.Scale(isMirror(1) ? -1 : 1, isMirror(0) ? -1 : 1);
-    matrix.Translate(-middle.x, -middle.y);
-    gc->setTransform(matrix);
+    graphics.turn(*this, centre.getCenter());
     gc->drawBitmap(bitmap, target.x, target.y, target.width, target.height);
 }
 

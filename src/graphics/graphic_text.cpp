@@ -122,17 +122,9 @@ void CGraphicText::paintText(SPaintContext& context) {
     SRect rect;
     rect.setCenterSize(getCenter(), getRotatedSize());
     wxRect box = context.matrix.transformRect(rect).getPixelCover();
-    double sx = context.matrix.getScaleX();
-    double sy = context.matrix.getScaleY();
 
-    wxSize ppi = context.dc->GetPPI();
-    double fx = 1, fy = 1;
-    if (context.scaleMode == 0) {
-        fx = ppi.x / 25.4;
-        fy = ppi.y / 25.4;
-    } else if (context.scaleMode == 1) {
-        fx = fy = context.scale;
-    }
+    const SPoint density = layoutDensity(context);
+    const double fx = density.x, fy = density.y;
     if (!(fx > 0) || !(fy > 0))
         return;
     wxRect layoutBox(0, 0, static_cast<int>(getSize().x * fx), static_cast<int>(getSize().y * fy));
@@ -141,15 +133,10 @@ void CGraphicText::paintText(SPaintContext& context) {
 
     TEffectDC<wxGCDC, wxMemoryDC&> dc(*context.dc);
     dc.setFontCaching(true);
-    if (!isColoured())
-        dc.setGreyscale(true);
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    wxGraphicsContext* gc = centreLayoutOn(dc, context, box, density);
     if (!gc)
         return;
-    gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
     wxGraphicsMatrix matrix = gc->GetTransform();
-    matrix.Translate(box.x + box.width / 2.0, box.y + box.height / 2.0);
-    matrix.Scale(isMirror(1) ? -sx / fx : sx / fx, isMirror(0) ? -sy / fy : sy / fy);
     if (std::fabs(getRotation()) > 0.001)
         matrix.Rotate(getRotation() * M_PI / 180.0);
     matrix.Translate(-layoutBox.width / 2.0, -layoutBox.height / 2.0);
@@ -169,6 +156,33 @@ void CGraphicText::paintText(SPaintContext& context) {
     m_buffer->Draw(dc, drawing, m_buffer->GetOwnRange(), wxRichTextSelection(), wxRect(), 0,
                    kDrawEveryParagraph);
     dc.SetUserScale(1, 1);
+}
+
+wxGraphicsContext* CGraphicText::centreLayoutOn(CEffectDC& dc, const SPaintContext& context,
+                                                const wxRect& box, const SPoint& density) const {
+    if (!isColoured())
+        dc.setGreyscale(true);
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (!gc)
+        return nullptr;
+    gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+    const double sx = context.matrix.getScaleX() / density.x;
+    const double sy = context.matrix.getScaleY() / density.y;
+    wxGraphicsMatrix matrix = gc->GetTransform();
+    matrix.Translate(box.x + box.width / 2.0, box.y + box.height / 2.0);
+    matrix.Scale(isMirror(1) ? -sx : sx, isMirror(0) ? -sy : sy);
+    gc->SetTransform(matrix);
+    return gc;
+}
+
+SPoint CGraphicText::layoutDensity(const SPaintContext& context) {
+    if (context.scaleMode == 0) {
+        const wxSize ppi = context.dc->GetPPI();
+        return SPoint(ppi.x / 25.4, ppi.y / 25.4);
+    }
+    if (context.scaleMode == 1)
+        return SPoint(context.scale, context.scale);
+    return SPoint(1, 1);
 }
 
 wxString CGraphicText::getHintText() const {

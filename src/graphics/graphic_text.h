@@ -12,7 +12,11 @@
 #include "graphics/graphic_element.h"
 #include "graphics/skin_manager.h"
 
+class wxGraphicsContext;
+
 namespace graphics {
+
+class CEffectDC;
 
 class GRAPHICS_EXPORT CGraphicText : public CGraphicElement {
 public:
@@ -52,6 +56,19 @@ public:
     const wxRichTextAttr& getDefaultStyle() const { return m_defaultStyle; }
     /// The last layout was taller than the element.
     bool isOverflow() const { return m_overflow; }
+
+protected:
+    /// Layout pixels per document unit: the DC's pixels per millimetre in
+    /// scale mode 0, the context's scale in mode 1, else 1.
+    static SPoint layoutDensity(const SPaintContext& context);
+    /// Grey unless coloured, antialiased, the layout's origin at the centre
+    /// of `box` and its pixels scaled onto the context (mirrored as the
+    /// element is); null when the DC has no graphics context.
+    wxGraphicsContext* centreLayoutOn(CEffectDC& dc, const SPaintContext& context,
+                                      const wxRect& box, const SPoint& density) const;
+    /// For subclasses that lay the buffer out themselves.
+    bool isLayoutDirty() const { return m_layoutDirty; }
+    void setLayoutClean() { m_layoutDirty = false; }
 
 private:
     void paintText(SPaintContext& context);

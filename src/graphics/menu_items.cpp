@@ -51,4 +51,17 @@ wxToolBarToolBase* createToolBarTool(wxToolBar* toolBar, int id, const wxString&
                             wxITEM_NORMAL, label, wxString());
 }
 
+wxMenuItem* appendMenuItemText(wxMenu* menu, int id, const wxString& label) {
+    return createMenuItem(menu, id, label, wxString(), wxNullBitmap);
+}
+
+wxMenuItem* appendMenuItem(wxMenu* menu, int id, const wxString& label, const wxBitmap& bitmap) {
+    return createMenuItem(menu, id, label, wxString(), bitmap);
+}
+
+wxToolBarToolBase* addToolBarTool(wxToolBar* toolBar, int id, const wxString& label,
+                                  const wxBitmap& bitmap) {
+    return createToolBarTool(toolBar, id, label, wxString(), bitmap);
+}
+
 }  // namespace graphics

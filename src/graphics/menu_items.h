@@ -30,4 +30,13 @@ GRAPHICS_EXPORT wxToolBarToolBase* createToolBarTool(wxToolBar* toolBar, int id,
                                                      const wxString& accelerator,
                                                      const wxBitmap& bitmap);
 
+/// `createMenuItem` without accelerator and bitmap.
+GRAPHICS_EXPORT wxMenuItem* appendMenuItemText(wxMenu* menu, int id, const wxString& label);
+/// `createMenuItem` without accelerator.
+GRAPHICS_EXPORT wxMenuItem* appendMenuItem(wxMenu* menu, int id, const wxString& label,
+                                           const wxBitmap& bitmap);
+/// `createToolBarTool` without accelerator.
+GRAPHICS_EXPORT wxToolBarToolBase* addToolBarTool(wxToolBar* toolBar, int id,
+                                                  const wxString& label, const wxBitmap& bitmap);
+
 }  // namespace graphics

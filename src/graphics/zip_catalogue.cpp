@@ -216,23 +216,7 @@ wxString CZipCatalogue::getTypeName(const wxXmlNode* node) {
 peru::P<IReusableResource> CZipCatalogue::getUniqueResource(const wxXmlNode* node,
                                                             const wxString& type,
                                                             IReusableResource* prototype) {
-    int64_t id = -1;
-    if (node->HasAttribute("unique"))
-        wxutil::getXmlAttributeInt64(node, "unique", id);
-    if (id > 0) {
-        wxString& known = m_readTypeNames[id];
-        if (!known.empty() && !known.IsSameAs(type, false))
-            throw peru::CException(peru::String(u"Error get reuseable resource. Type different"),
-                                   peru::String(peru::SNull()));
-        auto found = m_readResources.find(id);
-        if (found != m_readResources.end())
-            return found->second;
-        known = type;
-        m_readResources[id] = prototype;
-    }
-    if (prototype)
-        prototype->readXml(node, this);
-    return prototype;
+    return m_unique.read(node, type, prototype, this);
 }
 
 }  // namespace graphics

@@ -13,6 +13,7 @@
 #include <wx/string.h>
 
 #include "graphics/resource_store.h"
+#include "graphics/unique_resources.h"
 #include "graphics_export.h"
 #include "peru/object.h"
 
@@ -77,8 +78,7 @@ private:
     bool m_directoryRead = false;
     std::map<wxString, wxZipEntry*> m_entriesByName;
     std::vector<std::unique_ptr<wxZipEntry>> m_entries;
-    std::map<int64_t, wxString> m_readTypeNames;
-    std::map<int64_t, peru::P<IReusableResource>> m_readResources;
+    CUniqueResources m_unique;
 };
 
 /// The bitmap type of a picture extension, compared ignoring case: "bmp" 1,

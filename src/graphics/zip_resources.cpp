@@ -71,27 +71,13 @@ void CZipResources::addBitmap(wxXmlNode* parent, const wxString& name, const wxB
 
 void CZipResources::addUniqueResource(wxXmlNode* node, const wxString& type,
                                       IReusableResource* resource) {
-    if (!resource)
-        return;
-    const int64_t id = resource->getUniqueId();
-    auto written = m_writtenTypeNames.find(id);
-    if (written != m_writtenTypeNames.end() && !written->second.empty() &&
-        !written->second.IsSameAs(type, false))
-        throw peru::CException(peru::String(u"Error adding unique resource. Type not equal"),
-                               peru::String(peru::SNull()));
-    wxutil::setXmlInt64Attribute(node, "unique", id);
-    if (!type.empty())
-        wxutil::setXmlAttribute(node, "type", type);
-    if (written == m_writtenTypeNames.end() || written->second.empty()) {
-        m_writtenTypeNames[id] = type;
-        resource->writeXml(node, this);
-    }
+    m_unique.write(node, type, resource, this);
 }
 
 void CZipResources::setPngMode(bool on) { m_pngMode = on; }
 
 bool CZipResources::isPngMode() { return m_pngMode; }
 
-void CZipResources::clearUniqueResources() { m_writtenTypeNames.clear(); }
+void CZipResources::clearUniqueResources() { m_unique.forgetWritten(); }
 
 }  // namespace graphics

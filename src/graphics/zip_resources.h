@@ -4,11 +4,11 @@
 // zip_catalogue.h.
 #pragma once
 
-#include <map>
 
 #include <wx/string.h>
 
 #include "graphics/resource_store.h"
+#include "graphics/unique_resources.h"
 #include "graphics_export.h"
 #include "peru/object.h"
 
@@ -57,7 +57,7 @@ private:
     wxZipOutputStream* m_stream;
     CIdGenerator m_entryNumbers;
     bool m_pngMode = false;
-    std::map<int64_t, wxString> m_writtenTypeNames;
+    CUniqueResources m_unique;
 };
 
 }  // namespace graphics

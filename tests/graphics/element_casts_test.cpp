@@ -9,6 +9,7 @@
 #include "graphics/graphic_shape.h"
 #include "graphics/graphic_text.h"
 #include "peru/object_error.h"
+#include "support/measurement_locale.h"
 
 namespace graphics::test {
 namespace {
@@ -68,45 +69,17 @@ TEST_F(ElementCastsTest, LineAnglesAndRightAngles) {
         EXPECT_FALSE(isRightAngle(no)) << no;
 }
 
-/// Sets LC_MEASUREMENT with LC_ALL out of the way, restoring both.
-class CMeasurementLocale {
-public:
-    explicit CMeasurementLocale(const char* name) {
-        save("LC_ALL", m_all);
-        save("LC_MEASUREMENT", m_measurement);
-        unsetenv("LC_ALL");
-        setenv("LC_MEASUREMENT", name, 1);
-    }
-    ~CMeasurementLocale() {
-        restore("LC_ALL", m_all);
-        restore("LC_MEASUREMENT", m_measurement);
-    }
-
-private:
-    static void save(const char* name, std::unique_ptr<std::string>& slot) {
-        if (const char* value = std::getenv(name))
-            slot = std::make_unique<std::string>(value);
-    }
-    static void restore(const char* name, const std::unique_ptr<std::string>& slot) {
-        if (slot)
-            setenv(name, slot->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    std::unique_ptr<std::string> m_all, m_measurement;
-};
-
 TEST_F(ElementCastsTest, MeasurementSystemComesFromTheEnvironment) {
     {
-        CMeasurementLocale locale("en_US.UTF-8");
+        lumi_test::CMeasurementLocale locale("en_US.UTF-8");
         EXPECT_EQ(getMeasurementSystem(), 2);
     }
     {
-        CMeasurementLocale locale("de_DE.UTF-8");
+        lumi_test::CMeasurementLocale locale("de_DE.UTF-8");
         EXPECT_EQ(getMeasurementSystem(), 1);
     }
     {
-        CMeasurementLocale locale("xx_NOWHERE.UTF-8");
+        lumi_test::CMeasurementLocale locale("xx_NOWHERE.UTF-8");
         EXPECT_EQ(getMeasurementSystem(), 0);
     }
 }

@@ -13,6 +13,7 @@
 #include "graphics/graphic_mirror.h"
 #include "graphics/graphic_text.h"
 #include "graphics/paint_context.h"
+#include "graphics/paint_canvas.h"
 #include "graphics/pixels.h"
 #include "graphics/skin_manager.h"
 #include "graphics/small_elements.h"
@@ -21,29 +22,6 @@ namespace graphics::test {
 namespace {
 
 class ElementPaintTest : public CDocumentTest {};
-
-/// A transparent canvas with an effect DC and an output paint context at
-/// one pixel per unit.
-struct SCanvas {
-    explicit SCanvas(int width, int height, void* owner = nullptr) {
-        wxImage clear(width, height);
-        clear.InitAlpha();
-        std::fill_n(clear.GetAlpha(), static_cast<size_t>(width) * height, 0);
-        bitmap = wxBitmap(clear, 32);
-        dc = std::make_unique<CEffectDC>(bitmap);
-        context = std::make_unique<SPaintContext>(dc.get(), owner);
-        context->matrix = SMatrix::identity();
-        context->scaleMode = 1;
-    }
-    wxImage finish() {
-        context.reset();
-        dc.reset();
-        return bitmap.ConvertToImage();
-    }
-    wxBitmap bitmap;
-    std::unique_ptr<CEffectDC> dc;
-    std::unique_ptr<SPaintContext> context;
-};
 
 TEST_F(ElementPaintTest, ImageKeepsOneScaledCopyPerOwnerAndRescalesOnlyOnNewSizes) {
     auto image = peru::newObject<CGraphicImage>(SRect(0, 0, 40, 30), solidBitmap(400, 300, *wxRED));

@@ -8,6 +8,7 @@
 
 #include "peru/p.h"
 #include "support/gui_app.h"
+#include "support/wx_string_printer.h"
 
 namespace graphics::test {
 namespace {

@@ -27,6 +27,8 @@ public:
     void addGraph(kvr_graph graph);
     /// The graphs not yet run.
     size_t getGraphCount() const { return m_graphs.size(); }
+    /// A graph not yet run, in running order (borrowed).
+    kvr_graph getGraph(size_t index) const { return m_graphs.at(index).get(); }
 
     bool run(mge::IGraphWorkListener* listener) override;
 

@@ -21,6 +21,8 @@ public:
     ~CWmfEncoder() override;
 
     bool run(mge::IGraphWorkListener* listener) override;
+    /// The graph (borrowed).
+    kvr_graph getGraph() const { return m_graph.get(); }
 
 private:
     kvrhandle::CKvrRef<kvr_graph> m_graph;

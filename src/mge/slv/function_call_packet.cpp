@@ -1,6 +1,8 @@
 // mge/slv/function_call_packet.cpp: the call packet.
 #include "mge/slv/function_call_packet.h"
 
+#include <charconv>
+
 #include "mge/slv/slv_error.h"
 #include "mge/slv/wire_format.h"
 #include "peru/win32/utf8_text.h"
@@ -53,6 +55,18 @@ double CFunctionCallPacket::getDoubleParameter(const peru::String& name) const {
     } catch (const peru::CException&) {
         return 0.0;  // a value that is no number counts as 0
     }
+}
+
+bool CFunctionCallPacket::getBoolParameter(const peru::String& name) const {
+    peru::String value = getParameter(name);
+    return !value->isNull() && toUTF8Bytes(value) != "0";
+}
+
+void CFunctionCallPacket::setDoubleParameter(const peru::String& name, double value) {
+    char text[400];
+    std::to_chars_result end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 12);
+    setParameter(name, peru::String::fromUTF8(text, static_cast<int>(end.ptr - text)));
 }
 
 std::vector<peru::String> CFunctionCallPacket::getParameterNames() const {

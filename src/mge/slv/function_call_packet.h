@@ -60,6 +60,10 @@ public:
     int32_t getIntParameter(const peru::String& name) const;
     /// 0.0 when missing or not a number.
     double getDoubleParameter(const peru::String& name) const;
+    /// False when missing or exactly "0"; true for any other text.
+    bool getBoolParameter(const peru::String& name) const;
+    /// "%2.12f" in every locale ("2.500000000000").
+    void setDoubleParameter(const peru::String& name, double value);
     int32_t getParameterCount() const { return static_cast<int32_t>(m_parameters.size()); }
     /// The names in the order they are written.
     std::vector<peru::String> getParameterNames() const;

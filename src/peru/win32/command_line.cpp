@@ -58,4 +58,23 @@ std::vector<std::string> splitCommandLineArguments(const std::string& text) {
     return arguments;
 }
 
+std::string quoteCommandLineArgument(const std::string& argument) {
+    std::string quoted = "\"";
+    size_t backslashes = 0;
+    for (char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes count only before a double quote: double them there.
+        quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    // The closing quote follows: the trailing backslashes are doubled too.
+    quoted.append(2 * backslashes, '\\');
+    quoted += '"';
+    return quoted;
+}
+
 }  // namespace peru::win32

@@ -18,4 +18,9 @@ namespace peru::win32 {
 /// "`", "|", "*") has any meaning.
 PERU_EXPORT std::vector<std::string> splitCommandLineArguments(const std::string& text);
 
+/// The inverse of the splitting: `argument` as one argument of argument
+/// text, in double quotes, with backslashes before a double quote doubled and
+/// every double quote escaped, so that splitting gives it back unchanged.
+PERU_EXPORT std::string quoteCommandLineArgument(const std::string& argument);
+
 }  // namespace peru::win32

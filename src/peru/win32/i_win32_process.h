@@ -12,6 +12,11 @@ public:
     /// The child's process id (valid while the object lives; the child is
     /// reaped by the object, so the caller must not wait for it).
     virtual int32_t getHandle() = 0;
+    /// Waits up to `timeoutMs` (negative: no limit) for the child to end and
+    /// reaps it; true once it has ended.
+    virtual bool waitForExit(int64_t timeoutMs) = 0;
+    /// Ends the child at once (it cannot refuse) and reaps it.
+    virtual void terminate() = 0;
 };
 
 }  // namespace peru::win32

@@ -66,6 +66,21 @@ int32_t CProcess::getHandle() {
     return m_pid;
 }
 
+bool CProcess::waitForExit(int64_t timeoutMs) {
+    std::lock_guard<std::mutex> locked(m_lock);
+    if (!m_exited)
+        m_exited = os::waitForChild(m_pid, timeoutMs, m_exitCode);
+    return m_exited;
+}
+
+void CProcess::terminate() {
+    std::lock_guard<std::mutex> locked(m_lock);
+    if (checkExitedLocked())
+        return;
+    os::killChild(m_pid);
+    m_exited = os::waitForChild(m_pid, -1, m_exitCode);
+}
+
 int CProcess::niceOfPriority(int32_t priority) {
     for (const SPriorityNice& entry : kPriorityNice)
         if (entry.priority == priority)

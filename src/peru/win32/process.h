@@ -28,6 +28,8 @@ public:
     /// running anymore?" (type "CProcess") once the child has ended.
     int32_t getPriority() override;
     int32_t getHandle() override;
+    bool waitForExit(int64_t timeoutMs) override;
+    void terminate() override;
 
     /// The nice value of a priority value; other values give 0.
     static int niceOfPriority(int32_t priority);

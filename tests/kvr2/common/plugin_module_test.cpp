@@ -31,11 +31,14 @@ std::string pathOf(const peru::P<peru::IURI>& uri) {
 TEST(PluginModuleTest, ForwardsEveryOperationToThePlugin) {
     auto module = peru::newObject<CPluginModule>(nullptr,
                                                  CPluginModule::getModuleURI("kvr2_testplugin").get());
-    EXPECT_EQ(peru::String("test plug-in"), module->getPluginName());
-    EXPECT_EQ(IKVRPlugin::TYPE_AUDIO_SOURCE, module->getValidTypes());
+    EXPECT_EQ(peru::String("kvr2_testplugin"), module->getPluginName());
+    EXPECT_EQ(IKVRPlugin::TYPE_VIDEO_SOURCE | IKVRPlugin::TYPE_AUDIO_SOURCE |
+                  IKVRPlugin::TYPE_AUDIO_FORMAT,
+              module->getValidTypes());
     peru::P<IPluginExtensions> extensions = module->getValidExtensions(IKVRPlugin::TYPE_AUDIO_SOURCE);
-    ASSERT_EQ(1, extensions->getCount());
+    ASSERT_EQ(2, extensions->getCount());
     EXPECT_EQ(peru::String("tone"), extensions->getExtension(0));
+    EXPECT_EQ(peru::String("tpv"), extensions->getExtension(1));
 
     peru::P<peru::IURI> file = peru::makeURI(peru::String("file:///tmp/a.tone"));
     SSourceParams params = makeRecord<SSourceParams>();
@@ -85,7 +88,7 @@ TEST(PluginModuleTest, TwoModulesOfOneLibraryLiveApart) {
     auto first = peru::newObject<CPluginModule>(nullptr, uri.get());
     auto second = peru::newObject<CPluginModule>(nullptr, uri.get());
     first = nullptr;
-    EXPECT_EQ(peru::String("test plug-in"), second->getPluginName());
+    EXPECT_EQ(peru::String("kvr2_testplugin"), second->getPluginName());
     EXPECT_NE(std::string::npos, mappedFiles().find(pathOf(uri)));
     second = nullptr;
     EXPECT_EQ(std::string::npos, mappedFiles().find(pathOf(uri)));

@@ -9,6 +9,7 @@
 #include "mge/slv/bounce_packet.h"
 #include "mge/slv/function_call_packet.h"
 #include "mge/slv/packet_io.h"
+#include "mge/slv/pipe_pair.h"
 #include "mge/slv/slv_error.h"
 #include "mge/slv/string_packet.h"
 #include "peru/cast.h"
@@ -65,21 +66,7 @@ TEST(CDataPacketTest, TextsTravelAsUtf8ByteCounts) {
     EXPECT_EQ(bytesOf(*peru::newObject<CStringPacket>()), body("CStringPacket") + le32(0));
 }
 
-/// The two ends of a real pipe.
-class CPipePair {
-public:
-    CPipePair() {
-        peru::String name("lumi-slv-packets-test");
-        peru::P<peru::IPipeServer> server = peru::getPipeManager()->createPipeServer(name);
-        std::thread accept([&] { m_server = server->acceptClient(nullptr); });
-        m_client = peru::getPipeManager()->createPipeClient(name);
-        for (int i = 0; i < 200 && !m_client->connect(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        accept.join();
-    }
-    peru::P<peru::IPipeClient> m_server;
-    peru::P<peru::IPipeClient> m_client;
-};
+using lumi_test::CPipePair;
 
 TEST(CDataPacketTest, EveryKindCrossesAPipe) {
     CPipePair pipe;

@@ -40,5 +40,16 @@ TEST(CommandLineTest, SplitsByTheWindowsRules) {
             << "case " << i << ": " << cases[i].text;
 }
 
+TEST(CommandLineTest, QuotedArgumentsSplitBackWhole) {
+    const std::string arguments[] = {"",      "plain",   "a b",        "say \"hi\"",
+                                     "\\",    "tail\\",  "a\\\\\"b",   "/tmp/x y\\\"z\\\\",
+                                     "\"\"",  "\t$(id)", "grüße c:\\"};
+    std::string text;
+    for (const std::string& argument : arguments)
+        text += " " + quoteCommandLineArgument(argument);
+    EXPECT_EQ(std::vector<std::string>(std::begin(arguments), std::end(arguments)),
+              splitCommandLineArguments(text));
+}
+
 }  // namespace
 }  // namespace peru::win32

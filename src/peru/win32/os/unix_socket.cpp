@@ -107,6 +107,18 @@ CListeningSocket::~CListeningSocket() {
     unlink(m_path.c_str());
 }
 
+namespace {
+
+// Pictures of several MiB cross a pipe in one write: a larger send buffer
+// spares most of the wake-ups on both sides. Best effort: the system caps
+// it (net.core.wmem_max).
+void widenSendBuffer(int fd) {
+    int size = 4 * 1024 * 1024;
+    setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
+}
+
+}  // namespace
+
 int CListeningSocket::accept(int64_t timeoutMs, int stopFd, uid_t expectedUid, pid_t expectedPid) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -134,8 +146,10 @@ int CListeningSocket::accept(int64_t timeoutMs, int stopFd, uid_t expectedUid, p
         int peer = accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
         if (peer < 0)
             continue;  // the peer went before it was taken; wait for another
-        if (isExpectedPeer(peer, expectedUid, expectedPid))
+        if (isExpectedPeer(peer, expectedUid, expectedPid)) {
+            widenSendBuffer(peer);
             return peer;
+        }
         // Only this user's processes (and the one expected) may talk to us.
         ::close(peer);
     }
@@ -149,8 +163,10 @@ int connectSocket(const std::string& path) {
     for (int waited = 0;; waited += 50) {
         int fd = newSocket();
         int error = tryConnect(fd, address);
-        if (error == 0)
+        if (error == 0) {
+            widenSendBuffer(fd);
             return fd;
+        }
         ::close(fd);
         if (error != EAGAIN || waited >= 1000)
             return -1;

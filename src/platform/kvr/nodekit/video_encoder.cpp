@@ -43,7 +43,8 @@ VideoEncoder::~VideoEncoder() {
     avcodec_free_context(&m_codec);
 }
 
-void VideoEncoder::open(kvr_table d, int width, int height, AVRational frameRate) {
+void VideoEncoder::open(kvr_table d, int width, int height, AVRational frameRate,
+                        bool deferSecondPass) {
     const char *format = kvr_tableGetString(d, "format", nullptr);
     const char *encoderName = encoderNameFor(format);
     if (!encoderName)
@@ -113,20 +114,35 @@ void VideoEncoder::open(kvr_table d, int width, int height, AVRational frameRate
             }
         } else {
             c.flags |= AV_CODEC_FLAG_PASS2;
-            if (!x264) {
-                std::ifstream in(m_statsPath, std::ios::binary);
-                std::stringstream text;
-                text << in.rdbuf();
-                if (!in || text.str().empty())
-                    throw NodeError("cannot read the two-pass stats file " + m_statsPath);
-                c.stats_in = av_strdup(text.str().c_str());
+            m_encoder = codec;
+            if (deferSecondPass) {
+                m_openPending = true;
+                return;
             }
+            openSecondPass();
+            return;
         }
     }
     checkAv(avcodec_open2(m_codec, codec, nullptr), std::string("cannot open encoder ") + encoderName);
 }
 
+void VideoEncoder::openSecondPass() {
+    m_openPending = false;
+    if (m_encoder->id != AV_CODEC_ID_H264) {
+        std::ifstream in(m_statsPath, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in || text.str().empty())
+            throw NodeError("cannot read the two-pass stats file " + m_statsPath);
+        m_codec->stats_in = av_strdup(text.str().c_str());
+    }
+    checkAv(avcodec_open2(m_codec, m_encoder, nullptr),
+            std::string("cannot open encoder ") + m_encoder->name);
+}
+
 void VideoEncoder::send(kvr_table picture) {
+    if (m_openPending)
+        openSecondPass();
     VideoPlanes v = readVideo(picture);
     if (v.format != AV_PIX_FMT_YUV420P || v.width != m_codec->width || v.height != m_codec->height)
         throw NodeError("picture " + pixelFormatName(v.format) + " " + std::to_string(v.width) + "x" +
@@ -163,6 +179,8 @@ void VideoEncoder::send(kvr_table picture) {
 }
 
 void VideoEncoder::flush() {
+    if (m_openPending)
+        openSecondPass();
     int r = avcodec_send_frame(m_codec, nullptr);
     if (r != AVERROR_EOF)
         checkAv(r, "flushing the encoder");

@@ -24,8 +24,12 @@ public:
     ~VideoEncoder();
 
     /// Opens the encoder for description (entries of the video encoder table);
-    /// width/height/frameRate fill what the description lacks.
-    void open(kvr_table description, int width, int height, AVRational frameRate);
+    /// width/height/frameRate fill what the description lacks. With
+    /// deferSecondPass a second pass reads its stats and opens the codec at
+    /// the first picture: its first pass may be a graph built beside this one
+    /// that has not run yet. The codec's parameters are final only then.
+    void open(kvr_table description, int width, int height, AVRational frameRate,
+              bool deferSecondPass = false);
     bool isOpen() const { return m_codec != nullptr; }
     int width() const { return m_codec->width; }
     int height() const { return m_codec->height; }
@@ -43,6 +47,8 @@ public:
 private:
     void drain();
     void writeStats();
+    /// Reads the first pass's stats and opens the codec.
+    void openSecondPass();
 
     AVCodecContext *m_codec = nullptr;
     std::deque<AVPacket *> m_pending;  // encoded, not yet taken
@@ -51,6 +57,9 @@ private:
     int m_pass = 0;
     std::string m_statsPath;
     std::ofstream m_statsOut;
+    /// Second pass: set up, not opened before the first picture.
+    bool m_openPending = false;
+    const AVCodec *m_encoder = nullptr;
 };
 
 }  // namespace kvr::nodekit

@@ -42,7 +42,7 @@ private:
         TableHandle input(newTable());
         kvr_tableSetString(input.get(), "portclass", "data");
         if (m_video) {
-            m_videoEncoder.open(d, 0, 0, AVRational{25, 1});
+            m_videoEncoder.open(d, 0, 0, AVRational{25, 1}, true);
             kvr_tableSetString(input.get(), "mediatype", "video");
             kvr_tableSetString(input.get(), "format", "yuv420p");
             kvr_tableSetInt(input.get(), "width", m_videoEncoder.width());

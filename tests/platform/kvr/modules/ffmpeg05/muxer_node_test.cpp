@@ -165,11 +165,15 @@ TEST_F(FfmpegProductionTest, TwoPassWritesThenUsesItsStatsFile) {
     EXPECT_EQ("25", kvrtest::probe(s.output, "-count_frames -show_streams")["streams.stream.0.nb_read_frames"]);
     EXPECT_EQ("", kvrtest::decodeErrors(s.output));
 
-    // The second pass depends on the stats: without them the encoder refuses with a reason.
+    // The second pass depends on the stats. It reads them at its first picture, since its
+    // first pass may be a graph built beside it that has not run yet; without them the run
+    // fails with the reason.
     std::filesystem::remove(stats);
     s.output = m_folder + "/nostats.mpg";
-    s.expectFailure = true;
-    EXPECT_EQ(nullptr, kvrtest::buildProduction(m_context, s));
+    kvr_graph g = kvrtest::buildProduction(m_context, s);
+    ASSERT_NE(nullptr, g);
+    EXPECT_FALSE(kvrtest::runGraph(g));
+    kvr_release(g);
     EXPECT_NE(std::string::npos, logText(m_context).find("cannot read the two-pass stats file")) << logText(m_context);
 }
 

@@ -1,0 +1,128 @@
+// worker/worker_bench.cpp: one 1080p slideshow of 30 s produced in process
+// and through the render worker in the same run (counter "ratio": the
+// worker's wall time over the in-process one), and how long an idle worker
+// takes to pick up a request.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+
+#include "mge/moviedisc/graph_builder_factory.h"
+#include "peru/uri_to_path.h"
+#include "peru/win32/utf8_text.h"
+#include "tlm_kvr.h"
+
+namespace {
+
+/// The folder, pictures, context and factory shared by the benchmarks.
+struct SSetting {
+    SSetting() {
+        char pattern[] = "/tmp/lumi-worker-bench-XXXXXX";
+        folder = mkdtemp(pattern);
+        std::string tracks;
+        for (int i = 0; i < 3; ++i) {
+            const std::string picture = folder + "/picture" + std::to_string(i) + ".ppm";
+            FILE* file = std::fopen(picture.c_str(), "wb");
+            std::fprintf(file, "P6\n1920 1080\n255\n");
+            for (int p = 0; p < 1920 * 1080; ++p) {
+                const unsigned char pixel[3] = {static_cast<unsigned char>(p * (i + 1)),
+                                                static_cast<unsigned char>(p / 1920),
+                                                static_cast<unsigned char>(60 * i)};
+                std::fwrite(pixel, 1, 3, file);
+            }
+            std::fclose(file);
+            tracks += "<track duration=\"10\" start=\"" + std::to_string(10 * i) + "\" index=\"" +
+                      std::to_string(i) +
+                      "\" enabled=\"1\"><filter duration=\"10\" src=\"kenburns/anim_kenburns.seq\">"
+                      "<uri name=\"first\" value=\"file://" + picture + "\"/></filter></track>";
+        }
+        video = "<infile><videotracklist duration=\"30\" id=\"v\">" + tracks +
+                "</videotracklist></infile>";
+        audio = "<infile><audiotracklist duration=\"30\" id=\"a\"/></infile>";
+        kvr_create(&context);
+        for (const char* module : {"tlm_ffmpeg05.dll", "tlm_m2tsmux.dll", "tlm_wmf.dll"})
+            kvr_loadPluginModule(context, module);
+        factory = mge::moviedisc::createGraphBuilderFactory(context, nullptr);
+    }
+    ~SSetting() {
+        factory = nullptr;
+        kvr_destroy(context);
+        std::filesystem::remove_all(folder);
+    }
+    peru::P<peru::IURI> uri(const std::string& name) const {
+        const std::string path = folder + "/" + name;
+        return peru::pathToURIViaSystem(peru::win32::fromUTF8Bytes(path));
+    }
+    /// Builds and runs one production; false when it did not finish.
+    bool produce(bool outOfProcess) {
+        peru::P<mge::IGraphBuilder> builder = factory->createFfmpegGraphBuilder(
+            outOfProcess, uri("movie.mpg").get(), "mux.mpeg2", uri("").get(), false);
+        mge::SVideoEncoderInfo v;
+        v.width = 1920, v.height = 1080, v.bitrate = 15000000, v.maxBitrate = 25000000;
+        v.frameRateNum = 25, v.frameRateDen = 1, v.infile = video.c_str(), v.baseUri = "file:///C:/";
+        mge::SAudioEncoderInfo a;
+        a.bitrate = 192000, a.sampleRate = 48000, a.channelCount = 2, a.infile = audio.c_str();
+        a.baseUri = "file:///C:/";
+        return builder->buildEncoder({v}, {a}, nullptr)->run(nullptr);
+    }
+
+    std::string folder;
+    std::string video;
+    std::string audio;
+    kvr_context context = nullptr;
+    peru::P<mge::IGraphBuilderFactory> factory;
+    double inProcessSeconds = 0;
+};
+
+SSetting& setting() {
+    static SSetting shared;  // made on first use; the benchmarks run on one thread
+    return shared;
+}
+
+double timed(bool outOfProcess, benchmark::State& state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!setting().produce(outOfProcess))
+        state.SkipWithError("the production did not finish");
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_SlideshowInProcess(benchmark::State& state) {
+    for (auto _ : state) {
+        setting().inProcessSeconds = timed(false, state);
+        state.SetIterationTime(setting().inProcessSeconds);
+    }
+}
+
+void BM_SlideshowThroughWorker(benchmark::State& state) {
+    for (auto _ : state) {
+        const double seconds = timed(true, state);
+        state.SetIterationTime(seconds);
+        if (setting().inProcessSeconds > 0)
+            state.counters["ratio"] = seconds / setting().inProcessSeconds;
+    }
+}
+
+/// A request to a worker that has been idle for 300 ms.
+void BM_IdleWorkerPickUp(benchmark::State& state) {
+    peru::P<mge::IGraphBuilder> builder = setting().factory->createFfmpegGraphBuilder(
+        true, setting().uri("idle.mpg").get(), "mux.mpeg2", setting().uri("").get(), false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        state.ResumeTiming();
+        builder->setEncoderType(0);  // one request, one acknowledgement
+    }
+}
+
+BENCHMARK(BM_SlideshowInProcess)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_SlideshowThroughWorker)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleWorkerPickUp)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

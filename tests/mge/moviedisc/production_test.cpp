@@ -1,0 +1,175 @@
+// Productions of a three-picture movie through the in-process builders into
+// a folder whose name holds a blank and a "%": ffprobe and ffmpeg judge the
+// files; the loudness analysis runs first; first-pass and output files go
+// when asked.
+#include "mge/moviedisc/graph_builder_factory.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "mge/i_error.h"
+#include "mge/i_graph_work_listener.h"
+#include "mge/moviedisc/production_fixture.h"
+#include "platform/kvr/support/production_graph.h"
+
+namespace buildertest {
+namespace {
+
+enum class EKind { Ffmpeg, BlurayMpeg2, BlurayH264, Wmf };
+
+struct SCase {
+    const char* name;
+    EKind kind;
+    const char* format;
+    const char* file;
+    bool twoPass;
+    const char* videoCodec;
+    const char* audioCodec;
+};
+
+class ProductionTest : public ProductionFixture {
+protected:
+    peru::P<mge::IGraphBuilder> makeBuilder(const SCase& c) {
+        const auto out = outputUri(c.file);
+        switch (c.kind) {
+        case EKind::Ffmpeg:
+            return m_factory->createFfmpegGraphBuilder(false, out.get(), c.format,
+                                                       tempFolderUri().get(), c.twoPass);
+        case EKind::BlurayMpeg2:
+            return m_factory->createBlurayM2TSGraphBuilder(false, out.get(), tempFolderUri().get(),
+                                                           c.twoPass);
+        case EKind::BlurayH264:
+            return m_factory->createBlurayM2TSH264GraphBuilder(false, out.get(),
+                                                               tempFolderUri().get(), c.twoPass);
+        case EKind::Wmf:
+            return m_factory->createWmfGraphBuilder(false, out.get(), c.twoPass);
+        }
+        return nullptr;
+    }
+    /// Builds and runs; the run's answer, false with a test failure on errors.
+    bool produce(mge::IGraphBuilder& builder, CWorkListener& work,
+                 std::vector<mge::SVideoEncoderInfo> video,
+                 std::vector<mge::SAudioEncoderInfo> audio) {
+        try {
+            peru::P<mge::IEncoder> encoder = builder.buildEncoder(video, audio, nullptr);
+            return encoder->run(&work);
+        } catch (const mge::IError& error) {
+            ADD_FAILURE() << error.getAdditionalErrorString() << "\n" << error.getKvrLog();
+        }
+        return false;
+    }
+};
+
+/// ffprobe's values of the first stream of a kind ("video", "audio"), by key.
+std::map<std::string, std::string> streamOf(const std::map<std::string, std::string>& probe,
+                                            const std::string& type) {
+    std::map<std::string, std::string> values;
+    for (int i = 0; i < 4; ++i) {
+        const std::string prefix = "streams.stream." + std::to_string(i) + ".";
+        auto found = probe.find(prefix + "codec_type");
+        if (found == probe.end() || found->second != type)
+            continue;
+        for (const auto& [key, value] : probe)
+            if (key.rfind(prefix, 0) == 0)
+                values[key.substr(prefix.size())] = value;
+        break;
+    }
+    return values;
+}
+
+TEST_F(ProductionTest, EveryBuilderMakesAFileThatDecodesCleanly) {
+    const SCase cases[] = {
+        {"AVI", EKind::Ffmpeg, "mux.avi", "movie one.avi", false, "mpeg4", "mp3"},
+        {"AVI, two passes", EKind::Ffmpeg, "mux.avi", "movie two.avi", true, "mpeg4", "mp3"},
+        {"MPEG-2", EKind::Ffmpeg, "mux.mpeg2", "movie one.mpg", false, "mpeg2video", "mp2"},
+        {"MPEG-2, two passes", EKind::Ffmpeg, "mux.mpeg2", "movie two.mpg", true, "mpeg2video",
+         "mp2"},
+        {"Blu-ray MPEG-2", EKind::BlurayMpeg2, nullptr, "movie one.m2ts", false, "mpeg2video",
+         "pcm_bluray"},
+        {"Blu-ray MPEG-2, two passes", EKind::BlurayMpeg2, nullptr, "movie two.m2ts", true,
+         "mpeg2video", "pcm_bluray"},
+        {"Blu-ray H.264", EKind::BlurayH264, nullptr, "movie h264.m2ts", false, "h264",
+         "pcm_bluray"},
+        {"Windows Media", EKind::Wmf, nullptr, "movie one.wmv", false, "wmv2", "wmav2"},
+        {"Windows Media, two passes", EKind::Wmf, nullptr, "movie two.wmv", true, "wmv2",
+         "wmav2"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        peru::P<mge::IGraphBuilder> builder = makeBuilder(c);
+        CWorkListener work;
+        ASSERT_TRUE(produce(*builder, work, {videoRecord()}, {audioRecord()}));
+        EXPECT_GT(work.works, 0);
+        const std::string path = outputPath(c.file);
+        const bool ffmpegFamily = c.kind != EKind::Wmf;
+        if (c.twoPass && ffmpegFamily) {
+            EXPECT_TRUE(m_folder.exists(std::string("a b%/") + c.file + ".video.first"));
+            EXPECT_TRUE(m_folder.exists(std::string("a b%/") + c.file + ".video.firstpass"));
+        }
+        builder->deleteFirstPassFiles();
+        // Only the output stays; the first-pass files are gone.
+        std::vector<std::string> files = outputFolderFiles();
+        EXPECT_NE(files.end(), std::find(files.begin(), files.end(), c.file));
+        for (const std::string& name : files)
+            EXPECT_EQ(std::string::npos, name.find(".video")) << name;
+
+        auto probe = kvrtest::probe(path, "-count_frames -show_streams -show_format");
+        auto video = streamOf(probe, "video");
+        EXPECT_EQ(c.videoCodec, video["codec_name"]);
+        EXPECT_EQ(std::to_string(kWidth), video["width"]);
+        EXPECT_EQ(std::to_string(kHeight), video["height"]);
+        EXPECT_EQ("25/1", video["r_frame_rate"]);
+        EXPECT_EQ(std::to_string(kFrames), video["nb_read_frames"]);
+        EXPECT_EQ(c.audioCodec, streamOf(probe, "audio")["codec_name"]);
+        EXPECT_NEAR(0.6, std::atof(probe["format.duration"].c_str()), 0.15);
+        EXPECT_EQ("", kvrtest::decodeErrors(path));
+    }
+}
+
+TEST_F(ProductionTest, LoudnessAnalysisRunsBeforeAnyPicture) {
+    CRecordingListener::Log log;
+    mge::SVideoEncoderInfo video = videoRecord();
+    video.processListener = peru::newObject<CRecordingListener>("video", &log);
+    mge::SAudioEncoderInfo audio = audioRecord(true);
+    audio.processListener = peru::newObject<CRecordingListener>("audio", &log);
+    peru::P<mge::IGraphBuilder> builder =
+        makeBuilder({"", EKind::Ffmpeg, "mux.mpeg2", "loud.mpg", true, "", ""});
+    CWorkListener work;
+    ASSERT_TRUE(produce(*builder, work, {video}, {audio}));
+    auto firstPicture = std::find_if(log.begin(), log.end(),
+                                     [](const auto& entry) { return entry.first == "video"; });
+    ASSERT_NE(log.end(), firstPicture);
+    ASSERT_NE(log.begin(), firstPicture);
+    double analysed = 0;
+    for (auto entry = log.begin(); entry != firstPicture; ++entry) {
+        EXPECT_EQ("audio", entry->first);
+        analysed = std::max(analysed, entry->second);
+    }
+    EXPECT_GE(analysed, 0.5);  // the whole track of 0.6 s, in blocks of 0.04 s
+    EXPECT_EQ("", kvrtest::decodeErrors(outputPath("loud.mpg")));
+    builder->deleteFirstPassFiles();
+    EXPECT_EQ(std::vector<std::string>{"loud.mpg"}, outputFolderFiles());
+}
+
+TEST_F(ProductionTest, AStoppedRunLeavesNoOutputOnceDeleted) {
+    for (bool twoPass : {false, true}) {
+        SCOPED_TRACE(twoPass ? "two passes" : "one pass");
+        peru::P<mge::IGraphBuilder> builder =
+            makeBuilder({"", EKind::Ffmpeg, "mux.mpeg2", "stopped.mpg", twoPass, "", ""});
+        CWorkListener work;
+        work.abortAt = twoPass ? 25 : 10;  // inside the main graph
+        EXPECT_FALSE(produce(*builder, work, {videoRecord()}, {audioRecord()}));
+        EXPECT_EQ(work.abortAt, work.questions);
+        EXPECT_FALSE(outputFolderFiles().empty());
+        builder->deleteOutputFiles();
+        builder->deleteFirstPassFiles();
+        EXPECT_EQ(std::vector<std::string>{}, outputFolderFiles());
+    }
+}
+
+}  // namespace
+}  // namespace buildertest

@@ -1,0 +1,219 @@
+// The real vornexa, started through the graph builder factory's
+// out-of-process branch: the files it makes match those made in process,
+// the editor's listeners hear from the run, a stopped run leaves nothing,
+// and the worker is gone after release. Its exit statuses and its report
+// for an invalid handle, over a pipe served by the test.
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "mge/i_error.h"
+#include "mge/i_graph_work_listener.h"
+#include "mge/moviedisc/production_fixture.h"
+#include "mge/slv/function_call_packet.h"
+#include "mge/slv/packet_io.h"
+#include "mge/slv/worker_graph_builders.h"
+#include "mge/slv/slv_error.h"
+#include "peru/exception.h"
+#include "peru/i_pipe_server.h"
+#include "peru/pipe_manager.h"
+#include "peru/win32/utf8_text.h"
+#include "platform/kvr/support/production_graph.h"
+#include "support/outside_tool.h"
+#include "support/program_folder.h"
+
+namespace buildertest {
+namespace {
+
+enum class EKind { Ffmpeg, Bluray, Wmf };
+
+struct SCase {
+    const char* name;
+    EKind kind;
+    const char* format;
+    const char* file;
+};
+
+/// The number of worker processes that are children of this one.
+int workerChildren() {
+    return std::stoi("0" + lumi_test::runTool("ps -o comm= --ppid " + std::to_string(getpid()) +
+                                              " | grep -c vornexa").output);
+}
+
+std::string frameHashes(const std::string& path) {
+    return lumi_test::runTool("ffmpeg -nostdin -v error -i @FILE@ -map 0:v -f framemd5 - 2>&1"
+                              " | grep -v '^#'",
+                              lumi_test::readBytes(path))
+        .output;
+}
+
+class WorkerTest : public ProductionFixture {
+protected:
+    peru::P<mge::IGraphBuilder> makeBuilder(const SCase& c, bool outOfProcess,
+                                            const std::string& file) {
+        const auto out = outputUri(file);
+        switch (c.kind) {
+        case EKind::Ffmpeg:
+            return m_factory->createFfmpegGraphBuilder(outOfProcess, out.get(), c.format,
+                                                       tempFolderUri().get(), false);
+        case EKind::Bluray:
+            return m_factory->createBlurayM2TSGraphBuilder(outOfProcess, out.get(),
+                                                           tempFolderUri().get(), false);
+        case EKind::Wmf:
+            return m_factory->createWmfGraphBuilder(outOfProcess, out.get(), false);
+        }
+        return nullptr;
+    }
+    bool produce(mge::IGraphBuilder& builder, CWorkListener& work,
+                 const mge::SVideoEncoderInfo& video, const mge::SAudioEncoderInfo& audio) {
+        try {
+            return builder.buildEncoder({video}, {audio}, nullptr)->run(&work);
+        } catch (const mge::IError& error) {
+            ADD_FAILURE() << error.getAdditionalErrorString() << "\n" << error.getKvrLog();
+        } catch (const peru::CException& error) {
+            ADD_FAILURE() << error.what();
+        }
+        return false;
+    }
+};
+
+TEST_F(WorkerTest, MakesTheSameFilesAsInProcess) {
+    const SCase cases[] = {
+        {"AVI", EKind::Ffmpeg, "mux.avi", "movie.avi"},
+        {"MPEG-2", EKind::Ffmpeg, "mux.mpeg2", "movie.mpg"},
+        {"Blu-ray M2TS", EKind::Bluray, nullptr, "movie.m2ts"},
+        {"Windows Media", EKind::Wmf, nullptr, "movie.wmv"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string local = std::string("in ") + c.file;
+        const std::string remote = std::string("out ") + c.file;
+        CWorkListener localWork;
+        ASSERT_TRUE(produce(*makeBuilder(c, false, local), localWork, videoRecord(), audioRecord()));
+
+        CRecordingListener::Log log;
+        mge::SVideoEncoderInfo video = videoRecord();
+        peru::P<CRecordingListener> pictures = peru::newObject<CRecordingListener>("video", &log);
+        video.processListener = pictures;
+        mge::SAudioEncoderInfo audio = audioRecord();
+        audio.processListener = peru::newObject<CRecordingListener>("audio", &log);
+        CWorkListener remoteWork;
+        {
+            peru::P<mge::IGraphBuilder> builder = makeBuilder(c, true, remote);
+            EXPECT_EQ(1, workerChildren());
+            ASSERT_TRUE(produce(*builder, remoteWork, video, audio));
+        }
+        EXPECT_EQ(0, workerChildren());  // released, ended and reaped
+        EXPECT_EQ(localWork.works / 30, remoteWork.works);
+        EXPECT_GT(pictures->pictures, 0);
+        EXPECT_FALSE(log.empty());
+
+        auto inside = kvrtest::probe(outputPath(local), "-count_frames -show_streams");
+        auto outside = kvrtest::probe(outputPath(remote), "-count_frames -show_streams");
+        for (const char* key : {"codec_name", "width", "height", "r_frame_rate", "nb_read_frames"})
+            EXPECT_EQ(inside[std::string("streams.stream.0.") + key],
+                      outside[std::string("streams.stream.0.") + key])
+                << key;
+        EXPECT_EQ(inside["streams.stream.1.codec_name"], outside["streams.stream.1.codec_name"]);
+        const std::string hashes = frameHashes(outputPath(local));
+        EXPECT_NE("", hashes);
+        EXPECT_EQ(hashes, frameHashes(outputPath(remote)));
+    }
+}
+
+TEST_F(WorkerTest, AStoppedRunEndsWithFalseAndLeavesNoOutput) {
+    setPictureSeconds(1.0);  // long enough for the 30th question to cross the pipe
+    const SCase c{"MPEG-2", EKind::Ffmpeg, "mux.mpeg2", "stopped.mpg"};
+    peru::P<mge::IGraphBuilder> builder = makeBuilder(c, true, c.file);
+    CWorkListener work;
+    work.abortAt = 1;
+    EXPECT_FALSE(produce(*builder, work, videoRecord(), audioRecord()));
+    EXPECT_EQ(1, work.questions);
+    builder->deleteOutputFiles();
+    EXPECT_EQ(std::vector<std::string>{}, outputFolderFiles());
+    builder = nullptr;
+    EXPECT_EQ(0, workerChildren());
+}
+
+TEST_F(WorkerTest, AFailingBuildReachesTheEditorAsTheWorkersReport) {
+    const SCase c{"unknown", EKind::Ffmpeg, "mux.nothing", "never.mpg"};
+    peru::P<mge::IGraphBuilder> builder = makeBuilder(c, true, c.file);
+    try {
+        builder->buildEncoder({videoRecord()}, {audioRecord()}, nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const peru::CException& error) {
+        // The muxer refuses the format first: the graph's error, with its XML and log.
+        const std::string text = peru::win32::toUTF8Bytes(error.getText());
+        const std::string head =
+            "Error in vornexa:\n\nmge::IError\nErrorString: CouldNotBuildGraph\n"
+            "AdditionalError: cant connect the commandport to ffmpeg05.muxxer.commandin\n"
+            "GraphXml: <?xml";
+        EXPECT_EQ(head, text.substr(0, head.size()));
+        const size_t log = text.find("\nkvrlog: ");
+        ASSERT_NE(std::string::npos, log);
+        EXPECT_NE(std::string::npos, text.find("unknown container format: mux.nothing", log));
+        const size_t xml = text.find("<?xml");
+        EXPECT_EQ(0, lumi_test::runTool("xmllint --noout @FILE@", text.substr(xml, log - xml)).exitCode);
+    }
+    builder = nullptr;
+    EXPECT_EQ(0, workerChildren());
+}
+
+/// The worker's exit status for a command line.
+int exitStatus(const std::string& arguments) {
+    std::string out = lumi_test::runTool("'" + lumi_test::programFolder() + "/vornexa' " +
+                                         arguments + " >/dev/null 2>&1; echo $?")
+                          .output;
+    return std::stoi(out);
+}
+
+TEST(WorkerProgramTest, ExitStatusesOfBadStarts) {
+    lumi_test::CTempFolder folder;
+    folder.write("report", "");
+    const std::string report = "file://" + folder.path("report");
+    struct {
+        std::string arguments;
+        int status;
+    } cases[] = {
+        {"", 252},
+        {"12 pipe", 252},
+        {"x pipe " + report, 252},
+        {"12 " + std::string(512, 'p') + " " + report, 252},
+        {"12 pipe file:///" + std::string(1024, 'u'), 252},
+        {"12 vornexa-no-such-pipe " + report, 255},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.status, exitStatus(c.arguments)) << c.arguments.substr(0, 40);
+    EXPECT_EQ("", folder.read("report"));
+}
+
+TEST(WorkerProgramTest, AMissingEngineLibraryIsReportedToTheEditor) {
+    // A program folder holding everything but the movie engine.
+    lumi_test::CTempFolder folder;
+    const std::string programs = lumi_test::programFolder();
+    std::filesystem::copy_file(programs + "/vornexa", folder.path("vornexa"));
+    for (const auto& entry : std::filesystem::directory_iterator(programs)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("lib", 0) == 0 && name.size() > 3 &&
+            name.compare(name.size() - 3, 3, ".so") == 0 && name != "libquorvane.so")
+            std::filesystem::create_symlink(entry.path(), folder.path(name));
+    }
+    try {
+        mge::slv::createWorkerFfmpegGraphBuilder(folder.uri("vornexa").get(),
+                                                 folder.uri("x.mpg").get(), "mux.mpeg2",
+                                                 folder.uri("").get(), false);
+        ADD_FAILURE() << "no error";
+    } catch (const peru::CException& error) {
+        EXPECT_EQ("Error in vornexa:\n\nperu::CException\nType: Error\ntext: Could not load quorvane.dll",
+                  peru::win32::toUTF8Bytes(error.getText()));
+    }
+    EXPECT_EQ(0, workerChildren());
+}
+
+}  // namespace
+}  // namespace buildertest
