@@ -87,6 +87,35 @@ void CGraphicActionButton::setAttachedElement(const peru::P<graphics::CGraphicEl
     syncAttachedElement();
 }
 
+graphics::animation::IAnimationElement* CGraphicActionButton::attachedAnimation() const {
+    return dynamic_cast<graphics::animation::IAnimationElement*>(m_attachedElement.get());
+}
+
+void CGraphicActionButton::stopAnimation() {
+    if (auto* animation = attachedAnimation()) animation->stopAnimation();
+}
+
+void CGraphicActionButton::startAnimation() {
+    if (auto* animation = attachedAnimation()) animation->startAnimation();
+}
+
+bool CGraphicActionButton::isAnimationRunning() {
+    auto* animation = attachedAnimation();
+    return animation && animation->isAnimationRunning();
+}
+
+bool CGraphicActionButton::hasAnimation() {
+    auto* animation = attachedAnimation();
+    return animation && animation->hasAnimation();
+}
+
+bool CGraphicActionButton::isHover() { return graphics::CGraphicBase::isHover(); }
+
+peru::P<graphics::animation::IAnimation> CGraphicActionButton::getAnimation() {
+    auto* animation = attachedAnimation();
+    return animation ? animation->getAnimation() : nullptr;
+}
+
 wxString CGraphicActionButton::getDisplayName() const {
     if (!m_attachedElement) return m_action->getDisplayText();
     return m_attachedElement->getDisplayName() + " " + m_action->getDisplayText();

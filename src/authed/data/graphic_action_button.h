@@ -5,6 +5,7 @@
 
 #include "authed/data/action.h"
 #include "authed_data_export.h"
+#include "graphics/animation/i_animation_element.h"
 #include "graphics/graphic_element.h"
 #include "graphics/moviedisc/i_infile_factory.h"
 #include "graphics/skin/graphic_skin_button.h"
@@ -18,7 +19,8 @@ namespace authed::data {
 /// attached element; `copyFrom` shares it. Main thread.
 class AUTHED_DATA_EXPORT CGraphicActionButton : public graphics::skin::CGraphicSkinButton,
                                                 public virtual graphics::moviedisc::IElement,
-                                                public virtual graphics::skin::ICustomLayerPainter {
+                                                public virtual graphics::skin::ICustomLayerPainter,
+                                                public virtual graphics::animation::IAnimationElement {
 public:
     CGraphicActionButton();
     explicit CGraphicActionButton(graphics::skin::CSkin* skin);
@@ -43,12 +45,22 @@ public:
     void writeXml(wxXmlNode* node, graphics::IResourceOutputStore* store) override;
     void readXml(const wxXmlNode* node, graphics::IResourceInputStore* store) override;
 
+    /// Forwarded to an attached animation element; the hover state is the
+    /// button's own.
+    void stopAnimation() override;
+    void startAnimation() override;
+    bool isAnimationRunning() override;
+    bool hasAnimation() override;
+    bool isHover() override;
+    peru::P<graphics::animation::IAnimation> getAnimation() override;
+
     peru::P<CAction> getAction() const { return m_action; }
     peru::P<graphics::CGraphicElement> getAttachedElement() const { return m_attachedElement; }
     void setAttachedElement(const peru::P<graphics::CGraphicElement>& element);
 
 private:
     void syncAttachedElement();
+    graphics::animation::IAnimationElement* attachedAnimation() const;
 
     peru::P<CAction> m_action;
     peru::P<graphics::CGraphicElement> m_attachedElement;

@@ -63,6 +63,18 @@ TEST_F(CGraphicActionButtonTest, CloneCopiesTheElementAndCopyFromSharesIt) {
     EXPECT_EQ(copy.getAttachedElement(), button->getAttachedElement());
 }
 
+TEST_F(CGraphicActionButtonTest, AnimationOperationsNeedAnAnimatedElement) {
+    peru::P<CGraphicActionButton> button = playButton();  // a label: no animation element
+    button->startAnimation();
+    EXPECT_FALSE(button->isAnimationRunning());
+    EXPECT_FALSE(button->hasAnimation());
+    EXPECT_FALSE(button->getAnimation());
+    button->stopAnimation();
+    EXPECT_FALSE(button->isHover());
+    button->setHover(true);
+    EXPECT_TRUE(button->isHover());
+}
+
 TEST_F(CGraphicActionButtonTest, RoundTripsActionAndAttachedElement) {
     peru::P<CGraphicActionButton> button = playButton();
     button->setCenter({50, 60});
