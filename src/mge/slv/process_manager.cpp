@@ -120,7 +120,7 @@ bool CProcessManager::isWorkerRunning() {
 
 void CProcessManager::sendPacket(const IDataPacket* packet) {
     if (!isWorkerRunning())
-        throw CSlvError("Can't send packet, because there is no slave process running");
+        raiseNotRunning();
     try {
         writePacket(m_pipe.get(), packet);
     } catch (const peru::CException&) {
@@ -131,7 +131,7 @@ void CProcessManager::sendPacket(const IDataPacket* packet) {
 
 peru::P<IDataPacket> CProcessManager::receivePacket() {
     if (!isWorkerRunning())
-        throw CSlvError("Can't send packet, because there is no slave process running");
+        raiseNotRunning();
     try {
         return readPacket(m_pipe.get());
     } catch (const peru::CException&) {
@@ -150,7 +150,7 @@ void CProcessManager::sendPacketBlocking(const IDataPacket* packet) {
 peru::IInStream* CProcessManager::inStream() {
     peru::IInStream* in = m_pipe ? m_pipe->getInStream().get() : nullptr;
     if (!in)
-        throw CSlvError("Can't send packet, because there is no slave process running");
+        raiseNotRunning();
     return in;
 }
 
@@ -164,6 +164,12 @@ peru::P<moviedisc::kvrstatus::IYUV420Image> CProcessManager::readYUV420Image() {
     auto image = peru::newObject<moviedisc::kvrstatus::CYUV420Image>();
     image->readFrom(inStream());
     return image;
+}
+
+void CProcessManager::raiseNotRunning() {
+    // A worker that has gone may have said why: its report comes first.
+    checkWorkerCrash();
+    throw CSlvError("Can't send packet, because there is no slave process running");
 }
 
 void CProcessManager::checkWorkerCrash() {

@@ -67,6 +67,8 @@ public:
 private:
     /// Raises the worker's report when it holds text; returns otherwise.
     void checkWorkerCrash();
+    /// The worker's report when it left one, else "no slave process running".
+    [[noreturn]] void raiseNotRunning();
     bool hasWorkerEnded();
     peru::IInStream* inStream();
 
