@@ -69,10 +69,11 @@ protected:
     /// For subclasses that lay the buffer out themselves.
     bool isLayoutDirty() const { return m_layoutDirty; }
     void setLayoutClean() { m_layoutDirty = false; }
+    /// The editor's frame, overflow line and placeholder (paintState 1, 2).
+    void paintDecorations(SPaintContext& context);
 
 private:
     void paintText(SPaintContext& context);
-    void paintDecorations(SPaintContext& context);
     wxRect m_lastLayoutBox;
     std::unique_ptr<wxRichTextBuffer> m_buffer;
     wxRichTextAttr m_defaultStyle;

@@ -7,6 +7,7 @@
 #include <wx/graphics.h>
 #include <wx/xml/xml.h>
 
+#include "graphics/editor_decorations.h"
 #include "graphics/effect_dc.h"
 #include "graphics/paint_context.h"
 #include "graphics/xml_values.h"
@@ -29,8 +30,16 @@ void CGraphicTextCircle::create(peru::P<CGraphicTextCircle>& out) {
 }
 
 void CGraphicTextCircle::paint(SPaintContext& context) {
+    if (!context.dc)
+        return;
+    paintCircle(context);
+    if (isEditorPaint(context))
+        paintDecorations(context);
+}
+
+void CGraphicTextCircle::paintCircle(SPaintContext& context) {
     wxRichTextBuffer* buffer = getRichTextBuffer();
-    if (!buffer || !context.dc)
+    if (!buffer)
         return;
     const SPoint size = getSize();
     const double side = std::min(size.x, size.y);

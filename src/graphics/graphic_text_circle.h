@@ -38,6 +38,8 @@ public:
     static CGraphicTextCircle* castFrom(peru::IBase* object);
 
 private:
+    void paintCircle(SPaintContext& context);
+
     int m_circleType = kConvex;
 };
 

@@ -1,6 +1,6 @@
-// Editor decorations: frames and placeholders of empty image, text and table
-// elements show in the editor's views (paintState 1) and never in output
-// (paintState 0); the table editor's grid (paintState 5).
+// Editor decorations: frames and placeholders of empty image, text, circular
+// text and table elements show in the editor's views (paintState 1) and never
+// in output (paintState 0); the table editor's grid (paintState 5).
 #include <functional>
 #include <memory>
 
@@ -12,6 +12,7 @@
 #include "graphics/graphic_image.h"
 #include "graphics/graphic_table.h"
 #include "graphics/graphic_text.h"
+#include "graphics/graphic_text_circle.h"
 #include "graphics/paint_context.h"
 #include "graphics/pixels.h"
 #include "graphics/skin_manager.h"
@@ -48,6 +49,9 @@ TEST_F(EditorDecorationsTest, EmptyElementsShowFrameAndPlaceholderOnlyInTheEdito
         {"image", [] { return peru::P<CGraphicElement>(peru::newObject<CGraphicImage>()); },
          wxColour(191, 191, 191), wxColour(255, 0, 255)},
         {"text", [] { return peru::P<CGraphicElement>(peru::newObject<CGraphicText>()); },
+         wxColour(191, 191, 191), wxColour(255, 128, 0)},
+        {"circular text",
+         [] { return peru::P<CGraphicElement>(peru::newObject<CGraphicTextCircle>()); },
          wxColour(191, 191, 191), wxColour(255, 128, 0)},
         {"table",
          [] {
