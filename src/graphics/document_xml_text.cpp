@@ -118,19 +118,19 @@ std::unique_ptr<wxXmlDocument> parseXmlText(std::string_view bytes) {
     return document;
 }
 
-std::string toXmlText(const wxXmlDocument& document) {
+std::string toXmlText(const wxXmlDocument& document, int indentStep) {
     wxStringOutputStream out;
-    document.Save(out, wxXML_NO_INDENTATION);
+    document.Save(out, indentStep);
     return out.GetString().utf8_string();
 }
 
 std::string writeGraphicDocumentText(CGraphicContainer& container, const wxString& rootName,
-                                     IResourceOutputStore& store) {
+                                     IResourceOutputStore& store, int indentStep) {
     wxXmlDocument document;
     auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, rootName);
     document.SetRoot(root);
     container.writeXml(root, &store);
-    return toXmlText(document);
+    return toXmlText(document, indentStep);
 }
 
 void readGraphicDocumentText(CGraphicContainer& container, std::string_view bytes,

@@ -23,13 +23,15 @@ class IResourceOutputStore;
 /// The bytes as an XML tree; `wxutil::CWXError` ("Graphic document XML
 /// unreadable at line N") for bytes that are no well-formed UTF-8 XML.
 GRAPHICS_EXPORT std::unique_ptr<wxXmlDocument> parseXmlText(std::string_view bytes);
-/// UTF-8 text of the document.
-GRAPHICS_EXPORT std::string toXmlText(const wxXmlDocument& document);
+/// UTF-8 text of the document; `indentStep` as `wxXmlDocument::Save` takes
+/// it (-1: no indentation).
+GRAPHICS_EXPORT std::string toXmlText(const wxXmlDocument& document, int indentStep = -1);
 
 /// The document under a root named `rootName`.
 GRAPHICS_EXPORT std::string writeGraphicDocumentText(CGraphicContainer& container,
                                                      const wxString& rootName,
-                                                     IResourceOutputStore& store);
+                                                     IResourceOutputStore& store,
+                                                     int indentStep = -1);
 /// Replaces the container's content by the root's; on an error the elements
 /// read so far stay and the error passes on.
 GRAPHICS_EXPORT void readGraphicDocumentText(CGraphicContainer& container,

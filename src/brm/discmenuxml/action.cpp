@@ -17,10 +17,6 @@ using namespace moviedisc::infilexml;
 const SKeyword kTypes[] = {
     {0, "play"}, {1, "select"}, {2, "back"}, {3, "page"}, {4, "playall"}};
 
-peru::String textOrEmpty(const TiXmlElement& element, const char* name) {
-    return element.Attribute(name) ? codePageAttribute(element, name) : peru::String();
-}
-
 }  // namespace
 
 CAction::CAction() = default;
@@ -43,11 +39,11 @@ void CAction::readXml(const TiXmlElement& element) {
     m_type = readKeywordAttribute(element, "type", kTypes, std::size(kTypes),
                                   "unknown action type");
     if (m_type == TYPE_PLAY) {
-        m_infileId = textOrEmpty(element, "infile-id");
+        m_infileId = codePageTextOrEmpty(element, "infile-id");
         queryIntAttribute(element, "chapter", m_chapter);
     }
     if (m_type != TYPE_PLAYALL)
-        m_target = textOrEmpty(element, "target");
+        m_target = codePageTextOrEmpty(element, "target");
 }
 
 }  // namespace brm::discmenuxml

@@ -68,7 +68,7 @@ void CInfile::readXml(const TiXmlElement& element) {
     if (!element.Attribute("id"))
         raiseDiscMenuError(kNoId);
     m_id = codePageAttribute(element, "id");
-    m_title = element.Attribute("title") ? utf8Attribute(element, "title") : peru::String();
+    m_title = utf8TextOrEmpty(element, "title");
     m_type = readKeywordAttribute(element, "type", kTypes, std::size(kTypes),
                                   "unknown infile type");
     m_subtype = readKeywordAttribute(element, "subtype", kSubtypes, std::size(kSubtypes),

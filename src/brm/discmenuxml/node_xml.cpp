@@ -6,6 +6,7 @@
 #include <tinyxml.h>
 
 #include "brm/discmenuxml/i_disc_menu_node.h"
+#include "moviedisc/infilexml/attribute_io.h"
 #include "moviedisc/infilexml/disc_menu_error.h"
 #include "peru/win32/os/c_locale.h"
 
@@ -46,6 +47,16 @@ int32_t readKeywordAttribute(const TiXmlElement& element, const char* name,
     if (!keywordCode(table, count, element, name, code))
         raiseDiscMenuError(unknownText);
     return code;
+}
+
+peru::String codePageTextOrEmpty(const TiXmlElement& element, const char* name) {
+    return element.Attribute(name) ? moviedisc::infilexml::codePageAttribute(element, name)
+                                   : peru::String();
+}
+
+peru::String utf8TextOrEmpty(const TiXmlElement& element, const char* name) {
+    return element.Attribute(name) ? moviedisc::infilexml::utf8Attribute(element, name)
+                                   : peru::String();
 }
 
 void setFixedAttribute(TiXmlElement& element, const char* name, double value) {

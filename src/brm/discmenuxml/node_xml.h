@@ -38,6 +38,10 @@ void setKeywordAttribute(TiXmlElement& element, const char* name, const SKeyword
 int32_t readKeywordAttribute(const TiXmlElement& element, const char* name,
                              const SKeyword* table, size_t count, const char* unknownText);
 
+/// The attribute as code-page or UTF-8 text; the empty text when missing.
+peru::String codePageTextOrEmpty(const TiXmlElement& element, const char* name);
+peru::String utf8TextOrEmpty(const TiXmlElement& element, const char* name);
+
 /// "%2.4f" under the "C" locale.
 void setFixedAttribute(TiXmlElement& element, const char* name, double value);
 

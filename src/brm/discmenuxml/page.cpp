@@ -15,10 +15,6 @@ using namespace moviedisc::infilexml;
 const char kNoBackground[] = "no infile was set for background tag";
 const char kNoPageId[] = "no id was set for page";
 
-peru::String textOrEmpty(const TiXmlElement& element, const char* name) {
-    return element.Attribute(name) ? codePageAttribute(element, name) : peru::String();
-}
-
 }  // namespace
 
 CInfileReference::CInfileReference() = default;
@@ -31,7 +27,7 @@ void CBackground::writeXml(TiXmlElement& element) const {
 }
 
 void CBackground::readXml(const TiXmlElement& element) {
-    m_infileId = textOrEmpty(element, "infile-id");
+    m_infileId = codePageTextOrEmpty(element, "infile-id");
     if (m_infileId->isEmpty())
         raiseDiscMenuError(kNoBackground);
 }
@@ -41,7 +37,7 @@ void CHover::writeXml(TiXmlElement& element) const {
 }
 
 void CHover::readXml(const TiXmlElement& element) {
-    m_infileId = textOrEmpty(element, "infile-id");
+    m_infileId = codePageTextOrEmpty(element, "infile-id");
 }
 
 CPage::CPage()
@@ -70,11 +66,11 @@ void CPage::writeXml(TiXmlElement& element) const {
 }
 
 void CPage::readXml(const TiXmlElement& element) {
-    m_id = textOrEmpty(element, "id");
-    m_title = element.Attribute("title") ? utf8Attribute(element, "title") : peru::String();
+    m_id = codePageTextOrEmpty(element, "id");
+    m_title = utf8TextOrEmpty(element, "title");
     if (m_id->isEmpty())
         raiseDiscMenuError(kNoPageId);
-    m_focusedId = textOrEmpty(element, "focused-id");
+    m_focusedId = codePageTextOrEmpty(element, "focused-id");
 
     for (const TiXmlElement* child = element.FirstChildElement(); child;
          child = child->NextSiblingElement()) {

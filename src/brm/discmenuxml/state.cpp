@@ -66,7 +66,7 @@ void CState::readXml(const TiXmlElement& element) {
         raiseDiscMenuError("statename was not set");
     m_name = readKeywordAttribute(element, "name", kNames, std::size(kNames),
                                   "unknown state name");
-    m_source = element.Attribute("src") ? utf8Attribute(element, "src") : peru::String();
+    m_source = utf8TextOrEmpty(element, "src");
     if (m_source->isEmpty())
         raiseDiscMenuError(kNoSource);
     setRect(0, 0, 0, 0);

@@ -3,10 +3,8 @@
 
 #include <string>
 
-#include <wx/sstream.h>
-#include <wx/xml/xml.h>
-
 #include "graphics/base64_resources.h"
+#include "graphics/document_xml_text.h"
 #include "graphics/matrix_stack.h"
 #include "moviedisc/infilexml/authoring_filter.h"
 #include "moviedisc/infilexml/black_frame_filter.h"
@@ -90,19 +88,13 @@ void CInfileCreator::addGraphicLayerTrack(CVideoTracklist& video, CGraphicLayer&
 }
 
 peru::String CInfileCreator::documentXml(CGraphicDocument& document) const {
-    wxXmlDocument xml;
-    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "graphicdocument");
-    xml.SetRoot(root);
-    if (m_resourceStore) {
-        document.writeXml(root, m_resourceStore.get());
-    } else {
+    peru::P<IResourceOutputStore> store = m_resourceStore;
+    if (!store) {
         peru::P<CBase64Resources> inline64 = peru::newObject<CBase64Resources>();
         inline64->setLinkFiles(true);
-        document.writeXml(root, inline64.get());
+        store = inline64;
     }
-    wxStringOutputStream out;
-    xml.Save(out, 1);
-    const std::string bytes = out.GetString().utf8_string();
+    const std::string bytes = writeGraphicDocumentText(document, "graphicdocument", *store, 1);
     return peru::String::fromUTF8(bytes.data(), int(bytes.size()));
 }
 
