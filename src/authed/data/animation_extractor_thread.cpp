@@ -29,9 +29,10 @@ CAnimationExtractorThread::CAnimationExtractorThread() : CWorkerThread(wxTHREAD_
 
 CAnimationExtractorThread::~CAnimationExtractorThread() = default;
 
-bool CAnimationExtractorThread::startExtraction(
-    peru::P<moviedisc::handler::CEngineContext> context, const COwnedAnimationParams& params,
-    int flag1, int flag2, double startTime, peru::P<IListener> listener) {
+bool CAnimationExtractorThread::startExtraction(peru::P<moviedisc::handler::CEngineContext> context,
+                                                const COwnedAnimationParams& params, int flag1,
+                                                int flag2, double startTime,
+                                                peru::P<IListener> listener) {
     resetCancel();
     m_context = std::move(context);
     m_params = params;

@@ -71,7 +71,8 @@ private:
 
 /// Closes `extractor` on a new release thread that keeps `owner` alive; when
 /// no thread can run, closes it on the calling thread. Raises nothing.
-AUTHED_DATA_EXPORT void releaseExtractorInBackground(
-    peru::P<moviedisc::handler::CEngineExtractor> extractor, peru::P<peru::IBase> owner);
+AUTHED_DATA_EXPORT void
+releaseExtractorInBackground(peru::P<moviedisc::handler::CEngineExtractor> extractor,
+                             peru::P<peru::IBase> owner);
 
 }  // namespace authed::data

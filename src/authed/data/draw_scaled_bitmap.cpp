@@ -46,13 +46,12 @@ void drawCropped(graphics::TEffectGraphicsContext& context, const graphics::SRec
 
 void drawScaledBitmap(graphics::TEffectGraphicsContext& context, const graphics::SRect& rect,
                       const wxBitmap& picture, int32_t scaleMode) {
-    if (!picture.IsOk() || picture.GetWidth() <= 0 || picture.GetHeight() <= 0 ||
-        rect.width <= 0 || rect.height <= 0)
+    if (!picture.IsOk() || picture.GetWidth() <= 0 || picture.GetHeight() <= 0 || rect.width <= 0 ||
+        rect.height <= 0)
         return;
     switch (scaleMode) {
     case 0:
-        drawCentred(context, rect,
-                    picture,
+        drawCentred(context, rect, picture,
                     std::min(rect.width / picture.GetWidth(), rect.height / picture.GetHeight()));
         break;
     case 1:

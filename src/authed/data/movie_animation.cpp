@@ -45,13 +45,30 @@ constexpr unsigned kGreenShift = 8 * wxAlphaPixelFormat::GREEN;
 constexpr unsigned kBlueShift = 8 * wxAlphaPixelFormat::BLUE;
 constexpr unsigned kAlphaShift = 8 * wxAlphaPixelFormat::ALPHA;
 
-void convertRow(const unsigned char* source, unsigned char* target, int width) {
-    for (int x = 0; x < width; ++x) {
-        uint32_t in;
-        std::memcpy(&in, source + 4 * x, 4);
-        const uint32_t out = ((in >> 16 & 0xFFu) << kRedShift) | ((in >> 8 & 0xFFu) << kGreenShift) |
-                             ((in & 0xFFu) << kBlueShift) | (0xFFu << kAlphaShift);
-        std::memcpy(target + 4 * x, &out, 4);
+uint32_t convertPixel(uint32_t in) {
+    return ((in >> 16 & 0xFFu) << kRedShift) | ((in >> 8 & 0xFFu) << kGreenShift) |
+           ((in & 0xFFu) << kBlueShift) | (0xFFu << kAlphaShift);
+}
+
+// Wider vector registers where the processor has them (chosen at load time).
+__attribute__((target_clones("avx2", "default"))) void
+convertRow(const unsigned char* __restrict source, unsigned char* __restrict target, int width) {
+    // Blocks of a fixed count let the compiler use vector registers.
+    constexpr int kBlock = 16;
+    int x = 0;
+    for (; x + kBlock <= width; x += kBlock) {
+        for (int i = 0; i < kBlock; ++i) {
+            uint32_t pixel;
+            std::memcpy(&pixel, source + 4 * (x + i), 4);
+            pixel = convertPixel(pixel);
+            std::memcpy(target + 4 * (x + i), &pixel, 4);
+        }
+    }
+    for (; x < width; ++x) {
+        uint32_t pixel;
+        std::memcpy(&pixel, source + 4 * x, 4);
+        pixel = convertPixel(pixel);
+        std::memcpy(target + 4 * x, &pixel, 4);
     }
 }
 
@@ -80,8 +97,7 @@ public:
 /// Ends the extractor's frame access when the copy's scope ends.
 class CFrameLock {
 public:
-    explicit CFrameLock(moviedisc::handler::CEngineExtractor& extractor)
-        : m_extractor(extractor) {}
+    explicit CFrameLock(moviedisc::handler::CEngineExtractor& extractor) : m_extractor(extractor) {}
     ~CFrameLock() { extractor::unlockFrame(m_extractor); }
     CFrameLock(const CFrameLock&) = delete;
     CFrameLock& operator=(const CFrameLock&) = delete;
@@ -94,8 +110,8 @@ private:
 
 CMovieAnimation::CMovieAnimation()
     : CMovieAnimation(kDefaultMaxWidth, wxBitmap(), false,
-                      moviedisc::handler::SAnimationNodeParams(), kDefaultScreenType, nullptr, 0,
-                      0, 0.0, 0) {}
+                      moviedisc::handler::SAnimationNodeParams(), kDefaultScreenType, nullptr, 0, 0,
+                      0.0, 0) {}
 
 CMovieAnimation::CMovieAnimation(int32_t maxWidth, const wxBitmap& poster, bool movieFile,
                                  const moviedisc::handler::SAnimationNodeParams& record,
@@ -258,6 +274,7 @@ void CMovieAnimation::onExtractorReady(moviedisc::handler::CEngineExtractor* ext
         stop();
         return;
     }
+    bool renders = false;
     try {
         if (m_movieFile)
             extractor::setFrameDrop(*handed, kMovieFileFrameDrop);
@@ -266,13 +283,18 @@ void CMovieAnimation::onExtractorReady(moviedisc::handler::CEngineExtractor* ext
         if (message)
             extractor::postMessage(*handed, *message);
         extractor::play(*handed);
-        extractor::advance(*handed);
+        // An engine that cannot render the first frame (a missing clip, say)
+        // will render none: as if it had given no extractor.
+        renders = extractor::advance(*handed);
         m_frameWidth = extractor::getWidth(*handed);
         m_frameHeight = extractor::getHeight(*handed);
     } catch (...) {
-        // The engine refused the hand-over: as if it had given no extractor.
+        // The engine refused the hand-over.
         CError dropped = CError::fromCurrentException();
         (void)dropped;
+        renders = false;
+    }
+    if (!renders) {
         releaseExtractorInBackground(std::move(handed), peru::P<peru::IBase>(this));
         stop();
         return;

@@ -26,8 +26,9 @@ namespace authed::data {
 /// Idle after construction: `draw` shows the poster. `start` runs an
 /// extraction on a detached thread; its hand-over of an extractor makes the
 /// animation running (`isRunning`), and `nextFrame` then copies the engine's
-/// frames into the frame picture that `draw` shows. A hand-over of null, a
-/// failed copy and `stop` make it idle again; an extractor held then is
+/// frames into the frame picture that `draw` shows. A hand-over of null (or
+/// of an extractor that cannot render its first frame), a failed copy and
+/// `stop` make it idle again; an extractor held then is
 /// closed on a release thread. A hand-over that comes after `stop` (or from
 /// an extraction a later `start` replaced) goes to a release thread too.
 ///

@@ -5,8 +5,7 @@ namespace authed::data {
 
 COwnedAnimationParams::COwnedAnimationParams() : m_record() {}
 
-COwnedAnimationParams::COwnedAnimationParams(
-    const moviedisc::handler::SAnimationNodeParams& record)
+COwnedAnimationParams::COwnedAnimationParams(const moviedisc::handler::SAnimationNodeParams& record)
     : m_record() {
     assign(record);
 }
