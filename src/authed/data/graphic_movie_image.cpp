@@ -6,7 +6,10 @@
 #include <wx/xml/xml.h>
 
 #include "authed/data/authoring_enums.h"
+#include "authed/data/chapter.h"
+#include "authed/data/draw_scaled_bitmap.h"
 #include "authed/data/layer_element_painting.h"
+#include "authed/data/movie_animation.h"
 #include "authed/data/movie_kind.h"
 #include "authed/data/movie_theme.h"
 #include "graphics/effect_dc.h"
@@ -86,15 +89,37 @@ bool CGraphicMovieImage::paint(graphics::skin::CCustomLayer&, graphics::SPaintCo
     return true;
 }
 
-peru::P<graphics::animation::IAnimation> CGraphicMovieImage::createAnimation(int32_t, int32_t) {
+peru::P<graphics::animation::IAnimation> CGraphicMovieImage::createAnimation(int32_t width,
+                                                                            int32_t height) {
     dropAnimation();
-    return nullptr;
+    if (!m_movie) return nullptr;
+    if (width < 1) width = m_movie->getWidth();
+    if (width == 0) width = kStartSize;
+    if (height < 1) height = m_movie->getHeight();
+    if (height == 0) height = kStartSize;
+    double startTime = 0.0;
+    if (m_chapter > 0 && m_chapter < m_movie->getChapterCount())
+        startTime = m_movie->getChapter(m_chapter)->getTimestamp();
+    moviedisc::handler::SAnimationNodeParams record{};
+    m_movie->fillAnimationInfo(record, 0.0, width, height);
+    const wxBitmap* poster = m_movie->getLargeThumbnail();
+    peru::P<CMovieAnimation> animation = peru::newObject<CMovieAnimation>(
+        width, poster ? *poster : wxBitmap(), m_movie->isMovieFile(), record,
+        m_movie->getScreenType(), m_movie->writeDescription(0.0), m_movie->getWidth(),
+        m_movie->getHeight(), startTime, m_scaleMode);
+    CGraphicAnimationImage::setAnimation(animation);
+    return animation;
 }
 
 void CGraphicMovieImage::drawAnimation(graphics::TEffectGraphicsContext* context,
                                        const graphics::SRect& rect) {
     if (!m_movie || !context) return;
-    if (getAnimation()) CGraphicAnimationImage::drawAnimation(context, rect);
+    if (getAnimation()) {
+        CGraphicAnimationImage::drawAnimation(context, rect);
+        return;
+    }
+    if (const wxBitmap* thumbnail = m_movie->getThumbnail(); thumbnail && thumbnail->IsOk())
+        drawScaledBitmap(*context, rect, *thumbnail, m_scaleMode);
 }
 
 wxString CGraphicMovieImage::getDisplayName() const {

@@ -8,9 +8,12 @@
 #include "authed/data/authoring_enums.h"
 #include "authed/data/graphic_action_button.h"
 #include "authed/data/graphic_element_factory.h"
+#include "authed/data/chapter.h"
+#include "authed/data/movie_animation.h"
 #include "authed/data/movie_file.h"
 #include "authed/data/movie_theme.h"
 #include "graphics/base64_resources.h"
+#include "graphics/document_renderer.h"
 #include "graphics/document_xml_text.h"
 #include "graphics/graphic_container.h"
 #include "peru/exception.h"
@@ -134,6 +137,64 @@ TEST_F(CGraphicMovieImageTest, WithoutAMovieItIsEmptyAndCannotAnimate) {
     EXPECT_FALSE(image.isAnimationRunning());
     EXPECT_FALSE(image.createAnimation(100, 100));
     EXPECT_EQ(image.getText("title"), "");
+}
+
+TEST_F(CGraphicMovieImageTest, AnimationTakesSizeChapterAndPosterFromTheMovie) {
+    peru::P<CMovie> movie = movieFile("Urlaub", 7);
+    movie->setWidth(720);
+    movie->setHeight(0);
+    for (double time : {0.0, 12.5, 30.0}) {
+        peru::P<CChapter> chapter = peru::newObject<CChapter>();
+        chapter->setTimestamp(time);
+        movie->addChapter(chapter);
+    }
+    peru::P<CGraphicMovieImage> image = imageOf(movie);
+    image->setChapter(1);
+    image->setScaleMode(kScaleFitting);
+    auto* animation = dynamic_cast<CMovieAnimation*>(image->createAnimation(0, 0).get());
+    ASSERT_TRUE(animation);
+    EXPECT_EQ(image->getAnimation().get(), animation);
+    EXPECT_EQ(animation->getMaxWidth(), 720);
+    EXPECT_EQ(animation->getStartTime(), 12.5);
+    EXPECT_EQ(animation->getScaleMode(), kScaleFitting);
+    EXPECT_TRUE(animation->isMovieFile());
+    EXPECT_FALSE(animation->isRunning());
+
+    image->setChapter(9);  // past the chapters: from the start
+    EXPECT_FALSE(image->getAnimation());  // a new chapter drops the animation
+    animation = dynamic_cast<CMovieAnimation*>(image->createAnimation(320, -1).get());
+    ASSERT_TRUE(animation);
+    EXPECT_EQ(animation->getMaxWidth(), 320);
+    EXPECT_EQ(animation->getStartTime(), 0.0);
+    image->setMovie(movie);
+    EXPECT_FALSE(image->getAnimation());
+}
+
+TEST_F(CGraphicMovieImageTest, PaintsTheThumbnailWithoutAnAnimation) {
+    peru::P<CMovie> movie = movieFile("Urlaub", 7);
+    wxImage red(32, 18);
+    red.SetRGB(wxRect(0, 0, 32, 18), 255, 0, 0);
+    movie->setThumbnail(wxBitmap(red));
+    peru::P<CGraphicMovieImage> image = peru::newObject<CGraphicMovieImage>(movie);
+    image->setCenter({50, 50});
+    image->setSize({100, 100});
+    image->setScaleMode(kScaleFitting);
+    peru::P<graphics::CGraphicDocument> document = graphics::CGraphicDocument::create();
+    document->add(image.get());
+    document->setContentBox(graphics::SRect(0, 0, 100, 100));
+    const wxImage picture =
+        graphics::renderElementsToBitmap(102, 102, document.get(), nullptr, false, {0, 0}, 1)
+            .ConvertToImage();
+    ASSERT_TRUE(picture.IsOk());
+    for (const wxPoint& at : {wxPoint(51, 51), wxPoint(5, 5), wxPoint(96, 96)}) {
+        EXPECT_EQ(picture.GetRed(at.x, at.y), 255) << at.x << "," << at.y;
+        EXPECT_EQ(picture.GetGreen(at.x, at.y), 0) << at.x << "," << at.y;
+    }
+    image->setMovie(nullptr);
+    const wxImage empty =
+        graphics::renderElementsToBitmap(102, 102, document.get(), nullptr, false, {0, 0}, 1)
+            .ConvertToImage();
+    EXPECT_TRUE(!empty.HasAlpha() || empty.GetAlpha(51, 51) == 0);
 }
 
 TEST_F(CGraphicMovieImageTest, ReferencesResolveToTheProjectsMovies) {
