@@ -16,7 +16,7 @@ namespace {
 /// nobody waits for the close and the extractor is released all the same.
 void closeQuietly(moviedisc::handler::CEngineExtractor& extractor) {
     try {
-        extractor::close(extractor);
+        closeExtractor(extractor);
     } catch (...) {
         CError dropped = CError::fromCurrentException();
         (void)dropped;
@@ -77,8 +77,8 @@ void CAnimationExtractorThread::extract() {
         made = moviedisc::handler::CMovieDiscHandler::getInstance()->getAnimationExtractor(
             m_context.get(), m_params.get(), m_flag1, m_flag2);
         if (!isCancelled() && made && m_startTime > 0) {
-            extractor::seek(*made, m_startTime);
-            extractor::play(*made);
+            seekExtractor(*made, m_startTime);
+            playExtractor(*made);
         }
         if (!isCancelled()) {
             m_listener->onExtractorReady(made.get());

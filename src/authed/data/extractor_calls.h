@@ -5,35 +5,47 @@
 
 #include "moviedisc/handler/engine_objects.h"
 
-namespace authed::data::extractor {
+namespace authed::data {
 
-using moviedisc::handler::CEngineExtractor;
-
-inline quorvane_extractor* handle(CEngineExtractor& e) { return e.getHandle(); }
-
-inline void play(CEngineExtractor& e) { handle(e)->vtbl->play(handle(e)); }
+inline void playExtractor(moviedisc::handler::CEngineExtractor& e) {
+    e.getHandle()->vtbl->play(e.getHandle());
+}
 /// May block until the engine's work has ended.
-inline void close(CEngineExtractor& e) { handle(e)->vtbl->close(handle(e)); }
-inline void seek(CEngineExtractor& e, double seconds) {
-    handle(e)->vtbl->seek(handle(e), seconds, 1);
+inline void closeExtractor(moviedisc::handler::CEngineExtractor& e) {
+    e.getHandle()->vtbl->close(e.getHandle());
+}
+inline void seekExtractor(moviedisc::handler::CEngineExtractor& e, double seconds) {
+    e.getHandle()->vtbl->seek(e.getHandle(), seconds, 1);
 }
 /// True when a new frame is ready.
-inline bool advance(CEngineExtractor& e) { return handle(e)->vtbl->advance(handle(e)) != 0; }
+inline bool advanceExtractor(moviedisc::handler::CEngineExtractor& e) {
+    return e.getHandle()->vtbl->advance(e.getHandle()) != 0;
+}
 /// Seconds.
-inline double getTimestamp(CEngineExtractor& e) { return handle(e)->vtbl->getTimestamp(handle(e)); }
-inline int getWidth(CEngineExtractor& e) { return handle(e)->vtbl->getWidth(handle(e)); }
-inline int getHeight(CEngineExtractor& e) { return handle(e)->vtbl->getHeight(handle(e)); }
-inline void setFrameDrop(CEngineExtractor& e, double share) {
-    handle(e)->vtbl->setFrameDrop(handle(e), share);
+inline double getExtractorTimestamp(moviedisc::handler::CEngineExtractor& e) {
+    return e.getHandle()->vtbl->getTimestamp(e.getHandle());
 }
-inline void postMessage(CEngineExtractor& e, moviedisc::handler::CEngineMessage& message) {
-    handle(e)->vtbl->postMessage(handle(e), message.getHandle());
+inline int getExtractorWidth(moviedisc::handler::CEngineExtractor& e) {
+    return e.getHandle()->vtbl->getWidth(e.getHandle());
 }
-/// Rows of 32-bit pixels B, G, R, X; valid until `unlockFrame`. False when
+inline int getExtractorHeight(moviedisc::handler::CEngineExtractor& e) {
+    return e.getHandle()->vtbl->getHeight(e.getHandle());
+}
+inline void setExtractorFrameDrop(moviedisc::handler::CEngineExtractor& e, double share) {
+    e.getHandle()->vtbl->setFrameDrop(e.getHandle(), share);
+}
+inline void postExtractorMessage(moviedisc::handler::CEngineExtractor& e,
+                                 moviedisc::handler::CEngineMessage& message) {
+    e.getHandle()->vtbl->postMessage(e.getHandle(), message.getHandle());
+}
+/// Rows of 32-bit pixels B, G, R, X; valid until `unlockExtractorFrame`. False when
 /// the engine has no frame to give.
-inline bool lockFrame(CEngineExtractor& e, void*& pixels, int& strideBytes) {
-    return handle(e)->vtbl->lockFrame(handle(e), &pixels, &strideBytes) != 0;
+inline bool lockExtractorFrame(moviedisc::handler::CEngineExtractor& e, void*& pixels,
+                               int& strideBytes) {
+    return e.getHandle()->vtbl->lockFrame(e.getHandle(), &pixels, &strideBytes) != 0;
 }
-inline void unlockFrame(CEngineExtractor& e) { handle(e)->vtbl->unlockFrame(handle(e)); }
+inline void unlockExtractorFrame(moviedisc::handler::CEngineExtractor& e) {
+    e.getHandle()->vtbl->unlockFrame(e.getHandle());
+}
 
-}  // namespace authed::data::extractor
+}  // namespace authed::data

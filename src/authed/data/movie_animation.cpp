@@ -98,7 +98,7 @@ public:
 class CFrameLock {
 public:
     explicit CFrameLock(moviedisc::handler::CEngineExtractor& extractor) : m_extractor(extractor) {}
-    ~CFrameLock() { extractor::unlockFrame(m_extractor); }
+    ~CFrameLock() { unlockExtractorFrame(m_extractor); }
     CFrameLock(const CFrameLock&) = delete;
     CFrameLock& operator=(const CFrameLock&) = delete;
 
@@ -142,9 +142,9 @@ bool CMovieAnimation::nextFrame() {
     peru::CMutexLocker lock(m_lock);
     if (!m_extractor)
         return false;
-    const bool ready = extractor::advance(*m_extractor);
+    const bool ready = advanceExtractor(*m_extractor);
     if (ready) {
-        const double time = extractor::getTimestamp(*m_extractor);
+        const double time = getExtractorTimestamp(*m_extractor);
         // A negative step (a restart) leaves the interval unknown; the next frame measures again.
         if (m_lastFrameTime > -1.0 && m_frameInterval < 0.0)
             m_frameInterval = (time - m_lastFrameTime) * 1000.0;
@@ -177,12 +177,12 @@ bool CMovieAnimation::isEmpty() { return false; }
 
 int CMovieAnimation::getWidth() {
     peru::CMutexLocker lock(m_lock);
-    return m_extractor ? extractor::getWidth(*m_extractor) : -1;
+    return m_extractor ? getExtractorWidth(*m_extractor) : -1;
 }
 
 int CMovieAnimation::getHeight() {
     peru::CMutexLocker lock(m_lock);
-    return m_extractor ? extractor::getHeight(*m_extractor) : -1;
+    return m_extractor ? getExtractorHeight(*m_extractor) : -1;
 }
 
 void CMovieAnimation::writeXml(wxXmlNode* node, graphics::IResourceOutputStore*) {
@@ -277,17 +277,17 @@ void CMovieAnimation::onExtractorReady(moviedisc::handler::CEngineExtractor* ext
     bool renders = false;
     try {
         if (m_movieFile)
-            extractor::setFrameDrop(*handed, kMovieFileFrameDrop);
+            setExtractorFrameDrop(*handed, kMovieFileFrameDrop);
         peru::P<moviedisc::handler::CEngineMessage> message =
             moviedisc::handler::CMovieDiscHandler::getInstance()->createMessage(kMessageKind);
         if (message)
-            extractor::postMessage(*handed, *message);
-        extractor::play(*handed);
+            postExtractorMessage(*handed, *message);
+        playExtractor(*handed);
         // An engine that cannot render the first frame (a missing clip, say)
         // will render none: as if it had given no extractor.
-        renders = extractor::advance(*handed);
-        m_frameWidth = extractor::getWidth(*handed);
-        m_frameHeight = extractor::getHeight(*handed);
+        renders = advanceExtractor(*handed);
+        m_frameWidth = getExtractorWidth(*handed);
+        m_frameHeight = getExtractorHeight(*handed);
     } catch (...) {
         // The engine refused the hand-over.
         CError dropped = CError::fromCurrentException();
@@ -307,13 +307,18 @@ void CMovieAnimation::onExtractorReady(moviedisc::handler::CEngineExtractor* ext
 }
 
 void CMovieAnimation::notifyExtractor() {
-    peru::P<moviedisc::handler::CEngineExtractor> held = m_extractor;
+    peru::P<moviedisc::handler::CEngineExtractor> held;
+    {
+        // Only the reference is read under the lock; the engine call runs without it.
+        peru::CMutexLocker lock(m_lock);
+        held = m_extractor;
+    }
     if (!held)
         return;
     peru::P<moviedisc::handler::CEngineMessage> message =
         moviedisc::handler::CMovieDiscHandler::getInstance()->createMessage(kMessageKind);
     if (message)
-        extractor::postMessage(*held, *message);
+        postExtractorMessage(*held, *message);
 }
 
 void CMovieAnimation::copyFrame() {
@@ -324,11 +329,11 @@ void CMovieAnimation::copyFrame() {
     try {
         if (ensureFramePicture()) {
             moviedisc::handler::CEngineExtractor& source = *m_extractor;
-            const int width = std::min(extractor::getWidth(source), m_framePicture->GetWidth());
-            const int height = std::min(extractor::getHeight(source), m_framePicture->GetHeight());
+            const int width = std::min(getExtractorWidth(source), m_framePicture->GetWidth());
+            const int height = std::min(getExtractorHeight(source), m_framePicture->GetHeight());
             void* pixels = nullptr;
             int stride = 0;
-            if (extractor::lockFrame(source, pixels, stride) && pixels) {
+            if (lockExtractorFrame(source, pixels, stride) && pixels) {
                 CFrameLock frameLock(source);
                 copied = copyFrameRows(pixels, stride, width, height);
             }

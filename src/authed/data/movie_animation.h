@@ -106,7 +106,8 @@ public:
     // CAnimationExtractorThread::IListener, on the extraction thread.
     void onExtractorReady(moviedisc::handler::CEngineExtractor* extractor) override;
 
-    /// Posts an engine message of kind 1 to the held extractor, without the lock.
+    /// Posts an engine message of kind 1 to the held extractor (the lock is
+    /// held only to take a reference to it).
     virtual void notifyExtractor();
 
     /// Copies the held extractor's current frame into the frame picture,
