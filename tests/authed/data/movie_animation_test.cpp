@@ -302,12 +302,35 @@ TEST_F(MovieAnimationTest, ALastReferenceOnAnotherThreadFreesThePicturesOnTheMai
 }
 
 TEST_F(MovieAnimationTest, AFailingEngineLeavesItIdleWithItsPoster) {
-    peru::P<CMovieAnimation> animation = animationOf(*movieOf(s_folder->path("missing.mp4")));
-    animation->start();
-    ASSERT_TRUE(threadsEnded(*animation));
-    EXPECT_FALSE(animation->isRunning());
-    EXPECT_FALSE(animation->nextFrame());
-    EXPECT_TRUE(showsPoster(*animation));
+    // The engine refuses the description outright, gives an extractor with
+    // no frame size, or one that cannot render its first frame.
+    const struct {
+        const char* name;
+        const char* infile;  // replaces the description text; null keeps the clip's
+        int32_t width;
+        const char* clipName;
+    } cases[] = {
+        {"a description that is no XML", "<infile", kWidth, "clip.mp4"},
+        {"no description text", "", kWidth, "clip.mp4"},
+        {"a frame width of 0", nullptr, 0, "clip.mp4"},
+        {"a missing clip", nullptr, kWidth, "missing.mp4"},
+    };
+    for (const auto& c : cases) {
+        peru::P<CMovieFile> movie = movieOf(s_folder->path(c.clipName));
+        moviedisc::handler::SAnimationNodeParams record;
+        movie->fillAnimationInfo(record, 0.0, kWidth, kHeight);
+        record.width = c.width;
+        if (c.infile)
+            record.infile = c.infile;
+        peru::P<CMovieAnimation> animation =
+            peru::newObject<CMovieAnimation>(kWidth, m_poster, true, record, 0,
+                                             movie->writeDescription(0.0), kWidth, kHeight, 0.0, 0);
+        animation->start();
+        ASSERT_TRUE(threadsEnded(*animation)) << c.name;
+        EXPECT_FALSE(animation->isRunning()) << c.name;
+        EXPECT_FALSE(animation->nextFrame()) << c.name;
+        EXPECT_TRUE(showsPoster(*animation)) << c.name;
+    }
 }
 
 TEST_F(MovieAnimationTest, KeepsItsOwnCopyOfTheRecordTexts) {
