@@ -58,10 +58,17 @@ bool CAnimationExtractorThread::launch() { return Run() == wxTHREAD_NO_ERROR; }
 void CAnimationExtractorThread::cancel() { setCancel(); }
 
 wxThread::ExitCode CAnimationExtractorThread::Entry() {
-    if (m_mode == kExtraction)
-        extract();
-    else
-        release();
+    try {
+        if (m_mode == kExtraction)
+            extract();
+        else
+            release();
+    } catch (...) {
+        // Only a listener that failed to take a null hand-over gets here;
+        // nobody waits for this thread, so the error ends with it.
+        CError dropped = CError::fromCurrentException();
+        (void)dropped;
+    }
     // Drop the references here, on this thread, rather than in whatever
     // state the toolkit deletes the thread object in.
     m_extractor = nullptr;
