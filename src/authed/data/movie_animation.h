@@ -28,20 +28,20 @@ namespace authed::data {
 /// animation running (`isRunning`), and `nextFrame` then copies the engine's
 /// frames into the frame picture that `draw` shows. A hand-over of null (or
 /// of an extractor that cannot render its first frame), a failed copy and
-/// `stop` make it idle again; an extractor held then is
-/// closed on a release thread. A hand-over that comes after `stop` (or from
-/// an extraction a later `start` replaced) goes to a release thread too.
+/// `stop` make it idle again; an extractor held then is closed on a release
+/// thread. A hand-over that comes after `stop` (or from an extraction a
+/// later `start` replaced) goes to a release thread too.
 ///
 /// Threads: the painting (main) thread calls everything but
-/// `onExtractorReady`, which extraction threads call. The lock guards the
-/// extractor, the frame size, the frame picture and the running extraction;
-/// it is re-entrant because a failed copy stops while holding it. Pictures
-/// are made and freed only on the main thread: the hand-over records the
-/// extractor and its size, the first copy makes the picture, and pictures
-/// dropped on another thread (a stop from a failed extraction, the last
-/// reference going on a background thread) are freed by the main thread's
-/// event loop. Every thread holds a reference to the animation, so no
-/// extractor outlives it.
+/// `onExtractorReady`, which extraction threads call (and which may `stop`
+/// there). The lock guards the extractor, the frame size, the frame picture
+/// and the running extraction; it is re-entrant because a failed copy stops
+/// while holding it. Pictures are made and freed only on the main thread:
+/// the hand-over records the extractor and its size, the first copy makes
+/// the picture, and pictures dropped on another thread (a stop from a failed
+/// extraction, the last reference going on a background thread) are freed
+/// by the main thread's event loop. Every thread holds a reference to the
+/// animation, so no extractor outlives it.
 ///
 /// Raises from `start` the engine binding's errors (no engine, no context);
 /// everything the engine raises on the background threads is dropped.
