@@ -50,10 +50,10 @@ uint32_t convertPixel(uint32_t in) {
            ((in & 0xFFu) << kBlueShift) | (0xFFu << kAlphaShift);
 }
 
-// Wider vector registers where the processor has them (chosen at load time).
-__attribute__((target_clones("avx2", "default"))) void
-convertRow(const unsigned char* __restrict source, unsigned char* __restrict target, int width) {
-    // Blocks of a fixed count let the compiler use vector registers.
+/// Blocks of a fixed count let the compiler use vector registers.
+__attribute__((always_inline)) inline void convertRowBody(const unsigned char* __restrict source,
+                                                          unsigned char* __restrict target,
+                                                          int width) {
     constexpr int kBlock = 16;
     int x = 0;
     for (; x + kBlock <= width; x += kBlock) {
@@ -70,6 +70,23 @@ convertRow(const unsigned char* __restrict source, unsigned char* __restrict tar
         pixel = convertPixel(pixel);
         std::memcpy(target + 4 * x, &pixel, 4);
     }
+}
+
+void convertRowPlain(const unsigned char* source, unsigned char* target, int width) {
+    convertRowBody(source, target, width);
+}
+
+// Twice the vector width: the copy then keeps near the speed of memcpy.
+__attribute__((target("avx2"))) void convertRowWide(const unsigned char* source,
+                                                    unsigned char* target, int width) {
+    convertRowBody(source, target, width);
+}
+
+/// Chosen by a plain test at the first call rather than by a load-time
+/// resolver, which instrumented (sanitizer) builds cannot run.
+void convertRow(const unsigned char* source, unsigned char* target, int width) {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    (wide ? convertRowWide : convertRowPlain)(source, target, width);
 }
 
 /// Frees a picture on the main thread: now when called there (or when no
