@@ -46,6 +46,7 @@ public:
     [[nodiscard]] bool startRelease(peru::P<moviedisc::handler::CEngineExtractor> extractor,
                                     peru::P<peru::IBase> owner);
     /// Asks a running extraction to end without handing over; any thread.
+    /// The thread may be gone when this returns.
     void cancel();
 
 protected:

@@ -13,6 +13,11 @@ void CWorkerThread::resetCancel() { m_cancel->reset(); }
 
 bool CWorkerThread::isCancelled() { return m_cancel->wait(0); }
 
-void CWorkerThread::setCancel() { m_cancel->set(); }
+void CWorkerThread::setCancel() {
+    // A cancelled thread may end, and free its signal, while `set` still
+    // wakes waiters: the signal is kept alive here until `set` returns.
+    peru::P<peru::ISignal> signal = m_cancel;
+    signal->set();
+}
 
 }  // namespace authed::data

@@ -25,6 +25,8 @@ public:
     bool isCancelled();
 
 protected:
+    /// The thread may end as soon as the signal is set: the caller must not
+    /// touch the thread after this returns.
     void setCancel();
 
 private:
