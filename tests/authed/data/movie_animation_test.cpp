@@ -148,6 +148,7 @@ protected:
         const wxImage inner = drawn(animation).GetSubImage(wxRect(4, 4, kWidth - 8, kHeight - 8));
         return graphics::countPixels(inner, *wxBLUE) == inner.GetWidth() * inner.GetHeight();
     }
+
     static lumi_test::CTempFolder* s_folder;
     wxBitmap m_poster = graphics::solidBitmap(kWidth, kHeight, *wxBLUE);
 };
@@ -166,6 +167,7 @@ TEST_F(MovieAnimationTest, ShowsThePosterThenTheEnginesFramesAfterTheHandOver) {
     ASSERT_TRUE(waitFor([&] { return animation->isRunning(); }));
     EXPECT_EQ(animation->getWidth(), kWidth);
     EXPECT_EQ(animation->getHeight(), kHeight);
+    EXPECT_EQ(animation->getCurrentFrame(), nullptr) << "made at the first copy, on this thread";
     EXPECT_TRUE(showsPoster(*animation)) << "no frame copied yet";
 
     // The hand-over rendered frame 0; these are frames 1 and 2.
