@@ -272,6 +272,8 @@ TEST_F(DiscMenuProducerTest, MainPageWithPlayButtonGivesMovieBackgroundAndHover)
 
 TEST_F(DiscMenuProducerTest, BlurayHasNoHoverLayerAndDrawsTheHoverState) {
     project->setDiscType(kDiscBluray1080);
+    project->setTvStandard(kTvNtsc);
+    project->setScreenType(kScreen4To3);
     addMovie(7, 12);
     peru::P<CPage> main = addPage("Menu", true);
     addButton(*main, 80, 45, kActionPlayAll);
@@ -281,6 +283,10 @@ TEST_F(DiscMenuProducerTest, BlurayHasNoHoverLayerAndDrawsTheHoverState) {
     EXPECT_EQ(content->getDisplaySettings()->getFormat(),
               brm::discmenuxml::CDisplaySettings::FORMAT_BLURAY);
     EXPECT_EQ(content->getDisplaySettings()->getWidth(), 1920);
+    EXPECT_EQ(content->getDisplaySettings()->getDisplayFormat(),
+              brm::discmenuxml::CDisplaySettings::DISPLAY_NTSC);
+    EXPECT_EQ(content->getDisplaySettings()->getAspect(),
+              brm::discmenuxml::CDisplaySettings::ASPECT_43);
     const peru::P<brm::discmenuxml::CPage> page = content->getMenu()->getPages()->getPage(0);
     EXPECT_TRUE(page->getHover()->getInfileId()->isEmpty());
     for (int32_t i = 0; i < page->getPalette()->getCount(); ++i)
@@ -377,6 +383,23 @@ TEST_F(DiscMenuProducerTest, PagesAndMoviesNoButtonReachesProduceNothing) {
     EXPECT_EQ(page->getPalette()->get(1), 0xff00ff00u);
     EXPECT_EQ(page->getPalette()->get(2), 0u);
     EXPECT_TRUE(filesWithSuffix("tmp.png").empty());
+}
+
+TEST_F(DiscMenuProducerTest, SkinWithoutLowHighlightAddsNoColours) {
+    peru::P<CPage> main = addPage("Main", true);
+    peru::P<CGraphicActionButton> button = addButton(*main, 80, 45, kActionUndefined);
+    button->setSkin(skins->findSkin("test-shape").get());  // only a "normal" state
+
+    const peru::P<CContent> content = produce();
+    const peru::P<brm::discmenuxml::CPage> page = content->getMenu()->getPages()->getPage(0);
+    for (int32_t i = 0; i < page->getPalette()->getCount(); ++i)
+        EXPECT_EQ(page->getPalette()->get(i), 0u);
+    // Whatever the skin draws for a state it lacks, PIL agrees on the box.
+    const peru::P<brm::discmenuxml::CState> state = page->getButton(0)->getState(0);
+    const SPictureFacts facts = judgePicture(pathOfUri(state->getSource()));
+    EXPECT_EQ(std::vector<double>({facts.x, facts.y, facts.width, facts.height}),
+              std::vector<double>({state->getX(), state->getY(), state->getWidth(),
+                                   state->getHeight()}));
 }
 
 TEST_F(DiscMenuProducerTest, ExtraDataColoursReplaceTheButtonColours) {
