@@ -23,7 +23,7 @@ constexpr double kFullFrameTolerance = 0.01;
 /// The movie a movie image plays; null for other elements and for a movie
 /// image without a movie.
 peru::P<CMovie> movieOf(const peru::P<graphics::CGraphicElement>& element) {
-    CGraphicMovieImage* image = peru::query<CGraphicMovieImage>(element.get());
+    CGraphicMovieImage* image = CGraphicMovieImage::castFrom(element.get());
     return image ? image->getMovie() : nullptr;
 }
 

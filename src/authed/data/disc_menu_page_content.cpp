@@ -52,7 +52,7 @@ double CDiscMenuContentProducer::pageMenuDuration(const CPage& page,
         duration /= 2;
     for (int i = 0; i < document.getCount(); ++i) {
         const peru::P<graphics::CGraphicElement> element = document.getElement(i);
-        CGraphicMovieImage* image = peru::query<CGraphicMovieImage>(element.get());
+        CGraphicMovieImage* image = CGraphicMovieImage::castFrom(element.get());
         if (image && element->hasTag("background") && image->getMovie())
             duration = std::max(duration, image->getMovie()->getMinDuration());
     }

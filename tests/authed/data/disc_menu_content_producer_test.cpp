@@ -13,6 +13,7 @@
 #include <wx/image.h>
 
 #include "authed/data/graphic_action_button.h"
+#include "authed/data/graphic_movie_image.h"
 #include "authed/data/movie_file.h"
 #include "brm/discmenuxml/action.h"
 #include "brm/discmenuxml/button.h"
@@ -22,9 +23,12 @@
 #include "graphics/skin/packages.h"
 #include "graphics/skin/skin.h"
 #include "moviedisc/infilexml/audio.h"
+#include "moviedisc/infilexml/authoring_filter.h"
 #include "moviedisc/infilexml/filter.h"
+#include "moviedisc/infilexml/loop.h"
 #include "moviedisc/infilexml/string.h"
 #include "moviedisc/infilexml/track.h"
+#include "moviedisc/infilexml/video.h"
 #include "peru/cast.h"
 #include "peru/pathes.h"
 #include "peru/uri.h"
@@ -450,6 +454,85 @@ TEST_F(DiscMenuProducerTest, MenuLengthFollowsUsageAndLongMusic) {
         EXPECT_DOUBLE_EQ(sound->getDuration(), std::min(c.expected, c.musicSeconds));
         EXPECT_DOUBLE_EQ(audio.getTrack(0)->getDuration(), c.expected);
     }
+}
+
+/// The video a track plays, directly or in a loop; null for other items.
+moviedisc::infilexml::CVideo* videoOf(const moviedisc::infilexml::CTrack& track) {
+    peru::P<moviedisc::infilexml::CTrackItem> item = track.getItem();
+    if (auto* loop = peru::query<moviedisc::infilexml::CLoop>(item.get()))
+        item = loop->getItem();
+    return peru::query<moviedisc::infilexml::CVideo>(item.get());
+}
+
+TEST_F(DiscMenuProducerTest, OnlyAFullFrameMovieImageWithAMovieBecomesAMovieTrack) {
+    const struct {
+        double x;
+        bool withMovie, movieTrack;
+    } cases[] = {{0.005, true, true}, {0.02, true, false}, {0.005, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << (c.withMovie ? "" : " without movie"));
+        project = peru::newObject<CProject>();
+        project->setTvStandard(kTvPal);
+        peru::P<CMovieFile> movie = addMovie(5, 4);
+        movie->setTreat169(true);
+        peru::P<CPage> main = addPage("Main", true);
+        peru::P<CGraphicMovieImage> image =
+            peru::newObject<CGraphicMovieImage>(c.withMovie ? movie : nullptr);
+        image->setCenter({80 + c.x, 45});
+        image->setSize({160, 90});
+        main->getDocument()->add(image.get());
+
+        const peru::P<CContent> content = produce();
+        const peru::P<moviedisc::infilexml::CInfile> page =
+            infileWithId(*content, "mainpage")->getMovieDescription();
+        const moviedisc::infilexml::CTrack& first = *page->getVideoTracklist()->getTrack(0);
+        if (!c.movieTrack) {
+            // Drawn by the page's authoring filter, not as a black movie frame.
+            EXPECT_TRUE(peru::query<moviedisc::infilexml::CAuthoringFilter>(first.getItem().get()));
+            EXPECT_EQ(infileIds(*content), std::vector<std::string>{"mainpage"});
+            continue;
+        }
+        // The movie plays in a loop over the menu; shown but never played,
+        // it becomes a "dependent" infile without sound.
+        ASSERT_TRUE(videoOf(first));
+        EXPECT_EQ(utf8Of(videoOf(first)->getInfileId()), "movie5");
+        EXPECT_EQ(videoOf(first)->getForcedPixelAspectNum(), 4);
+        EXPECT_DOUBLE_EQ(first.getDuration(), 10);
+        EXPECT_EQ(infileIds(*content), (std::vector<std::string>{"movie5", "mainpage"}));
+        const peru::P<CInfile> dependent = infileWithId(*content, "movie5");
+        EXPECT_EQ(dependent->getType(), CInfile::TYPE_DEPENDENT);
+        EXPECT_EQ(dependent->getSubtype(), CInfile::SUBTYPE_MOVIE);
+        EXPECT_EQ(dependent->getWidth(), 720);
+        EXPECT_FALSE(dependent->getMovieDescription()->getAudioTracklist());
+        EXPECT_EQ(lumi_test::runTool("xmllint --noout @FILE@ 2>&1", utf8Of(content->toXmlString()))
+                      .exitCode,
+                  0);
+    }
+}
+
+TEST_F(DiscMenuProducerTest, BackgroundMovieLengthensTheMenuAndPlayedMoviesStayMovies) {
+    peru::P<CMovieFile> movie = addMovie(8, 14);
+    movie->setMinDuration(14);
+    peru::P<CPage> main = addPage("Main", true);
+    peru::P<CGraphicMovieImage> image = peru::newObject<CGraphicMovieImage>(movie);
+    image->setCenter({80, 45});
+    image->setSize({160, 90});
+    image->addTag("background");
+    main->getDocument()->add(image.get());
+    addButton(*main, 80, 45, kActionPlay)->getAction()->setMovieId(8);
+
+    const peru::P<CContent> content = produce();
+    EXPECT_EQ(infileIds(*content),
+              (std::vector<std::string>{"movie8", "mainpage", "mainpage_hover"}));
+    EXPECT_EQ(infileWithId(*content, "movie8")->getType(), CInfile::TYPE_MOVIE);
+    EXPECT_DOUBLE_EQ(
+        infileWithId(*content, "mainpage")->getMovieDescription()->getVideoTracklist()->getDuration(),
+        14);
+    EXPECT_DOUBLE_EQ(infileWithId(*content, "mainpage_hover")
+                         ->getMovieDescription()
+                         ->getVideoTracklist()
+                         ->getDuration(),
+                     14);
 }
 
 TEST_F(DiscMenuProducerTest, VisibleRectangleCountsBothEdgePixels) {
