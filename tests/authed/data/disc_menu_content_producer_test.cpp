@@ -456,6 +456,31 @@ TEST_F(DiscMenuProducerTest, MenuLengthFollowsUsageAndLongMusic) {
     }
 }
 
+TEST_F(DiscMenuProducerTest, MusicOfAMovieTakesThatMoviesSound) {
+    peru::P<CMovieFile> movie = addMovie(9, 6);
+    movie->setAudioDuration(6);
+    peru::P<CPage> main = addPage("Main", true);
+    main->getMusic()->setMovie(movie);
+    main->getMusic()->setDuration(6);
+    main->getMusic()->setDurationPercent(100);
+
+    const peru::P<CContent> content = produce();
+    EXPECT_EQ(infileIds(*content), std::vector<std::string>{"mainpage"});
+    const moviedisc::infilexml::CAudioTracklist& audio =
+        *infileWithId(*content, "mainpage")->getMovieDescription()->getAudioTracklist();
+    const peru::P<moviedisc::infilexml::CInfile> filled = movie->writeFilledDescription(0, 10);
+    EXPECT_DOUBLE_EQ(audio.getDuration(), std::min(10.0, filled->getAudioTracklist()->getDuration()));
+    ASSERT_EQ(audio.getTrackCount(), filled->getAudioTracklist()->getTrackCount());
+    ASSERT_GE(audio.getTrackCount(), 2);  // the 6 s of sound twice over 10 s
+    for (int32_t i = 0; i < audio.getTrackCount(); ++i) {
+        auto* sound = peru::query<moviedisc::infilexml::CAudio>(audio.getTrack(i)->getItem().get());
+        ASSERT_TRUE(sound);
+        EXPECT_EQ(utf8Of(sound->getSource()), "file:///media/clip9.mp4");
+        EXPECT_DOUBLE_EQ(audio.getTrack(i)->getStart(),
+                         filled->getAudioTracklist()->getTrack(i)->getStart());
+    }
+}
+
 /// The video a track plays, directly or in a loop; null for other items.
 moviedisc::infilexml::CVideo* videoOf(const moviedisc::infilexml::CTrack& track) {
     peru::P<moviedisc::infilexml::CTrackItem> item = track.getItem();
