@@ -29,6 +29,8 @@
 #include "peru/p.h"
 #include "peru/uri.h"
 
+class wxImage;
+
 namespace graphics {
 class CGraphicElement;
 namespace skin {
