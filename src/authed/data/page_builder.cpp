@@ -55,12 +55,12 @@ wxString localized(const char* key, const char* english) {
     return wxutil::localizeWx(peru::String(key), peru::String(english));
 }
 
-bool isIndexOf(int32_t index, size_t count) { return index >= 0 && size_t(index) < count; }
+bool isIndexOf(int64_t index, size_t count) { return index >= 0 && uint64_t(index) < count; }
 
-// The movie or chapter a placeholder stands for; negative for a page that
-// shows none (an index read from a theme may be negative).
-int32_t slotOf(const CGraphicElement& element, const SPageFill& fill) {
-    return *fill.firstMovie + element.getContentIndex();
+// The movie or chapter a placeholder stands for. A content index read from
+// a theme may be negative or huge: the sum is checked, never trusted.
+int64_t slotOf(const CGraphicElement& element, const SPageFill& fill) {
+    return int64_t(*fill.firstMovie) + element.getContentIndex();
 }
 
 bool hasMovieAt(const CGraphicElement& element, const SPageFill& fill) {
@@ -229,19 +229,20 @@ bool CPage::applyButtonRule(CGraphicActionButton& button, const SPageFill& fill)
     }
 
     if (id != "$image.movie" || !fill.firstMovie) return false;
-    const int32_t slot = slotOf(button, fill);
+    const int64_t slot = slotOf(button, fill);
     if (m_usage == kUsageChapter) {
         CMovie* movie = chapterMovieFor(button, fill);
         if (!movie) return false;
-        play(action, *movie, slot);
+        const int32_t chapter = int32_t(slot);
+        play(action, *movie, chapter);
         peru::P<CGraphicMovieImage> image = newMovieImage(movie);
-        image->setChapter(slot);
+        image->setChapter(chapter);
         button.setAttachedElement(image);
         return true;
     }
     if (isIndexOf(slot, fill.movies.size())) {
         const CMovie& movie = *fill.movies[size_t(slot)];
-        const int32_t chapterPage = findChapterPage(fill.pages, slot);
+        const int32_t chapterPage = findChapterPage(fill.pages, int32_t(slot));
         if (chapterPage >= 0)
             changePageTo(action, *fill.pages[size_t(chapterPage)]);
         else
@@ -294,7 +295,7 @@ bool CPage::applyTextRule(CGraphicElement& element, const SPageFill& fill) const
         if (m_usage == kUsageChapter) {
             CMovie* movie = chapterMovieFor(element, fill);
             if (!movie) return false;
-            text = movie->getChapter(slotOf(element, fill))->getName();
+            text = movie->getChapter(int32_t(slotOf(element, fill)))->getName();
         } else {
             if (!hasMovieAt(element, fill)) return false;
             text = fill.movies[size_t(slotOf(element, fill))]->getTitle();

@@ -344,6 +344,33 @@ TEST_F(PageBuilderTest, ChapterPageShowsTheChaptersOfItsMovie) {
     }
 }
 
+TEST_F(PageBuilderTest, NegativeIndexesOfAThemeFillNothingOrWrap) {
+    peru::P<CChapter> chapter = createChapter();
+    chapter->setName("Arrival");
+    movies[1]->addChapter(chapter);
+    peru::P<CTheme> theme = loadTheme("menu.authedtheme");
+    const graphics::CGraphicDocument& mainTemplate = *theme->getFormat(kScreen16To9, kUsageMainMenu)->getDocument();
+    elementAt<CGraphicElement>(mainTemplate, "$image.movie.random", 4)->setContentIndex(-3);
+    const graphics::CGraphicDocument& chapterTemplate = *theme->getFormat(kScreen16To9, kUsageChapter)->getDocument();
+    elementAt<CGraphicElement>(chapterTemplate, "$image.movie", 0)->setContentIndex(-1);
+    elementAt<CGraphicElement>(chapterTemplate, "$title.movie", 0)->setContentIndex(-1);
+
+    peru::P<CPage> main = newPage("mainpage", kUsageMainMenu);
+    int32_t counter = 0;
+    build(*main, *theme, &counter, {});
+    peru::P<CGraphicMovieImage> random = elementAt<CGraphicMovieImage>(*main->getDocument(), "$image.movie.random", -3);
+    ASSERT_TRUE(random) << "counted from the end of the random sequence";
+    EXPECT_TRUE(random->getMovie());
+
+    peru::P<CPage> page = newPage("page2", kUsageChapter);
+    counter = 0;
+    build(*page, *theme, &counter, {main}, "Our Holiday", 1);
+    EXPECT_EQ(describe(*page->getDocument()), (Lines{
+                                                  "button change-page mainpage 'Up' $up#0",
+                                              }))
+        << "no chapter before the first";
+}
+
 TEST_F(PageBuilderTest, RandomPicturesShowEveryMovieOncePerRound) {
     peru::P<CTheme> theme = loadTheme("menu.authedtheme");
     for (uint32_t seed : {1u, 42u, 20261216u}) {
