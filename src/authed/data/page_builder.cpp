@@ -1,12 +1,13 @@
 // authed/data/page_builder.cpp: a menu page's document made from a theme
 // format: the template's placeholders filled with the project's movies,
 // chapters, pages and title, or left out.
+#include "authed/data/page.h"
+
 #include <wx/string.h>
 
 #include "authed/data/graphic_action_button.h"
 #include "authed/data/graphic_movie_image.h"
 #include "authed/data/movie.h"
-#include "authed/data/page.h"
 #include "authed/data/theme.h"
 #include "authed/data/theme_format.h"
 #include "graphics/element_types.h"
@@ -39,11 +40,13 @@ const peru::P<CMersenneTwisterRandomNumberGenerator>& randomGenerator() {
 // Every movie is drawn once before any is drawn again.
 std::vector<peru::P<CMovie>> drawRandomMovies(const std::vector<peru::P<CMovie>>& movies) {
     std::vector<peru::P<CMovie>> drawn;
-    if (movies.empty()) return drawn;
+    if (movies.empty())
+        return drawn;
     CMersenneTwisterRandomNumberGenerator& generator = *randomGenerator();
     std::vector<peru::P<CMovie>> bag;
     while (drawn.size() < kRandomMovieCount) {
-        if (bag.empty()) bag = movies;
+        if (bag.empty())
+            bag = movies;
         const size_t index = (generator.next() >> 1) % bag.size();
         drawn.push_back(bag[index]);
         bag.erase(bag.begin() + std::ptrdiff_t(index));
@@ -70,7 +73,8 @@ bool hasMovieAt(const CGraphicElement& element, const SPageFill& fill) {
 // The movie of a chapter page, with a chapter for the placeholder; null
 // when there is none.
 CMovie* chapterMovieFor(const CGraphicElement& element, const SPageFill& fill) {
-    if (!fill.firstMovie || !isIndexOf(fill.movieIndex, fill.movies.size())) return nullptr;
+    if (!fill.firstMovie || !isIndexOf(fill.movieIndex, fill.movies.size()))
+        return nullptr;
     CMovie* movie = fill.movies[size_t(fill.movieIndex)].get();
     return isIndexOf(slotOf(element, fill), size_t(movie->getChapterCount())) ? movie : nullptr;
 }
@@ -79,13 +83,15 @@ CMovie* chapterMovieFor(const CGraphicElement& element, const SPageFill& fill) {
 // size, content binding and groups, tagged as the theme's.
 void takeTemplatePlace(CGraphicElement& element, CGraphicSkinButton& templateButton) {
     element.CGraphicElement::copyFrom(&templateButton);
-    for (const wxString& tag : element.getTags()) element.removeTag(tag);
+    for (const wxString& tag : element.getTags())
+        element.removeTag(tag);
     element.addTag("theme");
 }
 
 peru::P<CGraphicMovieImage> newMovieImage(CMovie* movie) {
     peru::P<CGraphicMovieImage> image = peru::newObject<CGraphicMovieImage>();
-    if (movie) image->setMovie(movie);
+    if (movie)
+        image->setMovie(movie);
     image->setScaleMode(kScaleFitting);
     return image;
 }
@@ -104,8 +110,10 @@ void play(CAction& action, const CMovie& movie, int32_t chapter) {
 
 void recordPalette(graphics::CXDatas& extraData, IPalette* palette) {
     for (const wxString& key : extraData.getKeys())
-        if (key.StartsWith("dvd.color")) extraData.remove(key);
-    if (!palette) return;
+        if (key.StartsWith("dvd.color"))
+            extraData.remove(key);
+    if (!palette)
+        return;
     for (int32_t i = 0; i < palette->getCount(); ++i)
         extraData.setInt(wxString::Format("dvd.color.%d", i), palette->getColor(i));
 }
@@ -116,17 +124,23 @@ struct SButtonPrototypes {
 
     void remember(CGraphicElement& element) {
         auto* button = peru::query<CGraphicSkinButton>(&element);
-        if (!button || !element.hasTag("button")) return;
-        if (element.hasTag("small")) small = button;
-        if (element.hasTag("large")) large = button;
+        if (!button || !element.hasTag("button"))
+            return;
+        if (element.hasTag("small"))
+            small = button;
+        if (element.hasTag("large"))
+            large = button;
     }
 
     // Own buttons of the page take the theme's look of their size.
     void restyle(CGraphicElement& element) const {
         auto* button = peru::query<CGraphicSkinButton>(&element);
-        if (!button) return;
-        if (small && element.hasTag("small")) button->setSkin(small->getSkin());
-        if (large && element.hasTag("large")) button->setSkin(large->getSkin());
+        if (!button)
+            return;
+        if (small && element.hasTag("small"))
+            button->setSkin(small->getSkin());
+        if (large && element.hasTag("large"))
+            button->setSkin(large->getSkin());
     }
 };
 
@@ -138,12 +152,18 @@ void CPage::applyThemeFormat(const CTheme& theme, const CThemeFormat& format,
                              graphics::CGraphicDocument& document, int32_t* firstMovie,
                              const std::vector<peru::P<CMovie>>& movies, const PageList& pages,
                              const wxString& title, int32_t movieIndex) {
-    const SPageFill fill{firstMovie, movies,   pages, title, movieIndex, theme.getCategory() == 1,
+    const SPageFill fill{firstMovie,
+                         movies,
+                         pages,
+                         title,
+                         movieIndex,
+                         theme.getCategory() == 1,
                          drawRandomMovies(movies)};
 
     peru::P<graphics::CXDatas> extraData = document.getXDatas();
     extraData->setString("theme", theme.getName());
-    if (firstMovie) extraData->setInt("moviestart", *firstMovie);
+    if (firstMovie)
+        extraData->setInt("moviestart", *firstMovie);
     extraData->setInt("movieindex", movieIndex);
     recordPalette(*extraData, format.getPalette().get());
 
@@ -167,13 +187,15 @@ void CPage::applyThemeFormat(const CTheme& theme, const CThemeFormat& format,
             takeTemplatePlace(*button, *skinButton);
             button->setSkin(skinButton->getSkin());
             templateCopy->replaceElement(element, button);
-            if (applyButtonRule(*button, fill)) collected->add(button);
+            if (applyButtonRule(*button, fill))
+                collected->add(button);
         } else if (skinButton) {
             peru::P<CGraphicMovieImage> image = peru::newObject<CGraphicMovieImage>();
             takeTemplatePlace(*image, *skinButton);
             image->setSkin(skinButton->getSkin());
             templateCopy->replaceElement(element, image);
-            if (applyRandomMovieRule(*image, fill)) collected->add(image);
+            if (applyRandomMovieRule(*image, fill))
+                collected->add(image);
         } else if (applyElementRule(*element, fill)) {
             collected->add(element);
         }
@@ -220,19 +242,24 @@ bool CPage::applyButtonRule(CGraphicActionButton& button, const SPageFill& fill)
         {"$next", "authed.CPage.Next", "Next", &findNextPage},
     };
     for (const SNavigation& entry : navigation) {
-        if (id != entry.id) continue;
+        if (id != entry.id)
+            continue;
         const int32_t target = entry.find(this, fill.pages);
-        if (target < 0 && !fill.keepWithoutTarget) return false;
+        if (target < 0 && !fill.keepWithoutTarget)
+            return false;
         button.setLabel(localized(entry.key, entry.english));
-        if (target >= 0) changePageTo(action, *fill.pages[size_t(target)]);
+        if (target >= 0)
+            changePageTo(action, *fill.pages[size_t(target)]);
         return true;
     }
 
-    if (id != "$image.movie" || !fill.firstMovie) return false;
+    if (id != "$image.movie" || !fill.firstMovie)
+        return false;
     const int64_t slot = slotOf(button, fill);
     if (m_usage == kUsageChapter) {
         CMovie* movie = chapterMovieFor(button, fill);
-        if (!movie) return false;
+        if (!movie)
+            return false;
         const int32_t chapter = int32_t(slot);
         play(action, *movie, chapter);
         peru::P<CGraphicMovieImage> image = newMovieImage(movie);
@@ -258,8 +285,10 @@ bool CPage::applyButtonRule(CGraphicActionButton& button, const SPageFill& fill)
 }
 
 bool CPage::applyRandomMovieRule(CGraphicMovieImage& image, const SPageFill& fill) const {
-    if (image.getContentId() != "$image.movie.random") return true;
-    if (fill.movies.empty() || fill.randomMovies.empty()) return false;
+    if (image.getContentId() != "$image.movie.random")
+        return true;
+    if (fill.movies.empty() || fill.randomMovies.empty())
+        return false;
     // A negative index from a theme still picks a movie.
     const int32_t count = int32_t(fill.randomMovies.size());
     const int32_t index = ((image.getContentIndex() % count) + count) % count;
@@ -272,7 +301,8 @@ bool CPage::applyElementRule(CGraphicElement& element, const SPageFill& fill) co
     if (element.getContentId() == "$dependent.movie") {
         const bool filled = m_usage == kUsageChapter ? chapterMovieFor(element, fill) != nullptr
                                                      : hasMovieAt(element, fill);
-        if (!filled) return false;
+        if (!filled)
+            return false;
     }
     switch (element.getType()) {
     case graphics::kTypeText:
@@ -283,7 +313,8 @@ bool CPage::applyElementRule(CGraphicElement& element, const SPageFill& fill) co
     default:
         break;
     }
-    if (auto* image = peru::query<CGraphicMovieImage>(&element)) return applyRandomMovieRule(*image, fill);
+    if (auto* image = peru::query<CGraphicMovieImage>(&element))
+        return applyRandomMovieRule(*image, fill);
     if (element.getType() == graphics::kTypeImage && element.getContentId() == "$title.movie")
         return hasMovieAt(element, fill);
     return true;
@@ -294,14 +325,17 @@ bool CPage::applyTextRule(CGraphicElement& element, const SPageFill& fill) const
     if (element.getContentId() == "$title.movie") {
         if (m_usage == kUsageChapter) {
             CMovie* movie = chapterMovieFor(element, fill);
-            if (!movie) return false;
+            if (!movie)
+                return false;
             text = movie->getChapter(int32_t(slotOf(element, fill)))->getName();
         } else {
-            if (!hasMovieAt(element, fill)) return false;
+            if (!hasMovieAt(element, fill))
+                return false;
             text = fill.movies[size_t(slotOf(element, fill))]->getTitle();
         }
     } else if (element.getContentId() == "$title") {
-        if (fill.title.empty()) return false;
+        if (fill.title.empty())
+            return false;
         text = fill.title;
     } else {
         return true;
@@ -314,8 +348,10 @@ bool CPage::applyTextRule(CGraphicElement& element, const SPageFill& fill) const
 }
 
 bool CPage::applyMirrorRule(CGraphicElement& element, const SPageFill& fill) const {
-    if (element.getContentId() != "$mirror.movie") return true;
-    if (m_usage == kUsageChapter) return chapterMovieFor(element, fill) != nullptr;
+    if (element.getContentId() != "$mirror.movie")
+        return true;
+    if (m_usage == kUsageChapter)
+        return chapterMovieFor(element, fill) != nullptr;
     return hasMovieAt(element, fill);
 }
 

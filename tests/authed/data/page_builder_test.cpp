@@ -3,6 +3,8 @@
 // page is read back as one line per element, so kept, dropped and filled
 // placeholders show together; then the details behind the lines (actions,
 // movie pictures, extra data, geometry) and the random movie pictures.
+#include "authed/data/page.h"
+
 #include <random>
 #include <string>
 #include <vector>
@@ -14,7 +16,6 @@
 #include "authed/data/graphic_action_button.h"
 #include "authed/data/graphic_movie_image.h"
 #include "authed/data/movie_kind.h"
-#include "authed/data/page.h"
 #include "authed/data/theme.h"
 #include "graphics/base64_resources.h"
 #include "graphics/element_types.h"
@@ -45,10 +46,12 @@ std::string describe(CGraphicElement& element) {
     if (auto* button = peru::query<CGraphicActionButton>(&element)) {
         const CAction& action = *button->getAction();
         line = "button " + ActionTypeToXml(action.getType());
-        if (action.getType() == kActionChangePage) line += " " + action.getPage();
+        if (action.getType() == kActionChangePage)
+            line += " " + action.getPage();
         if (action.getType() == kActionPlay)
             line += wxString::Format(" %d/%d", action.getMovieId(), action.getChapter());
-        if (element.getContentId() != "$image.movie") line += " '" + button->getLabel() + "'";
+        if (element.getContentId() != "$image.movie")
+            line += " '" + button->getLabel() + "'";
     } else if (peru::query<CGraphicMovieImage>(&element)) {
         line = "movie-image";
     } else if (auto* text = dynamic_cast<graphics::CGraphicText*>(&element)) {
@@ -65,7 +68,8 @@ std::string describe(CGraphicElement& element) {
 
 Lines describe(const graphics::CGraphicDocument& document) {
     Lines lines;
-    for (int i = 0; i < document.getCount(); ++i) lines.push_back(describe(*document.getElement(i)));
+    for (int i = 0; i < document.getCount(); ++i)
+        lines.push_back(describe(*document.getElement(i)));
     return lines;
 }
 
@@ -75,7 +79,8 @@ peru::P<T> elementAt(const graphics::CGraphicDocument& document, const wxString&
     for (int i = 0; i < document.getCount(); ++i) {
         peru::P<CGraphicElement> element = document.getElement(i);
         if (element->getContentId() == contentId && element->getContentIndex() == index)
-            if (T* found = peru::query<T>(element.get())) return peru::P<T>(found);
+            if (T* found = peru::query<T>(element.get()))
+                return peru::P<T>(found);
     }
     return nullptr;
 }
@@ -105,7 +110,8 @@ class PageBuilderTest : public lumi_test::CGuiTest {
 protected:
     static void SetUpTestSuite() {
         CGuiTest::SetUpTestSuite();
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxInitAllImageHandlers();
         graphics::registerGraphicElementFactory(
             peru::newObject<graphics::skin::CGraphicElementSkinFactory>());
     }
@@ -169,9 +175,9 @@ TEST_F(PageBuilderTest, MainMenuShowsThreeMoviesAndTheNextPageGoesOn) {
     EXPECT_EQ(box.height, 576);
 
     graphics::CXDatas& data = *document.getXDatas();
-    EXPECT_EQ(data.getKeys(), (std::vector<wxString>{"dvd.color.0", "dvd.color.1", "dvd.color.2",
-                                                     "dvd.color.3", "movieend", "movieindex",
-                                                     "moviestart", "theme"}));
+    EXPECT_EQ(data.getKeys(),
+              (std::vector<wxString>{"dvd.color.0", "dvd.color.1", "dvd.color.2", "dvd.color.3",
+                                     "movieend", "movieindex", "moviestart", "theme"}));
     EXPECT_EQ(data.getInt("dvd.color.0"), 16711680);
     EXPECT_EQ(data.getInt("dvd.color.2"), 65280);
     EXPECT_EQ(page->getMovieStart(), 0);
@@ -193,7 +199,8 @@ TEST_F(PageBuilderTest, MainMenuShowsThreeMoviesAndTheNextPageGoesOn) {
     EXPECT_EQ(play->getSkin().get(), skins->findSkin("test-button").get());
 
     for (int i = 0; i < 3; ++i) {
-        peru::P<CGraphicActionButton> button = elementAt<CGraphicActionButton>(document, "$image.movie", i);
+        peru::P<CGraphicActionButton> button =
+            elementAt<CGraphicActionButton>(document, "$image.movie", i);
         ASSERT_TRUE(button) << i;
         EXPECT_TRUE(button->hasTag("autoindexed-movie"));
         auto* image = peru::query<CGraphicMovieImage>(button->getAttachedElement().get());
@@ -202,7 +209,8 @@ TEST_F(PageBuilderTest, MainMenuShowsThreeMoviesAndTheNextPageGoesOn) {
         EXPECT_EQ(storedAttribute(*image, "scale-mode"), "scale-fitting");
         EXPECT_EQ(image->getCenter().x, button->getCenter().x);
     }
-    peru::P<CGraphicMovieImage> random = elementAt<CGraphicMovieImage>(document, "$image.movie.random", 4);
+    peru::P<CGraphicMovieImage> random =
+        elementAt<CGraphicMovieImage>(document, "$image.movie.random", 4);
     ASSERT_TRUE(random);
     EXPECT_TRUE(random->getMovie());
     EXPECT_EQ(random->getSkin().get(), skins->findSkin("test-button").get());
@@ -275,7 +283,8 @@ TEST_F(PageBuilderTest, ButtonsLeadToThePagesOfTheList) {
 
     Lines buttons;
     for (const std::string& line : describe(*page->getDocument()))
-        if (line.rfind("button", 0) == 0) buttons.push_back(line);
+        if (line.rfind("button", 0) == 0)
+            buttons.push_back(line);
     EXPECT_EQ(buttons, (Lines{
                            "button play-all 'Play' $play#0",
                            "button change-page page1 'Scenes' $scenes#1",
@@ -318,14 +327,16 @@ TEST_F(PageBuilderTest, ChapterPageShowsTheChaptersOfItsMovie) {
                                   }));
     EXPECT_EQ(page->getMovieIndex(), 1);
     EXPECT_EQ(page->getMovieEnd(), 3);
-    EXPECT_EQ(document.getXDatas()->getInt("dvd.color.0"), 0) << "the submenu format has no palette";
+    EXPECT_EQ(document.getXDatas()->getInt("dvd.color.0"), 0)
+        << "the submenu format has no palette";
 
     const struct {
         int index;
         const char* chapter;
     } images[] = {{0, "-"}, {1, "1"}};
     for (const auto& c : images) {
-        peru::P<CGraphicActionButton> button = elementAt<CGraphicActionButton>(document, "$image.movie", c.index);
+        peru::P<CGraphicActionButton> button =
+            elementAt<CGraphicActionButton>(document, "$image.movie", c.index);
         ASSERT_TRUE(button);
         EXPECT_FALSE(button->hasTag("autoindexed-movie"));
         auto* image = peru::query<CGraphicMovieImage>(button->getAttachedElement().get());
@@ -349,16 +360,19 @@ TEST_F(PageBuilderTest, NegativeIndexesOfAThemeFillNothingOrWrap) {
     chapter->setName("Arrival");
     movies[1]->addChapter(chapter);
     peru::P<CTheme> theme = loadTheme("menu.authedtheme");
-    const graphics::CGraphicDocument& mainTemplate = *theme->getFormat(kScreen16To9, kUsageMainMenu)->getDocument();
+    const graphics::CGraphicDocument& mainTemplate =
+        *theme->getFormat(kScreen16To9, kUsageMainMenu)->getDocument();
     elementAt<CGraphicElement>(mainTemplate, "$image.movie.random", 4)->setContentIndex(-3);
-    const graphics::CGraphicDocument& chapterTemplate = *theme->getFormat(kScreen16To9, kUsageChapter)->getDocument();
+    const graphics::CGraphicDocument& chapterTemplate =
+        *theme->getFormat(kScreen16To9, kUsageChapter)->getDocument();
     elementAt<CGraphicElement>(chapterTemplate, "$image.movie", 0)->setContentIndex(-1);
     elementAt<CGraphicElement>(chapterTemplate, "$title.movie", 0)->setContentIndex(-1);
 
     peru::P<CPage> main = newPage("mainpage", kUsageMainMenu);
     int32_t counter = 0;
     build(*main, *theme, &counter, {});
-    peru::P<CGraphicMovieImage> random = elementAt<CGraphicMovieImage>(*main->getDocument(), "$image.movie.random", -3);
+    peru::P<CGraphicMovieImage> random =
+        elementAt<CGraphicMovieImage>(*main->getDocument(), "$image.movie.random", -3);
     ASSERT_TRUE(random) << "counted from the end of the random sequence";
     EXPECT_TRUE(random->getMovie());
 
@@ -387,18 +401,20 @@ TEST_F(PageBuilderTest, RandomPicturesShowEveryMovieOncePerRound) {
             shown.push_back(image->getMovie().get());
         }
         for (size_t block = 0; block < 9; block += 3)
-            EXPECT_TRUE(std::is_permutation(shown.begin() + std::ptrdiff_t(block),
-                                            shown.begin() + std::ptrdiff_t(block) + 3,
-                                            std::vector<CMovie*>{movies[0], movies[1], movies[2]}.begin()))
+            EXPECT_TRUE(std::is_permutation(
+                shown.begin() + std::ptrdiff_t(block), shown.begin() + std::ptrdiff_t(block) + 3,
+                std::vector<CMovie*>{movies[0], movies[1], movies[2]}.begin()))
                 << "seed " << seed << ", block " << block / 3;
         EXPECT_EQ(shown[10], shown[0]) << "ten draws, then the sequence repeats";
 
-        if (seed != 42) continue;
+        if (seed != 42)
+            continue;
         // The generator is MT19937: the standard library's engine draws the same.
         std::mt19937 reference(seed);
         std::vector<CMovie*> bag;
         for (size_t i = 0; i < 10; ++i) {
-            if (bag.empty()) bag = {movies[0], movies[1], movies[2]};
+            if (bag.empty())
+                bag = {movies[0], movies[1], movies[2]};
             const size_t index = (reference() >> 1) % bag.size();
             EXPECT_EQ(shown[i], bag[index]) << i;
             bag.erase(bag.begin() + std::ptrdiff_t(index));
@@ -425,14 +441,19 @@ TEST_F(PageBuilderTest, NewThemeReplacesTheOldOneAndRestylesOwnButtons) {
     }
 
     const Lines expected{
-        "rectangle", "button play-all 'Play' $play#0", "text 'Our Holiday' $title#5",
-        "movie-image $image.movie.random#4", "skin-button", "skin-button",
+        "rectangle",
+        "button play-all 'Play' $play#0",
+        "text 'Our Holiday' $title#5",
+        "movie-image $image.movie.random#4",
+        "skin-button",
+        "skin-button",
     };
     for (int round = 0; round < 2; ++round) {
         // Without a counter the page shows no movies and records no range.
         build(*page, *theme, nullptr, {});
         EXPECT_EQ(describe(document), expected) << "round " << round;
-        EXPECT_EQ(document.getElement(document.getCount() - 1).get(), own.get()) << "own elements last";
+        EXPECT_EQ(document.getElement(document.getCount() - 1).get(), own.get())
+            << "own elements last";
         EXPECT_EQ(own->getSkin().get(), skins->findSkin("test-button").get())
             << "the theme's small button look";
         EXPECT_FALSE(document.getXDatas()->get("moviestart"));
