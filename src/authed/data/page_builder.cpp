@@ -79,13 +79,20 @@ CMovie* chapterMovieFor(const CGraphicElement& element, const SPageFill& fill) {
     return isIndexOf(slotOf(element, fill), size_t(movie->getChapterCount())) ? movie : nullptr;
 }
 
-// The element stands where the template's skin button stood: its place,
-// size, content binding and groups, tagged as the theme's.
-void takeTemplatePlace(CGraphicElement& element, CGraphicSkinButton& templateButton) {
-    element.CGraphicElement::copyFrom(&templateButton);
-    for (const wxString& tag : element.getTags())
-        element.removeTag(tag);
-    element.addTag("theme");
+// A new element of class T (an action button or a movie image) takes the
+// template skin button's place in `templateCopy`: its position, size,
+// content binding, groups and skin, tagged as the theme's.
+template <class T>
+peru::P<T> replaceTemplateButton(graphics::CGraphicDocument& templateCopy,
+                                 CGraphicSkinButton& templateButton) {
+    peru::P<T> element = peru::newObject<T>();
+    element->CGraphicElement::copyFrom(&templateButton);
+    for (const wxString& tag : element->getTags())
+        element->removeTag(tag);
+    element->addTag("theme");
+    element->setSkin(templateButton.getSkin());
+    templateCopy.replaceElement(&templateButton, element);
+    return element;
 }
 
 peru::P<CGraphicMovieImage> newMovieImage(CMovie* movie) {
@@ -183,17 +190,13 @@ void CPage::applyThemeFormat(const CTheme& theme, const CThemeFormat& format,
         if (element->getContentId().empty()) {
             collected->add(element);
         } else if (skinButton && element->getContentId() != "$image.movie.random") {
-            peru::P<CGraphicActionButton> button = peru::newObject<CGraphicActionButton>();
-            takeTemplatePlace(*button, *skinButton);
-            button->setSkin(skinButton->getSkin());
-            templateCopy->replaceElement(element, button);
+            peru::P<CGraphicActionButton> button =
+                replaceTemplateButton<CGraphicActionButton>(*templateCopy, *skinButton);
             if (applyButtonRule(*button, fill))
                 collected->add(button);
         } else if (skinButton) {
-            peru::P<CGraphicMovieImage> image = peru::newObject<CGraphicMovieImage>();
-            takeTemplatePlace(*image, *skinButton);
-            image->setSkin(skinButton->getSkin());
-            templateCopy->replaceElement(element, image);
+            peru::P<CGraphicMovieImage> image =
+                replaceTemplateButton<CGraphicMovieImage>(*templateCopy, *skinButton);
             if (applyRandomMovieRule(*image, fill))
                 collected->add(image);
         } else if (applyElementRule(*element, fill)) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/image.h>
 #include <wx/xml/xml.h>
 
 #include "authed/data/graphic_action_button.h"
@@ -20,14 +19,13 @@
 #include "graphics/base64_resources.h"
 #include "graphics/element_types.h"
 #include "graphics/graphic_text.h"
-#include "graphics/skin/graphic_element_skin_factory.h"
 #include "graphics/skin/graphic_skin_button.h"
-#include "graphics/skin/package.h"
 #include "graphics/skin/packages.h"
 #include "graphics/skin/skin.h"
 #include "peru/cast.h"
 #include "support/gui_app.h"
 #include "support/wx_string_printer.h"
+#include "theme_fixture.h"
 
 namespace authed::data {
 namespace {
@@ -35,10 +33,6 @@ namespace {
 using graphics::CGraphicElement;
 using graphics::skin::CGraphicSkinButton;
 using Lines = std::vector<std::string>;
-
-wxFileName dataFile(const char* name) {
-    return wxFileName(wxString::FromUTF8(LUMI_TEST_DATA_DIR) + "/" + name);
-}
 
 // One line per element: kind, placeholder, and what the builder filled in.
 std::string describe(CGraphicElement& element) {
@@ -106,21 +100,10 @@ peru::P<CPage> newPage(const char* name, int32_t usage) {
     return page;
 }
 
-class PageBuilderTest : public lumi_test::CGuiTest {
+class PageBuilderTest : public CThemeFixture {
 protected:
-    static void SetUpTestSuite() {
-        CGuiTest::SetUpTestSuite();
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxInitAllImageHandlers();
-        graphics::registerGraphicElementFactory(
-            peru::newObject<graphics::skin::CGraphicElementSkinFactory>());
-    }
-
     void SetUp() override {
-        skins = peru::newObject<graphics::skin::CPackages>();
-        peru::P<graphics::skin::CPackage> package = graphics::skin::CPackage::create();
-        package->load(wxFileName(wxString::FromUTF8(LUMI_SKIN_DATA_DIR) + "/test.grskn"));
-        skins->addPackage(package);
+        CThemeFixture::SetUp();
         movies = {newMovie("Alpha", 11), newMovie("Beta", 22), newMovie("Gamma", 33)};
     }
 
@@ -140,7 +123,6 @@ protected:
                               movieIndex);
     }
 
-    peru::P<graphics::skin::CPackages> skins;
     std::vector<peru::P<CMovie>> movies;
 };
 
