@@ -9,6 +9,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "authed/data/graphic_element_factory.h"
 #include "graphics/animation/graphic_element_animation_factory.h"
 #include "graphics/element_types.h"
 #include "graphics/skin/graphic_element_skin_factory.h"
@@ -51,6 +52,7 @@ void startToolkit(const char* programName) {
     if (started)
         wxjng::registerJngHandler();
     registerFactory<graphics::animation::CGraphicElementAnimationFactory>();
+    registerFactory<authed::data::CGraphicElementFactory>();
     registerFactory<graphics::skin::CGraphicElementSkinFactory>();
 }
 

@@ -9,6 +9,8 @@
 #include "graphics/skin/skin.h"
 #include "graphics/skin/state.h"
 
+#include "authed/data/layer_element_painting.h"
+
 #include "graphics/graphic_container.h"
 #include "peru/wxutil/xml_nodes.h"
 
@@ -59,21 +61,15 @@ bool CGraphicActionButton::paint(graphics::skin::CCustomLayer&, graphics::SPaint
                                  graphics::TEffectGraphicsContext& graphics,
                                  const graphics::SRect& rect, graphics::skin::ITextSource*,
                                  graphics::skin::IAnimationSource*) {
-    if (!m_attachedElement || !graphics.getDC()) return true;
-    const graphics::SPoint size = getSize();
-    if (size.x == 0 || size.y == 0) return true;
-    // The element's own rectangle, in document units, onto the layer's pixels.
-    const graphics::SPoint center = getCenter();
-    const graphics::SMatrix toLayer = graphics::SMatrix::multiply(
-        graphics::SMatrix::makeTranslationTo(rect.getCenter()),
-        graphics::SMatrix::multiply(graphics::SMatrix::makeScale(rect.width / size.x, rect.height / size.y),
-                                    graphics::SMatrix::makeTranslation(-center.x, -center.y)));
-    graphics::SPaintContext inLayer = context.copyWithDC(graphics.getDC(), context.owner);
-    inLayer.matrix = toLayer;
-    inLayer.graphicsContext = &graphics;
-    m_attachedElement->paint(inLayer);
-    context.nextRedrawDelay = inLayer.nextRedrawDelay;
+    if (!m_attachedElement) return true;
+    paintElementInLayer(getCenter(), getSize(), rect, context, graphics,
+                        [this](graphics::SPaintContext& inLayer) { m_attachedElement->paint(inLayer); });
     return true;
+}
+
+void CGraphicActionButton::resolveMovieReferences(const std::vector<peru::P<CMovie>>& movies) {
+    if (auto* referrer = dynamic_cast<IMovieReferrer*>(m_attachedElement.get()))
+        referrer->resolveMovieReferences(movies);
 }
 
 void CGraphicActionButton::syncAttachedElement() {

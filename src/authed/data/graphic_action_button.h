@@ -4,6 +4,7 @@
 #pragma once
 
 #include "authed/data/action.h"
+#include "authed/data/i_movie_referrer.h"
 #include "authed_data_export.h"
 #include "graphics/animation/i_animation_element.h"
 #include "graphics/graphic_element.h"
@@ -20,7 +21,8 @@ namespace authed::data {
 class AUTHED_DATA_EXPORT CGraphicActionButton : public graphics::skin::CGraphicSkinButton,
                                                 public virtual graphics::moviedisc::IElement,
                                                 public virtual graphics::skin::ICustomLayerPainter,
-                                                public virtual graphics::animation::IAnimationElement {
+                                                public virtual graphics::animation::IAnimationElement,
+                                                public IMovieReferrer {
 public:
     CGraphicActionButton();
     explicit CGraphicActionButton(graphics::skin::CSkin* skin);
@@ -53,6 +55,9 @@ public:
     bool hasAnimation() override;
     bool isHover() override;
     peru::P<graphics::animation::IAnimation> getAnimation() override;
+
+    /// Points an attached movie image at the project's movies.
+    void resolveMovieReferences(const std::vector<peru::P<CMovie>>& movies) override;
 
     peru::P<CAction> getAction() const { return m_action; }
     peru::P<graphics::CGraphicElement> getAttachedElement() const { return m_attachedElement; }

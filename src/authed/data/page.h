@@ -10,6 +10,7 @@
 
 #include "authed/data/authoring_enums.h"
 #include "authed/data/encodable.h"
+#include "authed/data/i_movie_referrer.h"
 #include "authed/data/music.h"
 #include "authed_data_export.h"
 #include "graphics/graphic_container.h"
@@ -21,20 +22,9 @@ namespace authed::data {
 class CGraphicActionButton;
 class CGraphicMovieImage;
 class CMovie;
+class CPage;
 class CTheme;
 class CThemeFormat;
-
-/// An element of a page document that names project movies (movie images,
-/// action buttons with a movie image) and is pointed at them again.
-class AUTHED_DATA_EXPORT IMovieReferrer {
-public:
-    virtual void resolveMovieReferences(const std::vector<peru::P<CMovie>>& movies) = 0;
-
-protected:
-    ~IMovieReferrer() = default;
-};
-
-class CPage;
 
 /// What the page builder fills a theme format's placeholders with: a
 /// placeholder with content index i stands for movie (or chapter)

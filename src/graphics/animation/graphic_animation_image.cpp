@@ -101,13 +101,13 @@ void CGraphicAnimationImage::paint(SPaintContext& context) {
     SRect rect;
     rect.setCenterSize(getCenter(), getSize());
     const SRect box = context.matrix.transformRect(rect);
-    if (m_animation) {
+    if (!isEmpty()) {
         CElementGraphics graphics(context);
         if (TEffectGraphicsContext* gc = graphics.get()) {
             gc->setInterpolationQuality(wxINTERPOLATION_FAST);
             gc->pushState();
             graphics.turn(*this, bounds.getCenter());
-            if (m_running && !m_animation->isEmpty() && m_animation->isRunning()) {
+            if (m_running && m_animation && !m_animation->isEmpty() && m_animation->isRunning()) {
                 paintRunning(context, gc, box);
             } else {
                 drawAnimation(gc, box);

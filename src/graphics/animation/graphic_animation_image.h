@@ -60,6 +60,8 @@ public:
     virtual void setAnimation(const peru::P<IAnimation>& animation);
     /// The child "animation" with the animation's type name and content.
     virtual void writeAnimationXml(wxXmlNode* node, IResourceOutputStore* store);
+    /// The content of a non-empty element; subclasses with content besides
+    /// the animation draw it here.
     virtual void drawAnimation(TEffectGraphicsContext* context, const SRect& rect);
 
     /// Null when `object` is no animated image.

@@ -10,13 +10,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/xml/xml.h>
 
 #include "authed/data/graphic_action_button.h"
 #include "authed/data/graphic_movie_image.h"
 #include "authed/data/movie_kind.h"
 #include "authed/data/theme.h"
-#include "graphics/base64_resources.h"
 #include "graphics/element_types.h"
 #include "graphics/graphic_text.h"
 #include "graphics/skin/graphic_skin_button.h"
@@ -77,13 +75,6 @@ peru::P<T> elementAt(const graphics::CGraphicDocument& document, const wxString&
                 return peru::P<T>(found);
     }
     return nullptr;
-}
-
-// The movie picture as it is stored: "chapter" only above 0, "scale-mode".
-wxString storedAttribute(CGraphicMovieImage& image, const char* name) {
-    wxXmlNode node(wxXML_ELEMENT_NODE, "animation");
-    image.writeXml(&node, peru::newObject<graphics::CBase64Resources>());
-    return node.GetAttribute(name, "-");
 }
 
 peru::P<CMovie> newMovie(const char* title, int32_t id) {
@@ -188,7 +179,7 @@ TEST_F(PageBuilderTest, MainMenuShowsThreeMoviesAndTheNextPageGoesOn) {
         auto* image = peru::query<CGraphicMovieImage>(button->getAttachedElement().get());
         ASSERT_TRUE(image) << i;
         EXPECT_EQ(image->getMovie().get(), movies[size_t(i)].get());
-        EXPECT_EQ(storedAttribute(*image, "scale-mode"), "scale-fitting");
+        EXPECT_EQ(image->getScaleMode(), kScaleFitting);
         EXPECT_EQ(image->getCenter().x, button->getCenter().x);
     }
     peru::P<CGraphicMovieImage> random =
@@ -196,7 +187,7 @@ TEST_F(PageBuilderTest, MainMenuShowsThreeMoviesAndTheNextPageGoesOn) {
     ASSERT_TRUE(random);
     EXPECT_TRUE(random->getMovie());
     EXPECT_EQ(random->getSkin().get(), skins->findSkin("test-button").get());
-    EXPECT_EQ(storedAttribute(*random, "scale-mode"), "scale-fitting");
+    EXPECT_EQ(random->getScaleMode(), kScaleFitting);
 
     // The same counter: the next page starts after the first one's movies;
     // not yet in the list, it goes back to the list's last page.
@@ -312,20 +303,16 @@ TEST_F(PageBuilderTest, ChapterPageShowsTheChaptersOfItsMovie) {
     EXPECT_EQ(document.getXDatas()->getInt("dvd.color.0"), 0)
         << "the submenu format has no palette";
 
-    const struct {
-        int index;
-        const char* chapter;
-    } images[] = {{0, "-"}, {1, "1"}};
-    for (const auto& c : images) {
+    for (int chapter = 0; chapter < 2; ++chapter) {
         peru::P<CGraphicActionButton> button =
-            elementAt<CGraphicActionButton>(document, "$image.movie", c.index);
+            elementAt<CGraphicActionButton>(document, "$image.movie", chapter);
         ASSERT_TRUE(button);
         EXPECT_FALSE(button->hasTag("autoindexed-movie"));
         auto* image = peru::query<CGraphicMovieImage>(button->getAttachedElement().get());
         ASSERT_TRUE(image);
         EXPECT_EQ(image->getMovie().get(), movies[1].get());
-        EXPECT_EQ(storedAttribute(*image, "chapter"), c.chapter);
-        EXPECT_EQ(storedAttribute(*image, "scale-mode"), "scale-fitting");
+        EXPECT_EQ(image->getChapter(), chapter);
+        EXPECT_EQ(image->getScaleMode(), kScaleFitting);
     }
 
     // A movie index outside the list fills nothing and finds no upper page.
