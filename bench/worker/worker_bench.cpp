@@ -1,9 +1,10 @@
 // worker/worker_bench.cpp: one 1080p slideshow of 30 s produced in process
-// and through the render worker in the same run (counter "ratio": the
-// worker's wall time over the in-process one), and how long an idle worker
-// takes to pick up a request.
+// and through the render worker in turns in the same run (counter "ratio":
+// the worker's best wall time over the in-process one), and how long an idle
+// worker takes to pick up a request.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -76,7 +77,6 @@ struct SSetting {
     std::string audio;
     kvr_context context = nullptr;
     peru::P<mge::IGraphBuilderFactory> factory;
-    double inProcessSeconds = 0;
 };
 
 SSetting& setting() {
@@ -91,19 +91,20 @@ double timed(bool outOfProcess, benchmark::State& state) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_SlideshowInProcess(benchmark::State& state) {
+/// In-process and worker productions taken in turns, so that a change in the
+/// machine's load falls on both alike; the ratio compares the fastest of each.
+void BM_SlideshowInProcessAndThroughWorker(benchmark::State& state) {
+    constexpr int kPairs = 3;
     for (auto _ : state) {
-        setting().inProcessSeconds = timed(false, state);
-        state.SetIterationTime(setting().inProcessSeconds);
-    }
-}
-
-void BM_SlideshowThroughWorker(benchmark::State& state) {
-    for (auto _ : state) {
-        const double seconds = timed(true, state);
-        state.SetIterationTime(seconds);
-        if (setting().inProcessSeconds > 0)
-            state.counters["ratio"] = seconds / setting().inProcessSeconds;
+        double inProcess = 1e30, worker = 1e30;
+        for (int i = 0; i < kPairs; ++i) {
+            inProcess = std::min(inProcess, timed(false, state));
+            worker = std::min(worker, timed(true, state));
+        }
+        state.SetIterationTime(worker);
+        state.counters["in_process_s"] = inProcess;
+        state.counters["worker_s"] = worker;
+        state.counters["ratio"] = worker / inProcess;
     }
 }
 
@@ -119,8 +120,10 @@ void BM_IdleWorkerPickUp(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_SlideshowInProcess)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_SlideshowThroughWorker)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_SlideshowInProcessAndThroughWorker)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 BENCHMARK(BM_IdleWorkerPickUp)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/moviedisc/core/audio_renderer.h"
 #include "platform/moviedisc/core/engine_error.h"
 #include "platform/moviedisc/core/last_error.h"
+#include "platform/moviedisc/core/page_allocator.h"
 #include "platform/moviedisc/core/video_renderer.h"
 
 namespace quorvane {
@@ -44,6 +45,22 @@ template <class Setup> Setup* setupOf(kvr_node node, const char* type) {
 }
 
 /// Runs a render step; engine failures become the thread's last error and a node error.
+/// Gives a frame's pages back to the engine's cache when the framework drops the frame.
+void giveFrameBack(void* bytes, void* data) { givePages(data, reinterpret_cast<size_t>(bytes)); }
+
+/// A frame's memory under the table's "data". The renderer writes every pixel, so the
+/// block is not cleared, and it comes from the cache of freed blocks: fresh pages for
+/// every frame cost more than rendering into them.
+void* takeFrame(kvr_table table, size_t bytes) {
+    void* data = takePages(bytes);
+    // On a failure the block may already belong to a value that freed it: it is not
+    // given back here.
+    if (!kvr_tableSetDataAdopt(table, "data", data, bytes, &giveFrameBack,
+                               reinterpret_cast<void*>(bytes)))
+        throw NodeError("out of memory for a frame");
+    return data;
+}
+
 template <class F> void renderStep(F step) {
     try {
         step();
@@ -84,10 +101,7 @@ protected:
             }
             const size_t stride = size_t(m_setup->width) * 4;
             TableHandle t(newTable());
-            void* data = nullptr;
-            kvr_tableAllocData(t.get(), "data", stride * m_setup->height, &data);
-            if (!data)
-                throw NodeError("out of memory for a frame");
+            void* data = takeFrame(t.get(), stride * m_setup->height);
             renderStep([&] { r.render(r.frameTime(m_frame), static_cast<uint8_t*>(data)); });
             kvr_tableSetString(t.get(), "portclass", "data");
             kvr_tableSetString(t.get(), "mediatype", "video");
