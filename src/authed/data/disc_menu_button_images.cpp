@@ -30,9 +30,10 @@ graphics::SRect visiblePixelRect(const wxImage& image) {
     return graphics::SRect(minX, minY, maxX - minX + 1, maxY - minY + 1);
 }
 
-graphics::SRect CDiscMenuContentProducer::renderElementImage(
-    const wxFileName& file, const peru::P<graphics::CGraphicElement>& element,
-    const graphics::CMatrixStack& transform) {
+graphics::SRect
+CDiscMenuContentProducer::renderElementImage(const wxFileName& file,
+                                             const peru::P<graphics::CGraphicElement>& element,
+                                             const graphics::CMatrixStack& transform) {
     peru::P<graphics::CGraphicDocument> document = graphics::CGraphicDocument::create();
     document->add(element.get());
     graphics::SRect unrotated;
@@ -48,8 +49,8 @@ graphics::SRect CDiscMenuContentProducer::renderDocumentImage(
     const int width = int(pixelSize.x), height = int(pixelSize.y);
     graphics::CMatrixStack placement = transform;
     placement.pushTransform(graphics::SMatrix::makeTranslation(-bounds.x, -bounds.y));
-    const wxBitmap picture = graphics::renderDocumentThroughMatrix(
-        width, height, placement.getCurrent(), &document, 0);
+    const wxBitmap picture =
+        graphics::renderDocumentThroughMatrix(width, height, placement.getCurrent(), &document, 0);
     if (!picture.IsOk())
         throw peru::CError("cannot draw a button picture of " +
                            wxutil::fromWxString(wxString::Format("%d x %d pixels", width, height)));

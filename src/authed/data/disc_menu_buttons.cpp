@@ -17,7 +17,8 @@ namespace {
 
 using DiscAction = brm::discmenuxml::CAction;
 
-peru::P<DiscAction> discAction(int32_t type, const peru::String& target = peru::String(peru::SNull())) {
+peru::P<DiscAction> discAction(int32_t type,
+                               const peru::String& target = peru::String(peru::SNull())) {
     peru::P<DiscAction> action = peru::newObject<DiscAction>();
     action->setType(type);
     if (!target->isNull())
@@ -36,45 +37,44 @@ void showHighlight(CGraphicActionButton& button, int32_t discType) {
 }  // namespace
 
 void CDiscMenuContentProducer::addSelectAction(brm::discmenuxml::CButton& node,
-                                               const CAction& action,
-                                               SDiscMenuState& state) const {
+                                               const CAction& action, SDiscMenuState& state) const {
     switch (action.getType()) {
-        case kActionPlayAll:
-            node.addSelectAction(discAction(DiscAction::TYPE_PLAYALL));
-            for (const peru::P<CMovie>& movie : m_project->getMovies())
-                state.queue(movie);
-            break;
-        case kActionPlay: {
-            const peru::P<CMovie> movie = m_project->findMovieById(action.getMovieId());
-            if (!movie)
-                break;
-            peru::P<DiscAction> play = discAction(DiscAction::TYPE_PLAY);
-            play->setInfileId(state.movieIds[movie.get()]);
-            if (action.getChapter() > 0)
-                play->setChapter(action.getChapter());
-            node.addSelectAction(play);
+    case kActionPlayAll:
+        node.addSelectAction(discAction(DiscAction::TYPE_PLAYALL));
+        for (const peru::P<CMovie>& movie : m_project->getMovies())
             state.queue(movie);
+        break;
+    case kActionPlay: {
+        const peru::P<CMovie> movie = m_project->findMovieById(action.getMovieId());
+        if (!movie)
             break;
+        peru::P<DiscAction> play = discAction(DiscAction::TYPE_PLAY);
+        play->setInfileId(state.movieIds[movie.get()]);
+        if (action.getChapter() > 0)
+            play->setChapter(action.getChapter());
+        node.addSelectAction(play);
+        state.queue(movie);
+        break;
+    }
+    case kActionChangePage:
+        if (action.getChangePageType() == kGotoMainPage) {
+            node.addSelectAction(discAction(DiscAction::TYPE_PAGE,
+                                            state.mainPage ? state.pageIds[state.mainPage.get()]
+                                                           : peru::String(peru::SNull())));
+            state.queue(state.mainPage);
+        } else if (action.getChangePageType() == kGoBack) {
+            node.addSelectAction(discAction(DiscAction::TYPE_BACK));
+        } else if (action.getChangePageType() == kGotoPage) {
+            const peru::P<CPage> page = m_project->findPageByName(action.getPage());
+            // A lost target still gives a page action, without target.
+            node.addSelectAction(
+                discAction(DiscAction::TYPE_PAGE,
+                           page ? state.pageIds[page.get()] : peru::String(peru::SNull())));
+            state.queue(page);
         }
-        case kActionChangePage:
-            if (action.getChangePageType() == kGotoMainPage) {
-                node.addSelectAction(discAction(
-                    DiscAction::TYPE_PAGE, state.mainPage ? state.pageIds[state.mainPage.get()]
-                                                          : peru::String(peru::SNull())));
-                state.queue(state.mainPage);
-            } else if (action.getChangePageType() == kGoBack) {
-                node.addSelectAction(discAction(DiscAction::TYPE_BACK));
-            } else if (action.getChangePageType() == kGotoPage) {
-                const peru::P<CPage> page = m_project->findPageByName(action.getPage());
-                // A lost target still gives a page action, without target.
-                node.addSelectAction(discAction(
-                    DiscAction::TYPE_PAGE,
-                    page ? state.pageIds[page.get()] : peru::String(peru::SNull())));
-                state.queue(page);
-            }
-            break;
-        default:
-            break;
+        break;
+    default:
+        break;
     }
 }
 
@@ -91,9 +91,7 @@ void CDiscMenuContentProducer::buildPageButtons(
     peru::P<graphics::CGraphicElementRelativeLocator> locator =
         peru::newObject<graphics::CGraphicElementRelativeLocator>(&buttonDocument);
     const int32_t discType = m_project->getDiscType();
-    auto nameOf = [&](const graphics::CGraphicElement* element) {
-        return buttonNames.at(element);
-    };
+    auto nameOf = [&](const graphics::CGraphicElement* element) { return buttonNames.at(element); };
 
     for (const peru::P<CGraphicActionButton>& button : buttons) {
         peru::P<brm::discmenuxml::CButton> node = peru::newObject<brm::discmenuxml::CButton>();

@@ -21,7 +21,8 @@ namespace {
 constexpr unsigned char kTransparentAlpha = 10;
 }  // namespace
 
-void CDiscMenuContentProducer::collectHoverColours(CGraphicActionButton& button, TPalette& palette) {
+void CDiscMenuContentProducer::collectHoverColours(CGraphicActionButton& button,
+                                                   TPalette& palette) {
     const peru::P<graphics::skin::CSkin> skin = button.getSkin();
     const peru::P<graphics::skin::CState> state = skin ? skin->findState("hover_low") : nullptr;
     if (!state)

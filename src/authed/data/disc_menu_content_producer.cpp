@@ -39,25 +39,23 @@ void SDiscMenuState::queue(const peru::P<CMovie>& movie) {
 
 int32_t infileSubtypeOfMovie(const CMovie& movie) {
     switch (movie.getKind()) {
-        case kMovieFile:
-            return CInfile::SUBTYPE_MOVIE;
-        case kSlideshow:
-            return CInfile::SUBTYPE_SLIDESHOW;
-        case kEditedMovie:
-            return CInfile::SUBTYPE_EDITED_MOVIE;
-        case kMovieTheme:
-            return CInfile::SUBTYPE_THEME_M3D;
-        default:
-            return CInfile::SUBTYPE_MOVIE;
+    case kMovieFile:
+        return CInfile::SUBTYPE_MOVIE;
+    case kSlideshow:
+        return CInfile::SUBTYPE_SLIDESHOW;
+    case kEditedMovie:
+        return CInfile::SUBTYPE_EDITED_MOVIE;
+    case kMovieTheme:
+        return CInfile::SUBTYPE_THEME_M3D;
+    default:
+        return CInfile::SUBTYPE_MOVIE;
     }
 }
 
 CDiscMenuContentProducer::CDiscMenuContentProducer(const peru::P<CProject>& project,
                                                    const wxFileName& folder)
-    : m_project(project),
-      m_size(int(project->getMenuSize().x), int(project->getMenuSize().y)),
-      m_menuDuration(project->getMenuDuration()),
-      m_folder(folder) {}
+    : m_project(project), m_size(int(project->getMenuSize().x), int(project->getMenuSize().y)),
+      m_menuDuration(project->getMenuDuration()), m_folder(folder) {}
 
 CDiscMenuContentProducer::~CDiscMenuContentProducer() = default;
 
@@ -86,8 +84,9 @@ peru::P<brm::discmenuxml::CContent> CDiscMenuContentProducer::produceDiscMenu() 
         state.movieIds[movie.get()] = wxutil::fromWxString(movie->getNodeName());
     for (int32_t i = 0; i < m_project->getPageCount(); ++i) {
         const peru::P<CPage> page = m_project->getPage(i);
-        state.pageIds[page.get()] =
-            page->isMain() ? peru::String("mainpage") : wxutil::fromWxString(wxString::Format("page%d", i));
+        state.pageIds[page.get()] = page->isMain()
+                                        ? peru::String("mainpage")
+                                        : wxutil::fromWxString(wxString::Format("page%d", i));
         if (page->isMain() && !state.mainPage) {
             state.mainPage = page;
             state.queue(page);

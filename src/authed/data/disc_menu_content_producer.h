@@ -86,8 +86,9 @@ using TPalette = std::vector<wxColour>;
 /// Raises no errors of its own: those of the disc-menu document, the movie
 /// descriptions, the graphic documents, file creation and the ZIP streams
 /// pass to the caller; files written until then stay in the folder.
-class AUTHED_DATA_EXPORT CDiscMenuContentProducer : public peru::CObject,
-                                                    public virtual graphics::moviedisc::IInfileFactory {
+class AUTHED_DATA_EXPORT CDiscMenuContentProducer
+    : public peru::CObject,
+      public virtual graphics::moviedisc::IInfileFactory {
 public:
     CDiscMenuContentProducer(const peru::P<CProject>& project, const wxFileName& folder);
     ~CDiscMenuContentProducer() override;
@@ -104,18 +105,17 @@ public:
                                                           const peru::P<CPage>& page,
                                                           SDiscMenuState& state);
     /// The DVD highlight layer: the buttons drawn in their "hover_low" state.
-    peru::P<brm::discmenuxml::CInfile> produceHoverInfile(const CPage& page,
-                                                          graphics::CGraphicDocument& buttonDocument,
-                                                          double menuDuration,
-                                                          SDiscMenuState& state);
+    peru::P<brm::discmenuxml::CInfile>
+    produceHoverInfile(const CPage& page, graphics::CGraphicDocument& buttonDocument,
+                       double menuDuration, SDiscMenuState& state);
     /// One button node per action button: rectangle, actions, highlight
     /// picture and neighbours; collects the DVD highlight colours.
-    void buildPageButtons(brm::discmenuxml::CPage& pageNode,
-                          graphics::CGraphicDocument& pageDocument,
-                          graphics::CGraphicDocument& buttonDocument,
-                          const std::vector<peru::P<CGraphicActionButton>>& buttons,
-                          const std::map<const graphics::CGraphicElement*, peru::String>& buttonNames,
-                          SDiscMenuState& state, TPalette& palette);
+    void
+    buildPageButtons(brm::discmenuxml::CPage& pageNode, graphics::CGraphicDocument& pageDocument,
+                     graphics::CGraphicDocument& buttonDocument,
+                     const std::vector<peru::P<CGraphicActionButton>>& buttons,
+                     const std::map<const graphics::CGraphicElement*, peru::String>& buttonNames,
+                     SDiscMenuState& state, TPalette& palette);
     /// Writes the element alone as PNG; the rectangle of its visible pixels.
     graphics::SRect renderElementImage(const wxFileName& file,
                                        const peru::P<graphics::CGraphicElement>& element,
@@ -138,7 +138,8 @@ public:
     // graphics::moviedisc::IInfileFactory
     /// A movie image with a movie that covers the page (x and y at most
     /// 0.01) gets a movie layer; everything else is drawn.
-    void sortIntoLayer(graphics::moviedisc::IInfileCreator& creator, graphics::CGraphicLayers& layers,
+    void sortIntoLayer(graphics::moviedisc::IInfileCreator& creator,
+                       graphics::CGraphicLayers& layers,
                        const peru::P<graphics::CGraphicElement>& element,
                        const graphics::SRect& contentBox) override;
     bool createMovieTracks(graphics::moviedisc::IInfileCreator& creator,

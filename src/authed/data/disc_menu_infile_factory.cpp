@@ -37,8 +37,8 @@ void CDiscMenuContentProducer::sortIntoLayer(graphics::moviedisc::IInfileCreator
     // Only a movie image that exactly covers the page is played as a movie
     // of its own; without a movie there is nothing to play, so it is drawn.
     const bool fullFrameMovie = movieOf(element) && box.width == contentBox.width &&
-                                box.height == contentBox.height &&
-                                box.x <= kFullFrameTolerance && box.y <= kFullFrameTolerance;
+                                box.height == contentBox.height && box.x <= kFullFrameTolerance &&
+                                box.y <= kFullFrameTolerance;
     layers.getLayerFor(fullFrameMovie ? kMovieLayer : kGraphicLayer)->elements().push_back(element);
 }
 
@@ -78,12 +78,11 @@ bool CDiscMenuContentProducer::createMovieTracks(graphics::moviedisc::IInfileCre
     return true;
 }
 
-void CDiscMenuContentProducer::prepareAuthoringFilter(moviedisc::infilexml::CAuthoringFilter& filter,
-                                                      graphics::IResourceOutputStore* /*store*/) {
+void CDiscMenuContentProducer::prepareAuthoringFilter(
+    moviedisc::infilexml::CAuthoringFilter& filter, graphics::IResourceOutputStore* /*store*/) {
     if (m_resourceZipFile.IsOk())
-        filter.addStringParameter(
-            "attachments",
-            wxutil::fromWxString(wxutil::pathToURIText(m_resourceZipFile.GetFullPath())));
+        filter.addStringParameter("attachments", wxutil::fromWxString(wxutil::pathToURIText(
+                                                     m_resourceZipFile.GetFullPath())));
 }
 
 }  // namespace authed::data

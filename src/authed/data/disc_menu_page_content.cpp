@@ -26,16 +26,14 @@ using moviedisc::infilexml::CTrack;
 /// Music shorter than this share of its length never stretches a menu.
 constexpr double kMinMusicPercent = 5.0;
 
-bool hasMusic(const CMusic& music) {
-    return music.getMovie() || music.getFileName().IsOk();
-}
+bool hasMusic(const CMusic& music) { return music.getMovie() || music.getFileName().IsOk(); }
 
 /// The movie description of `document` through an infile creator that asks
 /// the producer; each page writes its own resource entries.
-peru::P<moviedisc::infilexml::CInfile> describeDocument(
-    const peru::P<graphics::CGraphicDocument>& document,
-    const peru::P<graphics::moviedisc::IInfileFactory>& factory, SDiscMenuState& state,
-    double duration) {
+peru::P<moviedisc::infilexml::CInfile>
+describeDocument(const peru::P<graphics::CGraphicDocument>& document,
+                 const peru::P<graphics::moviedisc::IInfileFactory>& factory, SDiscMenuState& state,
+                 double duration) {
     peru::P<graphics::moviedisc::CInfileCreator> creator =
         peru::newObject<graphics::moviedisc::CInfileCreator>(document, factory);
     creator->setResourceStore(state.resources);
@@ -78,7 +76,8 @@ void CDiscMenuContentProducer::addPageMusic(const CPage& page,
     CAudioTracklist& audio = *description.getAudioTracklist();
     audio.clearTracks();
     if (const peru::P<CMovie> movie = music.getMovie()) {
-        peru::P<moviedisc::infilexml::CInfile> filled = movie->writeFilledDescription(0, menuDuration);
+        peru::P<moviedisc::infilexml::CInfile> filled =
+            movie->writeFilledDescription(0, menuDuration);
         const CAudioTracklist& sound = *filled->getAudioTracklist();
         audio.setDuration(std::min(sound.getDuration(), menuDuration));
         for (int32_t i = 0; i < sound.getTrackCount(); ++i)
@@ -128,8 +127,8 @@ peru::P<CInfile> CDiscMenuContentProducer::producePageContent(brm::discmenuxml::
         if (!button)
             continue;
         button->setAttachedElement(nullptr);
-        buttonNames[button] = pageId + wxutil::fromWxString(
-                                           wxString::Format(".button%d", int(buttons.size())));
+        buttonNames[button] =
+            pageId + wxutil::fromWxString(wxString::Format(".button%d", int(buttons.size())));
         buttons.emplace_back(button);
         buttonDocument->add(button);
     }
@@ -143,7 +142,8 @@ peru::P<CInfile> CDiscMenuContentProducer::producePageContent(brm::discmenuxml::
     TPalette palette;
     buildPageButtons(*node, *document, *buttonDocument, buttons, buttonNames, state, palette);
 
-    peru::P<graphics::CGraphicElement> focused = buttonDocument->findElementWithTag("focused-control");
+    peru::P<graphics::CGraphicElement> focused =
+        buttonDocument->findElementWithTag("focused-control");
     if (!focused && !buttonDocument->isEmpty())
         focused = buttonDocument->getElement(0);
     if (focused)
@@ -154,9 +154,10 @@ peru::P<CInfile> CDiscMenuContentProducer::producePageContent(brm::discmenuxml::
     return background;
 }
 
-peru::P<CInfile> CDiscMenuContentProducer::produceHoverInfile(
-    const CPage& page, graphics::CGraphicDocument& buttonDocument, double menuDuration,
-    SDiscMenuState& state) {
+peru::P<CInfile>
+CDiscMenuContentProducer::produceHoverInfile(const CPage& page,
+                                             graphics::CGraphicDocument& buttonDocument,
+                                             double menuDuration, SDiscMenuState& state) {
     peru::P<moviedisc::infilexml::CInfile> description =
         describeDocument(&buttonDocument, this, state, menuDuration);
     // Action buttons always form one graphic layer: the first track is the

@@ -141,8 +141,8 @@ protected:
     }
 
     peru::P<CContent> produce() {
-        producer = peru::newObject<CDiscMenuContentProducer>(project, wxFileName::DirName(
-                                                                          wxString::FromUTF8(folder.path())));
+        producer = peru::newObject<CDiscMenuContentProducer>(
+            project, wxFileName::DirName(wxString::FromUTF8(folder.path())));
         return producer->produceDiscMenu();
     }
 
@@ -191,7 +191,8 @@ TEST_F(DiscMenuProducerTest, MainPageWithPlayButtonGivesMovieBackgroundAndHover)
     play->getAction()->setChapter(1);
 
     const peru::P<CContent> content = produce();
-    EXPECT_EQ(infileIds(*content), (std::vector<std::string>{"movie0", "mainpage", "mainpage_hover"}));
+    EXPECT_EQ(infileIds(*content),
+              (std::vector<std::string>{"movie0", "mainpage", "mainpage_hover"}));
     const peru::P<CInfile> movieInfile = infileWithId(*content, "movie0");
     EXPECT_EQ(movieInfile->getType(), CInfile::TYPE_MOVIE);
     EXPECT_EQ(movieInfile->getSubtype(), CInfile::SUBTYPE_MOVIE);
@@ -248,10 +249,12 @@ TEST_F(DiscMenuProducerTest, MainPageWithPlayButtonGivesMovieBackgroundAndHover)
     // The document: xmllint accepts it and it reads back into the same tree.
     const std::string text = utf8Of(content->toXmlString());
     EXPECT_EQ(lumi_test::runTool("xmllint --noout @FILE@ 2>&1", text).exitCode, 0);
-    folder.write("again.xml", utf8Of(CContent::fromXmlString(content->toXmlString())->toXmlString()));
-    const lumi_test::SToolResult same = lumi_test::runTool(
-        "python3 '" LUMI_TEST_DATA_DIR "/same_xml_tree.py' @FILE@ '" + folder.path("again.xml") + "'",
-        text);
+    folder.write("again.xml",
+                 utf8Of(CContent::fromXmlString(content->toXmlString())->toXmlString()));
+    const lumi_test::SToolResult same =
+        lumi_test::runTool("python3 '" LUMI_TEST_DATA_DIR "/same_xml_tree.py' @FILE@ '" +
+                               folder.path("again.xml") + "'",
+                           text);
     EXPECT_EQ(same.exitCode, 0) << same.output;
 
     // The files: one sound archive and one sound PNG per button, whose
@@ -333,8 +336,9 @@ TEST_F(DiscMenuProducerTest, ButtonsAreNamedByPageAndLinkedToTheirNeighbours) {
         names.push_back(utf8Of(page->getButton(i)->getId()));
     EXPECT_EQ(names, (std::vector<std::string>{"page4.button0", "page4.button1", "page4.button2",
                                                "page4.button3", "page4.button4"}));
-    EXPECT_EQ(targets(*content->getMenu()->getPages()->getPage(0)->getButton(0), CButton::KEY_SELECT),
-              std::vector<std::string>{"page4"});
+    EXPECT_EQ(
+        targets(*content->getMenu()->getPages()->getPage(0)->getButton(0), CButton::KEY_SELECT),
+        std::vector<std::string>{"page4"});
 
     const struct {
         int32_t button;
@@ -359,11 +363,13 @@ TEST_F(DiscMenuProducerTest, ButtonsAreNamedByPageAndLinkedToTheirNeighbours) {
         EXPECT_EQ(targets(button, CButton::KEY_UP), c.up) << c.button;
         EXPECT_EQ(targets(button, CButton::KEY_DOWN), c.down) << c.button;
     }
-    EXPECT_EQ(page->getButton(0)->getAction(CButton::KEY_SELECT, 0)->getType(), DiscAction::TYPE_BACK);
-    EXPECT_EQ(page->getButton(1)->getAction(CButton::KEY_SELECT, 0)->getType(), DiscAction::TYPE_PAGE);
+    EXPECT_EQ(page->getButton(0)->getAction(CButton::KEY_SELECT, 0)->getType(),
+              DiscAction::TYPE_BACK);
+    EXPECT_EQ(page->getButton(1)->getAction(CButton::KEY_SELECT, 0)->getType(),
+              DiscAction::TYPE_PAGE);
     // The main page is produced once although a button leads back to it.
-    EXPECT_EQ(infileIds(*content), (std::vector<std::string>{"mainpage", "mainpage_hover", "page4",
-                                                             "page4_hover"}));
+    EXPECT_EQ(infileIds(*content),
+              (std::vector<std::string>{"mainpage", "mainpage_hover", "page4", "page4_hover"}));
 }
 
 TEST_F(DiscMenuProducerTest, PagesAndMoviesNoButtonReachesProduceNothing) {
@@ -401,16 +407,17 @@ TEST_F(DiscMenuProducerTest, SkinWithoutLowHighlightAddsNoColours) {
     // Whatever the skin draws for a state it lacks, PIL agrees on the box.
     const peru::P<brm::discmenuxml::CState> state = page->getButton(0)->getState(0);
     const SPictureFacts facts = judgePicture(pathOfUri(state->getSource()));
-    EXPECT_EQ(std::vector<double>({facts.x, facts.y, facts.width, facts.height}),
-              std::vector<double>({state->getX(), state->getY(), state->getWidth(),
-                                   state->getHeight()}));
+    EXPECT_EQ(
+        std::vector<double>({facts.x, facts.y, facts.width, facts.height}),
+        std::vector<double>({state->getX(), state->getY(), state->getWidth(), state->getHeight()}));
 }
 
 TEST_F(DiscMenuProducerTest, ExtraDataColoursReplaceTheButtonColours) {
     peru::P<CPage> main = addPage("Main", true);
     addButton(*main, 80, 45, kActionUndefined);
     for (int i = 0; i < 3; ++i)
-        main->getDocument()->getXDatas()->setInt(wxString::Format("dvd.color.%d", i), 0x102030 * (i + 1));
+        main->getDocument()->getXDatas()->setInt(wxString::Format("dvd.color.%d", i),
+                                                 0x102030 * (i + 1));
 
     const peru::P<CContent> content = produce();
     const brm::discmenuxml::CDVDPalette& palette =
@@ -425,7 +432,7 @@ TEST_F(DiscMenuProducerTest, MenuLengthFollowsUsageAndLongMusic) {
         int32_t usage;
         double musicSeconds, percent, expected;
     } cases[] = {
-        {kUsageChapter, 0, 0, 5},     {kUsageMainMenu, 0, 0, 10},  {kUsageMainMenu, 35, 100, 30},
+        {kUsageChapter, 0, 0, 5},      {kUsageMainMenu, 0, 0, 10},    {kUsageMainMenu, 35, 100, 30},
         {kUsageMainMenu, 25, 100, 20}, {kUsageMainMenu, 15, 100, 10}, {kUsageMainMenu, 35, 5, 10},
         {kUsageChapter, 35, 100, 30},  {kUsageMainMenu, 70, 50, 30},
     };
@@ -469,7 +476,8 @@ TEST_F(DiscMenuProducerTest, MusicOfAMovieTakesThatMoviesSound) {
     const moviedisc::infilexml::CAudioTracklist& audio =
         *infileWithId(*content, "mainpage")->getMovieDescription()->getAudioTracklist();
     const peru::P<moviedisc::infilexml::CInfile> filled = movie->writeFilledDescription(0, 10);
-    EXPECT_DOUBLE_EQ(audio.getDuration(), std::min(10.0, filled->getAudioTracklist()->getDuration()));
+    EXPECT_DOUBLE_EQ(audio.getDuration(),
+                     std::min(10.0, filled->getAudioTracklist()->getDuration()));
     ASSERT_EQ(audio.getTrackCount(), filled->getAudioTracklist()->getTrackCount());
     ASSERT_GE(audio.getTrackCount(), 2);  // the 6 s of sound twice over 10 s
     for (int32_t i = 0; i < audio.getTrackCount(); ++i) {
@@ -550,9 +558,11 @@ TEST_F(DiscMenuProducerTest, BackgroundMovieLengthensTheMenuAndPlayedMoviesStayM
     EXPECT_EQ(infileIds(*content),
               (std::vector<std::string>{"movie8", "mainpage", "mainpage_hover"}));
     EXPECT_EQ(infileWithId(*content, "movie8")->getType(), CInfile::TYPE_MOVIE);
-    EXPECT_DOUBLE_EQ(
-        infileWithId(*content, "mainpage")->getMovieDescription()->getVideoTracklist()->getDuration(),
-        14);
+    EXPECT_DOUBLE_EQ(infileWithId(*content, "mainpage")
+                         ->getMovieDescription()
+                         ->getVideoTracklist()
+                         ->getDuration(),
+                     14);
     EXPECT_DOUBLE_EQ(infileWithId(*content, "mainpage_hover")
                          ->getMovieDescription()
                          ->getVideoTracklist()
@@ -579,9 +589,9 @@ TEST_F(DiscMenuProducerTest, VisibleRectangleCountsBothEdgePixels) {
         for (const auto& [x, y] : c.visible)
             image.SetAlpha(x, y, 1);
         const graphics::SRect rect = visiblePixelRect(image);
-        EXPECT_EQ(std::vector<double>({rect.x, rect.y, rect.width, rect.height}),
-                  std::vector<double>({c.expected.x, c.expected.y, c.expected.width,
-                                       c.expected.height}))
+        EXPECT_EQ(
+            std::vector<double>({rect.x, rect.y, rect.width, rect.height}),
+            std::vector<double>({c.expected.x, c.expected.y, c.expected.width, c.expected.height}))
             << c.visible.size() << " visible";
     }
 }

@@ -82,16 +82,17 @@ TEST_F(DiscMenuThemedPageTest, EveryFileOfABuiltMainPageIsSound) {
     for (int32_t i = 0; i < node.getButtonCount(); ++i) {
         SCOPED_TRACE(utf8Of(node.getButton(i)->getId()));
         const brm::discmenuxml::CState& state = *node.getButton(i)->getState(0);
-        const std::string picture = utf8Of(peru::uriToPath(peru::makeURI(state.getSource()).get(), false));
+        const std::string picture =
+            utf8Of(peru::uriToPath(peru::makeURI(state.getSource()).get(), false));
         EXPECT_EQ(lumi_test::runTool("pngcheck -q '" + picture + "' 2>&1").exitCode, 0);
         const lumi_test::SToolResult box = lumi_test::runTool(
             "/usr/bin/python3 '" LUMI_TEST_DATA_DIR "/png_visible_box.py' '" + picture + "'");
         ASSERT_EQ(box.exitCode, 0) << box.output;
         double x, y, width, height;
         std::istringstream(box.output) >> x >> y >> width >> height;
-        EXPECT_EQ(std::vector<double>({x, y, width, height}),
-                  std::vector<double>({state.getX(), state.getY(), state.getWidth(),
-                                       state.getHeight()}));
+        EXPECT_EQ(
+            std::vector<double>({x, y, width, height}),
+            std::vector<double>({state.getX(), state.getY(), state.getWidth(), state.getHeight()}));
         EXPECT_GT(width, 0);
     }
 }
