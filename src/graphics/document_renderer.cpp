@@ -84,6 +84,36 @@ wxBitmap mergeCoverage(wxBitmap& colour, wxBitmap& coverage) {
     return result;
 }
 
+/// Both passes through `matrix` into bitmaps of the pixel size, merged.
+wxBitmap paintPasses(int pixelWidth, int pixelHeight, const SMatrix& matrix, int count,
+                     CGraphicContainer* const* documents, CGraphicDocumentMask* const* masks,
+                     int scaleMode) {
+    wxBitmap colour(pixelWidth, pixelHeight, 24);
+    wxBitmap coverage(pixelWidth, pixelHeight, 24);
+    {
+        TEffectDC<wxMemoryDC, wxBitmap&> dc(colour);
+        // A fresh bitmap holds whatever memory it got: start from black, the
+        // colour the coverage pass also starts from.
+        dc.SetBackground(*wxBLACK_BRUSH);
+        dc.Clear();
+        SPaintContext context(&dc, nullptr);
+        context.targetRect = SRect(0, 0, pixelWidth, pixelHeight);
+        context.visibleRect = context.targetRect;
+        context.scaleMode = scaleMode;
+        context.matrix = matrix;
+        paintAll(context, count, documents, masks);
+
+        TEffectDC<wxMemoryDC, wxBitmap&> maskDC(coverage);
+        maskDC.SetBackground(*wxBLACK_BRUSH);
+        maskDC.Clear();
+        maskDC.setMaskMode(true);
+        SPaintContext coverageContext = context.copyWithDC(&maskDC, nullptr);
+        paintAll(coverageContext, count, documents, masks);
+    }
+    wxBitmap merged = mergeCoverage(colour, coverage);
+    return merged.IsOk() ? merged : applyAlphaMask(colour, coverage, 255);
+}
+
 }  // namespace
 
 wxBitmap renderElementsToBitmap(double width, double height, const SRect& source, int count,
@@ -97,32 +127,16 @@ wxBitmap renderElementsToBitmap(double width, double height, const SRect& source
     if (!(std::isfinite(source.width) && std::isfinite(source.height)) || source.width == 0 ||
         source.height == 0 || count < 0)
         return wxBitmap();
-    const int pixelWidth = static_cast<int>(width), pixelHeight = static_cast<int>(height);
+    return paintPasses(static_cast<int>(width), static_cast<int>(height),
+                       placement(width, height, source, count, documents, centre, offset), count,
+                       documents, masks, scaleMode);
+}
 
-    wxBitmap colour(pixelWidth, pixelHeight, 24);
-    wxBitmap coverage(pixelWidth, pixelHeight, 24);
-    {
-        TEffectDC<wxMemoryDC, wxBitmap&> dc(colour);
-        // A fresh bitmap holds whatever memory it got: start from black, the
-        // colour the coverage pass also starts from.
-        dc.SetBackground(*wxBLACK_BRUSH);
-        dc.Clear();
-        SPaintContext context(&dc, nullptr);
-        context.targetRect = SRect(0, 0, width, height);
-        context.visibleRect = context.targetRect;
-        context.scaleMode = scaleMode;
-        context.matrix = placement(width, height, source, count, documents, centre, offset);
-        paintAll(context, count, documents, masks);
-
-        TEffectDC<wxMemoryDC, wxBitmap&> maskDC(coverage);
-        maskDC.SetBackground(*wxBLACK_BRUSH);
-        maskDC.Clear();
-        maskDC.setMaskMode(true);
-        SPaintContext coverageContext = context.copyWithDC(&maskDC, nullptr);
-        paintAll(coverageContext, count, documents, masks);
-    }
-    wxBitmap merged = mergeCoverage(colour, coverage);
-    return merged.IsOk() ? merged : applyAlphaMask(colour, coverage, 255);
+wxBitmap renderDocumentThroughMatrix(int width, int height, const SMatrix& matrix,
+                                     CGraphicContainer* document, int scaleMode) {
+    if (width < 1 || height < 1 || width > kMaxRenderSide || height > kMaxRenderSide || !document)
+        return wxBitmap();
+    return paintPasses(width, height, matrix, 1, &document, nullptr, scaleMode);
 }
 
 wxBitmap renderElementsToBitmap(double width, double height, const SRect& source,

@@ -4,6 +4,7 @@
 
 #include <wx/bitmap.h>
 
+#include "graphics/matrix.h"
 #include "graphics/point.h"
 #include "graphics/rect.h"
 #include "graphics_export.h"
@@ -38,5 +39,12 @@ GRAPHICS_EXPORT wxBitmap renderElementsToBitmap(double width, double height,
                                                 CGraphicContainer* document,
                                                 CGraphicDocumentMask* mask, bool centre,
                                                 const SPoint& offset, int scaleMode);
+
+/// One document painted through `matrix` (document units to pixels) into a
+/// `width` x `height` picture, in colour and as coverage like the above, with
+/// no fitting. A side under 1 or over kMaxRenderSide gives the null bitmap.
+/// Main thread only.
+GRAPHICS_EXPORT wxBitmap renderDocumentThroughMatrix(int width, int height, const SMatrix& matrix,
+                                                     CGraphicContainer* document, int scaleMode);
 
 }  // namespace graphics

@@ -19,7 +19,32 @@
 
 namespace authed::data {
 
+class CGraphicActionButton;
+class CGraphicMovieImage;
 class CMovie;
+class CPage;
+class CTheme;
+class CThemeFormat;
+
+/// What the page builder fills a theme format's placeholders with: a
+/// placeholder with content index i stands for movie (or chapter)
+/// *firstMovie + i.
+struct SPageFill {
+    /// Null: the page shows no movies, every movie placeholder is left out.
+    const int32_t* firstMovie;
+    const std::vector<peru::P<CMovie>>& movies;
+    const std::vector<peru::P<CPage>>& pages;
+    const wxString& title;
+    /// The movie whose chapters a chapter page shows.
+    int32_t movieIndex;
+    /// Keep buttons whose target is missing (themes of category 1).
+    bool keepWithoutTarget;
+    /// The movies of the "$image.movie.random" pictures; empty without movies.
+    std::vector<peru::P<CMovie>> randomMovies;
+};
+
+/// Seeds the page builder's shared random generator again (tests).
+AUTHED_DATA_EXPORT void seedPageBuilderForTesting(uint32_t seed);
 
 /// Pages refer to each other by name. Main thread.
 class AUTHED_DATA_EXPORT CPage : public CEncodable {
@@ -63,6 +88,27 @@ public:
     static int32_t findUpPage(const CPage* page, const PageList& pages);
 
     void resolveMovieReferences(const std::vector<peru::P<CMovie>>& movies);
+
+    /// Builds `document` (this page's) from the format's template: skin
+    /// buttons become action buttons or movie images, placeholders are
+    /// filled from the movies, chapters, pages and title or left out, and
+    /// the extra data records the theme, the movies shown and the format's
+    /// DVD colours. Elements of earlier themes and backgrounds go; the
+    /// page's own elements stay behind the new ones. `firstMovie` (may be
+    /// null) advances by the format's movie capacity. Passes on the errors
+    /// of the document model.
+    void applyThemeFormat(const CTheme& theme, const CThemeFormat& format,
+                          graphics::CGraphicDocument& document, int32_t* firstMovie,
+                          const std::vector<peru::P<CMovie>>& movies, const PageList& pages,
+                          const wxString& title, int32_t movieIndex);
+
+    /// The placeholder rules of `applyThemeFormat`; each fills its element
+    /// and answers whether the page keeps it.
+    bool applyButtonRule(CGraphicActionButton& button, const SPageFill& fill) const;
+    bool applyRandomMovieRule(CGraphicMovieImage& image, const SPageFill& fill) const;
+    bool applyElementRule(graphics::CGraphicElement& element, const SPageFill& fill) const;
+    bool applyTextRule(graphics::CGraphicElement& element, const SPageFill& fill) const;
+    bool applyMirrorRule(graphics::CGraphicElement& element, const SPageFill& fill) const;
 
 private:
     bool isSameKind(const CPage& other) const;

@@ -25,34 +25,12 @@
 #include "support/error_text.h"
 #include "support/gui_app.h"
 #include "support/outside_tool.h"
+#include "theme_fixture.h"
 
 namespace authed::data {
 namespace {
 
-wxFileName dataFile(const char* name) {
-    return wxFileName(wxString::FromUTF8(LUMI_TEST_DATA_DIR) + "/" + name);
-}
-
-class ThemeTest : public lumi_test::CGuiTest {
-protected:
-    static void SetUpTestSuite() {
-        CGuiTest::SetUpTestSuite();
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxInitAllImageHandlers();
-        graphics::registerGraphicElementFactory(
-            peru::newObject<graphics::skin::CGraphicElementSkinFactory>());
-    }
-
-    void SetUp() override {
-        skins = peru::newObject<graphics::skin::CPackages>();
-        peru::P<graphics::skin::CPackage> package = graphics::skin::CPackage::create();
-        package->load(wxFileName(wxString::FromUTF8(LUMI_SKIN_DATA_DIR) + "/test.grskn"));
-        ASSERT_FALSE(package->getSkins().empty());
-        skins->addPackage(package);
-    }
-
-    peru::P<graphics::skin::CPackages> skins;
-};
+using ThemeTest = CThemeFixture;
 
 TEST_F(ThemeTest, FixturesAreSoundArchives) {
     for (const char* name : {"test.authedtheme", "unknown-skin.authedtheme",

@@ -7,6 +7,11 @@
 - unknown-skin.authedtheme: a button whose skin id no package knows.
 - no-theme-xml.authedtheme: an archive without "theme.xml".
 - broken.authedtheme: a "theme.xml" that is cut off.
+- menu.authedtheme (category 0) and menu-keep.authedtheme (category 1): the
+  page builder's templates: a 16:9 main menu with every kind of placeholder
+  (navigation and movie buttons, titles, pictures, mirrors, a random movie, a
+  small-button prototype) and a palette, a 16:9 submenu for chapter pages and
+  a 4:3 main menu of eleven random movie pictures.
 Run from this folder: python3 make_test_themes.py"""
 import struct
 import zipfile
@@ -55,6 +60,68 @@ def write(name, entries):
             archive.writestr(zipfile.ZipInfo(entry, STAMP), data)
 
 
+RICH_TEXT_STAR = ('<?xml version="1.0" encoding="UTF-8"?>\n'
+                  '<richtext version="1.0.0.0" xmlns="http://www.wxwidgets.org">'
+                  '<paragraphlayout><paragraph><text>*</text></paragraph></paragraphlayout>'
+                  '</richtext>\n')
+
+
+def slot(content_id, index):
+    return f' content-id="{content_id}" content-index="{index}"' if content_id else ""
+
+
+def geometry(x, y, width=30, height=10):
+    return f'<center x="{x}" y="{y}"/><size width="{width}" height="{height}"/>'
+
+
+def menu_button(content_id, index=0, x=20, skin="buttonskin\" skin-id=\"test-button", inner=""):
+    return (f'<state-button type-name="skin-button"{slot(content_id, index)}>'
+            f'{geometry(x, 10 + 8 * index)}{inner}<skin type="{skin}"/></state-button>')
+
+
+def menu_text(kind, content_id, index=0):
+    return (f'<{kind}{slot(content_id, index)}>{geometry(100, 10 + 8 * index)}'
+            f'<attachment-richtextbuffer name="star.xml"/></{kind}>')
+
+
+def menu_element(kind, content_id, index=0):
+    return f'<{kind}{slot(content_id, index)}>{geometry(60, 50)}</{kind}>'
+
+
+def menu_theme(category):
+    main_menu = document(
+        menu_element("rectangle", ""),
+        menu_element("rectangle", "$dependent.movie", 2),
+        menu_element("rectangle", "$dependent.movie", 3),
+        menu_button("$play", 0, inner='<groups><group nr="3"/></groups>'),
+        menu_button("$scenes", 1), menu_button("$prev", 2), menu_button("$next", 3),
+        menu_button("$up", 4),
+        *[menu_button("$image.movie", i, x=60) for i in range(4)],
+        *[menu_text("text", "$title.movie", i) for i in range(4)],
+        menu_text("text", "$title", 5),
+        menu_text("text-circle", "$title.movie", 1),
+        menu_element("image", "$title.movie", 2), menu_element("image", "$title.movie", 3),
+        menu_element("mirror", "$mirror.movie", 0), menu_element("mirror", "$mirror.movie", 5),
+        menu_button("$image.movie.random", 4, x=140),
+        menu_button("", 0, x=140, inner="<tags><button/><small/></tags>"))
+    chapter_menu = document(
+        *[menu_button("$image.movie", i, x=60) for i in range(3)],
+        *[menu_text("text", "$title.movie", i) for i in range(3)],
+        menu_button("$up", 0),
+        menu_element("mirror", "$mirror.movie", 1),
+        menu_element("rectangle", "$dependent.movie", 2))
+    random_menu = document(*[menu_button("$image.movie.random", i) for i in range(11)])
+    formats = "".join([
+        format_node("16:9", "mainmenu", main_menu,
+                    '<palette color_0="16711680" color_1="255" color_2="65280" color_3="0"/>'),
+        format_node("16:9", "submenu", chapter_menu),
+        format_node("4:3", "mainmenu", random_menu),
+    ])
+    theme = ('<?xml version="1.0" encoding="UTF-8"?>\n'
+             f'<authedtheme themecategory="{category}"><formats>{formats}</formats></authedtheme>\n')
+    return [("star.xml", RICH_TEXT_STAR.encode("utf-8")), ("theme.xml", theme.encode("utf-8"))]
+
+
 def main():
     formats = "".join([
         format_node("16:9", "mainmenu", document(rectangle())),
@@ -83,6 +150,8 @@ def main():
     write("unknown-skin.authedtheme", [("theme.xml", unknown.encode("utf-8"))])
     write("no-theme-xml.authedtheme", [("thumb.png", png(2, 2, (0, 0, 0)))])
     write("broken.authedtheme", [("theme.xml", b'<authedtheme themecategory="1"><formats>')])
+    write("menu.authedtheme", menu_theme(0))
+    write("menu-keep.authedtheme", menu_theme(1))
 
 
 if __name__ == "__main__":
