@@ -108,13 +108,23 @@ void BM_SlideshowInProcessAndThroughWorker(benchmark::State& state) {
     }
 }
 
-/// A request to a worker that has been idle for 300 ms.
+/// Starting a worker until it answers its first request, and ending it.
+void BM_WorkerStartAndEnd(benchmark::State& state) {
+    for (auto _ : state) {
+        peru::P<mge::IGraphBuilder> builder = setting().factory->createFfmpegGraphBuilder(
+            true, setting().uri("start.mpg").get(), "mux.mpeg2", setting().uri("").get(), false);
+        builder->setEncoderType(0);
+    }
+}
+
+/// A request to a worker that has been idle for 250 ms (not a whole number of
+/// the loop's 100 ms polls, which would flatter it).
 void BM_IdleWorkerPickUp(benchmark::State& state) {
     peru::P<mge::IGraphBuilder> builder = setting().factory->createFfmpegGraphBuilder(
         true, setting().uri("idle.mpg").get(), "mux.mpeg2", setting().uri("").get(), false);
     for (auto _ : state) {
         state.PauseTiming();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
         state.ResumeTiming();
         builder->setEncoderType(0);  // one request, one acknowledgement
     }
@@ -124,6 +134,7 @@ BENCHMARK(BM_SlideshowInProcessAndThroughWorker)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
+BENCHMARK(BM_WorkerStartAndEnd)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleWorkerPickUp)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -34,6 +34,10 @@ public:
     virtual int32_t read(void* buffer, int32_t n) = 0;
     /// The number of bytes waiting.
     virtual int32_t bytesAvailable() = 0;
+    /// Waits at most `timeoutMs` until bytes wait or the other end has gone
+    /// (at once on a closed end); true when one of them happened. Lets a
+    /// polling reader sleep without adding its sleep to every pickup.
+    virtual bool waitForBytes(int32_t timeoutMs) = 0;
     /// The end's streams while it is connected, else null.
     virtual P<IPipeInStream> getInStream() = 0;
     virtual P<IPipeOutStream> getOutStream() = 0;

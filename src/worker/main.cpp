@@ -2,10 +2,8 @@
 // name, report URI), connects to the editor's pipe and serves its requests
 // until the pipe closes. Exit codes: -4 bad command line, -1 no connection,
 // -2 pipe closed, -3 a packet that is no request, 0 after an error report.
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "mge/i_error.h"
 #include "mge/slv/function_call_packet.h"
@@ -27,6 +25,8 @@ constexpr int kBadCommandLine = -4;
 constexpr int kNoConnection = -1;
 constexpr int kPipeClosed = -2;
 constexpr int kUnexpectedPacket = -3;
+/// The longest the loop waits before it looks at the pipe again.
+constexpr int kPollMs = 100;
 
 /// The three fields of the command line, bounded as the editor's texts are.
 bool readCommandLine(int argc, char** argv, std::string& pipeName, std::string& logUri) {
@@ -55,7 +55,8 @@ int serve(peru::IPipeClient* pipe, worker::CApp& app) {
                 return kUnexpectedPacket;
             }
         } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            // Polls every 100 ms, but a request or the editor's end wakes it at once.
+            pipe->waitForBytes(kPollMs);
         }
         if (!pipe->isConnected())
             return kPipeClosed;

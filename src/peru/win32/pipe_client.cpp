@@ -112,6 +112,11 @@ int32_t CPipeClient::read(void* buffer, int32_t n) {
 
 int32_t CPipeClient::bytesAvailable() { return os::bytesWaiting(liveSocket()); }
 
+bool CPipeClient::waitForBytes(int32_t timeoutMs) {
+    const int fd = m_fd.load();
+    return fd < 0 || os::waitReadable(fd, timeoutMs);
+}
+
 P<IPipeInStream> CPipeClient::getInStream() {
     return isConnected() ? P<IPipeInStream>(m_inStream) : nullptr;
 }

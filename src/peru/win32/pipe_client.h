@@ -49,6 +49,7 @@ public:
     bool writeByte(int32_t byte) override;
     int32_t read(void* buffer, int32_t n) override;
     int32_t bytesAvailable() override;
+    bool waitForBytes(int32_t timeoutMs) override;
     P<IPipeInStream> getInStream() override;
     P<IPipeOutStream> getOutStream() override;
     P<IBase> getAttachment() override;

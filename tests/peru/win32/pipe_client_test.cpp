@@ -119,6 +119,24 @@ TEST_F(CPipeClientTest, EndOfPeerIsTheFinishedError) {
               lumi_test::errorTextOf<CException>([&] { m_accepted->write("x", 1); }));
 }
 
+TEST_F(CPipeClientTest, WaitForBytesWakesOnDataAndOnTheEnd) {
+    EXPECT_FALSE(m_accepted->waitForBytes(20));  // nothing came: the wait runs out
+    std::thread writer([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        m_named->write("go", 2);
+    });
+    EXPECT_TRUE(m_accepted->waitForBytes(10000));
+    writer.join();
+    EXPECT_EQ(2, m_accepted->bytesAvailable());
+    char bytes[2];
+    m_accepted->read(bytes, 2);
+
+    m_named->close();
+    EXPECT_TRUE(m_accepted->waitForBytes(10000));
+    EXPECT_FALSE(m_accepted->isConnected());
+    EXPECT_TRUE(m_accepted->waitForBytes(10000));  // a closed end does not wait
+}
+
 TEST_F(CPipeClientTest, LivenessTestMarksAGonePeerClosed) {
     m_accepted = nullptr;
     m_server->stop();  // drops the server's connection, closing its end

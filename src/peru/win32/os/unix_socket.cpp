@@ -227,6 +227,15 @@ bool isPeerAlive(int fd) {
     return true;
 }
 
+bool waitReadable(int fd, int timeoutMs) {
+    pollfd entry{fd, POLLIN | POLLRDHUP, 0};
+    int ready;
+    do {
+        ready = poll(&entry, 1, timeoutMs);
+    } while (ready < 0 && errno == EINTR);
+    return ready != 0;
+}
+
 void shutdownSocket(int fd) { shutdown(fd, SHUT_RDWR); }
 
 void closeDescriptor(int fd) { ::close(fd); }

@@ -71,6 +71,10 @@ PERU_EXPORT int32_t bytesWaiting(int fd);
 /// socket failed.
 PERU_EXPORT bool isPeerAlive(int fd);
 
+/// Waits at most `timeoutMs` until bytes wait, the peer hangs up or the
+/// socket fails; true when one of them happened.
+PERU_EXPORT bool waitReadable(int fd, int timeoutMs);
+
 /// Ends both directions, so that a receive blocked on another thread returns.
 PERU_EXPORT void shutdownSocket(int fd);
 PERU_EXPORT void closeDescriptor(int fd);
