@@ -12,6 +12,7 @@
 #include "authed/data/movie_animation.h"
 #include "authed/data/movie_kind.h"
 #include "authed/data/movie_theme.h"
+#include "authed/data/thumbnails.h"
 #include "graphics/effect_dc.h"
 #include "graphics/effect_graphics_context.h"
 #include "graphics/paint_context.h"
@@ -161,9 +162,7 @@ void CGraphicMovieImage::readXml(const wxXmlNode* node, graphics::IResourceInput
     // image's animation comes only from its movie.
     graphics::CGraphicElement::readXml(node, store);
     dropAnimation();
-    long chapter = 0;
-    if (node->GetAttribute("chapter").ToLong(&chapter) && chapter >= INT32_MIN && chapter <= INT32_MAX)
-        m_chapter = int32_t(chapter);
+    readIntAttribute(node, "chapter", m_chapter);
     if (const wxString mode = node->GetAttribute("scale-mode"); !mode.empty())
         m_scaleMode = ScaleModeFromXml(mode);
     if (const wxXmlNode* child = wxutil::findChildNode(node, "movie")) {

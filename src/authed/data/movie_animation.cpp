@@ -3,7 +3,6 @@
 #include "authed/data/movie_animation.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -16,12 +15,12 @@
 #include "authed/data/draw_scaled_bitmap.h"
 #include "authed/data/error.h"
 #include "authed/data/extractor_calls.h"
+#include "authed/data/thumbnails.h"
 #include "graphics/effect_graphics_context.h"
 #include "moviedisc/handler/movie_disc_handler.h"
 #include "peru/mutex_factory.h"
 #include "peru/mutex_locker.h"
 #include "peru/wxutil/xml_attributes.h"
-#include "peru/wxutil/xml_values.h"
 
 namespace authed::data {
 
@@ -207,10 +206,7 @@ void CMovieAnimation::writeXml(wxXmlNode* node, graphics::IResourceOutputStore*)
 }
 
 void CMovieAnimation::readXml(const wxXmlNode* node, graphics::IResourceInputStore*) {
-    long value = 0;
-    if (wxutil::getXmlAttributeLong(node, "max-width", value) && value >= INT32_MIN &&
-        value <= INT32_MAX)
-        m_maxWidth = static_cast<int32_t>(value);
+    readIntAttribute(node, "max-width", m_maxWidth);
 }
 
 void CMovieAnimation::start() {

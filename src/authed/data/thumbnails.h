@@ -1,4 +1,5 @@
-// authed/data/thumbnails.h: helpers the movie and chapter XML forms share:
+// authed/data/thumbnails.h: helpers the XML forms of movies, chapters, actions,
+// music and movie images share:
 // preview pictures stored without the PNG switch, and attribute readers
 // that keep the old value unless the text is a whole number.
 #pragma once

@@ -68,6 +68,23 @@ TEST_F(CGraphicMovieImageTest, WritesChapterOnlyAboveZeroAndTheScaleModeText) {
     EXPECT_EQ(withChapter.GetAttribute("chapter"), "2");
 }
 
+TEST_F(CGraphicMovieImageTest, ReadsTheChapterOnlyFromAWholeNumberOfItsRange) {
+    const struct {
+        const char* text;  // null: no attribute
+        int32_t expected;
+    } cases[] = {{"4", 4}, {"-2", -2}, {"4x", 1}, {"", 1}, {"2147483648", 1}, {nullptr, 1}};
+    peru::P<graphics::CBase64Resources> store = peru::newObject<graphics::CBase64Resources>();
+    for (const auto& c : cases) {
+        CGraphicMovieImage image;
+        image.setChapter(1);
+        wxXmlNode node(wxXML_ELEMENT_NODE, "animation");
+        if (c.text)
+            node.AddAttribute("chapter", c.text);
+        image.readXml(&node, store);
+        EXPECT_EQ(image.getChapter(), c.expected) << (c.text ? c.text : "(none)");
+    }
+}
+
 TEST_F(CGraphicMovieImageTest, ReadBackImagesShareOneMovie) {
     peru::P<CMovie> movie = movieFile("Urlaub", 7);
     peru::P<CGraphicMovieImage> image = imageOf(movie);
