@@ -2,22 +2,12 @@
 
 #include <wx/xml/xml.h>
 
+#include "peru/wxutil/xml_attributes.h"
 #include "peru/wxutil/xml_nodes.h"
+#include "peru/wxutil/xml_values.h"
 
 namespace authed::data {
 namespace {
-
-wxString boolText(bool value) { return value ? "true" : "false"; }
-
-void readBool(const wxXmlNode* node, const char* name, bool& value) {
-    wxString text;
-    if (node->GetAttribute(name, &text)) value = text.IsSameAs("true", false);
-}
-
-void setAttribute(wxXmlNode* node, const wxString& name, const wxString& value) {
-    node->DeleteAttribute(name);
-    node->AddAttribute(name, value);
-}
 
 int32_t indexOf(const CPage* page, const CPage::PageList& pages) {
     for (size_t i = 0; i < pages.size(); ++i)
@@ -43,11 +33,13 @@ int32_t CPage::getMovieIndex() const { return m_document->getXDatas()->getInt("m
 void CPage::writeXml(wxXmlNode* node, graphics::IResourceOutputStore* store) {
     CEncodable::writeXml(node, store);
     m_document->writeXml(wxutil::addXmlChild(node, "document"), store);
-    if (!m_name.empty()) setAttribute(node, "name", m_name);
-    setAttribute(node, "main", boolText(m_main));
-    setAttribute(node, "modified", boolText(m_modified));
-    setAttribute(node, "usage", PageUsageToXml(m_usage));
-    setAttribute(node, "textid", m_textId);
+    if (!m_name.empty()) wxutil::setXmlAttribute(node, "name", m_name);
+    wxutil::setXmlBoolAttribute(node, "main", m_main);
+    wxutil::setXmlBoolAttribute(node, "modified", m_modified);
+    wxutil::setXmlAttribute(node, "usage", PageUsageToXml(m_usage));
+    // Written even when empty, unlike the attributes above.
+    node->DeleteAttribute("textid");
+    node->AddAttribute("textid", m_textId);
     if (!m_extraData->isEmpty())
         m_extraData->writeXml(wxutil::addXmlChild(node, "xdata"), store);
     m_music->writeXml(wxutil::addXmlChild(node, "music"), store);
@@ -58,8 +50,8 @@ void CPage::readXml(const wxXmlNode* node, graphics::IResourceInputStore* store)
     if (const wxXmlNode* document = wxutil::findChildNode(node, "document"))
         m_document->readXml(document, store);
     node->GetAttribute("name", &m_name);
-    readBool(node, "main", m_main);
-    readBool(node, "modified", m_modified);
+    wxutil::readBoolAttribute(node, "main", m_main);
+    wxutil::readBoolAttribute(node, "modified", m_modified);
     const wxString usage = node->GetAttribute("usage");
     if (!usage.empty()) m_usage = PageUsageFromXml(usage);
     node->GetAttribute("textid", &m_textId);

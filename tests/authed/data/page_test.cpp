@@ -48,6 +48,9 @@ TEST(CPageTest, EmptyPageWritesNoNameAndNoExtraData) {
     CPage().writeXml(&node, store);
     EXPECT_FALSE(node.HasAttribute("name"));
     EXPECT_EQ(node.GetAttribute("usage"), "none");
+    EXPECT_EQ(node.GetAttribute("main"), "false");
+    EXPECT_EQ(node.GetAttribute("modified"), "false");
+    EXPECT_TRUE(node.HasAttribute("textid")) << "written even when empty";
     std::vector<wxString> children;
     for (const wxXmlNode* child = node.GetChildren(); child; child = child->GetNext())
         children.push_back(child->GetName());
