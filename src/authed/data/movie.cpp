@@ -49,12 +49,9 @@ void CMovie::writeXml(wxXmlNode* node, graphics::IResourceOutputStore* store) {
 void CMovie::readXml(const wxXmlNode* node, graphics::IResourceInputStore* store) {
     CEncodable::readXml(node, store);
     readDoubleAttribute(node, "duration", m_duration);
-    if (node->HasAttribute("menu-entry"))
-        wxutil::readBoolAttribute(node, "menu-entry", m_menuEntry);
-    if (node->HasAttribute("treat-169"))
-        wxutil::readBoolAttribute(node, "treat-169", m_treat169);
-    if (node->HasAttribute("normalizeaudio"))
-        wxutil::readBoolAttribute(node, "normalizeaudio", m_normalizeAudio);
+    wxutil::readBoolAttribute(node, "menu-entry", m_menuEntry);
+    wxutil::readBoolAttribute(node, "treat-169", m_treat169);
+    wxutil::readBoolAttribute(node, "normalizeaudio", m_normalizeAudio);
     readDoubleAttribute(node, "min-duration", m_minDuration);
     readDoubleAttribute(node, "audio-duration", m_audioDuration);
     readIntAttribute(node, "width", m_width);
