@@ -54,7 +54,7 @@ int32_t infileSubtypeOfMovie(const CMovie& movie) {
 
 CDiscMenuContentProducer::CDiscMenuContentProducer(const peru::P<CProject>& project,
                                                    const wxFileName& folder)
-    : m_project(project), m_size(int(project->getMenuSize().x), int(project->getMenuSize().y)),
+    : m_project(project), m_size(project->getMenuSize()),
       m_menuDuration(project->getMenuDuration()), m_folder(folder) {}
 
 CDiscMenuContentProducer::~CDiscMenuContentProducer() = default;
@@ -63,9 +63,7 @@ peru::P<brm::discmenuxml::CContent> CDiscMenuContentProducer::produceDiscMenu() 
     peru::P<brm::discmenuxml::CContent> content = peru::newObject<brm::discmenuxml::CContent>();
     SDiscMenuState state;
     state.folder = folderUri(m_folder);
-    const graphics::SPoint menuSize = m_project->getMenuSize();
-    state.outputSize = graphics::SPoint(m_size.x < 0 ? menuSize.x : m_size.x,
-                                        m_size.y < 0 ? menuSize.y : m_size.y);
+    state.outputSize = m_size;
 
     brm::discmenuxml::CDisplaySettings& display = *content->getDisplaySettings();
     display.setWidth(int32_t(state.outputSize.x));

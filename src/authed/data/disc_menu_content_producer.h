@@ -13,7 +13,6 @@
 
 #include <wx/colour.h>
 #include <wx/filename.h>
-#include <wx/gdicmn.h>
 
 #include "authed/data/project.h"
 #include "authed_data_export.h"
@@ -168,7 +167,8 @@ private:
                      TInfileMap& movieInfiles) const;
 
     peru::P<CProject> m_project;
-    wxSize m_size;
+    /// The project's menu size when the producer was made.
+    graphics::SPoint m_size;
     double m_menuDuration;
     wxFileName m_folder;
     wxFileName m_resourceZipFile;
