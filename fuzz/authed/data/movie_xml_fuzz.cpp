@@ -15,6 +15,7 @@
 #include "graphics/document_xml_text.h"
 #include "moviedisc/handler/movie_disc_handler.h"
 #include "peru/exception.h"
+#include "support/fuzz_input.h"
 #include "support/gui_toolkit.h"
 
 namespace {
@@ -41,7 +42,7 @@ void readMovie(std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!lumi_fuzz::startGuiToolkit() || size > (1u << 20))
+    if (!lumi_fuzz::startGuiToolkit() || size > lumi_fuzz::kMaxInput)
         return 0;
     try {
         readMovie(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -13,6 +13,7 @@
 #include "graphics/base64_resources.h"
 #include "graphics/document_xml_text.h"
 #include "peru/exception.h"
+#include "support/fuzz_input.h"
 #include "support/gui_toolkit.h"
 
 namespace {
@@ -34,7 +35,7 @@ void readPage(std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!lumi_fuzz::startGuiToolkit() || size > (1u << 20))
+    if (!lumi_fuzz::startGuiToolkit() || size > lumi_fuzz::kMaxInput)
         return 0;
     try {
         readPage(std::string_view(reinterpret_cast<const char*>(data), size));
