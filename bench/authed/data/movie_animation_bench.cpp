@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,11 +35,24 @@ bool startGuiApp() {
     return started;
 }
 
-/// A 1 s 600x600 clip, made once; removed at exit.
+/// The clip's own folder; empty until made (or when none could be made).
+std::string& clipFolder() {
+    static std::string folder;
+    return folder;
+}
+
+/// A 1 s 600x600 clip, made once; removed with its folder at exit.
 const std::string& clip() {
     static const std::string path = [] {
         char pattern[] = "/tmp/authed_data_bench_XXXXXX";
         const char* folder = mkdtemp(pattern);
+        if (folder) {
+            clipFolder() = folder;
+            std::atexit([] {
+                std::error_code ignored;
+                std::filesystem::remove_all(clipFolder(), ignored);
+            });
+        }
         std::string file = std::string(folder ? folder : "/tmp") + "/clip.mp4";
         const std::string command =
             "ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=600x600:rate=25 "
