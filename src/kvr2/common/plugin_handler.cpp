@@ -85,18 +85,13 @@ void CPluginHandler::log(int32_t level, const peru::String& text) {
 void CPluginHandler::loadModule(const peru::String& name) {
     try {
         peru::P<peru::IURI> uri = CPluginModule::getModuleURI(name);
+        auto module = peru::newObject<CPluginModule>(m_context.get(), uri.get());
         if (!m_boxed) {
-            auto module = peru::newObject<CPluginModule>(m_context.get(), uri.get());
             addPlugin(module, module);
             return;
         }
-        peru::String pluginName;
-        {
-            auto probe = peru::newObject<CPluginModule>(m_context.get(), uri.get());
-            pluginName = probe->getPluginName();
-        }
-        auto extensions = peru::newObject<CPluginModule>(m_context.get(), uri.get());
-        addPlugin(peru::newObject<CPluginModuleBoxed>(m_context, pluginName), extensions);
+        // Boxed, the module in process still answers the name and the extensions.
+        addPlugin(peru::newObject<CPluginModuleBoxed>(m_context, module->getPluginName()), module);
     } catch (const CKVRError& error) {
         log(0, fromUTF8Bytes("Error while loading DLL: " + errorReason(error)));
     }
