@@ -8,6 +8,7 @@
 #include "kvr2/common/kvr_error.h"
 #include "kvr2/common/slave_handler.h"
 #include "peru/cast.h"
+#include "peru/mutex_factory.h"
 #include "peru/mutex_locker.h"
 
 namespace kvr2::common {
@@ -16,16 +17,12 @@ CEncapsulatedFormat::CEncapsulatedFormat(const peru::P<IKVRContext>& context,
                                          const peru::String& pluginName, const peru::IURI* uri,
                                          int32_t typeMask, const SFormatParams* params)
     : m_mutex(peru::createMutex()), m_formatParams(copyRecord(params)), m_typeMask(typeMask),
-      m_context(context), m_uri(uri ? uri->clone() : nullptr), m_pluginName(pluginName) {
-    m_formatLock.mutex = m_mutex;
-    m_videoLock.mutex = m_mutex;
-    m_audioLock.mutex = m_mutex;
-}
+      m_context(context), m_uri(uri ? uri->clone() : nullptr), m_pluginName(pluginName) {}
 
 CEncapsulatedFormat::~CEncapsulatedFormat() {
-    m_formatLock.object = nullptr;
-    m_videoLock.object = nullptr;
-    m_audioLock.object = nullptr;
+    m_format = nullptr;
+    m_video = nullptr;
+    m_audio = nullptr;
     m_slaveHandler = nullptr;
 }
 
@@ -43,24 +40,24 @@ void CEncapsulatedFormat::ensure() {
             m_uri, m_typeMask, true, &m_formatParams);
         if (!format)
             throw CKVRError(withURIText("could not create format \"%s\" in slave", m_uri.get()));
-        m_formatLock.object = format;
-        m_videoLock.object = peru::query<IVideoFormat>(format.get());
-        m_audioLock.object = peru::query<IAudioFormat>(format.get());
+        m_format = format;
+        m_video = peru::query<IVideoFormat>(format.get());
+        m_audio = peru::query<IAudioFormat>(format.get());
     }
-    if (!m_formatLock.object)
+    if (!m_format)
         throw CKVRError(withURIText("format could not be created \"%s\"", m_uri.get()));
 }
 
 bool CEncapsulatedFormat::isHostUsable() {
-    auto* client = peru::query<CFormatClient>(m_formatLock.object.get());
+    auto* client = peru::query<CFormatClient>(m_format.get());
     return m_slaveHandler && m_slaveHandler->isConnected() && client && !client->isBroken();
 }
 
 bool CEncapsulatedFormat::isOpened() {
     peru::CMutexLocker locked(m_mutex);
-    if (!m_slaveHandler || !m_formatLock.object)
+    if (!m_slaveHandler || !m_format)
         return false;
-    return m_formatLock.object->isOpened();
+    return m_format->isOpened();
 }
 
 void CEncapsulatedFormat::open() {
@@ -68,7 +65,7 @@ void CEncapsulatedFormat::open() {
     {
         peru::CMutexLocker locked(m_mutex);
         check();
-        m_formatLock.object->open();
+        m_format->open();
     }
     fetchLog();
 }
@@ -81,15 +78,15 @@ void CEncapsulatedFormat::close() {
         try {
             fetchLog();
             check();
-            if (m_formatLock.object && isHostUsable())
-                m_formatLock.object->close();
+            if (m_format && isHostUsable())
+                m_format->close();
             fetchLog();
         } catch (const peru::CException&) {
             failure = std::current_exception();
         }
-        m_formatLock.object = nullptr;
-        m_videoLock.object = nullptr;
-        m_audioLock.object = nullptr;
+        m_format = nullptr;
+        m_video = nullptr;
+        m_audio = nullptr;
         handler = m_slaveHandler;
         m_slaveHandler = nullptr;
     }
@@ -101,20 +98,20 @@ void CEncapsulatedFormat::close() {
 bool CEncapsulatedFormat::isLicenceFree() {
     check();
     peru::CMutexLocker locked(m_mutex);
-    return m_formatLock.object ? m_formatLock.object->isLicenceFree() : false;
+    return m_format ? m_format->isLicenceFree() : false;
 }
 
 int64_t CEncapsulatedFormat::getEstimatedSizeBytes(double fDuration) {
     check();
     peru::CMutexLocker locked(m_mutex);
-    return m_formatLock.object ? m_formatLock.object->getEstimatedSizeBytes(fDuration) : 0;
+    return m_format ? m_format->getEstimatedSizeBytes(fDuration) : 0;
 }
 
 void CEncapsulatedFormat::writeFrame(const peru::P<IKVRPicture>& pPicture) {
     check();
     peru::CMutexLocker locked(m_mutex);
-    if (m_videoLock.object) {
-        m_videoLock.object->writeFrame(pPicture);
+    if (m_video) {
+        m_video->writeFrame(pPicture);
         fetchLog();
     }
 }
@@ -122,42 +119,42 @@ void CEncapsulatedFormat::writeFrame(const peru::P<IKVRPicture>& pPicture) {
 int32_t CEncapsulatedFormat::getWantedImageType() {
     check();
     peru::CMutexLocker locked(m_mutex);
-    return m_videoLock.object ? m_videoLock.object->getWantedImageType() : 0;
+    return m_video ? m_video->getWantedImageType() : 0;
 }
 
 void CEncapsulatedFormat::setAudioQuality(double fQuality) {
     ensure();
     check();
     peru::CMutexLocker locked(m_mutex);
-    if (m_audioLock.object)
-        m_audioLock.object->setAudioQuality(fQuality);
+    if (m_audio)
+        m_audio->setAudioQuality(fQuality);
 }
 
 void CEncapsulatedFormat::setAudioBitRate(int32_t nNominal, int32_t nMin, int32_t nMax) {
     ensure();
     check();
     peru::CMutexLocker locked(m_mutex);
-    if (m_audioLock.object)
-        m_audioLock.object->setAudioBitRate(nNominal, nMin, nMax);
+    if (m_audio)
+        m_audio->setAudioBitRate(nNominal, nMin, nMax);
 }
 
 void CEncapsulatedFormat::writeAudioChunk(const peru::P<audio::IAudioChunk>& pAudioChunk) {
     ensure();
     check();
     peru::CMutexLocker locked(m_mutex);
-    if (m_audioLock.object) {
-        m_audioLock.object->writeAudioChunk(pAudioChunk);
+    if (m_audio) {
+        m_audio->writeAudioChunk(pAudioChunk);
         fetchLog();
     }
 }
 
 void CEncapsulatedFormat::fetchLog() {
     peru::CMutexLocker locked(m_mutex);
-    if (!m_formatLock.object || !isHostUsable())
+    if (!m_format || !isHostUsable())
         return;
     if (!m_logPoll.isDue())
         return;
-    mergeHostLog(m_context.get(), peru::cast<CFormatClient>(m_formatLock.object.get())->getLog());
+    mergeHostLog(m_context.get(), peru::cast<CFormatClient>(m_format.get())->getLog());
     m_logPoll.done();
 }
 

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-#include "kvr2/common/embedded_mutex.h"
 #include "kvr2/common/host_log_poll.h"
 #include "kvr2/common/i_format.h"
 #include "kvr2/common/i_kvr_context.h"
 #include "kvr2/common/kvr_plugin_params.h"
 #include "kvr2_export.h"
+#include "peru/i_mutex.h"
 #include "peru/object.h"
 
 namespace kvr2::common {
@@ -61,10 +61,10 @@ private:
     /// Call with the lock held.
     bool isHostUsable();
 
-    peru::P<peru::IMutex> m_mutex;
-    CEmbeddedMutex<IFormat> m_formatLock{false};
-    CEmbeddedMutex<IVideoFormat> m_videoLock{false};
-    CEmbeddedMutex<IAudioFormat> m_audioLock{false};
+    peru::P<peru::IMutex> m_mutex;  // guards the remote format and its parts
+    peru::P<IFormat> m_format;
+    peru::P<IVideoFormat> m_video;
+    peru::P<IAudioFormat> m_audio;
     SFormatParams m_formatParams;
     int32_t m_typeMask;
     peru::P<IKVRContext> m_context;

@@ -12,6 +12,7 @@
 #include "kvr2/common/slave_handler.h"
 #include "kvr2/common/source_client.h"
 #include "peru/cast.h"
+#include "peru/mutex_factory.h"
 #include "peru/method_target.h"
 #include "peru/mutex_locker.h"
 #include "peru/thread_manager.h"
@@ -28,9 +29,6 @@ CEncapsulatedSource::CEncapsulatedSource(const peru::P<IKVRContext>& context,
     std::memset(&m_sourceParams, 0, sizeof m_sourceParams);
     if (params)
         std::memcpy(&m_sourceParams, params, sizeof m_sourceParams);
-    m_sourceLock.mutex = m_mutex;
-    m_videoLock.mutex = m_mutex;
-    m_audioLock.mutex = m_mutex;
 }
 
 CEncapsulatedSource::~CEncapsulatedSource() {
@@ -38,9 +36,9 @@ CEncapsulatedSource::~CEncapsulatedSource() {
         stopPrefetchThread();
     } catch (...) {
     }
-    m_sourceLock.object = nullptr;
-    m_videoLock.object = nullptr;
-    m_audioLock.object = nullptr;
+    m_source = nullptr;
+    m_video = nullptr;
+    m_audio = nullptr;
     m_slaveHandler = nullptr;
     m_queue.clear();
 }
@@ -52,7 +50,7 @@ void CEncapsulatedSource::check() {
 
 bool CEncapsulatedSource::isHostUsable() {
     // A host that died, or a connection out of step, takes no more calls.
-    auto* client = peru::query<CSourceClient>(m_sourceLock.object.get());
+    auto* client = peru::query<CSourceClient>(m_source.get());
     return m_slaveHandler && m_slaveHandler->isConnected() && client && !client->isBroken();
 }
 
@@ -62,9 +60,9 @@ bool CEncapsulatedSource::isBuffering() {
 
 bool CEncapsulatedSource::isOpened() {
     peru::CMutexLocker locked(m_mutex);
-    if (!m_slaveHandler || !m_slaveHandler->isConnected() || !m_sourceLock.object)
+    if (!m_slaveHandler || !m_slaveHandler->isConnected() || !m_source)
         return false;
-    return m_sourceLock.object->isOpened();
+    return m_source->isOpened();
 }
 
 void CEncapsulatedSource::open() {
@@ -83,15 +81,15 @@ void CEncapsulatedSource::open() {
             m_slaveHandler = nullptr;
             throw CKVRError(withURIText("could not create source \"%s\" in slave", m_uri.get()));
         }
-        m_sourceLock.object = source;
-        m_videoLock.object = peru::query<IVideoSource>(source.get());
-        m_audioLock.object = peru::query<IAudioSource>(source.get());
+        m_source = source;
+        m_video = peru::query<IVideoSource>(source.get());
+        m_audio = peru::query<IAudioSource>(source.get());
         source->setStartTime(m_startTime);
-        if (m_videoLock.object && m_maxWidth > 0 && m_maxHeight > 0)
-            m_videoLock.object->setMaxSize(m_maxWidth, m_maxHeight);
-        m_videoReady = m_videoLock.object != nullptr;
+        if (m_video && m_maxWidth > 0 && m_maxHeight > 0)
+            m_video->setMaxSize(m_maxWidth, m_maxHeight);
+        m_videoReady = m_video != nullptr;
     }
-    if (!m_sourceLock.object)
+    if (!m_source)
         throw CKVRError(withURIText("source could not be created \"%s\"", m_uri.get()));
     {
         peru::CMutexLocker queueLocked(m_prefetchMutex);
@@ -99,7 +97,7 @@ void CEncapsulatedSource::open() {
         m_threadError = nullptr;
     }
     check();
-    m_sourceLock.object->open();
+    m_source->open();
     if (!m_slaveHandler->isConnected())
         throw CKVRError(withURIText("source could not be created - slave crashed after opening \"%s\"",
                                 m_uri.get()));
@@ -154,16 +152,16 @@ void CEncapsulatedSource::close() {
         peru::CMutexLocker locked(m_mutex);
         try {
             check();
-            if (m_sourceLock.object && isHostUsable())
-                m_sourceLock.object->close();
+            if (m_source && isHostUsable())
+                m_source->close();
         } catch (const peru::CException&) {
             if (!failure)
                 failure = std::current_exception();
         }
         m_videoReady = false;
-        m_sourceLock.object = nullptr;
-        m_videoLock.object = nullptr;
-        m_audioLock.object = nullptr;
+        m_source = nullptr;
+        m_video = nullptr;
+        m_audio = nullptr;
         handler = m_slaveHandler;
         m_slaveHandler = nullptr;
     }
@@ -175,8 +173,8 @@ void CEncapsulatedSource::close() {
 void CEncapsulatedSource::skipToTime(double fTimestamp) {
     check();
     peru::CMutexLocker locked(m_mutex);
-    if (m_sourceLock.object)
-        m_sourceLock.object->skipToTime(fTimestamp);
+    if (m_source)
+        m_source->skipToTime(fTimestamp);
     if (isBuffering() && m_prefetchThread) {
         peru::CMutexLocker queueLocked(m_prefetchMutex);
         m_queue.clear();
@@ -188,60 +186,60 @@ void CEncapsulatedSource::skipToTime(double fTimestamp) {
 double CEncapsulatedSource::getDuration() {
     if (m_cachedDuration < 0) {
         peru::CMutexLocker locked(m_mutex);
-        if (!m_sourceLock.object)
+        if (!m_source)
             return 0.0;  // not kept: the source may still come
-        m_cachedDuration = m_sourceLock.object->getDuration();
+        m_cachedDuration = m_source->getDuration();
     }
     return m_cachedDuration;
 }
 
 int32_t CEncapsulatedSource::getBufferStatus() {
     peru::CMutexLocker locked(m_mutex);
-    if (!m_sourceLock.object)
+    if (!m_source)
         return 100;
     check();
-    return m_sourceLock.object->getBufferStatus();
+    return m_source->getBufferStatus();
 }
 
 bool CEncapsulatedSource::isEOF() {
     peru::CMutexLocker locked(m_mutex);
-    if (!m_sourceLock.object)
+    if (!m_source)
         return true;
     check();
-    return m_sourceLock.object->isEOF();
+    return m_source->isEOF();
 }
 
 void CEncapsulatedSource::setStartTime(double fStartTime) {
     m_startTime = fStartTime;
     peru::CMutexLocker locked(m_mutex);
-    if (m_sourceLock.object) {
+    if (m_source) {
         check();
-        m_sourceLock.object->setStartTime(fStartTime);
+        m_source->setStartTime(fStartTime);
     }
 }
 
 bool CEncapsulatedSource::isLicenceFree() {
     check();
     peru::CMutexLocker locked(m_mutex);
-    return m_sourceLock.object ? m_sourceLock.object->isLicenceFree() : false;
+    return m_source ? m_source->isLicenceFree() : false;
 }
 
 void CEncapsulatedSource::setMaxSize(int32_t nWidth, int32_t nHeight) {
     m_maxWidth = nWidth;
     m_maxHeight = nHeight;
     peru::CMutexLocker locked(m_mutex);
-    if (m_videoLock.object) {
+    if (m_video) {
         check();
-        m_videoLock.object->setMaxSize(nWidth, nHeight);
+        m_video->setMaxSize(nWidth, nHeight);
     }
 }
 
 int32_t CEncapsulatedSource::cachedVideoValue(int32_t& cache, int32_t (IVideoSource::*query)()) {
     if (cache < 0) {
         peru::CMutexLocker locked(m_mutex);
-        if (!m_sourceLock.object)
+        if (!m_source)
             return 0;  // not kept: the source may still come
-        cache = m_videoLock.object ? (m_videoLock.object.get()->*query)() : 0;
+        cache = m_video ? (m_video.get()->*query)() : 0;
     }
     return cache;
 }
@@ -273,9 +271,9 @@ int32_t CEncapsulatedSource::getFrameRateDen() {
 double CEncapsulatedSource::getFrameDuration() {
     if (m_cachedFrameDuration <= 0) {
         peru::CMutexLocker locked(m_mutex);
-        if (!m_sourceLock.object)
+        if (!m_source)
             return 0.0;
-        m_cachedFrameDuration = m_videoLock.object ? m_videoLock.object->getFrameDuration() : 0.0;
+        m_cachedFrameDuration = m_video ? m_video->getFrameDuration() : 0.0;
     }
     return m_cachedFrameDuration;
 }
@@ -308,7 +306,7 @@ double CEncapsulatedSource::peekNextPictureTimestamp() {
         return first ? first->getTimestamp() : 0.0;  // 0 at the end of the media
     }
     peru::CMutexLocker locked(m_mutex);
-    return m_videoLock.object ? m_videoLock.object->peekNextPictureTimestamp() : 0.0;
+    return m_video ? m_video->peekNextPictureTimestamp() : 0.0;
 }
 
 peru::P<IKVRPicture> CEncapsulatedSource::getNextPicture() {
@@ -336,7 +334,7 @@ peru::P<IKVRPicture> CEncapsulatedSource::getNextPicture() {
     }
     check();
     peru::CMutexLocker locked(m_mutex);
-    return m_videoLock.object ? m_videoLock.object->getNextPicture() : nullptr;
+    return m_video ? m_video->getNextPicture() : nullptr;
 }
 
 void CEncapsulatedSource::bufferThread() {
@@ -362,10 +360,10 @@ void CEncapsulatedSource::bufferThread() {
                     peru::CMutexLocker queueLocked(m_prefetchMutex);
                     generation = m_generation;
                 }
-                if (!m_videoLock.object)
+                if (!m_video)
                     return;
-                if (!m_videoLock.object->isEOF())
-                    picture = m_videoLock.object->getNextPicture();
+                if (!m_video->isEOF())
+                    picture = m_video->getNextPicture();
             }
             peru::CMutexLocker queueLocked(m_prefetchMutex);
             if (generation != m_generation)
@@ -390,24 +388,24 @@ void CEncapsulatedSource::bufferThread() {
 
 peru::P<IAudioStreamInfos> CEncapsulatedSource::getAudioStreamInfos() {
     peru::CMutexLocker locked(m_mutex);
-    return m_audioLock.object ? m_audioLock.object->getAudioStreamInfos() : nullptr;
+    return m_audio ? m_audio->getAudioStreamInfos() : nullptr;
 }
 
 void CEncapsulatedSource::setAudioStream(int32_t nAudioIndex) {
     peru::CMutexLocker locked(m_mutex);
-    if (m_audioLock.object) {
+    if (m_audio) {
         check();
-        m_audioLock.object->setAudioStream(nAudioIndex);
+        m_audio->setAudioStream(nAudioIndex);
     }
 }
 
 peru::P<audio::IAudioChunk> CEncapsulatedSource::getNextAudioChunk() {
     fetchLog();
     peru::CMutexLocker locked(m_mutex);
-    if (!m_audioLock.object)
+    if (!m_audio)
         return nullptr;
     check();
-    return m_audioLock.object->getNextAudioChunk();
+    return m_audio->getNextAudioChunk();
 }
 
 void CEncapsulatedSource::fetchLog() {
@@ -421,11 +419,11 @@ void CEncapsulatedSource::fetchLog() {
         if (!m_slaveHandler->isConnected())
             return;
     }
-    if (!m_sourceLock.object || !isHostUsable())
+    if (!m_source || !isHostUsable())
         return;
     if (!m_logPoll.isDue())
         return;
-    mergeHostLog(m_context.get(), peru::cast<CSourceClient>(m_sourceLock.object.get())->getLog());
+    mergeHostLog(m_context.get(), peru::cast<CSourceClient>(m_source.get())->getLog());
     m_logPoll.done();
 }
 

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <deque>
 
-#include "kvr2/common/embedded_mutex.h"
 #include "kvr2/common/host_log_poll.h"
 #include "kvr2/common/i_kvr_context.h"
 #include "kvr2/common/i_source.h"
 #include "kvr2/common/kvr_plugin_params.h"
 #include "kvr2_export.h"
 #include "peru/exception.h"
+#include "peru/i_mutex.h"
 #include "peru/i_signal.h"
 #include "peru/i_thread.h"
 #include "peru/object.h"
@@ -96,9 +96,9 @@ private:
     int32_t cachedVideoValue(int32_t& cache, int32_t (IVideoSource::*query)());
 
     peru::P<peru::IMutex> m_mutex;  // the shared lock; taken before m_prefetchMutex
-    CEmbeddedMutex<ISource> m_sourceLock{false};
-    CEmbeddedMutex<IVideoSource> m_videoLock{false};
-    CEmbeddedMutex<IAudioSource> m_audioLock{false};
+    peru::P<ISource> m_source;  // the remote source and its parts, guarded by m_mutex
+    peru::P<IVideoSource> m_video;
+    peru::P<IAudioSource> m_audio;
     peru::P<IKVRContext> m_context;
     peru::P<peru::CException> m_threadError;  // guarded by m_prefetchMutex
     bool m_hasVideo;

@@ -85,18 +85,13 @@ void CPluginHandler::log(int32_t level, const peru::String& text) {
 void CPluginHandler::loadModule(const peru::String& name) {
     try {
         peru::P<peru::IURI> uri = CPluginModule::getModuleURI(name);
+        auto module = peru::newObject<CPluginModule>(m_context.get(), uri.get());
         if (!m_boxed) {
-            auto module = peru::newObject<CPluginModule>(m_context.get(), uri.get());
             addPlugin(module, module);
             return;
         }
-        peru::String pluginName;
-        {
-            auto probe = peru::newObject<CPluginModule>(m_context.get(), uri.get());
-            pluginName = probe->getPluginName();
-        }
-        auto extensions = peru::newObject<CPluginModule>(m_context.get(), uri.get());
-        addPlugin(peru::newObject<CPluginModuleBoxed>(m_context, pluginName), extensions);
+        // Boxed, the module in process still answers the name and the extensions.
+        addPlugin(peru::newObject<CPluginModuleBoxed>(m_context, module->getPluginName()), module);
     } catch (const CKVRError& error) {
         log(0, fromUTF8Bytes("Error while loading DLL: " + errorReason(error)));
     }
@@ -125,80 +120,11 @@ bool CPluginHandler::openTest(ISource* source, bool keepOpen) {
     return opened;
 }
 
-peru::P<ISource> CPluginHandler::tryCreateSource(const peru::P<peru::IURI>& uri, int32_t nTypes,
-                                                 const SSourceParams* params) {
-    peru::CMutexLocker locked(m_mutex);
-    SSourceParams record = copyRecord(params);
-    if ((nTypes & IKVRPlugin::TYPE_AUDIO_SOURCE) &&
-        (record.nSampleRate == 0 || record.nChannels == 0 || record.nBytesPerSample == 0))
-        throw CKVRError("not all sourceparameter fields are valid for creating an audio source");
-    const std::string extension = lowerCase(toUTF8Bytes(extensionOf(uri.get())));
-
-    if (m_context) {
-        peru::String remembered = m_context->getValue(nTypes, uri.get());
-        if (!remembered->isNull()) {
-            for (const peru::P<IKVRPlugin>& plugin : m_plugins) {
-                if (plugin->getPluginName() != remembered)
-                    continue;
-                try {
-                    peru::P<ISource> source = plugin->tryCreateSource(uri, nTypes, true, &record);
-                    if (source && (!m_testPreferred || openTest(source.get(), record.bKeepOpen)))
-                        return source;
-                } catch (...) {
-                    // A remembered plug-in that fails now is not reported.
-                }
-            }
-        }
-    }
-
-    for (size_t i = 0; i < m_plugins.size(); ++i) {
-        peru::P<IPluginExtensions> extensions = m_extensionSources[i]->getValidExtensions(nTypes);
-        const int32_t count = extensions ? extensions->getCount() : 0;
-        for (int32_t e = 0; e < count; ++e) {
-            if (lowerCase(toUTF8Bytes(extensions->getExtension(e))) != extension)
-                continue;
-            const peru::P<IKVRPlugin>& plugin = m_plugins[i];
-            try {
-                const bool probe = m_probeCombined && (nTypes & 3) != 3;
-                SSourceParams probeRecord = record;
-                probeRecord.nSampleRate = 44100;
-                probeRecord.nChannels = 2;
-                probeRecord.nBytesPerSample = 2;
-                peru::P<ISource> source = probe
-                    ? plugin->tryCreateSource(uri, 3, true, &probeRecord)
-                    : plugin->tryCreateSource(uri, nTypes, true, &record);
-                if (!source)
-                    break;
-                const bool opened = openTest(source.get(), record.bKeepOpen);
-                if (m_context)
-                    m_context->setValue(nTypes, uri.get(), plugin->getPluginName());
-                if (!opened)
-                    break;
-                if (!probe)
-                    return source;
-                source->close();
-                peru::P<ISource> second = plugin->tryCreateSource(uri, nTypes, true, &record);
-                if (!second)
-                    break;  // the plug-in fails for the real request only
-                second->open();
-                if (!record.bKeepOpen)
-                    second->close();
-                return second;
-            } catch (const peru::CException& error) {
-                log(2, triedText("open", uri.get(), plugin->getPluginName(), errorReason(error)));
-            } catch (...) {
-                log(2, triedText("open", uri.get(), plugin->getPluginName(), "unknown exception"));
-            }
-            break;
-        }
-    }
-    return nullptr;
-}
-
 template <class T>
-peru::P<T> CPluginHandler::tryCreateUntested(const peru::P<peru::IURI>& uri, int32_t nTypes,
-                                             const std::function<peru::P<T>(IKVRPlugin&)>& make) {
-    peru::CMutexLocker locked(m_mutex);
+peru::P<T> CPluginHandler::tryInOrder(
+    const peru::P<peru::IURI>& uri, int32_t nTypes, const char* verb,
+    const std::function<peru::P<T>(IKVRPlugin&)>& tryRemembered,
+    const std::function<peru::P<T>(IKVRPlugin&)>& tryMatching) {
     const std::string extension = lowerCase(toUTF8Bytes(extensionOf(uri.get())));
     if (m_context) {
         peru::String remembered = m_context->getValue(nTypes, uri.get());
@@ -207,7 +133,7 @@ peru::P<T> CPluginHandler::tryCreateUntested(const peru::P<peru::IURI>& uri, int
                 if (plugin->getPluginName() != remembered)
                     continue;
                 try {
-                    if (peru::P<T> made = make(*plugin))
+                    if (peru::P<T> made = tryRemembered(*plugin))
                         return made;
                 } catch (...) {
                     // A remembered plug-in that fails now is not reported.
@@ -223,13 +149,10 @@ peru::P<T> CPluginHandler::tryCreateUntested(const peru::P<peru::IURI>& uri, int
                 continue;
             const peru::P<IKVRPlugin>& plugin = m_plugins[i];
             try {
-                if (peru::P<T> made = make(*plugin)) {
-                    if (m_context)
-                        m_context->setValue(nTypes, uri.get(), plugin->getPluginName());
+                if (peru::P<T> made = tryMatching(*plugin))
                     return made;
-                }
             } catch (const peru::CException& error) {
-                log(2, triedText("create", uri.get(), plugin->getPluginName(), errorReason(error)));
+                log(2, triedText(verb, uri.get(), plugin->getPluginName(), errorReason(error)));
             } catch (...) {
                 log(2, triedText("open", uri.get(), plugin->getPluginName(), "unknown exception"));
             }
@@ -237,6 +160,61 @@ peru::P<T> CPluginHandler::tryCreateUntested(const peru::P<peru::IURI>& uri, int
         }
     }
     return nullptr;
+}
+
+peru::P<ISource> CPluginHandler::tryCreateSource(const peru::P<peru::IURI>& uri, int32_t nTypes,
+                                                 const SSourceParams* params) {
+    peru::CMutexLocker locked(m_mutex);
+    SSourceParams record = copyRecord(params);
+    if ((nTypes & IKVRPlugin::TYPE_AUDIO_SOURCE) &&
+        (record.nSampleRate == 0 || record.nChannels == 0 || record.nBytesPerSample == 0))
+        throw CKVRError("not all sourceparameter fields are valid for creating an audio source");
+
+    auto tryRemembered = [&](IKVRPlugin& plugin) -> peru::P<ISource> {
+        peru::P<ISource> source = plugin.tryCreateSource(uri, nTypes, true, &record);
+        if (source && (!m_testPreferred || openTest(source.get(), record.bKeepOpen)))
+            return source;
+        return nullptr;
+    };
+    auto tryMatching = [&](IKVRPlugin& plugin) -> peru::P<ISource> {
+        const bool probe = m_probeCombined && (nTypes & 3) != 3;
+        SSourceParams probeRecord = record;
+        probeRecord.nSampleRate = 44100;
+        probeRecord.nChannels = 2;
+        probeRecord.nBytesPerSample = 2;
+        peru::P<ISource> source = probe ? plugin.tryCreateSource(uri, 3, true, &probeRecord)
+                                        : plugin.tryCreateSource(uri, nTypes, true, &record);
+        if (!source)
+            return nullptr;
+        const bool opened = openTest(source.get(), record.bKeepOpen);
+        if (m_context)
+            m_context->setValue(nTypes, uri.get(), plugin.getPluginName());
+        if (!opened)
+            return nullptr;
+        if (!probe)
+            return source;
+        source->close();
+        peru::P<ISource> second = plugin.tryCreateSource(uri, nTypes, true, &record);
+        if (!second)
+            return nullptr;  // the plug-in fails for the real request only
+        second->open();
+        if (!record.bKeepOpen)
+            second->close();
+        return second;
+    };
+    return tryInOrder<ISource>(uri, nTypes, "open", tryRemembered, tryMatching);
+}
+
+template <class T>
+peru::P<T> CPluginHandler::tryCreateUntested(const peru::P<peru::IURI>& uri, int32_t nTypes,
+                                             const std::function<peru::P<T>(IKVRPlugin&)>& make) {
+    peru::CMutexLocker locked(m_mutex);
+    return tryInOrder<T>(uri, nTypes, "create", make, [&](IKVRPlugin& plugin) -> peru::P<T> {
+        peru::P<T> made = make(plugin);
+        if (made && m_context)
+            m_context->setValue(nTypes, uri.get(), plugin.getPluginName());
+        return made;
+    });
 }
 
 peru::P<IFormat> CPluginHandler::tryCreateFormat(const peru::P<peru::IURI>& uri, int32_t nTypes,

@@ -71,6 +71,14 @@ public:
 private:
     peru::String extensionOf(const peru::IURI* uri);
     void log(int32_t level, const peru::String& text);
+    /// The first object made: by the plug-in remembered for the file and type
+    /// (`tryRemembered`, failures silent), then by each plug-in whose
+    /// extensions hold the file's extension (`tryMatching`, at most once each,
+    /// failures logged as "tried to `verb` ..."). Call with the lock held.
+    template <class T>
+    peru::P<T> tryInOrder(const peru::P<peru::IURI>& uri, int32_t nTypes, const char* verb,
+                          const std::function<peru::P<T>(IKVRPlugin&)>& tryRemembered,
+                          const std::function<peru::P<T>(IKVRPlugin&)>& tryMatching);
     /// The format and image requests: the remembered plug-in, then the
     /// extension search, each asking `make`; nothing is opened.
     template <class T>

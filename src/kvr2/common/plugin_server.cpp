@@ -117,6 +117,21 @@ void CPluginServer::registerPluginProcedures() {
         {formatURI, formatTypes, formatKeep, formatParams});
 }
 
+template <class T>
+void CPluginServer::serveCommon(T* object) {
+    auto opened = boolResult();
+    addFunction("isOpened", opened, [object, opened] { opened->setValue(object->isOpened()); });
+    addVoid("open", [object] { object->open(); });
+    addVoid("close", [object] { object->close(); });
+    auto uri = newObject<peru::CRemoteVarURI>("Result", nullptr);
+    addFunction("getURI", uri, [object, uri] { uri->setValue(object->getURI().get()); });
+    auto licence = boolResult();
+    addFunction("isLicenceFree", licence,
+                [object, licence] { licence->setValue(object->isLicenceFree()); });
+    auto name = stringResult();
+    addFunction("getPluginName", name, [object, name] { name->setValue(object->getPluginName()); });
+}
+
 void CPluginServer::serveSource(const P<ISource>& source) {
     m_source = source;
     ISource* s = source.get();
@@ -124,10 +139,7 @@ void CPluginServer::serveSource(const P<ISource>& source) {
     IVideoSource* v = peru::query<IVideoSource>(s);
     IAudioSource* a = peru::query<IAudioSource>(s);
 
-    auto opened = boolResult();
-    addFunction("isOpened", opened, [s, opened] { opened->setValue(s->isOpened()); });
-    addVoid("open", [s] { s->open(); });
-    addVoid("close", [s] { s->close(); });
+    serveCommon(s);
     auto timestamp = newObject<CRemoteVarDouble>("fTimestamp", 0.0);
     addVoid("skipToTime", [s, timestamp] { s->skipToTime(timestamp->getValue()); }, {timestamp});
     auto duration = doubleResult();
@@ -140,12 +152,6 @@ void CPluginServer::serveSource(const P<ISource>& source) {
     addVoid("setStartTime", [s, start] { s->setStartTime(start->getValue()); }, {start});
     auto startTime = doubleResult();
     addFunction("getStartTime", startTime, [s, startTime] { startTime->setValue(s->getStartTime()); });
-    auto uri = newObject<peru::CRemoteVarURI>("Result", nullptr);
-    addFunction("getURI", uri, [s, uri] { uri->setValue(s->getURI().get()); });
-    auto licence = boolResult();
-    addFunction("isLicenceFree", licence, [s, licence] { licence->setValue(s->isLicenceFree()); });
-    auto name = stringResult();
-    addFunction("getPluginName", name, [s, name] { name->setValue(s->getPluginName()); });
 
     auto width = newObject<CRemoteVarInteger>("nWidth", 0);
     auto height = newObject<CRemoteVarInteger>("nHeight", 0);
@@ -214,16 +220,7 @@ void CPluginServer::serveFormat(const P<IFormat>& format) {
     IVideoFormat* v = peru::query<IVideoFormat>(f);
     IAudioFormat* a = peru::query<IAudioFormat>(f);
 
-    auto opened = boolResult();
-    addFunction("isOpened", opened, [f, opened] { opened->setValue(f->isOpened()); });
-    addVoid("open", [f] { f->open(); });
-    addVoid("close", [f] { f->close(); });
-    auto uri = newObject<peru::CRemoteVarURI>("Result", nullptr);
-    addFunction("getURI", uri, [f, uri] { uri->setValue(f->getURI().get()); });
-    auto licence = boolResult();
-    addFunction("isLicenceFree", licence, [f, licence] { licence->setValue(f->isLicenceFree()); });
-    auto name = stringResult();
-    addFunction("getPluginName", name, [f, name] { name->setValue(f->getPluginName()); });
+    serveCommon(f);
     auto duration = newObject<CRemoteVarDouble>("fDuration", 0.0);
     auto size = newObject<peru::CRemoteVarInteger64>("Result", 0);
     addFunction("getEstimatedSizeBytes", size,

@@ -28,6 +28,9 @@ public:
 
 private:
     void registerPluginProcedures();
+    /// The procedures a source and a format share (open, close, URI, ...).
+    template <class T>
+    void serveCommon(T* object);
     void serveSource(const peru::P<ISource>& source);
     void serveFormat(const peru::P<IFormat>& format);
     void addVoid(const char* name, std::function<void()> body,
