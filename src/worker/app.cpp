@@ -248,7 +248,7 @@ void CApp::onGraphWork(mge::IEncoder*) {
     std::lock_guard<std::recursive_mutex> exchange(m_lock);
     mge::slv::writePacket(m_pipe.get(), call.get());
     peru::P<mge::slv::IDataPacket> reply = mge::slv::readPacket(m_pipe.get());
-    if (!(reply->getTypeName() == peru::String("CAckPacket")))
+    if (!mge::slv::isAckPacket(reply.get()))
         throw CSlvError("graphwork expected ack packet");
 }
 

@@ -171,24 +171,19 @@ kvr_id CFfmpegGraphBuilder::addMuxerStreamInput(kvr_graph graph, kvr_id muxer,
                                                 const char* commandInFormat,
                                                 const char* dataFormat, int stream,
                                                 kvr_id command) {
-    auto findPort = [&](const char* format, std::string& name) {
-        name = portName(format, stream);
+    auto findPort = [&](const std::string& name) {
         kvr_id port = kvr_graphFindNodePort(graph, muxer, name.c_str());
-        if (!port) {
-            char message[1024];
-            std::snprintf(message, sizeof message, "could not find port %s on ffmpeg muxxer",
-                          name.c_str());
-            throw CError(ERROR_COULD_NOT_BUILD_GRAPH, message, graph);
-        }
+        if (!port)
+            throw CError(ERROR_COULD_NOT_BUILD_GRAPH,
+                         "could not find port " + name + " on ffmpeg muxxer", graph);
         return port;
     };
-    std::string commandIn, data;
-    kvr_id commandInPort = findPort(commandInFormat, commandIn);
-    char message[1024];
-    std::snprintf(message, sizeof message, "could not connect the commandnode \"%s\" to the muxxer",
-                  commandIn.c_str());
-    connectPorts(graph, commandInPort, command, message);
-    return findPort(dataFormat, data);
+    const std::string commandIn = portName(commandInFormat, stream);
+    kvr_id commandInPort = findPort(commandIn);
+    const std::string message =
+        "could not connect the commandnode \"" + commandIn + "\" to the muxxer";
+    connectPorts(graph, commandInPort, command, message.c_str());
+    return findPort(portName(dataFormat, stream));
 }
 
 peru::P<peru::IURI> CFfmpegGraphBuilder::tempFileUri(const char* suffix) const {

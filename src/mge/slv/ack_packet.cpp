@@ -5,6 +5,10 @@ namespace mge::slv {
 
 peru::String CAckPacket::getTypeName() const { return "CAckPacket"; }
 
+bool isAckPacket(const IDataPacket* packet) {
+    return packet && packet->getTypeName() == peru::String("CAckPacket");
+}
+
 peru::String CAckPacket::getDescription() const { return "<CAckPacket />"; }
 
 }  // namespace mge::slv

@@ -16,4 +16,7 @@ public:
     peru::String getDescription() const override;
 };
 
+/// True when `packet` is an acknowledgement (false for null).
+MGE_SLV_EXPORT bool isAckPacket(const IDataPacket* packet);
+
 }  // namespace mge::slv

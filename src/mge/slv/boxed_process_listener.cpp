@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "mge/slv/ack_packet.h"
 #include "mge/slv/function_call_packet.h"
 #include "mge/slv/packet_io.h"
 #include "mge/slv/slv_error.h"
@@ -12,14 +13,6 @@
 #include "peru/i_pipe_out_stream.h"
 
 namespace mge::slv {
-
-namespace {
-
-bool isAck(const IDataPacket* reply) {
-    return reply && reply->getTypeName() == peru::String("CAckPacket");
-}
-
-}  // namespace
 
 CBoxedProcessListener::CBoxedProcessListener(int32_t listenerId, int32_t builderHandle,
                                              int32_t encoderHandle,
@@ -46,7 +39,7 @@ void CBoxedProcessListener::onProgressTimestamp(kvr_node_s*, double time) {
     call->setDoubleParameter("timestamp", time);
     std::lock_guard<std::recursive_mutex> exchange(*m_lock);
     writePacket(m_pipe.get(), call.get());
-    if (!isAck(readPacket(m_pipe.get()).get()))
+    if (!isAckPacket(readPacket(m_pipe.get()).get()))
         throw CSlvError("onProgressTimestamp, no ack packet returned");
 }
 
@@ -66,7 +59,7 @@ void CBoxedProcessListener::onProgressPicture(::moviedisc::kvrstatus::IImage* im
         return;
     writePacket(m_pipe.get(), call.get());
     image->writeTo(m_pipe->getOutStream().get());
-    if (!isAck(readPacket(m_pipe.get()).get()))
+    if (!isAckPacket(readPacket(m_pipe.get()).get()))
         throw CSlvError("onProgressPicture, no ack packet returned");
 }
 

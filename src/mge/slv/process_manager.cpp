@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mge/slv/ack_packet.h"
 #include "mge/slv/packet_io.h"
 #include "mge/slv/slv_error.h"
 #include "moviedisc/kvrstatus/rgb_image.h"
@@ -143,7 +144,7 @@ peru::P<IDataPacket> CProcessManager::receivePacket() {
 void CProcessManager::sendPacketBlocking(const IDataPacket* packet) {
     sendPacket(packet);
     peru::P<IDataPacket> reply = receivePacket();
-    if (!(reply->getTypeName() == "CAckPacket"))
+    if (!isAckPacket(reply.get()))
         throw CSlvError("sendPacketBlocking, no ack packet returned");
 }
 

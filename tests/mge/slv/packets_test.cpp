@@ -60,6 +60,14 @@ TEST(CDataPacketTest, AcknowledgementAndResultHaveTheDefinedBytes) {
     EXPECT_EQ(bytesOf(*peru::newObject<CFunctionCallPacket>(12)).size(), 4u + 19u + 8u);
 }
 
+TEST(CDataPacketTest, OnlyTheAcknowledgementCountsAsOne) {
+    EXPECT_TRUE(isAckPacket(peru::newObject<CAckPacket>().get()));
+    EXPECT_TRUE(isAckPacket(packetOf(std::string("\x0A\0\0\0CAckPacket", 14)).get()));
+    EXPECT_FALSE(isAckPacket(peru::newObject<CBouncePacket>().get()));
+    EXPECT_FALSE(isAckPacket(peru::newObject<CFunctionCallPacket>(kFunctionResult).get()));
+    EXPECT_FALSE(isAckPacket(nullptr));
+}
+
 TEST(CDataPacketTest, TextsTravelAsUtf8ByteCounts) {
     peru::P<CStringPacket> packet = peru::newObject<CStringPacket>(u"Zürich");
     EXPECT_EQ(bytesOf(*packet), body("CStringPacket") + body("Z\xc3\xbcrich"));
