@@ -51,12 +51,10 @@ void CDataObjectGraphicDocument::writeDocument(wxCustomDataObject& data,
         {
             peru::P<CZipResources> store = peru::newObject<CZipResources>(&zip);
             store->setPngMode(true);
-            wxXmlDocument document;
-            auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "project");
-            document.SetRoot(root);
-            container.writeXml(root, store);
+            // The pictures' entries are written first, the document last.
+            const std::string text = writeGraphicDocumentText(container, "project", *store, 1);
             zip.PutNextEntry(kDocumentEntry, wxDateTime::Now());
-            document.Save(zip, 1);
+            zip.Write(text.data(), text.size());
         }
         zip.Close();
     }

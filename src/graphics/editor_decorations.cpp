@@ -7,6 +7,7 @@
 
 #include "graphics/paint_context.h"
 #include "graphics/skin_manager.h"
+#include "peru/wxutil/wx_string.h"
 
 namespace graphics {
 
@@ -45,6 +46,17 @@ void drawPlaceholder(wxDC& dc, const wxString& caption, const SRect& rect, bool 
     }
     if (showCaption)
         dc.DrawBitmap(*picture, static_cast<int>(centre.x - picture->GetWidth() / 2), top, true);
+}
+
+void drawEmptyPicture(wxDC& dc, const SRectPoints& corners, const SRect& bounds, bool hovered,
+                      bool selectable, const wxBitmap* icon) {
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    if (!hovered || selectable) {
+        dc.SetPen(makeFramePen(hovered ? 1 : 0));
+        drawOutline(dc, corners);
+    }
+    drawPlaceholder(dc, wxutil::localizeWx("graphics.Image.ClickMe", "Click me!"), bounds, hovered,
+                    icon);
 }
 
 }  // namespace graphics

@@ -28,5 +28,10 @@ GRAPHICS_EXPORT void drawOutline(wxDC& dc, const SRectPoints& corners);
 /// fits inside `rect`.
 GRAPHICS_EXPORT void drawPlaceholder(wxDC& dc, const wxString& caption, const SRect& rect,
                                      bool bold, const wxBitmap* icon);
+/// What an empty picture element shows in the editor: its outline (the
+/// hover colour when hovered; none when hovered but not selectable) and the
+/// "Click me!" placeholder over `bounds`, bold when hovered, with `icon`.
+GRAPHICS_EXPORT void drawEmptyPicture(wxDC& dc, const SRectPoints& corners, const SRect& bounds,
+                                      bool hovered, bool selectable, const wxBitmap* icon);
 
 }  // namespace graphics

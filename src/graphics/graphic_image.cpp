@@ -154,17 +154,12 @@ void CGraphicImage::paintDecorations(SPaintContext& context) {
     wxDC& dc = *context.dc;
     const SRectPoints corners = context.matrix.transformRectPoints(getRotatedRectPoints());
     const SRect bounds = corners.getBoundingRect();
-    const bool hovered = (getStateFlags() & kStateHover) != 0;
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
     if (isEmpty()) {
-        if (!hovered || (getStateFlags() & kStateSelectable)) {
-            dc.SetPen(makeFramePen(hovered ? 1 : 0));
-            drawOutline(dc, corners);
-        }
-        drawPlaceholder(dc, wxutil::localizeWx("graphics.Image.ClickMe", "Click me!"), bounds,
-                        hovered, getSkinManager()->getBitmap("22x22_ClickImage.png", true));
+        drawEmptyPicture(dc, corners, bounds, isHover(), getStateFlags() & kStateSelectable,
+                         getSkinManager()->getBitmap("22x22_ClickImage.png", true));
         return;
     }
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
     if (context.paintState == 2 && !m_scaleMargins.isZero()) {
         const SMargins& m = m_scaleMargins;
         dc.SetPen(makeFramePen(0, wxPENSTYLE_DOT));

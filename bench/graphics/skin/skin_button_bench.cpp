@@ -2,18 +2,16 @@
 // painter, against drawing the same layer pictures and caption straight
 // with a wxGraphicsContext, in the same run. "vs_gc" is our time divided by
 // the peer's (the goal: below 3).
-#include <chrono>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
-#include <wx/init.h>
 
+#include "../bench_support.h"
 #include "graphics/effect_dc.h"
 #include "graphics/graphic_container.h"
 #include "graphics/paint_context.h"
@@ -28,15 +26,8 @@ namespace {
 using namespace graphics;
 using namespace graphics::skin;
 
-bool startApp() {
-    if (wxTheApp)
-        return true;
-    static int argc = 1;
-    static char name[] = "graphics_skin_bench";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp);
-    return wxEntryStart(argc, argv);
-}
+using graphics::bench::secondsOf;
+using graphics::bench::startGuiApp;
 
 // A device of 96 dots per inch: millimetres to pixels.
 constexpr double kPixelsPerMillimetre = 96 / 25.4;
@@ -85,10 +76,7 @@ struct SScene {
 
 template <class TDraw>
 double timeNs(TDraw&& draw) {
-    const auto start = std::chrono::steady_clock::now();
-    draw();
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
-        .count();
+    return 1e9 * secondsOf(draw);
 }
 
 double paintSkinButtons(wxBitmap& target, SScene& scene) {
@@ -122,7 +110,7 @@ double paintStraight(wxBitmap& target, SScene& scene) {
 }
 
 void BM_SkinButtons(benchmark::State& state) {
-    if (!startApp()) {
+    if (!startGuiApp()) {
         state.SkipWithError("no display");
         return;
     }

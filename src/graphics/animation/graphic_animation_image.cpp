@@ -125,15 +125,9 @@ void CGraphicAnimationImage::paintDecorations(SPaintContext& context, const SRec
                                               const SRect& bounds) {
     if (!isEmpty())
         return;
-    wxDC& dc = *context.dc;
-    const bool hovered = CGraphicElement::isHover();
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    if (!hovered || (getStateFlags() & kStateSelectable)) {
-        dc.SetPen(makeFramePen(hovered ? 1 : 0));
-        drawOutline(dc, corners);
-    }
-    drawPlaceholder(dc, wxutil::localizeWx("graphics.Image.ClickMe", "Click me!"), bounds, hovered,
-                    m_skinManager->getBitmap("22x22_ClickImage.png", true));
+    drawEmptyPicture(*context.dc, corners, bounds, CGraphicElement::isHover(),
+                     getStateFlags() & kStateSelectable,
+                     m_skinManager->getBitmap("22x22_ClickImage.png", true));
 }
 
 wxString CGraphicAnimationImage::getHintText() const {
