@@ -4,11 +4,13 @@ include(GenerateExportHeader)
 
 set(LUMI_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
-# lumi_add_library(<name> SOURCES ... [DEPENDS ...] [PRIVATE_DEPENDS ...] [MODULE])
+# lumi_add_library(<name> SOURCES ... [DEPENDS ...] [PRIVATE_DEPENDS ...] [MODULE] [NO_UNITY])
 # Makes lib<name>.so in the program folder with C++17, our warnings, the
-# include root src/, RPATH $ORIGIN, hidden visibility and <name>_export.h.
+# include root src/, RPATH $ORIGIN, hidden visibility, <name>_export.h and the
+# shared precompiled headers. NO_UNITY compiles the sources one by one, for a
+# library whose files define the same names in anonymous namespaces.
 function(lumi_add_library name)
-  cmake_parse_arguments(ARG "MODULE" "OUTPUT_NAME" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "MODULE;NO_UNITY" "OUTPUT_NAME" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
   if(ARG_MODULE)
     add_library(${name} MODULE ${ARG_SOURCES})
   else()
@@ -32,12 +34,16 @@ function(lumi_add_library name)
   if(ARG_PRIVATE_DEPENDS)
     target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPENDS})
   endif()
+  if(ARG_NO_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  endif()
+  lumi_use_precompiled_headers(${name} LIBRARY)
 endfunction()
 
-# lumi_add_tests(<name> LABEL <label> SOURCES ... DEPENDS ... [TIMEOUT s] [GUI])
+# lumi_add_tests(<name> LABEL <label> SOURCES ... DEPENDS ... [TIMEOUT s] [GUI] [NO_UNITY])
 # One GoogleTest program per library, every test labelled after its library.
 function(lumi_add_tests name)
-  cmake_parse_arguments(ARG "GUI" "LABEL;TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;NO_UNITY" "LABEL;TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -46,6 +52,10 @@ function(lumi_add_tests name)
   target_compile_options(${name} PRIVATE ${LUMI_WARNINGS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(ARG_NO_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  endif()
+  lumi_use_precompiled_headers(${name} TEST)
   set(labels ${ARG_LABEL})
   if(ARG_GUI)
     list(APPEND labels gui)

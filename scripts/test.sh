@@ -3,12 +3,37 @@
 # and runs every test; then runs the base library's tests, the image codecs',
 # the photo reader's, the Blu-ray structures', the movie description's and the
 # authoring data's tests and the replay of every fuzz corpus again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer. Ends with a table of the
+# wall time of each phase, so that CI logs show where time goes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+phase_names=()
+phase_seconds=()
+run_start=$SECONDS
+# phase <name> <command...>: runs the command and keeps its wall time.
+phase() {
+  local name=$1 start=$SECONDS
+  shift
+  "$@"
+  phase_names+=("$name")
+  phase_seconds+=($((SECONDS - start)))
+}
+print_phases() {
+  local status=$? i
+  echo
+  printf '%-22s %8s\n' phase "m:ss"
+  for i in "${!phase_names[@]}"; do
+    printf '%-22s %5d:%02d\n' "${phase_names[$i]}" \
+      $((phase_seconds[i] / 60)) $((phase_seconds[i] % 60))
+  done
+  printf '%-22s %5d:%02d\n' total $(((SECONDS - run_start) / 60)) $(((SECONDS - run_start) % 60))
+  return $status
+}
+trap print_phases EXIT
+
 packages=(
-  cmake ninja-build g++ ccache pkg-config python3
+  cmake ninja-build g++ ccache mold pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   uuid-dev unicode-data libxml2-utils locales xxd jq libtinyxml-dev iso-codes
   libglib2.0-dev libgdk-pixbuf-2.0-dev librsvg2-common shared-mime-info file libwxgtk3.2-dev xvfb xauth libxrandr-dev x11-utils procps
@@ -25,33 +50,39 @@ packages=(
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
 
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
-    || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
-
-# Number texts must not follow the user's locale; the tests check that under
-# a German one. Units follow the measurement system: metric German, U.S. English.
-for loc in de_DE en_US; do
-  if ! locale -a 2>/dev/null | grep -qi "^$loc\.utf-\?8$"; then
-    $sudo localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
+install_packages() {
+  missing=()
+  for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+      || missing+=("$package")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
   fi
-done
 
+  # Number texts must not follow the user's locale; the tests check that under
+  # a German one. Units follow the measurement system: metric German, U.S. English.
+  for loc in de_DE en_US; do
+    if ! locale -a 2>/dev/null | grep -qi "^$loc\.utf-\?8$"; then
+      $sudo localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
+    fi
+  done
+}
+phase packages install_packages
+
+# Line tables are enough for the reports of failed tests and sanitizers, and
+# much cheaper to compile and link than full debug information.
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$jobs"
-(cd build && ctest --output-on-failure -j "$jobs")
+phase configure cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DLUMI_LEAN_DEBUG_INFO=ON
+phase build cmake --build build -j "$jobs"
+phase tests ctest --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMI_SANITIZE=ON \
-  -DLUMI_BUILD_BENCHMARKS=OFF
-cmake --build build-asan -j "$jobs" --target peru_tests peru_win32_tests peru_gui_format_tests \
+phase "sanitizer configure" cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DLUMI_SANITIZE=ON -DLUMI_BUILD_BENCHMARKS=OFF -DLUMI_LEAN_DEBUG_INFO=ON
+phase "sanitizer build" cmake --build build-asan -j "$jobs" --target peru_tests peru_win32_tests peru_gui_format_tests \
   images_freeimage_tests brm_structs_tests brm_discmenuxml_tests moviedisc_infilexml_tests \
   authed_data_tests fuzz_replays kvr2_tests kvr2_samplerateconverter_tests
-(cd build-asan && ctest --output-on-failure -j "$jobs" \
-  -L '^(peru|images_freeimage|brm_structs|brm_discmenuxml|moviedisc_infilexml|authed_data$|fuzz|kvr2)')
+phase "sanitizer tests" ctest --test-dir build-asan --output-on-failure -j "$jobs" \
+  -L '^(peru|images_freeimage|brm_structs|brm_discmenuxml|moviedisc_infilexml|authed_data$|fuzz|kvr2)'

@@ -1,0 +1,54 @@
+# Unity builds and shared precompiled headers. The headers nearly every file
+# includes (the standard library, wxWidgets' common headers, GoogleTest) are
+# compiled once per build into a few donor targets, one per set of compile
+# flags, and every library, test and program reuses the one that matches its
+# flags: shared libraries are position-independent and programs are not, wx
+# folders define _FILE_OFFSET_BITS and __WXGTK__, tests define
+# GTEST_HAS_PTHREAD. gcc refuses a precompiled header made under other macros
+# (-Winvalid-pch says so in the build log) and then reads the headers as text.
+# Our own headers stay out: peru's sources define peru_EXPORTS, which peru's
+# export header tests, so a shared header holding them would be refused there.
+
+option(LUMI_UNITY_BUILD "Compile each target's sources in batches of 8" ON)
+option(LUMI_PRECOMPILED_HEADERS "Share precompiled headers between targets" ON)
+
+if(LUMI_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+endif()
+
+if(LUMI_PRECOMPILED_HEADERS)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Winvalid-pch>)
+endif()
+
+set(LUMI_PCH_STD_HEADERS
+  <algorithm> <atomic> <chrono> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
+  <filesystem> <fstream> <functional> <map> <memory> <mutex> <set> <sstream> <string>
+  <thread> <utility> <vector>)
+set(LUMI_PCH_WX_HEADERS
+  <wx/bitmap.h> <wx/dc.h> <wx/dcmemory.h> <wx/filename.h> <wx/image.h> <wx/log.h>
+  <wx/string.h> <wx/xml/xml.h>)
+set(LUMI_PCH_C_HEADERS <stddef.h> <stdint.h> <stdio.h> <stdlib.h> <string.h>)
+set(LUMI_PCH_TEST_HEADERS <gtest/gtest.h>)
+
+# lumi_compile_alone(<source> ...)
+# Keeps sources of the current folder out of the unity batches: a file that
+# defines, in an anonymous namespace or as static, a name that another file of
+# the same target defines too would clash with it inside one batch.
+function(lumi_compile_alone)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# lumi_use_precompiled_headers(<target> LIBRARY|PROGRAM|TEST)
+# Lets <target> reuse the donor that matches its kind and its folder's flags.
+function(lumi_use_precompiled_headers target kind)
+  if(NOT LUMI_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  string(TOLOWER ${kind} donor)
+  get_directory_property(definitions COMPILE_DEFINITIONS)
+  if("__WXGTK__" IN_LIST definitions)
+    string(APPEND donor _wx)
+  endif()
+  set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM lumi_pch_${donor})
+endfunction()

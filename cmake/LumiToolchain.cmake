@@ -1,0 +1,42 @@
+# Compiler cache, linker and debug information for every target. Each tool is
+# taken when it is installed and quietly left out when it is not.
+include(CheckLinkerFlag)
+
+option(LUMI_LEAN_DEBUG_INFO "Line tables only (-g1): sanitizer and crash reports keep file and line" OFF)
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  # Precompiled headers are only cached when ccache may trust their time
+  # stamps and the macros they were made with. Depend mode takes the headers
+  # from the compiler's own dependency file instead of running the
+  # preprocessor on a miss, which would undo the precompiled headers.
+  set(launcher ${CMAKE_COMMAND} -E env
+    "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+    CCACHE_DEPEND=1 ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+endif()
+
+# mold, else lld, else the compiler's default linker.
+foreach(linker mold lld)
+  check_linker_flag(CXX "-fuse-ld=${linker}" LUMI_LINKER_${linker})
+  if(LUMI_LINKER_${linker})
+    add_link_options(-fuse-ld=${linker})
+    message(STATUS "Linking with ${linker}")
+    break()
+  endif()
+endforeach()
+
+# Every file is compiled with -pthread, so that the shared precompiled headers
+# see the same _REENTRANT everywhere.
+add_compile_options(-pthread)
+add_link_options(-pthread)
+
+if(LUMI_LEAN_DEBUG_INFO)
+  foreach(lang C CXX)
+    foreach(config DEBUG RELWITHDEBINFO)
+      string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2"
+        CMAKE_${lang}_FLAGS_${config} "${CMAKE_${lang}_FLAGS_${config}}")
+    endforeach()
+  endforeach()
+endif()

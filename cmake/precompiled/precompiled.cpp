@@ -1,0 +1,1 @@
+// Compiles to nothing: its target only makes the shared precompiled headers.
