@@ -1,4 +1,4 @@
-// Any bytes as the movie description of an engine extractor and as the serial form of an
+// Any bytes as the movie description of the engine's extractors and as the serial form of an
 // engine context: the engine's own guard and reader must refuse what they cannot read with
 // a last error; crashes, sanitizer reports, hangs and leaks are faults.
 #include <cstddef>
@@ -25,6 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (quorvane_extractor* x =
             MovieDisc_getAnimationExtractor(nullptr, context, &params, 1, 0, nullptr))
         x->vtbl->release(x);
+    // The sound extractor reads the same text; its chunks would open the files it names.
+    quorvane_audio_extractor_params sound{44100, 0, text.c_str(), "C:\\", "", "", ""};
+    if (quorvane_audio_extractor* a = MovieDisc_getAudioExtractor(nullptr, context, &sound, 0, 0))
+        a->vtbl->release(a);
     if (quorvane_error* e = MovieDisc_getLastError())
         e->vtbl->release(e);
     context->vtbl->release(context);

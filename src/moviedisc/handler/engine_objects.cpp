@@ -70,4 +70,9 @@ CEngineExtractor::CEngineExtractor(quorvane_extractor* extractor,
     : m_extractor(extractor), m_library(std::move(library)) {}
 CEngineExtractor::~CEngineExtractor() { m_extractor->vtbl->release(m_extractor); }
 
+CEngineAudioExtractor::CEngineAudioExtractor(quorvane_audio_extractor* extractor,
+                                             peru::P<peru::IDynamicLibrary> library)
+    : m_extractor(extractor), m_library(std::move(library)) {}
+CEngineAudioExtractor::~CEngineAudioExtractor() { m_extractor->vtbl->release(m_extractor); }
+
 }  // namespace moviedisc::handler

@@ -1,6 +1,6 @@
 // moviedisc/handler/engine_objects.h: reference-counted wrappers of the objects the engine
-// library returns (error, context, message, node, extractor). Each keeps the library
-// loaded while it lives and drops its engine reference when it ends.
+// library returns (error, context, message, node, picture and sound extractors). Each keeps the
+// library loaded while it lives and drops its engine reference when it ends.
 #pragma once
 
 #include "moviedisc_handler_export.h"
@@ -91,6 +91,20 @@ public:
 
 private:
     quorvane_extractor* m_extractor;
+    peru::P<peru::IDynamicLibrary> m_library;
+};
+
+/// A sound extractor; the engine's operations are reached through getHandle. The wrapper
+/// owns one engine reference and drops it once, when it ends.
+class MOVIEDISC_HANDLER_EXPORT CEngineAudioExtractor : public peru::CObject {
+public:
+    CEngineAudioExtractor(quorvane_audio_extractor* extractor,
+                          peru::P<peru::IDynamicLibrary> library);
+    ~CEngineAudioExtractor() override;
+    quorvane_audio_extractor* getHandle() const { return m_extractor; }
+
+private:
+    quorvane_audio_extractor* m_extractor;
     peru::P<peru::IDynamicLibrary> m_library;
 };
 

@@ -98,6 +98,18 @@ CMovieDiscHandler::getAnimationExtractor(CEngineContext* context,
                      : peru::P<CEngineExtractor>();
 }
 
+peru::P<CEngineAudioExtractor>
+CMovieDiscHandler::getAudioExtractor(const SAudioExtractorParams& params, CEngineContext* context,
+                                     int flag1, int flag2) {
+    auto get = function<quorvane_audio_extractor* (*)(void*, quorvane_context*,
+                                                      const SAudioExtractorParams*, int, int)>(
+        "MovieDisc_getAudioExtractor");
+    quorvane_audio_extractor* extractor =
+        get(nullptr, context ? context->getHandle() : nullptr, &params, flag1, flag2);
+    return extractor ? peru::newObject<CEngineAudioExtractor>(extractor, m_library)
+                     : peru::P<CEngineAudioExtractor>();
+}
+
 peru::P<CEngineNode> CMovieDiscHandler::getAnimationNode(const SNodeContext& context,
                                                          const SAnimationNodeParams& params) {
     auto get = function<quorvane_node* (*)(const SNodeContext*, const SAnimationNodeParams*)>(

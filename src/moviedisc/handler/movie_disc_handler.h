@@ -22,6 +22,8 @@ namespace moviedisc::handler {
 using SNodeContext = quorvane_node_context;
 using SAnimationNodeParams = quorvane_animation_node_params;
 using SAudioNodeParams = quorvane_audio_node_params;
+/// Sound extraction settings: sample rate, bit rate, audio text, base URI, three folders.
+using SAudioExtractorParams = quorvane_audio_extractor_params;
 
 /// Loads the engine once per process (getInstance, kept in the global-object registry,
 /// which frees the library at exit) and looks each entry point up by name on every call.
@@ -51,6 +53,10 @@ public:
     peru::P<CEngineExtractor>
     getAnimationExtractor(CEngineContext* context, const SAnimationNodeParams& params, int flag1,
                           int flag2, quorvane_extractor_listener* listener = nullptr);
+    /// Null when the engine refuses (its last error tells why); the preview passes a null
+    /// context, 0 and 0.
+    peru::P<CEngineAudioExtractor> getAudioExtractor(const SAudioExtractorParams& params,
+                                                     CEngineContext* context, int flag1, int flag2);
     /// Node objects; their getOutputPort is 0 when the description was refused.
     peru::P<CEngineNode> getAnimationNode(const SNodeContext& context,
                                           const SAnimationNodeParams& params);

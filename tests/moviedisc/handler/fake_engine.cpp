@@ -1,5 +1,6 @@
 // A stand-in engine library for the binding's tests (libquorvane_fake.so): a few entry
-// points with recognisable answers, one context refusal, and no node entry points.
+// points with recognisable answers, refusals of one context mode and of a sample rate of 0,
+// and no node entry points.
 #include <string>
 
 #include "quorvane.h"
@@ -41,6 +42,21 @@ void ctxOption(quorvane_context*, int) {}
 const quorvane_context_vtbl kContextVtbl = {ctxAddRef, ctxRelease,   ctxRegister, ctxRegister,
                                             ctxFlag,   ctxSerialize, ctxRead,     ctxOption};
 
+struct FakeAudioExtractor {
+    quorvane_audio_extractor base;
+    int refs = 1;
+};
+int g_audioReleases = 0;
+void axRelease(quorvane_audio_extractor* x) {
+    ++g_audioReleases;
+    if (--reinterpret_cast<FakeAudioExtractor*>(x)->refs == 0)
+        delete reinterpret_cast<FakeAudioExtractor*>(x);
+}
+void axAddRef(quorvane_audio_extractor* x) { ++reinterpret_cast<FakeAudioExtractor*>(x)->refs; }
+const quorvane_audio_extractor_vtbl kAudioExtractorVtbl = {axRelease, nullptr, nullptr, nullptr,
+                                                           nullptr,   nullptr, nullptr, nullptr,
+                                                           nullptr,   nullptr, nullptr, axAddRef};
+
 bool g_failed = false;
 void* g_window = nullptr;
 
@@ -74,6 +90,23 @@ __attribute__((visibility("default"))) int MovieDisc_getCurrentGraphicsAdapter(v
 
 __attribute__((visibility("default"))) int MovieDisc_setGraphicsAdapter(int adapter) {
     return adapter + 1;
+}
+
+/// Refuses a sample rate of 0 (like a context of mode 99).
+__attribute__((visibility("default"))) quorvane_audio_extractor*
+MovieDisc_getAudioExtractor(void*, quorvane_context*, const quorvane_audio_extractor_params* p, int,
+                            int) {
+    g_failed = p->sampleRate == 0;
+    if (g_failed)
+        return nullptr;
+    auto* x = new FakeAudioExtractor;
+    x->base.vtbl = &kAudioExtractorVtbl;
+    return &x->base;
+}
+
+/// For the tests: how often sound extractors were released.
+__attribute__((visibility("default"))) int fake_audioExtractorReleases(void) {
+    return g_audioReleases;
 }
 
 /// For the tests: the window last handed over.

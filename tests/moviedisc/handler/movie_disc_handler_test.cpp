@@ -103,6 +103,29 @@ TEST(CMovieDiscHandlerTest, RefusedContextRaisesTheEngineError) {
     }
 }
 
+TEST(CMovieDiscHandlerTest, SoundExtractorWrapperReleasesTheEngineObjectOnce) {
+    peru::P<CCountingLibrary> lib = fakeLibrary();
+    peru::P<CMovieDiscHandler> handler =
+        peru::newObject<CMovieDiscHandler>(peru::P<peru::IDynamicLibrary>(lib));
+    auto releases =
+        reinterpret_cast<int (*)()>(lib->getSymbol(peru::String("fake_audioExtractorReleases")));
+    const int before = releases();
+    SAudioExtractorParams params{44100, 0, "<infile/>", "C:\\", "", "", ""};
+    {
+        peru::P<CEngineAudioExtractor> extractor =
+            handler->getAudioExtractor(params, nullptr, 0, 0);
+        ASSERT_TRUE(extractor);
+        peru::P<CEngineAudioExtractor> second = extractor;  // a second reference to the wrapper
+        EXPECT_EQ(before, releases());
+    }
+    EXPECT_EQ(before + 1, releases());
+    // Refused: no wrapper, and the engine's error tells why.
+    params.sampleRate = 0;
+    EXPECT_FALSE(handler->getAudioExtractor(params, nullptr, 0, 0));
+    ASSERT_TRUE(handler->getLastError());
+    EXPECT_EQ(before + 1, releases());
+}
+
 TEST(CMovieDiscHandlerTest, ErrorWithoutEngineErrorAnswersItsOwnText) {
     CMovieDiscError e(peru::P<moviedisc::IError>(), peru::String("own"));
     EXPECT_EQ("own", textOf(e.getString()));
@@ -143,6 +166,28 @@ TEST(CMovieDiscHandlerTest, DrivesTheRealEngine) {
     }
 }
 
+TEST(CMovieDiscHandlerTest, RealEngineGivesSoundChunksOrItsReason) {
+    peru::P<CMovieDiscHandler> handler = CMovieDiscHandler::getInstance();
+    const std::string silence = "<infile><audiotracklist duration=\"0.1\"><track start=\"0\" "
+                                "duration=\"0.1\"><audio src=\"silent\" duration=\"0.1\"/>"
+                                "</track></audiotracklist></infile>";
+    SAudioExtractorParams params{44100, 0, silence.c_str(), "C:\\", "", "", ""};
+    peru::P<CEngineAudioExtractor> extractor = handler->getAudioExtractor(params, nullptr, 0, 0);
+    ASSERT_TRUE(extractor);
+    quorvane_audio_extractor* x = extractor->getHandle();
+    int samples = 0;
+    while (quorvane_audio_chunk* c = x->vtbl->nextChunk(x)) {
+        samples += c->vtbl->getSampleCount(c);
+        c->vtbl->release(c);
+    }
+    EXPECT_EQ(2 * 4410, samples);
+    params.infile = "<infile><audiotracklist";
+    EXPECT_FALSE(handler->getAudioExtractor(params, nullptr, 0, 0));
+    peru::P<moviedisc::IError> error = handler->getLastError();
+    ASSERT_TRUE(error);
+    EXPECT_NE(std::string::npos, textOf(error->getString()).find("does not parse"));
+}
+
 /// The first frame of a description as B,G,R,X bytes, rendered with the given context.
 std::vector<uint8_t> firstFrame(CMovieDiscHandler& handler, CEngineContext* context,
                                 const std::string& infile) {
@@ -170,7 +215,8 @@ TEST(CMovieDiscHandlerTest, SerializedTextRecreatesTheContextInAnotherOne) {
         "<infile><videotracklist duration=\"1\"><track duration=\"1\" start=\"0\"><filter "
         "duration=\"1\" src=\"filter_blank.filter\"><string name=\"color\" "
         "value=\"#00FF00\"/></filter></track></videotracklist></infile>";
-    ASSERT_TRUE(source->registerInfile(peru::String("nested \"1\" & <2>"), peru::String(green.c_str())));
+    ASSERT_TRUE(
+        source->registerInfile(peru::String("nested \"1\" & <2>"), peru::String(green.c_str())));
     ASSERT_TRUE(source->registerAudioInfile(peru::String("a1"), peru::String("<infile/>")));
     source->setMovieFileFlag(true);
 

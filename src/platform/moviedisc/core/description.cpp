@@ -162,6 +162,9 @@ std::shared_ptr<Item> readItem(const TiXmlElement& e, int depth) {
         item->kind = Item::Kind::Theme;
         queryDouble(e, "duration", item->duration);
         item->src = attribute(e, "src");
+        for (const TiXmlElement* m = e.FirstChildElement("movie"); m;
+             m = m->NextSiblingElement("movie"))
+            item->movies.push_back({attribute(*m, "src"), attribute(*m, "infile-id")});
     } else if (name == "loop") {
         item->kind = Item::Kind::Loop;
         if (const TiXmlElement* c = e.FirstChildElement())

@@ -38,13 +38,19 @@ struct Rect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+/// A movie a theme shows: a file ("src") or a registered description ("infile-id").
+struct ThemeMovie {
+    std::string src;
+    std::string infileId;
+};
+
 /// One track item; which fields are set depends on kind.
 struct Item {
     enum class Kind { Video, Audio, Filter, Effect, Theme, Loop, Tracklist, Picture };
     Kind kind = Kind::Filter;
     double duration = 0;    // video, audio, filter, theme
     double startTime = 0;   // video, audio
-    std::string src;        // video, audio, filter ("src"), effect and picture (uri)
+    std::string src;        // video, audio, filter ("src"), theme, effect and picture (uri)
     std::string infileId;   // video
     Parameters parameters;  // filter, effect
     // video
@@ -59,6 +65,8 @@ struct Item {
     bool shadow = false;
     double start[3] = {0, 0, 0}, end[3] = {0, 0, 0};
     unsigned char color[3] = {0, 0, 0};
+    // theme
+    std::vector<ThemeMovie> movies;
     // loop, tracklist
     std::shared_ptr<Item> child;
     std::shared_ptr<TrackList> list;

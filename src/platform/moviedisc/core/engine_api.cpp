@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "platform/moviedisc/core/audio_extractor.h"
 #include "platform/moviedisc/core/audio_renderer.h"
 #include "platform/moviedisc/core/context.h"
 #include "platform/moviedisc/core/engine_error.h"
@@ -77,6 +78,7 @@ std::unique_ptr<VideoRenderer> makeVideoRenderer(const quorvane_animation_node_p
     s.rateNum = p.frameRateNum;
     s.rateDen = p.frameRateDen;
     s.baseUri = text(p.baseUri);
+    s.themeBaseUri = text(p.themeBaseUri);
     s.log = std::move(log);
     if (context)
         s.infiles = contextOf(context)->videoInfiles();
@@ -171,6 +173,17 @@ quorvane_extractor* MovieDisc_getAnimationExtractor(void*, quorvane_context* con
         auto renderer = makeVideoRenderer(*p, context, {});
         return newExtractor(std::move(renderer), p->width, p->height, p->frameRateNum,
                             p->frameRateDen, listener);
+    });
+}
+
+quorvane_audio_extractor* MovieDisc_getAudioExtractor(void*, quorvane_context*,
+                                                      const quorvane_audio_extractor_params* p, int,
+                                                      int) {
+    return guarded<quorvane_audio_extractor*>(nullptr, [&] {
+        if (!p || !p->infile)
+            throw EngineError("sound extractor needs parameters and a movie description");
+        return newAudioExtractor(std::make_unique<AudioRenderer>(readDescription(p->infile),
+                                                                 p->sampleRate, text(p->baseUri)));
     });
 }
 

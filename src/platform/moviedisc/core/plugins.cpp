@@ -23,7 +23,7 @@ const Entry kPlugins[] = {
     {"filter_overlay105.filter", PluginKind::Nothing},       // 105
     {"filter_blank.filter", PluginKind::Blank},              // 106
     {"filter_blackframe.filter", PluginKind::BlackFrame},
-    {"filter_merge.filter", PluginKind::Nothing},
+    {"filter_merge.filter", PluginKind::Merge},
     {"filter_credits.filter", PluginKind::Nothing},
     {"filter_subtitle.filter", PluginKind::Nothing},
     {"filter_authoring.filter", PluginKind::Nothing},

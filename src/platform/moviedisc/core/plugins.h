@@ -14,7 +14,8 @@ enum class PluginKind {
     Fade,        // fade to or from black, or of the layer below
     Blank,       // blank item: colour or gradient
     BlackFrame,  // an opaque black frame
-    Nothing,     // drawn elsewhere or not at all (closing filter, 103, 105, merge, text filters)
+    Merge,       // the layers below count as one from here on
+    Nothing,     // drawn elsewhere or not at all (closing filter, 103, 105, text filters)
     Crossfade,
     Wipe,
     Push,

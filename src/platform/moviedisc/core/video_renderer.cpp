@@ -16,6 +16,7 @@
 #include "platform/moviedisc/core/picture_painter.h"
 #include "platform/moviedisc/core/plugins.h"
 #include "platform/moviedisc/core/slices.h"
+#include "platform/moviedisc/core/theme.h"
 
 namespace quorvane {
 
@@ -218,7 +219,8 @@ void VideoRenderer::prefetchNextPicture(double t) {
     if (m_prefetch.key == key || m_images.count(key))
         return;
     m_prefetch.key = key;
-    m_prefetch.image = std::async(std::launch::async, [path, need] { return loadImage(path, need); });
+    m_prefetch.image =
+        std::async(std::launch::async, [path, need] { return loadImage(path, need); });
 }
 
 void VideoRenderer::render(double t, uint8_t* bgrx) {
@@ -317,7 +319,7 @@ void VideoRenderer::renderItem(const Item& item, const Track& track, double loca
         renderClip(item, local, view, stack, end, depth);
         return;
     case Item::Kind::Theme:
-        logOnce("theme \"" + item.src + "\" is not rendered by this engine");
+        renderTheme(item, track, local, view, stack, end);
         return;
     case Item::Kind::Audio:
         return;
@@ -393,6 +395,18 @@ void VideoRenderer::renderFilter(const Item& item, const Track& track, double lo
         stack.layers.push_back(std::move(layer));
         return;
     }
+    case PluginKind::Merge: {
+        // Fades and transitions above take the layers below as one, ending with the last.
+        double lastEnd = 0;
+        for (const Layer& layer : stack.layers)
+            lastEnd = std::max(lastEnd, layer.end);
+        Layer merged;
+        if (!mergeAll(stack.layers, merged))
+            return;
+        merged.end = lastEnd;
+        stack.layers.push_back(std::move(merged));
+        return;
+    }
     case PluginKind::Nothing:
     case PluginKind::Unknown:
         return;
@@ -419,35 +433,11 @@ void VideoRenderer::renderClip(const Item& item, double local, const Viewport& v
     Layer layer = newLayer(end);
     if (!item.infileId.empty()) {
         // A registered description plays as a clip.
-        auto it = m_nested.find(item.infileId);
-        if (it == m_nested.end()) {
-            const InfileRegistry* reg = m_settings.infiles.get();
-            auto found = reg ? reg->find(item.infileId) : InfileRegistry::const_iterator();
-            if (!reg || found == reg->end())
-                throw EngineError("movie description \"" + item.infileId + "\" is not registered");
-            if (m_settings.nesting >= 8)
-                throw EngineError("movie description \"" + item.infileId +
-                                  "\" nests too deeply to render");
-            VideoSettings s = m_settings;
-            ++s.nesting;
-            it = m_nested
-                     .emplace(item.infileId,
-                              std::make_unique<VideoRenderer>(readDescription(found->second), s))
-                     .first;
-        }
-        std::vector<uint8_t> frame(size_t(m_settings.width) * m_settings.height * 4);
-        it->second->render(t, frame.data());
-        Image img;
-        img.width = m_settings.width;
-        img.height = m_settings.height;
-        img.opaque = true;
-        img.rgba.resize(frame.size());
-        for (size_t i = 0; i < frame.size(); i += 4) {
-            img.rgba[i] = frame[i + 2], img.rgba[i + 1] = frame[i + 1], img.rgba[i + 2] = frame[i],
-            img.rgba[i + 3] = 255;
-        }
+        std::shared_ptr<Image> img = registeredFrame(item.infileId, t);
+        if (!img)
+            throw EngineError("movie description \"" + item.infileId + "\" is not registered");
         PictureLook look;
-        paintPicture(layer, view, &img, look);
+        paintPicture(layer, view, img.get(), look);
         stack.layers.push_back(std::move(layer));
         return;
     }
@@ -459,6 +449,91 @@ void VideoRenderer::renderClip(const Item& item, double local, const Viewport& v
     PictureLook look;
     look.rotation = item.rotation;
     paintPicture(layer, view, frame.image.get(), look);
+    stack.layers.push_back(std::move(layer));
+}
+
+std::shared_ptr<Image> VideoRenderer::registeredFrame(const std::string& id, double t) {
+    auto it = m_nested.find(id);
+    if (it == m_nested.end()) {
+        const InfileRegistry* reg = m_settings.infiles.get();
+        auto found = reg ? reg->find(id) : InfileRegistry::const_iterator();
+        if (!reg || found == reg->end())
+            return nullptr;
+        if (m_settings.nesting >= 8)
+            throw EngineError("movie description \"" + id + "\" nests too deeply to render");
+        VideoSettings s = m_settings;
+        ++s.nesting;
+        it =
+            m_nested.emplace(id, std::make_unique<VideoRenderer>(readDescription(found->second), s))
+                .first;
+    }
+    std::vector<uint8_t> frame(size_t(m_settings.width) * m_settings.height * 4);
+    it->second->render(t, frame.data());
+    auto img = std::make_shared<Image>();
+    img->width = m_settings.width;
+    img->height = m_settings.height;
+    img->opaque = true;
+    img->rgba.resize(frame.size());
+    for (size_t i = 0; i < frame.size(); i += 4) {
+        img->rgba[i] = frame[i + 2], img->rgba[i + 1] = frame[i + 1], img->rgba[i + 2] = frame[i],
+        img->rgba[i + 3] = 255;
+    }
+    return img;
+}
+
+double VideoRenderer::themeLength(const Item& item, const Track& track) {
+    // The file is read once; without it the movies still play over the item.
+    auto known = m_themeLengths.find(item.src);
+    if (known == m_themeLengths.end()) {
+        double length = 0;
+        try {
+            length = readThemeLength(resolvePath(item.src, m_settings.themeBaseUri));
+        } catch (const EngineError& e) {
+            logOnce(std::string(e.what()) + ": the theme's movies play without it");
+        }
+        known = m_themeLengths.emplace(item.src, length).first;
+    }
+    if (item.duration > 0)
+        return item.duration;
+    return known->second > 0 ? known->second : track.duration;
+}
+
+std::shared_ptr<Image> VideoRenderer::themeMovieFrame(const ThemeMovie& movie, double t) {
+    if (!movie.infileId.empty()) {
+        std::shared_ptr<Image> img = registeredFrame(movie.infileId, t);
+        if (!img)
+            logOnce("theme movie \"" + movie.infileId + "\" is not registered: shown as black");
+        return img;
+    }
+    if (movie.src.empty())
+        return nullptr;
+    const std::string path = resolvePath(movie.src, m_settings.baseUri);
+    auto& clip = m_clips[path];
+    if (!clip)
+        clip = std::make_unique<ClipSource>(path);
+    Item plain;
+    plain.kind = Item::Kind::Video;
+    return clip->frameAt(t, plain).image;
+}
+
+void VideoRenderer::renderTheme(const Item& item, const Track& track, double local,
+                                const Viewport& view, Stack& stack, double end) {
+    const ThemeMoment m = themeMomentAt(int(item.movies.size()), themeLength(item, track), local);
+    const PictureLook onBlack;  // each movie fitted into the frame, black around it
+    Layer layer = newLayer(end);
+    std::shared_ptr<Image> first;
+    if (m.first >= 0)
+        first = themeMovieFrame(item.movies[size_t(m.first)], m.firstTime);
+    paintPicture(layer, view, first.get(), onBlack);
+    if (m.second >= 0 && m.mix > 0) {
+        std::shared_ptr<Image> second =
+            themeMovieFrame(item.movies[size_t(m.second)], m.secondTime);
+        Layer incoming = newLayer(end);
+        paintPicture(incoming, view, second.get(), onBlack);
+        Layer blended = newLayer(end);
+        blendTransition(PluginKind::Crossfade, Parameters{}, m.mix, layer, incoming, blended);
+        layer = std::move(blended);
+    }
     stack.layers.push_back(std::move(layer));
 }
 

@@ -27,7 +27,8 @@ struct VideoSettings {
     int height = 0;
     int rateNum = 25;
     int rateDen = 1;
-    std::string baseUri;  // base of relative picture and clip paths
+    std::string baseUri;       // base of relative picture and clip paths
+    std::string themeBaseUri;  // base of relative theme files
     std::shared_ptr<const InfileRegistry> infiles;
     std::function<void(const std::string&)> log;  // one line per call
     int nesting = 0;                              // registered descriptions this one is played in
@@ -59,6 +60,12 @@ private:
                        const Viewport& view, Stack& stack, double end);
     void renderClip(const Item& item, double local, const Viewport& view, Stack& stack, double end,
                     int depth);
+    void renderTheme(const Item& item, const Track& track, double local, const Viewport& view,
+                     Stack& stack, double end);
+    std::shared_ptr<Image> themeMovieFrame(const ThemeMovie& movie, double t);
+    double themeLength(const Item& item, const Track& track);
+    /// The frame at t of a registered description as a picture; null when none has the id.
+    std::shared_ptr<Image> registeredFrame(const std::string& id, double t);
     Layer newLayer(double end);
     std::shared_ptr<Image> image(const std::string& path, const PictureNeed& need);
     void prefetchNextPicture(double t);
@@ -79,6 +86,7 @@ private:
     } m_prefetch;
     std::map<std::string, std::unique_ptr<ClipSource>> m_clips;
     std::map<std::string, std::unique_ptr<VideoRenderer>> m_nested;  // registered descriptions
+    std::map<std::string, double> m_themeLengths;  // by theme file path; 0 when unreadable
     std::vector<std::string> m_logged;
 };
 

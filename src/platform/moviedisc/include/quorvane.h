@@ -1,6 +1,6 @@
 /* quorvane.h: C interface of the movie engine libquorvane.so. It renders movie
  * descriptions ("infile" XML) into media graph nodes (pictures and sound) and
- * into picture extractors. Compiles as C and C++.
+ * into picture and sound extractors. Compiles as C and C++.
  *
  * Engine objects are structs led by a pointer to their function table; call
  * them as obj->vtbl->op(obj, ...). Every object returned by an entry point is
@@ -52,6 +52,18 @@ typedef struct quorvane_audio_node_params {
     const char* infile; /* the movie description (audio text) */
     const char* baseUri;
 } quorvane_audio_node_params;
+
+/** What a sound extractor plays: the sample rate its chunks have, the movie description's
+ * audio text and its base; the folders are passed on and not used by this engine. */
+typedef struct quorvane_audio_extractor_params {
+    int32_t sampleRate;
+    int32_t bitrate;
+    const char* infile; /* the movie description (audio text) */
+    const char* baseUri;
+    const char* folder1;
+    const char* folder2;
+    const char* folder3;
+} quorvane_audio_extractor_params;
 
 /* ---- objects ------------------------------------------------------------- */
 
@@ -156,6 +168,49 @@ struct quorvane_extractor {
     const quorvane_extractor_vtbl* vtbl;
 };
 
+/** A 25th of a second of sound: 16-bit signed samples, stereo, interleaved. Owned by its
+ * receiver, who releases it; its data stays valid until then. */
+typedef struct quorvane_audio_chunk quorvane_audio_chunk;
+typedef struct quorvane_audio_chunk_vtbl {
+    int (*getChannelCount)(quorvane_audio_chunk* self);
+    int (*getBitsPerSample)(quorvane_audio_chunk* self);
+    const void* (*getData)(quorvane_audio_chunk* self);
+    /** Samples of all channels together. */
+    int (*getSampleCount)(quorvane_audio_chunk* self);
+    int (*getByteLength)(quorvane_audio_chunk* self);
+    void (*release)(quorvane_audio_chunk* self);
+} quorvane_audio_chunk_vtbl;
+struct quorvane_audio_chunk {
+    const quorvane_audio_chunk_vtbl* vtbl;
+};
+
+/** Pulls the sound of a description chunk by chunk. Each chunk is mixed on the calling
+ * thread when asked for, so nextChunk gives null only once the sound has ended (or a
+ * sound file failed: the calling thread's last error then says why). Its operations may
+ * be called from several threads; they take turns. */
+typedef struct quorvane_audio_extractor quorvane_audio_extractor;
+typedef struct quorvane_audio_extractor_vtbl {
+    void (*release)(quorvane_audio_extractor* self);
+    void (*start)(quorvane_audio_extractor* self);
+    void (*stop)(quorvane_audio_extractor* self);
+    int (*hasMore)(quorvane_audio_extractor* self);
+    void (*rewind)(quorvane_audio_extractor* self);
+    /** Continues at seconds (sample seconds * rate); 0 when outside the sound. */
+    int (*seek)(quorvane_audio_extractor* self, double seconds);
+    /** Seconds of the sound given out so far (the start of the next chunk). */
+    double (*getCurrentTime)(quorvane_audio_extractor* self);
+    int (*getSampleRate)(quorvane_audio_extractor* self);
+    /** Seconds of the whole sound: its sample count over the rate. */
+    double (*getDuration)(quorvane_audio_extractor* self);
+    /** The next chunk (a new reference), or null at the end. */
+    quorvane_audio_chunk* (*nextChunk)(quorvane_audio_extractor* self);
+    void (*sendMessage)(quorvane_audio_extractor* self, quorvane_message* message);
+    void (*addRef)(quorvane_audio_extractor* self);
+} quorvane_audio_extractor_vtbl;
+struct quorvane_audio_extractor {
+    const quorvane_audio_extractor_vtbl* vtbl;
+};
+
 /* ---- entry points ----------------------------------------------------------- */
 
 /** A new context; mode 0 (disc creators, preview) or 2 (menu animations). */
@@ -179,6 +234,12 @@ QUORVANE_EXPORT quorvane_extractor*
 MovieDisc_getAnimationExtractor(void* reserved, quorvane_context* context,
                                 const quorvane_animation_node_params* params, int flag1, int flag2,
                                 quorvane_extractor_listener* listener);
+
+/** A sound extractor over params->infile (context and flags are not used); null with the
+ * last error set when the description does not parse. */
+QUORVANE_EXPORT quorvane_audio_extractor*
+MovieDisc_getAudioExtractor(void* reserved, quorvane_context* context,
+                            const quorvane_audio_extractor_params* params, int flag1, int flag2);
 
 /** Number of threads that render slices of a frame (1 to 64); 0 restores the default. */
 QUORVANE_EXPORT int quorvane_setRenderThreads(int count);

@@ -46,6 +46,21 @@ TEST(CompositingTest, AlphaFadeShowsTheLayerBelowThrough) {
     EXPECT_NEAR(64, c[2], 2);
 }
 
+TEST(CompositingTest, MergeMakesAFadeAboveTakeTheLayersBelowTogether) {
+    // Red below, green on the right half above it; an alpha fade-in at a quarter.
+    const std::string below = track(0, 4, 0, blank(4, "#FF0000")) +
+                              track(0, 4, 1, blank(4, "#00FF00"), "x=\"0.5\" width=\"0.5\" ");
+    const std::string merge = track(0, 4, 2, filter("mergefilter/filter_merge.filter", 4));
+    const std::string fadeTrack = track(0, 4, 3, fade(4, true, true));
+    std::string merged = videoInfile(4, below + merge + fadeTrack);
+    EXPECT_EQ((Rgb{64, 0, 0}), pixelAt(merged, 1.0, 10, 10));
+    EXPECT_EQ((Rgb{0, 64, 0}), pixelAt(merged, 1.0, 50, 10));
+    // Without the merge the fade takes the green layer alone.
+    std::string apart = videoInfile(4, below + fadeTrack);
+    EXPECT_EQ((Rgb{255, 0, 0}), pixelAt(apart, 1.0, 10, 10));
+    EXPECT_EQ((Rgb{191, 64, 0}), pixelAt(apart, 1.0, 50, 10));
+}
+
 TEST(CompositingTest, BlankGradientAndBlackFrame) {
     auto frames =
         renderAt(videoInfile(2, track(0, 2, 0, blank(2, "#C8C8C8", "bt_gradient"))), 64, 36, {0.0});
