@@ -14,7 +14,9 @@ enum class PluginKind {
     Fade,        // fade to or from black, or of the layer below
     Blank,       // blank item: colour or gradient
     BlackFrame,  // an opaque black frame
-    Nothing,     // drawn elsewhere or not at all (closing filter, 103, 105, merge, text filters)
+    Nothing,     // drawn elsewhere or not at all (closing filter, 103, 105, merge)
+    Document,    // one graphic document over the frame (101, subtitles, disc-menu pages)
+    Credits,     // scrolling or fading credit pages
     Crossfade,
     Wipe,
     Push,

@@ -24,20 +24,6 @@ namespace {
 /// Deepest nesting of lists, loops and registered descriptions rendered.
 constexpr int kMaxRenderDepth = 32;
 
-/// "#RRGGBB" -> 0..255 floats; black when malformed.
-void parseHtmlColor(const std::string& text, float rgb[3]) {
-    rgb[0] = rgb[1] = rgb[2] = 0;
-    if (text.size() != 7 || text[0] != '#')
-        return;
-    for (int i = 0; i < 3; ++i) {
-        char part[3] = {text[1 + i * 2], text[2 + i * 2], 0};
-        char* end = nullptr;
-        long v = std::strtol(part, &end, 16);
-        if (end == part + 2)
-            rgb[i] = float(v);
-    }
-}
-
 bool looksLikeTransition(const std::string& src) {
     return src.find("animations/") != std::string::npos ||
            src.find("transitions/") != std::string::npos ||
@@ -65,7 +51,7 @@ bool pictureOf(const Item& item, const Track& track, double local, PictureLook& 
     const Parameters& prm = item.parameters;
     look.rotation = prm.number("rotation", 0);
     look.shadow = prm.flag("enableshadow", false);
-    parseHtmlColor(prm.text("color", "#000000"), look.background);
+    prm.color("color", look.background);
     KenBurnsValues s{prm.number("startx", 0), prm.number("starty", 0), prm.number("startz", 0)};
     KenBurnsValues e{prm.number("endx", 0), prm.number("endy", 0), prm.number("endz", 0)};
     look.window = interpolate(s, e, p);
@@ -122,32 +108,70 @@ struct VideoRenderer::Stack {
 };
 
 bool VideoRenderer::renderSinglePicture(double t, uint8_t* bgrx) {
-    // The common slideshow frame: one full-frame picture alone. It is painted straight
-    // into the output bytes, sparing the layer's memory traffic.
-    const Track* only = nullptr;
-    for (const Track& track : m_description.video.tracks) {
-        if (!activeAt(track, t))
-            continue;
-        if (only)
-            return false;
-        only = &track;
-    }
+    // The common slideshow frame: one full-frame picture, alone or under titles and
+    // subtitles. It is painted straight into the output bytes and the documents over it,
+    // sparing the layers' memory traffic.
+    std::vector<const Track*> active;
+    for (const Track& track : m_description.video.tracks)
+        if (activeAt(track, t))
+            active.push_back(&track);
+    if (active.empty())
+        return false;
+    std::stable_sort(active.begin(), active.end(),
+                     [](const Track* a, const Track* b) { return a->index < b->index; });
+    const Track* only = active[0];
     PictureLook look;
     std::string uri;
     double maxZoom = 0;
-    if (!only || placed(*only) ||
-        !pictureOf(*only->item, *only, t - only->start, look, uri, maxZoom))
+    if (placed(*only) || !pictureOf(*only->item, *only, t - only->start, look, uri, maxZoom))
         return false;
-    Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
+    const Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
+    // Above it: documents that keep their transparency, the alpha fades of the document
+    // just below them, and filters that draw nothing.
+    struct Overlay {
+        const Track* track;
+        float factor;
+    };
+    std::vector<Overlay> overlays;
+    bool documentBelow = false;
+    for (size_t i = 1; i < active.size(); ++i) {
+        const Track& track = *active[i];
+        const Item& item = *track.item;
+        if (item.kind != Item::Kind::Filter)
+            return false;
+        const PluginKind kind = pluginKindOf(item.src);
+        if (kind == PluginKind::Nothing)
+            continue;
+        if (m_documents.drawsOver(item, kind)) {
+            overlays.push_back({&track, 1.f});
+            documentBelow = true;
+            continue;
+        }
+        if (kind != PluginKind::Fade || !item.parameters.flag("alphafade", false) ||
+            !documentBelow)
+            return false;
+        const double p =
+            track.duration > 0 ? std::clamp((t - track.start) / track.duration, 0.0, 1.0) : 0;
+        overlays.back().factor *= float(item.parameters.flag("fadein", true) ? p : 1 - p);
+    }
     std::shared_ptr<Image> img;
     if (!uri.empty())
         img = image(resolvePath(uri, m_settings.baseUri), neededSize(full, maxZoom));
     paintPictureBgrx(bgrx, m_settings.width, m_settings.height, img.get(), look);
+    for (const Overlay& overlay : overlays)
+        m_documents.drawOver(*overlay.track->item, *overlay.track, placeIn(*overlay.track, full),
+                             bgrx, m_settings.width, m_settings.height, overlay.factor);
     return true;
 }
 
 VideoRenderer::VideoRenderer(Description description, VideoSettings settings)
-    : m_description(std::move(description)), m_settings(std::move(settings)) {
+    : m_description(std::move(description)),
+      m_settings(std::move(settings)),
+      m_documents({[this](double end) { return newLayer(end); },
+                   [this](const std::string& line) { logOnce(line); },
+                   [this](const std::string& uri, const Viewport& view) {
+                       return image(resolvePath(uri, m_settings.baseUri), neededSize(view, 0));
+                   }}) {
     if (m_settings.width <= 0 || m_settings.height <= 0 || m_settings.width > 16384 ||
         m_settings.height > 16384)
         throw EngineError("invalid frame size " + std::to_string(m_settings.width) + "x" +
@@ -340,6 +364,10 @@ void VideoRenderer::renderFilter(const Item& item, const Track& track, double lo
     const double p = track.duration > 0 ? std::clamp(local / track.duration, 0.0, 1.0) : 0;
     const double end = track.start + track.duration;
     PluginKind kind = pluginKindOf(item.src);
+    if (DocumentFilters::handles(kind)) {
+        m_documents.render(item, track, local, view, stack.layers);
+        return;
+    }
     if (kind == PluginKind::Unknown) {
         bool transition = isEffect || looksLikeTransition(item.src);
         logOnce("unknown plug-in \"" + item.src +
@@ -377,7 +405,7 @@ void VideoRenderer::renderFilter(const Item& item, const Track& track, double lo
     }
     case PluginKind::Blank: {
         float rgb[3];
-        parseHtmlColor(prm.text("color", "#000000"), rgb);
+        prm.color("color", rgb);
         Layer layer = newLayer(end);
         if (prm.text("backgroundType") == "bt_gradient")
             fillGradient(layer, view, rgb);
