@@ -148,6 +148,14 @@ std::string slideshow(bool texts) {
                                        stringParam("type", "ct_scrolling") +
                                        "<passthrough name=\"plugindata_0\">" +
                                        escaped(documentText(*credits)) + "</passthrough>"));
+        // The fades the production writer lays over credits at the end of a movie.
+        tracks += trackOf(40, 1, 10000000 + kPhotos * 3,
+                          filterOf("filter_fade.filter", 1,
+                                   stringParam("fadein", "true") + stringParam("alphafade", "false")));
+        tracks += trackOf(59, 1, 10000000 + kPhotos * 3,
+                          filterOf("filter_fade.filter", 1,
+                                   stringParam("fadein", "false") +
+                                       stringParam("alphafade", "false")));
     }
     return "<infile><videotracklist duration=\"60\">" + tracks + "</videotracklist></infile>";
 }

@@ -18,18 +18,20 @@
 
 namespace quorvane {
 
-namespace {
-
-/// Height of the tiles scrolling credits are drawn in.
-constexpr int kCreditTileHeight = 256;
-
 /// One picture of the bridge with the box of its pixels that are not clear.
-struct DrawnPicture {
+struct DocumentFilters::DrawnPicture {
     std::vector<uint8_t> bgra;  // premultiplied
     int width = 0, height = 0;
     double area[4] = {0, 0, 0, 0};  // scroll tiles: the document area
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
+
+namespace {
+
+/// Height of the tiles scrolling credits are drawn in.
+constexpr int kCreditTileHeight = 256;
+
+using DrawnPicture = DocumentFilters::DrawnPicture;
 
 enum class Background { None, Color, Gradient, Picture };
 
@@ -102,6 +104,41 @@ void layOver(Layer& layer, const DrawnPicture& picture, int ox, int oy, int cap 
     });
 }
 
+/// Lays `picture` over B,G,R,X bytes as layOver does, its opacity also multiplied by
+/// `factor`.
+void layOverBytes(uint8_t* bgrx, int width, int height, const DrawnPicture& picture, int ox,
+                  int oy, int cap, float factor) {
+    const int y0 = std::max(picture.y0, -oy), y1 = std::min(picture.y1, height - oy);
+    const int x0 = std::max(picture.x0, -ox), x1 = std::min(picture.x1, width - ox);
+    if (y0 >= y1 || x0 >= x1 || !(factor > 0))
+        return;
+    const float f = std::min(factor, 1.f);
+    forEachSlice(y1 - y0, [&](int first, int end) {
+        for (int y = y0 + first; y < y0 + end; ++y) {
+            const uint8_t* s = picture.bgra.data() + (size_t(y) * picture.width + x0) * 4;
+            uint8_t* o = bgrx + (size_t(y + oy) * width + x0 + ox) * 4;
+            for (int x = x0; x < x1; ++x, s += 4, o += 4) {
+                const int a = s[3];
+                if (a == 0)
+                    continue;
+                const int capped = std::min(a, cap);
+                const float scale = (capped == a ? 1.f : float(capped) / float(a)) * f;
+                const float keep = 1.f - float(capped) * f / 255.f;
+                for (int k = 0; k < 3; ++k)
+                    o[k] = uint8_t(std::clamp(s[k] * scale + o[k] * keep, 0.f, 255.f) + 0.5f);
+            }
+        }
+    });
+}
+
+Background backgroundOf(const Parameters& prm) {
+    const std::string type = prm.text("backgroundtype");
+    return type == "bt_image"         ? Background::Picture
+           : type == "bt_singlecolor" ? Background::Color
+           : type == "bt_gradient"    ? Background::Gradient
+                                      : Background::None;
+}
+
 }  // namespace
 
 struct DocumentFilters::Drawn {
@@ -141,11 +178,7 @@ DocumentFilters::Drawn& DocumentFilters::drawn(const Item& item, const Track& tr
         documents = creditPages(prm);
         d->look = prm.text("type") == "ct_fading" ? Drawn::Look::Fading : Drawn::Look::Scrolling;
         d->topToBottom = prm.text("direction") == "cd_topToBottom";
-        const std::string background = prm.text("backgroundtype");
-        d->background = background == "bt_image"         ? Background::Picture
-                        : background == "bt_singlecolor" ? Background::Color
-                        : background == "bt_gradient"    ? Background::Gradient
-                                                         : Background::None;
+        d->background = backgroundOf(prm);
         prm.color("color", d->color);
         d->picture = prm.text("imagepath");
         request.layout = d->look == Drawn::Look::Fading ? QUORVANE_GRAPHICS_PAGES
@@ -195,6 +228,45 @@ DocumentFilters::Drawn& DocumentFilters::drawn(const Item& item, const Track& tr
     return *m_drawn.emplace(key, std::move(d)).first->second;
 }
 
+void DocumentFilters::forEachCreditPicture(
+    const Drawn& d, double duration, double local, const Viewport& view,
+    const std::function<void(const DrawnPicture&, int x, int y, int cap)>& lay) {
+    if (d.pictures.empty() || !(duration > 0))
+        return;
+    if (d.look == Drawn::Look::Fading) {
+        const auto n = double(d.pictures.size());
+        if (!d.fadeAlpha || !(local / (duration / n) <= n + 1))
+            return;
+        const double slot = duration / n;
+        const double fade = slot / 5 * 0.5;
+        double t = local;
+        size_t page = 0;
+        while (t > slot) {
+            t -= slot;
+            ++page;
+        }
+        if (page < d.pictures.size())
+            lay(d.pictures[page], 0, 0, d.fadeAlpha(t, slot, fade, 255));
+        return;
+    }
+    // The window is the frame in document units, as wide as the content.
+    const double* c = d.content;
+    const double position = d.topToBottom ? duration - local : local;
+    const double windowY = c[2] * view.height / view.width;
+    const double viewX = c[0];
+    const double viewY = (c[3] + windowY) * (position / duration) + c[1] - windowY;
+    const double scale = d.pictures[0].width / d.pictures[0].area[2];
+    // In the order the tile cache would have drawn them while scrolling.
+    const size_t n = d.pictures.size();
+    for (size_t k = 0; k < n; ++k) {
+        const DrawnPicture& tile = d.pictures[d.topToBottom ? n - 1 - k : k];
+        const double* a = tile.area;
+        if (std::min(a[0] + a[2], viewX + c[2]) - std::max(a[0], viewX) > 0 &&
+            std::min(a[1] + a[3], viewY + windowY) - std::max(a[1], viewY) > 0)
+            lay(tile, int((a[0] - viewX) * scale), int((a[1] - viewY) * scale), 255);
+    }
+}
+
 void DocumentFilters::render(const Item& item, const Track& track, double local,
                              const Viewport& view, std::vector<Layer>& layers) {
     const Drawn& d = drawn(item, track, view);
@@ -233,46 +305,10 @@ void DocumentFilters::render(const Item& item, const Track& track, double local,
         clear(layer);
         break;
     }
-    const double duration = track.duration;
-    if (d.look == Drawn::Look::Fading) {
-        const auto n = double(d.pictures.size());
-        if (!d.pictures.empty() && duration > 0 && d.fadeAlpha && local / (duration / n) <= n + 1) {
-            const double slot = duration / n;
-            const double fade = slot / 5 * 0.5;
-            double t = local;
-            size_t page = 0;
-            while (t > slot) {
-                t -= slot;
-                ++page;
-            }
-            if (page < d.pictures.size())
-                layOver(layer, d.pictures[page], ox, oy, d.fadeAlpha(t, slot, fade, 255));
-        }
-    } else if (duration > 0 && !d.pictures.empty()) {
-        // The window is the frame in document units, as wide as the content.
-        const double* c = d.content;
-        const double position = d.topToBottom ? duration - local : local;
-        const double windowY = c[2] * view.height / view.width;
-        const double viewX = c[0];
-        const double viewY = (c[3] + windowY) * (position / duration) + c[1] - windowY;
-        const double scale = d.pictures[0].width / d.pictures[0].area[2];
-        auto meets = [&](const DrawnPicture& tile) {
-            return std::min(tile.area[0] + tile.area[2], viewX + c[2]) - std::max(tile.area[0], viewX) >
-                       0 &&
-                   std::min(tile.area[1] + tile.area[3], viewY + windowY) -
-                           std::max(tile.area[1], viewY) >
-                       0;
-        };
-        // In the order the tile cache would have drawn them while scrolling.
-        const size_t n = d.pictures.size();
-        for (size_t k = 0; k < n; ++k) {
-            const DrawnPicture& tile = d.pictures[d.topToBottom ? n - 1 - k : k];
-            if (!meets(tile))
-                continue;
-            layOver(layer, tile, ox + int((tile.area[0] - viewX) * scale),
-                    oy + int((tile.area[1] - viewY) * scale));
-        }
-    }
+    forEachCreditPicture(d, track.duration, local, view,
+                         [&](const DrawnPicture& picture, int x, int y, int cap) {
+                             layOver(layer, picture, ox + x, oy + y, cap);
+                         });
     layers.push_back(std::move(layer));
 }
 
@@ -283,29 +319,39 @@ bool DocumentFilters::drawsOver(const Item& item, PluginKind kind) const {
 void DocumentFilters::drawOver(const Item& item, const Track& track, const Viewport& view,
                                uint8_t* bgrx, int width, int height, float factor) {
     const Drawn& d = drawn(item, track, view);
-    if (d.pictures.empty() || !(factor > 0))
-        return;
-    const DrawnPicture& picture = d.pictures[0];
-    const int ox = int(std::lround(view.x));
-    const int oy = int(std::lround(view.y));
-    const int y0 = std::max(picture.y0, -oy), y1 = std::min(picture.y1, height - oy);
-    const int x0 = std::max(picture.x0, -ox), x1 = std::min(picture.x1, width - ox);
-    if (y0 >= y1 || x0 >= x1)
-        return;
-    const float f = std::min(factor, 1.f);
-    forEachSlice(y1 - y0, [&](int first, int end) {
-        for (int y = y0 + first; y < y0 + end; ++y) {
-            const uint8_t* s = picture.bgra.data() + (size_t(y) * picture.width + x0) * 4;
-            uint8_t* o = bgrx + (size_t(y + oy) * width + x0 + ox) * 4;
-            for (int x = x0; x < x1; ++x, s += 4, o += 4) {
-                if (s[3] == 0)
-                    continue;
-                const float keep = 1.f - s[3] * f / 255.f;
-                for (int k = 0; k < 3; ++k)
-                    o[k] = uint8_t(std::clamp(s[k] * f + o[k] * keep, 0.f, 255.f) + 0.5f);
-            }
+    if (!d.pictures.empty())
+        layOverBytes(bgrx, width, height, d.pictures[0], int(std::lround(view.x)),
+                     int(std::lround(view.y)), 255, factor);
+}
+
+bool DocumentFilters::coversFrame(const Item& item) const {
+    const Background background = backgroundOf(item.parameters);
+    return pluginKindOf(item.src) == PluginKind::Credits &&
+           (background == Background::Color || background == Background::Gradient);
+}
+
+void DocumentFilters::drawFrame(const Item& item, const Track& track, double local,
+                                uint8_t* bgrx, int width, int height) {
+    const Viewport full{0, 0, double(width), double(height)};
+    const Drawn& d = drawn(item, track, full);
+    // The background as fillColor and fillGradient make it, rounded as frames are.
+    forEachSlice(height, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const float shade = d.background == Background::Gradient
+                                    ? float(1.0 - 0.75 * std::clamp((y + 0.5) / height, 0.0, 1.0))
+                                    : 1.f;
+            uint8_t pixel[4] = {0, 0, 0, 0};
+            for (int k = 0; k < 3; ++k)
+                pixel[2 - k] = uint8_t(std::clamp(d.color[k] * shade, 0.f, 255.f) + 0.5f);
+            uint8_t* out = bgrx + size_t(y) * width * 4;
+            for (int x = 0; x < width; ++x)
+                std::copy(pixel, pixel + 4, out + x * 4);
         }
     });
+    forEachCreditPicture(d, track.duration, local, full,
+                         [&](const DrawnPicture& picture, int x, int y, int cap) {
+                             layOverBytes(bgrx, width, height, picture, x, y, cap, 1.f);
+                         });
 }
 
 }  // namespace quorvane

@@ -49,11 +49,23 @@ public:
     /// Draws such a filter over B,G,R,X bytes, its opacity multiplied by `factor`.
     void drawOver(const Item& item, const Track& track, const Viewport& view, uint8_t* bgrx,
                   int width, int height, float factor);
+    /// Whether the filter, drawn over the whole frame, hides everything below it and
+    /// may be drawn straight into B,G,R,X bytes: credits on a colour or a gradient.
+    bool coversFrame(const Item& item) const;
+    /// Draws such a filter at local time as the whole frame.
+    void drawFrame(const Item& item, const Track& track, double local, uint8_t* bgrx, int width,
+                   int height);
 
     struct Drawn;
+    struct DrawnPicture;
 
 private:
     Drawn& drawn(const Item& item, const Track& track, const Viewport& view);
+    /// Calls lay(picture, x, y, alpha cap) for each credit picture the frame at local
+    /// time shows, (x, y) its top left within the view.
+    static void forEachCreditPicture(
+        const Drawn& d, double duration, double local, const Viewport& view,
+        const std::function<void(const DrawnPicture&, int x, int y, int cap)>& lay);
 
     DocumentFilterHost m_host;
     std::map<std::tuple<const Item*, int, int>, std::unique_ptr<Drawn>> m_drawn;

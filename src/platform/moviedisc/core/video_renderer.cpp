@@ -108,9 +108,9 @@ struct VideoRenderer::Stack {
 };
 
 bool VideoRenderer::renderSinglePicture(double t, uint8_t* bgrx) {
-    // The common slideshow frame: one full-frame picture, alone or under titles and
-    // subtitles. It is painted straight into the output bytes and the documents over it,
-    // sparing the layers' memory traffic.
+    // The common slideshow frame: one full-frame picture (or credits on a colour, which
+    // hide everything below them), alone or under titles, subtitles and fades. It is
+    // painted straight into the output bytes, sparing the layers' memory traffic.
     std::vector<const Track*> active;
     for (const Track& track : m_description.video.tracks)
         if (activeAt(track, t))
@@ -119,22 +119,31 @@ bool VideoRenderer::renderSinglePicture(double t, uint8_t* bgrx) {
         return false;
     std::stable_sort(active.begin(), active.end(),
                      [](const Track* a, const Track* b) { return a->index < b->index; });
-    const Track* only = active[0];
+    size_t base = 0;
+    for (size_t i = active.size(); i-- > 0;)
+        if (!placed(*active[i]) && active[i]->item->kind == Item::Kind::Filter &&
+            m_documents.coversFrame(*active[i]->item)) {
+            base = i;
+            break;
+        }
+    const Track& bottom = *active[base];
+    const bool credits = bottom.item->kind == Item::Kind::Filter &&
+                         m_documents.coversFrame(*bottom.item) && !placed(bottom);
     PictureLook look;
     std::string uri;
     double maxZoom = 0;
-    if (placed(*only) || !pictureOf(*only->item, *only, t - only->start, look, uri, maxZoom))
+    if (!credits &&
+        (placed(bottom) || !pictureOf(*bottom.item, bottom, t - bottom.start, look, uri, maxZoom)))
         return false;
     const Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
     // Above it: documents that keep their transparency, the alpha fades of the document
-    // just below them, and filters that draw nothing.
-    struct Overlay {
-        const Track* track;
+    // just below them, fades of the whole frame, and filters that draw nothing.
+    struct Step {
+        const Track* document;  // null: the frame fades
         float factor;
     };
-    std::vector<Overlay> overlays;
-    bool documentBelow = false;
-    for (size_t i = 1; i < active.size(); ++i) {
+    std::vector<Step> steps;
+    for (size_t i = base + 1; i < active.size(); ++i) {
         const Track& track = *active[i];
         const Item& item = *track.item;
         if (item.kind != Item::Kind::Filter)
@@ -143,24 +152,42 @@ bool VideoRenderer::renderSinglePicture(double t, uint8_t* bgrx) {
         if (kind == PluginKind::Nothing)
             continue;
         if (m_documents.drawsOver(item, kind)) {
-            overlays.push_back({&track, 1.f});
-            documentBelow = true;
+            steps.push_back({&track, 1.f});
             continue;
         }
-        if (kind != PluginKind::Fade || !item.parameters.flag("alphafade", false) ||
-            !documentBelow)
+        if (kind != PluginKind::Fade)
             return false;
         const double p =
             track.duration > 0 ? std::clamp((t - track.start) / track.duration, 0.0, 1.0) : 0;
-        overlays.back().factor *= float(item.parameters.flag("fadein", true) ? p : 1 - p);
+        const float factor = float(item.parameters.flag("fadein", true) ? p : 1 - p);
+        if (!item.parameters.flag("alphafade", false))
+            steps.push_back({nullptr, factor});
+        else if (!steps.empty() && steps.back().document)
+            steps.back().factor *= factor;
+        else
+            return false;
     }
-    std::shared_ptr<Image> img;
-    if (!uri.empty())
-        img = image(resolvePath(uri, m_settings.baseUri), neededSize(full, maxZoom));
-    paintPictureBgrx(bgrx, m_settings.width, m_settings.height, img.get(), look);
-    for (const Overlay& overlay : overlays)
-        m_documents.drawOver(*overlay.track->item, *overlay.track, placeIn(*overlay.track, full),
-                             bgrx, m_settings.width, m_settings.height, overlay.factor);
+    const int W = m_settings.width, H = m_settings.height;
+    if (credits) {
+        m_documents.drawFrame(*bottom.item, bottom, t - bottom.start, bgrx, W, H);
+    } else {
+        std::shared_ptr<Image> img;
+        if (!uri.empty())
+            img = image(resolvePath(uri, m_settings.baseUri), neededSize(full, maxZoom));
+        paintPictureBgrx(bgrx, W, H, img.get(), look);
+    }
+    for (const Step& step : steps) {
+        if (step.document) {
+            m_documents.drawOver(*step.document->item, *step.document,
+                                 placeIn(*step.document, full), bgrx, W, H, step.factor);
+            continue;
+        }
+        forEachSlice(H, [&](int first, int end) {
+            for (uint8_t *p = bgrx + size_t(first) * W * 4, *stop = bgrx + size_t(end) * W * 4;
+                 p < stop; ++p)
+                *p = uint8_t(*p * step.factor + 0.5f);
+        });
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <wx/dcmemory.h>
 #include <wx/filesys.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -43,6 +44,7 @@ public:
             return;
         }
         const wxFileName path = wxFileSystem::URLToFileName(wxString::FromUTF8(attachmentsUri));
+        wxLogNull quiet;  // the failure is reported with the filter's name instead
         m_file = std::make_unique<wxFFileInputStream>(path.GetFullPath());
         if (!m_file->IsOk())
             throw CBadDocument("the attachments \"" + attachmentsUri + "\" cannot be read");
