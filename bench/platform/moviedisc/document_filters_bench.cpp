@@ -160,8 +160,13 @@ std::string slideshow(bool texts) {
     return "<infile><videotracklist duration=\"60\">" + tracks + "</videotracklist></infile>";
 }
 
-/// Seconds to pull every frame; 0 on failure.
-double renderSeconds(const std::string& movie, int& frames) {
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Seconds to pull every frame (0 on failure), and to pull them all again with the
+/// same extractor, whose documents are drawn by then.
+double renderSeconds(const std::string& movie, int& frames, double* again = nullptr) {
     quorvane_animation_node_params p{};
     p.width = kW, p.height = kH, p.infile = movie.c_str(), p.baseUri = "C:\\";
     p.frameRateNum = 25, p.frameRateDen = 1;
@@ -173,8 +178,16 @@ double renderSeconds(const std::string& movie, int& frames) {
     frames = 0;
     while (x->vtbl->advance(x))
         ++frames;
+    const double seconds = secondsSince(start);
+    if (again) {
+        x->vtbl->rewind(x);
+        const auto second = std::chrono::steady_clock::now();
+        while (x->vtbl->advance(x)) {
+        }
+        *again = secondsSince(second);
+    }
     x->vtbl->release(x);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return seconds;
 }
 
 double g_withoutSeconds = 0;  // of this run, for the ratio
@@ -197,12 +210,16 @@ void BM_Slideshow1080p_SubtitlesAndCredits(benchmark::State& state) {
     const std::string movie = slideshow(true);
     int frames = 0;
     double seconds = 0;
+    double again = 0;
     for (auto _ : state)
-        seconds = renderSeconds(movie, frames);
+        seconds = renderSeconds(movie, frames, &again);
     state.counters["frames"] = frames;
     state.counters["fps"] = seconds > 0 ? frames / seconds : 0;
-    if (g_withoutSeconds > 0 && seconds > 0)
+    if (g_withoutSeconds > 0 && seconds > 0) {
         state.counters["with_texts_over_without"] = seconds / g_withoutSeconds;  // goal < 1.10
+        // The frames alone, their documents drawn before.
+        state.counters["composing_over_without"] = again / g_withoutSeconds;
+    }
 }
 BENCHMARK(BM_Slideshow1080p_SubtitlesAndCredits)
     ->Unit(benchmark::kSecond)

@@ -22,6 +22,7 @@ namespace quorvane {
 struct DocumentFilters::DrawnPicture {
     std::vector<uint8_t> bgra;  // premultiplied
     int width = 0, height = 0;
+    int x = 0, y = 0;               // its place within the filter's view
     double area[4] = {0, 0, 0, 0};  // scroll tiles: the document area
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
@@ -79,6 +80,7 @@ void findInk(DrawnPicture& picture) {
 
 /// Lays `picture` over `layer` with its top left at (ox, oy), its alpha capped by `cap`.
 void layOver(Layer& layer, const DrawnPicture& picture, int ox, int oy, int cap = 255) {
+    ox += picture.x, oy += picture.y;
     const int y0 = std::max(picture.y0, -oy), y1 = std::min(picture.y1, layer.height - oy);
     const int x0 = std::max(picture.x0, -ox), x1 = std::min(picture.x1, layer.width - ox);
     if (y0 >= y1 || x0 >= x1)
@@ -108,6 +110,7 @@ void layOver(Layer& layer, const DrawnPicture& picture, int ox, int oy, int cap 
 /// `factor`.
 void layOverBytes(uint8_t* bgrx, int width, int height, const DrawnPicture& picture, int ox,
                   int oy, int cap, float factor) {
+    ox += picture.x, oy += picture.y;
     const int y0 = std::max(picture.y0, -oy), y1 = std::min(picture.y1, height - oy);
     const int x0 = std::max(picture.x0, -ox), x1 = std::min(picture.x1, width - ox);
     if (y0 >= y1 || x0 >= x1 || !(factor > 0))
@@ -217,6 +220,7 @@ DocumentFilters::Drawn& DocumentFilters::drawn(const Item& item, const Track& tr
                 const quorvane_graphics_picture& p = result.raw.pictures[i];
                 DrawnPicture picture;
                 picture.width = p.width, picture.height = p.height;
+                picture.x = p.x, picture.y = p.y;
                 picture.bgra.assign(p.bgra, p.bgra + size_t(p.width) * p.height * 4);
                 picture.area[0] = p.areaX, picture.area[1] = p.areaY;
                 picture.area[2] = p.areaWidth, picture.area[3] = p.areaHeight;

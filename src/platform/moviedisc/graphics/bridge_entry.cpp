@@ -63,6 +63,8 @@ void handOver(SRasterOutput& output, quorvane_graphics_result& result) {
         std::vector<uint8_t>().swap(picture.bgra);
         out.width = picture.width;
         out.height = picture.height;
+        out.x = picture.x;
+        out.y = picture.y;
         out.areaX = picture.area[0];
         out.areaY = picture.area[1];
         out.areaWidth = picture.area[2];

@@ -115,6 +115,24 @@ SRasterPicture toPicture(const wxBitmap& bitmap) {
     return picture;
 }
 
+/// The pixels of a `width` x `height` picture where `document`, drawn through `placement`,
+/// can draw: its elements' box with a margin for pens, shadows and glyphs that reach out of
+/// their boxes. Empty when it draws nowhere in the picture.
+wxRect inkArea(graphics::CGraphicDocument& document, const graphics::SMatrix& placement,
+               int width, int height) {
+    if (document.getCount() == 0)
+        return wxRect();
+    const SRect box = placement.transformRect(document.getBoundingBox());
+    const double margin = std::max(width, height) / 16.0;
+    const double left = std::max(0.0, std::floor(box.x - margin));
+    const double top = std::max(0.0, std::floor(box.y - margin));
+    const double right = std::min(double(width), std::ceil(box.x + box.width + margin));
+    const double bottom = std::min(double(height), std::ceil(box.y + box.height + margin));
+    if (!(right > left) || !(bottom > top))
+        return wxRect();
+    return wxRect(int(left), int(top), int(right - left), int(bottom - top));
+}
+
 void checkBudget(double pixels, const char* what) {
     if (!(pixels <= double(graphics::kMaxPicturePixels)))
         throw CBadDocument(std::string(what) + " would need more than the picture budget of " +
@@ -142,12 +160,17 @@ std::vector<SRasterPicture> scrollTiles(graphics::CGraphicDocument& document, co
     const double columns = (shown.x + shown.width) / extent.x - firstColumn + 1;
     const double rows = (shown.y + shown.height) / extent.y - firstRow + 1;
     checkBudget(columns * rows * width * double(tileHeight), "the scrolling credits");
+    // Tiles beside the elements' box stay clear: they are left out.
+    const double margin = std::max(width, height) / 16.0 * content.width / width;
+    const SRect elements = document.getBoundingBox();
+    const SRect ink(elements.x - margin, elements.y - margin, elements.width + 2 * margin,
+                    elements.height + 2 * margin);
     graphics::CGraphicBitmapTiling tiling(&document, wxSize(width, tileHeight), extent, 1);
     std::vector<SRasterPicture> tiles;
     for (double i = firstColumn; i * extent.x <= shown.x + shown.width; ++i) {
         for (double j = firstRow; j * extent.y <= shown.y + shown.height; ++j) {
             const SRect area(i * extent.x, j * extent.y, extent.x, extent.y);
-            if (!sharesArea(area, shown))
+            if (!sharesArea(area, shown) || !sharesArea(area, ink))
                 continue;
             // The view of exactly one tile renders that tile alone, and draws it at (0, 0).
             wxBitmap tile = graphics::createAlphaBitmap(width, tileHeight);
@@ -195,19 +218,28 @@ SRasterOutput rasteriseDocuments(const SRasterRequest& request, long& drawn) {
     const int height = request.height;
     switch (request.layout) {
     case QUORVANE_GRAPHICS_CONTENT_BOX: {
-        wxBitmap bitmap;
+        // Only the part of the picture where the document draws is drawn: the same
+        // pixels (moved by whole pixels), at a fraction of the cost for a subtitle line.
+        wxRect ink;
+        graphics::CMatrixStack placement;
         if (box.width > 0 && box.height > 0) {
-            graphics::CMatrixStack placement;
             placement.pushTransform(
                 graphics::SMatrix::makeScale(width / box.width, height / box.height));
             placement.pushTransform(graphics::SMatrix::makeTranslation(-box.x, -box.y));
-            bitmap = graphics::renderDocumentThroughMatrix(width, height, placement.getCurrent(),
-                                                           documents[0].get(), 0);
-        } else {
-            bitmap = graphics::createAlphaBitmap(width, height);  // a box of no extent shows nothing
+            ink = inkArea(*documents[0], placement.getCurrent(), width, height);
+        }
+        SRasterPicture picture;
+        if (!ink.IsEmpty()) {
+            graphics::CMatrixStack shifted;
+            shifted.pushTransform(graphics::SMatrix::makeTranslation(-ink.x, -ink.y));
+            shifted.pushTransform(placement.getCurrent());
+            picture = toPicture(graphics::renderDocumentThroughMatrix(
+                ink.width, ink.height, shifted.getCurrent(), documents[0].get(), 0));
+            picture.x = ink.x;
+            picture.y = ink.y;
         }
         ++drawn;
-        output.pictures.push_back(toPicture(bitmap));
+        output.pictures.push_back(std::move(picture));
         break;
     }
     case QUORVANE_GRAPHICS_PAGES:

@@ -24,6 +24,7 @@ struct SRasterPicture {
     std::vector<uint8_t> bgra;  // premultiplied, rows of width * 4 bytes
     int width = 0;
     int height = 0;
+    int x = 0, y = 0;               // its place within the requested size
     double area[4] = {0, 0, 0, 0};  // scroll tiles: the document area shown
 };
 

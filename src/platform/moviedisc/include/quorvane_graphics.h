@@ -54,6 +54,9 @@ typedef struct quorvane_graphics_picture {
     uint8_t* bgra;
     int32_t width;
     int32_t height;
+    /* Where its top left lies in the requested picture size: a content-box picture
+     * holds only the part where the document draws, the rest being clear. */
+    int32_t x, y;
     /* Scroll tiles: the document area the tile shows (units of the document). */
     double areaX, areaY, areaWidth, areaHeight;
 } quorvane_graphics_picture;
