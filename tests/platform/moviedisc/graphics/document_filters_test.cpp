@@ -96,9 +96,10 @@ std::string photo(const std::string& folder) {
 }
 
 std::string creditsFilter(double duration, const std::string& background, const std::string& type,
-                          const std::vector<std::string>& pages, const std::string& extra = "") {
+                          const std::vector<std::string>& pages, const std::string& extra = "",
+                          const std::string& direction = "cd_bottomToTop") {
     std::string parameters = stringParam("backgroundtype", background) +
-                             stringParam("direction", "cd_bottomToTop") +
+                             stringParam("direction", direction) +
                              stringParam("type", type) + stringParam("color", "#203040") + extra;
     for (size_t i = 0; i < pages.size(); ++i)
         parameters += passthrough("plugindata_" + std::to_string(i), pages[i]);
@@ -253,6 +254,31 @@ TEST_F(DocumentFiltersTest, FadingCreditsMatchTheFadingFrames) {
     }
 }
 
+TEST_F(DocumentFiltersTest, CreditsScrollTopToBottomAsBottomToTopBackwards) {
+    const std::string folder = tempFolder();
+    const std::string credits = documentText(*creditsDocument());
+    auto film = [&](const char* direction) {
+        return videoInfile(
+            4, track(0, 4, 0,
+                     creditsFilter(4, "bt_singlecolor", "ct_scrolling", {credits}, "", direction)));
+    };
+    const std::string down = film("cd_topToBottom");
+    const std::vector<Frame> up = renderAt(film("cd_bottomToTop"), kWidth, kHeight, {1.0, 2.6});
+    const std::vector<Frame> downFrames = renderAt(down, kWidth, kHeight, {3.0, 1.4});
+    ASSERT_EQ(up.size(), 2u);
+    ASSERT_EQ(downFrames.size(), 2u);
+    for (size_t i = 0; i < up.size(); ++i) {
+        saveFrame(up[i], folder + "/up" + std::to_string(i) + ".png");
+        saveFrame(downFrames[i], folder + "/down" + std::to_string(i) + ".png");
+        EXPECT_GE(psnr(folder + "/up" + std::to_string(i) + ".png",
+                       folder + "/down" + std::to_string(i) + ".png"),
+                  40.0)
+            << i;
+    }
+    // And the credits do move.
+    EXPECT_LT(psnr(folder + "/up0.png", folder + "/up1.png"), 30.0);
+}
+
 /// A document picture (inline, as JPEG) whose header claims 65500 x 65500 pixels.
 std::string hugePictureDocument() {
     P<CGraphicDocument> document = CGraphicDocument::create();
@@ -283,12 +309,14 @@ TEST_F(DocumentFiltersTest, BadDocumentsFailNamingTheFilter) {
         std::string document;
         std::string attachments;
         const char* reason;  // a part of the error text
+        int width = 160;
     };
     const SCase cases[] = {
         {"cut", good.substr(0, good.size() / 2), "", "does not read"},
         {"unknown", unknown, "", "does not read"},
         {"missing zip", good, "file:///nonexistent/authed00000000tmp.zip", "attachments"},
         {"huge picture", hugePictureDocument(), "", "picture budget"},
+        {"huge frame", good, "", "pixels a side", 9000},
     };
     for (const SCase& c : cases) {
         std::string parameters = passthrough("plugindata", c.document);
@@ -300,7 +328,7 @@ TEST_F(DocumentFiltersTest, BadDocumentsFailNamingTheFilter) {
                          "<filter id=\"page7\" duration=\"2\" src=\"" +
                              pluginPath("authoringfilter/filter_authoring.filter") + "\">" +
                              parameters + "</filter>"));
-        auto p = paramsOf(film, 160, 90, 25, 1);
+        auto p = paramsOf(film, c.width, 90, 25, 1);
         quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 1, 0, nullptr);
         ASSERT_TRUE(x) << c.name;
         x->vtbl->play(x);
