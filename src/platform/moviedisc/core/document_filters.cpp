@@ -209,7 +209,7 @@ DocumentFilters::Drawn& DocumentFilters::drawn(const Item& item, const Track& tr
     } else if (width >= 1 && height >= 1) {
         GraphicsResult result;
         rasteriseGraphics(request, result);
-        if (result.code == QUORVANE_GRAPHICS_BAD_DOCUMENT)
+        if (result.code == QUORVANE_GRAPHICS_FAILED)
             throw EngineError(filterName(item, track) + ": " + result.raw.error);
         if (result.code != QUORVANE_GRAPHICS_OK) {
             m_host.logOnce("graphic documents are not drawn: " + std::string(result.raw.error));

@@ -78,7 +78,7 @@ int rasterise(const quorvane_graphics_request* request, quorvane_graphics_result
     result->fadeAlpha = &fadeAlphaOf;
     if (!request) {
         setError(*result, "no request");
-        return QUORVANE_GRAPHICS_BAD_DOCUMENT;
+        return QUORVANE_GRAPHICS_FAILED;
     }
     // Without a display the toolkit did not start (the worker says so at start-up).
     if (!wxTheApp || !wxTheApp->IsGUI()) {
@@ -95,9 +95,6 @@ int rasterise(const quorvane_graphics_request* request, quorvane_graphics_result
         return QUORVANE_GRAPHICS_OK;
     } catch (const CBadDocument& e) {
         setError(*result, e.what());
-    } catch (const CMainThreadTimeout& e) {
-        setError(*result, e.what());
-        return QUORVANE_GRAPHICS_UNAVAILABLE;
     } catch (const std::bad_alloc&) {
         setError(*result, "out of memory while drawing the graphic document");
     } catch (const std::exception& e) {
@@ -106,7 +103,7 @@ int rasterise(const quorvane_graphics_request* request, quorvane_graphics_result
         setError(*result, "the graphic document cannot be drawn");
     }
     releaseResult(result);
-    return QUORVANE_GRAPHICS_BAD_DOCUMENT;
+    return QUORVANE_GRAPHICS_FAILED;
 }
 
 }  // namespace

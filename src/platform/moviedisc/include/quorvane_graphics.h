@@ -81,9 +81,10 @@ struct quorvane_graphics_result {
 #define QUORVANE_GRAPHICS_OK 0
 /* No toolkit runs in this process (no display): nothing can be drawn. */
 #define QUORVANE_GRAPHICS_UNAVAILABLE (-1)
-/* A document does not read, its attachments are no readable ZIP, or a size is beyond
- * the drawing limits; `error` says which. */
-#define QUORVANE_GRAPHICS_BAD_DOCUMENT (-2)
+/* The documents cannot be drawn: one does not read, the attachments are no readable ZIP,
+ * a size is beyond the drawing limits, or the main thread did not take up the work;
+ * `error` says which. */
+#define QUORVANE_GRAPHICS_FAILED (-2)
 
 /** Fills `result` (always, so that its release may be called) and answers a code. */
 typedef int (*quorvane_graphics_rasterise_fn)(const quorvane_graphics_request* request,
