@@ -4,8 +4,10 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <wx/bitmap.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -15,6 +17,7 @@
 
 #include "graphics/encode_base64.h"
 #include "graphics/graphic_text.h"
+#include "graphics/picture_size.h"
 #include "graphics/raw_text_node.h"
 #include "images/wxjng/register_jng_handler.h"
 #include "peru/base64.h"
@@ -28,6 +31,18 @@ namespace graphics {
 namespace {
 
 constexpr int kJngType = 1050;
+
+/// Whether a linked picture file's header gives a size within the picture
+/// budget; the header is looked for in its first MiB (JPEG metadata comes
+/// before the frame size).
+bool isLinkedPictureWithinBudget(const wxFileName& fileName) {
+    wxFFile file(fileName.GetFullPath(), "rb");
+    if (!file.IsOpened())
+        return false;
+    std::vector<unsigned char> head(size_t(1) << 20);
+    const size_t got = file.Read(head.data(), head.size());
+    return isPictureWithinBudget(head.data(), got);
+}
 
 /// The first text or CDATA child.
 const wxXmlNode* contentNodeOf(const wxXmlNode* node) {
@@ -179,14 +194,20 @@ bool CBase64Resources::getMemory(const wxXmlNode* parent, const wxString& name,
     return true;
 }
 
-wxBitmap* CBase64Resources::loadLinked(const wxFileName& fileName, bool& applied) const {
+wxBitmap* CBase64Resources::loadLinked(const wxFileName& fileName, bool& applied) {
     applied = m_linkFiles && fileName.IsOk();
     if (!applied)
         return nullptr;
     wxImage image;
     {
         wxLogNull quiet;
-        if (!fileName.FileExists() || !image.LoadFile(fileName.GetFullPath(), wxBITMAP_TYPE_ANY))
+        if (!fileName.FileExists())
+            return nullptr;
+        if (!isLinkedPictureWithinBudget(fileName)) {
+            ++m_refusedPictures;
+            return nullptr;
+        }
+        if (!image.LoadFile(fileName.GetFullPath(), wxBITMAP_TYPE_ANY))
             return nullptr;
     }
     return new wxBitmap(image);
@@ -215,6 +236,12 @@ wxBitmap* CBase64Resources::loadBitmap(const wxXmlNode* parent, const wxString& 
     if (!stream)
         return nullptr;
     fileName.Clear();
+    const wxStreamBuffer* decoded = stream->GetInputStreamBuffer();
+    if (!isPictureWithinBudget(static_cast<const unsigned char*>(decoded->GetBufferStart()),
+                               decoded->GetBufferSize())) {
+        ++m_refusedPictures;
+        return nullptr;
+    }
     wxImage image;
     {
         wxLogNull quiet;

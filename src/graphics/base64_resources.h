@@ -32,6 +32,10 @@ public:
     void setLinkFiles(bool on) { m_linkFiles = on; }
     bool isLinkFiles() const { return m_linkFiles; }
     void setRichTextBufferFactory(ICreateRichTextBufferFactory* factory) { m_factory = factory; }
+    /// Pictures read as none because their header claims more pixels than
+    /// the picture budget (or gives no size); counted so that a reader can
+    /// refuse such a document instead of drawing it without them.
+    int getRefusedPictureCount() const { return m_refusedPictures; }
 
     /// The stream's whole content as a child `name` with one CDATA section.
     wxXmlNode* addBase64Node(wxXmlNode* parent, const wxString& name,
@@ -65,9 +69,10 @@ public:
 private:
     /// The linked file when links are on and the name is valid; `loaded`
     /// tells whether that branch applied.
-    wxBitmap* loadLinked(const wxFileName& fileName, bool& applied) const;
+    wxBitmap* loadLinked(const wxFileName& fileName, bool& applied);
 
     bool m_linkFiles = false;
+    int m_refusedPictures = 0;
     CUniqueResources m_unique;
     peru::P<ICreateRichTextBufferFactory> m_factory;
 };

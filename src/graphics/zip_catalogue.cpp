@@ -119,10 +119,13 @@ bool CZipCatalogue::readOpenEntry(size_t limit, wxMemoryBuffer& bytes) {
 
 wxImage CZipCatalogue::decodeOpenEntry(int bitmapType, const wxSize& largest) {
     wxMemoryBuffer bytes;
-    if (!readOpenEntry(kMaxPictureBytes, bytes) ||
-        !isPictureWithinBudget(static_cast<const unsigned char*>(bytes.GetData()),
-                               bytes.GetDataLen()))
+    if (!readOpenEntry(kMaxPictureBytes, bytes))
         return wxImage();
+    if (!isPictureWithinBudget(static_cast<const unsigned char*>(bytes.GetData()),
+                               bytes.GetDataLen())) {
+        ++m_refusedPictures;
+        return wxImage();
+    }
     wxLogNull quiet;  // a damaged picture is just absent
     wxMemoryInputStream in(bytes.GetData(), bytes.GetDataLen());
     wxImage image;

@@ -50,6 +50,9 @@ public:
     wxBitmap* loadOpenEntryImage(const wxString& name, const wxSize& largest);
     /// The same as a plain image (needs no display); invalid when unusable.
     wxImage loadOpenEntryPicture(const wxString& name, const wxSize& largest);
+    /// Pictures read as none because they are over the picture budget (see
+    /// `CBase64Resources::getRefusedPictureCount`).
+    int getRefusedPictureCount() const { return m_refusedPictures; }
 
     wxRichTextBuffer* getRichTextBuffer(const wxXmlNode* parent, const wxString& name) override;
     wxBitmap* getBitmap(const wxXmlNode* parent, const wxString& name,
@@ -76,6 +79,7 @@ private:
 
     wxZipInputStream* m_stream;
     bool m_directoryRead = false;
+    int m_refusedPictures = 0;
     std::map<wxString, wxZipEntry*> m_entriesByName;
     std::vector<std::unique_ptr<wxZipEntry>> m_entries;
     CUniqueResources m_unique;

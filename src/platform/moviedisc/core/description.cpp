@@ -122,6 +122,7 @@ std::shared_ptr<Item> readItem(const TiXmlElement& e, int depth) {
         throw EngineError("movie description nests items too deeply");
     auto item = std::make_shared<Item>();
     std::string name = e.Value();
+    item->id = attribute(e, "id");
     if (name == "video") {
         item->kind = Item::Kind::Video;
         queryDouble(e, "duration", item->duration);
@@ -228,6 +229,20 @@ bool Parameters::flag(std::string_view name, bool fallback) const {
     if (!p)
         return fallback;
     return strcasecmp(p->value.c_str(), "true") == 0 || p->value == "1";
+}
+
+void Parameters::color(std::string_view name, float rgb[3]) const {
+    rgb[0] = rgb[1] = rgb[2] = 0;
+    const std::string value = text(name);
+    if (value.size() != 7 || value[0] != '#')
+        return;
+    for (int i = 0; i < 3; ++i) {
+        const char part[3] = {value[1 + i * 2], value[2 + i * 2], 0};
+        char* end = nullptr;
+        const long v = std::strtol(part, &end, 16);
+        if (end == part + 2)
+            rgb[i] = float(v);
+    }
 }
 
 double Item::length() const {

@@ -24,6 +24,8 @@ struct Parameters {
     std::string text(std::string_view name, std::string_view fallback = {}) const;
     /// "true"/"1" (any case) is true.
     bool flag(std::string_view name, bool fallback) const;
+    /// A "#RRGGBB" colour as 0..255 floats; black when missing or malformed.
+    void color(std::string_view name, float rgb[3]) const;
 };
 
 struct Track;
@@ -48,6 +50,7 @@ struct ThemeMovie {
 struct Item {
     enum class Kind { Video, Audio, Filter, Effect, Theme, Loop, Tracklist, Picture };
     Kind kind = Kind::Filter;
+    std::string id;         // "id", empty when none (errors name the item by it)
     double duration = 0;    // video, audio, filter, theme
     double startTime = 0;   // video, audio
     std::string src;        // video, audio, filter ("src"), theme, effect and picture (uri)

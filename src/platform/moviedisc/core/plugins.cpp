@@ -17,16 +17,16 @@ const Entry kPlugins[] = {
     {"anim_picture.seq", PluginKind::Picture},               // special use 2
     {"anim_kenburns.seq", PluginKind::Picture},              // special use 3
     {"filter_fade.filter", PluginKind::Fade},                // special use 100
-    {"filter_graphicdocument.filter", PluginKind::Nothing},  // 101, drawn by a later engine part
+    {"filter_graphicdocument.filter", PluginKind::Document},  // 101
     {"filter_closing.filter", PluginKind::Nothing},          // 102
     {"filter_overlay103.filter", PluginKind::Nothing},       // 103
     {"filter_overlay105.filter", PluginKind::Nothing},       // 105
     {"filter_blank.filter", PluginKind::Blank},              // 106
     {"filter_blackframe.filter", PluginKind::BlackFrame},
     {"filter_merge.filter", PluginKind::Merge},
-    {"filter_credits.filter", PluginKind::Nothing},
-    {"filter_subtitle.filter", PluginKind::Nothing},
-    {"filter_authoring.filter", PluginKind::Nothing},
+    {"filter_credits.filter", PluginKind::Credits},
+    {"filter_subtitle.filter", PluginKind::Document},
+    {"filter_authoring.filter", PluginKind::Document},
     {"transition_none.seq", PluginKind::Cut},  // special use 1
     {"transition_crossfade.seq", PluginKind::Crossfade},
     {"transition_wipe.seq", PluginKind::Wipe},

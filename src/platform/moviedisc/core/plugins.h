@@ -15,7 +15,9 @@ enum class PluginKind {
     Blank,       // blank item: colour or gradient
     BlackFrame,  // an opaque black frame
     Merge,       // the layers below count as one from here on
-    Nothing,     // drawn elsewhere or not at all (closing filter, 103, 105, text filters)
+    Nothing,     // drawn elsewhere or not at all (closing filter, 103, 105)
+    Document,    // one graphic document over the frame (101, subtitles, disc-menu pages)
+    Credits,     // scrolling or fading credit pages
     Crossfade,
     Wipe,
     Push,

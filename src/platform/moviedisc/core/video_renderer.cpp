@@ -25,20 +25,6 @@ namespace {
 /// Deepest nesting of lists, loops and registered descriptions rendered.
 constexpr int kMaxRenderDepth = 32;
 
-/// "#RRGGBB" -> 0..255 floats; black when malformed.
-void parseHtmlColor(const std::string& text, float rgb[3]) {
-    rgb[0] = rgb[1] = rgb[2] = 0;
-    if (text.size() != 7 || text[0] != '#')
-        return;
-    for (int i = 0; i < 3; ++i) {
-        char part[3] = {text[1 + i * 2], text[2 + i * 2], 0};
-        char* end = nullptr;
-        long v = std::strtol(part, &end, 16);
-        if (end == part + 2)
-            rgb[i] = float(v);
-    }
-}
-
 bool looksLikeTransition(const std::string& src) {
     return src.find("animations/") != std::string::npos ||
            src.find("transitions/") != std::string::npos ||
@@ -66,7 +52,7 @@ bool pictureOf(const Item& item, const Track& track, double local, PictureLook& 
     const Parameters& prm = item.parameters;
     look.rotation = prm.number("rotation", 0);
     look.shadow = prm.flag("enableshadow", false);
-    parseHtmlColor(prm.text("color", "#000000"), look.background);
+    prm.color("color", look.background);
     KenBurnsValues s{prm.number("startx", 0), prm.number("starty", 0), prm.number("startz", 0)};
     KenBurnsValues e{prm.number("endx", 0), prm.number("endy", 0), prm.number("endz", 0)};
     look.window = interpolate(s, e, p);
@@ -123,32 +109,97 @@ struct VideoRenderer::Stack {
 };
 
 bool VideoRenderer::renderSinglePicture(double t, uint8_t* bgrx) {
-    // The common slideshow frame: one full-frame picture alone. It is painted straight
-    // into the output bytes, sparing the layer's memory traffic.
-    const Track* only = nullptr;
-    for (const Track& track : m_description.video.tracks) {
-        if (!activeAt(track, t))
-            continue;
-        if (only)
-            return false;
-        only = &track;
-    }
+    // The common slideshow frame: one full-frame picture (or credits on a colour, which
+    // hide everything below them), alone or under titles, subtitles and fades. It is
+    // painted straight into the output bytes, sparing the layers' memory traffic.
+    std::vector<const Track*> active;
+    for (const Track& track : m_description.video.tracks)
+        if (activeAt(track, t))
+            active.push_back(&track);
+    if (active.empty())
+        return false;
+    std::stable_sort(active.begin(), active.end(),
+                     [](const Track* a, const Track* b) { return a->index < b->index; });
+    size_t base = 0;
+    for (size_t i = active.size(); i-- > 0;)
+        if (!placed(*active[i]) && active[i]->item->kind == Item::Kind::Filter &&
+            m_documents.coversFrame(*active[i]->item)) {
+            base = i;
+            break;
+        }
+    const Track& bottom = *active[base];
+    const bool credits = bottom.item->kind == Item::Kind::Filter &&
+                         m_documents.coversFrame(*bottom.item) && !placed(bottom);
     PictureLook look;
     std::string uri;
     double maxZoom = 0;
-    if (!only || placed(*only) ||
-        !pictureOf(*only->item, *only, t - only->start, look, uri, maxZoom))
+    if (!credits &&
+        (placed(bottom) || !pictureOf(*bottom.item, bottom, t - bottom.start, look, uri, maxZoom)))
         return false;
-    Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
-    std::shared_ptr<Image> img;
-    if (!uri.empty())
-        img = image(resolvePath(uri, m_settings.baseUri), neededSize(full, maxZoom));
-    paintPictureBgrx(bgrx, m_settings.width, m_settings.height, img.get(), look);
+    const Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
+    // Above it: documents that keep their transparency, the alpha fades of the document
+    // just below them, fades of the whole frame, and filters that draw nothing.
+    struct Step {
+        const Track* document;  // null: the frame fades
+        float factor;
+    };
+    std::vector<Step> steps;
+    for (size_t i = base + 1; i < active.size(); ++i) {
+        const Track& track = *active[i];
+        const Item& item = *track.item;
+        if (item.kind != Item::Kind::Filter)
+            return false;
+        const PluginKind kind = pluginKindOf(item.src);
+        if (kind == PluginKind::Nothing)
+            continue;
+        if (m_documents.drawsOver(item, kind)) {
+            steps.push_back({&track, 1.f});
+            continue;
+        }
+        if (kind != PluginKind::Fade)
+            return false;
+        const double p =
+            track.duration > 0 ? std::clamp((t - track.start) / track.duration, 0.0, 1.0) : 0;
+        const float factor = float(item.parameters.flag("fadein", true) ? p : 1 - p);
+        if (!item.parameters.flag("alphafade", false))
+            steps.push_back({nullptr, factor});
+        else if (!steps.empty() && steps.back().document)
+            steps.back().factor *= factor;
+        else
+            return false;
+    }
+    const int W = m_settings.width, H = m_settings.height;
+    if (credits) {
+        m_documents.drawFrame(*bottom.item, bottom, t - bottom.start, bgrx, W, H);
+    } else {
+        std::shared_ptr<Image> img;
+        if (!uri.empty())
+            img = image(resolvePath(uri, m_settings.baseUri), neededSize(full, maxZoom));
+        paintPictureBgrx(bgrx, W, H, img.get(), look);
+    }
+    for (const Step& step : steps) {
+        if (step.document) {
+            m_documents.drawOver(*step.document->item, *step.document,
+                                 placeIn(*step.document, full), bgrx, W, H, step.factor);
+            continue;
+        }
+        forEachSlice(H, [&](int first, int end) {
+            for (uint8_t *p = bgrx + size_t(first) * W * 4, *stop = bgrx + size_t(end) * W * 4;
+                 p < stop; ++p)
+                *p = uint8_t(*p * step.factor + 0.5f);
+        });
+    }
     return true;
 }
 
 VideoRenderer::VideoRenderer(Description description, VideoSettings settings)
-    : m_description(std::move(description)), m_settings(std::move(settings)) {
+    : m_description(std::move(description)),
+      m_settings(std::move(settings)),
+      m_documents({[this](double end) { return newLayer(end); },
+                   [this](const std::string& line) { logOnce(line); },
+                   [this](const std::string& uri, const Viewport& view) {
+                       return image(resolvePath(uri, m_settings.baseUri), neededSize(view, 0));
+                   }}) {
     if (m_settings.width <= 0 || m_settings.height <= 0 || m_settings.width > 16384 ||
         m_settings.height > 16384)
         throw EngineError("invalid frame size " + std::to_string(m_settings.width) + "x" +
@@ -342,6 +393,10 @@ void VideoRenderer::renderFilter(const Item& item, const Track& track, double lo
     const double p = track.duration > 0 ? std::clamp(local / track.duration, 0.0, 1.0) : 0;
     const double end = track.start + track.duration;
     PluginKind kind = pluginKindOf(item.src);
+    if (DocumentFilters::handles(kind)) {
+        m_documents.render(item, track, local, view, stack.layers);
+        return;
+    }
     if (kind == PluginKind::Unknown) {
         bool transition = isEffect || looksLikeTransition(item.src);
         logOnce("unknown plug-in \"" + item.src +
@@ -379,7 +434,7 @@ void VideoRenderer::renderFilter(const Item& item, const Track& track, double lo
     }
     case PluginKind::Blank: {
         float rgb[3];
-        parseHtmlColor(prm.text("color", "#000000"), rgb);
+        prm.color("color", rgb);
         Layer layer = newLayer(end);
         if (prm.text("backgroundType") == "bt_gradient")
             fillGradient(layer, view, rgb);

@@ -11,6 +11,7 @@
 
 #include "platform/moviedisc/core/buffer_pool.h"
 #include "platform/moviedisc/core/description.h"
+#include "platform/moviedisc/core/document_filters.h"
 #include "platform/moviedisc/core/layer.h"
 
 namespace quorvane {
@@ -88,6 +89,7 @@ private:
     std::map<std::string, std::unique_ptr<VideoRenderer>> m_nested;  // registered descriptions
     std::map<std::string, double> m_themeLengths;  // by theme file path; 0 when unreadable
     std::vector<std::string> m_logged;
+    DocumentFilters m_documents;  // titles, subtitles, credits and disc-menu pages
 };
 
 }  // namespace quorvane

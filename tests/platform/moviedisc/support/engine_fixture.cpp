@@ -76,8 +76,6 @@ std::string pictureFilter(const std::string& file, double duration, const std::s
     return filter("kenburns/anim_kenburns.seq", duration, p);
 }
 
-namespace {
-
 quorvane_animation_node_params paramsOf(const std::string& infile, int width, int height,
                                         int rateNum, int rateDen) {
     quorvane_animation_node_params p{};
@@ -91,6 +89,8 @@ quorvane_animation_node_params paramsOf(const std::string& infile, int width, in
     p.pixelAspectDen = 1;
     return p;
 }
+
+namespace {
 
 Frame grab(quorvane_extractor* x) {
     Frame f;

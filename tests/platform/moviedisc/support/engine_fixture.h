@@ -49,6 +49,9 @@ std::string pictureFilter(const std::string& file, double duration,
                           const double* start = nullptr, const double* end = nullptr,
                           bool shadow = false);
 
+/// Extraction settings over infile (which must outlive them), without base folder.
+quorvane_animation_node_params paramsOf(const std::string& infile, int width, int height,
+                                        int rateNum, int rateDen);
 /// Renders the frames at the given times through an extractor (fails the test on error).
 std::vector<Frame> renderAt(const std::string& infile, int width, int height,
                             const std::vector<double>& times, int rateNum = 25, int rateDen = 1,

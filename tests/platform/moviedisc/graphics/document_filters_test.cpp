@@ -1,0 +1,344 @@
+// Titles, subtitles and credits drawn by the engine, judged by ImageMagick against the
+// same documents drawn by the graphic documents' own renderers and laid over the same
+// photo frame; and documents the filters refuse.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/richtext/richtextbuffer.h>
+
+#include "graphics/colour_functions.h"
+#include "graphics/credit_frames.h"
+#include "graphics/document_renderer.h"
+#include "graphics/encode_base64.h"
+#include "graphics/graphic_bitmap_tiling.h"
+#include "graphics/graphic_image.h"
+#include "graphics/graphic_text.h"
+#include "graphics/matrix_stack.h"
+#include "graphics/simple_figures.h"
+#include "platform/moviedisc/graphics/document_film.h"
+
+namespace quorvanetest {
+namespace {
+
+using graphics::CGraphicDocument;
+using graphics::SPoint;
+using graphics::SRect;
+using peru::P;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+const char* const kFilterFolder = "/opt/lumivista/filter/";
+
+std::string pluginPath(const char* folderAndFile) { return kFilterFolder + std::string(folderAndFile); }
+
+void addText(CGraphicDocument& document, const wxString& text, SPoint centre, SPoint size) {
+    auto element = peru::newObject<graphics::CGraphicText>();
+    wxRichTextBuffer buffer;
+    buffer.AddParagraph(text);
+    element->setRichTextBuffer(&buffer);
+    element->setCenter(centre);
+    element->setSize(size);
+    document.add(element);
+}
+
+void addBox(CGraphicDocument& document, const SRect& box, const wxColour& colour) {
+    document.add(peru::newObject<graphics::CGraphicRectangle>(box, wxPen(*wxWHITE, 3),
+                                                              wxBrush(colour)));
+}
+
+/// A title on a box, in a quarter-size content box (drawn twice as large).
+P<CGraphicDocument> titleDocument() {
+    P<CGraphicDocument> document = CGraphicDocument::create();
+    addBox(*document, SRect(30, 55, 260, 70), wxColour(180, 30, 40));
+    addText(*document, "Summer in Lumivista", SPoint(160, 90), SPoint(240, 40));
+    document->setContentBox(SRect(0, 0, 320, 180));
+    return document;
+}
+
+/// A subtitle line at the bottom of a double-size content box.
+P<CGraphicDocument> subtitleDocument() {
+    P<CGraphicDocument> document = CGraphicDocument::create();
+    addText(*document, "The lake at dawn", SPoint(640, 640), SPoint(900, 80));
+    document->setContentBox(SRect(0, 0, 1280, 720));
+    return document;
+}
+
+/// Credits taller than four frames.
+P<CGraphicDocument> creditsDocument() {
+    P<CGraphicDocument> document = CGraphicDocument::create();
+    for (int line = 0; line < 12; ++line) {
+        addBox(*document, SRect(120, 40 + line * 110, 400, 70),
+               wxColour(40 + line * 15, 90, 200 - line * 10));
+        addText(*document, wxString::Format("Role %d ....... A. Person", line),
+                SPoint(320, 75 + line * 110), SPoint(380, 40));
+    }
+    document->setContentBox(SRect(0, 0, 640, 1400));
+    return document;
+}
+
+/// A credit page: one coloured box and a line.
+P<CGraphicDocument> creditPage(const wxColour& colour, const wxString& text) {
+    P<CGraphicDocument> document = CGraphicDocument::create();
+    addBox(*document, SRect(40, 40, 240, 100), colour);
+    addText(*document, text, SPoint(160, 90), SPoint(200, 40));
+    document->setContentBox(SRect(0, 0, 320, 180));
+    return document;
+}
+
+std::string photo(const std::string& folder) {
+    const std::string path = folder + "/photo.png";
+    EXPECT_EQ(0, run("convert -size 640x360 gradient:'#2a5d8f'-'#e8c46a' -swirl 120 '" + path +
+                     "'"));
+    return path;
+}
+
+std::string creditsFilter(double duration, const std::string& background, const std::string& type,
+                          const std::vector<std::string>& pages, const std::string& extra = "",
+                          const std::string& direction = "cd_bottomToTop") {
+    std::string parameters = stringParam("backgroundtype", background) +
+                             stringParam("direction", direction) +
+                             stringParam("type", type) + stringParam("color", "#203040") + extra;
+    for (size_t i = 0; i < pages.size(); ++i)
+        parameters += passthrough("plugindata_" + std::to_string(i), pages[i]);
+    return filter(pluginPath("creditsfilter/filter_credits.filter"), duration, parameters);
+}
+
+class DocumentFiltersTest : public CDocumentFilmTest {};
+
+TEST_F(DocumentFiltersTest, FramesMatchTheDocumentsOwnRenderingOverThePhoto) {
+    const std::string folder = tempFolder();
+    const std::string picture = photo(folder);
+    P<CGraphicDocument> title = titleDocument();
+    P<CGraphicDocument> subtitle = subtitleDocument();
+    P<CGraphicDocument> credits = creditsDocument();
+    const std::string fade = pluginPath("fade/filter_fade.filter");
+    const std::string photoTrack = track(0, 8, -100000000, pictureFilter(picture, 8));
+    const std::string film = videoInfile(
+        8, photoTrack +
+               track(0.5, 1.5, 10,
+                     filter(pluginPath("graphicdocument/filter_graphicdocument.filter"), 1.5,
+                            stringParam("graphicdocument", documentText(*title)))) +
+               track(2.5, 2, 10000000,
+                     filter(pluginPath("subtitlefilter/filter_subtitle.filter"), 2,
+                            passthrough("plugindata", documentText(*subtitle)))) +
+               track(2.5, 0.5, 10000001,
+                     filter(fade, 0.5,
+                            stringParam("fadein", "true") + stringParam("alphafade", "true"))) +
+               track(4, 0.5, 10000001,
+                     filter(fade, 0.5,
+                            stringParam("fadein", "false") + stringParam("alphafade", "true"))) +
+               track(5.5, 2.5, 9999999,
+                     creditsFilter(2.5, "bt_singlecolor", "ct_scrolling",
+                                   {documentText(*credits)})));
+    const std::vector<double> times = {1, 3, 5, 7};
+    std::vector<Frame> frames = renderAt(film, kWidth, kHeight, times);
+    std::vector<Frame> photoFrames = renderAt(videoInfile(8, photoTrack), kWidth, kHeight, times);
+    ASSERT_EQ(frames.size(), times.size());
+    ASSERT_EQ(photoFrames.size(), times.size());
+
+    // A document's content box onto the frame, drawn through the matrix renderer.
+    auto overPhoto = [&](CGraphicDocument& document, const std::string& name,
+                         const std::string& photoFrame) {
+        const SRect box = document.getContentBox();
+        graphics::CMatrixStack placement;
+        placement.pushTransform(graphics::SMatrix::makeScale(kWidth / box.width, kHeight / box.height));
+        placement.pushTransform(graphics::SMatrix::makeTranslation(-box.x, -box.y));
+        saveBitmap(graphics::renderDocumentThroughMatrix(kWidth, kHeight, placement.getCurrent(),
+                                                         &document, 0),
+                   folder + "/" + name + ".png");
+        const std::string reference = folder + "/" + name + "_reference.png";
+        EXPECT_EQ(0, run("composite '" + folder + "/" + name + ".png' '" + photoFrame + "' '" +
+                         reference + "'"));
+        return reference;
+    };
+    std::vector<std::string> references;
+    for (size_t i = 0; i < times.size(); ++i) {
+        saveFrame(frames[i], folder + "/frame" + std::to_string(i) + ".png");
+        saveFrame(photoFrames[i], folder + "/photo" + std::to_string(i) + ".png");
+    }
+    references.push_back(overPhoto(*title, "title", folder + "/photo0.png"));
+    references.push_back(overPhoto(*subtitle, "subtitle", folder + "/photo1.png"));
+    references.push_back(folder + "/photo2.png");
+    {
+        // Scrolling credits through the tile cache, in the engine's tile geometry.
+        const SRect content = credits->getContentBox();
+        graphics::CGraphicBitmapTiling tiling(credits.get(), wxSize(kWidth, 256),
+                                              SPoint(content.width, content.width * 256 / kWidth),
+                                              100);
+        wxImage plain(kWidth, kHeight);
+        plain.SetRGB(wxRect(0, 0, kWidth, kHeight), 0x20, 0x30, 0x40);
+        const wxBitmap background(plain, 24);
+        std::unique_ptr<wxBitmap> frame(graphics::renderTiledBitmap(
+            &tiling, kWidth, kHeight, 2.5, &background, content,
+            SPoint(content.width, content.width * kHeight / kWidth), 7 - 5.5));
+        references.push_back(folder + "/credits_reference.png");
+        saveBitmap(*frame, references.back());
+    }
+    for (size_t i = 0; i < times.size(); ++i) {
+        const double db = psnr(folder + "/frame" + std::to_string(i) + ".png", references[i]);
+        EXPECT_GE(db, 40.0) << "t=" << times[i] << " in " << folder;
+    }
+    // Nothing moves at 5 s: the photo alone, exactly.
+    EXPECT_TRUE(std::isinf(psnr(folder + "/frame2.png", references[2])));
+    // The texts are there: the title frame is not the photo.
+    EXPECT_LT(psnr(folder + "/frame0.png", folder + "/photo0.png"), 30.0);
+}
+
+TEST_F(DocumentFiltersTest, FadingCreditsMatchTheFadingFrames) {
+    const std::string folder = tempFolder();
+    const std::string picture = photo(folder);
+    std::vector<P<CGraphicDocument>> pages = {creditPage(wxColour(200, 40, 40), "Directed by"),
+                                              creditPage(wxColour(40, 160, 60), "Music by"),
+                                              creditPage(wxColour(60, 60, 200), "Thank you")};
+    std::vector<std::string> texts;
+    for (const auto& page : pages)
+        texts.push_back(documentText(*page));
+    // Three slots of 2 s with fades of 0.2 s: middles, inside a fade, on a boundary (frame
+    // times at 25 frames per second).
+    struct SCase {
+        const char* background;
+        double position;
+    };
+    const SCase cases[] = {{"bt_image", 1.0},       {"bt_image", 2.08},    {"bt_gradient", 3.0},
+                           {"bt_gradient", 4.0},    {"bt_transparent", 5.0},
+                           {"bt_transparent", 0.12}};
+    const std::string imageUri = "file://" + picture;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const SCase& c = cases[i];
+        const std::string background = c.background;
+        const std::string film = videoInfile(
+            6, track(0, 6, 0,
+                     creditsFilter(6, background, "ct_fading", texts,
+                                   background == "bt_image" ? param("uri", "imagepath", imageUri)
+                                                            : "")));
+        std::vector<Frame> frame = renderAt(film, kWidth, kHeight, {c.position});
+        ASSERT_EQ(frame.size(), 1u) << i;
+        const std::string engine = folder + "/fading" + std::to_string(i) + ".png";
+        saveFrame(frame[0], engine);
+
+        graphics::SFadingFrameParameters parameters;
+        parameters.documents = pages;
+        parameters.backgroundType = c.background;
+        parameters.duration = 6;
+        parameters.width = kWidth;
+        parameters.height = kHeight;
+        parameters.position = c.position;
+        // The background as the engine draws a picture or a gradient blank.
+        std::unique_ptr<wxBitmap> backgroundBitmap;
+        std::string backgroundFilm;
+        if (background == "bt_image")
+            backgroundFilm = videoInfile(6, track(0, 6, 0, pictureFilter(picture, 6)));
+        else if (background == "bt_gradient")
+            backgroundFilm = videoInfile(6, track(0, 6, 0, blank(6, "#203040", "bt_gradient")));
+        if (!backgroundFilm.empty()) {
+            std::vector<Frame> back = renderAt(backgroundFilm, kWidth, kHeight, {c.position});
+            ASSERT_EQ(back.size(), 1u);
+            const std::string path = folder + "/background" + std::to_string(i) + ".png";
+            saveFrame(back[0], path);
+            wxImage image;
+            ASSERT_TRUE(image.LoadFile(wxString::FromUTF8(path)));
+            backgroundBitmap = std::make_unique<wxBitmap>(image, 24);
+            parameters.background = backgroundBitmap.get();
+        }
+        std::unique_ptr<wxBitmap> reference(graphics::renderFadingFrame(parameters));
+        ASSERT_TRUE(reference) << i;
+        const std::string referencePath = folder + "/fading_reference" + std::to_string(i) + ".png";
+        saveBitmap(*reference, referencePath);
+        // The engine's frames are opaque over black.
+        EXPECT_EQ(0, run("convert '" + referencePath + "' -background black -flatten '" +
+                         referencePath + "'"));
+        EXPECT_GE(psnr(engine, referencePath), 40.0) << c.background << " at " << c.position;
+    }
+}
+
+TEST_F(DocumentFiltersTest, CreditsScrollTopToBottomAsBottomToTopBackwards) {
+    const std::string folder = tempFolder();
+    const std::string credits = documentText(*creditsDocument());
+    auto film = [&](const char* direction) {
+        return videoInfile(
+            4, track(0, 4, 0,
+                     creditsFilter(4, "bt_singlecolor", "ct_scrolling", {credits}, "", direction)));
+    };
+    const std::string down = film("cd_topToBottom");
+    const std::vector<Frame> up = renderAt(film("cd_bottomToTop"), kWidth, kHeight, {1.0, 2.6});
+    const std::vector<Frame> downFrames = renderAt(down, kWidth, kHeight, {3.0, 1.4});
+    ASSERT_EQ(up.size(), 2u);
+    ASSERT_EQ(downFrames.size(), 2u);
+    for (size_t i = 0; i < up.size(); ++i) {
+        saveFrame(up[i], folder + "/up" + std::to_string(i) + ".png");
+        saveFrame(downFrames[i], folder + "/down" + std::to_string(i) + ".png");
+        EXPECT_GE(psnr(folder + "/up" + std::to_string(i) + ".png",
+                       folder + "/down" + std::to_string(i) + ".png"),
+                  40.0)
+            << i;
+    }
+    // And the credits do move.
+    EXPECT_LT(psnr(folder + "/up0.png", folder + "/up1.png"), 30.0);
+}
+
+/// A document picture (inline, as JPEG) whose header claims 65500 x 65500 pixels.
+std::string hugePictureDocument() {
+    P<CGraphicDocument> document = CGraphicDocument::create();
+    wxImage small(8, 8);
+    document->add(peru::newObject<graphics::CGraphicImage>(SRect(0, 0, 50, 50), wxBitmap(small)));
+    document->setContentBox(SRect(0, 0, 100, 100));
+    P<graphics::CBase64Resources> store = peru::newObject<graphics::CBase64Resources>();
+    std::string text = graphics::writeGraphicDocumentText(*document, "graphicdocument", *store, 1);
+    // A baseline JPEG header: SOI, then SOF0 with height and width 0xFFDC.
+    const unsigned char header[] = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0xFF, 0xDC,
+                                    0xFF, 0xDC, 0x03, 0x01, 0x22, 0x00, 0x02, 0x11, 0x01,
+                                    0x03, 0x11, 0x01, 0xFF, 0xD9};
+    std::unique_ptr<char[]> encoded(graphics::encodeBase64(header, sizeof(header)));
+    const size_t open = text.find("<![CDATA[");
+    const size_t close = text.find("]]>", open);
+    EXPECT_NE(open, std::string::npos);
+    return text.substr(0, open + 9) + encoded.get() + text.substr(close);
+}
+
+TEST_F(DocumentFiltersTest, BadDocumentsFailNamingTheFilter) {
+    const std::string good = documentText(*titleDocument());
+    std::string unknown = good;
+    const size_t rectangle = unknown.find("rectangle");
+    ASSERT_NE(rectangle, std::string::npos) << good;
+    unknown.replace(rectangle, 9, "no-such-element");
+    struct SCase {
+        const char* name;
+        std::string document;
+        std::string attachments;
+        const char* reason;  // a part of the error text
+        int width = 160;
+    };
+    const SCase cases[] = {
+        {"cut", good.substr(0, good.size() / 2), "", "does not read"},
+        {"unknown", unknown, "", "does not read"},
+        {"missing zip", good, "file:///nonexistent/authed00000000tmp.zip", "attachments"},
+        {"huge picture", hugePictureDocument(), "", "picture budget"},
+        {"huge frame", good, "", "pixels a side", 9000},
+    };
+    for (const SCase& c : cases) {
+        std::string parameters = passthrough("plugindata", c.document);
+        if (!c.attachments.empty())
+            parameters += stringParam("attachments", c.attachments);
+        const std::string film = videoInfile(
+            2, track(0, 2, 0, blank(2, "#ffffff")) +
+                   track(0, 2, 5,
+                         "<filter id=\"page7\" duration=\"2\" src=\"" +
+                             pluginPath("authoringfilter/filter_authoring.filter") + "\">" +
+                             parameters + "</filter>"));
+        auto p = paramsOf(film, c.width, 90, 25, 1);
+        quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 1, 0, nullptr);
+        ASSERT_TRUE(x) << c.name;
+        x->vtbl->play(x);
+        EXPECT_EQ(0, x->vtbl->advance(x)) << c.name;
+        const std::string error = lastErrorText();
+        EXPECT_NE(error.find("\"page7\""), std::string::npos) << c.name << ": " << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+        x->vtbl->release(x);
+    }
+}
+
+}  // namespace
+}  // namespace quorvanetest
