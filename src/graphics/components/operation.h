@@ -51,6 +51,12 @@ private:
     std::vector<peru::P<peru::IBase>> m_attachments;
 };
 
+/// Does the operations in order; when one fails or throws, undoes the ones
+/// done before it, last first, and answers false (or lets the error pass).
+GRAPHICS_COMPONENTS_EXPORT bool doAllOrNone(const std::vector<peru::P<COperation>>& operations);
+/// Undoes the operations, last first.
+GRAPHICS_COMPONENTS_EXPORT void undoAll(const std::vector<peru::P<COperation>>& operations);
+
 /// Several operations done in order as one step; undone in reverse.
 class GRAPHICS_COMPONENTS_EXPORT COperationStack : public COperation {
 public:
