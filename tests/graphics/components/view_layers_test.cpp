@@ -173,3 +173,34 @@ TEST_F(ViewLayersTest, MaskLimitsWhereTheDocumentShows) {
 
 }  // namespace
 }  // namespace graphics::components::test
+
+namespace graphics::components::test {
+namespace {
+
+TEST_F(ViewLayersTest, HoverFollowsThePointerAndLeavesWithIt) {
+    CView* view = makeView(210, 110);
+    auto left = rectangleAt(SRect(0, 0, 50, 50));
+    auto right = rectangleAt(SRect(50, 0, 50, 50));
+    view->setDocument(documentOf(SRect(0, 0, 100, 50), {left, right}));
+    paintedImage(*view);
+    auto moveTo = [view](int x, int y) {
+        wxMouseEvent motion(wxEVT_MOTION);
+        motion.m_x = x;
+        motion.m_y = y;
+        view->GetEventHandler()->ProcessEvent(motion);
+    };
+    moveTo(50, 50);  // over the left one
+    EXPECT_TRUE(left->isHover());
+    ASSERT_EQ(view->getHovered().size(), 1u);
+    moveTo(150, 50);
+    EXPECT_FALSE(left->isHover());
+    EXPECT_TRUE(right->isHover());
+    EXPECT_EQ(view->getHovered().size(), 1u);
+    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+    view->GetEventHandler()->ProcessEvent(leave);
+    EXPECT_FALSE(right->isHover());
+    EXPECT_TRUE(view->getHovered().empty());
+}
+
+}  // namespace
+}  // namespace graphics::components::test
