@@ -43,7 +43,7 @@ packages=(
   libmng-dev libjpeg62-turbo-dev zlib1g-dev libjpeg-turbo-progs
   libmagickcore-6.q16-dev libfreeimage-dev libtiff-dev libimage-exiftool-perl
   libbluray-dev libbluray-bin
-  xclip gifsicle zip unzip
+  xclip gifsicle zip unzip xdotool
   portaudio19-dev sox alsa-utils mp3val
   fonts-liberation
 )

@@ -1,0 +1,44 @@
+#include "graphics/components/editor_event_forwarder.h"
+
+#include <wx/event.h>
+
+namespace graphics::components {
+
+namespace {
+/// Puts the forwarder back to idle however `ProcessEvent` ends, so that an
+/// exception does not make it refuse every later event.
+class CForwardScope {
+public:
+    CForwardScope(int& type, int& id, const wxEvent& event) : m_type(type), m_id(id) {
+        m_type = event.GetEventType();
+        m_id = event.GetId();
+    }
+    ~CForwardScope() {
+        m_type = 0;
+        m_id = 0;
+    }
+
+private:
+    int& m_type;
+    int& m_id;
+};
+}  // namespace
+
+CEditorEventForwarder::CEditorEventForwarder() {
+    for (int type : {int(wxEVT_COMMAND_MENU_SELECTED), int(wxEVT_UPDATE_UI), int(wxEVT_KEY_UP),
+                     int(wxEVT_KEY_DOWN), int(wxEVT_COMMAND_CHECKBOX_CLICKED)})
+        m_forwardedTypes[type] = true;
+}
+
+bool CEditorEventForwarder::forward(wxEvent& event, wxEvtHandler* target, bool anyType) {
+    if (!target)
+        return false;
+    if (!anyType && !m_forwardedTypes[event.GetEventType()])
+        return false;
+    if (event.GetId() == m_lastId || event.GetEventType() == m_lastType)
+        return false;
+    CForwardScope scope(m_lastType, m_lastId, event);
+    return target->ProcessEvent(event);
+}
+
+}  // namespace graphics::components
