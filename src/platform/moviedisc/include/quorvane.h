@@ -182,6 +182,9 @@ MovieDisc_getAnimationExtractor(void* reserved, quorvane_context* context,
 
 /** Number of threads that render slices of a frame (1 to 64); 0 restores the default. */
 QUORVANE_EXPORT int quorvane_setRenderThreads(int count);
+/** Number of threads that render slices of a frame now: the count set, else one per processor
+    the calling thread may run on (its affinity mask), at most 4. */
+QUORVANE_EXPORT int quorvane_getRenderThreads(void);
 
 #ifdef __cplusplus
 }
