@@ -167,7 +167,11 @@ QUORVANE_EXPORT int MovieDisc_setFocusWindow(void* window);
 QUORVANE_EXPORT int MovieDisc_setGraphicsAdapter(int adapter);
 /** Always 0: the engine renders in software. */
 QUORVANE_EXPORT int MovieDisc_getCurrentGraphicsAdapter(void);
-/** A picture node in nodeContext->graph; null with the last error set on failure. */
+/** A picture node in nodeContext->graph; null with the last error set on failure. A
+    description the engine cannot produce gives a node of port 0 with the last error set: one
+    that does not parse, a video list of no length (0 or less), or a list, track or item lasting
+    longer than 24 hours (or no finite time); the sound node refuses the same, except that its
+    list may be empty. */
 QUORVANE_EXPORT quorvane_node*
 MovieDisc_getAnimationKVRNode(const quorvane_node_context* nodeContext,
                               const quorvane_animation_node_params* params);
