@@ -1,7 +1,8 @@
-// worker/worker_bench.cpp: one 1080p slideshow of 30 s produced in process
-// and through the render worker in turns in the same run (counter "ratio":
-// the worker's best wall time over the in-process one), and how long an idle
-// worker takes to pick up a request.
+// worker/worker_bench.cpp: one slideshow of 30 s produced in process and
+// through the render worker in turns in the same run, as a 1080p MPEG-2 file
+// and as a DVD VOB with AC-3 sound (counter "ratio": the worker's best wall
+// time over the in-process one, of 5 pairs), and how long an idle worker
+// takes to pick up a request.
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +20,15 @@
 #include "tlm_kvr.h"
 
 namespace {
+
+/// What a production makes of the show.
+struct SShow {
+    const char* format;
+    const char* file;
+    int width, height, bitrate, maxBitrate;
+};
+const SShow kFullHd{"mux.mpeg2", "movie.mpg", 1920, 1080, 15000000, 25000000};
+const SShow kDvd{"mux.mpeg2.ac3", "movie.vob", 720, 576, 8000000, 9800000};
 
 /// The folder, pictures, context and factory shared by the benchmarks.
 struct SSetting {
@@ -60,12 +70,13 @@ struct SSetting {
         return peru::pathToURIViaSystem(peru::win32::fromUTF8Bytes(path));
     }
     /// Builds and runs one production; false when it did not finish.
-    bool produce(bool outOfProcess) {
+    bool produce(bool outOfProcess, const SShow& show) {
         peru::P<mge::IGraphBuilder> builder = factory->createFfmpegGraphBuilder(
-            outOfProcess, uri("movie.mpg").get(), "mux.mpeg2", uri("").get(), false);
+            outOfProcess, uri(show.file).get(), show.format, uri("").get(), false);
         mge::SVideoEncoderInfo v;
-        v.width = 1920, v.height = 1080, v.bitrate = 15000000, v.maxBitrate = 25000000;
-        v.frameRateNum = 25, v.frameRateDen = 1, v.infile = video.c_str(), v.baseUri = "file:///C:/";
+        v.width = show.width, v.height = show.height, v.bitrate = show.bitrate;
+        v.maxBitrate = show.maxBitrate, v.frameRateNum = 25, v.frameRateDen = 1;
+        v.infile = video.c_str(), v.baseUri = "file:///C:/";
         mge::SAudioEncoderInfo a;
         a.bitrate = 192000, a.sampleRate = 48000, a.channelCount = 2, a.infile = audio.c_str();
         a.baseUri = "file:///C:/";
@@ -84,22 +95,22 @@ SSetting& setting() {
     return shared;
 }
 
-double timed(bool outOfProcess, benchmark::State& state) {
+double timed(bool outOfProcess, const SShow& show, benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
-    if (!setting().produce(outOfProcess))
+    if (!setting().produce(outOfProcess, show))
         state.SkipWithError("the production did not finish");
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 /// In-process and worker productions taken in turns, so that a change in the
 /// machine's load falls on both alike; the ratio compares the fastest of each.
-void BM_SlideshowInProcessAndThroughWorker(benchmark::State& state) {
-    constexpr int kPairs = 3;
+void BM_SlideshowInProcessAndThroughWorker(benchmark::State& state, const SShow& show) {
+    constexpr int kPairs = 5;
     for (auto _ : state) {
         double inProcess = 1e30, worker = 1e30;
         for (int i = 0; i < kPairs; ++i) {
-            inProcess = std::min(inProcess, timed(false, state));
-            worker = std::min(worker, timed(true, state));
+            inProcess = std::min(inProcess, timed(false, show, state));
+            worker = std::min(worker, timed(true, show, state));
         }
         state.SetIterationTime(worker);
         state.counters["in_process_s"] = inProcess;
@@ -130,7 +141,11 @@ void BM_IdleWorkerPickUp(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_SlideshowInProcessAndThroughWorker)
+BENCHMARK_CAPTURE(BM_SlideshowInProcessAndThroughWorker, full_hd_mpeg2, kFullHd)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_SlideshowInProcessAndThroughWorker, dvd_vob_ac3, kDvd)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

@@ -30,9 +30,11 @@ public:
     virtual peru::P<IEncoder> buildEncoder(std::vector<SVideoEncoderInfo> video,
                                            std::vector<SAudioEncoderInfo> audio,
                                            IMovieEngineContext* context) = 0;
-    /// Deletes the files of a first pass; after every run.
+    /// Deletes the files of a first pass; after every run. A file that cannot
+    /// go leaves the others to go first, then raises its file error.
     virtual void deleteFirstPassFiles() = 0;
-    /// Deletes the output; after a run that failed or was stopped.
+    /// Deletes the output; after a run that failed or was stopped. Errors as
+    /// for the first-pass files.
     virtual void deleteOutputFiles() = 0;
     virtual void setEncoderType(int32_t type) = 0;
 };

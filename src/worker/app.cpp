@@ -223,9 +223,18 @@ void CApp::onRunEncoder(const CFunctionCallPacket& call) {
     try {
         finished = encoder->run(this);
     } catch (...) {
-        // The builder goes with the worker: its partial output goes first.
-        builder.deleteFirstPassFiles();
-        builder.deleteOutputFiles();
+        // The builder goes with the worker: its partial output goes first. A file that
+        // cannot go must not hide the run's error; the editor tries again once the worker
+        // has ended, and reports that failure.
+        auto quietly = [](auto remove) {
+            try {
+                remove();
+            } catch (const std::exception&) {
+                // Left to the editor, as said above.
+            }
+        };
+        quietly([&] { builder.deleteFirstPassFiles(); });
+        quietly([&] { builder.deleteOutputFiles(); });
         throw;
     }
     entry = nullptr;

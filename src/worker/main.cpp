@@ -3,7 +3,9 @@
 // until the pipe closes. Exit codes: -4 bad command line, -1 no connection,
 // -2 pipe closed, -3 a packet that is no request, 0 after an error report.
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "mge/i_error.h"
 #include "mge/slv/function_call_packet.h"
@@ -14,6 +16,7 @@
 #include "peru/pipe_manager.h"
 #include "peru/uri.h"
 #include "peru/uri_to_path.h"
+#include "peru/win32/os/dynamic_library.h"
 #include "peru/win32/utf8_text.h"
 #include "worker/app.h"
 #include "worker/toolkit_start.h"
@@ -63,11 +66,29 @@ int serve(peru::IPipeClient* pipe, worker::CApp& app) {
     }
 }
 
+/// Loads the movie engine (and with it FFmpeg's libraries) on a thread of its own while the
+/// toolkit starts: both take long, and the first request needs the engine. The real load
+/// later finds it loaded; a library that fails here fails there again, with its report.
+class CEnginePreload {
+public:
+    CEnginePreload()
+        : m_thread([this] { m_engine = peru::win32::os::openLibrary("quorvane.dll"); }) {}
+    ~CEnginePreload() { m_thread.join(); }  // the engine stays loaded for the process
+    CEnginePreload(const CEnginePreload&) = delete;
+    CEnginePreload& operator=(const CEnginePreload&) = delete;
+
+private:
+    void* m_engine = nullptr;
+    std::thread m_thread;
+};
+
 int run(const std::string& pipeName, const std::string& logUri) {
     peru::P<peru::IURI> uri = peru::makeURI(peru::win32::fromUTF8Bytes(logUri));
     worker::setWorkerLogPath(peru::win32::toUTF8Bytes(peru::uriToPathViaSystem(uri.get(), 0)));
     worker::installCrashHandlers();
+    std::optional<CEnginePreload> preload(std::in_place);
     worker::startToolkit("vornexa");
+    preload.reset();
     peru::P<peru::IPipeClient> pipe =
         peru::getPipeManager()->createPipeClient(peru::win32::fromUTF8Bytes(pipeName));
     if (!pipe->connect())

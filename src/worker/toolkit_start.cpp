@@ -8,6 +8,7 @@
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 #include "authed/data/graphic_element_factory.h"
 #include "graphics/animation/graphic_element_animation_factory.h"
@@ -21,7 +22,18 @@ namespace worker {
 
 namespace {
 
+/// A worker shows no window: GTK need not load OpenGL (Mesa and its compiler cost most of
+/// a start) nor look for the accessibility bus (which launches a D-Bus helper). What the
+/// environment already says wins.
+void leaveOutWindowServices() {
+    if (!wxGetEnv("GDK_GL", nullptr))
+        wxSetEnv("GDK_GL", "disable");
+    if (!wxGetEnv("NO_AT_BRIDGE", nullptr))
+        wxSetEnv("NO_AT_BRIDGE", "1");
+}
+
 bool startWithoutWindows(const char* programName) {
+    leaveOutWindowServices();
     static int argc = 1;
     static char* argv[] = {const_cast<char*>(programName), nullptr};
     wxApp::SetInstance(new wxApp);

@@ -3,6 +3,7 @@
 // the editor's listeners hear from the run, a stopped run leaves nothing,
 // and the worker is gone after release. Its exit statuses and its report
 // for an invalid handle, over a pipe served by the test.
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -43,6 +44,13 @@ struct SCase {
 int workerChildren() {
     return std::stoi("0" + lumi_test::runTool("ps -o comm= --ppid " + std::to_string(getpid()) +
                                               " | grep -c vornexa").output);
+}
+
+/// The process id of this process's worker child; 0 when there is none.
+pid_t workerPid() {
+    return std::stoi("0" + lumi_test::runTool("ps -o pid=,comm= --ppid " + std::to_string(getpid()) +
+                                              " | awk '$2 == \"vornexa\" { print $1; exit }'")
+                               .output);
 }
 
 std::string frameHashes(const std::string& path) {
@@ -138,6 +146,57 @@ TEST_F(WorkerTest, AStoppedRunEndsWithFalseAndLeavesNoOutput) {
     EXPECT_EQ(std::vector<std::string>{}, outputFolderFiles());
     builder = nullptr;
     EXPECT_EQ(0, workerChildren());
+}
+
+TEST_F(WorkerTest, AKilledWorkerIsReportedWithinSecondsAndLeavesNoFile) {
+    setPictureSeconds(20.0);  // a minute of show, two passes: the worker is busy for a while
+    peru::P<mge::IGraphBuilder> builder = m_factory->createFfmpegGraphBuilder(
+        true, outputUri("killed.mpg").get(), "mux.mpeg2", tempFolderUri().get(), true);
+    const pid_t pid = workerPid();
+    ASSERT_GT(pid, 0);
+    // Killed once the production has begun to write its files.
+    std::chrono::steady_clock::time_point killed;
+    std::thread killer([&] {
+        for (int i = 0; i < 600 && outputFolderFiles().empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        killed = std::chrono::steady_clock::now();
+        kill(pid, SIGKILL);
+    });
+    try {
+        builder->buildEncoder({videoRecord()}, {audioRecord()}, nullptr)->run(nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const peru::CException& error) {
+        EXPECT_LT(std::chrono::steady_clock::now() - killed, std::chrono::seconds(5));
+        EXPECT_NE("", peru::win32::toUTF8Bytes(error.getText()));  // "Pipe was closed", mostly
+    }
+    killer.join();
+    // The editor deletes what it asked the dead worker to write.
+    builder->deleteOutputFiles();
+    builder->deleteFirstPassFiles();
+    EXPECT_EQ(std::vector<std::string>{}, outputFolderFiles());
+    builder = nullptr;
+    EXPECT_EQ(0, workerChildren());
+}
+
+TEST_F(WorkerTest, AFailedPictureReachesTheEditorWithItsCause) {
+    const std::string missing = m_folder.path("gone.jpg");
+    m_videoInfile = "<infile><videotracklist duration=\"1\" id=\"v\"><track duration=\"1\" "
+                    "start=\"0\" index=\"0\" enabled=\"1\"><filter duration=\"1\" "
+                    "src=\"kenburns/anim_kenburns.seq\"><uri name=\"first\" value=\"file://" +
+                    missing + "\"/></filter></track></videotracklist></infile>";
+    const SCase c{"MPEG-2", EKind::Ffmpeg, "mux.mpeg2", "failed.mpg"};
+    peru::P<mge::IGraphBuilder> builder = makeBuilder(c, true, c.file);
+    try {
+        builder->buildEncoder({videoRecord()}, {audioRecord()}, nullptr)->run(nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const peru::CException& error) {
+        const std::string text = peru::win32::toUTF8Bytes(error.getText());
+        const std::string cause = "AdditionalError: Error during ffmpeg-encode: cannot read picture \"" +
+                                  missing + "\": No such file or directory\n";
+        EXPECT_NE(std::string::npos, text.find(cause)) << text.substr(0, 400);
+    }
+    builder->deleteOutputFiles();
+    EXPECT_EQ(std::vector<std::string>{}, outputFolderFiles());
 }
 
 TEST_F(WorkerTest, AFailingBuildReachesTheEditorAsTheWorkersReport) {

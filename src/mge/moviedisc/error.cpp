@@ -38,4 +38,10 @@ const char* CError::getKvrLog() const { return m_kvrLog.c_str(); }
 
 int32_t CError::getErrorCode() const { return m_code; }
 
+std::string withFailureCause(const char* what, kvr_graph graph) {
+    CKvrRef<kvr_table> status = CKvrRef<kvr_table>::adopt(kvr_graphGetStatusTable(graph));
+    const char* cause = status ? kvr_tableGetString(status.get(), "cause", "") : "";
+    return *cause ? std::string(what) + ": " + cause : std::string(what);
+}
+
 }  // namespace mge::moviedisc

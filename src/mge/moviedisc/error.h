@@ -36,4 +36,8 @@ private:
     std::string m_kvrLog;
 };
 
+/// `what` followed by ": " and the first cause of the graph's failure in its failing
+/// node's own words (the framework's status entry "cause"), or `what` alone without one.
+MGE_MOVIEDISC_EXPORT std::string withFailureCause(const char* what, kvr_graph graph);
+
 }  // namespace mge::moviedisc

@@ -43,7 +43,8 @@ bool CFfmpegEncoder::run(mge::IGraphWorkListener* listener) {
     // The graphs after a stop are released unrun.
     m_graphs.clear();
     if (stop == EStop::failed)
-        throw CError(ERROR_KVR_GRAPH, "Error during ffmpeg-encode", failed.get());
+        throw CError(ERROR_KVR_GRAPH, withFailureCause("Error during ffmpeg-encode", failed.get()),
+                     failed.get());
     return stop == EStop::none;
 }
 

@@ -15,8 +15,8 @@ namespace mge::moviedisc {
 /// in the order in which they run. Made with `peru::newObject` by the build;
 /// used by one thread. A run uses it up: each graph is released once it
 /// finished or the run stopped, so a second `run` returns true at once.
-/// `run` raises `CError` code 5 "Error during ffmpeg-encode" when a work step
-/// fails; what the listener throws passes through, and the graphs not yet
+/// `run` raises `CError` code 5 "Error during ffmpeg-encode: " and the first
+/// cause when a work step fails; what the listener throws passes through, and the graphs not yet
 /// run then stay until the encoder is destroyed.
 class MGE_MOVIEDISC_EXPORT CFfmpegEncoder : public peru::CObject, public mge::IEncoder {
 public:

@@ -6,6 +6,7 @@
 #include "mge/error_codes.h"
 #include "mge/moviedisc/error.h"
 #include "mge/moviedisc/ffmpeg_encoder.h"
+#include "mge/production_files.h"
 #include "peru/uri.h"
 #include "peru/win32/utf8_text.h"
 
@@ -187,10 +188,7 @@ kvr_id CFfmpegGraphBuilder::addMuxerStreamInput(kvr_graph graph, kvr_id muxer,
 }
 
 peru::P<peru::IURI> CFfmpegGraphBuilder::tempFileUri(const char* suffix) const {
-    peru::P<peru::IURI> name = peru::makeURI(m_outputUri->getRawFileName());
-    // Without a temporary folder the files go beside the output.
-    name->resolve(m_tempFolderUri ? m_tempFolderUri.get() : m_outputUri.get());
-    return peru::makeURI(name->getDescription() + suffix);
+    return firstPassFileUri(*m_outputUri, m_tempFolderUri.get(), suffix);
 }
 
 kvr_id CFfmpegGraphBuilder::addVideoWriteCommand(kvr_graph graph, const SVideoEncoderInfo& video,

@@ -8,12 +8,12 @@
 
 #include "mge/error_codes.h"
 #include "mge/moviedisc/error.h"
+#include "mge/production_files.h"
 #include "moviedisc/handler/movie_disc_handler.h"
 #include "moviedisc/kvrstatus/kvr_status_node_audio.h"
 #include "moviedisc/kvrstatus/kvr_status_node_rgb.h"
 #include "peru/cast.h"
-#include "peru/exception.h"
-#include "peru/system.h"
+#include "peru/win32/utf8_text.h"
 
 namespace mge::moviedisc {
 
@@ -34,20 +34,6 @@ std::string formatText(size_t size, const char* format, ...) {
     va_end(args);
     text.resize(written < 0 ? 0 : std::min(size - 1, static_cast<size_t>(written)));
     return text;
-}
-
-/// Deletes each listed file that exists, ignoring every error file by file,
-/// then empties the list.
-void deleteFiles(std::vector<peru::P<peru::IURI>>& files) {
-    for (const peru::P<peru::IURI>& uri : files) {
-        try {
-            if (peru::getSystem()->exists(uri.get()))
-                peru::getSystem()->deleteFile(uri.get());
-        } catch (const std::exception&) {
-            // A file that cannot go stays; the others are still deleted.
-        }
-    }
-    files.clear();
 }
 
 /// The engine's handle of a context lent by the caller (the engine binding's
@@ -83,9 +69,9 @@ void CGraphBuilder::setMetadataFile(const peru::IURI* uri) {
 
 void CGraphBuilder::setLogFile(const peru::IURI*) {}
 
-void CGraphBuilder::deleteFirstPassFiles() { deleteFiles(m_firstPassFiles); }
+void CGraphBuilder::deleteFirstPassFiles() { deleteProductionFiles(m_firstPassFiles); }
 
-void CGraphBuilder::deleteOutputFiles() { deleteFiles(m_outputFiles); }
+void CGraphBuilder::deleteOutputFiles() { deleteProductionFiles(m_outputFiles); }
 
 void CGraphBuilder::setEncoderType(int32_t type) {
     CMovieDiscHandler::getInstance()->setGraphicsAdapter(type != 0 ? 1 : 0);
@@ -186,8 +172,13 @@ CGraphBuilder::SPorts CGraphBuilder::addNormalizer(kvr_graph graph, int32_t samp
 kvr_id CGraphBuilder::keepEngineNode(peru::P<::moviedisc::handler::CEngineNode> node) {
     m_engineNodes.push_back(node);
     kvr_id port = node->getOutputPort();
-    if (!port)
-        throw CError(ERROR_COULD_NOT_BUILD_GRAPH, "moviedisc cant create an animation node");
+    if (!port) {
+        // The engine said why as its last error (a description it refused, a length too long).
+        std::string message = "moviedisc cant create an animation node";
+        if (peru::P<::moviedisc::IError> cause = CMovieDiscHandler::getInstance()->getLastError())
+            message += ": " + peru::win32::toUTF8Bytes(cause->getString());
+        throw CError(ERROR_COULD_NOT_BUILD_GRAPH, message);
+    }
     return port;
 }
 

@@ -19,7 +19,8 @@ bool CWmfEncoder::run(mge::IGraphWorkListener* listener) {
         if (listener)
             listener->onGraphWork(this);
         if (!kvr_graphWork(graph))
-            throw CError(ERROR_KVR_GRAPH, "Error during wmv-encode", graph);
+            throw CError(ERROR_KVR_GRAPH, withFailureCause("Error during wmv-encode", graph),
+                         graph);
         if (kvr_graphGetFinishedForNow(graph))
             return true;
     }

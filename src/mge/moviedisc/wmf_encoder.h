@@ -12,7 +12,7 @@ namespace mge::moviedisc {
 /// Takes over the build's reference to its graph and keeps it until it is
 /// destroyed, so a second `run` returns true at once. It never asks the
 /// listener whether to stop: a run ends only when the graph finishes or
-/// fails (`CError` code 5 "Error during wmv-encode"). Made with
+/// fails (`CError` code 5 "Error during wmv-encode: " and the first cause). Made with
 /// `peru::newObject`; used by one thread.
 class MGE_MOVIEDISC_EXPORT CWmfEncoder : public peru::CObject, public mge::IEncoder {
 public:

@@ -1,16 +1,19 @@
 // mge/slv/boxed_graph_builder.cpp: builder operations as worker requests.
 #include "mge/slv/boxed_graph_builder.h"
 
+#include "mge/production_files.h"
 #include "mge/slv/boxed_encoder.h"
 #include "mge/slv/encoder_info_writer.h"
 #include "mge/slv/function_call_packet.h"
 #include "peru/cast.h"
+#include "peru/exception.h"
 #include "peru/uri.h"
 
 namespace mge::slv {
 
-CBoxedGraphBuilder::CBoxedGraphBuilder(int32_t handle, peru::P<CProcessManager> manager)
-    : m_handle(handle), m_manager(std::move(manager)) {}
+CBoxedGraphBuilder::CBoxedGraphBuilder(int32_t handle, peru::P<CProcessManager> manager,
+                                       SWorkerFiles files)
+    : m_handle(handle), m_manager(std::move(manager)), m_files(std::move(files)) {}
 
 CBoxedGraphBuilder::~CBoxedGraphBuilder() = default;
 
@@ -49,6 +52,11 @@ peru::P<IEncoder> CBoxedGraphBuilder::buildEncoder(std::vector<SVideoEncoderInfo
     call->setParameter("serializedvideoinfo", videoText);
     call->setParameter("serializedaudioinfo", audioText);
     call->setParameter("serializedmoviedisccontext", contextText);
+    // From here the worker's build lists them (a failed build keeps them listed too).
+    if (m_files.output)
+        m_outputFiles.push_back(m_files.output);
+    m_firstPassFiles.insert(m_firstPassFiles.end(), m_files.firstPass.begin(),
+                            m_files.firstPass.end());
     m_manager->sendPacket(call.get());
     peru::P<IDataPacket> reply = m_manager->receivePacket();
     // A reply of another kind is the worker breaking the protocol.
@@ -63,10 +71,26 @@ peru::P<IEncoder> CBoxedGraphBuilder::buildEncoder(std::vector<SVideoEncoderInfo
     return encoder;
 }
 
+void CBoxedGraphBuilder::deleteFirstPassFiles() {
+    CExchangeLock locked(*m_manager);
+    if (!m_manager->isWorkerRunning())
+        deleteProductionFiles(m_firstPassFiles);
+}
+
 void CBoxedGraphBuilder::deleteOutputFiles() {
     CExchangeLock locked(*m_manager);
-    if (m_manager->isWorkerRunning())
-        m_manager->sendPacketBlocking(makeCall(kFunctionDeleteOutputFiles).get());
+    if (m_manager->isWorkerRunning()) {
+        try {
+            m_manager->sendPacketBlocking(makeCall(kFunctionDeleteOutputFiles).get());
+            m_outputFiles.clear();
+            return;
+        } catch (const peru::CException&) {
+            if (m_manager->isWorkerRunning())
+                throw;
+            // The worker went during the request: what it wrote is left to us.
+        }
+    }
+    deleteProductionFiles(m_outputFiles);
 }
 
 void CBoxedGraphBuilder::setEncoderType(int32_t type) {

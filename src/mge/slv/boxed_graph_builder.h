@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "mge/i_graph_builder.h"
 #include "mge/slv/process_manager.h"
@@ -11,14 +12,23 @@
 
 namespace mge::slv {
 
+/// The files a worker's production writes, as the editor names them: its
+/// output and the files of a first pass.
+struct SWorkerFiles {
+    peru::P<peru::IURI> output;
+    std::vector<peru::P<peru::IURI>> firstPass;
+};
+
 /// Turns each builder operation into requests over its worker's manager.
 /// Made by the out-of-process graph builder creation with the handle the
 /// worker gave; keeps the manager (and so the worker) alive, as do its
-/// encoders. One thread at a time; each exchange holds the manager's lock.
-/// Errors of the manager and the packets pass unchanged.
+/// encoders. Once it has asked for an encoder it deletes the files the
+/// worker was to write itself when the worker is gone. One thread at a time;
+/// each exchange holds the manager's lock. Errors of the manager and the
+/// packets pass unchanged, file errors of the deletions too.
 class MGE_SLV_EXPORT CBoxedGraphBuilder : public peru::CObject, public virtual IGraphBuilder {
 public:
-    CBoxedGraphBuilder(int32_t handle, peru::P<CProcessManager> manager);
+    CBoxedGraphBuilder(int32_t handle, peru::P<CProcessManager> manager, SWorkerFiles files = {});
     ~CBoxedGraphBuilder() override;
 
     void setMetadataFile(const peru::IURI* uri) override;
@@ -27,9 +37,9 @@ public:
     peru::P<IEncoder> buildEncoder(std::vector<SVideoEncoderInfo> video,
                                    std::vector<SAudioEncoderInfo> audio,
                                    IMovieEngineContext* context) override;
-    /// Does nothing: the worker deletes them after each run.
-    void deleteFirstPassFiles() override {}
-    /// Nothing once the worker has ended.
+    /// The worker deletes them after each run; once it is gone, this does.
+    void deleteFirstPassFiles() override;
+    /// Asks the worker; once it is gone, deletes them here.
     void deleteOutputFiles() override;
     void setEncoderType(int32_t type) override;
 
@@ -39,6 +49,11 @@ private:
     int32_t m_handle;
     peru::P<peru::IURI> m_logFileUri;
     peru::P<CProcessManager> m_manager;
+    SWorkerFiles m_files;
+    // The files an encoder request put in the worker's lists, as the worker
+    // lists them in its builder; emptied by the deletions.
+    std::vector<peru::P<peru::IURI>> m_outputFiles;
+    std::vector<peru::P<peru::IURI>> m_firstPassFiles;
 };
 
 }  // namespace mge::slv

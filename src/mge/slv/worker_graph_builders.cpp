@@ -2,6 +2,7 @@
 // worker.
 #include "mge/slv/worker_graph_builders.h"
 
+#include "mge/production_files.h"
 #include "mge/slv/boxed_graph_builder.h"
 #include "mge/slv/function_call_packet.h"
 #include "mge/slv/process_manager.h"
@@ -16,13 +17,26 @@ namespace {
 
 /// Starts the worker, sends `request`, wraps the handle of its reply. No
 /// lock: nobody else knows the new manager yet.
-peru::P<IGraphBuilder> createInWorker(const peru::IURI* program, CFunctionCallPacket& request) {
+peru::P<IGraphBuilder> createInWorker(const peru::IURI* program, CFunctionCallPacket& request,
+                                      SWorkerFiles files) {
     peru::P<CProcessManager> manager = peru::newObject<CProcessManager>(program);
     manager->waitForWorker();
     manager->sendPacket(&request);
     peru::P<IDataPacket> reply = manager->receivePacket();
     int32_t handle = peru::cast<CFunctionCallPacket>(reply.get())->getIntParameter("intresult");
-    return peru::newObject<CBoxedGraphBuilder>(handle, std::move(manager));
+    return peru::newObject<CBoxedGraphBuilder>(handle, std::move(manager), std::move(files));
+}
+
+/// The files the worker's FFmpeg-family builder writes.
+SWorkerFiles ffmpegFamilyFiles(const peru::IURI* outputUri, const peru::IURI* tempFolderUri,
+                               bool twoPass) {
+    SWorkerFiles files;
+    if (!outputUri)
+        return files;
+    files.output = outputUri->clone();
+    if (twoPass)
+        files.firstPass = firstPassFileUris(*outputUri, tempFolderUri);
+    return files;
 }
 
 void setUriParameter(CFunctionCallPacket& call, const char* name, const peru::IURI* uri) {
@@ -43,7 +57,16 @@ peru::P<IGraphBuilder> createWorkerWmfGraphBuilder(const peru::IURI* program,
         peru::newObject<CFunctionCallPacket>(kFunctionCreateWmfBuilder);
     setUriParameter(*call, "outputfileuri", outputUri);
     call->setBoolParameter("twopassencoding", twoPass);
-    return createInWorker(program, *call);
+    // The Windows Media encoder makes both passes in one graph; its statistics lie beside
+    // the output while it runs.
+    SWorkerFiles files;
+    if (outputUri) {
+        files.output = outputUri->clone();
+        if (twoPass)
+            files.firstPass.push_back(
+                peru::makeURI(outputUri->getDescription() + ".firstpass.log"));
+    }
+    return createInWorker(program, *call, std::move(files));
 }
 
 peru::P<IGraphBuilder> createWorkerFfmpegGraphBuilder(const peru::IURI* program,
@@ -57,7 +80,7 @@ peru::P<IGraphBuilder> createWorkerFfmpegGraphBuilder(const peru::IURI* program,
     call->setParameter("kvrformatname", peru::String::fromCodePage(formatName, -1));
     setUriParameter(*call, "temppathuri", tempFolderUri);
     call->setBoolParameter("twopassencoding", twoPass);
-    return createInWorker(program, *call);
+    return createInWorker(program, *call, ffmpegFamilyFiles(outputUri, tempFolderUri, twoPass));
 }
 
 peru::P<IGraphBuilder> createWorkerBlurayM2TSGraphBuilder(const peru::IURI* program,
@@ -69,7 +92,7 @@ peru::P<IGraphBuilder> createWorkerBlurayM2TSGraphBuilder(const peru::IURI* prog
     setUriParameter(*call, "outputfileuri", outputUri);
     setUriParameter(*call, "temppathuri", tempFolderUri);
     call->setBoolParameter("twopassencoding", twoPass);
-    return createInWorker(program, *call);
+    return createInWorker(program, *call, ffmpegFamilyFiles(outputUri, tempFolderUri, twoPass));
 }
 
 peru::P<IGraphBuilder> createWorkerBlurayM2TSH264GraphBuilder(const peru::IURI*, const peru::IURI*,

@@ -129,7 +129,9 @@ TEST_F(EncoderTest, FailingStepInTheSecondOfThreeGraphsRaisesItsGraphError) {
     } catch (const mge::IError& error) {
         EXPECT_EQ(5, error.getErrorCode());
         EXPECT_STREQ("KVRGraphError", error.getErrorString());
-        EXPECT_STREQ("Error during ffmpeg-encode", error.getAdditionalErrorString());
+        // The first cause in the failing node's words; the whole log stays attached.
+        EXPECT_STREQ("Error during ffmpeg-encode: broken on purpose",
+                     error.getAdditionalErrorString());
         const std::string log = error.getKvrLog();
         EXPECT_NE(std::string::npos, log.find("failing")) << log;
         EXPECT_NE(std::string::npos, log.find("broken on purpose")) << log;
@@ -165,7 +167,8 @@ TEST_F(EncoderTest, WmfEncoderRaisesItsGraphError) {
         FAIL() << "no error";
     } catch (const mge::IError& error) {
         EXPECT_EQ(5, error.getErrorCode());
-        EXPECT_STREQ("Error during wmv-encode", error.getAdditionalErrorString());
+        EXPECT_STREQ("Error during wmv-encode: broken on purpose",
+                     error.getAdditionalErrorString());
         EXPECT_NE(std::string::npos, std::string(error.getKvrLog()).find("failing"));
     }
 }

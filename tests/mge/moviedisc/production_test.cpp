@@ -5,7 +5,10 @@
 #include "mge/moviedisc/graph_builder_factory.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -15,6 +18,7 @@
 #include "mge/i_graph_work_listener.h"
 #include "mge/moviedisc/production_fixture.h"
 #include "platform/kvr/support/production_graph.h"
+#include "support/outside_tool.h"
 
 namespace buildertest {
 namespace {
@@ -95,8 +99,7 @@ TEST_F(ProductionTest, EveryBuilderMakesAFileThatDecodesCleanly) {
         {"Blu-ray H.264", EKind::BlurayH264, nullptr, "movie h264.m2ts", false, "h264",
          "pcm_bluray"},
         {"Windows Media", EKind::Wmf, nullptr, "movie one.wmv", false, "wmv2", "wmav2"},
-        {"Windows Media, two passes", EKind::Wmf, nullptr, "movie two.wmv", true, "wmv2",
-         "wmav2"},
+        {"Windows Media, two passes", EKind::Wmf, nullptr, "movie two.wmv", true, "wmv2", "wmav2"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,6 +130,115 @@ TEST_F(ProductionTest, EveryBuilderMakesAFileThatDecodesCleanly) {
         EXPECT_EQ(c.audioCodec, streamOf(probe, "audio")["codec_name"]);
         EXPECT_NEAR(0.6, std::atof(probe["format.duration"].c_str()), 0.15);
         EXPECT_EQ("", kvrtest::decodeErrors(path));
+    }
+}
+
+/// ffprobe's decode times of the audio packets of a file, in file order.
+std::vector<double> audioDecodeTimes(const std::string& path) {
+    const std::string text =
+        lumi_test::runTool("ffprobe -v error -select_streams a -show_entries packet=dts_time "
+                           "-of csv=p=0 '" +
+                           path + "'")
+            .output;
+    std::vector<double> times;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find('\n', at);
+        times.push_back(std::atof(text.substr(at, end - at).c_str()));
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return times;
+}
+
+TEST_F(ProductionTest, AnAc3ProgramStreamKeepsItsAudioTimeStampsIncreasing) {
+    // 40 s of AC-3 frames of 32 ms; packets that cut a frame header used to repeat a stamp.
+    setPictureSeconds(40.0 / 3);
+    const struct {
+        const char* name;
+        int rateNum, rateDen;
+    } rates[] = {{"PAL", 25, 1}, {"NTSC", 30000, 1001}};
+    for (const auto& rate : rates) {
+        SCOPED_TRACE(rate.name);
+        const std::string file = std::string("show ") + rate.name + ".vob";
+        peru::P<mge::IGraphBuilder> builder =
+            makeBuilder({"", EKind::Ffmpeg, "mux.mpeg2.ac3", file.c_str(), false, "", ""});
+        mge::SVideoEncoderInfo video = videoRecord();
+        video.frameRateNum = rate.rateNum;
+        video.frameRateDen = rate.rateDen;
+        mge::SAudioEncoderInfo audio = audioRecord();
+        audio.bitrate = 192000;
+        CWorkListener work;
+        ASSERT_TRUE(produce(*builder, work, {video}, {audio}));
+        const std::string path = outputPath(file);
+        EXPECT_EQ("", kvrtest::decodeErrors(path));
+        const std::vector<double> times = audioDecodeTimes(path);
+        EXPECT_GE(times.size(), 1250u);
+        for (size_t i = 1; i < times.size(); ++i)
+            if (!(times[i - 1] < times[i])) {
+                ADD_FAILURE() << "packet " << i << " at " << times[i] << " after " << times[i - 1];
+                break;
+            }
+    }
+}
+
+TEST_F(ProductionTest, AFailedProductionSaysWhyAtOnceAndLeavesNoOutput) {
+    // A photo broken off at 40 % of its bytes, beside the output folder.
+    const std::string whole = m_folder.path("whole.jpg"), cut = m_folder.path("cut photo.jpg");
+    ASSERT_EQ("0\n", lumi_test::runTool("ffmpeg -nostdin -v error -f lavfi -i testsrc=s=320x240 "
+                                        "-frames:v 1 '" +
+                                        whole + "'; echo $?")
+                         .output);
+    std::filesystem::copy_file(whole, cut);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(whole) * 4 / 10);
+    const std::string missing = m_folder.path("gone.jpg");
+    const struct {
+        const char* name;
+        double seconds;
+        std::string photo;
+        std::vector<std::string> said;  // in the error's message
+    } cases[] = {
+        {"damaged photo",
+         2,
+         cut,
+         {"Error during ffmpeg-encode: cannot read picture", cut, "Premature end of JPEG file"}},
+        {"missing photo",
+         2,
+         missing,
+         {"Error during ffmpeg-encode: cannot read picture", missing, "No such file or directory"}},
+        {"zero length", 0, whole, {"video track list lasts 0 seconds"}},
+        {"negative length",
+         -1,
+         whole,
+         {"track list lasts -1 seconds; a length cannot be negative"}},
+        {"absurd length", 1e9, whole, {"audio track list lasts 1e+09 seconds", "24 hours"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        char length[32];
+        std::snprintf(length, sizeof length, "%g", c.seconds);
+        m_videoInfile =
+            std::string("<infile><videotracklist duration=\"") + length +
+            "\" id=\"v\"><track duration=\"" + length +
+            "\" start=\"0\" index=\"0\" enabled=\"1\"><filter duration=\"" + length +
+            "\" src=\"kenburns/anim_kenburns.seq\"><uri name=\"first\" value=\"file://" + c.photo +
+            "\"/></filter></track></videotracklist></infile>";
+        m_audioInfile =
+            std::string("<infile><audiotracklist duration=\"") + length + "\" id=\"a\"/></infile>";
+        peru::P<mge::IGraphBuilder> builder =
+            makeBuilder({"", EKind::Ffmpeg, "mux.mpeg2", "failed.mpg", true, "", ""});
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            // With loudness normalisation: the analysis pass comes first.
+            builder->buildEncoder({videoRecord()}, {audioRecord(true)}, nullptr)->run(nullptr);
+            ADD_FAILURE() << "no error";
+        } catch (const mge::IError& error) {
+            const std::string message = error.getAdditionalErrorString();
+            for (const std::string& part : c.said)
+                EXPECT_NE(std::string::npos, message.find(part)) << message;
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        builder->deleteOutputFiles();
+        builder->deleteFirstPassFiles();
+        EXPECT_EQ(std::vector<std::string>{}, outputFolderFiles());
     }
 }
 

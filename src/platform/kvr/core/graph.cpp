@@ -187,9 +187,10 @@ uint64_t Graph::progressMark() const {
     return mark;
 }
 
-void Graph::fail(int code, const std::string &message) {
+void Graph::fail(int code, const std::string &message, const std::string &cause) {
     m_failed = true;
     m_failure = message;
+    m_cause = cause.empty() ? message : cause;
     context()->fail(code, message);
 }
 
@@ -202,8 +203,10 @@ bool Graph::runNode(Node *n) {
     if (!n->finished && n->workFn) {
         ++n->works;
         if (!n->workFn(toHandle<kvr_node>(n))) {
-            fail(KVR_E_NODE_FAILED, "node " + n->name + " (" + n->type + ") failed" +
-                                        (n->error.empty() ? std::string() : ": " + n->error));
+            fail(KVR_E_NODE_FAILED,
+                 "node " + n->name + " (" + n->type + ") failed" +
+                     (n->error.empty() ? std::string() : ": " + n->error),
+                 n->error);
             return false;
         }
     }

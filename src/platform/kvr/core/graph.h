@@ -38,7 +38,9 @@ public:
     bool finishedForNow() const;
     bool doNodeCommand(uint64_t nodeId, Table *command);
     /// Records a failure of this graph (context log, last error, status); the graph stops.
-    void fail(int code, const std::string &message);
+    /// `cause` is the failure in the words of whoever failed (a node's own error), shown
+    /// as the status table's "cause"; the message stands for it when empty.
+    void fail(int code, const std::string &message, const std::string &cause = {});
     /// Records a refused request (context log, last error, status); the graph goes on.
     void refuse(int code, const std::string &message);
 
@@ -61,6 +63,7 @@ private:
     std::string m_creatingType;
     bool m_failed = false;
     std::string m_failure;
+    std::string m_cause;
     std::string m_lastRefusal;
     int m_idleSteps = 0;
     bool m_working = false;

@@ -60,8 +60,10 @@ Ref<Table> Graph::statusTable() const {
     status->set("steps", make<IntValue>(c, static_cast<int64_t>(m_steps)));
     status->set("finished", make<IntValue>(c, finishedForNow() ? 1 : 0));
     status->set("failed", make<IntValue>(c, m_failed ? 1 : 0));
-    if (m_failed)
+    if (m_failed) {
         status->set("error", make<StringValue>(c, m_failure));
+        status->set("cause", make<StringValue>(c, m_cause));
+    }
     if (!m_lastRefusal.empty())
         status->set("lastrefusal", make<StringValue>(c, m_lastRefusal));
     auto nodes = make<Table>(c);

@@ -122,6 +122,8 @@ KVR_EXPORT int kvr_graphCreateConnection(kvr_graph graph, kvr_id port1, kvr_id p
 /** One step: every node not finished for now works once. 1 or 0. */
 KVR_EXPORT int kvr_graphWork(kvr_graph graph);
 KVR_EXPORT int kvr_graphGetFinishedForNow(kvr_graph graph);
+/** A new table: "steps", "finished", "failed"; after a failure "error" (the log line) and
+    "cause" (the failing node's own words); "lastrefusal"; per node under "nodes". */
 KVR_EXPORT kvr_table kvr_graphGetStatusTable(kvr_graph graph);
 KVR_EXPORT kvr_string kvr_graphToXMLString(kvr_graph graph);
 /** Hands a command table to a node's command function: 1 or 0. */

@@ -1,6 +1,7 @@
 // kvr/nodekit/video_encoder.cpp: encoder set-up and zero-copy frame submission.
 #include "platform/kvr/nodekit/video_encoder.h"
 
+#include <algorithm>
 #include <sstream>
 
 extern "C" {
@@ -12,6 +13,7 @@ extern "C" {
 #include "platform/kvr/nodekit/media_tables.h"
 #include "platform/kvr/nodekit/node_base.h"
 #include "platform/kvr/nodekit/uri_path.h"
+#include "platform/kvr/nodekit/usable_cores.h"
 
 namespace kvr::nodekit {
 
@@ -22,6 +24,14 @@ int64_t entry(kvr_table t, const char *name, int64_t fallback = 0) { return kvr_
 int clampInt(int64_t v) { return v > INT32_MAX ? INT32_MAX : v < 0 ? 0 : static_cast<int>(v); }
 
 void releaseTable(void *opaque, uint8_t *) { kvr_release(opaque); }
+
+/// The encoder's threads: as asked, else one per usable processor, at most one per row of
+/// macroblocks (the slice-threaded encoders cut no finer) and at most 16.
+int threadCount(int64_t asked, int height) {
+    if (asked > 0)
+        return int(std::min<int64_t>(asked, 64));
+    return std::max(1, std::min({usableCores(), (height + 15) / 16, 16}));
+}
 
 /// MPEG-2 level that fits the picture size (Main profile).
 int mpeg2Level(int width, int height) {
@@ -90,7 +100,7 @@ void VideoEncoder::open(kvr_table d, int width, int height, AVRational frameRate
     int64_t parNum = 1, parDen = 1;
     if (kvr_tableGetFract(d, "pixelaspectratio", &parNum, &parDen) && parNum > 0 && parDen > 0)
         c.sample_aspect_ratio = AVRational{static_cast<int>(parNum), static_cast<int>(parDen)};
-    c.thread_count = static_cast<int>(entry(d, "threads", 0));
+    c.thread_count = threadCount(entry(d, "threads", 0), c.height);
     if (codec->id == AV_CODEC_ID_MPEG2VIDEO && kvr_tableHas(d, "mpeg2.profile")) {
         c.profile = FF_PROFILE_MPEG2_MAIN;
         c.level = mpeg2Level(c.width, c.height);

@@ -3,6 +3,8 @@
 #include "platform/moviedisc/core/description.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -199,7 +201,59 @@ std::shared_ptr<Item> readItem(const TiXmlElement& e, int depth) {
     return item;
 }
 
+std::string secondsText(double seconds) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, seconds);
+    return std::string(text, written.ptr);
+}
+
+/// What is wrong with a length, or "" when it is fine for a production.
+std::string lengthFault(double seconds) {
+    if (!std::isfinite(seconds))
+        return "lasts " + secondsText(seconds) + " seconds, which is no length";
+    if (seconds > kMaxProductionSeconds)
+        return "lasts " + secondsText(seconds) + " seconds; a production lasts at most 24 hours";
+    return {};
+}
+
+void checkListLengths(const TrackList& list, const std::string& name, int depth);
+
+void checkItemLengths(const Item& item, const std::string& name, int depth) {
+    if (depth > kMaxXmlDepth)
+        return;  // the reader refused deeper nesting
+    const std::string fault = lengthFault(item.duration);
+    if (!fault.empty())
+        throw EngineError("movie description: an item of the " + name + " " + fault);
+    if (item.child)
+        checkItemLengths(*item.child, name, depth + 1);
+    if (item.list)
+        checkListLengths(*item.list, name, depth + 1);
+}
+
+void checkListLengths(const TrackList& list, const std::string& name, int depth) {
+    std::string fault = lengthFault(list.duration);
+    if (!fault.empty())
+        throw EngineError("movie description: the " + name + " " + fault);
+    for (const Track& track : list.tracks) {
+        fault = lengthFault(track.duration);
+        if (!fault.empty())
+            throw EngineError("movie description: a track of the " + name + " " + fault);
+        if (track.item)
+            checkItemLengths(*track.item, name, depth + 1);
+    }
+}
+
 }  // namespace
+
+void checkProductionLengths(const TrackList& list, const char* name, bool mayBeEmpty) {
+    checkListLengths(list, name, 1);
+    if (list.duration < 0)
+        throw EngineError("movie description: the " + std::string(name) + " lasts " +
+                          secondsText(list.duration) + " seconds; a length cannot be negative");
+    if (list.duration == 0 && !mayBeEmpty)
+        throw EngineError("movie description: the " + std::string(name) +
+                          " lasts 0 seconds; a production needs a length above zero");
+}
 
 const Parameter* Parameters::find(std::string_view name) const {
     for (const Parameter& p : list)

@@ -96,4 +96,14 @@ struct Description {
 /// unknown element where a track item belongs.
 Description readDescription(std::string_view text);
 
+/// The longest a movie, a track or an item of it may last when it is produced: 24 hours,
+/// beyond every disc and file the productions write.
+constexpr double kMaxProductionSeconds = 24 * 3600;
+
+/// Throws EngineError naming the list ("video track list") unless the list's duration is
+/// above zero (or zero, where `mayBeEmpty`) and it, every track and every item of it
+/// (nested lists too) last a finite time of at most kMaxProductionSeconds. Negative
+/// lengths of tracks and items stay allowed: they mean "none" to the renderer.
+void checkProductionLengths(const TrackList& list, const char* name, bool mayBeEmpty);
+
 }  // namespace quorvane

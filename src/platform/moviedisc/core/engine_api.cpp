@@ -67,9 +67,11 @@ std::function<void(const std::string&)> graphLog(kvr_graph graph) {
     };
 }
 
+/// `checked`: the description is to be produced, so its lengths must be fit for that.
 std::unique_ptr<VideoRenderer> makeVideoRenderer(const quorvane_animation_node_params& p,
                                                  quorvane_context* context,
-                                                 std::function<void(const std::string&)> log) {
+                                                 std::function<void(const std::string&)> log,
+                                                 bool checked) {
     if (!p.infile)
         throw EngineError("no movie description given");
     VideoSettings s;
@@ -82,7 +84,10 @@ std::unique_ptr<VideoRenderer> makeVideoRenderer(const quorvane_animation_node_p
     s.log = std::move(log);
     if (context)
         s.infiles = contextOf(context)->videoInfiles();
-    return std::make_unique<VideoRenderer>(readDescription(p.infile), std::move(s));
+    Description description = readDescription(p.infile);
+    if (checked)
+        checkProductionLengths(description.video, "video track list", false);
+    return std::make_unique<VideoRenderer>(std::move(description), std::move(s));
 }
 
 }  // namespace
@@ -130,7 +135,7 @@ quorvane_node* MovieDisc_getAnimationKVRNode(const quorvane_node_context* nc,
             format = {p->pixelAspectNum, p->pixelAspectDen};
         kvr_id port = 0;
         try {
-            auto renderer = makeVideoRenderer(*p, nc->context, graphLog(nc->graph));
+            auto renderer = makeVideoRenderer(*p, nc->context, graphLog(nc->graph), true);
             port = createAnimationNode(nc->graph, std::move(renderer), p->width, p->height,
                                        p->frameRateNum, p->frameRateDen, format);
         } catch (const EngineError& e) {
@@ -152,8 +157,11 @@ quorvane_node* MovieDisc_getAudioKVRNode(const quorvane_node_context* nc,
         try {
             if (!p->infile)
                 throw EngineError("no movie description given");
-            auto renderer = std::make_unique<AudioRenderer>(
-                readDescription(p->infile), p->sampleRate, text(p->baseUri), graphLog(nc->graph));
+            Description description = readDescription(p->infile);
+            // A movie without sound may have an empty sound list.
+            checkProductionLengths(description.audio, "audio track list", true);
+            auto renderer = std::make_unique<AudioRenderer>(std::move(description), p->sampleRate,
+                                                            text(p->baseUri), graphLog(nc->graph));
             port = createAudioNode(nc->graph, std::move(renderer));
         } catch (const EngineError& e) {
             setLastError(e.code(), e.what());
@@ -170,7 +178,7 @@ quorvane_extractor* MovieDisc_getAnimationExtractor(void*, quorvane_context* con
     return guarded<quorvane_extractor*>(nullptr, [&] {
         if (!p)
             throw EngineError("extractor needs parameters");
-        auto renderer = makeVideoRenderer(*p, context, {});
+        auto renderer = makeVideoRenderer(*p, context, {}, false);
         return newExtractor(std::move(renderer), p->width, p->height, p->frameRateNum,
                             p->frameRateDen, listener);
     });
@@ -191,5 +199,7 @@ int quorvane_setRenderThreads(int count) {
     setRenderThreads(count);
     return 0;
 }
+
+int quorvane_getRenderThreads(void) { return renderThreads(); }
 
 }  // extern "C"

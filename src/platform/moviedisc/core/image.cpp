@@ -9,6 +9,7 @@
 #include <cstring>
 
 extern "C" {
+#include <jerror.h>
 #include <jpeglib.h>
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -129,12 +130,30 @@ struct JpegErrors {
     char message[JMSG_LENGTH_MAX];
 };
 
-void onJpegMessage(j_common_ptr) {}  // warnings: a damaged file fails or shows what it has
+void onJpegMessage(j_common_ptr) {}  // the messages are read where they are raised
 
 void onJpegError(j_common_ptr info) {
     auto* e = reinterpret_cast<JpegErrors*>(info->err);
     info->err->format_message(info, e->message);
     longjmp(e->jump, 1);
+}
+
+/// libjpeg's warnings that mean lost pixels (a file cut short, damaged entropy-coded data):
+/// libjpeg would fill the rest with grey, so they fail the picture as its errors do. The
+/// others (odd markers, bytes between segments, unknown versions) leave the picture whole.
+void onJpegWarning(j_common_ptr info, int level) {
+    if (level >= 0)
+        return;  // trace messages
+    switch (info->err->msg_code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_MUST_RESYNC:
+        onJpegError(info);
+        break;
+    default:
+        ++info->err->num_warnings;
+    }
 }
 
 struct FileCloser {
@@ -147,6 +166,7 @@ Image loadJpeg(const std::string& path, FILE* file, const PictureNeed& need, int
     info.err = jpeg_std_error(&errors.mgr);
     errors.mgr.error_exit = &onJpegError;
     errors.mgr.output_message = &onJpegMessage;
+    errors.mgr.emit_message = &onJpegWarning;
     errors.message[0] = '\0';
     Image image;  // declared before setjmp: no object with a destructor is made after it
     if (setjmp(errors.jump)) {
@@ -221,6 +241,10 @@ Image loadWithFfmpeg(const std::string& path) {
     if (!got && avcodec_send_packet(ctx.get(), nullptr) >= 0)
         got = avcodec_receive_frame(ctx.get(), frame) >= 0;
     av_packet_free(&packet);
+    if (got && (frame->decode_error_flags || (frame->flags & AV_FRAME_FLAG_CORRUPT))) {
+        av_frame_free(&frame);
+        fail(path, "damaged picture data");
+    }
     Image image;
     if (got && frame->width > 0 && frame->height > 0) {
         checkSize(path, frame->width, frame->height);

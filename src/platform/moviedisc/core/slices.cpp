@@ -16,16 +16,17 @@
 #include <thread>
 #include <vector>
 
+#include "platform/kvr/nodekit/usable_cores.h"
+
 namespace quorvane {
 
 namespace {
 
 std::atomic<int> g_threads{0};  // 0: default
 
-int defaultThreads() {
-    unsigned cores = std::thread::hardware_concurrency();
-    return int(std::clamp(cores == 0 ? 1u : cores, 1u, 4u));
-}
+/// One per processor the process may run on (its affinity mask), at most 4. Asked on each
+/// frame: a change of the mask applies to the next frame.
+int defaultThreads() { return std::clamp(kvr::nodekit::usableCores(), 1, 4); }
 
 /// One forEachSlice call: its chunks, and what is done of them.
 struct Job {

@@ -7,7 +7,8 @@
 
 namespace quorvane {
 
-/// Threads used by forEachSlice (1..64); 0 restores the default (up to 4, by cores).
+/// Threads used by forEachSlice (1..64); 0 restores the default (up to 4, one per
+/// processor of the affinity mask).
 void setRenderThreads(int count);
 int renderThreads();
 

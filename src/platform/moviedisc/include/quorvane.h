@@ -222,7 +222,11 @@ QUORVANE_EXPORT int MovieDisc_setFocusWindow(void* window);
 QUORVANE_EXPORT int MovieDisc_setGraphicsAdapter(int adapter);
 /** Always 0: the engine renders in software. */
 QUORVANE_EXPORT int MovieDisc_getCurrentGraphicsAdapter(void);
-/** A picture node in nodeContext->graph; null with the last error set on failure. */
+/** A picture node in nodeContext->graph; null with the last error set on failure. A
+    description the engine cannot produce gives a node of port 0 with the last error set: one
+    that does not parse, a video list of no length (0 or less), or a list, track or item lasting
+    longer than 24 hours (or no finite time); the sound node refuses the same, except that its
+    list may be empty. */
 QUORVANE_EXPORT quorvane_node*
 MovieDisc_getAnimationKVRNode(const quorvane_node_context* nodeContext,
                               const quorvane_animation_node_params* params);
@@ -243,6 +247,9 @@ MovieDisc_getAudioExtractor(void* reserved, quorvane_context* context,
 
 /** Number of threads that render slices of a frame (1 to 64); 0 restores the default. */
 QUORVANE_EXPORT int quorvane_setRenderThreads(int count);
+/** Number of threads that render slices of a frame now: the count set, else one per processor
+    the calling thread may run on (its affinity mask), at most 4. */
+QUORVANE_EXPORT int quorvane_getRenderThreads(void);
 
 #ifdef __cplusplus
 }

@@ -1,9 +1,14 @@
 // Engine nodes in a framework graph: a sink sees exact frame and sample counts and one end
-// of stream; a description that does not parse gives port 0; a bad picture fails the step.
+// of stream; a description that does not parse or lasts no or an absurd time gives port 0;
+// a bad or damaged picture fails the step; the render threads follow the affinity mask.
+#include <cstdio>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "platform/kvr/support/test_sources.h"
 #include "platform/moviedisc/support/engine_fixture.h"
+#include "support/cpu_affinity.h"
 
 using namespace quorvanetest;
 
@@ -103,6 +108,77 @@ TEST_F(EngineNodeTest, UnreadablePictureFailsTheWorkStepNamingTheFile) {
     EXPECT_FALSE(runInto(port));
     EXPECT_NE(std::string::npos, kvrtest::logText(m_context).find(pic));
     EXPECT_NE(std::string::npos, lastErrorText().find(pic));
+}
+
+TEST_F(EngineNodeTest, LengthsAProductionCannotHaveAreRefusedWithTheirCause) {
+    const std::string item = blank(5, "#FF0000");
+    const struct {
+        std::string infile;
+        const char* cause;  // empty: accepted
+    } cases[] = {
+        {videoInfile(0, track(0, 5, 0, item)),
+         "video track list lasts 0 seconds; a production needs a length above zero"},
+        {videoInfile(-5, track(0, 5, 0, item)),
+         "video track list lasts -5 seconds; a length cannot be negative"},
+        {videoInfile(1e9, track(0, 5, 0, item)),
+         "video track list lasts 1e+09 seconds; a production lasts at most 24 hours"},
+        {videoInfile(5, track(0, 1e9, 0, item)),
+         "a track of the video track list lasts 1e+09 seconds"},
+        {videoInfile(5, track(0, 5, 0, blank(1e9, "#FF0000"))),
+         "an item of the video track list lasts 1e+09 seconds"},
+        {"<infile><videotracklist duration=\"nan\"/></infile>",
+         "lasts nan seconds, which is no length"},
+        {videoInfile(86400, track(0, 5, 0, item)), ""},
+        {videoInfile(5, track(0, 5, 0, blank(-1, "#000000"))), ""},  // a black frame of -1: none
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const kvr_id port = animationPort(cases[i].infile, 16, 9, 25, 1);
+        if (*cases[i].cause == '\0') {
+            EXPECT_NE(0u, port);
+            continue;
+        }
+        EXPECT_EQ(0u, port);
+        EXPECT_NE(std::string::npos, lastErrorText().find(cases[i].cause)) << lastErrorText();
+    }
+    // Sound may be empty (a movie without it), never negative or absurd.
+    EXPECT_NE(0u, audioPort("<infile><audiotracklist duration=\"0\"/></infile>", 48000));
+    EXPECT_EQ(0u, audioPort("<infile><audiotracklist duration=\"1e9\"/></infile>", 48000));
+    EXPECT_NE(std::string::npos, lastErrorText().find("audio track list lasts 1e+09 seconds"));
+    EXPECT_EQ(0u, audioPort("<infile><audiotracklist duration=\"-1\"/></infile>", 48000));
+}
+
+TEST_F(EngineNodeTest, ACutPhotoFailsTheStepNamingTheFileAndTheCause) {
+    const std::string dir = tempFolder();
+    const std::string whole = dir + "/whole.jpg", cut = dir + "/cut.jpg";
+    ASSERT_EQ(0, run("ffmpeg -nostdin -v error -f lavfi -i testsrc=s=320x240 -frames:v 1 '" +
+                     whole + "'"));
+    // The first 40 % of its bytes, as a copy broken off.
+    std::filesystem::copy_file(whole, cut);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(whole) * 4 / 10);
+    kvr_id port =
+        animationPort(videoInfile(0.2, track(0, 0.2, 0, pictureFilter(cut, 0.2))), 32, 18, 25, 1);
+    ASSERT_NE(0u, port);
+    EXPECT_FALSE(runInto(port));
+    EXPECT_NE(std::string::npos, lastErrorText().find(cut)) << lastErrorText();
+    EXPECT_NE(std::string::npos, lastErrorText().find("Premature end of JPEG file"))
+        << lastErrorText();
+    EXPECT_TRUE(m_sink.times.empty());
+}
+
+TEST(RenderThreadsTest, FollowTheAffinityMask) {
+    // As under "taskset -c 0,1": two processors, two render threads.
+    lumi_test::CNarrowedAffinity two(2);
+    ASSERT_TRUE(two.applied()) << "the tests need two processors";
+    EXPECT_EQ(2, quorvane_getRenderThreads());
+    {
+        lumi_test::CNarrowedAffinity one(1);
+        EXPECT_EQ(1, quorvane_getRenderThreads());
+    }
+    EXPECT_EQ(2, quorvane_getRenderThreads());
+    quorvane_setRenderThreads(3);  // a count set wins over the mask
+    EXPECT_EQ(3, quorvane_getRenderThreads());
+    quorvane_setRenderThreads(0);
 }
 
 TEST_F(EngineNodeTest, UnknownFilterIsLoggedAndLeftOut) {

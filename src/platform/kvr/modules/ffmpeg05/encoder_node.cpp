@@ -43,6 +43,10 @@ private:
         kvr_tableSetString(input.get(), "portclass", "data");
         if (m_video) {
             m_videoEncoder.open(d, 0, 0, AVRational{25, 1}, true);
+            const AVCodecContext &c = m_videoEncoder.codec();
+            kvr_logWrite(context(), ("ffmpeg05.encoder: " + std::string(c.codec->name) + " with " +
+                                     std::to_string(c.thread_count) + " threads")
+                                        .c_str());
             kvr_tableSetString(input.get(), "mediatype", "video");
             kvr_tableSetString(input.get(), "format", "yuv420p");
             kvr_tableSetInt(input.get(), "width", m_videoEncoder.width());

@@ -1,8 +1,10 @@
 // kvr/modules/ffmpeg05/muxer_node.cpp: "ffmpeg05.muxxer": writes the streams of its
 // command's container format through libavformat. Each stream's "command:write" makes its
 // "contentdescription" the stream's data-port description; packets are written in
-// decode-time order, the trailer once every stream has ended.
+// decode-time order, the trailer once every stream has ended. Program streams with AC-3
+// sound go through the AC-3 pack filter.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "platform/kvr/modules/ffmpeg05/ac3_pack_filter.h"
 #include "platform/kvr/modules/ffmpeg05/node_types.h"
 #include "platform/kvr/nodekit/av_error.h"
 #include "platform/kvr/nodekit/media_tables.h"
@@ -87,10 +90,39 @@ private:
     void closeOutput() {
         if (!m_output)
             return;
-        if (m_output->pb)
+        if (m_ac3Filter)
+            m_output->pb = nullptr;  // the filter's own context, freed with it
+        else if (m_output->pb)
             avio_closep(&m_output->pb);
+        m_ac3Filter.reset();
         avformat_free_context(m_output);
         m_output = nullptr;
+    }
+
+    /// Opens the file: program streams carrying AC-3 through the AC-3 pack filter.
+    void openFile() {
+        if (m_output->oformat->flags & AVFMT_NOFILE)
+            return;
+        const bool programStream = m_container == "vob" || m_container == "dvd";
+        bool ac3 = false;
+        for (unsigned i = 0; i < m_output->nb_streams; ++i)
+            ac3 = ac3 || m_output->streams[i]->codecpar->codec_id == AV_CODEC_ID_AC3;
+        if (programStream && ac3) {
+            m_ac3Filter = std::make_unique<Ac3PackFilter>(m_path);
+            m_output->pb = m_ac3Filter->context();
+        } else {
+            checkAv(avio_open(&m_output->pb, m_path.c_str(), AVIO_FLAG_WRITE), "cannot open output file " + m_path);
+        }
+    }
+
+    void closeFile() {
+        if (m_ac3Filter) {
+            m_ac3Filter->close();
+            m_output->pb = nullptr;
+            m_ac3Filter.reset();
+        } else if (m_output->pb) {
+            checkAv(avio_closep(&m_output->pb), "closing " + m_path);
+        }
     }
 
     /// Opens the file once every stream in use has its first packet (which carries the codec entries).
@@ -126,8 +158,7 @@ private:
                                                       "languageiso639", nullptr))
                 av_dict_set(&s->stream->metadata, "language", lang, 0);
         }
-        if (!(m_output->oformat->flags & AVFMT_NOFILE))
-            checkAv(avio_open(&m_output->pb, m_path.c_str(), AVIO_FLAG_WRITE), "cannot open output file " + m_path);
+        openFile();
         checkAv(avformat_write_header(m_output, nullptr), "writing the header of " + m_path);
         return true;
     }
@@ -166,8 +197,7 @@ private:
             checkAv(av_interleaved_write_frame(m_output, m_packet), "writing " + m_path);
         }
         checkAv(av_write_trailer(m_output), "writing the end of " + m_path);
-        if (m_output->pb)
-            checkAv(avio_closep(&m_output->pb), "closing " + m_path);
+        closeFile();
         closeOutput();
         setFinished(true);
     }
@@ -177,6 +207,7 @@ private:
     std::string m_container;
     std::string m_path;
     AVFormatContext *m_output = nullptr;
+    std::unique_ptr<Ac3PackFilter> m_ac3Filter;  // the file of an AC-3 program stream
     AVPacket *m_packet = nullptr;
 };
 

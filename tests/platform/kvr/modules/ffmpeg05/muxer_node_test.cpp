@@ -9,6 +9,7 @@
 #include "platform/kvr/support/production_graph.h"
 #include "platform/kvr/support/program_stream.h"
 #include "platform/kvr/support/test_sources.h"
+#include "support/cpu_affinity.h"
 
 namespace {
 
@@ -203,6 +204,17 @@ TEST_F(FfmpegProductionTest, BadSettingsFailWithTheReasonInLogAndStatus) {
                                            kvr_graphFindNodePort(g, node, "command::muxxer.properties")));
     EXPECT_NE(std::string::npos, logText(m_context).find("unknown container format: mux.nothing"));
     kvr_release(g);
+}
+
+TEST_F(FfmpegProductionTest, VideoEncodersUseTheProcessorsOfTheAffinityMask) {
+    // As under "taskset -c 0,1": the machine's other processors do not count.
+    lumi_test::CNarrowedAffinity two(2);
+    ASSERT_TRUE(two.applied()) << "the tests need two processors";
+    kvrtest::ProductionSettings s;
+    s.output = m_folder + "/two.mpg";
+    ASSERT_TRUE(produce(s));
+    EXPECT_NE(std::string::npos, logText(m_context).find("ffmpeg05.encoder: mpeg2video with 2 threads"))
+        << logText(m_context);
 }
 
 }  // namespace
