@@ -83,6 +83,8 @@ int64_t decodeIndices(CDataInStream& in, CLZWDecoder& decoder, int64_t needed) {
 void placeRows(const uint8_t* decoded, bool interlaced, SGIFImage& image) {
     const size_t width = size_t(image.width);
     image.indices.resize(width * size_t(image.height));
+    if (image.indices.empty())
+        return;  // no data at all: nothing to copy
     if (!interlaced) {
         std::memcpy(image.indices.data(), decoded, image.indices.size());
         return;
