@@ -10,9 +10,9 @@
 
 #include "graphics/skin/animation_layer.h"
 #include "graphics/skin/custom_layer.h"
-#include "graphics/picture_size.h"
 #include "graphics/skin/text_layer.h"
 #include "graphics/xml_values.h"
+#include "peru/gui/format/picture_budget.h"
 #include "peru/wxutil/xml_values.h"
 
 namespace graphics::skin {
@@ -24,7 +24,7 @@ int alignedPosition(double origin, double room, double extent, double alignment)
     return static_cast<int>(std::clamp(at, double(INT_MIN), double(INT_MAX)));
 }
 
-static_assert(int64_t(kMaxLayerLength) * int64_t(kMaxLayerLength) == kMaxPicturePixels);
+static_assert(kMaxLayerLength == peru::gui::kMaxAnimationCanvasSide);
 
 double clampLayerLength(double value) {
     return std::isfinite(value) ? std::clamp(value, -kMaxLayerLength, kMaxLayerLength) : 0;

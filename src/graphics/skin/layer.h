@@ -76,9 +76,11 @@ private:
 /// null for any other name.
 GRAPHICS_SKIN_EXPORT peru::P<CLayer> createLayer(const wxString& typeName);
 
-/// The longest stored length a layer may have (margins, text sizes): the
-/// side of the largest square picture within the pixel budget.
-inline constexpr double kMaxLayerLength = 16384;
+/// The longest stored length a layer may have (margins, offsets, text
+/// sizes), in raster pixels: the side of the largest animation canvas of the
+/// pixel budget. A state's raster grows to its layers' minimum size only up
+/// to this side.
+inline constexpr double kMaxLayerLength = 4096;
 
 /// `value` held to [-kMaxLayerLength, kMaxLayerLength]; 0 when not finite.
 /// Lengths from files can ask for anything; this keeps sizes, rasters and

@@ -30,11 +30,10 @@ wxString wrapToWidth(const wxFont& font, const wxString& text, int width, SPoint
     return wrapped;
 }
 
-/// The largest font: its em square at the state painter's 300 dots per inch
-/// is a sixteenth of the pixel budget (4096 pixels a side, 983 points).
-/// Glyphs are rasterised whole: a font at the budget's full side took
-/// seconds per caption.
-constexpr int kMaxPointSize = int(kMaxLayerLength / 4 * 72 / 300);
+/// The largest font: its em square spans the longest layer length at the
+/// state painter's 300 dots per inch (983 points). Glyphs are rasterised
+/// whole: a font four times that size took seconds per caption.
+constexpr int kMaxPointSize = int(kMaxLayerLength * 72 / 300);
 
 /// Unset colours (a new layer's) draw and store as transparent black.
 wxColour usable(const wxColour& colour) { return colour.IsOk() ? colour : wxColour(0, 0, 0, 0); }
