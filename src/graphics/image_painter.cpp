@@ -19,6 +19,38 @@ wxBitmap partOf(const wxBitmap& bitmap, const wxRect* source) {
 
 bool positive(const wxRect& r) { return r.width > 0 && r.height > 0; }
 
+/// Tiles are drawn one call each. Beyond this many, a small picture is first
+/// repeated into a tile of at least kMinTileSide (within the area to fill),
+/// so that a one-pixel picture over a large area costs hundreds of calls,
+/// not millions.
+constexpr int64_t kMaxTiles = 4096;
+constexpr int kMinTileSide = 256;
+
+/// `bitmap` repeated `across` times side by side and `down` times on top of
+/// each other, with its alpha or mask.
+wxBitmap repeatedTile(const wxBitmap& bitmap, int across, int down) {
+    const wxImage image = bitmap.ConvertToImage();
+    const int w = image.GetWidth(), h = image.GetHeight();
+    wxImage tile(w * across, h * down, false);
+    if (image.HasAlpha())
+        tile.InitAlpha();
+    for (int y = 0; y < tile.GetHeight(); ++y) {
+        const unsigned char* from = image.GetData() + 3 * size_t(y % h) * w;
+        unsigned char* to = tile.GetData() + 3 * size_t(y) * tile.GetWidth();
+        for (int i = 0; i < across; ++i)
+            std::copy(from, from + 3 * w, to + 3 * size_t(i) * w);
+        if (image.HasAlpha()) {
+            const unsigned char* alphaFrom = image.GetAlpha() + size_t(y % h) * w;
+            unsigned char* alphaTo = tile.GetAlpha() + size_t(y) * tile.GetWidth();
+            for (int i = 0; i < across; ++i)
+                std::copy(alphaFrom, alphaFrom + w, alphaTo + size_t(i) * w);
+        }
+    }
+    if (image.HasMask())
+        tile.SetMaskColour(image.GetMaskRed(), image.GetMaskGreen(), image.GetMaskBlue());
+    return wxBitmap(tile, bitmap.GetDepth());
+}
+
 // Sampling and smoothing for one painting call, given back afterwards (the
 // context's interpolation is not part of its saved state).
 struct SSharpSampling {
@@ -98,12 +130,23 @@ void CImagePainter::paintNinePatch(const wxRect& d, const wxBitmap& bitmap, cons
         drawStretched(centreDest, bitmap, &centre);
 }
 
-void CImagePainter::tileRect(const wxRect& d, const wxBitmap& bitmap) {
-    if (!bitmap.IsOk())
+void CImagePainter::tileRect(const wxRect& d, const wxBitmap& picture) {
+    if (!picture.IsOk())
         return;
+    if (d.width <= 0 || picture.GetWidth() <= 0 || picture.GetHeight() <= 0)
+        return;
+    const int64_t tiles = (int64_t(d.width) + picture.GetWidth() - 1) / picture.GetWidth() *
+                          ((int64_t(d.height) + picture.GetHeight() - 1) / picture.GetHeight());
+    // Whole repeats only, so every copy lies where a single tile would.
+    auto repeats = [tiles](int side, int room) {
+        if (tiles <= kMaxTiles || side >= kMinTileSide)
+            return 1;
+        return std::max(1, std::min(kMinTileSide, room) / side);
+    };
+    const int across = repeats(picture.GetWidth(), d.width);
+    const int down = repeats(picture.GetHeight(), d.height);
+    const wxBitmap bitmap = across * down > 1 ? repeatedTile(picture, across, down) : picture;
     const int iw = bitmap.GetWidth(), ih = bitmap.GetHeight();
-    if (d.width <= 0 || iw <= 0 || ih <= 0)
-        return;
     for (int y = d.y; y < d.y + d.height; y += ih)
         for (int x = d.x; x < d.x + d.width; x += iw) {
             const wxRect source(0, 0, std::min(iw, d.x + d.width - x),

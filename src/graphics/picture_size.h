@@ -1,17 +1,19 @@
 // graphics/picture_size.h: the pixel size a picture file declares, read from
 // its header before a decoder allocates anything, so that loaders can keep
-// outside pictures within the pixel budget.
+// outside pictures within the pixel budget (defined once, with the image
+// loaders of the base library).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "graphics_export.h"
+#include "peru/gui/format/picture_budget.h"
 
 namespace graphics {
 
-/// Most pixels a picture from outside may have (1 GiB at four bytes each).
-inline constexpr int64_t kMaxPicturePixels = int64_t(1) << 28;
+/// Most pixels a picture from outside may have.
+using peru::gui::kMaxPicturePixels;
 
 /// Width and height declared by a PNG, JNG, JPEG, BMP, ICO or GIF header;
 /// false when the bytes start no such header or end before its size.

@@ -53,7 +53,8 @@ Size findBadByte(std::string_view bytes) {
 }
 
 /// Walks the markup as TinyXML reads it and finds the first element that
-/// nests too deep or holds too many attributes. Where TinyXML would stop with
+/// nests too deep or holds too many attributes, alone or with the elements
+/// before it. Where TinyXML would stop with
 /// an error the walk may go on: it can then only refuse more, never less.
 class CMarkupWalk {
 public:
@@ -80,7 +81,10 @@ public:
                 bool empty = false;
                 int attributes = 0;
                 p = afterStartTag(p + 1, empty, attributes);
-                if (attributes > kMaxAttributes || (!empty && ++depth > kMaxNesting))
+                if (attributes > kFreeAttributes)
+                    m_attributePairs += int64_t(attributes) * (attributes - 1) / 2;
+                if (attributes > kMaxAttributes || m_attributePairs > kMaxAttributePairs ||
+                    (!empty && ++depth > kMaxNesting))
                     return start;
             } else {
                 // "<!DOCTYPE", "<?other", "</" outside any element and
@@ -195,6 +199,8 @@ private:
     }
 
     std::string_view m_text;
+    /// Attribute pairs of the elements with more than kFreeAttributes.
+    int64_t m_attributePairs = 0;
 };
 
 }  // namespace

@@ -103,6 +103,21 @@ TEST_F(ImagePainterTest, PlainPicturesAndTiles) {
     EXPECT_EQ(tiles.draws[2].dest, wxRect(80, 0, 20, 30));
     EXPECT_EQ(tiles.draws[8].dest, wxRect(80, 60, 20, 10));
 
+    // A one-pixel picture over a large area is drawn as larger tiles of it,
+    // not millions of calls; they still cover the area exactly.
+    wxImage dot(1, 1);
+    dot.SetRGB(0, 0, 10, 20, 30);
+    CRecordingPainter many;
+    many.tileRect(wxRect(3, 4, 3000, 2000), wxBitmap(dot));
+    ASSERT_LE(many.draws.size(), 4096u);
+    int64_t covered = 0;
+    for (const SDraw& draw : many.draws) {
+        EXPECT_TRUE(wxRect(3, 4, 3000, 2000).Contains(draw.dest)) << draw.dest;
+        covered += int64_t(draw.dest.width) * draw.dest.height;
+    }
+    EXPECT_EQ(covered, 3000 * 2000);
+    EXPECT_EQ(many.draws[0].dest, wxRect(3, 4, 256, 256));
+
     // A picture without extent tiles nothing (and never loops).
     wxBitmap empty;
     CRecordingPainter nothing;

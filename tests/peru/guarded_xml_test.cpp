@@ -29,6 +29,14 @@ std::string withAttributes(int count) {
     return text + "/>";
 }
 
+/// `elements` elements of `count` attributes, each on a line of its own.
+std::string manyWithAttributes(int elements, int count) {
+    std::string text = "<r>";
+    for (int i = 0; i < elements; ++i)
+        text += "\n" + withAttributes(count);
+    return text + "</r>";
+}
+
 TEST(GuardedXmlTest, RefusesWhatTinyXmlCannotReadSafelyAndNamesTheLine) {
     struct SCase {
         std::string bytes;
@@ -45,6 +53,12 @@ TEST(GuardedXmlTest, RefusesWhatTinyXmlCannotReadSafelyAndNamesTheLine) {
         {nested(kMaxXmlNesting + 1, "<a/><a x='>'><!-- </a> --><![CDATA[</a>]]>"), 1},
         {withAttributes(kMaxXmlAttributes), 0},
         {withAttributes(kMaxXmlAttributes + 1), 1},
+        // Elements within the limit add up: the fourth of 1100 attributes
+        // (on line 5) takes the document past its attribute budget.
+        {manyWithAttributes(3, 1100), 0},
+        {manyWithAttributes(4, 1100), 5},
+        // Small elements cost no more than their own parsing: never counted.
+        {manyWithAttributes(400, xmlscreen::kFreeAttributes), 0},
         // A declaration's quoted values may hide '>' and "</a>" from a
         // careless scan: the nesting after it still counts.
         {"<a><?xml version='>' encoding=\"</a></a>\"?>" + nested(kMaxXmlNesting), 1},

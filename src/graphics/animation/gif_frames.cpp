@@ -1,16 +1,16 @@
 // graphics/animation/gif_frames.cpp
 #include "graphics/animation/gif_frames.h"
 
-#include <algorithm>
-#include <cstring>
-
-#include <wx/animdecod.h>
-#include <wx/gifdecod.h>
-#include <wx/log.h>
-#include <wx/mstream.h>
+#include <wx/colour.h>
+#include <wx/stream.h>
 
 #include "graphics/animation/gif_screening.h"
 #include "graphics/picture_size.h"
+#include "peru/exception.h"
+#include "peru/gui/format/gif_reader.h"
+#include "peru/gui/format/picture_budget.h"
+#include "peru/memory_block.h"
+#include "peru/memory_io_stream.h"
 
 namespace graphics::animation {
 
@@ -29,18 +29,23 @@ bool readAll(wxInputStream& in, wxMemoryBuffer& bytes) {
     }
 }
 
-/// The canvas pixels a composed frame of `size` and the decoder's own
-/// pictures may take, within the budget.
+/// The canvas and every frame within the budget, before anything is
+/// decoded: each composed frame holds a whole canvas.
 bool fitsBudget(const SGifOutline& outline) {
+    const int64_t side = peru::gui::kMaxAnimationCanvasSide;
     const int64_t canvas = outline.canvasWidth * outline.canvasHeight;
-    return outline.framePixels <= kMaxPicturePixels && canvas <= kMaxPicturePixels &&
-           (canvas == 0 || outline.frames <= kMaxPicturePixels / canvas);
+    return outline.framePixels <= kMaxPicturePixels && outline.canvasWidth <= side &&
+           outline.canvasHeight <= side &&
+           (canvas == 0 || outline.frames <= peru::gui::kMaxAnimationPixels / canvas);
+}
+
+wxColour colourOf(uint32_t entry) {
+    return wxColour(entry & 0xFF, (entry >> 8) & 0xFF, (entry >> 16) & 0xFF);
 }
 
 /// The part of a frame's rectangle inside the canvas.
-wxRect clippedRect(const wxGIFDecoder& decoder, unsigned int frame, const wxSize& canvas) {
-    return wxRect(decoder.GetFramePosition(frame), decoder.GetFrameSize(frame))
-        .Intersect(wxRect(canvas));
+wxRect clippedRect(const peru::gui::SGIFImage& frame, const wxSize& canvas) {
+    return wxRect(frame.left, frame.top, frame.width, frame.height).Intersect(wxRect(canvas));
 }
 
 void fillRect(wxImage& canvas, const wxRect& rect, const wxColour& colour) {
@@ -56,29 +61,25 @@ void fillRect(wxImage& canvas, const wxRect& rect, const wxColour& colour) {
     }
 }
 
-/// Draws the frame's opaque pixels over the canvas, clipped to it.
-void drawFrame(const wxGIFDecoder& decoder, unsigned int frame, wxImage& canvas) {
-    const wxPoint position = decoder.GetFramePosition(frame);
-    const wxSize size = decoder.GetFrameSize(frame);
-    const wxRect visible = clippedRect(decoder, frame, canvas.GetSize());
-    const unsigned char* indices = decoder.GetData(frame);
-    const unsigned char* palette = decoder.GetPalette(frame);
-    const unsigned int colours = decoder.GetNcolours(frame);
-    const int transparent = decoder.GetTransparentColourIndex(frame);
-    if (!indices || !palette || visible.IsEmpty())
+/// Draws the frame's opaque pixels over the canvas, clipped to it; indices
+/// without a colour (no table at all) draw black.
+void drawFrame(const peru::gui::SGIFImage& frame, wxImage& canvas) {
+    const wxRect visible = clippedRect(frame, canvas.GetSize());
+    if (visible.IsEmpty())
         return;
+    const int transparent = frame.control.getTransparentIndex();
     unsigned char* pixels = canvas.GetData();
     for (int y = visible.y; y <= visible.GetBottom(); ++y) {
-        const unsigned char* row = indices + size_t(y - position.y) * size.x;
+        const uint8_t* row = frame.indices.data() + size_t(y - frame.top) * frame.width;
         unsigned char* p = pixels + 3 * (size_t(y) * canvas.GetWidth() + visible.x);
         for (int x = visible.x; x <= visible.GetRight(); ++x, p += 3) {
-            const unsigned int index = row[x - position.x];
+            const unsigned int index = row[x - frame.left];
             if (int(index) == transparent)
                 continue;
-            if (index < colours)
-                std::memcpy(p, palette + 3 * index, 3);
-            else
-                std::memset(p, 0, 3);
+            const uint32_t entry = index < frame.colours.size() ? frame.colours[index] : 0;
+            p[0] = entry & 0xFF;
+            p[1] = (entry >> 8) & 0xFF;
+            p[2] = (entry >> 16) & 0xFF;
         }
     }
 }
@@ -95,46 +96,57 @@ bool decodeGifFrames(wxInputStream& in, SGifFrames& result) {
         !fitsBudget(outline))
         return false;
 
-    wxLogNull quiet;  // the decoder reports damage through the log
-    wxMemoryInputStream memory(bytes.GetData(), bytes.GetDataLen());
-    wxGIFDecoder decoder;
-    if (decoder.LoadGIF(memory) != wxGIF_OK)
-        return false;
-    const wxSize size = decoder.GetAnimationSize();
-    if (int64_t(size.x) * size.y > kMaxPicturePixels)
-        return false;
-    result.size = size;
-    const unsigned int count = decoder.GetFrameCount();
-    if (count == 0 || size.x <= 0 || size.y <= 0)
-        return true;
-    if (count > kMaxPicturePixels / (int64_t(size.x) * size.y))
-        return false;
-
-    wxColour background = decoder.GetBackgroundColour();
-    if (!background.IsOk())
-        background = *wxBLACK;
-    // The canvas under the next frame: the background with what earlier
-    // frames left behind by their disposal.
-    wxImage canvas(size, false);
-    fillRect(canvas, wxRect(size), background);
-    result.frames.reserve(count);
-    for (unsigned int frame = 0; frame < count; ++frame) {
-        wxImage shown = canvas.Copy();
-        drawFrame(decoder, frame, shown);
-        switch (decoder.GetDisposalMethod(frame)) {
-        case wxANIM_TOBACKGROUND:
-            canvas = canvas.Copy();  // may share its pixels with a kept frame
-            fillRect(canvas, clippedRect(decoder, frame, size), background);
-            break;
-        case wxANIM_TOPREVIOUS:
-            break;
-        default:  // unspecified or kept: the frame stays under the next ones
-            canvas = shown;  // shared: only copies are drawn on
-            break;
+    // Frames are composed as they are decoded: only one frame's indices are
+    // held at a time. Damage anywhere refuses the whole file.
+    SGifFrames frames;
+    try {
+        auto block = peru::newObject<peru::CMemoryBlock>(int32_t(bytes.GetDataLen()),
+                                                         bytes.GetData(), nullptr);
+        auto stream = peru::newObject<peru::CMemoryIOStream>(block.get());
+        peru::gui::CGIFReader reader(stream.get(), nullptr);
+        const std::vector<uint32_t>& global = reader.getGlobalColours();
+        const wxColour background = size_t(reader.getBackgroundIndex()) < global.size()
+                                        ? colourOf(global[size_t(reader.getBackgroundIndex())])
+                                        : *wxBLACK;
+        frames.size = wxSize(reader.getScreenWidth(), reader.getScreenHeight());
+        // The canvas under the next frame: the background with what earlier
+        // frames left behind by their disposal.
+        wxImage canvas;
+        peru::gui::SGIFImage frame;
+        while (reader.readImage(frame)) {
+            if (frames.frames.empty()) {
+                // As viewers do, a first frame larger than the screen grows it.
+                frames.size.IncTo(wxSize(frame.width, frame.height));
+                if (frames.size.x <= 0 || frames.size.y <= 0)
+                    return false;
+                canvas = wxImage(frames.size, false);
+                fillRect(canvas, wxRect(frames.size), background);
+            }
+            // The outline bounded the frames already; this holds whatever the
+            // outline and the reader might count differently.
+            const int64_t canvasPixels = int64_t(frames.size.x) * frames.size.y;
+            if (int64_t(frames.frames.size() + 1) > peru::gui::kMaxAnimationPixels / canvasPixels)
+                return false;
+            wxImage shown = canvas.Copy();
+            drawFrame(frame, shown);
+            switch (frame.control.getDisposal()) {
+            case 1:  // restore to background
+                canvas = canvas.Copy();  // may share its pixels with a kept frame
+                fillRect(canvas, clippedRect(frame, frames.size), background);
+                break;
+            case 2:  // restore to previous
+                break;
+            default:  // unspecified or kept: the frame stays under the next ones
+                canvas = shown;  // shared: only copies are drawn on
+                break;
+            }
+            frames.frames.push_back(shown);
+            frames.delays.push_back(frame.control.seen ? 10 * frame.control.delay : -1);
         }
-        result.frames.push_back(shown);
-        result.delays.push_back(static_cast<int>(decoder.GetDelay(frame)));
+    } catch (const peru::CException&) {
+        return false;  // damaged: nothing of the file is kept
     }
+    result = std::move(frames);
     return true;
 }
 

@@ -1,5 +1,6 @@
-// graphics/animation/gif_frames.h: decodes a GIF with the toolkit's GIF
-// decoder and composes every frame onto the full canvas as a viewer shows it
+// graphics/animation/gif_frames.h: decodes a GIF with the base library's GIF
+// reader (the toolkit's decoder crashes, leaks and over-allocates on damaged
+// files) and composes every frame onto the full canvas as a viewer shows it
 // (positions, transparency, disposal), as plain images: no display needed.
 #pragma once
 
@@ -27,9 +28,12 @@ struct SGifFrames {
 inline constexpr size_t kMaxGifBytes = size_t(256) << 20;
 
 /// Decodes and composes the GIF in `in` into `result`; false when the bytes
-/// are no GIF the decoder reads, or when the frames would exceed the pixel
-/// budget (then `result` is empty). Each frame is composed on the previous
-/// one's canvas, so the work grows linearly with the frame count.
+/// are no GIF the reader reads or are damaged anywhere, or when the canvas
+/// or the composed frames would exceed the animation part of the pixel
+/// budget (then `result` is empty); a GIF without frames
+/// gives true and no frames. Each frame is composed on the previous one's
+/// canvas, so the work grows linearly with the frame count. Delays are
+/// milliseconds, -1 for a frame without a graphic control extension.
 GRAPHICS_ANIMATION_EXPORT bool decodeGifFrames(wxInputStream& in, SGifFrames& result);
 
 }  // namespace graphics::animation

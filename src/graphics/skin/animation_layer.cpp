@@ -231,6 +231,9 @@ void CAnimationLayer::readXml(const wxXmlNode* node, IResourceInputStore* store)
     if (wxutil::readAttribute(node, "scaling", scaling) && !scaling.empty())
         m_scaling = scaling == "tile" ? kTile : kResize;
     readMargins(node, "scale-margins", m_scaleMargins);
+    for (double* value :
+         {&m_scaleMargins.left, &m_scaleMargins.top, &m_scaleMargins.right, &m_scaleMargins.bottom})
+        *value = clampLayerLength(*value);
     wxutil::readAttribute(node, "uriprop", m_pictureProperty);
     if (uint64_t picture = readPicture(node, "attachment-bitmap", store)) {
         if (m_ownPicture)

@@ -15,6 +15,7 @@
 #include "graphics/skin/skin.h"
 #include "graphics/skin/state.h"
 #include "graphics/skin/state_painter.h"
+#include "peru/wxutil/wx_error.h"
 #include "peru/wxutil/xml_attributes.h"
 #include "peru/wxutil/xml_nodes.h"
 
@@ -140,7 +141,10 @@ void CCustomLayer::readXml(const wxXmlNode* node, IResourceInputStore* store) {
     CSkin* skin = CSkin::castFrom(resource.get());
     // A stored id may name a skin that is still being read, one that holds
     // this layer: the shape would draw itself without end and never be freed.
-    setShape(skin && !skin->isBeingRead() ? skin : nullptr);
+    if (skin && skin->isBeingRead())
+        throw wxutil::CWXError(wxString::Format("Skin shape %lld holds itself",
+                                                static_cast<long long>(skin->getUniqueId())));
+    setShape(skin);
 }
 
 }  // namespace graphics::skin

@@ -15,7 +15,8 @@ class CStatePainter;
 /// Type name "custom", kind 4. Made with `create` (or `createLayer`); owned
 /// by its state. The shape mask is rendered again only when the pixel size
 /// changes. Main thread; throws what the stores and the shape's layers
-/// throw.
+/// throw, and `wxutil::CWXError` when reading finds a shape that holds
+/// this layer itself.
 class GRAPHICS_SKIN_EXPORT CCustomLayer : public CLayer {
 public:
     CCustomLayer();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include <wx/xml/xml.h>
 
@@ -11,6 +12,7 @@
 #include "graphics/skin/custom_layer.h"
 #include "graphics/skin/text_layer.h"
 #include "graphics/xml_values.h"
+#include "peru/gui/format/picture_budget.h"
 #include "peru/wxutil/xml_values.h"
 
 namespace graphics::skin {
@@ -20,6 +22,12 @@ int alignedPosition(double origin, double room, double extent, double alignment)
     // Values from files may be huge; an int conversion out of range is
     // undefined, so the position is held to the int range first.
     return static_cast<int>(std::clamp(at, double(INT_MIN), double(INT_MAX)));
+}
+
+static_assert(kMaxLayerLength == peru::gui::kMaxAnimationCanvasSide);
+
+double clampLayerLength(double value) {
+    return std::isfinite(value) ? std::clamp(value, -kMaxLayerLength, kMaxLayerLength) : 0;
 }
 
 bool isDrawableRect(const SRect& rect) {
@@ -37,6 +45,11 @@ void CLayer::writeXml(wxXmlNode* node, IResourceOutputStore* /*store*/) {
 
 void CLayer::readXml(const wxXmlNode* node, IResourceInputStore* /*store*/) {
     readMargins(node, "content-margins", m_contentMargins);
+    for (double* value : {&m_contentMargins.left, &m_contentMargins.top, &m_contentMargins.right,
+                          &m_contentMargins.bottom, &m_contentMargins.leftFactor,
+                          &m_contentMargins.topFactor, &m_contentMargins.rightFactor,
+                          &m_contentMargins.bottomFactor})
+        *value = clampLayerLength(*value);
     double value = 0;
     if (wxutil::getXmlAttributeDouble(node, "horzalign", value))
         m_horizontalAlignment = value;

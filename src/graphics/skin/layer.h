@@ -76,6 +76,17 @@ private:
 /// null for any other name.
 GRAPHICS_SKIN_EXPORT peru::P<CLayer> createLayer(const wxString& typeName);
 
+/// The longest stored length a layer may have (margins, offsets, text
+/// sizes), in raster pixels: the side of the largest animation canvas of the
+/// pixel budget. A state's raster grows to its layers' minimum size only up
+/// to this side.
+inline constexpr double kMaxLayerLength = 4096;
+
+/// `value` held to [-kMaxLayerLength, kMaxLayerLength]; 0 when not finite.
+/// Lengths from files can ask for anything; this keeps sizes, rasters and
+/// painting within the budget.
+GRAPHICS_SKIN_EXPORT double clampLayerLength(double value);
+
 /// Whether a rectangle can be drawn into: finite, a positive size and
 /// within 65536 pixels of the origin. Margins and alignments from files can
 /// ask for anything; a layer draws nothing elsewhere.

@@ -49,7 +49,10 @@ void CStatePainter::paintState(CState& state, SPaintContext& context,
         return;
     }
     const wxRect cover = target.getPixelCover();
-    const SPoint minimum = state.getMinSize(graphics, text, animation);
+    // Layers' stored lengths are held to kMaxLayerLength each; their sums
+    // may not grow the raster beyond it either.
+    SPoint minimum = state.getMinSize(graphics, text, animation);
+    minimum = SPoint(std::min(minimum.x, kMaxLayerLength), std::min(minimum.y, kMaxLayerLength));
     const double width = std::max(kRasterDotsPerInch * rect.width / kMillimetresPerInch, minimum.x);
     const double height =
         std::max(kRasterDotsPerInch * rect.height / kMillimetresPerInch, minimum.y);

@@ -30,6 +30,11 @@ wxString wrapToWidth(const wxFont& font, const wxString& text, int width, SPoint
     return wrapped;
 }
 
+/// The largest font: its em square spans the longest layer length at the
+/// state painter's 300 dots per inch (983 points). Glyphs are rasterised
+/// whole: a font four times that size took seconds per caption.
+constexpr int kMaxPointSize = int(kMaxLayerLength * 72 / 300);
+
 /// Unset colours (a new layer's) draw and store as transparent black.
 wxColour usable(const wxColour& colour) { return colour.IsOk() ? colour : wxColour(0, 0, 0, 0); }
 
@@ -126,9 +131,12 @@ void CTextLayer::writeXml(wxXmlNode* node, IResourceOutputStore* store) {
 void CTextLayer::readXml(const wxXmlNode* node, IResourceInputStore* store) {
     CLayer::readXml(node, store);
     wxutil::readFont(node, "font", m_font);
+    if (m_font.GetPointSize() > kMaxPointSize)
+        m_font.SetPointSize(kMaxPointSize);
     wxutil::readColour(node, "color", m_colour);
     wxutil::readColour(node, "shadow-color", m_shadowColour);
     readPoint(node, "shadow-rel-position", m_shadowOffset);
+    m_shadowOffset = SPoint(clampLayerLength(m_shadowOffset.x), clampLayerLength(m_shadowOffset.y));
     if (node->HasAttribute("halo-enabled"))
         wxutil::readBoolAttribute(node, "halo-enabled", m_haloEnabled);
     if (node->HasAttribute("multiline-enabled"))

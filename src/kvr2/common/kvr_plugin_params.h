@@ -43,6 +43,15 @@ struct SImageParams {
 };
 static_assert(sizeof(SImageParams) == 4);
 
+/// The record with its `bKeepOpen` byte read as 0 or 1. A peer may send any
+/// byte there, and a bool holding another value is undefined behaviour.
+inline SSourceParams withKeepOpenAsFlag(SSourceParams record) {
+    unsigned char raw;
+    std::memcpy(&raw, &record.bKeepOpen, 1);
+    record.bKeepOpen = raw != 0;
+    return record;
+}
+
 /// A record of full size with everything zero (padding too) but `nSize`.
 template <class T>
 T makeRecord() {

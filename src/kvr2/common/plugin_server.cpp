@@ -2,6 +2,7 @@
 #include "kvr2/common/plugin_server.h"
 
 #include "kvr2/audio/audio_chunk_remote.h"
+#include "kvr2/common/kvr_error.h"
 #include "kvr2/common/kvr_picture_remote.h"
 #include "kvr2/common/plugin_extensions.h"
 #include "kvr2/common/remote_calls.h"
@@ -25,6 +26,23 @@ P<CRemoteVarBool> boolResult() { return newObject<CRemoteVarBool>("Result", fals
 P<CRemoteVarDouble> doubleResult() { return newObject<CRemoteVarDouble>("Result", 0.0); }
 P<CRemoteVarString> stringResult() { return newObject<CRemoteVarString>("Result", ""); }
 P<CRemoteVarObject> objectResult() { return newObject<CRemoteVarObject>("Result", nullptr); }
+
+// A caller may send the null flag for any object: a served body that needs
+// the object answers an error instead (the host keeps serving).
+template <class T>
+T& sentObject(const CRemoteVarObject& variable) {
+    T* object = peru::cast<T>(variable.getValue().get());
+    if (!object)
+        throw CKVRError(peru::String("No object was sent for ") + variable.getName());
+    return *object;
+}
+
+P<peru::IURI> sentURI(const peru::CRemoteVarURI& variable) {
+    P<peru::IURI> uri = variable.getValue();
+    if (!uri)
+        throw CKVRError(peru::String("No URI was sent for ") + variable.getName());
+    return uri;
+}
 
 }  // namespace
 
@@ -89,9 +107,9 @@ void CPluginServer::registerPluginProcedures() {
     addFunction(
         "tryCreateSource", source,
         [this, source, uri, nTypes, keep, sourceParams] {
-            const SSourceParams record = sourceParams->getValue();
+            const SSourceParams record = withKeepOpenAsFlag(sourceParams->getValue());
             P<ISource> created =
-                m_plugin->tryCreateSource(uri->getValue(), nTypes->getValue(), keep->getValue(), &record);
+                m_plugin->tryCreateSource(sentURI(*uri), nTypes->getValue(), keep->getValue(), &record);
             source->setValue(created ? newObject<CEmptySerializable>() : nullptr);
             if (created)
                 serveSource(created);
@@ -109,7 +127,7 @@ void CPluginServer::registerPluginProcedures() {
         [this, format, formatURI, formatTypes, formatKeep, formatParams] {
             const SFormatParams record = formatParams->getValue();
             P<IFormat> created = m_plugin->tryCreateFormat(
-                formatURI->getValue(), formatTypes->getValue(), formatKeep->getValue(), &record);
+                sentURI(*formatURI), formatTypes->getValue(), formatKeep->getValue(), &record);
             format->setValue(created ? newObject<CEmptySerializable>() : nullptr);
             if (created)
                 serveFormat(created);
@@ -235,7 +253,7 @@ void CPluginServer::serveFormat(const P<IFormat>& format) {
     auto picture = newObject<CRemoteVarObject>(
         "pPicture", newObject<CKVRPictureRemote>(nullptr, m_memoryManager));
     addVoid("writeFrame", [v, picture] {
-        P<IKVRPicture> frame = peru::cast<CKVRPictureRemote>(picture->getValue().get())->getPicture();
+        P<IKVRPicture> frame = sentObject<CKVRPictureRemote>(*picture).getPicture();
         if (v)
             v->writeFrame(frame);
     }, {picture});
@@ -261,7 +279,8 @@ void CPluginServer::serveFormat(const P<IFormat>& format) {
     auto chunk = newObject<CRemoteVarObject>(
         "pAudioChunk", newObject<audio::CAudioChunkRemote>(nullptr, m_memoryManager));
     addVoid("writeAudioChunk", [a, chunk] {
-        P<audio::IAudioChunk> data = peru::cast<audio::CAudioChunkRemote>(chunk->getValue().get())->getChunk();
+        // A carrier without a chunk is how a caller sends none: nothing to write.
+        P<audio::IAudioChunk> data = sentObject<audio::CAudioChunkRemote>(*chunk).getChunk();
         if (a && data)
             a->writeAudioChunk(data);
     }, {chunk});

@@ -160,11 +160,27 @@ TEST_F(GifAnimationTest, BadInputLoadsNothing) {
     // A screen of 65535x65535 with one frame would be 4 GiB of canvas.
     const std::string huge = std::string("GIF89a\xff\xff\xff\xff\x00\x00\x00", 13) +
                              std::string("\x2c\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0\x3b", 16);
+    // Crafted files the toolkit's GIF decoder read wild on, overflowed its
+    // stack with or allocated gigabytes for: a 10x10 screen with two colours.
+    const std::string screen = std::string("GIF89a\x0a\0\x0a\0\x80\0\0\0\0\0\xff\xff\xff", 19);
+    auto frame = [](const std::string& codeSizeAndData) {
+        return std::string("\x2c\0\0\0\0\x0a\0\x0a\0\0", 10) + codeSizeAndData;
+    };
+    std::string overBudget = std::string("GIF89a\0\x10\0\x10\x80\0\0\0\0\0\xff\xff\xff", 19);
+    for (int i = 0; i < 5; ++i)  // 5 canvases of 4096 x 4096: over the budget
+        overBudget += std::string("\x2c\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0", 15);
+    std::string laterFrameDamaged = lumi_test::readBytes(makeGif(kGifsicleMade));
+    laterFrameDamaged.pop_back();  // the trailer
+    laterFrameDamaged += frame(std::string("\x02\x03\x3c\x3c\x3c\0;", 7));
     const SCase cases[] = {
         {"empty", ""},
         {"garbage", "not a picture at all"},
         {"header only", "GIF89a"},
         {"huge screen", huge},
+        {"code size 83", screen + frame(std::string("\x53\x02\x84\x8f\0;", 6))},
+        {"codes beyond the table", screen + frame(std::string("\x08\x05\xff\xff\xff\xff\xff\0;", 9))},
+        {"frames over the budget", overBudget + ";"},
+        {"a later frame damaged", laterFrameDamaged},
     };
     for (const SCase& c : cases) {
         wxMemoryInputStream in(c.bytes.data(), c.bytes.size());
@@ -173,6 +189,12 @@ TEST_F(GifAnimationTest, BadInputLoadsNothing) {
         EXPECT_TRUE(animation->isEmpty()) << c.name;
         EXPECT_EQ(animation->getDelay(), 0) << c.name;
     }
+    // A file without frames is an empty animation.
+    const std::string trailerOnly = screen + ";";
+    wxMemoryInputStream noFrames(trailerOnly.data(), trailerOnly.size());
+    peru::P<CGIFAnimation> empty = peru::newObject<CGIFAnimation>();
+    EXPECT_TRUE(empty->load(noFrames));
+    EXPECT_TRUE(empty->isEmpty());
     // A frame reaching outside the screen (gifsicle grows the screen, so
     // it is shrunk back to 12x12 here) is cut at the screen's edge.
     std::string bytes = lumi_test::readBytes(

@@ -18,6 +18,7 @@
 #include "graphics/skin/skin_fixture.h"
 #include "graphics/skin/state.h"
 #include "graphics/skin/text_layer.h"
+#include "peru/wxutil/wx_error.h"
 
 namespace graphics::skin {
 namespace {
@@ -103,22 +104,29 @@ TEST_F(CSkinTest, ReadingFillsKnownStatesAndLayersOnly) {
     EXPECT_TRUE(shape->findState("normal")->getLayers().empty());
 }
 
-TEST_F(CSkinTest, ShapeThatHoldsItselfIsDropped) {
-    // Shape 8 holds a custom layer cut to shape 8; shape 9 is a plain one.
-    const std::string xml = R"(<buttonskin><states><normal><layers>
+TEST_F(CSkinTest, ShapeThatHoldsItselfIsRefused) {
+    // Shape 8 holds a custom layer cut to shape 8.
+    const std::string cycle = R"(<buttonskin><states><normal><layers>
         <custom id="outer"><shape unique="8" type="shapeskin"><states><normal><layers>
           <custom id="inner"><shape unique="8" type="shapeskin"/></custom>
-          <custom id="other"><shape unique="9" type="shapeskin"/></custom>
         </layers></normal></states></shape></custom></layers></normal></states></buttonskin>)";
-    peru::P<CSkin> button = readSkin("buttonskin", xml);
-    auto* outer = peru::query<CCustomLayer>(button->findState("normal")->getLayers()[0].get());
-    ASSERT_TRUE(outer && outer->getShape());
-    EXPECT_EQ(outer->getShape()->getUniqueId(), 8);
-    const auto& inner = outer->getShape()->findState("normal")->getLayers();
-    ASSERT_EQ(inner.size(), 2u);
-    EXPECT_FALSE(peru::query<CCustomLayer>(inner[0].get())->getShape());
-    ASSERT_TRUE(peru::query<CCustomLayer>(inner[1].get())->getShape());
-    EXPECT_EQ(peru::query<CCustomLayer>(inner[1].get())->getShape()->getUniqueId(), 9);
+    try {
+        readSkin("buttonskin", cycle);
+        ADD_FAILURE() << "read";
+    } catch (const wxutil::CWXError& error) {
+        EXPECT_EQ(error.getText(), peru::String("Skin shape 8 holds itself"));
+    }
+    // A shape read to its end may be shared by later layers.
+    const std::string shared = R"(<buttonskin><states><normal><layers>
+        <custom id="first"><shape unique="9" type="shapeskin"/></custom>
+        <custom id="second"><shape unique="9" type="shapeskin"/></custom>
+        </layers></normal></states></buttonskin>)";
+    peru::P<CSkin> button = readSkin("buttonskin", shared);
+    const auto& layers = button->findState("normal")->getLayers();
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_EQ(peru::query<CCustomLayer>(layers[0].get())->getShape().get(),
+              peru::query<CCustomLayer>(layers[1].get())->getShape().get());
+    EXPECT_TRUE(peru::query<CCustomLayer>(layers[1].get())->getShape());
 }
 
 TEST_F(CSkinTest, StoredUniqueNumbers) {
@@ -193,6 +201,30 @@ TEST_F(CSkinTest, TextLayerRoundTrip) {
     EXPECT_EQ(copy->getProperty(), "caption");
     EXPECT_EQ(copy->getHorizontalAlignment(), 0.5);
     EXPECT_EQ(copy->getVerticalAlignment(), 1);
+}
+
+TEST_F(CSkinTest, StoredLengthsAreHeldToThePictureBudget) {
+    // Such values made a state paint for seconds (a raster at its largest
+    // side, tiled one pixel at a time).
+    peru::P<CSkin> skin = readSkin("buttonskin", R"(<buttonskin><states><normal><layers>
+        <text><font pointsize="9999"/><shadow-rel-position x="1e300" y="-7"/>
+          <content-margins left="1e308" right="-1e308" top="nan" bottom="12" left-factor="-1e9"/></text>
+        <animation scaling="tile"><scale-margins left="1e9" top="-3"/></animation>
+        </layers></normal></states></buttonskin>)");
+    const auto& layers = skin->findState("normal")->getLayers();
+    ASSERT_EQ(layers.size(), 2u);
+    auto* text = peru::query<CTextLayer>(layers[0].get());
+    EXPECT_EQ(text->getFont().GetPointSize(), 983);  // an em of 4096 pixels at 300 dpi
+    EXPECT_EQ(text->getShadowOffset(), SPoint(kMaxLayerLength, -7));
+    const SMargins& content = text->getContentMargins();
+    EXPECT_EQ(content.left, kMaxLayerLength);
+    EXPECT_EQ(content.right, -kMaxLayerLength);
+    EXPECT_EQ(content.top, 0);
+    EXPECT_EQ(content.bottom, 12);
+    EXPECT_EQ(content.leftFactor, -kMaxLayerLength);
+    const SMargins& scale = peru::query<CAnimationLayer>(layers[1].get())->getScaleMargins();
+    EXPECT_EQ(scale.left, kMaxLayerLength);
+    EXPECT_EQ(scale.top, -3);
 }
 
 TEST_F(CSkinTest, ContentRectangles) {

@@ -18,6 +18,11 @@ inline constexpr int64_t kMaxPictureBytes = kMaxPicturePixels * 4;
 /// Animations redraw their whole canvas for every frame, so their canvas is
 /// held to less: 4096 x 4096 at most.
 inline constexpr uint32_t kMaxAnimationCanvasSide = 4096;
+/// Animations that keep every frame composed (GIF) hold all their frames'
+/// pixels together to four of the largest canvases (64 frames of
+/// 1024 x 1024): composing them takes well under a second.
+inline constexpr int64_t kMaxAnimationPixels =
+    int64_t(4) * kMaxAnimationCanvasSide * kMaxAnimationCanvasSide;
 
 /// Raises `CFileCorruptedError` (naming `uri`) when a picture of this size
 /// is over the budget or the size is negative.
