@@ -20,6 +20,7 @@ packages=(
   libbluray-dev libbluray-bin
   xclip gifsicle zip unzip
   portaudio19-dev sox alsa-utils mp3val
+  libsecret-1-dev libsecret-tools gnome-keyring dbus
   fonts-liberation
 )
 sudo=""
