@@ -53,6 +53,6 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMI_SANITIZE=ON \
   -DLUMI_BUILD_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs" --target peru_tests peru_win32_tests peru_gui_format_tests \
   images_freeimage_tests brm_structs_tests brm_discmenuxml_tests moviedisc_infilexml_tests \
-  authed_data_tests fuzz_replays kvr2_tests kvr2_samplerateconverter_tests
+  authed_data_tests fuzz_replays kvr2_tests kvr2_samplerateconverter_tests med_profile_tests
 (cd build-asan && ctest --output-on-failure -j "$jobs" \
-  -L '^(peru|images_freeimage|brm_structs|brm_discmenuxml|moviedisc_infilexml|authed_data$|fuzz|kvr2)')
+  -L '^(peru|images_freeimage|brm_structs|brm_discmenuxml|moviedisc_infilexml|authed_data$|fuzz|kvr2|med_profile$)')
