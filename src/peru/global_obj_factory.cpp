@@ -13,13 +13,6 @@ namespace {
 
 constexpr uintptr_t kTombstoneKey = 1;  // no key object lives at address 1
 
-size_t slotOfKey(uintptr_t key, size_t slots) {
-    // Keys are addresses of static bytes: drop the low bits that alignment
-    // makes alike, then mix.
-    uint64_t hash = (static_cast<uint64_t>(key) >> 3) * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(hash >> 32) % slots;
-}
-
 void reportMisuse(const char* what) {
     std::fprintf(stderr, "peru: misuse of the global object registry: %s\n", what);
 }
@@ -61,21 +54,8 @@ CGlobalObjFactory::~CGlobalObjFactory() {
     releaseAll();
 }
 
-void* CGlobalObjFactory::findPublished(uintptr_t key) const {
-    size_t slot = slotOfKey(key, kPublishedSlots);
-    for (size_t probe = 0; probe < kPublishedSlots; ++probe) {
-        uintptr_t found = m_publishedKeys[slot].load(std::memory_order_acquire);
-        if (found == key)
-            return m_publishedCells[slot].load(std::memory_order_relaxed);
-        if (found == 0)
-            return nullptr;
-        slot = (slot + 1) % kPublishedSlots;
-    }
-    return nullptr;
-}
-
 void CGlobalObjFactory::publish(uintptr_t key, void* cell) {
-    size_t slot = slotOfKey(key, kPublishedSlots);
+    size_t slot = firstSlotOf(key);
     for (size_t probe = 0; probe < kPublishedSlots; ++probe) {
         uintptr_t found = m_publishedKeys[slot].load(std::memory_order_relaxed);
         if (found == 0 || found == kTombstoneKey) {
@@ -89,7 +69,7 @@ void CGlobalObjFactory::publish(uintptr_t key, void* cell) {
 }
 
 void CGlobalObjFactory::unpublish(uintptr_t key) {
-    size_t slot = slotOfKey(key, kPublishedSlots);
+    size_t slot = firstSlotOf(key);
     for (size_t probe = 0; probe < kPublishedSlots; ++probe) {
         uintptr_t found = m_publishedKeys[slot].load(std::memory_order_relaxed);
         if (found == key) {

@@ -73,6 +73,9 @@ public:
     /// the creator passes to the caller and registers nothing.
     template <class T>
     P<T>* getObject(const void* key, P<T> (*creator)()) {
+        // Inline, so that a request for an existing object costs a few loads.
+        if (void* found = findPublished(reinterpret_cast<uintptr_t>(key)))
+            return static_cast<P<T>*>(found);
         if (void* found = lookUp(key))
             return static_cast<P<T>*>(found);
         CMutexLocker creating(m_creationLock);
@@ -93,8 +96,26 @@ private:
     /// The holder's `get` for `key`, null when absent: the lock-free table
     /// first, then the map under the map lock.
     void* lookUp(const void* key);
+    /// The slot where the probe for `key` starts. Keys are addresses of
+    /// static bytes: the low bits that alignment makes alike are dropped,
+    /// then the rest is mixed.
+    static size_t firstSlotOf(uintptr_t key) {
+        uint64_t hash = (static_cast<uint64_t>(key) >> 3) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(hash >> 32) % kPublishedSlots;
+    }
     /// The published cell of `key`, or null; no lock.
-    void* findPublished(uintptr_t key) const;
+    void* findPublished(uintptr_t key) const {
+        size_t slot = firstSlotOf(key);
+        for (size_t probe = 0; probe < kPublishedSlots; ++probe) {
+            uintptr_t found = m_publishedKeys[slot].load(std::memory_order_acquire);
+            if (found == key)
+                return m_publishedCells[slot].load(std::memory_order_relaxed);
+            if (found == 0)
+                return nullptr;
+            slot = (slot + 1) % kPublishedSlots;
+        }
+        return nullptr;
+    }
     void publish(uintptr_t key, void* cell);
     void unpublish(uintptr_t key);
     void enter(const void* key, IPtrHolder* holder);
