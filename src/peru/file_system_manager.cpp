@@ -571,4 +571,9 @@ P<IFileSystemManager> createFileSystemManager() {
     return manager;
 }
 
+std::vector<P<IBase>> CFileSystemManager::getPartsForTesting() {
+    CMutexLocker locker(m_mutex);
+    return std::vector<P<IBase>>(m_fileSystems.begin(), m_fileSystems.end());
+}
+
 }  // namespace peru

@@ -54,6 +54,8 @@ public:
     void renameEntry(const IURI* source, const IURI* target, bool overwrite) override;
 
     void addFileSystem(IFileSystem* fileSystem) override;
+    /// The file systems, in the order they were added.
+    std::vector<P<IBase>> getPartsForTesting();
     void removeFileSystem(IFileSystem* fileSystem) override;
     int64_t getFileSize(const IURI* uri) override;
     P<IFileTimes> getFileTimes(const IURI* uri) override;

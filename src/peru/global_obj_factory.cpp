@@ -11,6 +11,8 @@ namespace peru {
 
 namespace {
 
+constexpr uintptr_t kTombstoneKey = 1;  // no key object lives at address 1
+
 void reportMisuse(const char* what) {
     std::fprintf(stderr, "peru: misuse of the global object registry: %s\n", what);
 }
@@ -52,7 +54,38 @@ CGlobalObjFactory::~CGlobalObjFactory() {
     releaseAll();
 }
 
+void CGlobalObjFactory::publish(uintptr_t key, void* cell) {
+    size_t slot = firstSlotOf(key);
+    for (size_t probe = 0; probe < kPublishedSlots; ++probe) {
+        uintptr_t found = m_publishedKeys[slot].load(std::memory_order_relaxed);
+        if (found == 0 || found == kTombstoneKey) {
+            m_publishedCells[slot].store(cell, std::memory_order_relaxed);
+            m_publishedKeys[slot].store(key, std::memory_order_release);
+            return;
+        }
+        slot = (slot + 1) % kPublishedSlots;
+    }
+    // A full table only costs speed: such keys are found in the map.
+}
+
+void CGlobalObjFactory::unpublish(uintptr_t key) {
+    size_t slot = firstSlotOf(key);
+    for (size_t probe = 0; probe < kPublishedSlots; ++probe) {
+        uintptr_t found = m_publishedKeys[slot].load(std::memory_order_relaxed);
+        if (found == key) {
+            m_publishedKeys[slot].store(kTombstoneKey, std::memory_order_release);
+            m_publishedCells[slot].store(nullptr, std::memory_order_relaxed);
+            return;
+        }
+        if (found == 0)
+            return;
+        slot = (slot + 1) % kPublishedSlots;
+    }
+}
+
 void* CGlobalObjFactory::lookUp(const void* key) {
+    if (void* cell = findPublished(reinterpret_cast<uintptr_t>(key)))
+        return cell;
     CMutexLocker locked(m_mapLock);
     auto found = m_holders.find(reinterpret_cast<uintptr_t>(key));
     return found == m_holders.end() ? nullptr : found->second->get();
@@ -62,6 +95,7 @@ void CGlobalObjFactory::enter(const void* key, IPtrHolder* holder) {
     CMutexLocker locked(m_mapLock);
     m_created.push_back({reinterpret_cast<uintptr_t>(key), holder});
     m_holders[reinterpret_cast<uintptr_t>(key)] = holder;
+    publish(reinterpret_cast<uintptr_t>(key), holder->get());
 }
 
 void CGlobalObjFactory::releaseAll() {
@@ -75,6 +109,7 @@ void CGlobalObjFactory::releaseAll() {
             newest = m_created.back();
             m_created.pop_back();
             m_holders.erase(newest.key);
+            unpublish(newest.key);
         }
         // Released outside the lock: the object's destructor may look up
         // the older objects it still needs.

@@ -17,8 +17,10 @@ namespace peru {
 
 /// The registry. Reached through `getInstance`; any thread may request
 /// objects. Creators run one at a time in the whole process (the creation
-/// lock, recursive, so a creator may request other objects); lookups of
-/// existing objects only take the map lock. Lock order: creation lock, then
+/// lock, recursive, so a creator may request other objects). Lookups of
+/// existing objects take no lock: each entry is also published in a small
+/// open-addressed table that readers probe with atomic loads (paint paths
+/// call the accessors); the map under the map lock stays the record. Lock order: creation lock, then
 /// map lock. `releaseAll` must run when no other thread
 /// uses the registry. While it runs, objects not yet released can still be
 /// looked up; a request for any other object is reported as a misuse on
@@ -71,6 +73,9 @@ public:
     /// the creator passes to the caller and registers nothing.
     template <class T>
     P<T>* getObject(const void* key, P<T> (*creator)()) {
+        // Inline, so that a request for an existing object costs a few loads.
+        if (void* found = findPublished(reinterpret_cast<uintptr_t>(key)))
+            return static_cast<P<T>*>(found);
         if (void* found = lookUp(key))
             return static_cast<P<T>*>(found);
         CMutexLocker creating(m_creationLock);
@@ -88,8 +93,31 @@ public:
     size_t getObjectCountForTesting();
 
 private:
-    /// The holder's `get` for `key`, null when absent (takes the map lock).
+    /// The holder's `get` for `key`, null when absent: the lock-free table
+    /// first, then the map under the map lock.
     void* lookUp(const void* key);
+    /// The slot where the probe for `key` starts. Keys are addresses of
+    /// static bytes: the low bits that alignment makes alike are dropped,
+    /// then the rest is mixed.
+    static size_t firstSlotOf(uintptr_t key) {
+        uint64_t hash = (static_cast<uint64_t>(key) >> 3) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(hash >> 32) % kPublishedSlots;
+    }
+    /// The published cell of `key`, or null; no lock.
+    void* findPublished(uintptr_t key) const {
+        size_t slot = firstSlotOf(key);
+        for (size_t probe = 0; probe < kPublishedSlots; ++probe) {
+            uintptr_t found = m_publishedKeys[slot].load(std::memory_order_acquire);
+            if (found == key)
+                return m_publishedCells[slot].load(std::memory_order_relaxed);
+            if (found == 0)
+                return nullptr;
+            slot = (slot + 1) % kPublishedSlots;
+        }
+        return nullptr;
+    }
+    void publish(uintptr_t key, void* cell);
+    void unpublish(uintptr_t key);
     void enter(const void* key, IPtrHolder* holder);
     static void reportLateRequest();
 
@@ -104,6 +132,13 @@ private:
     P<IMutex> m_creationLock;  // taken before m_mapLock
     P<IMutex> m_mapLock;
     std::atomic<bool> m_releasing{false};
+
+    // The lock-free lookup table: written only under the map lock (one
+    // writer at a time), read by any thread. A slot's cell is stored before
+    // its key is released; a released entry leaves a tombstone key.
+    static constexpr size_t kPublishedSlots = 512;
+    std::atomic<uintptr_t> m_publishedKeys[kPublishedSlots] = {};
+    std::atomic<void*> m_publishedCells[kPublishedSlots] = {};
 };
 
 /// The accessor pattern: the registry's pointer for `key`, made with
@@ -111,7 +146,9 @@ private:
 /// function-local static byte of its own as the key.
 template <class T>
 const P<T>& getGlobalObject(const void* key, P<T> (*creator)()) {
-    P<CGlobalObjFactory> registry = CGlobalObjFactory::getInstance().factory;
+    // No reference is taken: the instance holder keeps the registry until
+    // exit, and a shared count would make every call contend on one line.
+    CGlobalObjFactory* registry = CGlobalObjFactory::getInstance().factory.get();
     return *registry->getObject<T>(key, creator);
 }
 

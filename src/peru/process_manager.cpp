@@ -63,4 +63,12 @@ P<IProcess> startProcess(const IURI* executable, const String& arguments,
                                                      priority);
 }
 
+std::vector<P<IBase>> CProcessManager::getPartsForTesting() {
+    CMutexLocker locker(m_mutex);
+    std::vector<P<IBase>> parts;
+    for (int32_t i = 0; i < m_factories.getCount(); ++i)
+        parts.emplace_back(m_factories.get(i).get());
+    return parts;
+}
+
 }  // namespace peru

@@ -3,6 +3,8 @@
 // in win32/process_factory.h.
 #pragma once
 
+#include <vector>
+
 #include "peru/cleaning_simple_array.h"
 #include "peru/i_mutex.h"
 #include "peru/i_process_manager.h"
@@ -28,6 +30,8 @@ public:
                                      int32_t priority) override;
     void addProcessFactory(IProcessFactory* factory) override;
     void removeProcessFactory(IProcessFactory* factory) override;
+    /// The parts the manager consults, in the order they were added.
+    std::vector<P<IBase>> getPartsForTesting();
 
 private:
     P<IMutex> m_mutex;

@@ -123,23 +123,11 @@ public:
     /// Grows the buckets by the growth rule and moves every entry, bucket by
     /// bucket and each chain from head to tail, to the head of its new
     /// chain. The new array is made before anything moves.
-    void rehash() {
-        int32_t count = grownBucketCount(m_bucketCount, m_growthFactor);
-        SEntry** buckets = new SEntry*[count]();
-        for (int32_t i = 0; i < m_bucketCount; ++i) {
-            SEntry* entry = m_buckets[i];
-            while (entry) {
-                SEntry* next = entry->next;
-                SEntry*& head = buckets[entry->hash % static_cast<uint32_t>(count)];
-                entry->next = head;
-                head = entry;
-                entry = next;
-            }
-        }
-        delete[] m_buckets;
-        m_buckets = buckets;
-        m_bucketCount = count;
-    }
+    void rehash() { rehashTo(grownBucketCount(m_bucketCount, m_growthFactor)); }
+
+    /// Rebuilds the buckets with exactly `count` (at least 1) of them, so
+    /// that a test can start the growth rule from any bucket count.
+    void rehashToForTesting(int32_t count) { rehashTo(count); }
 
     /// Frees every entry and the buckets; the table is then as new.
     void clear() {
@@ -168,6 +156,23 @@ public:
     SEntry* const* getBuckets() const { return m_buckets; }
 
 private:
+    void rehashTo(int32_t count) {
+        SEntry** buckets = new SEntry*[count]();
+        for (int32_t i = 0; i < m_bucketCount; ++i) {
+            SEntry* entry = m_buckets[i];
+            while (entry) {
+                SEntry* next = entry->next;
+                SEntry*& head = buckets[entry->hash % static_cast<uint32_t>(count)];
+                entry->next = head;
+                head = entry;
+                entry = next;
+            }
+        }
+        delete[] m_buckets;
+        m_buckets = buckets;
+        m_bucketCount = count;
+    }
+
     double m_loadFactor;
     double m_growthFactor;
     SEntry** m_buckets = nullptr;

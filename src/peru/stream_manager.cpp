@@ -172,4 +172,9 @@ P<IOutStream> openOutStream(const IURI* uri, int32_t shareMode, int32_t openMode
     return getStreamManager()->createOutStreamOrRaise(uri, shareMode, openMode, deleteOnClose);
 }
 
+std::vector<P<IBase>> CStreamManager::getPartsForTesting() {
+    CMutexLocker locker(m_mutex);
+    return std::vector<P<IBase>>(m_factories.begin(), m_factories.end());
+}
+
 }  // namespace peru

@@ -62,6 +62,8 @@ public:
 
     void addStreamFactory(IStreamFactory* factory) override;
     void removeStreamFactory(IStreamFactory* factory) override;
+    /// The parts the manager consults, in the order they were added.
+    std::vector<P<IBase>> getPartsForTesting();
 
 private:
     template <class R, class... A>

@@ -45,4 +45,12 @@ P<IValueStoreManager> createValueStoreManager() {
     return manager;
 }
 
+std::vector<P<IBase>> CValueStoreManager::getPartsForTesting() {
+    CMutexLocker locker(m_mutex);
+    std::vector<P<IBase>> parts;
+    for (int32_t i = 0; i < m_factories.getCount(); ++i)
+        parts.emplace_back(m_factories.get(i).get());
+    return parts;
+}
+
 }  // namespace peru

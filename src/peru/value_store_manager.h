@@ -3,6 +3,8 @@
 // win32/registry_value_store.h.
 #pragma once
 
+#include <vector>
+
 #include "peru/cleaning_simple_array.h"
 #include "peru/i_mutex.h"
 #include "peru/i_value_store_manager.h"
@@ -22,6 +24,8 @@ public:
     P<IValueStore> createValueStore(const IURI* uri, int32_t flags) override;
     void addValueStoreFactory(IValueStoreFactory* factory) override;
     void removeValueStoreFactory(IValueStoreFactory* factory) override;
+    /// The parts the manager consults, in the order they were added.
+    std::vector<P<IBase>> getPartsForTesting();
 
 private:
     P<IMutex> m_mutex;

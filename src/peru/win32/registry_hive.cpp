@@ -165,17 +165,37 @@ bool CRegistryHive::queryValue(const TRegistryKeyPath& key, const std::string& n
     return true;
 }
 
+/// Sets one value of the key element `own`.
+static void setRegistryValueIn(TiXmlElement* own, const std::string& name, uint32_t type,
+                               const std::string& data) {
+    TiXmlElement* value = findChild(own, kValueName, name);
+    if (!value) {
+        value = own->LinkEndChild(new TiXmlElement(kValueName))->ToElement();
+        value->SetAttribute("name", name.c_str());
+    }
+    value->SetAttribute("type", static_cast<int>(type));
+    value->SetAttribute("data", toHex(data).c_str());
+}
+
 void CRegistryHive::setValue(const TRegistryKeyPath& key, const std::string& name, uint32_t type,
                              const std::string& data) {
     modify(m_path, m_readOnly, [&](TiXmlElement* top) {
+        setRegistryValueIn(findKey(top, key, true), name, type, data);
+        return true;
+    });
+}
+
+void CRegistryHive::changeValues(const TRegistryKeyPath& key,
+                                 const std::vector<SRegistryValue>& values,
+                                 const std::vector<std::string>& removed) {
+    modify(m_path, m_readOnly, [&](TiXmlElement* top) {
         TiXmlElement* own = findKey(top, key, true);
-        TiXmlElement* value = findChild(own, kValueName, name);
-        if (!value) {
-            value = own->LinkEndChild(new TiXmlElement(kValueName))->ToElement();
-            value->SetAttribute("name", name.c_str());
+        for (const SRegistryValue& value : values)
+            setRegistryValueIn(own, value.name, value.type, value.data);
+        for (const std::string& name : removed) {
+            if (TiXmlElement* value = findChild(own, kValueName, name))
+                own->RemoveChild(value);
         }
-        value->SetAttribute("type", static_cast<int>(type));
-        value->SetAttribute("data", toHex(data).c_str());
         return true;
     });
 }
@@ -207,6 +227,31 @@ std::vector<std::string> CRegistryHive::valueNames(const TRegistryKeyPath& key) 
                 names.push_back(name);
     }
     return names;
+}
+
+bool CRegistryHive::readValues(const TRegistryKeyPath& key, std::vector<SRegistryValue>& values,
+                               bool& hasSubKeys) const {
+    values.clear();
+    hasSubKeys = false;
+    std::unique_ptr<TiXmlDocument> document = load(m_path);
+    TiXmlElement* own = findKey(document->FirstChildElement(), key, false);
+    if (!own)
+        return false;
+    hasSubKeys = own->FirstChildElement(kKeyName) != nullptr;
+    for (TiXmlElement* e = own->FirstChildElement(kValueName); e;
+         e = e->NextSiblingElement(kValueName)) {
+        SRegistryValue value;
+        int storedType = 0;
+        const char* name = e->Attribute("name");
+        const char* hex = e->Attribute("data");
+        if (!name || !hex || e->QueryIntAttribute("type", &storedType) != TIXML_SUCCESS ||
+            !fromHex(hex, value.data))
+            continue;
+        value.name = name;
+        value.type = static_cast<uint32_t>(storedType);
+        values.push_back(std::move(value));
+    }
+    return true;
 }
 
 std::vector<std::string> CRegistryHive::subKeyNames(const TRegistryKeyPath& key) const {

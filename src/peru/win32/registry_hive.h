@@ -15,6 +15,13 @@ namespace peru::win32 {
 /// A key below the base key: its names from the top, UTF-8.
 using TRegistryKeyPath = std::vector<std::string>;
 
+/// One value as the hive keeps it: its registry type and its bytes.
+struct SRegistryValue {
+    std::string name;
+    uint32_t type = 0;
+    std::string data;
+};
+
 /// Every call reads the file again, so stores in other processes see each
 /// other's writes at once; changes are written under an advisory lock on a
 /// lock file beside the hive (read, change, atomic replace), so that editor
@@ -41,6 +48,14 @@ public:
     /// Removes the key with everything below it; false when it is missing.
     bool deleteKey(const TRegistryKeyPath& key);
     std::vector<std::string> valueNames(const TRegistryKeyPath& key) const;
+    /// Every value of the key, in file order, from one reading of the file;
+    /// false when the key is missing. `hasSubKeys` tells whether it has any.
+    bool readValues(const TRegistryKeyPath& key, std::vector<SRegistryValue>& values,
+                    bool& hasSubKeys) const;
+    /// Sets `values` and deletes the values named in `removed` in one change
+    /// under the lock (one atomic replace), making the key when missing.
+    void changeValues(const TRegistryKeyPath& key, const std::vector<SRegistryValue>& values,
+                      const std::vector<std::string>& removed);
     std::vector<std::string> subKeyNames(const TRegistryKeyPath& key) const;
 
     const std::string& getPath() const { return m_path; }

@@ -148,4 +148,13 @@ const P<IImageManager>& getImageManager() {
     return getGlobalObject<IImageManager>(&key, &createImageManager);
 }
 
+std::vector<P<IBase>> CImageManager::getPartsForTesting() {
+    std::vector<P<IBase>> parts;
+    for (IArray* list : {m_loaders.get(), m_savers.get()}) {
+        for (int32_t i = 0; i < list->getCount(); ++i)
+            parts.emplace_back(list->get(i));
+    }
+    return parts;
+}
+
 }  // namespace peru::gui

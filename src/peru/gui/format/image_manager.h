@@ -1,6 +1,8 @@
 // peru/gui/format/image_manager.h: the process-wide image manager and its accessor.
 #pragma once
 
+#include <vector>
+
 #include "peru/gui/format/i_image_manager.h"
 #include "peru/i_array.h"
 #include "peru/object.h"
@@ -37,6 +39,8 @@ public:
     void addImageLoader(IImageLoader* loader) override;
     bool removeImageLoader(IImageLoader* loader) override;
     void addImageSaver(IImageSaver* saver) override;
+    /// The loaders, then the savers, each in the order they were added.
+    std::vector<P<IBase>> getPartsForTesting();
     bool removeImageSaver(IImageSaver* saver) override;
 
 private:

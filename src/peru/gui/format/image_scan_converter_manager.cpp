@@ -67,4 +67,11 @@ const P<IImageScanConverterManager>& getImageScanConverterManager() {
     return getGlobalObject<IImageScanConverterManager>(&key, &createImageScanConverterManager);
 }
 
+std::vector<P<IBase>> CImageScanConverterManager::getPartsForTesting() {
+    std::vector<P<IBase>> parts;
+    for (int32_t i = 0; i < m_factories->getCount(); ++i)
+        parts.emplace_back(m_factories->get(i));
+    return parts;
+}
+
 }  // namespace peru::gui

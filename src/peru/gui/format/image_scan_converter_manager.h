@@ -2,6 +2,8 @@
 // converter factories and its accessor.
 #pragma once
 
+#include <vector>
+
 #include "peru/gui/format/i_image_scan_converter_manager.h"
 #include "peru/i_array.h"
 #include "peru/object.h"
@@ -24,6 +26,8 @@ public:
     P<IImageScan> createConverter(IImageScan* source, IPixelFormat* format) override;
     void addConverterFactory(IImageScanConverterFactory* factory) override;
     bool removeConverterFactory(IImageScanConverterFactory* factory) override;
+    /// The parts the manager consults, in the order they were added.
+    std::vector<P<IBase>> getPartsForTesting();
 
 private:
     P<IArray> m_factories;

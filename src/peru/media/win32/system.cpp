@@ -101,4 +101,8 @@ P<IAudioOutDevice> CSystem::newAudioOutDevice() {
     return newObject<CAudioOutDevice>(m_session, standard->getIndex());
 }
 
+P<peru::media::ISystem> createSystem() {
+    return newObject<CSystem>();
+}
+
 }  // namespace peru::media::win32

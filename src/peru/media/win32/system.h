@@ -33,4 +33,7 @@ private:
     P<CAudioSession> m_session;
 };
 
+/// The registry's creator of the audio system: a new `CSystem`.
+PERU_MEDIA_EXPORT P<peru::media::ISystem> createSystem();
+
 }  // namespace peru::media::win32

@@ -17,14 +17,23 @@ std::string privateTempFolder() {
     const char* base = std::getenv("TMPDIR");
     std::string folder = (base && *base == '/') ? std::string(base) : std::string("/tmp");
     folder += "/lumivista-" + std::to_string(geteuid());
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        raiseErrno("cannot create folder '" + folder + "'", errno);
+    makePrivateFolder(folder);
+    return folder;
+}
+
+bool makePrivateFolder(const std::string& folder, bool mustBeNew) {
+    if (mkdir(folder.c_str(), 0700) != 0) {
+        if (errno != EEXIST)
+            raiseErrno("cannot create folder '" + folder + "'", errno);
+        if (mustBeNew)
+            return false;
+    }
     struct stat info;
     if (lstat(folder.c_str(), &info) != 0)
         raiseErrno("cannot inspect folder '" + folder + "'", errno);
     if (!S_ISDIR(info.st_mode) || info.st_uid != geteuid() || (info.st_mode & 0077) != 0)
         raiseErrno("folder '" + folder + "' is not private to this user", EPERM);
-    return folder;
+    return true;
 }
 
 std::string createUniqueFile(const std::string& folder, const std::string& prefix,

@@ -13,6 +13,12 @@ namespace peru::win32::os {
 /// not a folder owned by this user without access for others.
 PERU_EXPORT std::string privateTempFolder();
 
+/// Makes `folder` with mode 0700 when missing and checks that it is a real
+/// folder (not a symbolic link) owned by this user without access for
+/// others; raises `CError` otherwise. With `mustBeNew` an existing entry
+/// answers false instead (the caller tries another name).
+PERU_EXPORT bool makePrivateFolder(const std::string& folder, bool mustBeNew = false);
+
 /// Makes a new empty file "<prefix><8 hex digits><suffix>" in `folder`,
 /// created exclusively (O_EXCL, O_NOFOLLOW) with mode 0600, trying numbers
 /// until a name is free; answers its path. Raises `CError` on failure.

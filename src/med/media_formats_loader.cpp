@@ -1,0 +1,37 @@
+// med/media_formats_loader.cpp: reads the file and hands its bytes to the
+// catalogue reader.
+#include "med/media_formats_loader.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "med/profile/media_formats_reader.h"
+#include "peru/log_manager.h"
+#include "peru/wxutil/wx_string.h"
+
+namespace med {
+
+static void logFailedProfileLoad(const wxString& fileName, const std::string& reason) {
+    wxString text = "cannot load the production profiles '" + fileName + "': " +
+                    wxString::FromUTF8(reason.c_str());
+    peru::logError("med", wxutil::fromWxString(text));
+}
+
+peru::P<profile::IMediaFormats> loadMediaFormats(const wxString& fileName) {
+    std::ifstream in(fileName.utf8_str().data(), std::ios::binary);
+    std::ostringstream bytes;
+    if (in)
+        bytes << in.rdbuf();
+    if (!in) {
+        logFailedProfileLoad(fileName, "the file cannot be read");
+        return nullptr;
+    }
+    std::string reason;
+    peru::P<profile::IMediaFormats> catalogue = profile::readMediaFormats(bytes.str(), reason);
+    if (!catalogue)
+        logFailedProfileLoad(fileName, reason);
+    return catalogue;
+}
+
+}  // namespace med
