@@ -20,7 +20,7 @@ packages=(
   libbluray-dev libbluray-bin
   xclip gifsicle zip unzip
   portaudio19-dev sox alsa-utils mp3val
-  fonts-liberation
+  fonts-liberation xdotool
 )
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
