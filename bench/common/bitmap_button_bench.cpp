@@ -41,8 +41,7 @@ wxBitmap gradient(int width, int height) {
     return wxBitmap(image, 24);
 }
 
-template <class TPaint>
-double nanosecondsOf(TPaint&& paint) {
+template <class TPaint> double nanosecondsOf(TPaint&& paint) {
     const auto start = std::chrono::steady_clock::now();
     paint();
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)

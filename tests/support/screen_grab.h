@@ -16,8 +16,7 @@ namespace lumi_test {
 inline bool grabScreen(int x, int y, int width, int height, const std::string& path) {
     const std::string geometry = std::to_string(width) + "x" + std::to_string(height) + "+" +
                                  std::to_string(x) + "+" + std::to_string(y);
-    return runTool("import -window root -crop " + geometry + " +repage 'png24:" + path +
-                   "' 2>&1")
+    return runTool("import -window root -crop " + geometry + " +repage 'png24:" + path + "' 2>&1")
                .exitCode == 0;
 }
 
@@ -26,8 +25,8 @@ inline bool grabScreen(int x, int y, int width, int height, const std::string& p
 /// cannot be compared (missing file, other size).
 inline long differingPixels(const std::string& a, const std::string& b,
                             const std::string& fuzz = "0%") {
-    const SToolResult result = runTool("compare -metric AE -fuzz " + fuzz + " '" + a + "' '" + b +
-                                       "' null: 2>&1");
+    const SToolResult result =
+        runTool("compare -metric AE -fuzz " + fuzz + " '" + a + "' '" + b + "' null: 2>&1");
     if (result.exitCode > 1 || result.output.empty())
         return -1;
     char* end = nullptr;

@@ -39,14 +39,12 @@ template <class TControl>
 TBitmapControlBase<TControl>::TBitmapControlBase()
     : m_states(peru::newObject<CBitmapControlStateManager>(this)) {}
 
-template <class TControl>
-TBitmapControlBase<TControl>::~TBitmapControlBase() = default;
+template <class TControl> TBitmapControlBase<TControl>::~TBitmapControlBase() = default;
 
 template <class TControl>
 bool TBitmapControlBase<TControl>::Create(wxWindow* parent, wxWindowID id, const wxString& label,
-                                          const wxPoint& position, const wxSize& size,
-                                          long style, const wxValidator& validator,
-                                          const wxString& name) {
+                                          const wxPoint& position, const wxSize& size, long style,
+                                          const wxValidator& validator, const wxString& name) {
     // The skin draws the whole window: no theme border around it.
     if (!(style & wxBORDER_MASK))
         style |= wxBORDER_NONE;
@@ -120,9 +118,8 @@ void TBitmapControlBase<TControl>::setStateTextMargins(int state, const wxPoint&
 
 template <class TControl>
 void TBitmapControlBase<TControl>::setStateBackground(int state, wxBitmap* bitmap, bool owned) {
-    if (!changeState(state, [&](CBitmapControlState& settings) {
-            settings.setBackground(bitmap, owned);
-        })) {
+    if (!changeState(
+            state, [&](CBitmapControlState& settings) { settings.setBackground(bitmap, owned); })) {
         if (owned)
             delete bitmap;
         return;
@@ -143,13 +140,13 @@ void TBitmapControlBase<TControl>::setStateIcon(int state, const wxBitmap& bitma
 
 template <class TControl>
 void TBitmapControlBase<TControl>::setStateIconPointer(int state, wxBitmap* bitmap, bool owned,
-                                                       const wxPoint& offset,
-                                                       uint32_t alignment) {
-    if (!changeState(state, [&](CBitmapControlState& settings) {
-            settings.setIcon(bitmap, owned);
-            settings.iconOffset = offset;
-            settings.iconAlignment = alignment & kIconAlignmentMask;
-        }) &&
+                                                       const wxPoint& offset, uint32_t alignment) {
+    if (!changeState(state,
+                     [&](CBitmapControlState& settings) {
+                         settings.setIcon(bitmap, owned);
+                         settings.iconOffset = offset;
+                         settings.iconAlignment = alignment & kIconAlignmentMask;
+                     }) &&
         owned)
         delete bitmap;
 }
@@ -166,20 +163,17 @@ void TBitmapControlBase<TControl>::setStateIconAlignment(int state, uint32_t ali
     });
 }
 
-template <class TControl>
-void TBitmapControlBase<TControl>::invalidateState(int state) {
+template <class TControl> void TBitmapControlBase<TControl>::invalidateState(int state) {
     m_bestSize = wxSize(0, 0);
     this->InvalidateBestSize();
     m_states->invalidate(state);
 }
 
-template <class TControl>
-void TBitmapControlBase<TControl>::SetLabel(const wxString& label) {
+template <class TControl> void TBitmapControlBase<TControl>::SetLabel(const wxString& label) {
     setStateText(0, label);
 }
 
-template <class TControl>
-bool TBitmapControlBase<TControl>::SetFont(const wxFont& font) {
+template <class TControl> bool TBitmapControlBase<TControl>::SetFont(const wxFont& font) {
     return setStateFont(0, font);
 }
 
@@ -188,16 +182,14 @@ bool TBitmapControlBase<TControl>::SetForegroundColour(const wxColour& colour) {
     return setStateForegroundColour(0, colour);
 }
 
-template <class TControl>
-bool TBitmapControlBase<TControl>::Enable(bool enable) {
+template <class TControl> bool TBitmapControlBase<TControl>::Enable(bool enable) {
     if (!TControl::Enable(enable))
         return false;
     this->Refresh();
     return true;
 }
 
-template <class TControl>
-bool TBitmapControlBase<TControl>::isHovered() const {
+template <class TControl> bool TBitmapControlBase<TControl>::isHovered() const {
     return m_mouseInside || this->HasCapture();
 }
 
@@ -251,8 +243,7 @@ wxSize TBitmapControlBase<TControl>::computeStateSize(int state, int extraWidth,
     return size;
 }
 
-template <class TControl>
-wxSize TBitmapControlBase<TControl>::DoGetBestSize() const {
+template <class TControl> wxSize TBitmapControlBase<TControl>::DoGetBestSize() const {
     if (!isPositive(m_bestSize)) {
         ++m_bestSizeComputations;
         auto* self = const_cast<TBitmapControlBase*>(this);
@@ -314,8 +305,7 @@ void TBitmapControlBase<TControl>::drawState(wxDC& dc, int width, int height,
         if (background->GetSize() == wxSize(width, height))
             dc.DrawBitmap(*background, 0, 0, true);
         else
-            dc.DrawBitmap(wxBitmap(background->ConvertToImage().Scale(width, height)), 0, 0,
-                          true);
+            dc.DrawBitmap(wxBitmap(background->ConvertToImage().Scale(width, height)), 0, 0, true);
     }
 
     int left = std::max(0, state->marginLeftTop.x);
@@ -351,10 +341,9 @@ void TBitmapControlBase<TControl>::drawState(wxDC& dc, int width, int height,
         return;
     const wxRect area(left, top, width - left - right, height - top - bottom);
     dc.SetFont(state->font.IsOk() ? state->font : this->GetFont());
-    text = wrapLabel(text, area.width,
-                     [&dc](const wxString& line) {
-                         return dc.GetTextExtent(splitMnemonic(line).text).x;
-                     });
+    text = wrapLabel(text, area.width, [&dc](const wxString& line) {
+        return dc.GetTextExtent(splitMnemonic(line).text).x;
+    });
     const SMnemonicLabel label = splitMnemonic(text);
     wxColour colour = *wxBLACK;
     if (state->colour.IsOk())
@@ -380,13 +369,12 @@ void TBitmapControlBase<TControl>::paintNatively(wxDC& dc, const wxSize& size) {
     wxRendererNative::Get().DrawPushButton(this, dc, area, flags);
     const SMnemonicLabel label = splitMnemonic(this->GetLabel());
     dc.SetFont(this->GetFont());
-    dc.SetTextForeground(wxSystemSettings::GetColour(
-        this->IsEnabled() ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT));
+    dc.SetTextForeground(wxSystemSettings::GetColour(this->IsEnabled() ? wxSYS_COLOUR_BTNTEXT
+                                                                       : wxSYS_COLOUR_GRAYTEXT));
     dc.DrawLabel(label.text, area, wxALIGN_CENTER, label.mnemonicIndex);
 }
 
-template <class TControl>
-void TBitmapControlBase<TControl>::onPaint(wxPaintEvent&) {
+template <class TControl> void TBitmapControlBase<TControl>::onPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
     const wxSize size = this->GetClientSize();
     if (size.x <= 0 || size.y <= 0)
@@ -415,15 +403,13 @@ void TBitmapControlBase<TControl>::onPaint(wxPaintEvent&) {
     paintNatively(dc, size);
 }
 
-template <class TControl>
-void TBitmapControlBase<TControl>::sendClick() {
+template <class TControl> void TBitmapControlBase<TControl>::sendClick() {
     wxCommandEvent click(wxEVT_BUTTON, this->GetId());
     click.SetEventObject(this);
     this->ProcessWindowEvent(click);
 }
 
-template <class TControl>
-void TBitmapControlBase<TControl>::onMouseDown(wxMouseEvent& event) {
+template <class TControl> void TBitmapControlBase<TControl>::onMouseDown(wxMouseEvent& event) {
     event.Skip();
     if (!this->IsEnabled())
         return;
@@ -435,8 +421,7 @@ void TBitmapControlBase<TControl>::onMouseDown(wxMouseEvent& event) {
     this->Refresh();
 }
 
-template <class TControl>
-void TBitmapControlBase<TControl>::onMouseMove(wxMouseEvent& event) {
+template <class TControl> void TBitmapControlBase<TControl>::onMouseMove(wxMouseEvent& event) {
     event.Skip();
     const bool inside = this->GetClientRect().Contains(event.GetPosition());
     const bool pushed = this->HasCapture() && inside;
@@ -447,8 +432,7 @@ void TBitmapControlBase<TControl>::onMouseMove(wxMouseEvent& event) {
     }
 }
 
-template <class TControl>
-void TBitmapControlBase<TControl>::onMouseUp(wxMouseEvent& event) {
+template <class TControl> void TBitmapControlBase<TControl>::onMouseUp(wxMouseEvent& event) {
     event.Skip();
     if (!this->HasCapture())
         return;
@@ -460,8 +444,7 @@ void TBitmapControlBase<TControl>::onMouseUp(wxMouseEvent& event) {
         sendClick();
 }
 
-template <class TControl>
-void TBitmapControlBase<TControl>::onMouseCrossing(wxMouseEvent& event) {
+template <class TControl> void TBitmapControlBase<TControl>::onMouseCrossing(wxMouseEvent& event) {
     event.Skip();
     m_mouseInside = event.Entering();
     this->Refresh();
@@ -473,22 +456,20 @@ void TBitmapControlBase<TControl>::onCaptureLost(wxMouseCaptureLostEvent&) {
     this->Refresh();
 }
 
-template <class TControl>
-void TBitmapControlBase<TControl>::onFocus(wxFocusEvent& event) {
+template <class TControl> void TBitmapControlBase<TControl>::onFocus(wxFocusEvent& event) {
     event.Skip();
     this->Refresh();
 }
 
-template <class TControl>
-void TBitmapControlBase<TControl>::onKey(wxKeyEvent& event) {
+template <class TControl> void TBitmapControlBase<TControl>::onKey(wxKeyEvent& event) {
     switch (event.GetKeyCode()) {
-        case WXK_SPACE:
-        case WXK_RETURN:
-        case WXK_NUMPAD_ENTER:
-            sendClick();
-            return;
-        default:
-            event.Skip();
+    case WXK_SPACE:
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        sendClick();
+        return;
+    default:
+        event.Skip();
     }
 }
 

@@ -38,8 +38,7 @@ public:
     ~TBitmapControlBase() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& position,
-                const wxSize& size, long style, const wxValidator& validator,
-                const wxString& name);
+                const wxSize& size, long style, const wxValidator& validator, const wxString& name);
 
     int getStateCount() override { return 1; }
     int getCurrentState() override { return 0; }
@@ -52,16 +51,15 @@ public:
     virtual bool setStateFont(int state, const wxFont& font);
     /// For state 0 also the window's colour; false when the state does not exist.
     virtual bool setStateForegroundColour(int state, const wxColour& colour);
-    virtual void setStateTextMargins(int state, const wxPoint& leftTop,
-                                     const wxPoint& rightBottom);
+    virtual void setStateTextMargins(int state, const wxPoint& leftTop, const wxPoint& rightBottom);
     /// With `owned` the state deletes the bitmap. For state 0 with auto-size
     /// on, the control's initial size becomes the bitmap's.
     virtual void setStateBackground(int state, wxBitmap* bitmap, bool owned);
     /// Keeps a copy of a valid bitmap (none otherwise).
     virtual void setStateIcon(int state, const wxBitmap& bitmap, const wxPoint& offset,
                               uint32_t alignment);
-    virtual void setStateIconPointer(int state, wxBitmap* bitmap, bool owned,
-                                     const wxPoint& offset, uint32_t alignment);
+    virtual void setStateIconPointer(int state, wxBitmap* bitmap, bool owned, const wxPoint& offset,
+                                     uint32_t alignment);
     virtual void setStateIconOffset(int state, const wxPoint& offset);
     virtual void setStateIconAlignment(int state, uint32_t alignment);
     /// Forgets the best size and the cached sizes that depend on `state`.
@@ -98,8 +96,7 @@ protected:
     bool isHovered() const;
 
 private:
-    template <class TChange>
-    bool changeState(int state, TChange&& change);
+    template <class TChange> bool changeState(int state, TChange&& change);
     void paintNatively(wxDC& dc, const wxSize& size);
     void sendClick();
     void onPaint(wxPaintEvent& event);

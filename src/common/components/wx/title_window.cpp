@@ -15,9 +15,7 @@ static bool isUsable(const wxBitmap* bitmap) { return bitmap && bitmap->IsOk(); 
 
 static int widthOf(const wxBitmap* bitmap) { return isUsable(bitmap) ? bitmap->GetWidth() : 0; }
 
-static int heightOf(const wxBitmap* bitmap) {
-    return isUsable(bitmap) ? bitmap->GetHeight() : 0;
-}
+static int heightOf(const wxBitmap* bitmap) { return isUsable(bitmap) ? bitmap->GetHeight() : 0; }
 
 static void drawScaled(wxDC& dc, const wxBitmap& bitmap, int x, int y, int width, int height) {
     if (width <= 0 || height <= 0)
@@ -30,8 +28,7 @@ static void drawScaled(wxDC& dc, const wxBitmap& bitmap, int x, int y, int width
 
 CTitleWindow::CTitleWindow(wxWindow* parent, wxWindowID id, const wxPoint& position,
                            const wxSize& size, long style, const wxString& name)
-    : wxWindow(parent, id, position, size, style, name),
-      m_sizer(new wxBoxSizer(wxHORIZONTAL)),
+    : wxWindow(parent, id, position, size, style, name), m_sizer(new wxBoxSizer(wxHORIZONTAL)),
       m_titleFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold()),
       m_subtitleFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT)),
       m_titleColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT)),
@@ -146,8 +143,8 @@ void CTitleWindow::compose(const wxSize& client) {
     if (isUsable(m_left))
         dc.DrawBitmap(*m_left, 0, 0, true);
     if (isUsable(m_icon))
-        dc.DrawBitmap(*m_icon, client.x - m_icon->GetWidth(),
-                      (client.y - m_icon->GetHeight()) / 2, true);
+        dc.DrawBitmap(*m_icon, client.x - m_icon->GetWidth(), (client.y - m_icon->GetHeight()) / 2,
+                      true);
     dc.SetFont(m_titleFont);
     dc.SetTextForeground(m_titleColour);
     dc.DrawText(m_title, m_textLeft, m_textTop);

@@ -23,8 +23,7 @@ class COMMON_DIALOG_WX_EXPORT CAboutDialogBase : public wxDialog {
 public:
     CAboutDialogBase(wxWindow* parent, wxWindowID id, const wxString& title,
                      const wxPoint& position = wxDefaultPosition,
-                     const wxSize& size = wxSize(499, 347),
-                     long style = wxDEFAULT_DIALOG_STYLE);
+                     const wxSize& size = wxSize(499, 347), long style = wxDEFAULT_DIALOG_STYLE);
     ~CAboutDialogBase() override;
 
 protected:

@@ -12,15 +12,13 @@ namespace common::dialog::wx {
 
 namespace {
 
-template <int W, int H>
-using TPixels = std::array<uint8_t, size_t(W) * H * 4>;
+template <int W, int H> using TPixels = std::array<uint8_t, size_t(W) * H * 4>;
 
 struct SRgba {
     int r, g, b, a;
 };
 
-template <int W, int H, class TPaint>
-constexpr TPixels<W, H> rasterize(TPaint paint) {
+template <int W, int H, class TPaint> constexpr TPixels<W, H> rasterize(TPaint paint) {
     TPixels<W, H> pixels{};
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -95,8 +93,8 @@ wxBitmap makeBuiltInPicture(int width, int height, int fade, const uint8_t* pixe
 }
 
 const uint8_t* datedPicturePixels(int index) {
-    static const uint8_t* const kPictures[kDatedPictureCount] = {
-        kDated0.data(), kDated1.data(), kDated2.data(), kDated3.data()};
+    static const uint8_t* const kPictures[kDatedPictureCount] = {kDated0.data(), kDated1.data(),
+                                                                 kDated2.data(), kDated3.data()};
     return index >= 0 && index < kDatedPictureCount ? kPictures[index] : nullptr;
 }
 

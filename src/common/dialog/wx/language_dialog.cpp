@@ -39,8 +39,7 @@ wxString informationTitle() {
 
 CLanguageDialog::CLanguageDialog(wxWindow* parent, const wxBitmap& bitmap, CSkinManager* skins,
                                  tlm_lang::CLanguageManager* languages)
-    : CLanguageDialogBase(parent, wxID_ANY, translateLabel("Select Language")),
-      m_skins(skins),
+    : CLanguageDialogBase(parent, wxID_ANY, translateLabel("Select Language")), m_skins(skins),
       m_languageManager(languages),
       m_flags(std::make_unique<wxImageList>(kFlagSize, kFlagSize, true)),
       m_messageBox([](const wxString& message, const wxString& caption, long style,
@@ -62,9 +61,8 @@ CLanguageDialog::CLanguageDialog(wxWindow* parent, const wxBitmap& bitmap, CSkin
         2, wxutil::localizeWx(u"common.dialog.wx.CLanguageDialog.Comment", u"Comment"),
         wxLIST_FORMAT_LEFT, 150);
 
-    m_prompt->SetLabel(
-        wxutil::localizeWx(u"common.dialog.wx.CLanguageDialog.Select_Language",
-                           u"Please select the language you would like to use."));
+    m_prompt->SetLabel(wxutil::localizeWx(u"common.dialog.wx.CLanguageDialog.Select_Language",
+                                          u"Please select the language you would like to use."));
     m_extraButton->SetLabel(
         wxutil::localizeWx(u"common.dialog.wx.CLanguageDialog.AdditionalLanguage",
                            u"Is your language not available? Click here!"));
@@ -87,10 +85,11 @@ void CLanguageDialog::fillList() {
         peru::P<tlm_lang::CLanguageFile> entry = m_languageManager->getFile(category, index);
         if (!entry)
             continue;
-        const long row = m_languages->InsertItem(
-            m_languages->GetItemCount(),
-            joinedTexts(entry->getLanguageName(), entry->getCountryName()));
-        m_languages->SetItem(row, 1, joinedTexts(entry->getLanguageText(), entry->getCountryText()));
+        const long row =
+            m_languages->InsertItem(m_languages->GetItemCount(),
+                                    joinedTexts(entry->getLanguageName(), entry->getCountryName()));
+        m_languages->SetItem(row, 1,
+                             joinedTexts(entry->getLanguageText(), entry->getCountryText()));
         m_languages->SetItem(row, 2, wxutil::toWxString(entry->getComment()));
         m_languages->SetItemData(row, index);
 

@@ -20,8 +20,8 @@ CLanguageDialogBase::CLanguageDialogBase(wxWindow* parent, wxWindowID id, const 
     auto* promptRow = new wxBoxSizer(wxHORIZONTAL);
     m_flagIcon = new wxStaticBitmap(this, wxID_ANY, wxNullBitmap);
     promptRow->Add(m_flagIcon, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_prompt = new wxStaticText(this, wxID_ANY,
-                                translateLabel("Please select the language you would like to use."));
+    m_prompt = new wxStaticText(
+        this, wxID_ANY, translateLabel("Please select the language you would like to use."));
     promptRow->Add(m_prompt, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     top->Add(promptRow, 0, wxEXPAND);
     m_languages = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,

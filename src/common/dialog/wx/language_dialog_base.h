@@ -21,8 +21,7 @@ class COMMON_DIALOG_WX_EXPORT CLanguageDialogBase : public wxDialog {
 public:
     CLanguageDialogBase(wxWindow* parent, wxWindowID id, const wxString& title,
                         const wxPoint& position = wxDefaultPosition,
-                        const wxSize& size = wxSize(572, 456),
-                        long style = wxDEFAULT_DIALOG_STYLE);
+                        const wxSize& size = wxSize(572, 456), long style = wxDEFAULT_DIALOG_STYLE);
     ~CLanguageDialogBase() override;
 
 protected:

@@ -27,8 +27,7 @@ constexpr int kBadgeRightMargin = 8;
 CSplashFrame::CSplashFrame(wxBitmap* picture, wxWindow* parent)
     : wxFrame(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
               wxSTAY_ON_TOP | wxFRAME_NO_TASKBAR),
-      m_picture(picture),
-      m_fadeTimer(std::make_unique<wxTimer>(this, kFadeTimerId)) {
+      m_picture(picture), m_fadeTimer(std::make_unique<wxTimer>(this, kFadeTimerId)) {
     const bool hasPicture = picture && picture->IsOk();
     SetClientSize(hasPicture ? picture->GetSize() : wxSize(0, 0));
     if (CanSetTransparent())

@@ -102,8 +102,8 @@ TEST_F(CBitmapButtonScreenTest, HoverAndPressShowTheirStatesAndClickSends) {
     // Reviewed picture of the hovered button: gradient, icon, white "Play"
     // with the P underlined. Fonts may render a little differently from
     // one machine to the next, hence the tolerance.
-    const long differing = lumi_test::differingPixels(
-        hover, LUMI_TEST_DATA_DIR "/skinned_button_hover.png", "12%");
+    const long differing =
+        lumi_test::differingPixels(hover, LUMI_TEST_DATA_DIR "/skinned_button_hover.png", "12%");
     EXPECT_GE(differing, 0) << "no comparable reference";
     EXPECT_LE(differing, 40);
 
@@ -130,10 +130,13 @@ TEST_F(CBitmapButtonScreenTest, AButtonWithoutStatesIsNativeAndStillClicks) {
 }
 
 TEST_F(CBitmapButtonScreenTest, SpaceOnTheFocusedButtonClicks) {
-    // Without a window manager the keyboard goes where the pointer is.
-    pointAt(m_skinned);
+    // Without a window manager the keyboard goes where the pointer is: on
+    // the frame, away from the buttons.
+    const wxRect frame = m_frame->GetScreenRect();
+    m_input.MouseMove(frame.x + frame.width - 20, frame.y + frame.height - 20);
     m_skinned->SetFocus();
     ASSERT_TRUE(runMainLoopUntil([this] { return m_skinned->HasFocus(); }));
+    expectScreenShowsState(kButtonFocused);
     m_input.Char(WXK_SPACE);
     EXPECT_TRUE(runMainLoopUntil([this] { return m_skinnedClicks == 1; }));
 }

@@ -95,16 +95,17 @@ TEST_F(CBitmapButtonTest, IconAlignmentAndOffsetPlaceTheIcon) {
         {kIconBottom, {3, 5}, {3, kHeight - 5 - 4}},
         {kIconCentreVertical, {3, 5}, {3, (kHeight - 4) / 2}},
         {kIconRight | kIconBottom, {1, 2}, {kWidth - 1 - 6, kHeight - 2 - 4}},
-        {kIconCentreHorizontal | kIconCentreVertical | 0x1000, {9, 9},
+        {kIconCentreHorizontal | kIconCentreVertical | 0x1000,
+         {9, 9},
          {(kWidth - 6) / 2, (kHeight - 4) / 2}},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         m_button->setStateIcon(0, solidBitmap(6, 4, iconColour), cases[i].offset,
                                cases[i].alignment);
         const wxImage image = drawCurrent();
-        EXPECT_EQ(firstPixel(image,
-                             [&](int x, int y) { return hasColour(image, x, y, iconColour); }),
-                  cases[i].expected)
+        EXPECT_EQ(
+            firstPixel(image, [&](int x, int y) { return hasColour(image, x, y, iconColour); }),
+            cases[i].expected)
             << "case " << i;
     }
 }

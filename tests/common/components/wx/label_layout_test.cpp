@@ -34,12 +34,8 @@ TEST(LabelLayoutTest, FirstAmpersandMarksTheMnemonic) {
         const char* text;
         int index;
     } cases[] = {
-        {"&Cancel", "Cancel", 0},
-        {"Save &as", "Save as", 5},
-        {"A&B&C", "ABC", 1},
-        {"Plain", "Plain", -1},
-        {"End&", "End", -1},
-        {"", "", -1},
+        {"&Cancel", "Cancel", 0}, {"Save &as", "Save as", 5}, {"A&B&C", "ABC", 1},
+        {"Plain", "Plain", -1},   {"End&", "End", -1},        {"", "", -1},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const SMnemonicLabel label = splitMnemonic(cases[i].label);

@@ -30,8 +30,8 @@ protected:
         wxImage background(50, 30);
         background.SetRGB(wxRect(0, 0, 25, 30), kBackgroundLeft.Red(), kBackgroundLeft.Green(),
                           kBackgroundLeft.Blue());
-        background.SetRGB(wxRect(25, 0, 25, 30), kBackgroundRight.Red(),
-                          kBackgroundRight.Green(), kBackgroundRight.Blue());
+        background.SetRGB(wxRect(25, 0, 25, 30), kBackgroundRight.Red(), kBackgroundRight.Green(),
+                          kBackgroundRight.Blue());
         m_background = wxBitmap(background, 24);
     }
     void TearDown() override { m_frame->Destroy(); }

@@ -65,8 +65,8 @@ protected:
         m_skins->setFolder(wxFileName::DirName(m_flags.path()));
         m_languages->addLanguagePack(m_packs.folder(), u"MovieEditor-", u"MovieEditor");
         m_languages->setCurrentLanguageID(CLanguageCode(u"de-DE", CLanguageCode::byTag));
-        m_dialog = new CInspectedLanguageDialog(nullptr, wxNullBitmap, m_skins.get(),
-                                                m_languages.get());
+        m_dialog =
+            new CInspectedLanguageDialog(nullptr, wxNullBitmap, m_skins.get(), m_languages.get());
         m_dialog->setMessageBoxForTesting(
             [this](const wxString& text, const wxString& caption, long, wxWindow*) {
                 m_messages.push_back({text, caption});
@@ -106,8 +106,7 @@ protected:
          "packs/common-de-DE.tlmLang"}};
     CSkinFolder m_flags{{"DE", 200, 0, 0}, {"de", 0, 200, 0}, {"unknown", 90, 90, 90}};
     peru::P<CSkinManager> m_skins = peru::newObject<CSkinManager>();
-    peru::P<tlm_lang::CLanguageManager> m_languages =
-        peru::newObject<tlm_lang::CLanguageManager>();
+    peru::P<tlm_lang::CLanguageManager> m_languages = peru::newObject<tlm_lang::CLanguageManager>();
     CInspectedLanguageDialog* m_dialog = nullptr;
     std::vector<SMessage> m_messages;
     // A record that no outcome of the dialog produces.
@@ -239,8 +238,8 @@ TEST_F(CLanguageDialogTest, LooksAsReviewed) {
     m_dialog->run(nullptr, "MovieEditor", m_result);
     // Texts are judged by geometry: a generous fuzz, a few pixels of glyph
     // differences allowed.
-    const long differing = lumi_test::differingPixels(
-        screen, LUMI_COMMON_TEST_DATA_DIR "/language_dialog.png", "15%");
+    const long differing =
+        lumi_test::differingPixels(screen, LUMI_COMMON_TEST_DATA_DIR "/language_dialog.png", "15%");
     EXPECT_GE(differing, 0) << "no comparable reference";
     EXPECT_LE(differing, 400);
 }

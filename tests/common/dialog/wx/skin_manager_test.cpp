@@ -73,7 +73,8 @@ TEST_F(CSkinManagerTest, FlagComesFromCountryThenLanguageThenName) {
 
     // A code from a pack can never name a file outside the skin folder.
     std::filesystem::create_directories(m_folder.path("x"));
-    lumi_test::writeBytes(m_folder.path("x.png"), lumi_test::readBytes(m_folder.path("flags/DE.png")));
+    lumi_test::writeBytes(m_folder.path("x.png"),
+                          lumi_test::readBytes(m_folder.path("flags/DE.png")));
     EXPECT_EQ(m_skins->getFlagBitmap(hostile), unknown);
     EXPECT_EQ(m_skins->getFlagBitmap(CLanguageCode()), unknown);
     std::filesystem::remove(m_folder.path("flags/unknown.png"));
