@@ -129,6 +129,29 @@ TEST_F(CBitmapButtonScreenTest, AButtonWithoutStatesIsNativeAndStillClicks) {
     EXPECT_TRUE(darkRowBands(image) >= 1) << "the label is drawn";
 }
 
+/// A button whose current state lies beyond its states.
+class COutOfRangeButton : public CBitmapButton {
+public:
+    using CBitmapButton::CBitmapButton;
+    int getCurrentState() override { return 7; }
+};
+
+TEST_F(CBitmapButtonScreenTest, ADrawingErrorFallsBackToTheNativeLook) {
+    auto* broken = new COutOfRangeButton(m_frame, wxID_ANY, "", wxPoint(180, 100),
+                                         wxSize(120, kHeight));
+    broken->setStateBackground(kButtonNormal, tintedGradient(30), true);
+    broken->setStateText(kButtonNormal, "Broken");
+    broken->Refresh();
+    runMainLoopFor(std::chrono::milliseconds(300));  // an escaping error would end the test
+    const wxRect rect = broken->GetScreenRect();
+    const std::string screen = m_folder.path("broken.png");
+    ASSERT_TRUE(lumi_test::grabScreen(rect.x, rect.y, rect.width, rect.height, screen));
+    const wxImage image(screen, wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(image.IsOk());
+    EXPECT_GE(darkRowBands(image), 1) << "the native label";
+    EXPECT_FALSE(hasColour(image, 2, 2, wxColour(30, 46, 92))) << "not the skin";
+}
+
 TEST_F(CBitmapButtonScreenTest, SpaceOnTheFocusedButtonClicks) {
     // Without a window manager the keyboard goes where the pointer is: on
     // the frame, away from the buttons.
