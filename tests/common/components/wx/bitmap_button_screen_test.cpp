@@ -137,8 +137,8 @@ public:
 };
 
 TEST_F(CBitmapButtonScreenTest, ADrawingErrorFallsBackToTheNativeLook) {
-    auto* broken = new COutOfRangeButton(m_frame, wxID_ANY, "", wxPoint(180, 100),
-                                         wxSize(120, kHeight));
+    auto* broken =
+        new COutOfRangeButton(m_frame, wxID_ANY, "", wxPoint(180, 100), wxSize(120, kHeight));
     broken->setStateBackground(kButtonNormal, tintedGradient(30), true);
     broken->setStateText(kButtonNormal, "Broken");
     broken->Refresh();
