@@ -39,7 +39,7 @@ TEST(CFileErrorTest, TextsAndTypes) {
         {CFileCorruptedError().clone(), "FileCorruptedError", "The file is corrupted."},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(testing::Message() << "case " << i);
+        SCOPED_TRACE(::testing::Message() << "case " << i);
         // Clones keep the class, the type and the text.
         EXPECT_EQ(cases[i].error->getType(), String(cases[i].type));
         EXPECT_EQ(cases[i].error->getText(), String(cases[i].text));

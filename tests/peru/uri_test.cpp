@@ -62,7 +62,7 @@ TEST(CURITest, SplitsTheExamples) {
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const SCase& c = cases[i];
-        SCOPED_TRACE(testing::Message() << "case " << i << ": " << c.text);
+        SCOPED_TRACE(::testing::Message() << "case " << i << ": " << c.text);
         CURI uri = parse(c.text);
         EXPECT_EQ(textOf(uri.getScheme()), c.scheme);
         EXPECT_EQ(textOf(uri.getRawAuthority()), c.rawAuthority);
@@ -98,7 +98,7 @@ TEST(CURITest, DerivesPathParts) {
         {"x%20y/", "-", "-", "-", "-"},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(testing::Message() << "case " << i << ": " << cases[i].text);
+        SCOPED_TRACE(::testing::Message() << "case " << i << ": " << cases[i].text);
         CURI uri = parse(cases[i].text);
         EXPECT_EQ(textOf(uri.getFileName()), cases[i].fileName);
         EXPECT_EQ(textOf(uri.getName()), cases[i].name);
@@ -132,7 +132,7 @@ TEST(CURITest, DecodesEscapes) {
         {"/a%2Fb", "/a/b"},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(testing::Message() << "case " << i << ": " << cases[i].text);
+        SCOPED_TRACE(::testing::Message() << "case " << i << ": " << cases[i].text);
         EXPECT_EQ(textOf(parse(cases[i].text).getPath()), cases[i].path);
     }
     EXPECT_EQ(textOf(percentEncode(0x20)), "%20");
