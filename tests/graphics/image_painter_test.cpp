@@ -112,7 +112,8 @@ TEST_F(ImagePainterTest, PlainPicturesAndTiles) {
     ASSERT_LE(many.draws.size(), 4096u);
     int64_t covered = 0;
     for (const SDraw& draw : many.draws) {
-        EXPECT_TRUE(wxRect(3, 4, 3000, 2000).Contains(draw.dest)) << draw.dest;
+        EXPECT_TRUE(wxRect(3, 4, 3000, 2000).Contains(draw.dest))
+            << ::testing::PrintToString(draw.dest);
         covered += int64_t(draw.dest.width) * draw.dest.height;
     }
     EXPECT_EQ(covered, 3000 * 2000);
