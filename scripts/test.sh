@@ -11,13 +11,15 @@ cd "$(dirname "$0")/.."
 phase_names=()
 phase_seconds=()
 run_start=$SECONDS
-# phase <name> <command...>: runs the command and keeps its wall time.
+# phase <name> <command...>: runs the command and keeps its wall time, also
+# when it fails.
 phase() {
-  local name=$1 start=$SECONDS
+  local name=$1 start=$SECONDS status=0
   shift
-  "$@"
+  "$@" || status=$?
   phase_names+=("$name")
   phase_seconds+=($((SECONDS - start)))
+  return $status
 }
 print_phases() {
   local status=$? i
