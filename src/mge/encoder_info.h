@@ -31,7 +31,7 @@ struct SVideoEncoderInfo {
     const char* baseUri = nullptr;
     int32_t listenerId = 0;  ///< the listener's number inside the worker
     /// Receives the progress of this stream; may be null.
-    peru::P<moviedisc::kvrstatus::IProcessListener> processListener;
+    peru::P<::moviedisc::kvrstatus::IProcessListener> processListener;
     const char* filterBaseUri = nullptr;
     const char* animationBaseUri = nullptr;
     const char* themeBaseUri = nullptr;
@@ -50,7 +50,7 @@ struct SAudioEncoderInfo {
     const char* infile = nullptr;
     const char* baseUri = nullptr;
     int32_t listenerId = 0;
-    peru::P<moviedisc::kvrstatus::IProcessListener> processListener;
+    peru::P<::moviedisc::kvrstatus::IProcessListener> processListener;
     /// Bring the audio to a common loudness.
     bool normalizeAudio = false;
 };

@@ -98,11 +98,11 @@ TEST_F(ViewWindowTest, ControlWheelZoomsAroundThePointer) {
     const auto capture = lumi_test::runTool("import -window \"$(xdotool search --name '" + title +
                                             "' | head -1)\" '" + shot + "' 2>&1");
     ASSERT_EQ(capture.exitCode, 0) << capture.output;
-    const std::string reference = test::referencePath("canvas_zoomed.png");
+    const std::string reference = graphics::test::referencePath("canvas_zoomed.png");
     if (const char* write = std::getenv("LUMI_WRITE_REFERENCES"); write && *write == '1') {
         lumi_test::runTool("cp '" + shot + "' '" + reference + "'");
     } else {
-        const long differing = test::differingPixels(reference, shot, false, "3%");
+        const long differing = graphics::test::differingPixels(reference, shot, false, "3%");
         EXPECT_GE(differing, 0);
         EXPECT_LT(differing, 400);  // of 172,800
     }
