@@ -5,7 +5,8 @@
 # flags: shared libraries are position-independent and programs are not, wx
 # folders define _FILE_OFFSET_BITS and __WXGTK__, tests define
 # GTEST_HAS_PTHREAD. gcc refuses a precompiled header made under other macros
-# (-Winvalid-pch says so in the build log) and then reads the headers as text.
+# (-Winvalid-pch, which CMake adds, says so in the build log) and then reads
+# the headers as text.
 # Our own headers stay out: peru's sources define peru_EXPORTS, which peru's
 # export header tests, so a shared header holding them would be refused there.
 
@@ -15,10 +16,6 @@ option(LUMI_PRECOMPILED_HEADERS "Share precompiled headers between targets" ON)
 if(LUMI_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
-endif()
-
-if(LUMI_PRECOMPILED_HEADERS)
-  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Winvalid-pch>)
 endif()
 
 set(LUMI_PCH_STD_HEADERS
