@@ -47,7 +47,7 @@ packages=(
   libbluray-dev libbluray-bin
   xclip gifsicle zip unzip xdotool
   portaudio19-dev sox alsa-utils mp3val
-  libsecret-1-dev libsecret-tools gnome-keyring dbus
+  libsecret-1-dev libsecret-tools gnome-keyring dbus wx-common
   fonts-liberation
 )
 sudo=""

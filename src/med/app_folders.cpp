@@ -46,6 +46,20 @@ bool makePrivate(const wxFileName& folder, bool mustBeNew) {
     }
 }
 
+/// A temporary folder that cannot be made counts as missing (`CError` 8);
+/// one that exists but is not private is refused (`CError` 19).
+void makeTempFolder(const wxFileName& folder) {
+    if (!folder.DirExists()) {
+        try {
+            makePrivate(folder, false);
+        } catch (const CError&) {
+            // The check below names the folder that could not be made.
+        }
+    }
+    checkFolderExists(folder);
+    makePrivate(folder, false);
+}
+
 /// Per-user folders are the user's own; failures surface when files are
 /// written there.
 void makeUserFolder(const wxFileName& folder) {
@@ -70,7 +84,7 @@ CAppFolders::CAppFolders(const SAppFolderRoots& roots) {
     m_animations = subFolder(m_program, {"animations"});
     checkFolderExists(m_animations);
     m_temp = subFolder(folderOf(roots.privateTemp), {"tlm_tmp"});
-    makePrivate(m_temp, false);
+    makeTempFolder(m_temp);
     m_profile = subFolder(m_program, {"profile"});
     m_filter = subFolder(m_program, {"filter"});
     m_language = subFolder(m_program, {"lang"});
@@ -81,6 +95,7 @@ CAppFolders::CAppFolders(const SAppFolderRoots& roots) {
         checkFolderExists(folder);
     m_musicRoot = roots.music;
     m_picturesRoot = roots.pictures;
+    m_videosRoot = roots.videos;
     m_user = subFolder(folderOf(roots.appData), {kProductFolderName});
     makeUserFolder(m_user);
     m_userThemes = subFolder(m_user, {"themes"});
@@ -96,6 +111,7 @@ SAppFolderRoots CAppFolders::systemRoots() {
     roots.appData = wxString::FromUTF8(peru::win32::os::dataHomeFolder().c_str());
     roots.music = userFolderOrBelowHome("MUSIC", "Music");
     roots.pictures = userFolderOrBelowHome("PICTURES", "Pictures");
+    roots.videos = userFolderOrBelowHome("VIDEOS", "Videos");
     return roots;
 }
 
@@ -142,6 +158,10 @@ wxFileName CAppFolders::getUserPicturesFolder() const {
     wxFileName folder = subFolder(folderOf(m_picturesRoot), {kProductFolderName});
     makeUserFolder(folder);
     return folder;
+}
+
+wxFileName CAppFolders::getUserVideosFolder() const {
+    return subFolder(folderOf(m_videosRoot), {kProductFolderName});
 }
 
 wxFileName CAppFolders::getAutosavePath() const {

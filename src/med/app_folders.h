@@ -17,18 +17,20 @@ struct SAppFolderRoots {
     wxString program;
     /// The user's private temporary folder (0700).
     wxString privateTemp;
-    /// The application-data, music and pictures folders of the user.
+    /// The application-data, music, pictures and videos folders of the user.
     wxString appData;
     wxString music;
     wxString pictures;
+    wxString videos;
 };
 
 /// The folder layout of the application object. Made once at its
 /// construction, fixed afterwards; every getter returns a copy. Main thread
 /// (`getUniqueTempPath` from any one thread at a time). Raises `CError` 8
-/// "FileNotReadable" naming the full path of a missing program folder, and
-/// `CError` 19 "CouldNotCreateDirectory" when a private folder cannot be
-/// made or is not private (a symbolic link, another owner).
+/// "FileNotReadable" naming the full path of a missing program folder or of
+/// a temporary folder that cannot be made, and `CError` 19
+/// "CouldNotCreateDirectory" when a private folder is not private (a
+/// symbolic link, another owner) or a unique one cannot be made.
 class MED_EXPORT CAppFolders {
 public:
     /// The product's name in per-user folders.
@@ -41,8 +43,8 @@ public:
     explicit CAppFolders(const SAppFolderRoots& roots);
 
     /// The roots of this process: the executable's folder, the private
-    /// temporary folder, the XDG data folder and the XDG music and pictures
-    /// folders (each below the home folder when the user has none).
+    /// temporary folder, the XDG data folder and the XDG music, pictures and
+    /// videos folders (each below the home folder when the user has none).
     static SAppFolderRoots systemRoots();
 
     wxFileName getProgramFolder() const { return m_program; }
@@ -67,6 +69,11 @@ public:
     /// The product folders below Music and Pictures, made when missing.
     wxFileName getUserMusicFolder() const;
     wxFileName getUserPicturesFolder() const;
+    /// The product folder below Videos; nothing is made.
+    wxFileName getUserVideosFolder() const;
+    /// The user's own Music and Pictures folders, without the product folder.
+    wxFileName getMusicRoot() const { return wxFileName::DirName(m_musicRoot); }
+    wxFileName getPicturesRoot() const { return wxFileName::DirName(m_picturesRoot); }
     wxFileName getAutosavePath() const;
     wxFileName getCrashLogPath() const;
 
@@ -78,7 +85,7 @@ public:
 private:
     wxFileName m_program, m_skin, m_animations, m_filter, m_language, m_profile, m_themes;
     wxFileName m_temp, m_user, m_userThemes, m_autosave;
-    wxString m_musicRoot, m_picturesRoot;
+    wxString m_musicRoot, m_picturesRoot, m_videosRoot;
 };
 
 }  // namespace med

@@ -19,6 +19,10 @@ wxString uriToPath(const wxString& uriText) {
     return wxutil::toWxString(peru::uriToPathViaSystem(uri.get(), 0));
 }
 
+peru::P<peru::IURI> folderToUri(const wxFileName& folder) {
+    return peru::pathToURIViaSystem(wxutil::fromWxString(folder.GetFullPath()));
+}
+
 void markFolderUris(peru::IArray* uris) {
     const peru::P<peru::ISystem>& system = peru::getSystem();
     // The count is read again after each element, as the array is changed in place.

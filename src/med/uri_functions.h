@@ -2,6 +2,7 @@
 // them: local paths, folder marks, non-file counts and local copies.
 #pragma once
 
+#include <wx/filename.h>
 #include <wx/string.h>
 
 #include "peru/i_uri.h"
@@ -30,6 +31,10 @@ MED_EXPORT int countNonFileUris(peru::IArray* uris);
 /// (the system object's local copy, with progress and cancel).
 MED_EXPORT peru::P<peru::IURI> copyFileToLocal(const peru::IURI* folder, const peru::IURI* source,
                                                peru::ICopyLocalProgessListener* listener);
+
+/// The "file" URI of a folder's full path, through the system object's path
+/// service.
+MED_EXPORT peru::P<peru::IURI> folderToUri(const wxFileName& folder);
 
 /// A copy of `path` with every "\" replaced by "/".
 MED_EXPORT wxString toForwardSlashes(const wxString& path);

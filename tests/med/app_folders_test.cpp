@@ -10,19 +10,16 @@
 #include <gtest/gtest.h>
 
 #include "med/error.h"
+#include "required_folders.h"
 #include "support/temp_folder.h"
 
 namespace med {
 namespace {
 
-const char* const kRequiredFolders[] = {"skins/default", "animations", "profile", "filter",
-                                        "lang",          "themes",     "skins/graphics",
-                                        "skins/wxpreview"};
-
 class CAppFoldersTest : public testing::Test {
 protected:
     CAppFoldersTest() {
-        for (const char* name : kRequiredFolders)
+        for (const char* name : med_test::kRequiredFolders)
             std::filesystem::create_directories(folder.path("program/") + name);
         std::filesystem::create_directories(folder.path("temp"));
         std::filesystem::permissions(folder.path("temp"), std::filesystem::perms::owner_all);
@@ -44,18 +41,8 @@ protected:
 };
 
 TEST_F(CAppFoldersTest, EachMissingRequiredFolderIsNamed) {
-    for (const char* name : kRequiredFolders) {
-        std::string path = folder.path("program/") + name;
-        std::filesystem::rename(path, path + ".away");
-        try {
-            CAppFolders folders(roots);
-            ADD_FAILURE() << name << " was not required";
-        } catch (const CError& error) {
-            EXPECT_EQ(error.getCode(), kFileNotReadable) << name;
-            EXPECT_EQ(std::string(error.getString()), "directory \"" + path + "/\" does not exist");
-        }
-        std::filesystem::rename(path + ".away", path);
-    }
+    med_test::expectEachRequiredFolderNamed(folder.path("program"),
+                                            [this] { CAppFolders folders(roots); });
 }
 
 TEST_F(CAppFoldersTest, PrivateTemporaryFoldersAndNamedFiles) {
@@ -102,6 +89,20 @@ TEST_F(CAppFoldersTest, ForeignOrLinkedTemporaryFolderIsRefused) {
     std::filesystem::create_directory(folder.path("temp/tlm_tmp"));
     std::filesystem::permissions(folder.path("temp/tlm_tmp"), std::filesystem::perms::all);
     EXPECT_THROW(CAppFolders folders(roots), CError);  // open to others
+}
+
+TEST_F(CAppFoldersTest, TemporaryFolderThatCannotBeMadeIsNamedAsMissing) {
+    // A file where the temporary area should be: no folder can be made in it.
+    folder.write("blocked", "");
+    roots.privateTemp = folder.path("blocked");
+    try {
+        CAppFolders folders(roots);
+        FAIL() << "a temporary folder inside a file was accepted";
+    } catch (const CError& error) {
+        EXPECT_EQ(error.getCode(), kFileNotReadable);
+        EXPECT_EQ(std::string(error.getString()),
+                  "directory \"" + folder.path("blocked/tlm_tmp") + "/\" does not exist");
+    }
 }
 
 TEST_F(CAppFoldersTest, ProfileFileIsTheFirstVisibleOneSorted) {

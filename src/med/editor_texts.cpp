@@ -1,0 +1,21 @@
+// med/editor_texts.cpp: interface and language names.
+#include "med/editor_texts.h"
+
+#include "peru/media/win32/media_api.h"
+#include "peru/wxutil/wx_string.h"
+#include "tlm_lang_manager/language_code.h"
+
+namespace med {
+
+peru::String getAudioApiName(int32_t audioApi) {
+    return peru::media::win32::getMediaApiName(audioApi);
+}
+
+peru::String toPeruString(const wxString& text) { return wxutil::fromWxString(text); }
+
+wxString getLanguageName(const tlm_lang::CLanguageCode& language) {
+    std::u16string name = language.getName();
+    return wxutil::toWxString(peru::String::fromUTF16(name.c_str(), static_cast<int>(name.size())));
+}
+
+}  // namespace med

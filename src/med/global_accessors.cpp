@@ -1,0 +1,34 @@
+// med/global_accessors.cpp: registry keys and creators of the editor's
+// accessors.
+#include "med/global_accessors.h"
+
+#include "common/dialog/wx/skin_manager.h"
+#include "peru/global_obj_factory.h"
+#include "peru/media/i_system.h"
+#include "peru/media/win32/system.h"
+#include "tlm_lang_manager/language_manager.h"
+
+namespace med {
+
+const peru::P<tlm_lang::CLanguageManager>& getLanguageManager() {
+    return tlm_lang::getLanguageManager();
+}
+
+const peru::P<peru::media::ISystem>& getMediaSystem() {
+    static char key;
+    return peru::getGlobalObject<peru::media::ISystem>(&key, &createMediaSystem);
+}
+
+peru::P<peru::media::ISystem> createMediaSystem() { return peru::media::win32::createSystem(); }
+
+const peru::P<common::dialog::wx::CSkinManager>& getCommonDialogSkinManager() {
+    static char key;
+    return peru::getGlobalObject<common::dialog::wx::CSkinManager>(&key,
+                                                                  &createCommonDialogSkinManager);
+}
+
+peru::P<common::dialog::wx::CSkinManager> createCommonDialogSkinManager() {
+    return peru::newObject<common::dialog::wx::CSkinManager>();
+}
+
+}  // namespace med

@@ -1,0 +1,393 @@
+// The application object on a temporary copy of the program's data:
+// required folders, temporary paths, initialisation with its layout file,
+// help and catalogues, registrations, settings accessors and shared services.
+#include "med/movie_editor_app.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
+#include <wx/timer.h>
+
+#include "med/anvil_handler_factory.h"
+#include "med/editor_texts.h"
+#include "med/error.h"
+#include "med/global_accessors.h"
+#include "med/no_drive_anvil_handler.h"
+#include "med/startup_registrations.h"
+#include "peru/gui/format/image_manager.h"
+#include "peru/type_name.h"
+#include "peru/wxutil/i_log_manager.h"
+#include "peru/wxutil/wx_string.h"
+#include "required_folders.h"
+#include "support/gui_app.h"
+#include "support/pinned_environment.h"
+#include "support/temp_folder.h"
+#include "tlm_lang_manager/language_manager.h"
+#include "tlm_lang_manager/pack_folder.h"
+
+namespace med {
+namespace {
+
+std::string typeNameOf(peru::IBase* object) {
+    return wxutil::toWxString(peru::getTypeName(typeid(*object))).ToStdString();
+}
+
+std::string utf8(const wxString& text) { return std::string(text.utf8_str().data()); }
+
+mode_t modeOf(const std::string& path) {
+    struct stat info {};
+    lstat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+/// Keeps the log-ins in memory.
+class CMemoryCredentialStore : public ICredentialStore {
+public:
+    bool readAll(PortalCredentials& entries) override {
+        entries = stored;
+        return true;
+    }
+    bool store(const wxString& portal, const wxString& user, const wxString& password) override {
+        stored[portal] = {user, password};
+        return true;
+    }
+    PortalCredentials stored;
+};
+
+/// Records the entries the application object writes to the editor log.
+class CRecordingLogManager : public peru::CObject, public virtual wxutil::ILogManager {
+public:
+    void log(const wxString& component, const wxString& text) override {
+        entries.push_back(utf8(component) + ":" + utf8(text));
+    }
+    void logError(const wxString& component, const wxString& text) override {
+        entries.push_back("error " + utf8(component) + ":" + utf8(text));
+    }
+    void logLine(const wxString& component, const wxString& text) override {
+        entries.push_back("line " + utf8(component) + ":" + utf8(text));
+    }
+    void logFile(const wxString&, const wxFileName&) override {}
+    wxString getLogFilePath() const override { return wxString(); }
+
+    std::vector<std::string> entries;
+};
+
+/// A program folder copied from the shipped data, a private temporary area
+/// and per-user folders, all below one temporary folder; the user's
+/// registry lives there too.
+class CMovieEditorAppTest : public lumi_test::CGuiTest {
+protected:
+    CMovieEditorAppTest() {
+        std::filesystem::copy(LUMI_PROGRAM_DATA_DIR, program(),
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(folder.path("temp"));
+        std::filesystem::permissions(folder.path("temp"), std::filesystem::perms::owner_all);
+        roots.program = program();
+        roots.privateTemp = folder.path("temp");
+        roots.appData = folder.path("data");
+        roots.music = folder.path("Music");
+        roots.pictures = folder.path("Pictures");
+        roots.videos = folder.path("Videos");
+        environment.set("XDG_CONFIG_HOME", folder.path("config"));
+        // The file dialog keeps its settings in memory, not in a desktop service.
+        environment.set("GSETTINGS_BACKEND", "memory");
+    }
+
+    std::string program() const { return folder.path("program"); }
+    std::string program(const std::string& name) const { return folder.path("program/" + name); }
+
+    peru::P<CMovieEditorApp> makeApp() {
+        peru::P<CMovieEditorApp> app = peru::newObject<CMovieEditorApp>(roots);
+        app->setCredentialStoreForTesting(std::make_unique<CMemoryCredentialStore>());
+        app->setMessageBoxForTesting([this](const wxString& text) { messages.push_back(utf8(text)); });
+        return app;
+    }
+
+    lumi_test::CTempFolder folder;
+    lumi_test::CPinnedEnvironment environment;
+    SAppFolderRoots roots;
+    std::vector<std::string> messages;
+};
+
+TEST_F(CMovieEditorAppTest, ShippedDataStartsAndEveryRequiredFolderIsNamedWhenMissing) {
+    peru::P<CMovieEditorApp> app = makeApp();
+    EXPECT_TRUE(app->onInit());
+    EXPECT_TRUE(messages.empty());
+    med_test::expectEachRequiredFolderNamed(program(), [this] { makeApp(); });
+}
+
+TEST(MovieEditorLayoutTest, ShippedLayoutFilePassesTheToolkitsCompiler) {
+    lumi_test::CTempFolder folder;
+    std::string layout = LUMI_PROGRAM_DATA_DIR "/skins/default/med.xrc";
+    EXPECT_EQ(lumi_test::run("xmllint --noout '" + layout + "'"), 0);
+    EXPECT_EQ(lumi_test::run("wxrc -c -o '" + folder.path("med_xrc.cpp") + "' '" + layout + "'"), 0);
+}
+
+TEST_F(CMovieEditorAppTest, TemporaryFoldersCrashLogAndAutosaveFile) {
+    peru::P<CMovieEditorApp> app = makeApp();
+    std::string temp = folder.path("temp/tlm_tmp");
+    wxFileName first = app->getUniqueTempPath();
+    wxFileName second = app->getUniqueTempPath();
+    EXPECT_NE(first.GetPath(), second.GetPath());
+    for (const wxFileName& unique : {first, second}) {
+        std::string path = utf8(unique.GetPath());
+        EXPECT_EQ(path.rfind(temp + "/", 0), 0u) << path;
+        EXPECT_TRUE(std::filesystem::is_empty(path)) << path;
+        EXPECT_EQ(modeOf(path), 0700u) << path;
+    }
+    EXPECT_FALSE(app->getTempFilePath("../elsewhere/x.log").FileExists());
+    EXPECT_FALSE(std::filesystem::exists(folder.path("temp/elsewhere")));
+    EXPECT_EQ(utf8(app->getCrashLogPath().GetFullPath()), temp + "/med_crashlog.log");
+    EXPECT_EQ(utf8(app->getAutosavePath().GetFullPath()),
+              folder.path("data/Tolmerra Lumivista 3/autosave/autosave.tmp"));
+    EXPECT_EQ(utf8(app->getUserVideosFolder().GetPath()),
+              folder.path("Videos/Tolmerra Lumivista 3"));
+    EXPECT_EQ(utf8(app->getLastLoadMusicPath().GetPath()), folder.path("Music"));
+    EXPECT_EQ(utf8(app->getLastAddFilePath().GetPath()), folder.path("Pictures"));
+}
+
+TEST_F(CMovieEditorAppTest, BrokenLayoutFileStopsTheStartAfterItsMessage) {
+    lumi_test::writeBytes(program("skins/default/med.xrc"), "<resource><panel name=");
+    peru::P<CMovieEditorApp> app = makeApp();
+    EXPECT_FALSE(app->onInit());
+    EXPECT_EQ(messages, std::vector<std::string>{"Error loading XRC file"});
+}
+
+TEST_F(CMovieEditorAppTest, HelpFallsBackToEnglish) {
+    peru::P<CMovieEditorApp> app = makeApp();
+    std::string english = program("lang/MovieEditor-en-us.chm");
+    app->setLanguage("de-DE");
+    EXPECT_EQ(utf8(app->getHelpFile().GetFullPath()), english);
+    EXPECT_EQ(utf8(app->getLanguage()), "de-DE");
+    std::filesystem::create_directories(program("lang/MovieEditor-de-DE"));
+    app->setLanguage("de-DE");
+    EXPECT_EQ(utf8(app->getHelpFile().GetFullPath()), program("lang/MovieEditor-de-DE.chm"));
+}
+
+TEST_F(CMovieEditorAppTest, SecondLoadOfTheCataloguesAddsNothingAndKeepsTheLanguage) {
+    peru::P<CMovieEditorApp> app = makeApp();
+    app->setLanguage("de-DE");
+    app->loadCatalogues();
+    ASSERT_TRUE(getLanguageManager()->findPack("MovieEditor"));
+    peru::P<tlm_lang_test::CRecordingLog> log = peru::newObject<tlm_lang_test::CRecordingLog>();
+    app->loadCatalogues();
+    log->stop();
+    for (const std::string& line : log->lines)
+        EXPECT_EQ(line.find("Added"), std::string::npos) << line;
+    EXPECT_EQ(getLanguageName(getLanguageManager()->getCurrentLanguage()), "de-DE");
+}
+
+TEST_F(CMovieEditorAppTest, ProfilesComeFromTheShippedFileAndNotFromOneThatIsNotXml) {
+    peru::P<CMovieEditorApp> app = makeApp();
+    EXPECT_FALSE(app->getMediaFormats());
+    app->loadProfiles();
+    EXPECT_TRUE(app->getMediaFormats());
+    lumi_test::writeBytes(program("profile/mediaformats.xml"), "not a catalogue");
+    app->loadProfiles();
+    EXPECT_FALSE(app->getMediaFormats());
+}
+
+TEST_F(CMovieEditorAppTest, LoadersAndElementFactoriesInTheirOrder) {
+    std::vector<std::string> loaders;
+    for (const auto& loader : createImageLoaders())
+        loaders.push_back(typeNameOf(loader.get()));
+    EXPECT_EQ(loaders, (std::vector<std::string>{"peru::gui::format::mng::CMNGLoader",
+                                                 "peru::gui::format::jpg::CJPGLoader",
+                                                 "peru::gui::CGIFImageLoader"}));
+    std::vector<std::string> factories;
+    for (const auto& factory : createElementFactories())
+        factories.push_back(typeNameOf(factory.get()));
+    EXPECT_EQ(factories,
+              (std::vector<std::string>{"graphics::animation::CGraphicElementAnimationFactory",
+                                        "authed::data::CGraphicElementFactory",
+                                        "graphics::skin::CGraphicElementSkinFactory"}));
+
+    // The constructor adds the three loaders to the global image manager.
+    peru::P<CMovieEditorApp> app = makeApp();
+    auto* manager = dynamic_cast<peru::gui::CImageManager*>(peru::gui::getImageManager().get());
+    ASSERT_NE(manager, nullptr);
+    std::vector<std::string> parts;
+    for (const peru::P<peru::IBase>& part : manager->getPartsForTesting())
+        parts.push_back(typeNameOf(part.get()));
+    auto gif = std::find(parts.rbegin(), parts.rend(), "peru::gui::CGIFImageLoader");
+    ASSERT_NE(gif, parts.rend());
+    ASSERT_GE(parts.rend() - gif, 3);
+    EXPECT_EQ(*(gif + 1), "peru::gui::format::jpg::CJPGLoader");
+    EXPECT_EQ(*(gif + 2), "peru::gui::format::mng::CMNGLoader");
+}
+
+TEST_F(CMovieEditorAppTest, ManagersWithoutTheirLibraryStayNullAndNoDriveIsListed) {
+    peru::P<CMovieEditorApp> app = makeApp();
+    EXPECT_EQ(app->getDefaultTextEffect(), nullptr);
+    EXPECT_EQ(app->getMovieDiscHandler(), nullptr);
+    EXPECT_EQ(app->getThemeManager(), nullptr);
+    EXPECT_EQ(app->getVideoManager(), nullptr);
+    EXPECT_EQ(app->getKenBurnsEffectListLoader(), nullptr);
+    EXPECT_EQ(app->createPreviewPanel(nullptr, wxID_ANY, 120), nullptr);
+    peru::P<IAnvilHandler> anvil = app->getAnvilHandler();
+    ASSERT_TRUE(anvil);
+    EXPECT_TRUE(anvil->getDriveNames().empty());
+    EXPECT_EQ(anvil->getDvdDiscState(0), 0);
+    EXPECT_EQ(anvil->getMaxTitleLength(0), -1);
+    EXPECT_TRUE(anvil->getWriteSpeeds(0).empty());
+    EXPECT_FALSE(anvil->eraseDisc(0, nullptr, 0));
+    try {
+        anvil->burnVideoTs(0, wxFileName::DirName(folder.path()), nullptr, 0, "Title");
+        ADD_FAILURE() << "burning without a drive was started";
+    } catch (const CError& error) {
+        EXPECT_EQ(error.getCode(), kAnvilError);
+        EXPECT_STREQ(error.getString(), "could not cast IDisc to IDataDisc");
+    }
+    EXPECT_NE(app->getMenuBarIconModifier().get(), app->getMenuBarIconModifier().get());
+}
+
+/// A disc-writer binding that only says it was made by the hook.
+class CHookedAnvilHandler : public CNoDriveAnvilHandler {
+public:
+    wxArrayString getDriveNames() override { return wxArrayString(1, "Drive /dev/sr0 [hooked]"); }
+};
+
+TEST_F(CMovieEditorAppTest, RegisteredDiscWriterAndDisplayAspectAreUsed) {
+    SAppHooks saved = getAppHooks();
+    getAppHooks().createAnvilHandler = [] {
+        return peru::P<IAnvilHandler>(peru::newObject<CHookedAnvilHandler>());
+    };
+    static double aspect = 0;
+    getAppHooks().queryDisplayAspect = [](const CMovieEditorApp&) { return aspect; };
+    peru::P<CMovieEditorApp> app = makeApp();
+    EXPECT_EQ(app->getAnvilHandler()->getDriveNames().size(), 1u);
+    struct SCase {
+        double aspect;
+        double height;
+    };
+    // No usable aspect counts as 16:9.
+    const SCase cases[] = {{16.0 / 9.0, 90}, {4.0 / 3.0, 120}, {0, 90}, {-1, 90}};
+    for (const SCase& c : cases) {
+        aspect = c.aspect;
+        wxRect2DDouble size = app->getPreviewSize();
+        EXPECT_EQ(size.m_width, 160) << c.aspect;
+        EXPECT_EQ(size.m_height, c.height) << c.aspect;
+    }
+    getAppHooks() = saved;
+}
+
+TEST_F(CMovieEditorAppTest, PreviewSizeFollowsTheAspectSettingWithoutTheEngine) {
+    peru::P<CMovieEditorApp> app = makeApp();
+    const int heights[][2] = {{1, 90}, {2, 120}, {0, 90}, {3, 90}};
+    for (const auto& row : heights) {
+        app->setAspectRatio(row[0]);
+        wxRect2DDouble size = app->getPreviewSize();
+        EXPECT_EQ(size.m_x, 0);
+        EXPECT_EQ(size.m_width, 160);
+        EXPECT_EQ(size.m_height, row[1]) << row[0];
+    }
+}
+
+TEST_F(CMovieEditorAppTest, WriteLogSplitsLinesOnlyWhenAsked) {
+    peru::P<CMovieEditorApp> app = makeApp();
+    app->writeLog("not logged: no manager yet", true);
+    peru::P<CRecordingLogManager> log = peru::newObject<CRecordingLogManager>();
+    app->setLogManager(log.get());
+    app->setLogManager(log.get());
+    app->writeLog("first\nsecond\nthird", true);
+    app->writeLog("first\nsecond", false);
+    app->logError("bad");
+    app->logInfo("note");
+    EXPECT_EQ(log->entries,
+              (std::vector<std::string>{"med:first", "med:second", "med:third",
+                                        "med:first\nsecond", "error med:bad", "line med:note"}));
+}
+
+TEST_F(CMovieEditorAppTest, CustomColoursOutsideTheRangeAnswerWhiteAndChangeNothing) {
+    peru::P<CMovieEditorApp> app = makeApp();
+    app->setCustomColour(3, *wxRED);
+    app->setCustomColour(16, *wxBLUE);
+    app->setCustomColour(-1, *wxBLUE);
+    EXPECT_EQ(app->getCustomColour(3), *wxRED);
+    EXPECT_EQ(app->getCustomColour(16), *wxWHITE);
+    EXPECT_EQ(app->getCustomColour(-1), *wxWHITE);
+    wxColourData data = app->getCustomColourData();
+    EXPECT_EQ(data.GetCustomColour(3), *wxRED);
+    data.SetCustomColour(15, *wxGREEN);
+    app->storeCustomColourData(data);
+    EXPECT_EQ(app->getCustomColour(15), *wxGREEN);
+    EXPECT_EQ(app->getCustomColour(0), *wxWHITE);
+}
+
+TEST_F(CMovieEditorAppTest, SettingsSurviveTheNextStart) {
+    {
+        peru::P<CMovieEditorApp> app = makeApp();
+        app->setLastWindowSize(wxSize(1024, 700));
+        app->setAspectRatio(2);
+        app->setCustomColour(1, wxColour(1, 2, 3));
+        app->writeSettings();
+    }
+    std::string hive = folder.path("config/lumivista/registry/HKCU.xml");
+    EXPECT_EQ(lumi_test::run("xmllint --noout '" + hive + "'"), 0);
+    peru::P<CMovieEditorApp> app = makeApp();
+    app->readSettings();
+    EXPECT_EQ(app->getLastWindowSize(), wxSize(1024, 700));
+    EXPECT_EQ(app->getAspectRatio(), 2);
+    EXPECT_EQ(app->getCustomColour(1), wxColour(1, 2, 3));
+}
+
+/// Answers the next modal dialog once it is shown: sets `path` on it (when
+/// not empty) and ends it with `answer`, as a person's click would.
+class CDialogAnswer : public wxTimer, public wxModalDialogHook {
+public:
+    CDialogAnswer(int answer, const wxString& path) : m_answer(answer), m_path(path) {
+        Register();
+    }
+    ~CDialogAnswer() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        m_dialog = dynamic_cast<wxFileDialog*>(dialog);
+        StartOnce(300);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override { m_dialog = nullptr; }
+    void Notify() override {
+        if (!m_dialog)
+            return;
+        if (!m_path.empty())
+            m_dialog->SetPath(m_path);
+        m_dialog->EndModal(m_answer);
+    }
+
+private:
+    int m_answer;
+    wxString m_path;
+    wxFileDialog* m_dialog = nullptr;
+};
+
+TEST_F(CMovieEditorAppTest, SaveDialogChangesTheOutputOnlyWhenConfirmed) {
+    peru::P<CMovieEditorApp> app = makeApp();
+    wxFileName output("/nowhere/kept.mp4");
+    {
+        CDialogAnswer cancel(wxID_CANCEL, wxString());
+        EXPECT_FALSE(app->showWxFileDialog(nullptr, "Save the movie", "movie.mp4",
+                                           wxString::FromUTF8(folder.path().c_str()),
+                                           "MP4 files (*.mp4)|*.mp4", output));
+    }
+    EXPECT_EQ(output.GetFullPath(), "/nowhere/kept.mp4");
+    std::string chosen = folder.path("movie.mp4");
+    {
+        CDialogAnswer confirm(wxID_OK, wxString::FromUTF8(chosen.c_str()));
+        EXPECT_TRUE(app->showWxFileDialog(nullptr, "Save the movie", "movie.mp4",
+                                          wxString::FromUTF8(folder.path().c_str()),
+                                          "MP4 files (*.mp4)|*.mp4", output));
+    }
+    EXPECT_EQ(utf8(output.GetFullPath()), chosen);
+}
+
+}  // namespace
+}  // namespace med
