@@ -4,6 +4,9 @@
 
 #include "common/dialog/wx/skin_manager.h"
 #include "peru/global_obj_factory.h"
+#include "peru/gui/format/image_manager.h"
+#include "peru/i_icon_factory.h"
+#include "peru/win32/help_manager.h"
 #include "peru/media/i_system.h"
 #include "peru/media/win32/system.h"
 #include "tlm_lang_manager/language_manager.h"
@@ -13,6 +16,12 @@ namespace med {
 const peru::P<tlm_lang::CLanguageManager>& getLanguageManager() {
     return tlm_lang::getLanguageManager();
 }
+
+const peru::P<peru::IIconFactory>& getIconFactory() { return peru::getIconFactory(); }
+
+const peru::P<peru::gui::IImageManager>& getImageManager() { return peru::gui::getImageManager(); }
+
+const peru::P<peru::IHelpManager>& getHelpManager() { return peru::win32::getHelpManager(); }
 
 const peru::P<peru::media::ISystem>& getMediaSystem() {
     static char key;

@@ -10,6 +10,13 @@
 namespace tlm_lang {
 class CLanguageManager;
 }
+namespace peru {
+class IHelpManager;
+class IIconFactory;
+}  // namespace peru
+namespace peru::gui {
+class IImageManager;
+}
 namespace peru::media {
 class ISystem;
 }
@@ -22,6 +29,12 @@ namespace med {
 /// The language manager every module shares (the language library's own
 /// global object, so there is only one). Any thread; use on the main thread.
 MED_EXPORT const peru::P<tlm_lang::CLanguageManager>& getLanguageManager();
+
+/// The base library's icon factory, image manager and help manager (the
+/// same objects its own accessors answer). Any thread.
+MED_EXPORT const peru::P<peru::IIconFactory>& getIconFactory();
+MED_EXPORT const peru::P<peru::gui::IImageManager>& getImageManager();
+MED_EXPORT const peru::P<peru::IHelpManager>& getHelpManager();
 
 /// The audio system (PortAudio), made by `createMediaSystem`. Any thread.
 MED_EXPORT const peru::P<peru::media::ISystem>& getMediaSystem();

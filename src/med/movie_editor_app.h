@@ -36,6 +36,10 @@
 
 class wxWindow;
 
+namespace tlm_manager2 {
+class CTlmInetManager;
+}
+
 namespace med {
 
 /// One per process, a global object of the registry (`getMovieEditorApp`);
@@ -139,6 +143,12 @@ public:
     }
     peru::P<profile::IMediaFormats> getMediaFormats() const { return m_mediaFormats; }
     peru::P<wxutil::ILogManager> getLogManager() const { return m_logManager; }
+    /// The internet-services manager the start-up sequence made; null before
+    /// (and in a build without that library).
+    tlm_manager2::CTlmInetManager* getInetManager() const { return m_inetManager.get(); }
+    void setInetManager(const THeld<tlm_manager2::CTlmInetManager>& manager) {
+        m_inetManager = manager;
+    }
     /// Takes the new manager before releasing the old one.
     void setLogManager(wxutil::ILogManager* manager) { m_logManager = manager; }
     /// A new modifier on every call.
@@ -305,6 +315,7 @@ private:
     bool m_serviceMenuOpened = false;
     bool m_problemReportPending = false;
     peru::P<profile::IMediaFormats> m_mediaFormats;
+    THeld<tlm_manager2::CTlmInetManager> m_inetManager;
     peru::P<peru::CMersenneTwisterRandomNumberGenerator> m_randomGenerator;
     THeld<CMovieDiscHandler> m_movieDiscHandler;
     THeld<CPluginManager> m_pluginManager;

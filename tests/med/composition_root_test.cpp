@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "med/editor_texts.h"
+#include "med/global_accessors.h"
 #include "peru/dynamic_library_loader.h"
 #include "peru/exception.h"
 #include "peru/file_system_manager.h"
@@ -39,6 +41,7 @@
 #include "peru/win32/help_manager.h"
 #include "peru/win32/keyboard_manager.h"
 #include "peru/wxutil/wx_string.h"
+#include "tlm_lang_manager/language_manager.h"
 
 namespace med {
 namespace {
@@ -148,6 +151,20 @@ TEST(CompositionRootTest, EveryAccessorMakesItsClassWithItsParts) {
             EXPECT_EQ(row.parts(object), expectedParts.at(row.interfaceName)) << row.interfaceName;
         }
     }
+}
+
+TEST(CompositionRootTest, EditorAccessorsAnswerTheSharedObjects) {
+    lumi_test::CAlsaTestHome alsa;
+    EXPECT_EQ(getLanguageManager().get(), tlm_lang::getLanguageManager().get());
+    EXPECT_EQ(getImageManager().get(), peru::gui::getImageManager().get());
+    EXPECT_EQ(getHelpManager().get(), peru::win32::getHelpManager().get());
+    EXPECT_EQ(getIconFactory().get(), peru::getIconFactory().get());
+    ASSERT_TRUE(getMediaSystem());
+    EXPECT_EQ(typeNameOf(getMediaSystem().get()), "peru::media::win32::CSystem");
+    EXPECT_EQ(getMediaSystem().get(), getMediaSystem().get());
+    EXPECT_EQ(getAudioApiName(2), "WASAPI");
+    EXPECT_EQ(getAudioApiName(3), "ALSA");
+    EXPECT_EQ(getAudioApiName(9), "UNKNOWN");
 }
 
 TEST(CompositionRootTest, SameObjectOnEveryRequest) {
