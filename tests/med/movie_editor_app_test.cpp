@@ -23,6 +23,8 @@
 #include "med/no_drive_anvil_handler.h"
 #include "med/startup_registrations.h"
 #include "peru/gui/format/image_manager.h"
+#include "peru/log_manager.h"
+#include "peru/text_file_log.h"
 #include "peru/type_name.h"
 #include "peru/wxutil/i_log_manager.h"
 #include "peru/wxutil/wx_string.h"
@@ -225,7 +227,22 @@ TEST_F(CMovieEditorAppTest, LoadersAndElementFactoriesInTheirOrder) {
 }
 
 TEST_F(CMovieEditorAppTest, ManagersWithoutTheirLibraryStayNullAndNoDriveIsListed) {
+    peru::P<peru::CTextFileLog> log =
+        peru::newObject<peru::CTextFileLog>(folder.uri("med.log").get(), true);
+    peru::getLogManager()->addLog(u"med", log.get());
     peru::P<CMovieEditorApp> app = makeApp();
+    peru::getLogManager()->removeLog(u"med", log.get());
+    // One line for each manager whose library is not part of this build.
+    std::string lines = folder.read("med.log");
+    for (const char* missing : {"the text effects", "the movie engine binding", "the disc writer",
+                                "the effect plug-in catalogue", "the music effects",
+                                "the recordings", "the themes", "the preview player",
+                                "the video manager"}) {
+        std::string line = std::string("med: ") + missing + " is not part of this build\r\n";
+        size_t at = lines.find(line);
+        EXPECT_NE(at, std::string::npos) << missing;
+        EXPECT_EQ(lines.find(line, at + 1), std::string::npos) << missing;
+    }
     EXPECT_EQ(app->getDefaultTextEffect(), nullptr);
     EXPECT_EQ(app->getMovieDiscHandler(), nullptr);
     EXPECT_EQ(app->getThemeManager(), nullptr);
