@@ -2,6 +2,11 @@
 // as a case, the machine language, the portal log-ins and bad hives.
 #include "med/registry_settings.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -243,6 +248,39 @@ TEST_F(CRegistrySettingsTest, WriteAndReadBackRoundTrip) {
         "xmllint --noout '" + folder.path("config/HKCU.xml") + "' 2>&1");
     EXPECT_EQ(lint.exitCode, 0) << lint.output;
     EXPECT_EQ(lumi_test::runTool("grep -ri password '" + folder.path("config") + "'").output, "");
+}
+
+TEST_F(CRegistrySettingsTest, AWriterKilledMidWayLeavesOneWholeRecord) {
+    // The child writes records whose drive index and autosave interval agree
+    // until it is killed; every kill must leave a hive from one whole write.
+    settings.autosaveInterval = settings.lastDriveIndex;
+    writeRegistrySettings(userKey, settings, extras, host);
+    int mostWritten = 0;
+    // Each write syncs the file to disk, which takes milliseconds.
+    for (int delayMs : {2, 15, 60, 250}) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 1;; ++i) {
+                settings.lastDriveIndex = i;
+                settings.autosaveInterval = i;
+                writeRegistrySettings(userKey, settings, extras, host);
+            }
+        }
+        usleep(static_cast<useconds_t>(delayMs) * 1000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        lumi_test::SToolResult lint = lumi_test::runTool(
+            "xmllint --noout '" + folder.path("config/HKCU.xml") + "' 2>&1");
+        EXPECT_EQ(lint.exitCode, 0) << delayMs << ": " << lint.output;
+        CRegistryKey key(userHive, kKeyPath);
+        SAppSettings back;
+        SAppSettingsExtras backExtras;
+        readRegistrySettings(key, machineKey, back, backExtras, host);
+        EXPECT_EQ(back.lastDriveIndex, back.autosaveInterval) << delayMs;
+        mostWritten = std::max(mostWritten, back.lastDriveIndex);
+    }
+    EXPECT_GT(mostWritten, 0) << "the writer never got to write";
 }
 
 TEST_F(CRegistrySettingsTest, LegacyPortalValuesMoveIntoTheStore) {
