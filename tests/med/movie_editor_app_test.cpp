@@ -30,6 +30,7 @@
 #include "peru/wxutil/wx_string.h"
 #include "required_folders.h"
 #include "support/gui_app.h"
+#include "support/outside_tool.h"
 #include "support/pinned_environment.h"
 #include "support/temp_folder.h"
 #include "tlm_lang_manager/language_manager.h"
@@ -356,33 +357,43 @@ TEST_F(CMovieEditorAppTest, SettingsSurviveTheNextStart) {
     EXPECT_EQ(app->getCustomColour(1), wxColour(1, 2, 3));
 }
 
-/// Answers the next modal dialog once it is shown: sets `path` on it (when
-/// not empty) and ends it with `answer`, as a person's click would.
+/// Answers the next modal dialog once it is shown, after `delayMs`: sets
+/// `path` on it (when not empty) and ends it with `answer`. With a long delay
+/// it only ends a dialog that nothing else answered, and says so.
 class CDialogAnswer : public wxTimer, public wxModalDialogHook {
 public:
-    CDialogAnswer(int answer, const wxString& path) : m_answer(answer), m_path(path) {
+    CDialogAnswer(int answer, const wxString& path, int delayMs = 300)
+        : m_answer(answer), m_path(path), m_delayMs(delayMs) {
         Register();
     }
     ~CDialogAnswer() override { Unregister(); }
 
+    bool answered() const { return m_answered; }
+
 protected:
     int Enter(wxDialog* dialog) override {
         m_dialog = dynamic_cast<wxFileDialog*>(dialog);
-        StartOnce(300);
+        StartOnce(m_delayMs);
         return wxID_NONE;
     }
-    void Exit(wxDialog*) override { m_dialog = nullptr; }
+    void Exit(wxDialog*) override {
+        m_dialog = nullptr;
+        Stop();
+    }
     void Notify() override {
         if (!m_dialog)
             return;
         if (!m_path.empty())
             m_dialog->SetPath(m_path);
+        m_answered = true;
         m_dialog->EndModal(m_answer);
     }
 
 private:
     int m_answer;
     wxString m_path;
+    int m_delayMs;
+    bool m_answered = false;
     wxFileDialog* m_dialog = nullptr;
 };
 
@@ -390,10 +401,16 @@ TEST_F(CMovieEditorAppTest, SaveDialogChangesTheOutputOnlyWhenConfirmed) {
     peru::P<CMovieEditorApp> app = makeApp();
     wxFileName output("/nowhere/kept.mp4");
     {
-        CDialogAnswer cancel(wxID_CANCEL, wxString());
+        // A person presses Escape once the dialog shows.
+        const lumi_test::SToolResult escape = lumi_test::runTool(
+            "(timeout 20 xdotool search --sync --onlyvisible --name '^Save the movie$' "
+            "windowfocus --sync key Escape >/dev/null 2>&1 &)");
+        ASSERT_EQ(escape.exitCode, 0);
+        CDialogAnswer fallback(wxID_CANCEL, wxString(), 20000);
         EXPECT_FALSE(app->showWxFileDialog(nullptr, "Save the movie", "movie.mp4",
                                            wxString::FromUTF8(folder.path().c_str()),
                                            "MP4 files (*.mp4)|*.mp4", output));
+        EXPECT_FALSE(fallback.answered()) << "Escape did not close the dialog";
     }
     EXPECT_EQ(output.GetFullPath(), "/nowhere/kept.mp4");
     std::string chosen = folder.path("movie.mp4");
@@ -402,6 +419,7 @@ TEST_F(CMovieEditorAppTest, SaveDialogChangesTheOutputOnlyWhenConfirmed) {
         EXPECT_TRUE(app->showWxFileDialog(nullptr, "Save the movie", "movie.mp4",
                                           wxString::FromUTF8(folder.path().c_str()),
                                           "MP4 files (*.mp4)|*.mp4", output));
+        EXPECT_TRUE(confirm.answered());
     }
     EXPECT_EQ(utf8(output.GetFullPath()), chosen);
 }
