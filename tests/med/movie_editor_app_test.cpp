@@ -4,6 +4,7 @@
 #include "med/movie_editor_app.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -32,6 +33,7 @@
 #include "support/gui_app.h"
 #include "support/outside_tool.h"
 #include "support/pinned_environment.h"
+#include "support/program_folder.h"
 #include "support/temp_folder.h"
 #include "tlm_lang_manager/language_manager.h"
 #include "tlm_lang_manager/pack_folder.h"
@@ -132,6 +134,19 @@ TEST(MovieEditorLayoutTest, ShippedLayoutFilePassesTheToolkitsCompiler) {
     std::string layout = LUMI_PROGRAM_DATA_DIR "/skins/default/med.xrc";
     EXPECT_EQ(lumi_test::run("xmllint --noout '" + layout + "'"), 0);
     EXPECT_EQ(lumi_test::run("wxrc -c -o '" + folder.path("med_xrc.cpp") + "' '" + layout + "'"), 0);
+}
+
+TEST_F(CMovieEditorAppTest, TheProcessWideObjectUsesTheDataBesideTheProgram) {
+    environment.set("TMPDIR", folder.path("temp"));
+    environment.set("XDG_DATA_HOME", folder.path("data"));
+    const peru::P<CMovieEditorApp>& app = getMovieEditorApp();
+    ASSERT_TRUE(app);
+    EXPECT_EQ(app.get(), getMovieEditorApp().get());
+    EXPECT_EQ(utf8(app->getProgramFolder().GetPath()), lumi_test::programFolder());
+    EXPECT_TRUE(wxFileName(app->getSkinFolder().GetPath(), "med.xrc").FileExists());
+    EXPECT_EQ(utf8(app->getUserFolder().GetPath()), folder.path("data/Tolmerra Lumivista 3"));
+    EXPECT_EQ(utf8(app->getTempFolder().GetPath()),
+              folder.path("temp/lumivista-" + std::to_string(geteuid()) + "/tlm_tmp"));
 }
 
 TEST_F(CMovieEditorAppTest, TemporaryFoldersCrashLogAndAutosaveFile) {
