@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -36,6 +37,7 @@
 #include "peru/xml_value_store.h"
 #include "support/gui_app.h"
 #include "support/main_loop.h"
+#include "support/pinned_home.h"
 #include "support/temp_folder.h"
 
 namespace common::components::wx {
@@ -269,6 +271,27 @@ TEST_F(CFilesFoldersTreeCtrlTest, TopItemsFollowTheNumberAndKindOfFileSystems) {
     EXPECT_EQ("Third", childLabels(tree->GetRootItem()).at(0));
     tree->removeFileSystem(third.get(), icons.get());
     EXPECT_EQ(0u, tree->GetCount());
+}
+
+TEST_F(CFilesFoldersTreeCtrlTest, ThePlatformFileSystemShowsItsShellFoldersInTheirOrder) {
+    lumi_test::CPinnedHome home;
+    fs::create_directories(home.home("Pictures"));
+    fs::create_directories(home.home("aaa"));
+    std::ofstream(home.configHome() + "/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Pictures\"\n";
+    add("Local", peru::newObject<peru::win32::CFileSystem>());
+    // The desktop is the only root and opens at once: home, the user
+    // folders and the computer keep the desktop's order; the trash holds no
+    // file-system folders and is left out.
+    wxTreeItemIdValue cookie;
+    wxTreeItemId desktop = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    ASSERT_TRUE(desktop.IsOk());
+    EXPECT_TRUE(tree->IsExpanded(desktop));
+    EXPECT_EQ((std::vector<std::string>{"Home", "Pictures", "Computer"}), childLabels(desktop));
+    // Below home, local folders sort by name.
+    std::vector<std::string> inHome = childLabels(child(desktop, "Home"));
+    ASSERT_GE(inHome.size(), 2u);
+    EXPECT_EQ((std::vector<std::string>{"aaa", "Pictures"}),
+              std::vector<std::string>(inHome.end() - 2, inHome.end()));
 }
 
 TEST_F(CFilesFoldersTreeCtrlTest, FoldersAreListedOnFirstExpansionAndSortByName) {
