@@ -694,9 +694,9 @@ void CFilesFoldersTreeCtrl::publishSelection() {
         }
         return;
     }
+    // Everything is gathered first: a listener may change the tree, and
+    // with it this item, while it is told.
     P<IURI> folder = treeFolderForm(data->uri.get());
-    tellFileSystemChanged(entry.fileSystem.get(), entry.iconFactory.get());
-    tellFolderSelected(folder.get());
     // Selecting a folder always lists its sub-folders into the tree.
     if (!data->populated)
         populate(item);
@@ -707,8 +707,6 @@ void CFilesFoldersTreeCtrl::publishSelection() {
                         peru::cast<IURI>(data->checkedEntries->get(i)), 1)
                         .get());
     }
-    for (IFilesFoldersTreeCtrlListener* listener : std::vector(m_listeners))
-        listener->selectionStatesChanged(states.get());
     P<peru::IArray> path;
     peru::newArray(path);
     const wxTreeItemId root = GetRootItem();
@@ -720,6 +718,10 @@ void CFilesFoldersTreeCtrl::publishSelection() {
                             entry.iconFactory, uri.get())
                             .get());
     }
+    tellFileSystemChanged(entry.fileSystem.get(), entry.iconFactory.get());
+    tellFolderSelected(folder.get());
+    for (IFilesFoldersTreeCtrlListener* listener : std::vector(m_listeners))
+        listener->selectionStatesChanged(states.get());
     for (IFilesFoldersTreeCtrlListener* listener : std::vector(m_listeners))
         listener->navigatorPathChanged(path.get());
 }
