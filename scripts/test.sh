@@ -45,7 +45,7 @@ packages=(
   libmng-dev libjpeg62-turbo-dev zlib1g-dev libjpeg-turbo-progs
   libmagickcore-6.q16-dev libfreeimage-dev libtiff-dev libimage-exiftool-perl
   libbluray-dev libbluray-bin
-  xclip gifsicle zip unzip xdotool
+  xclip gifsicle zip unzip xdotool uuid-runtime
   portaudio19-dev sox alsa-utils mp3val
   libsecret-1-dev libsecret-tools gnome-keyring dbus wx-common
   fonts-liberation

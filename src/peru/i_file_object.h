@@ -63,6 +63,10 @@ public:
     /// The item's small icon in the open state (folders) or the closed
     /// one; null when it has none. Each state is looked up once.
     virtual P<IIcon> getIcon(bool open) = 0;
+    /// The URI of the icon `getIcon` loads (for the platform's items a
+    /// "winsysicon" URI), so that callers can cache icons by URI; null when
+    /// the item has none.
+    virtual P<IURI> getIconURI(bool open) = 0;
 };
 
 /// Walks the entries of a folder. Starts before the first entry.
@@ -80,6 +84,8 @@ public:
     /// The current entry's small icon (see `IFileObject::getIcon`), kept
     /// until the next move.
     virtual P<IIcon> getIcon(bool open) = 0;
+    /// The URI of the current entry's icon (see `IFileObject::getIconURI`).
+    virtual P<IURI> getIconURI(bool open) = 0;
     /// A new cursor, of the same kind, over the current entry.
     virtual P<IFileObjectCursor> createCursor() = 0;
 };

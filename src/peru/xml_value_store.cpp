@@ -88,6 +88,9 @@ std::string CXmlValueStore::encodeKey(const String& key) {
     if (!name.empty() && (name[0] == '-' || (name[0] >= '0' && name[0] <= '9')))
         name.insert(0, "__L__");
     replaceAll(name, " ", "__32__");
+    // Braces, for keys in the registry form of GUIDs ("{...}").
+    replaceAll(name, "{", "__123__");
+    replaceAll(name, "}", "__125__");
     // Any other character outside XML names would give a file that cannot
     // be read back, losing every setting in it: such keys are refused.
     bool valid = !name.empty() && isNameStart(static_cast<unsigned char>(name[0]));
@@ -102,6 +105,8 @@ String CXmlValueStore::decodeKey(const std::string& name) {
     std::string key = name;
     replaceAll(key, "__L__", "");
     replaceAll(key, "__32__", " ");
+    replaceAll(key, "__123__", "{");
+    replaceAll(key, "__125__", "}");
     return win32::fromUTF8Bytes(key);
 }
 

@@ -58,10 +58,12 @@ public:
     void reload() override;
 
     /// The element or attribute name of a key: "__L__" before a leading "-"
-    /// or digit, "__32__" for each blank. Raises `CInvalidArgError` when the
-    /// result is not an XML name.
+    /// or digit, "__32__" for each blank, "__123__" and "__125__" for the
+    /// braces of GUID keys. Raises `CInvalidArgError` when the result is not
+    /// an XML name.
     static std::string encodeKey(const String& key);
-    /// The key of a name: every "__L__" removed, then "__32__" made a blank.
+    /// The key of a name: every "__L__" removed, then the other markers
+    /// made their characters again.
     static String decodeKey(const std::string& name);
 
 private:

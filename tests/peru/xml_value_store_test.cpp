@@ -97,6 +97,7 @@ TEST_F(CXmlValueStoreTest, EncodesKeysAndDecodesNames) {
         {"-x", "__L__-x", "-x"},
         {"a__L__b", "a__L__b", "ab"},  // decoding removes every marker
         {"a b c", "a__32__b__32__c", "a b c"},
+        {"{0A1B-2C}", "__123__0A1B-2C__125__", "{0A1B-2C}"},
     };
     P<IValueStore> store = open();
     for (const SCase& c : cases)

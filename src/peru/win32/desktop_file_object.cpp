@@ -41,4 +41,8 @@ P<IIcon> CDesktopFileObject::getIcon(bool open) {
     return CShellFolder::getShellIcon(CItemIDList(), open);
 }
 
+P<IURI> CDesktopFileObject::getIconURI(bool open) {
+    return CShellFolder::getShellIconURI(CItemIDList(), open);
+}
+
 }  // namespace peru::win32

@@ -34,6 +34,7 @@ public:
     void setLastWriteTime(int64_t time) override;
     String getTypeName() override;
     P<IIcon> getIcon(bool open) override;
+    P<IURI> getIconURI(bool open) override;
 
 private:
     String m_name;

@@ -84,16 +84,28 @@ String CFileSystemFileObject::getTypeName() {
     return description.empty() ? String(SNull()) : fromLocal(description);
 }
 
+namespace {
+
+SShellLocation fileObjectIconLocation(const std::string& path, bool isFolder) {
+    SShellLocation location;
+    location.kind = SShellLocation::EKind::kPath;
+    location.path = path;
+    location.isFolder = isFolder;
+    return location;
+}
+
+}  // namespace
+
 P<IIcon> CFileSystemFileObject::getIcon(bool open) {
     if (!m_iconLoaded[open]) {
-        SShellLocation location;
-        location.kind = SShellLocation::EKind::kPath;
-        location.path = m_path;
-        location.isFolder = m_status.isFolder;
-        m_icons[open] = shellIconOf(location, open);
+        m_icons[open] = shellIconOf(fileObjectIconLocation(m_path, m_status.isFolder), open);
         m_iconLoaded[open] = true;
     }
     return m_icons[open];
+}
+
+P<IURI> CFileSystemFileObject::getIconURI(bool open) {
+    return shellIconURIOf(fileObjectIconLocation(m_path, m_status.isFolder), open);
 }
 
 }  // namespace peru::win32

@@ -39,6 +39,7 @@ public:
     void setLastWriteTime(int64_t time) override;
     String getTypeName() override;
     P<IIcon> getIcon(bool open) override;
+    P<IURI> getIconURI(bool open) override;
 
 private:
     void reread();

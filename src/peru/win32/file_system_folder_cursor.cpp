@@ -92,6 +92,15 @@ P<IIcon> CFileSystemFolderCursor::getIcon(bool open) {
     return m_icons[open];
 }
 
+P<IURI> CFileSystemFolderCursor::getIconURI(bool open) {
+    // The listing knows the kind: no second status read per entry.
+    SShellLocation location;
+    location.kind = SShellLocation::EKind::kPath;
+    location.path = currentPath();
+    location.isFolder = current().isFolder;
+    return shellIconURIOf(location, open);
+}
+
 P<IFileObjectCursor> CFileSystemFolderCursor::createCursor() {
     if (!isFolder()) {
         throw CError(localize(u"peru.win32.CFileSystemFolderCursor.notAFolder",

@@ -25,6 +25,7 @@ public:
     bool isLink() override;
     P<IFileObject> getFileObject() override;
     P<IIcon> getIcon(bool open) override;
+    P<IURI> getIconURI(bool open) override;
     /// A cursor over the current entry with no pattern; `CError` ("The
     /// file object is not a folder.") for an entry that is no folder.
     P<IFileObjectCursor> createCursor() override;

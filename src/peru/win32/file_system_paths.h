@@ -27,8 +27,8 @@ PERU_EXPORT P<IURI> toFileURI(const std::string& path, bool folder);
 /// True for a "file" URI or a URI without scheme.
 PERU_EXPORT bool isFileURI(const IURI* uri);
 
-inline String fromLocal(const std::string& text) {
-    return String::fromUTF8(text.c_str(), static_cast<int>(text.size()));
-}
+/// Text from the system (names, paths, descriptions) as a string; bytes
+/// that are not UTF-8 show as U+FFFD.
+PERU_EXPORT String fromLocal(const std::string& text);
 
 }  // namespace peru::win32

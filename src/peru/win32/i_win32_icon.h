@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "peru/cast.h"
 #include "peru/i_icon.h"
 #include "peru/win32/win32_types.h"
 
@@ -18,5 +19,9 @@ public:
     /// The picture (never null while the icon lives).
     virtual std::shared_ptr<const SIconPixels> getPixels() const = 0;
 };
+
+/// The platform face of an icon made by the icon factory; null for null and
+/// for icons of another kind.
+inline IWin32Icon* toWin32Icon(IBase* icon) { return query<IWin32Icon>(icon); }
 
 }  // namespace peru::win32

@@ -133,6 +133,11 @@ String CShellFileObject::getTypeName() {
     return m_folder->getTypeName(*m_relative);
 }
 
+P<IURI> CShellFileObject::getIconURI(bool open) {
+    requireBound();
+    return m_folder->getIconURI(*m_relative, open);
+}
+
 P<IIcon> CShellFileObject::getIcon(bool open) {
     requireBound();
     if (!m_iconLoaded[open]) {

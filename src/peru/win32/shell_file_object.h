@@ -48,6 +48,7 @@ public:
     String getTypeName() override;
     /// The folder's icon of the item, kept until the object is bound again.
     P<IIcon> getIcon(bool open) override;
+    P<IURI> getIconURI(bool open) override;
 
     /// The "shellid" URI of the item (in folder form for a folder).
     P<IURI> getShellURI();

@@ -125,6 +125,21 @@ P<IIcon> CShellFolder::getIcon(const CItemIDList& relative, bool open) const {
     }
 }
 
+P<IURI> CShellFolder::getIconURI(const CItemIDList& relative, bool open) const {
+    try {
+        return shellIconURIOf(describeItem(relative), open);
+    } catch (const CError&) {
+        return nullptr;  // an item this folder cannot hold has no icon
+    }
+}
+
+P<IURI> CShellFolder::getShellIconURI(const CItemIDList& absolute, bool open) {
+    SShellLocation location;
+    if (!resolveShellList(absolute, location))
+        return nullptr;
+    return shellIconURIOf(location, open);
+}
+
 P<IIcon> CShellFolder::getShellIcon(const CItemIDList& absolute, bool open) {
     SShellLocation location;
     if (!resolveShellList(absolute, location))

@@ -61,9 +61,14 @@ public:
     int32_t getIconIndexOf(const CItemIDList& relative, bool open) const;
     /// The item's small icon; null when it has none.
     P<IIcon> getIcon(const CItemIDList& relative, bool open) const;
+    /// The URI of the item's small icon; null for an item this folder
+    /// cannot hold.
+    P<IURI> getIconURI(const CItemIDList& relative, bool open) const;
     /// The small icon of the item of an absolute list; null when the list
     /// names no item of our namespace or no theme has an icon for it.
     static P<IIcon> getShellIcon(const CItemIDList& absolute, bool open);
+    /// The URI of that icon; null when the list names no item.
+    static P<IURI> getShellIconURI(const CItemIDList& absolute, bool open);
 
 private:
     CItemIDList m_list;

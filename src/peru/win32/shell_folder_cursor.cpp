@@ -48,6 +48,8 @@ P<IFileObject> CShellFolderCursor::getFileObject() { return current(); }
 
 P<IIcon> CShellFolderCursor::getIcon(bool open) { return current()->getIcon(open); }
 
+P<IURI> CShellFolderCursor::getIconURI(bool open) { return current()->getIconURI(open); }
+
 P<IFileObjectCursor> CShellFolderCursor::createCursor() {
     return newObject<CShellFolderCursor>(getURI().get());
 }

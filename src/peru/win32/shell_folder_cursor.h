@@ -32,6 +32,7 @@ public:
     /// A new file object of the current item (later moves leave it alone).
     P<IFileObject> getFileObject() override;
     P<IIcon> getIcon(bool open) override;
+    P<IURI> getIconURI(bool open) override;
     /// A shell cursor over the current item's URI; raises as the
     /// constructor does for an item that is no folder.
     P<IFileObjectCursor> createCursor() override;

@@ -60,41 +60,65 @@ int32_t shellIconIndex(const SShellLocation& location, bool open) {
     return getSystemImageList()->indexOf(shellIconNames(location, open));
 }
 
-P<IIcon> shellIconOf(const SShellLocation& location, bool open) {
+P<IURI> shellIconURIOf(const SShellLocation& location, bool open) {
     try {
         const int32_t index = shellIconIndex(location, open);
-        if (index < 0)
-            return nullptr;
-        return getIconFactory()->loadIcon(makeSystemIconURI(index).get());
+        return index < 0 ? nullptr : makeSystemIconURI(index);
+    } catch (const CException&) {
+        // The content type could not be described: the item has no icon.
+        return nullptr;
+    }
+}
+
+P<IIcon> shellIconOf(const SShellLocation& location, bool open) {
+    P<IURI> iconURI = shellIconURIOf(location, open);
+    if (!iconURI)
+        return nullptr;
+    try {
+        return getIconFactory()->loadIcon(iconURI.get());
     } catch (const CException&) {
         // No theme holds any of the names: the item shows no icon.
         return nullptr;
     }
 }
 
-P<IIcon> getShellIconForURI(const IURI* uri, bool open) {
+namespace {
+
+/// The item of a "file" or "shellid" URI with its kind; false for a missing
+/// item, another scheme or a URI our namespace never makes.
+bool locateIconItem(const IURI* uri, SShellLocation& location) {
     if (uri == nullptr)
-        return nullptr;
+        return false;
     try {
-        SShellLocation location;
         if (isFileURI(uri)) {
             location.kind = SShellLocation::EKind::kPath;
             location.path = toLocalPath(uri);
         } else {
             location = resolveShellURI(uri);
         }
-        if (location.kind == SShellLocation::EKind::kPath) {
-            os::SEntryStatus status;
-            if (!os::readEntryStatus(location.path, status))
-                return nullptr;
-            location.isFolder = status.isFolder;
-        }
-        return shellIconOf(location, open);
     } catch (const CException&) {
-        // A URI of another scheme, or one our namespace never makes, names
-        // no item: it has no icon.
-        return nullptr;
+        // Such a URI names no item: it has no icon.
+        return false;
     }
+    if (location.kind == SShellLocation::EKind::kPath) {
+        os::SEntryStatus status;
+        if (!os::readEntryStatus(location.path, status))
+            return false;
+        location.isFolder = status.isFolder;
+    }
+    return true;
+}
+
+}  // namespace
+
+P<IIcon> getShellIconForURI(const IURI* uri, bool open) {
+    SShellLocation location;
+    return locateIconItem(uri, location) ? shellIconOf(location, open) : nullptr;
+}
+
+P<IURI> getShellIconURIForURI(const IURI* uri, bool open) {
+    SShellLocation location;
+    return locateIconItem(uri, location) ? shellIconURIOf(location, open) : nullptr;
 }
 
 }  // namespace peru::win32

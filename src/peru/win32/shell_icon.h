@@ -22,6 +22,10 @@ PERU_EXPORT std::vector<std::string> shellIconNames(const SShellLocation& locati
 /// The system image list's index of the item's icon (`shellIconNames`).
 PERU_EXPORT int32_t shellIconIndex(const SShellLocation& location, bool open);
 
+/// The "winsysicon" URI of the item's small icon; null when the item has
+/// no icon names. Never raises.
+PERU_EXPORT P<IURI> shellIconURIOf(const SShellLocation& location, bool open);
+
 /// The item's small icon; null when no icon theme has one. Never raises.
 PERU_EXPORT P<IIcon> shellIconOf(const SShellLocation& location, bool open);
 
@@ -29,5 +33,9 @@ PERU_EXPORT P<IIcon> shellIconOf(const SShellLocation& location, bool open);
 /// closed state; null for a missing item, a URI of another scheme or one
 /// our namespace never makes, and when no icon theme has one.
 PERU_EXPORT P<IIcon> getShellIconForURI(const IURI* uri, bool open);
+
+/// The "winsysicon" URI of the icon `getShellIconForURI` loads; null where
+/// that answers null for want of an item.
+PERU_EXPORT P<IURI> getShellIconURIForURI(const IURI* uri, bool open);
 
 }  // namespace peru::win32

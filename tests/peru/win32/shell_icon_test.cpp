@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "peru/exception.h"
+#include "peru/i_icon_factory.h"
 #include "peru/uri.h"
 #include "peru/win32/desktop_data_fixture.h"
 #include "peru/win32/desktop_file_object.h"
@@ -88,6 +89,13 @@ TEST_F(CShellIconTest, EachKindOfItemGetsItsThemeIcon) {
                                                            : uri(text, c.folder);
         EXPECT_TRUE(showsThemeIcon(getShellIconForURI(item.get(), c.open), c.icon));
         EXPECT_TRUE(showsThemeIcon(fileSystem->getFileObject(item.get())->getIcon(c.open), c.icon));
+        // The icon URI names the same icon, for callers that cache by URI.
+        P<IURI> iconURI = fileSystem->getFileObject(item.get())->getIconURI(c.open);
+        ASSERT_TRUE(iconURI);
+        EXPECT_TRUE(iconURI->isScheme(u"winsysicon"));
+        EXPECT_TRUE(showsThemeIcon(getIconFactory()->loadIcon(iconURI.get()), c.icon));
+        EXPECT_EQ(iconURI->getDescription(),
+                  getShellIconURIForURI(item.get(), c.open)->getDescription());
     }
 }
 
@@ -96,6 +104,8 @@ TEST_F(CShellIconTest, ItemsWithoutIconAnswerNull) {
     EXPECT_FALSE(getShellIconForURI(makeURI(String("registry:HKEY_CURRENT_USER/x")).get(), false));
     EXPECT_FALSE(getShellIconForURI(makeURI(String("shellid:/99/")).get(), false));
     EXPECT_FALSE(getShellIconForURI(nullptr, false));
+    EXPECT_FALSE(getShellIconURIForURI(uri("missing.txt").get(), false));
+    EXPECT_FALSE(getShellIconURIForURI(nullptr, false));
     CItemIDList unknown;
     unknown.appendItem({0x99});
     EXPECT_FALSE(CShellFolder::getShellIcon(unknown, false));
@@ -167,6 +177,8 @@ TEST_F(CShellIconTest, CursorsGiveIconsAndSubCursorsOfFolders) {
         ASSERT_TRUE(cursor->moveToNext());  // "folder"
         EXPECT_TRUE(showsThemeIcon(cursor->getIcon(true), "folder-open"));
         EXPECT_TRUE(showsThemeIcon(cursor->getIcon(false), "folder"));
+        EXPECT_TRUE(showsThemeIcon(getIconFactory()->loadIcon(cursor->getIconURI(true).get()),
+                                   "folder-open"));
         P<IFileObjectCursor> inner = cursor->createCursor();
         ASSERT_TRUE(inner->moveToNext());
         EXPECT_EQ(String("inner.txt"), inner->getURI()->getFileName());
