@@ -9,6 +9,7 @@
 
 #include "graphics/components/graphic_controls.h"
 #include "graphics/components/view_fixture.h"
+#include "peru/object_error.h"
 
 namespace graphics::components::test {
 namespace {
