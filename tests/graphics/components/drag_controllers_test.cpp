@@ -313,6 +313,29 @@ TEST_F(DragControllersTest, RotateSnapsByKeysAndRecordsOneStep) {
     EXPECT_EQ(element->getRotation(), 90);
 }
 
+TEST_F(DragControllersTest, StatusTextsOfferTheKeysNotHeld) {
+    auto dragged = add(SRect(10, 10, 20, 20), true);
+    add(SRect(60, 10, 20, 20));
+    const SMatrix view = SMatrix::identity();
+    auto move = peru::newObject<CDragMoveController>(nullptr, infosOf({dragged}), 0, 0, view);
+    auto resize =
+        peru::newObject<CDragResizeController>(nullptr, infosOf({dragged}), 0, 0, view, kRoleRight);
+    auto rotate = peru::newObject<CDragRotateController>(nullptr, infosOf({dragged}), 0, 0, view);
+    keys(false, false, false);
+    EXPECT_EQ(move->getStatusText(),
+              "img[KEY_ALT] Align to objects img[KEY_CONTROL] Align to centers");
+    EXPECT_EQ(resize->getStatusText(),
+              "img[KEY_ALT] Align to objects img[KEY_CONTROL] Pin down at center ");
+    EXPECT_EQ(rotate->getStatusText(), "img[KEY_ALT] Snap to 15 degree img[KEY_CONTROL] Snap to "
+                                       "45 degree img[KEY_SHIFT] Snap to 90 degree ");
+    keys(false, true, false);
+    EXPECT_EQ(move->getStatusText(), "img[KEY_SHIFT] Also align to object centers");
+    EXPECT_EQ(resize->getStatusText(), "img[KEY_ALT] Align to objects ");
+    EXPECT_TRUE(rotate->getStatusText().empty());
+    resize->setSnapping(false);
+    EXPECT_TRUE(resize->getStatusText().empty());
+}
+
 TEST_F(DragControllersTest, RotationTickLabelsNeedRoomAndRadius) {
     const double step = 15 * M_PI / 180;
     for (const auto& tick : rotationTicks(SPoint(100, 100), 50, 0.5, step))
