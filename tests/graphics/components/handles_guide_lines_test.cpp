@@ -163,6 +163,28 @@ TEST_F(GuideLineDragTest, ANearLineIsSelectedAndTheClickRemovesItOnce) {
     EXPECT_EQ(m_editor.getGuideLineCount(), 3) << "undo brings it back once";
 }
 
+TEST_F(GuideLineDragTest, PaintsTheSelectedLineRedOverTheOthers) {
+    existing(0, 50);
+    existing(0, 80);
+    auto guide = drag(0);
+    guide->onMove(5, 52, m_view);
+    wxBitmap canvas(200, 100, 24);
+    {
+        wxMemoryDC dc(canvas);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        SPaintContext context(&dc, nullptr);
+        context.matrix = m_view;
+        context.targetRect = SRect(0, 0, 200, 100);
+        guide->paint(context);
+    }
+    const wxImage image = canvas.ConvertToImage();
+    EXPECT_EQ(pixelAt(image, 100, 50), wxColour(255, 0, 0)) << "selected: solid red";
+    EXPECT_EQ(pixelAt(image, 7, 50), wxColour(150, 0, 0)) << "its marker";
+    EXPECT_EQ(pixelAt(image, 7, 80), wxColour(150, 0, 0)) << "another line of the kind";
+    EXPECT_EQ(pixelAt(image, 100, 30), wxColour(255, 255, 255));
+}
+
 TEST_F(GuideLineDragTest, FreeLinesFollowThePointerAndTwoClicksAddOne) {
     auto guide = drag(1);
     guide->onMove(37, 5, m_view);
