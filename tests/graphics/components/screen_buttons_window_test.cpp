@@ -10,6 +10,7 @@
 #include "graphics/components/graphic_controls.h"
 #include "graphics/components/graphic_screen_button.h"
 #include "graphics/components/view.h"
+#include "graphics/paint_context.h"
 #include "graphics/picture_judge.h"
 #include "support/gui_app.h"
 #include "support/main_loop.h"
