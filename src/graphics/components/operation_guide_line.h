@@ -8,7 +8,7 @@
 namespace graphics::components {
 
 /// Adds the line to the editor; undo removes it. Without an editor (not
-/// executed by one) nothing happens.
+/// executed by one) nothing happens. Reference counted; main thread only.
 class GRAPHICS_COMPONENTS_EXPORT COperationAddGuideline : public COperationEditor {
 public:
     COperationAddGuideline(const wxString& name, CGuideLine* guideLine);

@@ -51,8 +51,12 @@ void COperationSetRichTextBuffer::setBufferFactory(ICreateRichTextBufferFactory*
     m_factory = factory;
 }
 
+wxRichTextBuffer* COperationSetRichTextBuffer::copyOf(const wxRichTextBuffer& buffer) const {
+    return m_factory ? m_factory->createBuffer(&buffer) : new wxRichTextBuffer(buffer);
+}
+
 void COperationSetRichTextBuffer::setBuffer(const wxRichTextBuffer& buffer) {
-    m_newBuffer.reset(m_factory->createBuffer(&buffer));
+    m_newBuffer.reset(copyOf(buffer));
 }
 
 bool COperationSetRichTextBuffer::doOperation() {
@@ -60,7 +64,7 @@ bool COperationSetRichTextBuffer::doOperation() {
         return false;
     CGraphicText* text = peru::cast<CGraphicText>(elements().front().get());
     if (text->getRichTextBuffer() && !m_oldBuffer)
-        m_oldBuffer.reset(m_factory->createBuffer(text->getRichTextBuffer()));
+        m_oldBuffer.reset(copyOf(*text->getRichTextBuffer()));
     text->setRichTextBuffer(m_newBuffer.get());
     return true;
 }

@@ -50,11 +50,15 @@ public:
     /// is no text raises `peru::CCastError`.
     bool doOperation() override;
     void undoOperation() override;
+    /// Null copies buffers as they are.
     void setBufferFactory(ICreateRichTextBufferFactory* factory);
     /// Keeps the factory's copy; the caller keeps its buffer.
     void setBuffer(const wxRichTextBuffer& buffer);
 
 private:
+    /// A new buffer owned by the caller; a plain copy without a factory.
+    wxRichTextBuffer* copyOf(const wxRichTextBuffer& buffer) const;
+
     std::unique_ptr<wxRichTextBuffer> m_newBuffer;
     std::unique_ptr<wxRichTextBuffer> m_oldBuffer;
     peru::P<ICreateRichTextBufferFactory> m_factory;
