@@ -42,7 +42,11 @@ CGraphicTextCircle* toGraphicTextCircle(peru::IBase* o, bool deep) {
     return peru::query<CGraphicTextCircle>(o, deep);
 }
 
-CGraphicElement* CGraphicElement::castFrom(peru::IBase* o) { return peru::cast<CGraphicElement>(o); }
+peru::P<CGraphicText> toGraphicTextRef(peru::IBase* o) { return toGraphicText(o); }
+
+CGraphicElement* CGraphicElement::castFrom(peru::IBase* o) {
+    return peru::cast<CGraphicElement>(o);
+}
 CGraphicMirror* CGraphicMirror::castFrom(peru::IBase* o) { return peru::cast<CGraphicMirror>(o); }
 CGraphicShape* CGraphicShape::castFrom(peru::IBase* o) { return peru::cast<CGraphicShape>(o); }
 CGraphicCircle* CGraphicCircle::castFrom(peru::IBase* o) { return peru::cast<CGraphicCircle>(o); }
@@ -55,8 +59,8 @@ void CGraphicDocumentMask::create(peru::P<CGraphicDocumentMask>& out) {
     out = peru::newObject<CGraphicDocumentMask>();
 }
 
-void CGraphicRectangle::create(peru::P<CGraphicRectangle>& out, const SRect& rect,
-                               const wxPen& pen, const wxBrush& brush) {
+void CGraphicRectangle::create(peru::P<CGraphicRectangle>& out, const SRect& rect, const wxPen& pen,
+                               const wxBrush& brush) {
     out = nullptr;
     out = peru::newObject<CGraphicRectangle>(rect, pen, brush);
 }

@@ -9,6 +9,7 @@
 #include "graphics/point.h"
 #include "graphics_export.h"
 #include "peru/i_base.h"
+#include "peru/p.h"
 
 namespace graphics {
 
@@ -20,6 +21,7 @@ class CGraphicRectangle;
 class CGraphicShape;
 class CGraphicStateButton;
 class CGraphicTable;
+class CGraphicText;
 class CGraphicTextCircle;
 
 /// Null for null or when nothing is found; `deep` follows a wrapped object.
@@ -32,6 +34,9 @@ GRAPHICS_EXPORT CGraphicCircle* toGraphicCircle(peru::IBase* object, bool deep);
 GRAPHICS_EXPORT CGraphicStateButton* toGraphicStateButton(peru::IBase* object, bool deep);
 GRAPHICS_EXPORT CGraphicTable* toGraphicTable(peru::IBase* object, bool deep);
 GRAPHICS_EXPORT CGraphicTextCircle* toGraphicTextCircle(peru::IBase* object, bool deep);
+/// The text element of the object, or of the object it wraps, held; null
+/// when there is none. Callers include graphic_text.h to use it.
+GRAPHICS_EXPORT peru::P<CGraphicText> toGraphicTextRef(peru::IBase* object);
 
 /// The direction from `from` to `to` in radians in [0, 2 pi), growing
 /// clockwise with y downwards; 0 for the same point twice.

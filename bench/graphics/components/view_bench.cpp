@@ -8,9 +8,9 @@
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/dcgraph.h>
-#include <wx/graphics.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 
 #include "graphics/bench_support.h"
@@ -36,7 +36,8 @@ SScene makeScene() {
     wxImage image(96, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 96; ++x)
-            image.SetRGB(x, y, static_cast<unsigned char>(x * 2), 90, static_cast<unsigned char>(y * 4));
+            image.SetRGB(x, y, static_cast<unsigned char>(x * 2), 90,
+                         static_cast<unsigned char>(y * 4));
     scene.picture = wxBitmap(image);
     scene.document = CGraphicDocument::create();
     for (int i = 0; i < 150; ++i) {

@@ -1,5 +1,6 @@
 #include "graphics/components/graphic_control.h"
 
+#include "graphics/components/drag_controller.h"
 #include "graphics/paint_context.h"
 
 namespace graphics::components {
@@ -7,6 +8,11 @@ namespace graphics::components {
 bool CGraphicControl::hitTest(int32_t x, int32_t y, const SPaintContext& context) {
     const SPoint d = context.matrix.inverse().transformPoint(SPoint(x, y));
     return getBoundingRect().contains(d);
+}
+
+peru::P<CDragController> CGraphicControl::createDragController(CDragInfos*, int32_t, int32_t,
+                                                               const SMatrix&) {
+    return nullptr;
 }
 
 void CGraphicControl::onClick(wxWindow*) {}

@@ -14,7 +14,14 @@
 
 class wxWindow;
 
+namespace graphics {
+struct SMatrix;
+}
+
 namespace graphics::components {
+
+class CDragController;
+class CDragInfos;
 
 /// State bits of controls (see graphic_base.h for the shared ones).
 enum EControlState : uint32_t {
@@ -34,6 +41,10 @@ public:
     /// Window point (x, y) mapped by the inverse of the context's matrix
     /// into the bounding rectangle.
     virtual bool hitTest(int32_t x, int32_t y, const SPaintContext& context);
+    /// The drag a press on the control starts (pointer at device (x, y));
+    /// null here: the control cannot be dragged.
+    virtual peru::P<CDragController> createDragController(CDragInfos* infos, int32_t x, int32_t y,
+                                                          const SMatrix& view);
     /// The command id (0 by default).
     virtual int32_t getId() const { return m_id; }
     virtual void setToolTip(const wxString& toolTip) { m_toolTip = toolTip; }

@@ -7,6 +7,7 @@
 
 #include "graphics/components/operation.h"
 #include "graphics/graphic_container.h"
+#include "peru/cast.h"
 
 namespace graphics::components {
 
@@ -36,10 +37,22 @@ public:
 
     int32_t getElementCount() const { return static_cast<int32_t>(m_elements.size()); }
     /// `index` in 0..count-1.
-    peru::P<CGraphicElement> getElement(int32_t index) const { return m_elements.at(size_t(index)); }
+    peru::P<CGraphicElement> getElement(int32_t index) const {
+        return m_elements.at(size_t(index));
+    }
     void addElement(const peru::P<CGraphicElement>& element) { m_elements.push_back(element); }
     const std::vector<peru::P<CGraphicElement>>& elements() const { return m_elements; }
     peru::P<CGraphicContainer> getContainer() const { return m_container; }
+
+protected:
+    /// Every element seen as a `T`, in list order; one of another class
+    /// raises `peru::CCastError` before the caller has changed anything.
+    template <class T> std::vector<T*> elementsAs() const {
+        std::vector<T*> cast;
+        for (const auto& element : m_elements)
+            cast.push_back(peru::cast<T>(element.get()));
+        return cast;
+    }
 
 private:
     std::vector<peru::P<CGraphicElement>> m_elements;

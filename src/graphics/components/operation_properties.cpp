@@ -15,8 +15,8 @@ peru::P<CGraphicElement> savedCopyOf(CGraphicElement* element, bool deselect) {
 }
 }  // namespace
 
-COperationAssignElement::COperationAssignElement(CGraphicContainer* container,
-                                                 const wxString& name, CGraphicElement* source)
+COperationAssignElement::COperationAssignElement(CGraphicContainer* container, const wxString& name,
+                                                 CGraphicElement* source)
     : COperationElement(container, name), m_source(source) {}
 
 bool COperationAssignElement::doOperation() {
@@ -53,9 +53,7 @@ void COperationClearElement::undoOperation() {
 }
 
 bool COperationSetCircleType::doOperation() {
-    std::vector<CGraphicTextCircle*> texts;
-    for (const auto& element : elements())
-        texts.push_back(CGraphicTextCircle::castFrom(element.get()));
+    const std::vector<CGraphicTextCircle*> texts = elementsAs<CGraphicTextCircle>();
     m_saved.clear();
     for (CGraphicTextCircle* text : texts) {
         m_saved.push_back(text->getCircleData());

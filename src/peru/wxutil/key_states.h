@@ -1,5 +1,5 @@
 // peru/wxutil/key_states.h: whether a modifier key is held now (needs a
-// display).
+// display, unless a test has fixed the answers).
 #pragma once
 
 #include "peru_wxutil_export.h"
@@ -9,5 +9,10 @@ namespace wxutil {
 PERU_WXUTIL_EXPORT bool isAltKeyDown();
 PERU_WXUTIL_EXPORT bool isControlKeyDown();
 PERU_WXUTIL_EXPORT bool isShiftKeyDown();
+
+/// Makes the three queries answer these values, without a display, until
+/// `clearKeyStatesForTesting`. Main thread only.
+PERU_WXUTIL_EXPORT void setKeyStatesForTesting(bool alt, bool control, bool shift);
+PERU_WXUTIL_EXPORT void clearKeyStatesForTesting();
 
 }  // namespace wxutil

@@ -10,6 +10,7 @@
 #include <wx/image.h>
 
 #include "graphics/components/view.h"
+#include "graphics/geometry_printers.h"
 #include "graphics/graphic_container.h"
 #include "graphics/paint_context.h"
 #include "graphics/simple_figures.h"
