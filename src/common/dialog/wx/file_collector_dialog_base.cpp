@@ -6,7 +6,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "common/dialog/wx/dialog_labels.h"
+#include "graphics/components/to_wide_string.h"
 
 namespace common::dialog::wx {
 
@@ -14,6 +14,7 @@ CFileCollectorDialogBase::CFileCollectorDialogBase(wxWindow* parent, wxWindowID 
                                                    const wxString& title, const wxPoint& position,
                                                    const wxSize& size, long style)
     : wxDialog(parent, id, title, position, size, style) {
+    using graphics::components::toWideString;
     auto* top = new wxBoxSizer(wxVERTICAL);
 
     m_upperPanel = new wxPanel(this, wxID_ANY);
@@ -23,17 +24,17 @@ CFileCollectorDialogBase::CFileCollectorDialogBase(wxWindow* parent, wxWindowID 
     grid->SetFlexibleDirection(wxBOTH);
     const long noWrap = wxST_NO_AUTORESIZE;
     m_currentFolderLabel = new wxStaticText(m_upperPanel, wxID_ANY,
-                                            translateLabel("Current folder:"), wxDefaultPosition,
+                                            toWideString("Current folder:"), wxDefaultPosition,
                                             wxDefaultSize, noWrap);
     grid->Add(m_currentFolderLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_currentFolderValue = new wxStaticText(m_upperPanel, wxID_ANY, translateLabel("$-$MyLabel"),
+    m_currentFolderValue = new wxStaticText(m_upperPanel, wxID_ANY, toWideString("$-$MyLabel"),
                                             wxDefaultPosition, wxDefaultSize, noWrap);
     grid->Add(m_currentFolderValue, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_countLabel = new wxStaticText(m_upperPanel, wxID_ANY,
-                                    translateLabel("Number of files found:"), wxDefaultPosition,
+                                    toWideString("Number of files found:"), wxDefaultPosition,
                                     wxDefaultSize, noWrap);
     grid->Add(m_countLabel, 0, wxALL, 5);
-    m_countValue = new wxStaticText(m_upperPanel, wxID_ANY, translateLabel("$-$MyLabel"),
+    m_countValue = new wxStaticText(m_upperPanel, wxID_ANY, toWideString("$-$MyLabel"),
                                     wxDefaultPosition, wxDefaultSize, noWrap);
     grid->Add(m_countValue, 0, wxALL, 5);
     upper->AddStretchSpacer();
@@ -46,7 +47,7 @@ CFileCollectorDialogBase::CFileCollectorDialogBase(wxWindow* parent, wxWindowID 
     m_lowerPanel = new wxPanel(this, wxID_ANY);
     auto* lower = new wxBoxSizer(wxHORIZONTAL);
     lower->AddStretchSpacer();
-    m_cancelButton = new wxButton(m_lowerPanel, wxID_CANCEL, translateLabel("Cancel"));
+    m_cancelButton = new wxButton(m_lowerPanel, wxID_CANCEL, toWideString("Cancel"));
     lower->Add(m_cancelButton, 0, wxALL, 5);
     lower->AddStretchSpacer();
     m_lowerPanel->SetSizer(lower);
