@@ -8,6 +8,7 @@
 
 #include "common/dialog/wx/file_collector.h"
 #include "common/dialog/wx/file_collector_dialog_base.h"
+#include "common/dialog/wx/file_search.h"
 #include "peru/exception.h"
 #include "peru/i_mutex.h"
 #include "peru/i_signal.h"
@@ -21,7 +22,7 @@ namespace common::dialog::wx {
 /// thread before it sets the finished signal, and read after. Everything
 /// else is main-thread only. Raises nothing of its own.
 class COMMON_DIALOG_WX_EXPORT CFileCollector::CFileCollectorDialog
-    : public CFileCollectorDialogBase {
+    : public CFileCollectorDialogBase, public IFileSearchState {
 public:
     explicit CFileCollectorDialog(wxWindow* parent);
     ~CFileCollectorDialog() override;
@@ -30,9 +31,9 @@ public:
     void startSearch(peru::IArray* folders, const wxArrayString& extensions);
     /// The last folder of the stack, now the current folder; null when
     /// the stack is empty.
-    peru::P<peru::IURI> popFolder();
-    void pushFolder(peru::IURI* folder);
-    void addFoundFile(peru::IURI* file);
+    peru::P<peru::IURI> popFolder() override;
+    void pushFolder(peru::IURI* folder) override;
+    void addFoundFile(peru::IURI* file) override;
     void setError(const peru::CException& error);
     /// Null while the search has not failed. Read after the finished
     /// signal.

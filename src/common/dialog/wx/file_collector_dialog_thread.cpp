@@ -2,49 +2,25 @@
 #include "common/dialog/wx/file_collector_dialog_thread.h"
 
 #include "common/dialog/wx/file_collector_dialog.h"
+#include "common/dialog/wx/file_search.h"
 #include "peru/exception.h"
-#include "peru/file_system_manager.h"
-#include "peru/uri.h"
-#include "peru/win32/file_system_paths.h"
-#include "peru/win32/os/file_status.h"
-#include "peru/win32/shell_namespace.h"
-#include "peru/win32/utf8_text.h"
-#include "peru/wxutil/wx_string.h"
 
 namespace common::dialog::wx {
-
-namespace {
-
-peru::String componentOrNull(bool present, const peru::String& value) {
-    return present ? value : peru::String(peru::SNull());
-}
-
-/// The same URI with "/" appended to its path.
-peru::P<peru::IURI> inFolderForm(peru::IURI* uri) {
-    return peru::makeURI(componentOrNull(uri->hasScheme(), uri->getScheme()),
-                         uri->getPath() + u"/", componentOrNull(uri->hasHost(), uri->getHost()),
-                         componentOrNull(uri->hasPort(), uri->getPortText()),
-                         componentOrNull(uri->hasUserInfo(), uri->getUserInfo()),
-                         componentOrNull(uri->hasQuery(), uri->getQuery()),
-                         componentOrNull(uri->hasFragment(), uri->getFragment()));
-}
-
-}  // namespace
 
 CFileCollector::CFileCollectorDialogThread::CFileCollectorDialogThread(
     CFileCollectorDialog* dialog, const wxArrayString& extensions)
     : wxThread(wxTHREAD_DETACHED),
       m_dialog(dialog),
+      m_search(std::make_unique<CFileSearch>(*dialog, extensions)),
       m_cancel(dialog->getCancelSignal()),
-      m_finished(dialog->getFinishedSignal()) {
-    // Deep copies: toolkit strings are not shared between threads.
-    for (const wxString& extension : extensions)
-        m_extensions.Add(wxString(extension.wc_str()));
-}
+      m_finished(dialog->getFinishedSignal()) {}
+
+CFileCollector::CFileCollectorDialogThread::~CFileCollectorDialogThread() = default;
 
 wxThread::ExitCode CFileCollector::CFileCollectorDialogThread::Entry() {
     try {
-        search();
+        m_search->run(
+            [this] { return TestDestroy() || m_cancel->wait(0) || m_finished->wait(0); });
     } catch (const peru::CException& error) {
         m_dialog->setError(error);
     } catch (...) {
@@ -53,57 +29,6 @@ wxThread::ExitCode CFileCollector::CFileCollectorDialogThread::Entry() {
     }
     m_finished->set();
     return nullptr;
-}
-
-void CFileCollector::CFileCollectorDialogThread::search() {
-    while (!TestDestroy() && !m_cancel->wait(0) && !m_finished->wait(0)) {
-        peru::P<peru::IURI> folder = m_dialog->popFolder();
-        if (!folder)
-            break;
-        if (!folder->isFolder())
-            folder = inFolderForm(folder.get());
-        if (folder->isScheme(u"shellid")) {
-            try {
-                folder = peru::win32::toFileURI(folder.get());
-            } catch (const peru::CError&) {
-                continue;  // a shell item without a path has no files to collect
-            }
-        }
-        listFolder(folder.get());
-    }
-}
-
-void CFileCollector::CFileCollectorDialogThread::listFolder(peru::IURI* folder) {
-    if (!m_listedFolders.insert(folderKey(folder)).second)
-        return;
-    peru::P<peru::IFileObjectCursor> cursor =
-        peru::getFileSystemManager()->createFolderCursor(folder, peru::String(peru::SNull()));
-    while (cursor->moveToNext()) {
-        peru::P<peru::IURI> entry = cursor->getURI();
-        if (cursor->isFolder())
-            m_dialog->pushFolder(entry.get());
-        else if (isWanted(entry.get()))
-            m_dialog->addFoundFile(entry.get());
-    }
-}
-
-bool CFileCollector::CFileCollectorDialogThread::isWanted(peru::IURI* file) const {
-    if (m_extensions.empty())
-        return true;
-    peru::String extension = file->getExtension();
-    if (extension->isNull())
-        extension = u"";
-    peru::String lowered = extension->toLowerCase();
-    return m_extensions.Index(wxutil::toWxString(lowered), true) != wxNOT_FOUND;
-}
-
-std::string CFileCollector::CFileCollectorDialogThread::folderKey(peru::IURI* folder) {
-    if (peru::win32::isFileURI(folder)) {
-        std::string resolved = peru::win32::os::resolvedPath(peru::win32::toLocalPath(folder));
-        if (!resolved.empty())
-            return resolved;
-    }
-    return peru::win32::toUTF8Bytes(folder->toUTF8String());
 }
 
 }  // namespace common::dialog::wx
