@@ -16,7 +16,9 @@ wxDEFINE_EVENT(EVT_STARTUP_STEP, wxCommandEvent);
 
 class CSplashFrameTest : public lumi_test::CGuiTest {
 protected:
-    void TearDown() override { m_splash->Destroy(); }
+    // Deleted at once: a frame left for later deletion would paint the
+    // fixture's picture after the fixture is gone.
+    void TearDown() override { delete m_splash; }
 
     wxBitmap m_picture = [] {
         wxImage image(400, 250);
