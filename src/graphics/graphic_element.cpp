@@ -49,12 +49,16 @@ wxString CGraphicElement::getHintText() const {
 
 bool CGraphicElement::hitTest(const SPoint& point) {
     SPoint center = getCenter();
-    SMatrix turn = SMatrix::multiply(
-        SMatrix::makeTranslation(center.x, center.y),
-        SMatrix::multiply(SMatrix::makeRotation(degreesToRadians(-getRotation())),
-                          SMatrix::makeTranslation(-center.x, -center.y)));
     SRect rect;
     rect.setCenterSize(center, getSize());
+    const double rotation = getRotation();
+    // Most elements are upright; the pointer moves over all of them.
+    if (rotation == 0)
+        return rect.contains(point);
+    SMatrix turn = SMatrix::multiply(
+        SMatrix::makeTranslation(center.x, center.y),
+        SMatrix::multiply(SMatrix::makeRotation(degreesToRadians(-rotation)),
+                          SMatrix::makeTranslation(-center.x, -center.y)));
     return rect.contains(turn.transformPoint(point));
 }
 
