@@ -269,6 +269,9 @@ void CBitmapButton::OnMouseEvent(wxMouseEvent& event) {
 
 wxBitmap CBitmapButton::makeHoverBitmap(double value) const {
     const int limit = std::clamp(static_cast<int>(value * 255), 0, 255);
+    wxBitmap& kept = m_hoverByAlpha[static_cast<size_t>(limit)];
+    if (kept.IsOk())
+        return kept;
     wxImage image = m_hoverPicture.ConvertToImage();
     if (!image.HasAlpha())
         return m_hoverPicture;
@@ -276,7 +279,8 @@ wxBitmap CBitmapButton::makeHoverBitmap(double value) const {
     const size_t count = static_cast<size_t>(image.GetWidth()) * image.GetHeight();
     for (size_t i = 0; i < count; ++i)
         alpha[i] = std::min<unsigned char>(alpha[i], static_cast<unsigned char>(limit));
-    return wxBitmap(image);
+    kept = wxBitmap(image);
+    return kept;
 }
 
 void CBitmapButton::OnPaint(wxPaintEvent&) {

@@ -2,6 +2,7 @@
 // a wrapped label, a count badge and a hover picture that fades in and out.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <memory>
@@ -78,6 +79,8 @@ public:
     /// Paints the button as it shows in a window of its size.
     void paint(wxDC& dc);
     /// The hover picture with its alpha limited to `value` (0..1) of opaque.
+    /// Kept per alpha limit: a fade of 0.1 steps paints 11 of them again and
+    /// again.
     wxBitmap makeHoverBitmap(double value) const;
     int getPressCountForTesting() const { return m_pressCount; }
     CButtonAnimator* getAnimatorForTesting() const { return m_animator.get(); }
@@ -111,6 +114,7 @@ private:
     wxBitmap m_normal;
     wxBitmap m_hoverPicture;
     wxBitmap m_pressed;
+    mutable std::array<wxBitmap, 256> m_hoverByAlpha;  // made on first use
     wxPoint m_picturePosition;
     wxPoint m_textPosition;
     int m_textHeight = 0;

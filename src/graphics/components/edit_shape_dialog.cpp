@@ -1,6 +1,8 @@
 // graphics/components/edit_shape_dialog.cpp
 #include "graphics/components/edit_shape_dialog.h"
 
+#include <algorithm>
+
 #include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -92,6 +94,9 @@ CEditShapeDialog::CEditShapeDialog(CGraphicElement* element, wxWindow* parent, C
     m_pBrushPanel->GetSizer()->Add(m_brushCombos[0], 0, wxEXPAND, 0);
     m_brushCombos[1] = new CColorComboBox(m_pBrushPanel, kSecondBrushComboId);
     m_pBrushPanel->GetSizer()->Add(m_brushCombos[1], 0, wxEXPAND | wxTOP, 5);
+    // GTK's controls are taller than the form was laid out for: grow to fit.
+    const wxSize best = GetBestSize();
+    SetSize(wxSize(std::max(GetSize().x, best.x), std::max(GetSize().y, best.y)));
     Layout();
     updateValueLabels();
 
