@@ -1,6 +1,8 @@
 // graphics/components/symbol_picker_dialog.cpp
 #include "graphics/components/symbol_picker_dialog.h"
 
+#include <string>
+
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/richtext/richtextctrl.h>
@@ -10,6 +12,7 @@
 
 #include "graphics/components/symbol_list_ctrl.h"
 #include "graphics/components/unicode_subsets.h"
+#include "tlm_lang_manager/language_manager.h"
 
 namespace graphics::components {
 
@@ -237,6 +240,12 @@ void CSymbolPickerDialog::onSymbolSelected(wxCommandEvent& event) {
         }
     }
     showSymbol();
+}
+
+wxString getStartUnicodeSubset() {
+    const std::u16string language =
+        tlm_lang::getLanguageManager()->getCurrentLanguage().getName();
+    return language == u"ja-JP" ? wxString("Hiragana") : wxString();
 }
 
 void CSymbolPickerDialog::onUpdateInsert(wxUpdateUIEvent& event) { event.Enable(!m_symbol.empty()); }

@@ -82,4 +82,8 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
+/// The subset a new picker starts at: "Hiragana" while the program's
+/// language is "ja-JP", else none (empty).
+GRAPHICS_COMPONENTS_EXPORT wxString getStartUnicodeSubset();
+
 }  // namespace graphics::components

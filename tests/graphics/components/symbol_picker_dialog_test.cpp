@@ -10,6 +10,7 @@
 
 #include "graphics/components/symbol_list_ctrl.h"
 #include "graphics/components/unicode_subsets.h"
+#include "tlm_lang_manager/language_manager.h"
 #include "support/gui_app.h"
 #include "support/main_loop.h"
 
@@ -116,6 +117,25 @@ TEST(SymbolPickerCloseTest, CloseAnswersCancelAndLeavesNoSymbol) {
     });
     EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
     EXPECT_EQ(dialog.getSymbol(), "");
+}
+
+TEST_F(SymbolPickerDialogTest, AJapaneseInterfaceStartsAtHiraganaWithoutChangingTheSymbol) {
+    const tlm_lang::CLanguageCode before = tlm_lang::getLanguageManager()->getCurrentLanguage();
+    tlm_lang::getLanguageManager()->setCurrentLanguageID(
+        tlm_lang::CLanguageCode(u"ja-JP", tlm_lang::CLanguageCode::byTag));
+    const wxString subset = getStartUnicodeSubset();
+    tlm_lang::getLanguageManager()->setCurrentLanguageID(before);
+    EXPECT_EQ(subset, "Hiragana");
+    EXPECT_EQ(getStartUnicodeSubset(), "");
+
+    auto* dialog = new CSymbolPickerDialog("*", wxEmptyString, wxEmptyString, nullptr);
+    dialog->setUnicodeSubset(subset);
+    dialog->Show();
+    peru::testing::drainMainLoop();
+    EXPECT_EQ(dialog->getSubsetListForTesting()->GetStringSelection(), "Hiragana");
+    EXPECT_EQ(dialog->getGridForTesting()->getSelection(), 0x3040);
+    EXPECT_EQ(dialog->getSymbol(), "*");
+    dialog->Destroy();
 }
 
 TEST(UnicodeSubsetsTest, CodesFindTheirFirstSubset) {
