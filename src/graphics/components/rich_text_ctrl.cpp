@@ -8,6 +8,26 @@
 
 namespace graphics::components {
 
+namespace {
+
+/// Older stored rich text writes bold as the weight 92, which the toolkit
+/// now reads as a number near "thin".
+void boldenLegacyWeight(wxRichTextAttr& attributes) {
+    constexpr int kLegacyBold = 92;
+    if (attributes.HasFontWeight() && attributes.GetFontWeight() == kLegacyBold)
+        attributes.SetFontWeight(wxFONTWEIGHT_BOLD);
+}
+
+void boldenLegacyWeights(wxRichTextCompositeObject& composite) {
+    for (wxRichTextObject* child : composite.GetChildren()) {
+        boldenLegacyWeight(child->GetAttributes());
+        if (auto* inner = wxDynamicCast(child, wxRichTextCompositeObject))
+            boldenLegacyWeights(*inner);
+    }
+}
+
+}  // namespace
+
 wxBEGIN_EVENT_TABLE(CRichTextCtrl, wxRichTextCtrl)
     EVT_PAINT(CRichTextCtrl::OnPaint)
 wxEND_EVENT_TABLE()
@@ -22,6 +42,7 @@ bool CRichTextCtrl::setBuffer(const wxRichTextBuffer& buffer) {
     own.ResetAndClearCommands();
     own.Init();
     own.Copy(buffer);
+    boldenLegacyWeights(own);
     own.Modify(true);
     own.GetCommandProcessor()->ClearCommands();
     SetInsertionPoint(0);

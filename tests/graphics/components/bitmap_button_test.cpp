@@ -146,6 +146,10 @@ TEST_F(BitmapButtonTest, TheBadgeShowsOnlyWithPictureAndNumberAndGrowsForWideNum
     m_button->setState(3);
     EXPECT_EQ(badgePixel(), badgeColour);
 
+    // An invalid picture removes the badge.
+    m_button->setBitmap(wxBitmap());
+    EXPECT_EQ(badgePixel(), kNormal);
+
     m_button->setBitmap(solid(4, 4, badgeColour));
     m_button->setState(12345);
     const wxImage wide = painted(m_button);

@@ -39,6 +39,17 @@ TEST_F(RichTextCtrlTest, AnEmptyBufferLeavesAnEmptyControlWithoutHistory) {
     EXPECT_FALSE(m_control->CanUndo());
 }
 
+TEST_F(RichTextCtrlTest, TheLegacyWeight92CountsAsBold) {
+    wxRichTextBuffer stored;
+    wxRichTextAttr legacy;
+    legacy.SetFontWeight(static_cast<wxFontWeight>(92));
+    stored.AddParagraph("old bold", &legacy);
+    m_control->setBuffer(stored);
+    wxRichTextAttr style;
+    ASSERT_TRUE(m_control->GetStyle(2, style));
+    EXPECT_EQ(style.GetFontWeight(), wxFONTWEIGHT_BOLD);
+}
+
 TEST_F(RichTextCtrlTest, CopiedContentKeepsItsStylesAndReplacesTheTargets) {
     wxRichTextBuffer source;
     source.AddParagraph("plain");

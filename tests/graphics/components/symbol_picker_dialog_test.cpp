@@ -138,6 +138,17 @@ TEST_F(SymbolPickerDialogTest, AJapaneseInterfaceStartsAtHiraganaWithoutChanging
     dialog->Destroy();
 }
 
+TEST_F(SymbolPickerDialogTest, AFontTheSystemLacksStillShowsTheSymbols) {
+    auto* dialog = new CSymbolPickerDialog("A", "No Such Font Face 1234", wxEmptyString, nullptr);
+    dialog->Show();
+    peru::testing::drainMainLoop();
+    EXPECT_EQ(dialog->getFontListForTesting()->GetSelection(), 0);  // "(Normal text)"
+    EXPECT_EQ(dialog->getCodeFieldForTesting()->GetValue(), "41 hex (65 dec)");
+    EXPECT_EQ(dialog->getFontName(), "No Such Font Face 1234");
+    EXPECT_TRUE(dialog->getGridForTesting()->GetFont().IsOk());
+    dialog->Destroy();
+}
+
 TEST(UnicodeSubsetsTest, CodesFindTheirFirstSubset) {
     size_t count = 0;
     const SUnicodeSubset* subsets = getUnicodeSubsets(count);
