@@ -49,6 +49,7 @@ packages=(
   portaudio19-dev sox alsa-utils mp3val
   libsecret-1-dev libsecret-tools gnome-keyring dbus
   fonts-liberation
+  dnsmasq dnsutils python3-dnslib tinyproxy curl gsettings-desktop-schemas
 )
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo

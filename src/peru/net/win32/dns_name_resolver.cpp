@@ -50,8 +50,13 @@ private:
 namespace {
 
 bool isHostNameURI(const IURI& uri) {
-    return uri.isScheme("dns") && uri.hasPath() && !uri.getPath()->isEmpty() && !uri.hasHost() &&
-           !uri.hasAuthority() && !uri.hasQuery() && !uri.hasFragment();
+    if (!uri.isScheme("dns") || !uri.hasPath() || uri.getPath()->isEmpty() || uri.hasHost() ||
+        uri.hasAuthority() || uri.hasQuery() || uri.hasFragment())
+        return false;
+    // "dns:host" is opaque, and an opaque URI keeps a query or fragment in
+    // its path.
+    const std::string path = peru::win32::toUTF8Bytes(uri.getRawPath());
+    return path.find_first_of("?#") == std::string::npos;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "peru_net_export.h"
+
 namespace peru::net::win32::os {
 
 /// What a lookup found: Winsock's code (0, 11001 not found, 11002 try again,
@@ -19,6 +21,6 @@ struct SHostLookupResult {
 using THostLookup = SHostLookupResult (*)(const std::string& hostName);
 
 /// getaddrinfo for IPv4 stream addresses only; blocks.
-SHostLookupResult lookUpIPv4Host(const std::string& hostName);
+PERU_NET_EXPORT SHostLookupResult lookUpIPv4Host(const std::string& hostName);
 
 }  // namespace peru::net::win32::os
