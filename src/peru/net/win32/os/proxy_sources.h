@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "peru_net_export.h"
+
 namespace peru::net::win32::os {
 
 /// A server list ("http=h:p;https=h:p", a server alone applies to every
@@ -19,13 +21,13 @@ struct SProxyConfiguration {
 /// `http_proxy`, `https_proxy`/`HTTPS_PROXY`, `all_proxy`/`ALL_PROXY` and
 /// `no_proxy`/`NO_PROXY` when any proxy variable is set; otherwise GSettings
 /// "org.gnome.system.proxy" in mode "manual"; otherwise no proxy.
-SProxyConfiguration readProxyConfiguration();
+PERU_NET_EXPORT SProxyConfiguration readProxyConfiguration();
 
 /// "host:port" of a proxy URL ("http://user:secret@p:3128/"): scheme, user
 /// information and path dropped; empty for a URL without a host.
-std::string proxyServerOfURL(const std::string& url);
+PERU_NET_EXPORT std::string proxyServerOfURL(const std::string& url);
 /// A `no_proxy` value as a bypass list: "a.com" also covers its subdomains
 /// ("a.com;*.a.com"), ".a.com" only them ("*.a.com").
-std::string bypassListOfNoProxy(const std::string& noProxy);
+PERU_NET_EXPORT std::string bypassListOfNoProxy(const std::string& noProxy);
 
 }  // namespace peru::net::win32::os
