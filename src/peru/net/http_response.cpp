@@ -94,11 +94,24 @@ String CHTTPResponse::getHeader(const String& name) const {
     return value ? textOfHeadBytes(*value) : String(SNull());
 }
 
+int32_t CHTTPResponse::readSome(char* buffer, int32_t wanted, bool blocking) {
+    int32_t count = m_in->readNonBlocking(buffer, wanted);
+    if (count > 0 || !blocking || m_in->isAtEnd())
+        return count;
+    // Waits for one byte (or the end) only: a server that leaves the
+    // connection open after a short answer must not hold the client until
+    // a whole buffer has come.
+    count = m_in->read(buffer, 1);
+    if (count == 1 && wanted > 1)
+        count += m_in->readNonBlocking(buffer + 1, wanted - 1);
+    return count;
+}
+
 int32_t CHTTPResponse::fill(size_t upTo, bool blocking) {
     // The buffer keeps one byte more than its capacity for a terminating zero.
     const auto wanted = int32_t(upTo - m_filled);
     char* free = m_buffer.data() + m_filled;
-    const int32_t count = blocking ? m_in->read(free, wanted) : m_in->readNonBlocking(free, wanted);
+    const int32_t count = readSome(free, wanted, blocking);
     m_filled += size_t(count);
     m_buffer[m_filled] = 0;
     return count;
@@ -255,9 +268,9 @@ int32_t CHTTPResponse::readBody(void* buffer, int32_t length, bool blocking) {
     int32_t delivered = 0;
     while (delivered < length && !m_complete) {
         if (m_chunked && m_chunkLeft == 0) {
-            if (!readChunkSize(blocking))
-                break;
-            continue;
+            if (readChunkSize(blocking) || (blocking && !m_in->isAtEnd()))
+                continue;
+            break;
         }
         int32_t wanted = length - delivered;
         if (m_chunked)
@@ -265,14 +278,14 @@ int32_t CHTTPResponse::readBody(void* buffer, int32_t length, bool blocking) {
         else if (m_declaredLength >= 0)
             wanted = int32_t(std::min<int64_t>(wanted, m_declaredLength - m_delivered));
         int32_t got;
-        if (m_buffered > 0) {
+        const bool fromBuffer = m_buffered > 0;
+        if (fromBuffer) {
             got = int32_t(std::min<size_t>(size_t(wanted), m_buffered));
             std::memcpy(out + delivered, m_buffer.data() + m_bodyOffset, size_t(got));
             m_bodyOffset += size_t(got);
             m_buffered -= size_t(got);
         } else {
-            got = blocking ? m_in->read(out + delivered, wanted)
-                           : m_in->readNonBlocking(out + delivered, wanted);
+            got = readSome(out + delivered, wanted, blocking);
         }
         delivered += got;
         if (m_chunked)
@@ -283,10 +296,12 @@ int32_t CHTTPResponse::readBody(void* buffer, int32_t length, bool blocking) {
             m_complete = true;
             break;
         }
-        if (got < wanted) {
-            if (m_buffered == 0)
-                noteStreamEnd();
-            break;
+        // A short piece of the buffer only means the buffer is used up; a
+        // short read from the stream ends the call unless it may wait.
+        if (got < wanted && !fromBuffer) {
+            noteStreamEnd();
+            if (!blocking || m_complete)
+                break;
         }
     }
     return delivered;

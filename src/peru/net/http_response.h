@@ -55,6 +55,9 @@ private:
     void parseHeaders(const std::string& text);
     /// Reads the next chunk-size line; false when it is not all there yet.
     bool readChunkSize(bool blocking);
+    /// What the stream has now; when blocking and there is nothing, waits
+    /// for at least one byte or the end.
+    int32_t readSome(char* buffer, int32_t wanted, bool blocking);
     /// Fills the buffer from the stream; answers the count read.
     int32_t fill(size_t upTo, bool blocking);
     /// Marks the body complete when the stream has ended, or raises for a

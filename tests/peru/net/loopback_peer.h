@@ -51,6 +51,18 @@ public:
         return ntohs(address.sin_port);
     }
 
+    /// True when something listens on `port` of 127.0.0.1.
+    static bool canConnect(int port) {
+        const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(uint16_t(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool connected =
+            connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        close(probe);
+        return connected;
+    }
     /// Sends all of `bytes`.
     static void sendAll(int socket, const std::string& bytes) {
         size_t sent = 0;
