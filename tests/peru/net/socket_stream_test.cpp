@@ -3,11 +3,13 @@
 #include "peru/net/win32/socket_connection.h"
 
 #include <dirent.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 #include <string>
 #include <thread>
 
@@ -125,6 +127,51 @@ TEST(CSocketStreamTest, FullSendBufferTakesNothingNow) {
     connection->close();
     peer.reset();  // joins the peer: it saw every byte
     EXPECT_EQ(int64_t(received.size()), sent + 3);
+}
+
+TEST(CSocketStreamTest, PendingConnectTakesNothingNowAndWriteWaits) {
+    // A listener whose accept queue is full drops new connection requests,
+    // so the next connect stays pending until the queue has room again.
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int port = CLoopbackPeer::bindToFreeLoopbackPort(listener);
+    listen(listener, 0);
+    std::vector<P<IConnection>> fillers;
+    for (int i = 0; i < 3; ++i)
+        fillers.push_back(newObject<CTCPConnectionFactory>()->createConnection(
+            newObject<CTCPAddress>(kLoopback, port), SConnectionOptions{}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    P<IConnection> pending = newObject<CTCPConnectionFactory>()->createConnection(
+        newObject<CTCPAddress>(kLoopback, port), SConnectionOptions{});
+    ASSERT_FALSE(pending->isConnected());
+    EXPECT_FALSE(pending->getRemoteAddress());
+    EXPECT_EQ(pending->getOutStream()->writeNonBlocking("x", 1), 0);
+    // Empties the queue after a while and keeps accepting; the pending
+    // request gets through on its next try.
+    std::string received;
+    std::thread acceptor([listener, &received] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // Each accepted connection is read to its end (the fillers close at
+        // once), until the one that says hello; at most 10 s of waiting.
+        for (int i = 0; i < 8 && received.empty(); ++i) {
+            pollfd entry{listener, POLLIN, 0};
+            if (poll(&entry, 1, 10000) <= 0)
+                return;
+            const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0)
+                return;
+            const std::string bytes = CLoopbackPeer::readUntil(client, "hello");
+            if (bytes.find("hello") != std::string::npos)
+                received = bytes;
+            close(client);
+        }
+    });
+    fillers.clear();
+    pending->getOutStream()->write("hello", 5);
+    EXPECT_TRUE(pending->isConnected());
+    pending->close();
+    acceptor.join();
+    close(listener);
+    EXPECT_EQ(received, "hello");
 }
 
 TEST(CSocketStreamTest, ClosingBothStreamsClosesTheSocketOnce) {
