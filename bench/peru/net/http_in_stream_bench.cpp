@@ -77,8 +77,9 @@ private:
             request.append(buffer, size_t(count));
         }
         const std::string head =
-            m_chunked ? "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
-                      : "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kBodyBytes) + "\r\n\r\n";
+            m_chunked
+                ? "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                : "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kBodyBytes) + "\r\n\r\n";
         if (!sendAll(client, head.data(), head.size()))
             return;
         for (size_t sent = 0; sent < kBodyBytes;) {
@@ -154,14 +155,10 @@ void runAgainstCurl(benchmark::State& state, bool chunked) {
     state.counters["ratio"] = theirs / ours;
 }
 
-void BM_IdentityBodyAgainstCurl(benchmark::State& state) {
-    runAgainstCurl(state, false);
-}
+void BM_IdentityBodyAgainstCurl(benchmark::State& state) { runAgainstCurl(state, false); }
 BENCHMARK(BM_IdentityBodyAgainstCurl)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-void BM_ChunkedBodyAgainstCurl(benchmark::State& state) {
-    runAgainstCurl(state, true);
-}
+void BM_ChunkedBodyAgainstCurl(benchmark::State& state) { runAgainstCurl(state, true); }
 BENCHMARK(BM_ChunkedBodyAgainstCurl)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// "*a*a*a*a*a*b" against a run of "a"s (the range argument): the recursive
@@ -175,18 +172,23 @@ void BM_WildcardMatchAgainstRecursive(benchmark::State& state) {
         constexpr int kLinearRounds = 1000;
         auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kLinearRounds; ++i)
-            benchmark::DoNotOptimize(peru::net::win32::CProxyManager::matchesWildcard(text, pattern));
+            benchmark::DoNotOptimize(
+                peru::net::win32::CProxyManager::matchesWildcard(text, pattern));
         linear += secondsSince(start) / kLinearRounds;
         start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(
-            peru::net::win32::CProxyManager::matchesWildcardRecursively(text.c_str(), pattern.c_str()));
+        benchmark::DoNotOptimize(peru::net::win32::CProxyManager::matchesWildcardRecursively(
+            text.c_str(), pattern.c_str()));
         recursive += secondsSince(start);
     }
     state.counters["linear_us"] = linear * 1e6 / double(state.iterations());
     state.counters["recursive_ms"] = recursive * 1e3 / double(state.iterations());
     state.counters["ratio"] = recursive / linear;
 }
-BENCHMARK(BM_WildcardMatchAgainstRecursive)->Arg(40)->Arg(60)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WildcardMatchAgainstRecursive)
+    ->Arg(40)
+    ->Arg(60)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 /// The linear form alone on the 200 "a"s.
 void BM_WildcardMatchLinear(benchmark::State& state) {

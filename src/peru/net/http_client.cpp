@@ -14,8 +14,8 @@ namespace {
 const String kNoComponent = String(SNull());
 
 P<CURI> tcpURI(const String& host, const String& portText) {
-    return newObject<CURI>(String("tcp"), kNoComponent, host, portText, kNoComponent,
-                           kNoComponent, kNoComponent);
+    return newObject<CURI>(String("tcp"), kNoComponent, host, portText, kNoComponent, kNoComponent,
+                           kNoComponent);
 }
 
 /// `uri`'s text without its fragment, which is never sent.
@@ -81,15 +81,14 @@ bool CHTTPClient::execute(bool blocking) {
                 if (!m_resolvedAddress) {
                     const String text = localize("peru.CHTTPClient.AdressNotFound",
                                                  "The adress %URI% could'nt be resolved.");
-                    throw CURIError(text.replace("%URI%", m_addressInUse->toUTF8String()),
-                                    nullptr);
+                    throw CURIError(text.replace("%URI%", m_addressInUse->toUTF8String()), nullptr);
                 }
                 m_state = kConnect;
             }
         }
         if (m_state == kConnect) {
-            m_connection =
-                getConnectionManager()->createConnection(m_resolvedAddress, SConnectionOptions{0, true});
+            m_connection = getConnectionManager()->createConnection(m_resolvedAddress,
+                                                                    SConnectionOptions{0, true});
             m_state = kConnecting;
         }
         if (m_state == kConnecting) {

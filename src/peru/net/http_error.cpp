@@ -24,8 +24,6 @@ CHTTPError::CHTTPError(const IURI* uri, int32_t status, const String& reasonPhra
 
 CHTTPError::~CHTTPError() = default;
 
-P<CException> CHTTPError::clone() const {
-    return newObject<CHTTPError>(*this);
-}
+P<CException> CHTTPError::clone() const { return newObject<CHTTPError>(*this); }
 
 }  // namespace peru::net

@@ -14,10 +14,11 @@ bool equalsIgnoringASCIICase(const std::string& first, const std::string& second
            });
 }
 
-std::vector<std::pair<std::string, std::string>>::iterator CHTTPHeaderTable::lookUp(
-    const std::string& name) {
-    return std::find_if(m_entries.begin(), m_entries.end(),
-                        [&name](const auto& entry) { return equalsIgnoringASCIICase(entry.first, name); });
+std::vector<std::pair<std::string, std::string>>::iterator
+CHTTPHeaderTable::lookUp(const std::string& name) {
+    return std::find_if(m_entries.begin(), m_entries.end(), [&name](const auto& entry) {
+        return equalsIgnoringASCIICase(entry.first, name);
+    });
 }
 
 void CHTTPHeaderTable::set(const std::string& name, const std::string& value) {

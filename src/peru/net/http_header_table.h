@@ -23,9 +23,7 @@ public:
     /// The value, or null when the header is absent.
     const std::string* find(const std::string& name) const;
     void clear() { m_entries.clear(); }
-    const std::vector<std::pair<std::string, std::string>>& getEntries() const {
-        return m_entries;
-    }
+    const std::vector<std::pair<std::string, std::string>>& getEntries() const { return m_entries; }
 
 private:
     std::vector<std::pair<std::string, std::string>>::iterator lookUp(const std::string& name);

@@ -61,18 +61,14 @@ int64_t CHTTPInStream::getLength() {
     return m_length;
 }
 
-bool CHTTPInStream::isClosed() {
-    return !m_client;
-}
+bool CHTTPInStream::isClosed() { return !m_client; }
 
 void CHTTPInStream::close() {
     m_response = nullptr;
     m_client = nullptr;
 }
 
-P<IURI> CHTTPInStream::getURI() {
-    return m_uri;
-}
+P<IURI> CHTTPInStream::getURI() { return m_uri; }
 
 void CHTTPInStream::copyTo(IOutStream* out, void* buffer, int32_t bufferSize,
                            ICancellation* cancel) {
@@ -94,9 +90,7 @@ int32_t CHTTPInStream::readBody(void* buffer, int32_t n, bool blocking) {
     return count;
 }
 
-int32_t CHTTPInStream::read(void* buffer, int32_t n) {
-    return readBody(buffer, n, true);
-}
+int32_t CHTTPInStream::read(void* buffer, int32_t n) { return readBody(buffer, n, true); }
 
 int32_t CHTTPInStream::readNonBlocking(void* buffer, int32_t n) {
     return readBody(buffer, n, false);
@@ -121,13 +115,9 @@ int32_t CHTTPInStream::skipBy(int32_t n, bool blocking) {
     return total;
 }
 
-int32_t CHTTPInStream::skip(int32_t n) {
-    return skipBy(n, true);
-}
+int32_t CHTTPInStream::skip(int32_t n) { return skipBy(n, true); }
 
-int32_t CHTTPInStream::skipNonBlocking(int32_t n) {
-    return skipBy(n, false);
-}
+int32_t CHTTPInStream::skipNonBlocking(int32_t n) { return skipBy(n, false); }
 
 bool CHTTPInStream::isAtEnd() {
     checkOpen();

@@ -18,8 +18,7 @@ CHTTPOperation::CHTTPOperation()
 
 CHTTPOperation::~CHTTPOperation() = default;
 
-template <class F>
-void CHTTPOperation::tellListeners(F call) {
+template <class F> void CHTTPOperation::tellListeners(F call) {
     for (int32_t i = 0; i < m_listeners.getCount(); ++i) {
         if (IHTTPListener* listener = m_listeners.get(i))
             call(*listener);
@@ -69,9 +68,8 @@ bool CHTTPOperation::sendBody(bool blocking) {
     m_upload.resize(kUploadPiece);
     for (;;) {
         while (m_uploadSent < m_uploadFilled) {
-            const int32_t taken = m_request->writeBody(m_upload.data() + m_uploadSent,
-                                                       int32_t(m_uploadFilled - m_uploadSent),
-                                                       blocking);
+            const int32_t taken = m_request->writeBody(
+                m_upload.data() + m_uploadSent, int32_t(m_uploadFilled - m_uploadSent), blocking);
             m_uploadSent += size_t(taken);
             m_uploaded += taken;
             const int64_t sent = m_uploaded;
@@ -79,8 +77,9 @@ bool CHTTPOperation::sendBody(bool blocking) {
             if (m_uploadSent < m_uploadFilled)
                 return false;
         }
-        const int32_t count = blocking ? m_body->read(m_upload.data(), int32_t(kUploadPiece))
-                                       : m_body->readNonBlocking(m_upload.data(), int32_t(kUploadPiece));
+        const int32_t count = blocking
+                                  ? m_body->read(m_upload.data(), int32_t(kUploadPiece))
+                                  : m_body->readNonBlocking(m_upload.data(), int32_t(kUploadPiece));
         m_uploadFilled = size_t(count);
         m_uploadSent = 0;
         if (count == 0)

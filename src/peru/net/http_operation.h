@@ -41,8 +41,7 @@ private:
     enum EState { kSendHead, kSendBody, kFinishBody, kReceiveHead, kDone };
 
     bool sendBody(bool blocking);
-    template <class F>
-    void tellListeners(F call);
+    template <class F> void tellListeners(F call);
 
     P<CHTTPRequest> m_request;
     P<CHTTPResponse> m_response;

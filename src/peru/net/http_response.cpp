@@ -25,13 +25,6 @@ constexpr size_t kMaxChunkLine = 7;
                                "expected format."));
 }
 
-std::string trimmedOfBlanks(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 int hexValueOf(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -61,15 +54,11 @@ int64_t declaredLengthOf(const std::string* text) {
 
 }  // namespace
 
-CHTTPResponse::CHTTPResponse() {
-    reset();
-}
+CHTTPResponse::CHTTPResponse() { reset(); }
 
 CHTTPResponse::~CHTTPResponse() = default;
 
-void CHTTPResponse::setInStream(IInStream* in) {
-    m_in = in;
-}
+void CHTTPResponse::setInStream(IInStream* in) { m_in = in; }
 
 void CHTTPResponse::reset() {
     m_buffer.assign(kBufferStep + 1, 0);
@@ -307,8 +296,6 @@ int32_t CHTTPResponse::readBody(void* buffer, int32_t length, bool blocking) {
     return delivered;
 }
 
-bool CHTTPResponse::isComplete() {
-    return receiveHead(false) && m_complete;
-}
+bool CHTTPResponse::isComplete() { return receiveHead(false) && m_complete; }
 
 }  // namespace peru::net

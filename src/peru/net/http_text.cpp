@@ -44,6 +44,13 @@ bool isWellFormedUTF8(const std::string& bytes) {
 
 }  // namespace
 
+std::string trimmedOfBlanks(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 std::string latin1BytesOf(const String& text) {
     if (text->isNull())
         return {};

@@ -9,9 +9,7 @@ namespace peru::net {
 
 namespace {
 
-[[noreturn]] void raiseBadAddress() {
-    throw CParseError("Error parsing IP address.");
-}
+[[noreturn]] void raiseBadAddress() { throw CParseError("Error parsing IP address."); }
 
 }  // namespace
 
@@ -21,30 +19,20 @@ CIPAddress::CIPAddress(const IIPAddress& other) : m_address(other.getAddress()) 
 
 CIPAddress::~CIPAddress() = default;
 
-String CIPAddress::getDescription() const {
-    return formatAddress(m_address);
-}
+String CIPAddress::getDescription() const { return formatAddress(m_address); }
 
-P<INetAddress> CIPAddress::clone() const {
-    return newObject<CIPAddress>(m_address);
-}
+P<INetAddress> CIPAddress::clone() const { return newObject<CIPAddress>(m_address); }
 
 bool CIPAddress::equals(IBase* other) const {
     const IIPAddress* address = query<IIPAddress>(other);
     return address && address->getAddress() == m_address;
 }
 
-void CIPAddress::setAddress(const String& text) {
-    m_address = parseAddress(text);
-}
+void CIPAddress::setAddress(const String& text) { m_address = parseAddress(text); }
 
-void CIPAddress::setAddress(uint32_t address) {
-    m_address = address;
-}
+void CIPAddress::setAddress(uint32_t address) { m_address = address; }
 
-uint32_t CIPAddress::getAddress() const {
-    return m_address;
-}
+uint32_t CIPAddress::getAddress() const { return m_address; }
 
 int CIPAddress::parseAddressPrefix(const String& text, uint32_t& address) {
     uint32_t number = 0;

@@ -73,9 +73,7 @@ P<INetAddress> tryResolveName(const IURI& uri) {
     return getNetNameResolverManager()->tryResolve(uri);
 }
 
-P<INetAddress> resolveName(const IURI& uri) {
-    return getNetNameResolverManager()->resolve(uri);
-}
+P<INetAddress> resolveName(const IURI& uri) { return getNetNameResolverManager()->resolve(uri); }
 
 P<INetNameResolution> tryStartNameResolution(const IURI& uri) {
     return getNetNameResolverManager()->tryStartResolution(uri);

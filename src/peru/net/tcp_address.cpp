@@ -23,33 +23,21 @@ String CTCPAddress::getDescription() const {
     return text + ":" + String::fromInt(m_port);
 }
 
-P<INetAddress> CTCPAddress::clone() const {
-    return newObject<CTCPAddress>(m_address, m_port);
-}
+P<INetAddress> CTCPAddress::clone() const { return newObject<CTCPAddress>(m_address, m_port); }
 
 bool CTCPAddress::equals(IBase* other) const {
     const ITCPAddress* address = query<ITCPAddress>(other);
     return address && address->getAddress() == m_address && address->getPort() == m_port;
 }
 
-void CTCPAddress::setAddress(const String& text) {
-    m_address = CIPAddress::parseAddress(text);
-}
+void CTCPAddress::setAddress(const String& text) { m_address = CIPAddress::parseAddress(text); }
 
-void CTCPAddress::setAddress(uint32_t address) {
-    m_address = address;
-}
+void CTCPAddress::setAddress(uint32_t address) { m_address = address; }
 
-uint32_t CTCPAddress::getAddress() const {
-    return m_address;
-}
+uint32_t CTCPAddress::getAddress() const { return m_address; }
 
-void CTCPAddress::setPort(int32_t port) {
-    m_port = port;
-}
+void CTCPAddress::setPort(int32_t port) { m_port = port; }
 
-int32_t CTCPAddress::getPort() const {
-    return m_port;
-}
+int32_t CTCPAddress::getPort() const { return m_port; }
 
 }  // namespace peru::net

@@ -9,9 +9,7 @@ namespace peru::net {
 
 namespace {
 
-bool isTCPOrUDP(const IURI& uri) {
-    return uri.isScheme("tcp") || uri.isScheme("udp");
-}
+bool isTCPOrUDP(const IURI& uri) { return uri.isScheme("tcp") || uri.isScheme("udp"); }
 
 /// "dns:" and the host of `uri`.
 CURI hostNameURIOf(const IURI& uri) {
@@ -33,17 +31,11 @@ CTCPUDPNameResolver::CResolution::CResolution(const IURI& uri, INetNameResolutio
 
 CTCPUDPNameResolver::CResolution::~CResolution() = default;
 
-P<IURI> CTCPUDPNameResolver::CResolution::getURI() {
-    return m_uri;
-}
+P<IURI> CTCPUDPNameResolver::CResolution::getURI() { return m_uri; }
 
-bool CTCPUDPNameResolver::CResolution::isFinished() {
-    return m_inner->isFinished();
-}
+bool CTCPUDPNameResolver::CResolution::isFinished() { return m_inner->isFinished(); }
 
-void CTCPUDPNameResolver::CResolution::waitForCompletion() {
-    m_inner->waitForCompletion();
-}
+void CTCPUDPNameResolver::CResolution::waitForCompletion() { m_inner->waitForCompletion(); }
 
 P<INetAddress> CTCPUDPNameResolver::CResolution::getResult() {
     if (m_address)
@@ -55,9 +47,7 @@ P<INetAddress> CTCPUDPNameResolver::CResolution::getResult() {
     return m_address;
 }
 
-void CTCPUDPNameResolver::CResolution::cancel() {
-    m_inner->cancel();
-}
+void CTCPUDPNameResolver::CResolution::cancel() { m_inner->cancel(); }
 
 CTCPUDPNameResolver::CTCPUDPNameResolver() = default;
 

@@ -29,9 +29,7 @@ os::SHostLookupResult gatedLookup(const std::string&) {
     return os::SHostLookupResult{0, 0x0A010203u};
 }
 
-os::SHostLookupResult notFoundLookup(const std::string&) {
-    return os::SHostLookupResult{11001, 0};
-}
+os::SHostLookupResult notFoundLookup(const std::string&) { return os::SHostLookupResult{11001, 0}; }
 
 uint32_t addressOf(const P<INetAddress>& address) {
     return dynamic_cast<IIPAddress&>(*address).getAddress();

@@ -6,19 +6,19 @@
 
 #include <chrono>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "peru/net/http_in_stream.h"
 #include "peru/net/http_peer.h"
-#include "peru/net/proxy_environment.h"
 #include "peru/net/net_name_resolver_manager.h"
+#include "peru/net/proxy_environment.h"
 #include "peru/net/win32/dns_name_resolver.h"
 #include "peru/net/win32/net_creators.h"
 #include "peru/parse_error.h"
 #include "peru/stream_error.h"
-#include "peru/uri_error.h"
 #include "peru/system.h"
+#include "peru/uri_error.h"
 #include "support/outside_tool.h"
 #include "support/string_printer.h"
 
@@ -81,8 +81,9 @@ TEST_F(CHTTPClientTest, SendsTheExactRequest) {
     P<CHTTPClient> client = fetchHead(peer.getURL("/path?x=1#part"));
     EXPECT_EQ(client->getOperation()->getResponse()->getStatusCode(), 200);
     const std::string port = std::to_string(peer.getPort());
-    EXPECT_EQ(peer.takeRequest(), "GET /path?x=1 HTTP/1.1\r\nContent-Length: 0\r\nHost: 127.0.0.1:" +
-                                      port + "\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(peer.takeRequest(),
+              "GET /path?x=1 HTTP/1.1\r\nContent-Length: 0\r\nHost: 127.0.0.1:" + port +
+                  "\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(utf8Of(client->getResolvedAddress()->getDescription()), "127.0.0.1:" + port);
 }
 
@@ -139,14 +140,15 @@ TEST_F(CHTTPClientTest, ParsesStatusLinesAndHeaders) {
 }
 
 TEST_F(CHTTPClientTest, HeadSplitOverReadsIsAssembled) {
-    CHTTPPeer peer("HTTP/1.1 200 OK\r\nCont\x01" "ent-Length: 3\r\n\r\x01\nabc");
+    CHTTPPeer peer("HTTP/1.1 200 OK\r\nCont\x01"
+                   "ent-Length: 3\r\n\r\x01\nabc");
     EXPECT_EQ(fetchBody(peer.getURL()), "abc");
 }
 
 TEST_F(CHTTPClientTest, ChunkedBodiesAsCurlDecodesThem) {
-    const std::string response =
-        "HTTP/1.1 200 OK\r\nTrAnSfEr-EnCoDiNg: ChUnKeD\r\n\r\n"
-        "5;a=b\r\nhello\r\n\x01" "1A\r\n abcdefghijklmnopqrstuvwxy\r\n0\r\n\r\n";
+    const std::string response = "HTTP/1.1 200 OK\r\nTrAnSfEr-EnCoDiNg: ChUnKeD\r\n\r\n"
+                                 "5;a=b\r\nhello\r\n\x01"
+                                 "1A\r\n abcdefghijklmnopqrstuvwxy\r\n0\r\n\r\n";
     CHTTPPeer peer(response, 2);
     const std::string ours = fetchBody(peer.getURL());
     EXPECT_EQ(ours, "hello abcdefghijklmnopqrstuvwxy");
@@ -196,7 +198,8 @@ TEST_F(CHTTPClientTest, FollowsOnlyRedirectsToHTTP) {
 
     CHTTPPeer relative("HTTP/1.1 302 Found\r\nLocation: /elsewhere\r\nContent-Length: 2\r\n\r\nno");
     EXPECT_EQ(fetchHead(relative.getURL())->getOperation()->getResponse()->getStatusCode(), 302);
-    CHTTPPeer secure("HTTP/1.1 302 Found\r\nLocation: https://127.0.0.1/\r\nContent-Length: 0\r\n\r\n");
+    CHTTPPeer secure(
+        "HTTP/1.1 302 Found\r\nLocation: https://127.0.0.1/\r\nContent-Length: 0\r\n\r\n");
     EXPECT_EQ(fetchHead(secure.getURL())->getOperation()->getResponse()->getStatusCode(), 302);
 }
 
@@ -216,7 +219,9 @@ TEST_F(CHTTPClientTest, RedirectLoopStopsAfterTen) {
 }
 
 TEST_F(CHTTPClientTest, NonBlockingRunGivesTheBlockingResult) {
-    CHTTPPeer peer("HTTP/1.1 203 Fine\r\n\x01" "Content-Length: 2\r\n\r\nok", 2);
+    CHTTPPeer peer("HTTP/1.1 203 Fine\r\n\x01"
+                   "Content-Length: 2\r\n\r\nok",
+                   2);
     P<CHTTPClient> blocking = fetchHead(peer.getURL(), true);
     P<CHTTPClient> stepped = fetchHead(peer.getURL(), false);
     for (CHTTPClient* client : {blocking.get(), stepped.get()}) {
@@ -243,7 +248,8 @@ TEST_F(CHTTPClientTest, UnresolvedNameNamesTheAddress) {
         client->execute(true);
         ADD_FAILURE();
     } catch (const CURIError& error) {
-        EXPECT_EQ(utf8Of(error.getText()), "The adress tcp://missing.test:80 could'nt be resolved.");
+        EXPECT_EQ(utf8Of(error.getText()),
+                  "The adress tcp://missing.test:80 could'nt be resolved.");
     }
     getNetNameResolverManager()->removeResolver(resolver);
 }

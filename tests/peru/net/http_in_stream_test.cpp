@@ -122,9 +122,7 @@ TEST_F(CHTTPInStreamTest, RequestThroughTinyproxy) {
     EXPECT_EQ(std::string(buffer, 7), "proxied");
     const std::string host = "Host: localhost:" + std::to_string(server.getPort()) + "\r\n";
     const std::string forwarded = server.takeRequest();
-    EXPECT_NE(forwarded.find(host),
-              std::string::npos)
-        << forwarded;
+    EXPECT_NE(forwarded.find(host), std::string::npos) << forwarded;
     std::stringstream logged;
     logged << std::ifstream(log).rdbuf();
     EXPECT_NE(logged.str().find("GET " + target + " HTTP/1.1"), std::string::npos) << logged.str();

@@ -21,9 +21,10 @@ TEST(CIPAddressTest, ParsesDottedText) {
         const char* text;
         uint32_t address;
     };
-    const SCase cases[] = {
-        {"0.0.0.0", 0}, {"255.255.255.255", 0xFFFFFFFFu}, {"1.2.3.4", 0x01020304u},
-        {"127.0.0.1", 0x7F000001u}};
+    const SCase cases[] = {{"0.0.0.0", 0},
+                           {"255.255.255.255", 0xFFFFFFFFu},
+                           {"1.2.3.4", 0x01020304u},
+                           {"127.0.0.1", 0x7F000001u}};
     for (size_t i = 0; i < std::size(cases); ++i) {
         CIPAddress address;
         address.setAddress(String(cases[i].text));
@@ -36,10 +37,12 @@ TEST(CIPAddressTest, RejectsMalformedTextWithTheTwoTexts) {
         const char* text;
         const char* error;
     };
-    const SCase cases[] = {
-        {"256.1.1.1", "Error parsing IP address."}, {"1.2.3", "Error parsing IP address."},
-        {"1.2.3.4x", "Error parsing IP address."},  {"1..2.3", "Error parsing integer."},
-        {"", "Error parsing integer."},             {"1.2.3.", "Error parsing integer."}};
+    const SCase cases[] = {{"256.1.1.1", "Error parsing IP address."},
+                           {"1.2.3", "Error parsing IP address."},
+                           {"1.2.3.4x", "Error parsing IP address."},
+                           {"1..2.3", "Error parsing integer."},
+                           {"", "Error parsing integer."},
+                           {"1.2.3.", "Error parsing integer."}};
     for (size_t i = 0; i < std::size(cases); ++i) {
         CIPAddress address(7);
         try {

@@ -67,7 +67,8 @@ public:
     static void sendAll(int socket, const std::string& bytes) {
         size_t sent = 0;
         while (sent < bytes.size()) {
-            const ssize_t count = send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            const ssize_t count =
+                send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
             if (count <= 0)
                 return;
             sent += size_t(count);

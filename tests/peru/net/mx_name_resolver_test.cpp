@@ -86,8 +86,7 @@ TEST_F(CDnsmasqTest, ExchangerWithoutAddressGivesTheInnerQuerysError) {
     ASSERT_TRUE(resolveWhenUp(resolver, "dns-mx:mail.test"));
     EXPECT_EQ(storedErrorOf(resolver, "dns-mx:nomx.test"),
               "Could not resolve uri \"dns-a:noaddr.nomx.test\" in CDnsQueryResolver");
-    P<INetNameResolution> resolution =
-        resolver.startResolution(CURI(String("dns-mx:mail.test")));
+    P<INetNameResolution> resolution = resolver.startResolution(CURI(String("dns-mx:mail.test")));
     resolution->waitForCompletion();
     EXPECT_EQ(resolvedText(resolution->getResult()), "127.0.0.3");
 }

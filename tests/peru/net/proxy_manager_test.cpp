@@ -67,9 +67,10 @@ TEST(CProxyManagerTest, WildcardMatchAgreesWithTheRecursiveForm) {
         bool matches;
     };
     const SCase cases[] = {
-        {"a", "a*", true},     {"", "*b", false},    {"abc", "a?c", true}, {"ac", "a?c", false},
-        {"", "*", true},       {"", "**", false},    {"a", "a**", false},  {"ab", "a**", true},
-        {"ABC", "a*c", true},  {"abcbc", "*bc", true}, {"x", "", false},  {"", "", true},
+        {"a", "a*", true},      {"", "*b", false},        {"abc", "a?c", true},
+        {"ac", "a?c", false},   {"", "*", true},          {"", "**", false},
+        {"a", "a**", false},    {"ab", "a**", true},      {"ABC", "a*c", true},
+        {"abcbc", "*bc", true}, {"x", "", false},         {"", "", true},
         {"a.b.c", "*.c", true}, {"aXbXc", "a*b*c", true}, {"acb", "a*b*c", false},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {

@@ -9,18 +9,18 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <vector>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "peru/exception.h"
 #include "peru/net/connection_manager.h"
 #include "peru/net/ip_address.h"
+#include "peru/net/loopback_peer.h"
 #include "peru/net/tcp_address.h"
 #include "peru/net/win32/socket_error.h"
 #include "peru/net/win32/tcp_connection_factory.h"
-#include "peru/exception.h"
 #include "peru/stream_error.h"
-#include "peru/net/loopback_peer.h"
 #include "support/string_printer.h"
 
 namespace peru::net::win32 {

@@ -25,8 +25,7 @@ class CDNSNameResolver::CLookupJob : public CObject {
 public:
     CLookupJob(std::string hostName, os::THostLookup lookup, peru::win32::HWND window,
                uint32_t message)
-        : m_hostName(std::move(hostName)), m_lookup(lookup), m_window(window),
-          m_message(message) {}
+        : m_hostName(std::move(hostName)), m_lookup(lookup), m_window(window), m_message(message) {}
 
     void run() {
         m_result = m_lookup(m_hostName);
@@ -81,26 +80,18 @@ CDNSNameResolver::CResolution::CResolution(CDNSNameResolver* resolver, const IUR
     }
 }
 
-CDNSNameResolver::CResolution::~CResolution() {
-    m_window->removeMessageListener(this);
-}
+CDNSNameResolver::CResolution::~CResolution() { m_window->removeMessageListener(this); }
 
-P<IURI> CDNSNameResolver::CResolution::getURI() {
-    return m_uri;
-}
+P<IURI> CDNSNameResolver::CResolution::getURI() { return m_uri; }
 
-bool CDNSNameResolver::CResolution::isFinished() {
-    return !m_running;
-}
+bool CDNSNameResolver::CResolution::isFinished() { return !m_running; }
 
 void CDNSNameResolver::CResolution::waitForCompletion() {
     while (!m_signal->wait(10))
         getSystem()->doWork();
 }
 
-P<INetAddress> CDNSNameResolver::CResolution::getResult() {
-    return m_result;
-}
+P<INetAddress> CDNSNameResolver::CResolution::getResult() { return m_result; }
 
 void CDNSNameResolver::CResolution::cancel() {
     if (!m_running)
@@ -119,9 +110,7 @@ void CDNSNameResolver::CResolution::onMessage(uint32_t message, peru::win32::WPA
     cancel();
 }
 
-void CDNSNameResolver::CResolution::pumpMessage() {
-    m_window->pumpMessage();
-}
+void CDNSNameResolver::CResolution::pumpMessage() { m_window->pumpMessage(); }
 
 CDNSNameResolver::CDNSNameResolver(os::THostLookup lookup)
     : m_mutex(createMutex()), m_lookup(lookup) {}

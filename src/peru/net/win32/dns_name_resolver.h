@@ -29,9 +29,10 @@ public:
 
     /// One host lookup. Finished once message 2024 has been handled or the
     /// lookup was cancelled; a late message after `cancel` is ignored.
-    class PERU_NET_EXPORT CResolution : public CObject,
-                                        public virtual INetNameResolution,
-                                        public virtual peru::win32::CMessageWindow::IMessageListener {
+    class PERU_NET_EXPORT CResolution
+        : public CObject,
+          public virtual INetNameResolution,
+          public virtual peru::win32::CMessageWindow::IMessageListener {
     public:
         CResolution(CDNSNameResolver* resolver, const IURI& uri, uint32_t message);
         ~CResolution() override;

@@ -14,14 +14,11 @@ namespace {
 constexpr uint16_t kRecordA = 1;
 constexpr uint16_t kRecordMX = 15;
 
-[[noreturn]] void raiseInvalidURI() {
-    throw CError("invalid uri for CDnsQueryResolver");
-}
+[[noreturn]] void raiseInvalidURI() { throw CError("invalid uri for CDnsQueryResolver"); }
 
 }  // namespace
 
-CDnsQueryResolver::CResolution::CResolution(uint16_t recordType, const IURI& uri,
-                                            bool asynchronous,
+CDnsQueryResolver::CResolution::CResolution(uint16_t recordType, const IURI& uri, bool asynchronous,
                                             const std::vector<os::SDnsServer>& servers)
     : m_uri(newObject<CURI>(uri)), m_signal(createSignal()), m_asynchronous(asynchronous),
       m_recordType(recordType), m_servers(servers) {
@@ -34,13 +31,9 @@ CDnsQueryResolver::CResolution::CResolution(uint16_t recordType, const IURI& uri
 
 CDnsQueryResolver::CResolution::~CResolution() = default;
 
-P<IURI> CDnsQueryResolver::CResolution::getURI() {
-    return m_uri;
-}
+P<IURI> CDnsQueryResolver::CResolution::getURI() { return m_uri; }
 
-bool CDnsQueryResolver::CResolution::isFinished() {
-    return m_signal->wait(0);
-}
+bool CDnsQueryResolver::CResolution::isFinished() { return m_signal->wait(0); }
 
 void CDnsQueryResolver::CResolution::waitForCompletion() {
     while (!m_signal->wait(10)) {
@@ -76,8 +69,7 @@ void CDnsQueryResolver::CResolution::run() {
 
 void CDnsQueryResolver::CResolution::runQuery() {
     std::vector<os::SDnsRecord> records;
-    if (!os::queryDns(peru::win32::toUTF8Bytes(m_uri->getPath()), m_recordType, m_servers,
-                      records))
+    if (!os::queryDns(peru::win32::toUTF8Bytes(m_uri->getPath()), m_recordType, m_servers, records))
         throw CURIError("Could not resolve uri \"%URI%\" in CDnsQueryResolver", m_uri);
     // The first record of the asked type; others (an alias ahead of the
     // address) are passed over.
@@ -113,9 +105,7 @@ CDnsQueryResolver::CDnsQueryResolver(const String& name, uint16_t recordType,
 
 CDnsQueryResolver::~CDnsQueryResolver() = default;
 
-bool CDnsQueryResolver::accepts(const IURI& uri) const {
-    return uri.isScheme(m_name);
-}
+bool CDnsQueryResolver::accepts(const IURI& uri) const { return uri.isScheme(m_name); }
 
 P<INetAddress> CDnsQueryResolver::tryResolve(const IURI& uri) {
     if (!accepts(uri))

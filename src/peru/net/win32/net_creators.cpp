@@ -27,9 +27,7 @@ P<IConnectionManager> createConnectionManager() {
     return manager;
 }
 
-P<IProxyManager> createProxyManager() {
-    return newObject<CProxyManager>();
-}
+P<IProxyManager> createProxyManager() { return newObject<CProxyManager>(); }
 
 void registerNetCreators() {
     SNetCreators creators;

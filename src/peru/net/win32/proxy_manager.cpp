@@ -47,9 +47,7 @@ int32_t portOf(const std::string& text) {
     return int32_t(negative ? -value : value);
 }
 
-char lowerOf(char c) {
-    return char(std::tolower(static_cast<unsigned char>(c)));
-}
+char lowerOf(char c) { return char(std::tolower(static_cast<unsigned char>(c))); }
 
 }  // namespace
 
@@ -84,15 +82,15 @@ bool CProxyManager::readProxySettings(const String& protocol, std::string& host,
     return true;
 }
 
-void CProxyManager::parseProxySettings(const std::string& serverList,
-                                       const std::string& bypassList,
+void CProxyManager::parseProxySettings(const std::string& serverList, const std::string& bypassList,
                                        const std::string& protocol, std::string& host,
                                        int32_t& port, std::vector<std::string>& bypass) {
     host.clear();
     port = 0;
     for (const std::string& entry : entriesOf(serverList)) {
         const size_t equals = entry.find('=');
-        const std::string entryProtocol = equals == std::string::npos ? "" : entry.substr(0, equals);
+        const std::string entryProtocol =
+            equals == std::string::npos ? "" : entry.substr(0, equals);
         const std::string server = equals == std::string::npos ? entry : entry.substr(equals + 1);
         if (!entryProtocol.empty() && entryProtocol != protocol)
             continue;

@@ -28,8 +28,8 @@ public:
     /// The same over given texts: `serverList` entries "protocol=host:port"
     /// or "host:port" separated by runs of ";", `bypassList` likewise.
     static void parseProxySettings(const std::string& serverList, const std::string& bypassList,
-                                   const std::string& protocol, std::string& host,
-                                   int32_t& port, std::vector<std::string>& bypass);
+                                   const std::string& protocol, std::string& host, int32_t& port,
+                                   std::vector<std::string>& bypass);
     /// True when an entry bypasses `host`: "<local>" any name without a dot,
     /// others as wildcard patterns.
     static bool isBypassed(const std::string& host, const std::vector<std::string>& bypass);

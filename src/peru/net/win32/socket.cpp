@@ -6,13 +6,9 @@
 
 namespace peru::net::win32 {
 
-CSocket::CSocket(int handle) : m_handle(handle) {
-    isReady();
-}
+CSocket::CSocket(int handle) : m_handle(handle) { isReady(); }
 
-CSocket::~CSocket() {
-    close();
-}
+CSocket::~CSocket() { close(); }
 
 int CSocket::poll(int timeoutMs) {
     if (m_handle < 0)

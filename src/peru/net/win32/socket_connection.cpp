@@ -5,9 +5,7 @@ namespace peru::net::win32 {
 
 namespace {
 
-P<INetAddress> cloneOf(INetAddress* address) {
-    return address ? address->clone() : nullptr;
-}
+P<INetAddress> cloneOf(INetAddress* address) { return address ? address->clone() : nullptr; }
 
 /// Unbinds a stream from its connection first, so that it reports once, then
 /// tells the connection.
@@ -37,9 +35,7 @@ void CSocketConnection::CInStream::close() {
 CSocketConnection::COutStream::COutStream(CSocket* socket, CSocketConnection* connection)
     : CSocketOutStream(socket, true, false), m_connection(connection) {}
 
-CSocketConnection::COutStream::~COutStream() {
-    reportClosed(m_connection, this);
-}
+CSocketConnection::COutStream::~COutStream() { reportClosed(m_connection, this); }
 
 void CSocketConnection::COutStream::close() {
     CSocketOutStream::close();
@@ -66,30 +62,20 @@ void CSocketConnection::setAddresses(INetAddress* localAddress, INetAddress* rem
     m_remoteAddress = cloneOf(remoteAddress);
 }
 
-bool CSocketConnection::isConnected() {
-    return m_socket && m_socket->isReady();
-}
+bool CSocketConnection::isConnected() { return m_socket && m_socket->isReady(); }
 
 void CSocketConnection::waitUntilConnected() {
     if (m_socket)
         m_socket->waitReady();
 }
 
-P<IInStream> CSocketConnection::getInStream() {
-    return m_inStream;
-}
+P<IInStream> CSocketConnection::getInStream() { return m_inStream; }
 
-P<IOutStream> CSocketConnection::getOutStream() {
-    return m_outStream;
-}
+P<IOutStream> CSocketConnection::getOutStream() { return m_outStream; }
 
-P<INetAddress> CSocketConnection::getLocalAddress() {
-    return m_localAddress;
-}
+P<INetAddress> CSocketConnection::getLocalAddress() { return m_localAddress; }
 
-P<INetAddress> CSocketConnection::getRemoteAddress() {
-    return m_remoteAddress;
-}
+P<INetAddress> CSocketConnection::getRemoteAddress() { return m_remoteAddress; }
 
 void CSocketConnection::close() {
     // Local holds: each close reports back and empties the slot.

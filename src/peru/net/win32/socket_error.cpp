@@ -20,7 +20,8 @@ const SCodeText codeTexts[] = {
      "The connection was closed due to a timeout or protocol failure (code=%CODE%)."},
     {10054, "peru.net.win32.CSocketError.RemoteConnectionClose",
      "The connection was closed by the remote host (code=%CODE%)."},
-    {10060, "peru.net.win32.CSocketError.ConnectionTimeOut", "The connection timed out (code=%CODE%)."},
+    {10060, "peru.net.win32.CSocketError.ConnectionTimeOut",
+     "The connection timed out (code=%CODE%)."},
     {10061, "peru.net.win32.CSocketError.ConnectionRefused",
      "Connection refused by the remote side (code=%CODE%)."},
     {10064, "peru.net.win32.CSocketError.RemoteHostDown",
@@ -40,9 +41,7 @@ CSocketError::CSocketError(int32_t code) : CError(describeCode(code)), m_code(co
 
 CSocketError::~CSocketError() = default;
 
-P<CException> CSocketError::clone() const {
-    return newObject<CSocketError>(*this);
-}
+P<CException> CSocketError::clone() const { return newObject<CSocketError>(*this); }
 
 String CSocketError::describeCode(int32_t code) {
     String text;
@@ -55,7 +54,8 @@ String CSocketError::describeCode(int32_t code) {
         }
     }
     if (!found)
-        text = localize("peru.net.win32.CSocketError.General", "Network socket error (code=%CODE%).");
+        text =
+            localize("peru.net.win32.CSocketError.General", "Network socket error (code=%CODE%).");
     return text.replace("%CODE%", String::fromInt(code));
 }
 

@@ -15,17 +15,11 @@ CSocketInStream::CSocketInStream(CSocket* socket, bool shutdownOnClose, bool clo
 
 CSocketInStream::~CSocketInStream() = default;
 
-int64_t CSocketInStream::getPosition() {
-    return int64_t(m_received);
-}
+int64_t CSocketInStream::getPosition() { return int64_t(m_received); }
 
-int64_t CSocketInStream::getLength() {
-    return -1;
-}
+int64_t CSocketInStream::getLength() { return -1; }
 
-bool CSocketInStream::isClosed() {
-    return !m_socket;
-}
+bool CSocketInStream::isClosed() { return !m_socket; }
 
 void CSocketInStream::close() {
     if (!m_socket)
@@ -38,9 +32,7 @@ void CSocketInStream::close() {
     m_skipBuffer.reset();
 }
 
-P<IURI> CSocketInStream::getURI() {
-    return nullptr;
-}
+P<IURI> CSocketInStream::getURI() { return nullptr; }
 
 void CSocketInStream::copyTo(IOutStream* out, void* buffer, int32_t bufferSize,
                              ICancellation* cancel) {
@@ -102,20 +94,12 @@ int32_t CSocketInStream::skipBy(int32_t n, ESkipMode mode) {
     return total;
 }
 
-void CSocketInStream::skipFully(int32_t n) {
-    skipBy(n, ESkipMode::kFully);
-}
+void CSocketInStream::skipFully(int32_t n) { skipBy(n, ESkipMode::kFully); }
 
-int32_t CSocketInStream::skip(int32_t n) {
-    return skipBy(n, ESkipMode::kBlocking);
-}
+int32_t CSocketInStream::skip(int32_t n) { return skipBy(n, ESkipMode::kBlocking); }
 
-int32_t CSocketInStream::skipNonBlocking(int32_t n) {
-    return skipBy(n, ESkipMode::kNow);
-}
+int32_t CSocketInStream::skipNonBlocking(int32_t n) { return skipBy(n, ESkipMode::kNow); }
 
-bool CSocketInStream::isAtEnd() {
-    return m_atEnd;
-}
+bool CSocketInStream::isAtEnd() { return m_atEnd; }
 
 }  // namespace peru::net::win32

@@ -8,24 +8,17 @@
 
 namespace peru::net::win32 {
 
-CSocketOutStream::CSocketOutStream(CSocket* socket, bool disconnectOnClose,
-                                   bool closeSocketOnClose)
+CSocketOutStream::CSocketOutStream(CSocket* socket, bool disconnectOnClose, bool closeSocketOnClose)
     : m_socket(socket), m_disconnectOnClose(disconnectOnClose),
       m_closeSocketOnClose(closeSocketOnClose) {}
 
 CSocketOutStream::~CSocketOutStream() = default;
 
-int64_t CSocketOutStream::getPosition() {
-    return int64_t(m_sent);
-}
+int64_t CSocketOutStream::getPosition() { return int64_t(m_sent); }
 
-int64_t CSocketOutStream::getLength() {
-    return -1;
-}
+int64_t CSocketOutStream::getLength() { return -1; }
 
-bool CSocketOutStream::isClosed() {
-    return !m_socket;
-}
+bool CSocketOutStream::isClosed() { return !m_socket; }
 
 void CSocketOutStream::close() {
     if (!m_socket)
@@ -37,9 +30,7 @@ void CSocketOutStream::close() {
         socket->close();
 }
 
-P<IURI> CSocketOutStream::getURI() {
-    return nullptr;
-}
+P<IURI> CSocketOutStream::getURI() { return nullptr; }
 
 void CSocketOutStream::copyFrom(IInStream* in, void* buffer, int32_t bufferSize,
                                 ICancellation* cancel) {
@@ -67,8 +58,6 @@ int32_t CSocketOutStream::writeNonBlocking(const void* buffer, int32_t n) {
     return taken;
 }
 
-void CSocketOutStream::flush() {
-    throw CMethodNotImplementedError("flush", this);
-}
+void CSocketOutStream::flush() { throw CMethodNotImplementedError("flush", this); }
 
 }  // namespace peru::net::win32

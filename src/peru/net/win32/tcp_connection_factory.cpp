@@ -13,8 +13,7 @@ namespace peru::net::win32 {
 namespace {
 
 P<IConnection> connectSocket(const ITCPAddress& address) {
-    const int handle = os::openConnectingSocket(address.getAddress(),
-                                                uint16_t(address.getPort()));
+    const int handle = os::openConnectingSocket(address.getAddress(), uint16_t(address.getPort()));
     // From here the socket object owns the handle and closes it when a
     // constructor below raises.
     P<CSocket> socket = newObject<CSocket>(handle);

@@ -7,9 +7,7 @@ namespace peru::net::win32 {
 
 namespace {
 
-P<CWSAStartup> createWSAStartup() {
-    return newObject<CWSAStartup>();
-}
+P<CWSAStartup> createWSAStartup() { return newObject<CWSAStartup>(); }
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "peru/net/http_text.h"
+
 namespace peru::net::win32::os {
 
 namespace {
@@ -22,14 +24,6 @@ void appendEntry(std::string& list, const std::string& entry) {
     if (!list.empty())
         list += ';';
     list += entry;
-}
-
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    const size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
 }
 
 bool readEnvironment(SProxyConfiguration& configuration) {
@@ -70,7 +64,8 @@ void readGSettings(SProxyConfiguration& configuration) {
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     if (!source)
         return;
-    GSettingsSchema* schema = g_settings_schema_source_lookup(source, "org.gnome.system.proxy", TRUE);
+    GSettingsSchema* schema =
+        g_settings_schema_source_lookup(source, "org.gnome.system.proxy", TRUE);
     if (!schema)
         return;
     g_settings_schema_unref(schema);
@@ -85,7 +80,7 @@ void readGSettings(SProxyConfiguration& configuration) {
             appendEntry(configuration.serverList, "https=" + https);
         gchar** ignored = g_settings_get_strv(settings, "ignore-hosts");
         for (gchar** entry = ignored; entry && *entry; ++entry)
-            appendEntry(configuration.bypassList, trimmed(*entry));
+            appendEntry(configuration.bypassList, trimmedOfBlanks(*entry));
         g_strfreev(ignored);
         configuration.useProxy = !configuration.serverList.empty();
     }
@@ -103,7 +98,7 @@ SProxyConfiguration readProxyConfiguration() {
 }
 
 std::string proxyServerOfURL(const std::string& url) {
-    std::string rest = trimmed(url);
+    std::string rest = trimmedOfBlanks(url);
     const size_t scheme = rest.find("://");
     if (scheme != std::string::npos)
         rest = rest.substr(scheme + 3);
@@ -124,7 +119,7 @@ std::string bypassListOfNoProxy(const std::string& noProxy) {
         size_t end = noProxy.find(',', start);
         if (end == std::string::npos)
             end = noProxy.size();
-        const std::string entry = trimmed(noProxy.substr(start, end - start));
+        const std::string entry = trimmedOfBlanks(noProxy.substr(start, end - start));
         if (entry == "*") {
             appendEntry(list, "*");
         } else if (!entry.empty() && entry[0] == '.') {

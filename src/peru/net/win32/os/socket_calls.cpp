@@ -133,13 +133,9 @@ int32_t sendSome(int socket, const void* data, int32_t length) {
     raiseSocketError(errno);
 }
 
-void shutdownSocket(int socket, bool receiving) {
-    shutdown(socket, receiving ? SHUT_RD : SHUT_WR);
-}
+void shutdownSocket(int socket, bool receiving) { shutdown(socket, receiving ? SHUT_RD : SHUT_WR); }
 
-void closeSocket(int socket) {
-    close(socket);
-}
+void closeSocket(int socket) { close(socket); }
 
 bool localAddressOf(int socket, uint32_t& address, int32_t& port) {
     return addressOf(socket, false, address, port);
