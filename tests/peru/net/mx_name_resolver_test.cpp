@@ -108,6 +108,38 @@ TEST(CMXNameResolverTest, OddAnswersFromDnslib) {
     }
 }
 
+TEST(CMXNameResolverTest, ResultWaitsForTheQueryToEnd) {
+    const uint16_t port = freeUDPPort();
+    lumi_test::CChildProcess server(
+        {"/usr/bin/python3", "odd_dns_server.py", std::to_string(port)});
+    ASSERT_TRUE(server.isStarted());
+    CMXNameResolver resolver({os::SDnsServer{0x7F000001u, port}});
+    ASSERT_EQ(resolvedText(resolveWhenUp(resolver, "dns-mx:cname.test")), "127.0.0.5");
+    P<INetNameResolution> resolution = resolver.startResolution(CURI(String("dns-mx:slow.test")));
+    EXPECT_FALSE(resolution->isFinished());
+    try {
+        resolution->getResult();
+        ADD_FAILURE();
+    } catch (const CError& error) {
+        EXPECT_EQ(utf8Of(error.getText()),
+                  "CDnsQueryResolver::CResolution has not finished its name resolution yet");
+    }
+    // The owner may let go: the query's thread keeps the resolution.
+    P<INetNameResolution> dropped = resolver.startResolution(CURI(String("dns-mx:slow.test")));
+    dropped = nullptr;
+    resolution->waitForCompletion();
+    try {
+        resolution->getResult();
+        ADD_FAILURE();
+    } catch (const CException& error) {
+        EXPECT_EQ(utf8Of(error.getText()),
+                  "Could not resolve uri \"dns-mx:slow.test\" in CDnsQueryResolver");
+    }
+    // The dropped query is answered half a second after the first; it ends
+    // before the server does.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+}
+
 TEST(CMXNameResolverTest, RefusesOtherSchemes) {
     CMXNameResolver resolver({os::SDnsServer{0x7F000001u, 9}});
     EXPECT_FALSE(resolver.tryStartResolution(CURI(String("dns:mail.test"))));

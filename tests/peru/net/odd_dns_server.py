@@ -7,10 +7,12 @@ Usage: odd_dns_server.py PORT. Prints "ready" once it listens, then answers:
   trunc.test MX   an empty answer with the truncation bit set
   wrong.test MX   a TXT record only
   garbled.test MX a reply cut off inside its answer record
+  slow.test MX    NXDOMAIN after half a second
 Everything else gets NXDOMAIN. Runs until it is terminated.
 """
 import socket
 import sys
+import time
 
 from dnslib import CNAME, DNSRecord, MX, QTYPE, RCODE, RR, TXT, A
 
@@ -33,6 +35,8 @@ def answer(data):
         reply.add_answer(RR("garbled.test", QTYPE.MX, rdata=MX("mx.odd.test", 10), ttl=60))
         return reply.pack()[:-5]
     else:
+        if name == "slow.test":
+            time.sleep(0.5)
         reply.header.rcode = RCODE.NXDOMAIN
     return reply.pack()
 
