@@ -18,11 +18,24 @@ P<CURI> tcpURI(const String& host, const String& portText) {
                            kNoComponent);
 }
 
-/// `uri`'s text without its fragment, which is never sent.
-String withoutFragment(const IURI& uri) {
-    String text = uri.toEscapedString();
-    const int hash = text->find(uint32_t('#')).charIndex;
-    return hash >= 0 ? text.substring(0, hash) : text;
+/// The path and what follows it; an empty path asks for "/". The fragment is
+/// never sent.
+String originFormOf(const IURI& uri) {
+    String target = uri.getRawPath();
+    if (target->isEmpty())
+        target = String("/");
+    if (uri.hasQuery())
+        target = target + "?" + uri.getRawQuery();
+    return target;
+}
+
+/// The absolute form a proxy is asked for, without user information, so
+/// that no password travels in the request line.
+String absoluteFormOf(const IURI& uri) {
+    String authority = uri.getHost();
+    if (uri.hasPort())
+        authority = authority + ":" + uri.getPortText();
+    return String("http://") + authority + originFormOf(uri);
 }
 
 }  // namespace
@@ -51,17 +64,7 @@ void CHTTPClient::openURI(const IURI& uri) {
     m_operation->setRequestBody(nullptr);
     CHTTPRequest* request = m_operation->getRequest();
     request->setMethod("GET");
-    if (m_proxy) {
-        request->setURI(CURI(withoutFragment(uri)));
-    } else {
-        // The path and what follows it; an empty path asks for "/".
-        String target = uri.getRawPath();
-        if (target->isEmpty())
-            target = String("/");
-        if (uri.hasQuery())
-            target = target + "?" + uri.getRawQuery();
-        request->setURI(CURI(target));
-    }
+    request->setURI(CURI(m_proxy ? absoluteFormOf(uri) : originFormOf(uri)));
     m_state = kResolve;
 }
 

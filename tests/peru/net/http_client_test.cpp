@@ -103,7 +103,7 @@ TEST_F(CHTTPClientTest, ProxyWithoutPortIsAskedOn8080WithTheWholeURI) {
 
     CHTTPPeer proxy("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
     m_environment.set("http_proxy", "127.0.0.1:" + std::to_string(proxy.getPort()));
-    fetchHead("http://h.test/path?x=1");
+    fetchHead("http://user:secret@h.test/path?x=1#part");
     EXPECT_EQ(proxy.takeRequest(), "GET http://h.test/path?x=1 HTTP/1.1\r\nContent-Length: "
                                    "0\r\nHost: h.test:80\r\nConnection: close\r\n\r\n");
 }

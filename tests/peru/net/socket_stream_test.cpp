@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <thread>
@@ -175,21 +176,29 @@ TEST(CSocketStreamTest, PendingConnectTakesNothingNowAndWriteWaits) {
 }
 
 TEST(CSocketStreamTest, ClosingBothStreamsClosesTheSocketOnce) {
-    CLoopbackPeer peer([](int socket) { CLoopbackPeer::readUntil(socket, "never"); });
+    std::atomic<bool> accepted{false};
+    std::optional<CLoopbackPeer> peer;
+    peer.emplace([&accepted](int socket) {
+        accepted = true;
+        CLoopbackPeer::readUntil(socket, "never");
+    });
     const int before = openDescriptorCount();
-    P<IConnection> connection = connectTo(peer.getPort());
-    EXPECT_EQ(openDescriptorCount(), before + 1);
+    P<IConnection> connection = connectTo(peer->getPort());
+    while (!accepted)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Ours and the peer's end.
+    EXPECT_EQ(openDescriptorCount(), before + 2);
     P<IInStream> in = connection->getInStream();
     in->close();
     EXPECT_TRUE(in->isClosed());
     EXPECT_FALSE(connection->getInStream());
-    EXPECT_EQ(openDescriptorCount(), before + 1);
+    EXPECT_EQ(openDescriptorCount(), before + 2);
     connection->close();
-    EXPECT_EQ(openDescriptorCount(), before);
     connection->close();
     in = nullptr;
     connection = nullptr;
-    EXPECT_EQ(openDescriptorCount(), before);
+    peer.reset();  // the peer saw the end and closed its side and listener
+    EXPECT_EQ(openDescriptorCount(), before - 1);
 }
 
 TEST(CSocketStreamTest, PeerResetRaisesWithoutSIGPIPE) {

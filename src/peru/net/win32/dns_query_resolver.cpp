@@ -24,7 +24,7 @@ CDnsQueryResolver::CResolution::CResolution(uint16_t recordType, const IURI& uri
       m_recordType(recordType), m_servers(servers) {
     m_signal->reset();
     if (asynchronous)
-        m_thread = createThread(SMethodTarget(this, &CResolution::run, true));
+        createThread(SMethodTarget(this, &CResolution::run, true));
     else
         run();
 }

@@ -7,7 +7,6 @@
 
 #include "peru/exception.h"
 #include "peru/i_signal.h"
-#include "peru/i_thread.h"
 #include "peru/net/i_net_name_resolver.h"
 #include "peru/net/ip_address.h"
 #include "peru/net/win32/os/dns_query.h"
@@ -58,7 +57,9 @@ public:
         P<CException> m_error;
         uint16_t m_recordType;
         std::vector<os::SDnsServer> m_servers;
-        P<IThread> m_thread;
+        // No reference to the query's thread: the thread holds the
+        // resolution while it runs, and a reference back would keep both
+        // alive for ever.
     };
 
     /// `servers` empty: the system's name servers.
