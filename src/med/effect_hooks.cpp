@@ -1,0 +1,34 @@
+// med/effect_hooks.cpp: the effects' creators for the application object.
+#include "med/effect_hooks.h"
+
+#include "med/app_hooks.h"
+#include "med/ken_burns.h"
+#include "med/ken_burns_effect_list_loader.h"
+#include "med/ken_burns_random_params.h"
+#include "med/plugin_manager.h"
+
+namespace med {
+
+namespace {
+
+THeld<CPluginManager> createPluginManager() {
+    return THeld<CPluginManager>::of(CPluginManager::create());
+}
+
+// The built-in templates are read once; a missing file leaves the list empty.
+THeld<CKenBurnsEffectListLoader> createKenBurnsEffectListLoader(const wxFileName& file) {
+    peru::P<CKenBurnsEffectListLoader> loader = CKenBurnsEffectListLoader::create();
+    loader->load(file);
+    return THeld<CKenBurnsEffectListLoader>::of(loader);
+}
+
+}  // namespace
+
+void registerEffectHooks() {
+    SAppHooks& hooks = getAppHooks();
+    hooks.createPluginManager = createPluginManager;
+    hooks.createKenBurnsEffectListLoader = createKenBurnsEffectListLoader;
+    setKenBurnsRandomMaker(makeRandomKenBurnsParams);
+}
+
+}  // namespace med
