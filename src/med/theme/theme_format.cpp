@@ -6,6 +6,7 @@
 #include <wx/xml/xml.h>
 
 #include "graphics/resource_store.h"
+#include "med/error.h"
 #include "med/theme/theme_names.h"
 
 namespace med::theme {
@@ -109,8 +110,11 @@ void CThemeFormat::readThumbnails(const wxXmlNode* parent, TSlots& slots,
             continue;
         wxFileName source;
         std::unique_ptr<wxBitmap> picture(store->getBitmap(child, kPictureName, source));
-        if (picture && picture->IsOk())
-            slots[size_t(index)] = std::move(picture);
+        // Every thumbnail is written with its picture: one that does not
+        // read means a damaged archive.
+        if (!picture || !picture->IsOk())
+            throw CError(kXmlError, "CTheme: the picture of a thumbnail cannot be read");
+        slots[size_t(index)] = std::move(picture);
     }
 }
 

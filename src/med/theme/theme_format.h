@@ -60,7 +60,8 @@ public:
     const std::vector<wxString>& getTags() const { return m_tags; }
 
     /// Tags and thumbnails from the format's element below `formats`; an
-    /// absent element leaves everything as it was.
+    /// absent element leaves everything as it was. A thumbnail whose picture
+    /// does not read raises `med::CError` (id 7).
     void readSummary(const wxXmlNode* formats, graphics::IResourceInputStore* store);
     /// The document from the format's element below `formats` (none when
     /// absent), and its tags.

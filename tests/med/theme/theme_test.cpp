@@ -127,6 +127,11 @@ TEST_F(ThemeTest, DamagedArchivesAreRefusedAndChangeNothing) {
     const std::string root = zipOf("root.medtheme", {{"theme.xml", "<project/>"}});
     const std::string number =
         zipOf("number.medtheme", {{"theme.xml", themeXml("<settings fadeduration=\"abc\"/>")}});
+    const std::string picture = zipOf(
+        "picture.medtheme",
+        {{"theme.xml", "<theme><formats><format_43><thumbnails><thumbnail index=\"0\">"
+                       "<imagedata name=\"image0.png\"/></thumbnail></thumbnails>"
+                       "</format_43></formats></theme>"}});
     run("head -c 60 '" + good + "' > '" + m_folder.path("cut.medtheme") + "'");
     m_folder.write("notzip.medtheme", "plain text, no archive");
     // Two entries of one name, which the zip tool does not make.
@@ -136,7 +141,7 @@ TEST_F(ThemeTest, DamagedArchivesAreRefusedAndChangeNothing) {
               0);
 
     for (const char* name : {"noxml", "broken", "root", "number", "cut", "notzip", "twice",
-                             "missing"}) {
+                             "missing", "picture"}) {
         peru::P<CTheme> theme = peru::newObject<CTheme>();
         theme->loadSettingsFrom(wxFileName(good));
         try {
