@@ -12,19 +12,19 @@
 namespace med {
 namespace {
 
-const wxString kDocumentsNode = "documents";
-const wxString kDocumentNode = "document";
+const wxString kCreditsDocumentsNode = "documents";
+const wxString kCreditsPageNode = "document";
 
-[[noreturn]] void raiseMissing(const char* what) {
+[[noreturn]] void raiseCreditsError(const char* what) {
     throw CError(kXmlError, wxString("CCreditsWizardResult: ") + what);
 }
 
-wxString imageUriText(const wxFileName& file) {
+wxString creditsImageUri(const wxFileName& file) {
     peru::P<peru::IURI> uri = peru::pathToURIViaSystem(wxutil::fromWxString(file.GetFullPath()));
     return uri ? wxutil::toWxString(uri->toEscapedString()) : wxString();
 }
 
-wxFileName imageFileOfUri(const wxString& text) {
+wxFileName creditsImageFile(const wxString& text) {
     peru::P<peru::IURI> uri = peru::makeURI(wxutil::fromWxString(text));
     return wxFileName(wxutil::toWxString(peru::uriToPathViaSystem(uri.get(), 0)));
 }
@@ -139,14 +139,14 @@ void CCreditsWizardResult::writeXml(wxXmlNode* node) const {
     node->AddAttribute("duration", wxutil::doubleToString(m_duration));
     node->AddAttribute("fadeinout", m_fadeInOut ? "true" : "false");
     if (m_backgroundType == bt_image)
-        node->AddAttribute("imageuri", imageUriText(m_imageFile));
+        node->AddAttribute("imageuri", creditsImageUri(m_imageFile));
     else if (m_backgroundType == bt_singlecolor || m_backgroundType == bt_gradient)
         node->AddAttribute("color", m_colour.GetAsString(wxC2S_HTML_SYNTAX).Upper());
 
-    auto* documents = new wxXmlNode(wxXML_ELEMENT_NODE, kDocumentsNode);
+    auto* documents = new wxXmlNode(wxXML_ELEMENT_NODE, kCreditsDocumentsNode);
     wxXmlNode* last = nullptr;
     for (const auto& page : m_pages) {
-        auto* document = new wxXmlNode(wxXML_ELEMENT_NODE, kDocumentNode);
+        auto* document = new wxXmlNode(wxXML_ELEMENT_NODE, kCreditsPageNode);
         peru::P<graphics::CBase64Resources> store = peru::newObject<graphics::CBase64Resources>();
         page->writeXml(document, store.get());
         // Appended at the end in page order without walking the list each time.
@@ -163,7 +163,7 @@ void CCreditsWizardResult::writeXml(wxXmlNode* node) const {
 void CCreditsWizardResult::readXml(const wxXmlNode* node) {
     const wxString type = node->GetAttribute("type");
     if (type.empty())
-        raiseMissing("no type was set for credits page");
+        raiseCreditsError("no type was set for credits page");
     m_type = type == "ct_fading" ? ct_fading : ct_scrolling;
 
     wxString duration = node->GetAttribute("duration", "0.0");
@@ -174,36 +174,36 @@ void CCreditsWizardResult::readXml(const wxXmlNode* node) {
 
     const wxString position = node->GetAttribute("position");
     if (position.empty())
-        raiseMissing("no position for credits page");
+        raiseCreditsError("no position for credits page");
     m_position = creditsPositionFromName(position);
 
     const wxString background = node->GetAttribute("background");
     if (background.empty())
-        raiseMissing("no backgroundtype was set for credits page");
+        raiseCreditsError("no backgroundtype was set for credits page");
     m_backgroundType = creditsBackgroundTypeFromName(background);
 
     const wxString direction = node->GetAttribute("direction", "cd_topToBottom");
     if (direction.empty())
-        raiseMissing("no direction was set for credits page");
+        raiseCreditsError("no direction was set for credits page");
     m_direction = creditsDirectionFromName(direction);
 
     if (m_backgroundType == bt_image) {
         const wxString uri = node->GetAttribute("imageuri");
         if (uri.empty())
-            raiseMissing("no imageuri was set for imagetype");
-        m_imageFile = imageFileOfUri(uri);
+            raiseCreditsError("no imageuri was set for imagetype");
+        m_imageFile = creditsImageFile(uri);
     } else if (m_backgroundType == bt_singlecolor || m_backgroundType == bt_gradient) {
         m_colour = wxColour(node->GetAttribute("color", "#000000"));
     }
 
     const wxXmlNode* documents = node->GetChildren();
     while (documents && !(documents->GetType() == wxXML_ELEMENT_NODE &&
-                          documents->GetName() == kDocumentsNode))
+                          documents->GetName() == kCreditsDocumentsNode))
         documents = documents->GetNext();
     if (!documents)
-        raiseMissing("do documents node found");
+        raiseCreditsError("do documents node found");
     for (const wxXmlNode* child = documents->GetChildren(); child; child = child->GetNext()) {
-        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != kDocumentNode)
+        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != kCreditsPageNode)
             continue;
         peru::P<graphics::CGraphicDocument> page = graphics::CGraphicDocument::create();
         peru::P<graphics::CBase64Resources> store = peru::newObject<graphics::CBase64Resources>();
@@ -211,7 +211,7 @@ void CCreditsWizardResult::readXml(const wxXmlNode* node) {
         // Undecodable or oversized pictures read as none; a page without
         // them would silently lose the user's pictures.
         if (store->getRefusedPictureCount() > 0)
-            raiseMissing("a picture of a credits page cannot be read");
+            raiseCreditsError("a picture of a credits page cannot be read");
         m_pages.push_back(page);
     }
 }

@@ -23,13 +23,13 @@
 namespace med::theme {
 namespace {
 
-const wxString kThemeXml = "theme.xml";
+const wxString kThemeXmlEntry = "theme.xml";
 
-[[noreturn]] void refuse(const wxString& file, const wxString& why) {
+[[noreturn]] void refuseTheme(const wxString& file, const wxString& why) {
     throw CError(kXmlError, "CTheme: " + why + (file.empty() ? wxString() : ": " + file));
 }
 
-const wxXmlNode* firstChild(const wxXmlNode* parent, const wxString& name) {
+const wxXmlNode* firstThemeChild(const wxXmlNode* parent, const wxString& name) {
     for (const wxXmlNode* child = parent->GetChildren(); child; child = child->GetNext())
         if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == name)
             return child;
@@ -37,7 +37,7 @@ const wxXmlNode* firstChild(const wxXmlNode* parent, const wxString& name) {
 }
 
 /// The rest of the open entry, refused when longer than `limit`.
-bool readOpenEntry(wxInputStream& in, size_t limit, std::string& bytes) {
+bool readThemeEntry(wxInputStream& in, size_t limit, std::string& bytes) {
     char buffer[65536];
     while (!in.Eof()) {
         in.Read(buffer, sizeof(buffer));
@@ -52,14 +52,14 @@ bool readOpenEntry(wxInputStream& in, size_t limit, std::string& bytes) {
 }
 
 /// An attribute that must be a number when it is present.
-double readNumber(const wxXmlNode* node, const wxString& name, double absent,
+double readThemeNumber(const wxXmlNode* node, const wxString& name, double absent,
                   const wxString& file) {
     wxString text;
     if (!node->GetAttribute(name, &text))
         return absent;
     double value = 0;
     if (!text.ToCDouble(&value) || !std::isfinite(value))
-        refuse(file, "\"" + name + "\" is no number");
+        refuseTheme(file, "\"" + name + "\" is no number");
     return value;
 }
 
@@ -97,39 +97,39 @@ void CTheme::loadFrom(wxInputStream& in, bool settingsOnly) {
     std::set<wxString> names;
     for (int index = 0; index < catalogue->getEntryCount(); ++index)
         if (!names.insert(catalogue->getEntry(index)->GetInternalName()).second)
-            refuse(path, "the archive holds two entries named " +
+            refuseTheme(path, "the archive holds two entries named " +
                              catalogue->getEntry(index)->GetInternalName());
-    if (!catalogue->openEntry(kThemeXml))
-        refuse(path, "no theme.xml in the archive");
+    if (!catalogue->openEntry(kThemeXmlEntry))
+        refuseTheme(path, "no theme.xml in the archive");
     std::string bytes;
-    if (!readOpenEntry(zip, kMaxThemeXmlBytes, bytes))
-        refuse(path, "theme.xml cannot be read");
+    if (!readThemeEntry(zip, kMaxThemeXmlBytes, bytes))
+        refuseTheme(path, "theme.xml cannot be read");
 
     std::unique_ptr<wxXmlDocument> document;
     try {
         document = graphics::parseXmlText(bytes);
     } catch (const wxutil::CWXError& error) {
-        refuse(path, "theme.xml is no XML (" + error.getMessage() + ")");
+        refuseTheme(path, "theme.xml is no XML (" + error.getMessage() + ")");
     }
     const wxXmlNode* root = document->GetRoot();
     if (!root || root->GetName() != "theme")
-        refuse(path, "theme.xml has no \"theme\" root");
+        refuseTheme(path, "theme.xml has no \"theme\" root");
 
     double fadeDuration = m_fadeDuration;
     double duration = m_duration;
     int category = m_category;
-    if (const wxXmlNode* settings = firstChild(root, "settings")) {
-        fadeDuration = readNumber(settings, "fadeduration", 1.0, path);
+    if (const wxXmlNode* settings = firstThemeChild(root, "settings")) {
+        fadeDuration = readThemeNumber(settings, "fadeduration", 1.0, path);
         // Written with every theme; a theme without it keeps the default.
-        duration = readNumber(settings, "duration", 30.0, path);
-        const double value = readNumber(settings, "category", 0.0, path);
+        duration = readThemeNumber(settings, "duration", 30.0, path);
+        const double value = readThemeNumber(settings, "category", 0.0, path);
         category = value >= 0 && value <= kMaxCategory ? int(value) : 0;
     }
 
     // Read into scratch formats so that a refused archive changes nothing.
     std::vector<peru::P<CThemeFormat>> scratch = {peru::newObject<CThemeFormat_43>(),
                                                   peru::newObject<CThemeFormat_169>()};
-    const wxXmlNode* formats = firstChild(root, "formats");
+    const wxXmlNode* formats = firstThemeChild(root, "formats");
     for (size_t index = 0; index < m_formats.size(); ++index) {
         scratch[index]->copyContentOf(*m_formats[index]);
         if (!settingsOnly)
@@ -142,7 +142,7 @@ void CTheme::loadFrom(wxInputStream& in, bool settingsOnly) {
             scratch[index]->readDocument(formats, catalogue.get());
     }
     if (catalogue->getRefusedPictureCount() > 0)
-        refuse(path, "a picture of the theme is too large or unreadable");
+        refuseTheme(path, "a picture of the theme is too large or unreadable");
 
     for (size_t index = 0; index < m_formats.size(); ++index)
         m_formats[index]->swapContent(*scratch[index]);
@@ -194,7 +194,7 @@ void CTheme::save(const wxFileName& file) {
             for (const auto& format : m_formats)
                 format->writeXml(formats, store.get());
         }
-        written = zip.IsOk() && zip.PutNextEntry(kThemeXml, wxDateTime::Now()) &&
+        written = zip.IsOk() && zip.PutNextEntry(kThemeXmlEntry, wxDateTime::Now()) &&
                   document.Save(zip, 1);
         written = zip.Close() && written;
         written = written && out.IsOk() && out.Commit();

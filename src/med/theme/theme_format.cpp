@@ -12,12 +12,12 @@
 namespace med::theme {
 namespace {
 
-const wxString kThumbnailsNode = "thumbnails";
-const wxString kTransparentThumbnailsNode = "transparent-thumbnails";
-const wxString kPictureName = "imagedata";
-constexpr double kFormatWidth = 160.0;
+const wxString kThemeThumbnailsNode = "thumbnails";
+const wxString kThemeTransparentThumbnailsNode = "transparent-thumbnails";
+const wxString kThumbnailPictureName = "imagedata";
+constexpr double kThemeFormatWidth = 160.0;
 
-const wxXmlNode* childElement(const wxXmlNode* parent, const wxString& name) {
+const wxXmlNode* formatChild(const wxXmlNode* parent, const wxString& name) {
     for (const wxXmlNode* child = parent ? parent->GetChildren() : nullptr; child;
          child = child->GetNext())
         if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == name)
@@ -26,9 +26,9 @@ const wxXmlNode* childElement(const wxXmlNode* parent, const wxString& name) {
 }
 
 /// Appends in order without walking the list for each child.
-class CChildAppender {
+class CThemeChildAppender {
 public:
-    explicit CChildAppender(wxXmlNode* parent) : m_parent(parent) {}
+    explicit CThemeChildAppender(wxXmlNode* parent) : m_parent(parent) {}
     wxXmlNode* add(const wxString& name) {
         auto* child = new wxXmlNode(wxXML_ELEMENT_NODE, name);
         child->SetParent(m_parent);
@@ -45,7 +45,7 @@ private:
     wxXmlNode* m_last = nullptr;
 };
 
-bool isSlot(long index) {
+bool isThumbnailSlot(long index) {
     return index >= 0 && index < kThumbnailCount;
 }
 
@@ -70,11 +70,11 @@ void CThemeFormat::resetDocument() {
 }
 
 wxBitmap* CThemeFormat::getThumbnail(int index) const {
-    return isSlot(index) ? m_thumbnails[size_t(index)].get() : nullptr;
+    return isThumbnailSlot(index) ? m_thumbnails[size_t(index)].get() : nullptr;
 }
 
 wxBitmap* CThemeFormat::getTransparentThumbnail(int index) const {
-    return isSlot(index) ? m_transparentThumbnails[size_t(index)].get() : nullptr;
+    return isThumbnailSlot(index) ? m_transparentThumbnails[size_t(index)].get() : nullptr;
 }
 
 void CThemeFormat::setThumbnail(int index, const wxBitmap& bitmap) {
@@ -86,7 +86,7 @@ void CThemeFormat::setTransparentThumbnail(int index, const wxBitmap& bitmap) {
 }
 
 void CThemeFormat::store(TSlots& slots, int index, const wxBitmap& bitmap) {
-    if (!isSlot(index))
+    if (!isThumbnailSlot(index))
         return;
     // A deep copy: toolkit bitmaps share their pixels otherwise.
     slots[size_t(index)] = bitmap.IsOk()
@@ -96,7 +96,7 @@ void CThemeFormat::store(TSlots& slots, int index, const wxBitmap& bitmap) {
 }
 
 const wxXmlNode* CThemeFormat::findElement(const wxXmlNode* formats) const {
-    return childElement(formats, getElementName());
+    return formatChild(formats, getElementName());
 }
 
 void CThemeFormat::readThumbnails(const wxXmlNode* parent, TSlots& slots,
@@ -106,10 +106,10 @@ void CThemeFormat::readThumbnails(const wxXmlNode* parent, TSlots& slots,
         if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != "thumbnail")
             continue;
         long index = -1;
-        if (!child->GetAttribute("index").ToLong(&index) || !isSlot(index))
+        if (!child->GetAttribute("index").ToLong(&index) || !isThumbnailSlot(index))
             continue;
         wxFileName source;
-        std::unique_ptr<wxBitmap> picture(store->getBitmap(child, kPictureName, source));
+        std::unique_ptr<wxBitmap> picture(store->getBitmap(child, kThumbnailPictureName, source));
         // Every thumbnail is written with its picture: one that does not
         // read means a damaged archive.
         if (!picture || !picture->IsOk())
@@ -123,12 +123,12 @@ void CThemeFormat::readSummary(const wxXmlNode* formats, graphics::IResourceInpu
     if (!format)
         return;
     m_tags.clear();
-    if (const wxXmlNode* tags = childElement(format, "tags"))
+    if (const wxXmlNode* tags = formatChild(format, "tags"))
         for (const wxXmlNode* tag = tags->GetChildren(); tag; tag = tag->GetNext())
             if (tag->GetType() == wxXML_ELEMENT_NODE && tag->GetName() == "tag")
                 m_tags.push_back(tag->GetAttribute("name"));
-    readThumbnails(childElement(format, kThumbnailsNode), m_thumbnails, store);
-    readThumbnails(childElement(format, kTransparentThumbnailsNode), m_transparentThumbnails,
+    readThumbnails(formatChild(format, kThemeThumbnailsNode), m_thumbnails, store);
+    readThumbnails(formatChild(format, kThemeTransparentThumbnailsNode), m_transparentThumbnails,
                    store);
     m_read = true;
 }
@@ -137,7 +137,7 @@ void CThemeFormat::readDocument(const wxXmlNode* formats, graphics::IResourceInp
     m_document = nullptr;
     m_tags.clear();
     const wxXmlNode* format = findElement(formats);
-    if (const wxXmlNode* document = childElement(format, "graphicdocument")) {
+    if (const wxXmlNode* document = formatChild(format, "graphicdocument")) {
         resetDocument();
         m_document->readXml(document, store);
         m_tags = m_document->getAllTags();
@@ -147,13 +147,13 @@ void CThemeFormat::readDocument(const wxXmlNode* formats, graphics::IResourceInp
 
 void CThemeFormat::writeThumbnails(wxXmlNode* format, const wxString& name, const TSlots& slots,
                                    graphics::IResourceOutputStore* store) {
-    CChildAppender thumbnails(new wxXmlNode(format, wxXML_ELEMENT_NODE, name));
+    CThemeChildAppender thumbnails(new wxXmlNode(format, wxXML_ELEMENT_NODE, name));
     for (size_t index = 0; index < slots.size(); ++index) {
         if (!slots[index])
             continue;
         wxXmlNode* thumbnail = thumbnails.add("thumbnail");
         thumbnail->AddAttribute("index", wxString::Format("%d", int(index)));
-        store->addBitmap(thumbnail, kPictureName, *slots[index], wxFileName());
+        store->addBitmap(thumbnail, kThumbnailPictureName, *slots[index], wxFileName());
     }
 }
 
@@ -162,13 +162,13 @@ void CThemeFormat::writeXml(wxXmlNode* formats, graphics::IResourceOutputStore* 
         return;
     auto* format = new wxXmlNode(wxXML_ELEMENT_NODE, getElementName());
     formats->AddChild(format);
-    CChildAppender children(format);
+    CThemeChildAppender children(format);
     m_document->writeXml(children.add("graphicdocument"), store);
-    CChildAppender tags(children.add("tags"));
+    CThemeChildAppender tags(children.add("tags"));
     for (const wxString& name : m_document->getAllTags())
         tags.add("tag")->AddAttribute("name", name);
-    writeThumbnails(format, kThumbnailsNode, m_thumbnails, store);
-    writeThumbnails(format, kTransparentThumbnailsNode, m_transparentThumbnails, store);
+    writeThumbnails(format, kThemeThumbnailsNode, m_thumbnails, store);
+    writeThumbnails(format, kThemeTransparentThumbnailsNode, m_transparentThumbnails, store);
 }
 
 void CThemeFormat::copyContentOf(const CThemeFormat& other) {
@@ -197,7 +197,7 @@ wxString CThemeFormat_43::getDisplayName() const {
 }
 
 graphics::SRect CThemeFormat_43::getRect() const {
-    return graphics::SRect(0, 0, kFormatWidth, double(int(kFormatWidth / (4.0 / 3.0))));
+    return graphics::SRect(0, 0, kThemeFormatWidth, double(int(kThemeFormatWidth / (4.0 / 3.0))));
 }
 
 wxString CThemeFormat_169::getDisplayName() const {
@@ -205,7 +205,7 @@ wxString CThemeFormat_169::getDisplayName() const {
 }
 
 graphics::SRect CThemeFormat_169::getRect() const {
-    return graphics::SRect(0, 0, kFormatWidth, double(int(kFormatWidth / (16.0 / 9.0))));
+    return graphics::SRect(0, 0, kThemeFormatWidth, double(int(kThemeFormatWidth / (16.0 / 9.0))));
 }
 
 }  // namespace med::theme

@@ -15,24 +15,24 @@ namespace med::theme {
 namespace {
 
 /// Aspect of format 0 (4:3) and format 1 (16:9).
-constexpr double kFormatAspects[] = {4.0 / 3.0, 16.0 / 9.0};
+constexpr double kThemeFormatAspects[] = {4.0 / 3.0, 16.0 / 9.0};
 /// The renderer's scaling mode for previews.
-constexpr int kRenderScaleMode = 1;
+constexpr int kThumbnailScaleMode = 1;
 
-int roundHalfUp(double value) {
+int roundThumbnailSide(double value) {
     return static_cast<int>(value + 0.5);
 }
 
 /// The largest (width, height) of `ratio` inside `size`, as both the
 /// thumbnail rectangle and the picture fit compute it.
-wxSize fitRatio(double ratio, const wxSize& size) {
+wxSize fitThumbnailRatio(double ratio, const wxSize& size) {
     if (size.GetHeight() < size.GetWidth() / ratio)
-        return wxSize(roundHalfUp(ratio * size.GetHeight()), size.GetHeight());
-    return wxSize(size.GetWidth(), roundHalfUp(size.GetWidth() / ratio));
+        return wxSize(roundThumbnailSide(ratio * size.GetHeight()), size.GetHeight());
+    return wxSize(size.GetWidth(), roundThumbnailSide(size.GetWidth() / ratio));
 }
 
 /// `picture` (with its alpha) copied into `target` at `at`, clipped.
-void pasteWithAlpha(wxImage& target, const wxImage& picture, const wxPoint& at) {
+void pasteThumbnailPicture(wxImage& target, const wxImage& picture, const wxPoint& at) {
     const bool pictureAlpha = picture.HasAlpha();
     for (int y = 0; y < picture.GetHeight(); ++y) {
         const int ty = at.y + y;
@@ -60,7 +60,7 @@ void fitImageInto(wxImage& image, const wxSize& size) {
 wxSize fittedSize(const wxSize& imageSize, const wxSize& size) {
     if (imageSize.GetWidth() <= 0 || imageSize.GetHeight() <= 0)
         return imageSize;
-    return fitRatio(double(imageSize.GetWidth()) / imageSize.GetHeight(), size);
+    return fitThumbnailRatio(double(imageSize.GetWidth()) / imageSize.GetHeight(), size);
 }
 
 CThumbnailCreator::CThumbnailCreator(const wxRect& area, const wxBitmap& background)
@@ -79,7 +79,7 @@ wxRect CThumbnailCreator::pictureRect(double aspect) const {
     const int w = m_area.GetWidth();
     // The aspect of a picture `w` wide whose height is cut to whole pixels.
     const double ratio = double(w) / std::max(1, int(w / aspect));
-    const wxSize size = fitRatio(ratio, m_area.GetSize());
+    const wxSize size = fitThumbnailRatio(ratio, m_area.GetSize());
     return wxRect(m_area.GetX() + (w - size.GetWidth()) / 2,
                   m_area.GetY() + (m_area.GetHeight() - size.GetHeight()) / 2, size.GetWidth(),
                   size.GetHeight());
@@ -91,7 +91,7 @@ void CThumbnailCreator::renderDocument(graphics::CGraphicContainer& document, do
     // Drawn at twice the size and scaled down for smooth edges.
     const wxBitmap drawn = graphics::renderElementsToBitmap(
         2.0 * rect.GetWidth(), 2.0 * rect.GetHeight(), &document, nullptr, true,
-        graphics::SPoint(0, 0), kRenderScaleMode);
+        graphics::SPoint(0, 0), kThumbnailScaleMode);
     wxImage picture = drawn.IsOk() ? drawn.ConvertToImage() : wxImage();
     if (picture.IsOk())
         fitImageInto(picture, m_area.GetSize());
@@ -118,7 +118,7 @@ void CThumbnailCreator::renderDocument(graphics::CGraphicContainer& document, do
     std::fill_n(ground.GetAlpha(), size_t(ground.GetWidth()) * ground.GetHeight(),
                 static_cast<unsigned char>(0));
     if (picture.IsOk())
-        pasteWithAlpha(ground, picture, rect.GetTopLeft());
+        pasteThumbnailPicture(ground, picture, rect.GetTopLeft());
     transparent = wxBitmap(ground);
 }
 
@@ -131,7 +131,7 @@ void CThumbnailCreator::render(CTheme& theme) {
         // A copy, so that the theme keeps its placeholders for the user.
         peru::P<graphics::CGraphicDocument> document = format->getDocument()->clone();
         replacer->replaceAll(document.get());
-        const double aspect = kFormatAspects[index];
+        const double aspect = kThemeFormatAspects[index];
         wxBitmap plain, transparent;
         renderDocument(*document, aspect, plain, transparent);
         format->setThumbnail(0, plain);

@@ -140,8 +140,14 @@ TEST_F(ThemeTest, DamagedArchivesAreRefusedAndChangeNothing) {
                   "z.close()\" '" + m_folder.path("twice.medtheme") + "'"),
               0);
 
+    // A description that inflates beyond the reader's limit.
+    ASSERT_EQ(run("python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w',"
+                  "zipfile.ZIP_DEFLATED); z.writestr('theme.xml','<theme>'+' '*(65<<20)+"
+                  "'</theme>'); z.close()\" '" + m_folder.path("bomb.medtheme") + "'"),
+              0);
+
     for (const char* name : {"noxml", "broken", "root", "number", "cut", "notzip", "twice",
-                             "missing", "picture"}) {
+                             "missing", "picture", "bomb"}) {
         peru::P<CTheme> theme = peru::newObject<CTheme>();
         theme->loadSettingsFrom(wxFileName(good));
         try {
