@@ -31,9 +31,7 @@ wxFileName creditsImageFile(const wxString& text) {
 
 }  // namespace
 
-wxString creditsTypeName(int type) {
-    return type == ct_fading ? "ct_fading" : "ct_scrolling";
-}
+wxString creditsTypeName(int type) { return type == ct_fading ? "ct_fading" : "ct_scrolling"; }
 
 wxString creditsBackgroundTypeName(int type) {
     switch (type) {

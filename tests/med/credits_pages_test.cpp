@@ -35,8 +35,8 @@ protected:
             for (int x = 0; x < 40; ++x)
                 image.SetAlpha(x, y, x < 20 ? 255 : 0);
         image.SaveFile(m_folder.path(name), wxBITMAP_TYPE_PNG);
-        auto picture =
-            peru::newObject<graphics::CGraphicImage>(graphics::SRect(0, 0, 40, 30), wxBitmap(image));
+        auto picture = peru::newObject<graphics::CGraphicImage>(graphics::SRect(0, 0, 40, 30),
+                                                                wxBitmap(image));
         picture->setFileName(wxFileName(m_folder.path(name)));
         peru::P<graphics::CGraphicDocument> page = graphics::CGraphicDocument::create();
         page->add(picture.get());
@@ -67,8 +67,8 @@ TEST_F(CreditsPagesTest, PicturesReadBackAfterTheirFilesAreGone) {
     source->addDocument(pageWithPicture("a.png"));
     source->addDocument(pageWithPicture("b.png"));
     const std::string text = creditsText(*source);
-    ASSERT_EQ(lumi_test::run("rm '" + m_folder.path("a.png") + "' '" + m_folder.path("b.png") + "'"),
-              0);
+    ASSERT_EQ(
+        lumi_test::run("rm '" + m_folder.path("a.png") + "' '" + m_folder.path("b.png") + "'"), 0);
     EXPECT_EQ(lumi_test::runTool("xmllint --noout @FILE@", text).exitCode, 0);
 
     // Every embedded picture decodes to a 40 x 30 JNG (pictures with alpha) that
@@ -80,13 +80,12 @@ TEST_F(CreditsPagesTest, PicturesReadBackAfterTheirFilesAreGone) {
         "  b=''.join(m.split()); b+='='*(-len(b)%4); p=sys.argv[2]+'/p%d'%n; n+=1\n"
         "  open(p,'wb').write(base64.b64decode(b))\n"
         "  s=subprocess.run(['identify','-format','%m %wx%h',p],capture_output=True,text=True)\n"
-        "  if s.returncode!=0 or s.stdout not in ('JNG 40x30','PNG 40x30'): print(s.stdout); sys.exit(2)\n"
+        "  if s.returncode!=0 or s.stdout not in ('JNG 40x30','PNG 40x30'): print(s.stdout); "
+        "sys.exit(2)\n"
         "print(n)\n";
     m_folder.write("check.py", script);
-    const lumi_test::SToolResult checked =
-        lumi_test::runTool("python3 '" + m_folder.path("check.py") + "' @FILE@ '" +
-                               m_folder.path() + "'",
-                           text);
+    const lumi_test::SToolResult checked = lumi_test::runTool(
+        "python3 '" + m_folder.path("check.py") + "' @FILE@ '" + m_folder.path() + "'", text);
     EXPECT_EQ(checked.exitCode, 0) << checked.output;
     EXPECT_EQ(checked.output, "2\n");
 

@@ -115,8 +115,8 @@ TEST(CCreditsWizardResultTest, MissingAttributesTakeTheirDefaults) {
     } cases[] = {
         // Without "direction", top to bottom is assumed, unlike a new result.
         {"type='ct_scrolling' position='cp_begin' background='bt_transparent'", 0.0, 1, false},
-        {"type='x' position='p' background='b' duration='12,5' direction='cd_bottomToTop'", 12.5,
-         0, false},
+        {"type='x' position='p' background='b' duration='12,5' direction='cd_bottomToTop'", 12.5, 0,
+         false},
         {"type='x' position='p' background='b' duration='abc' fadeinout='true'", 30.0, 1, true},
         {"type='x' position='p' background='b' duration='' fadeinout='TRUE'", 30.0, 1, false},
     };

@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!lumi_fuzz::startGuiToolkit() || size > (1u << 20))
         return 0;
     try {
-        std::unique_ptr<wxXmlDocument> document = graphics::parseXmlText(
-            std::string_view(reinterpret_cast<const char*>(data), size));
+        std::unique_ptr<wxXmlDocument> document =
+            graphics::parseXmlText(std::string_view(reinterpret_cast<const char*>(data), size));
         peru::P<med::CCreditsWizardResult> result;
         med::CCreditsWizardResult::create(result);
         result->readXml(document->GetRoot());

@@ -53,7 +53,7 @@ bool readThemeEntry(wxInputStream& in, size_t limit, std::string& bytes) {
 
 /// An attribute that must be a number when it is present.
 double readThemeNumber(const wxXmlNode* node, const wxString& name, double absent,
-                  const wxString& file) {
+                       const wxString& file) {
     wxString text;
     if (!node->GetAttribute(name, &text))
         return absent;
@@ -98,7 +98,7 @@ void CTheme::loadFrom(wxInputStream& in, bool settingsOnly) {
     for (int index = 0; index < catalogue->getEntryCount(); ++index)
         if (!names.insert(catalogue->getEntry(index)->GetInternalName()).second)
             refuseTheme(path, "the archive holds two entries named " +
-                             catalogue->getEntry(index)->GetInternalName());
+                                  catalogue->getEntry(index)->GetInternalName());
     if (!catalogue->openEntry(kThemeXmlEntry))
         refuseTheme(path, "no theme.xml in the archive");
     std::string bytes;
@@ -188,8 +188,7 @@ void CTheme::save(const wxFileName& file) {
     if (written) {
         wxZipOutputStream zip(out);
         {
-            peru::P<graphics::CZipResources> store =
-                peru::newObject<graphics::CZipResources>(&zip);
+            peru::P<graphics::CZipResources> store = peru::newObject<graphics::CZipResources>(&zip);
             store->setPngMode(true);
             for (const auto& format : m_formats)
                 format->writeXml(formats, store.get());
@@ -212,9 +211,7 @@ peru::P<CTheme> CTheme::createSettingsCopy() const {
     return copy;
 }
 
-wxString CTheme::getName() const {
-    return m_file.GetName();
-}
+wxString CTheme::getName() const { return m_file.GetName(); }
 
 wxString CTheme::getDisplayName() const {
     return wxutil::toWxString(localize(wxutil::fromWxString("med.file." + m_file.GetFullName()),

@@ -45,9 +45,7 @@ private:
     wxXmlNode* m_last = nullptr;
 };
 
-bool isThumbnailSlot(long index) {
-    return index >= 0 && index < kThumbnailCount;
-}
+bool isThumbnailSlot(long index) { return index >= 0 && index < kThumbnailCount; }
 
 }  // namespace
 
@@ -89,10 +87,9 @@ void CThemeFormat::store(TSlots& slots, int index, const wxBitmap& bitmap) {
     if (!isThumbnailSlot(index))
         return;
     // A deep copy: toolkit bitmaps share their pixels otherwise.
-    slots[size_t(index)] = bitmap.IsOk()
-                               ? std::make_unique<wxBitmap>(bitmap.GetSubBitmap(
-                                     wxRect(0, 0, bitmap.GetWidth(), bitmap.GetHeight())))
-                               : nullptr;
+    slots[size_t(index)] = bitmap.IsOk() ? std::make_unique<wxBitmap>(bitmap.GetSubBitmap(
+                                               wxRect(0, 0, bitmap.GetWidth(), bitmap.GetHeight())))
+                                         : nullptr;
 }
 
 const wxXmlNode* CThemeFormat::findElement(const wxXmlNode* formats) const {
@@ -177,7 +174,8 @@ void CThemeFormat::copyContentOf(const CThemeFormat& other) {
     m_tags = other.m_tags;
     for (int index = 0; index < kThumbnailCount; ++index) {
         const size_t slot = size_t(index);
-        store(m_thumbnails, index, other.m_thumbnails[slot] ? *other.m_thumbnails[slot] : wxBitmap());
+        store(m_thumbnails, index,
+              other.m_thumbnails[slot] ? *other.m_thumbnails[slot] : wxBitmap());
         store(m_transparentThumbnails, index,
               other.m_transparentThumbnails[slot] ? *other.m_transparentThumbnails[slot]
                                                   : wxBitmap());
@@ -192,17 +190,13 @@ void CThemeFormat::swapContent(CThemeFormat& other) {
     std::swap(m_transparentThumbnails, other.m_transparentThumbnails);
 }
 
-wxString CThemeFormat_43::getDisplayName() const {
-    return formatName43();
-}
+wxString CThemeFormat_43::getDisplayName() const { return formatName43(); }
 
 graphics::SRect CThemeFormat_43::getRect() const {
     return graphics::SRect(0, 0, kThemeFormatWidth, double(int(kThemeFormatWidth / (4.0 / 3.0))));
 }
 
-wxString CThemeFormat_169::getDisplayName() const {
-    return formatName169();
-}
+wxString CThemeFormat_169::getDisplayName() const { return formatName169(); }
 
 graphics::SRect CThemeFormat_169::getRect() const {
     return graphics::SRect(0, 0, kThemeFormatWidth, double(int(kThemeFormatWidth / (16.0 / 9.0))));

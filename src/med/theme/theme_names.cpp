@@ -26,8 +26,7 @@ wxString categoryName(int category) {
     default:
         break;
     }
-    return wxutil::toWxString(
-        localize(wxutil::fromWxString(key), wxutil::fromWxString(english)));
+    return wxutil::toWxString(localize(wxutil::fromWxString(key), wxutil::fromWxString(english)));
 }
 
 wxString categoryKey(int category) {
@@ -45,20 +44,12 @@ bool containsIgnoringCase(const wxArrayString& list, const wxString& text) {
     return false;
 }
 
-wxString formatName43() {
-    return "4:3";
-}
+wxString formatName43() { return "4:3"; }
 
-wxString formatName169() {
-    return "16:9";
-}
+wxString formatName169() { return "16:9"; }
 
-wxString decimalPoint() {
-    return wxutil::getDecimalSeparator();
-}
+wxString decimalPoint() { return wxutil::getDecimalSeparator(); }
 
-wxString formatNumber(double value) {
-    return wxutil::doubleToString(value);
-}
+wxString formatNumber(double value) { return wxutil::doubleToString(value); }
 
 }  // namespace med::theme

@@ -19,9 +19,7 @@ constexpr double kThemeFormatAspects[] = {4.0 / 3.0, 16.0 / 9.0};
 /// The renderer's scaling mode for previews.
 constexpr int kThumbnailScaleMode = 1;
 
-int roundThumbnailSide(double value) {
-    return static_cast<int>(value + 0.5);
-}
+int roundThumbnailSide(double value) { return static_cast<int>(value + 0.5); }
 
 /// The largest (width, height) of `ratio` inside `size`, as both the
 /// thumbnail rectangle and the picture fit compute it.
@@ -66,7 +64,7 @@ wxSize fittedSize(const wxSize& imageSize, const wxSize& size) {
 CThumbnailCreator::CThumbnailCreator(const wxRect& area, const wxBitmap& background)
     : m_area(area),
       m_background(background.IsOk() ? background.GetSubBitmap(wxRect(background.GetSize()))
-                                      : wxBitmap()) {}
+                                     : wxBitmap()) {}
 
 CThumbnailCreator::~CThumbnailCreator() = default;
 

@@ -49,8 +49,8 @@ protected:
             peru::newObject<graphics::CGraphicImage>(graphics::SRect(4, 4, 30, 30), wxBitmap(logo));
         picture->addTag(categoryKey(kCategoryLogo));
         document->add(picture.get());
-        auto frame = peru::newObject<graphics::CGraphicRectangle>(
-            graphics::SRect(100, 50, 40, 20), wxPen(*wxRED), wxBrush(*wxRED));
+        auto frame = peru::newObject<graphics::CGraphicRectangle>(graphics::SRect(100, 50, 40, 20),
+                                                                  wxPen(*wxRED), wxBrush(*wxRED));
         document->add(frame.get());
         return document;
     }
@@ -215,8 +215,8 @@ TEST_F(ThemePicturesTest, ThumbnailsOfUnknownSlotsAreSkipped) {
                   "' && python3 -c \"import re;t=open('theme.xml').read();"
                   "i=t.index('<thumbnails>');j=t.index('</thumbnails>');s=t[i:j];"
                   "s=s.replace('index=\\\"1\\\"','index=\\\"5\\\"').replace('index=\\\"2\\\"','');"
-                  "open('theme.xml','w').write(t[:i]+s+t[j:])\" && rm '" + archive +
-                  "' && zip -q '" + archive + "' *"),
+                  "open('theme.xml','w').write(t[:i]+s+t[j:])\" && rm '" +
+                  archive + "' && zip -q '" + archive + "' *"),
               0);
     peru::P<CTheme> listed = peru::newObject<CTheme>();
     listed->loadSettingsFrom(wxFileName(archive));

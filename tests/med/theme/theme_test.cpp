@@ -3,8 +3,8 @@
 // and the use count. Pictures and thumbnails are in theme_pictures_test.cpp.
 #include "med/theme/theme.h"
 
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <iterator>
@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "med/error.h"
-#include "med/wx_base_environment.h"
 #include "med/theme/theme_names.h"
+#include "med/wx_base_environment.h"
 #include "support/temp_folder.h"
 
 namespace med::theme {
@@ -74,8 +74,9 @@ TEST_F(ThemeTest, NumbersKeepAPointUnderAGermanLocale) {
     setlocale(LC_NUMERIC, "de_DE.UTF-8");
     theme->save(file("de.medtheme"));
     setlocale(LC_NUMERIC, saved.c_str());
-    EXPECT_NE(unzipText(m_folder.path("de.medtheme"), "theme.xml").find("fadeduration=\"2.500000\""),
-              std::string::npos);
+    EXPECT_NE(
+        unzipText(m_folder.path("de.medtheme"), "theme.xml").find("fadeduration=\"2.500000\""),
+        std::string::npos);
 }
 
 TEST_F(ThemeTest, SettingsReadBackIncludingTheDuration) {
@@ -91,7 +92,8 @@ TEST_F(ThemeTest, SettingsReadBackIncludingTheDuration) {
         {"", 0, 1, 30},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
-        const std::string archive = zipOf("s.medtheme", {{"theme.xml", themeXml(cases[i].settings)}});
+        const std::string archive =
+            zipOf("s.medtheme", {{"theme.xml", themeXml(cases[i].settings)}});
         peru::P<CTheme> theme = peru::newObject<CTheme>();
         EXPECT_TRUE(theme->loadSettingsFrom(wxFileName(archive))) << i;
         EXPECT_EQ(theme->getCategory(), cases[i].category) << i;
@@ -108,10 +110,9 @@ TEST_F(ThemeTest, SettingsReadBackIncludingTheDuration) {
 TEST_F(ThemeTest, ArchivesOfTheZipToolLoadStoredOrDeflated) {
     const std::string xml = themeXml("<settings category=\"2\"/>");
     for (const char* options : {"-0", "-9"}) {
-        const std::string archive =
-            zipOf(std::string("z") + options + ".medtheme",
-                  {{"readme.txt", "not ours"}, {"theme.xml", xml}, {"image7.png", "junk"}},
-                  options);
+        const std::string archive = zipOf(
+            std::string("z") + options + ".medtheme",
+            {{"readme.txt", "not ours"}, {"theme.xml", xml}, {"image7.png", "junk"}}, options);
         peru::P<CTheme> theme = peru::newObject<CTheme>();
         theme->loadSettingsFrom(wxFileName(archive));
         EXPECT_EQ(theme->getCategory(), 2) << options;
@@ -119,31 +120,33 @@ TEST_F(ThemeTest, ArchivesOfTheZipToolLoadStoredOrDeflated) {
 }
 
 TEST_F(ThemeTest, DamagedArchivesAreRefusedAndChangeNothing) {
-    const std::string good = zipOf("good.medtheme",
-                                   {{"theme.xml", themeXml("<settings category=\"2\" "
-                                                           "fadeduration=\"4\"/>")}});
+    const std::string good =
+        zipOf("good.medtheme", {{"theme.xml", themeXml("<settings category=\"2\" "
+                                                       "fadeduration=\"4\"/>")}});
     const std::string noXml = zipOf("noxml.medtheme", {{"other.xml", themeXml("")}});
     const std::string broken = zipOf("broken.medtheme", {{"theme.xml", "<theme><settings>"}});
     const std::string root = zipOf("root.medtheme", {{"theme.xml", "<project/>"}});
     const std::string number =
         zipOf("number.medtheme", {{"theme.xml", themeXml("<settings fadeduration=\"abc\"/>")}});
-    const std::string picture = zipOf(
-        "picture.medtheme",
-        {{"theme.xml", "<theme><formats><format_43><thumbnails><thumbnail index=\"0\">"
-                       "<imagedata name=\"image0.png\"/></thumbnail></thumbnails>"
-                       "</format_43></formats></theme>"}});
+    const std::string picture =
+        zipOf("picture.medtheme",
+              {{"theme.xml", "<theme><formats><format_43><thumbnails><thumbnail index=\"0\">"
+                             "<imagedata name=\"image0.png\"/></thumbnail></thumbnails>"
+                             "</format_43></formats></theme>"}});
     run("head -c 60 '" + good + "' > '" + m_folder.path("cut.medtheme") + "'");
     m_folder.write("notzip.medtheme", "plain text, no archive");
     // Two entries of one name, which the zip tool does not make.
     ASSERT_EQ(run("python3 -W ignore -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w'); "
                   "z.writestr('theme.xml','<theme/>'); z.writestr('theme.xml','<theme/>'); "
-                  "z.close()\" '" + m_folder.path("twice.medtheme") + "'"),
+                  "z.close()\" '" +
+                  m_folder.path("twice.medtheme") + "'"),
               0);
 
     // A description that inflates beyond the reader's limit.
     ASSERT_EQ(run("python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w',"
                   "zipfile.ZIP_DEFLATED); z.writestr('theme.xml','<theme>'+' '*(65<<20)+"
-                  "'</theme>'); z.close()\" '" + m_folder.path("bomb.medtheme") + "'"),
+                  "'</theme>'); z.close()\" '" +
+                  m_folder.path("bomb.medtheme") + "'"),
               0);
 
     for (const char* name : {"noxml", "broken", "root", "number", "cut", "notzip", "twice",
