@@ -63,6 +63,33 @@ double readThemeNumber(const wxXmlNode* node, const wxString& name, double absen
     return value;
 }
 
+/// Whether `name` has the form the resource store gives its entries
+/// ("image3.png", "text0.xml", "memory12").
+bool isResourceEntryName(const wxString& name) {
+    for (const char* prefix : {"image", "text", "memory"}) {
+        wxString rest;
+        if (name.StartsWith(prefix, &rest) && !rest.empty() && wxIsdigit(rest[0]))
+            return true;
+    }
+    return false;
+}
+
+/// The first resource entry that `node` or a node below it names and the
+/// archive lacks; empty when every one is there.
+wxString missingResourceEntry(const wxXmlNode* node, const std::set<wxString>& entries) {
+    for (; node; node = node->GetNext()) {
+        if (node->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        const wxString name = node->GetAttribute("name");
+        if (isResourceEntryName(name) && !entries.count(name))
+            return name;
+        const wxString missing = missingResourceEntry(node->GetChildren(), entries);
+        if (!missing.empty())
+            return missing;
+    }
+    return wxString();
+}
+
 }  // namespace
 
 CTheme::CTheme() {
@@ -114,6 +141,12 @@ void CTheme::loadFrom(wxInputStream& in, bool settingsOnly) {
     const wxXmlNode* root = document->GetRoot();
     if (!root || root->GetName() != "theme")
         refuseTheme(path, "theme.xml has no \"theme\" root");
+
+    // A picture whose entry is gone would read as none and leave a hole in
+    // the decoration.
+    const wxString missing = missingResourceEntry(root->GetChildren(), names);
+    if (!missing.empty())
+        refuseTheme(path, "the archive lacks the entry " + missing);
 
     double fadeDuration = m_fadeDuration;
     double duration = m_duration;

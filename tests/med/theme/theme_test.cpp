@@ -142,6 +142,11 @@ TEST_F(ThemeTest, DamagedArchivesAreRefusedAndChangeNothing) {
                   m_folder.path("twice.medtheme") + "'"),
               0);
 
+    const std::string document =
+        zipOf("document.medtheme",
+              {{"theme.xml", "<theme><formats><format_169><graphicdocument version=\"1\"><image>"
+                             "<attachment-bitmap name=\"image4.jpg\"/></image></graphicdocument>"
+                             "</format_169></formats></theme>"}});
     // A description that inflates beyond the reader's limit.
     ASSERT_EQ(run("python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w',"
                   "zipfile.ZIP_DEFLATED); z.writestr('theme.xml','<theme>'+' '*(65<<20)+"
@@ -150,7 +155,7 @@ TEST_F(ThemeTest, DamagedArchivesAreRefusedAndChangeNothing) {
               0);
 
     for (const char* name : {"noxml", "broken", "root", "number", "cut", "notzip", "twice",
-                             "missing", "picture", "bomb"}) {
+                             "missing", "picture", "document", "bomb"}) {
         peru::P<CTheme> theme = peru::newObject<CTheme>();
         theme->loadSettingsFrom(wxFileName(good));
         try {
