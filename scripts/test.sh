@@ -47,6 +47,7 @@ packages=(
   libbluray-dev libbluray-bin
   xclip gifsicle zip unzip xdotool
   portaudio19-dev sox alsa-utils mp3val
+  libfftw3-dev
   libsecret-1-dev libsecret-tools gnome-keyring dbus
   fonts-liberation
 )

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
+#include "moviedisc/preview/audio_analyzer_animation_extractor.h"
 #include "moviedisc/preview/wx_preview_error.h"
 #include "peru/wxutil/wx_string.h"
 #include "support/gui_app.h"
@@ -141,6 +142,20 @@ TEST_F(CSkinManagerTest, ColourTableAndTheShippedSkin) {
         wxBitmap* picture = skin->getBitmap(name);
         ASSERT_TRUE(picture && picture->IsOk()) << name;
     }
+    // The level meter takes its background from the skin, as pixels made here.
+    peru::P<CAudioAnalyzerAnimationExtractor> meter =
+        peru::newObject<CAudioAnalyzerAnimationExtractor>(1.0, 64, 36);
+    std::unique_ptr<wxBitmap> covered(
+        scaleToCover(*skin->getBitmap("background.png"), wxSize(64, 36)));
+    const wxImage want = covered->ConvertToImage();
+    void* pixels = nullptr;
+    int pitch = 0;
+    ASSERT_TRUE(meter->lockPicture(&pixels, &pitch));
+    const auto* bgra = static_cast<const unsigned char*>(pixels) + 20 * pitch + 30 * 4;
+    EXPECT_EQ(want.GetRed(30, 20), bgra[2]);
+    EXPECT_EQ(want.GetGreen(30, 20), bgra[1]);
+    EXPECT_EQ(want.GetBlue(30, 20), bgra[0]);
+    meter->unlockPicture();
 }
 
 }  // namespace
