@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include <wx/dc.h>
-#include <wx/image.h>
 
 namespace moviedisc::wx::preview {
 
@@ -15,6 +14,7 @@ void CAlphaPicture::setDrawSize(const wxSize& size) {
     if (size == m_drawSize)
         return;
     m_drawSize = size;
+    m_image = wxImage();
     m_byAlpha.clear();
 }
 
@@ -28,11 +28,14 @@ const wxBitmap& CAlphaPicture::limited(unsigned char alpha) {
     auto cached = m_byAlpha.find(alpha);
     if (cached != m_byAlpha.end())
         return cached->second;
-    wxImage image = m_picture.ConvertToImage();
-    if (m_drawSize.x > 0 && m_drawSize.y > 0)
-        image.Rescale(m_drawSize.x, m_drawSize.y, wxIMAGE_QUALITY_NORMAL);
-    if (!image.HasAlpha() && m_opaqueWithoutAlpha)
-        image.InitAlpha();
+    if (!m_image.IsOk()) {
+        m_image = m_picture.ConvertToImage();
+        if (m_drawSize.x > 0 && m_drawSize.y > 0)
+            m_image.Rescale(m_drawSize.x, m_drawSize.y, wxIMAGE_QUALITY_NORMAL);
+        if (!m_image.HasAlpha() && m_opaqueWithoutAlpha)
+            m_image.InitAlpha();
+    }
+    wxImage image = m_image.Copy();
     if (image.HasAlpha()) {
         unsigned char* values = image.GetAlpha();
         const size_t count = size_t(image.GetWidth()) * size_t(image.GetHeight());

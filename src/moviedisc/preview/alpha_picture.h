@@ -8,6 +8,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 
 class wxDC;
 
@@ -31,6 +32,7 @@ private:
     const wxBitmap& limited(unsigned char alpha);
 
     wxBitmap m_picture;
+    wxImage m_image;  // the picture at its draw size, converted once
     bool m_opaqueWithoutAlpha;
     wxSize m_drawSize{-1, -1};
     std::map<unsigned char, wxBitmap> m_byAlpha;
