@@ -26,6 +26,7 @@
 #include "moviedisc/preview/static_image_control.h"
 #include "moviedisc/preview/time_control.h"
 #include "moviedisc/preview/two_image_volume_control.h"
+#include "moviedisc/support/samples_chunk.h"
 
 namespace preview = moviedisc::wx::preview;
 
@@ -33,23 +34,14 @@ namespace {
 
 constexpr double kFrameBudgetMs = 40.0;
 
-/// 16-bit stereo noise as an engine chunk.
-class CNoiseChunk : public peru::CObject, public virtual moviedisc::IAudioChunk {
-public:
-    explicit CNoiseChunk(std::mt19937& random) : m_samples(2 * 1764) {
-        std::uniform_int_distribution<int> sample(-8000, 8000);
-        for (int16_t& s : m_samples)
-            s = int16_t(sample(random));
-    }
-    int getChannelCount() override { return 2; }
-    int getBitsPerSample() override { return 16; }
-    const void* getData() override { return m_samples.data(); }
-    int getSampleCount() override { return int(m_samples.size()); }
-    int getByteLength() override { return int(m_samples.size() * 2); }
-
-private:
-    std::vector<int16_t> m_samples;
-};
+/// 0.02 s of 16-bit stereo noise as an engine chunk.
+peru::P<moviedisc::IAudioChunk> noiseChunk(std::mt19937& random) {
+    std::uniform_int_distribution<int> sample(-8000, 8000);
+    std::vector<int16_t> samples(2 * 882);
+    for (int16_t& s : samples)
+        s = int16_t(sample(random));
+    return peru::newObject<moviedisctest::CSamplesChunk>(std::move(samples), 2);
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -76,7 +68,7 @@ void BM_LevelMeterPicture(benchmark::State& state) {
     std::mt19937 random(1);
     std::vector<peru::P<moviedisc::IAudioChunk>> chunks;
     for (int i = 0; i < 8; ++i)
-        chunks.push_back(peru::newObject<CNoiseChunk>(random));
+        chunks.push_back(noiseChunk(random));
     double time = 0;
     const Clock::time_point start = Clock::now();
     for (auto _ : state) {

@@ -15,6 +15,7 @@
 
 #include "moviedisc/preview/audio_analyzer_cache.h"
 #include "moviedisc/preview/real_fft_plan.h"
+#include "moviedisc/support/samples_chunk.h"
 #include "peru/tick_count.h"
 #include "support/temp_folder.h"
 
@@ -24,24 +25,8 @@ namespace {
 constexpr uint32_t kBackground = 0xFF102030u;
 const CAudioAnalyzerAnimationExtractor::SColours kColours = {0xFF1AB6FFu, 0xFF0033B3u, 0xFF1AB6FFu};
 
-/// Sound samples as a chunk of the engine.
-class CSamplesChunk : public peru::CObject, public virtual moviedisc::IAudioChunk {
-public:
-    CSamplesChunk(std::vector<int16_t> samples, int channels)
-        : m_samples(std::move(samples)), m_channels(channels) {}
-    int getChannelCount() override { return m_channels; }
-    int getBitsPerSample() override { return 16; }
-    const void* getData() override { return m_samples.data(); }
-    int getSampleCount() override { return int(m_samples.size()); }
-    int getByteLength() override { return int(m_samples.size() * 2); }
-
-private:
-    std::vector<int16_t> m_samples;
-    int m_channels;
-};
-
 peru::P<moviedisc::IAudioChunk> chunkOf(std::vector<int16_t> samples, int channels = 2) {
-    return peru::newObject<CSamplesChunk>(std::move(samples), channels);
+    return peru::newObject<moviedisctest::CSamplesChunk>(std::move(samples), channels);
 }
 
 peru::P<CAudioAnalyzerAnimationExtractor> meter(double duration = 10, int width = 400,
