@@ -87,6 +87,7 @@ phase "sanitizer configure" cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE
   -DLUMI_SANITIZE=ON -DLUMI_BUILD_BENCHMARKS=OFF -DLUMI_LEAN_DEBUG_INFO=ON
 phase "sanitizer build" cmake --build build-asan -j "$jobs" --target peru_tests peru_win32_tests peru_gui_format_tests \
   images_freeimage_tests brm_structs_tests brm_discmenuxml_tests moviedisc_infilexml_tests \
-  authed_data_tests fuzz_replays kvr2_tests kvr2_samplerateconverter_tests med_profile_tests
+  authed_data_tests fuzz_replays kvr2_tests kvr2_samplerateconverter_tests med_profile_tests \
+  moviedisc_preview_tests
 phase "sanitizer tests" ctest --test-dir build-asan --output-on-failure -j "$jobs" \
-  -L '^(peru|images_freeimage|brm_structs|brm_discmenuxml|moviedisc_infilexml|authed_data$|fuzz|kvr2|med_profile$)'
+  -L '^(peru|images_freeimage|brm_structs|brm_discmenuxml|moviedisc_infilexml|authed_data$|fuzz|kvr2|med_profile$|moviedisc_preview$)'
