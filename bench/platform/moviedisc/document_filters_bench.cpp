@@ -171,7 +171,7 @@ double renderSeconds(const std::string& movie, int& frames, double* again = null
     p.width = kW, p.height = kH, p.infile = movie.c_str(), p.baseUri = "C:\\";
     p.frameRateNum = 25, p.frameRateDen = 1;
     const auto start = std::chrono::steady_clock::now();
-    quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 1, 0, nullptr);
+    quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 0, 0, nullptr);
     if (!x)
         return 0;
     x->vtbl->play(x);

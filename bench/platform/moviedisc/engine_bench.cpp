@@ -20,33 +20,14 @@
 
 #include "quorvane.h"
 
+#include "bench_files.h"
+
 namespace {
 
 constexpr int kW = 1920, kH = 1080;
 
-/// A folder of its own for the run's fixtures, removed at exit.
-struct Folder {
-    std::string path;
-    Folder() {
-        char pattern[] = "/tmp/quorvane_bench_XXXXXX";
-        if (const char* dir = mkdtemp(pattern))
-            path = dir;
-    }
-    ~Folder() {
-        if (!path.empty())
-            std::system(("rm -rf " + path).c_str());
-    }
-};
-
-std::string folder() {
-    static Folder made;
-    return made.path.empty() ? std::string("/tmp") : made.path;
-}
-
-int run(const std::string& command) {
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using quorvanebench::folder;
+using quorvanebench::run;
 
 /// A 6000x4000 photo-like JPEG (ffmpeg's test pattern), made once.
 const std::string& photo() {

@@ -65,14 +65,108 @@ CEngineNode::CEngineNode(quorvane_node* node, peru::P<peru::IDynamicLibrary> lib
 CEngineNode::~CEngineNode() { m_node->vtbl->release(m_node); }
 uint64_t CEngineNode::getOutputPort() { return m_node->vtbl->getOutputPort(m_node); }
 
+namespace {
+
+quorvane_message* handleOf(CEngineMessage* message) {
+    return message ? message->getHandle() : nullptr;
+}
+
+}  // namespace
+
+// The handle is the first member of its record, which names the target.
+const quorvane_extractor_listener_vtbl CExtractorListenerBridge::kVtbl = {
+    [](quorvane_extractor_listener* l, int unused) {
+        reinterpret_cast<SHandle*>(l)->target->clearActive(unused);
+    },
+    [](quorvane_extractor_listener* l, int unused, int filled, int capacity) {
+        reinterpret_cast<SHandle*>(l)->target->reportBufferState(unused, filled, capacity);
+    },
+    [](quorvane_extractor_listener* l, int unused) {
+        reinterpret_cast<SHandle*>(l)->target->setActive(unused);
+    }};
+
+CExtractorListenerBridge::CExtractorListenerBridge(
+    peru::P<moviedisc::IBufferedExtractorListener> listener)
+    : m_listener(std::move(listener)) {
+    m_handle.base.vtbl = &kVtbl;
+    m_handle.target = m_listener.get();
+}
+
 CEngineExtractor::CEngineExtractor(quorvane_extractor* extractor,
-                                   peru::P<peru::IDynamicLibrary> library)
-    : m_extractor(extractor), m_library(std::move(library)) {}
+                                   peru::P<peru::IDynamicLibrary> library,
+                                   std::unique_ptr<CExtractorListenerBridge> bridge)
+    : m_bridge(std::move(bridge)), m_extractor(extractor), m_library(std::move(library)) {}
+// Releasing ends a buffered extractor's thread, the last caller of the bridge.
 CEngineExtractor::~CEngineExtractor() { m_extractor->vtbl->release(m_extractor); }
+void CEngineExtractor::start() { m_extractor->vtbl->play(m_extractor); }
+void CEngineExtractor::close() { m_extractor->vtbl->close(m_extractor); }
+void CEngineExtractor::rewind() { m_extractor->vtbl->rewind(m_extractor); }
+void CEngineExtractor::seek(double seconds, bool exact) {
+    m_extractor->vtbl->seek(m_extractor, seconds, exact ? 1 : 0);
+}
+bool CEngineExtractor::nextPicture() { return m_extractor->vtbl->advance(m_extractor) != 0; }
+double CEngineExtractor::getCurrentTime() { return m_extractor->vtbl->getTimestamp(m_extractor); }
+double CEngineExtractor::getPictureDuration() {
+    return m_extractor->vtbl->getPictureDuration(m_extractor);
+}
+double CEngineExtractor::getDuration() { return m_extractor->vtbl->getDuration(m_extractor); }
+void CEngineExtractor::handleMessage(CEngineMessage* message) {
+    m_extractor->vtbl->postMessage(m_extractor, handleOf(message));
+}
+int CEngineExtractor::getWidth() { return m_extractor->vtbl->getWidth(m_extractor); }
+int CEngineExtractor::getHeight() { return m_extractor->vtbl->getHeight(m_extractor); }
+int CEngineExtractor::getFrameRateNumerator() {
+    return m_extractor->vtbl->getFrameRateNum(m_extractor);
+}
+int CEngineExtractor::getFrameRateDenominator() {
+    return m_extractor->vtbl->getFrameRateDen(m_extractor);
+}
+bool CEngineExtractor::lockPicture(void** pixels, int* pitch) {
+    return m_extractor->vtbl->lockFrame(m_extractor, pixels, pitch) != 0;
+}
+void CEngineExtractor::unlockPicture() { m_extractor->vtbl->unlockFrame(m_extractor); }
+double CEngineExtractor::getStartTime() { return m_extractor->vtbl->getStartTime(m_extractor); }
+void CEngineExtractor::setFrameDropRatio(double ratio) {
+    m_extractor->vtbl->setFrameDrop(m_extractor, ratio);
+}
+int CEngineExtractor::getInteger(int index) {
+    return m_extractor->vtbl->getInteger(m_extractor, index);
+}
+
+CEngineAudioChunk::CEngineAudioChunk(quorvane_audio_chunk* chunk,
+                                     peru::P<peru::IDynamicLibrary> library)
+    : m_chunk(chunk), m_library(std::move(library)) {}
+CEngineAudioChunk::~CEngineAudioChunk() { m_chunk->vtbl->release(m_chunk); }
+int CEngineAudioChunk::getChannelCount() { return m_chunk->vtbl->getChannelCount(m_chunk); }
+int CEngineAudioChunk::getBitsPerSample() { return m_chunk->vtbl->getBitsPerSample(m_chunk); }
+const void* CEngineAudioChunk::getData() { return m_chunk->vtbl->getData(m_chunk); }
+int CEngineAudioChunk::getSampleCount() { return m_chunk->vtbl->getSampleCount(m_chunk); }
+int CEngineAudioChunk::getByteLength() { return m_chunk->vtbl->getByteLength(m_chunk); }
 
 CEngineAudioExtractor::CEngineAudioExtractor(quorvane_audio_extractor* extractor,
                                              peru::P<peru::IDynamicLibrary> library)
     : m_extractor(extractor), m_library(std::move(library)) {}
 CEngineAudioExtractor::~CEngineAudioExtractor() { m_extractor->vtbl->release(m_extractor); }
+void CEngineAudioExtractor::start() { m_extractor->vtbl->start(m_extractor); }
+void CEngineAudioExtractor::stop() { m_extractor->vtbl->stop(m_extractor); }
+bool CEngineAudioExtractor::hasMore() { return m_extractor->vtbl->hasMore(m_extractor) != 0; }
+void CEngineAudioExtractor::rewind() { m_extractor->vtbl->rewind(m_extractor); }
+bool CEngineAudioExtractor::seek(double seconds) {
+    return m_extractor->vtbl->seek(m_extractor, seconds) != 0;
+}
+double CEngineAudioExtractor::getCurrentTime() {
+    return m_extractor->vtbl->getCurrentTime(m_extractor);
+}
+int CEngineAudioExtractor::getSampleRate() { return m_extractor->vtbl->getSampleRate(m_extractor); }
+double CEngineAudioExtractor::getDuration() { return m_extractor->vtbl->getDuration(m_extractor); }
+peru::P<moviedisc::IAudioChunk> CEngineAudioExtractor::nextChunk() {
+    quorvane_audio_chunk* chunk = m_extractor->vtbl->nextChunk(m_extractor);
+    if (!chunk)
+        return peru::P<moviedisc::IAudioChunk>();
+    return peru::newObject<CEngineAudioChunk>(chunk, m_library);
+}
+void CEngineAudioExtractor::sendMessage(CEngineMessage* message) {
+    m_extractor->vtbl->sendMessage(m_extractor, handleOf(message));
+}
 
 }  // namespace moviedisc::handler

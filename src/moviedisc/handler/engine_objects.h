@@ -6,8 +6,12 @@
 #include "moviedisc_handler_export.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "mge/i_movie_engine_context.h"
+#include "moviedisc/handler/i_animation_extractor.h"
+#include "moviedisc/handler/i_audio_extractor.h"
+#include "moviedisc/handler/i_buffered_extractor_listener.h"
 #include "moviedisc/handler/i_error.h"
 #include "peru/i_dynamic_library.h"
 #include "peru/object.h"
@@ -82,26 +86,102 @@ private:
     peru::P<peru::IDynamicLibrary> m_library;
 };
 
-/// A picture extractor; the engine's operations are reached through getHandle.
-class MOVIEDISC_HANDLER_EXPORT CEngineExtractor : public peru::CObject {
+/// Hands an engine extractor's buffer reports on to a listener, which it keeps alive. Lives as
+/// long as the extractor it was made for (the extractor wrapper owns it).
+class MOVIEDISC_HANDLER_EXPORT CExtractorListenerBridge {
 public:
-    CEngineExtractor(quorvane_extractor* extractor, peru::P<peru::IDynamicLibrary> library);
+    explicit CExtractorListenerBridge(peru::P<moviedisc::IBufferedExtractorListener> listener);
+    CExtractorListenerBridge(const CExtractorListenerBridge&) = delete;
+    CExtractorListenerBridge& operator=(const CExtractorListenerBridge&) = delete;
+    quorvane_extractor_listener* getHandle() { return &m_handle.base; }
+
+private:
+    struct SHandle {
+        quorvane_extractor_listener base;
+        moviedisc::IBufferedExtractorListener* target;
+    } m_handle;
+    static const quorvane_extractor_listener_vtbl kVtbl;
+    peru::P<moviedisc::IBufferedExtractorListener> m_listener;
+};
+
+/// A picture extractor; its operations are the engine's (getHandle reaches the engine's table
+/// directly). The engine object is released, and a buffered one's thread ended, before the
+/// listener bridge goes.
+class MOVIEDISC_HANDLER_EXPORT CEngineExtractor : public peru::CObject,
+                                                  public virtual moviedisc::IAnimationExtractor {
+public:
+    CEngineExtractor(quorvane_extractor* extractor, peru::P<peru::IDynamicLibrary> library,
+                     std::unique_ptr<CExtractorListenerBridge> bridge = nullptr);
     ~CEngineExtractor() override;
     quorvane_extractor* getHandle() const { return m_extractor; }
 
+    void start() override;
+    void close() override;
+    void rewind() override;
+    void seek(double seconds, bool exact) override;
+    bool nextPicture() override;
+    double getCurrentTime() override;
+    double getPictureDuration() override;
+    double getDuration() override;
+    void handleMessage(CEngineMessage* message) override;
+    int getWidth() override;
+    int getHeight() override;
+    int getReserved1() override { return 0; }
+    int getReserved2() override { return 0; }
+    int getFrameRateNumerator() override;
+    int getFrameRateDenominator() override;
+    bool lockPicture(void** pixels, int* pitch) override;
+    void unlockPicture() override;
+    double getStartTime() override;
+    int getReserved3() override { return 0; }
+    int getReserved4() override { return 0; }
+    int getReserved5() override { return 0; }
+    void setFrameDropRatio(double ratio) override;
+    int getInteger(int index) override;
+
 private:
+    std::unique_ptr<CExtractorListenerBridge> m_bridge;
     quorvane_extractor* m_extractor;
     peru::P<peru::IDynamicLibrary> m_library;
 };
 
-/// A sound extractor; the engine's operations are reached through getHandle. The wrapper
-/// owns one engine reference and drops it once, when it ends.
-class MOVIEDISC_HANDLER_EXPORT CEngineAudioExtractor : public peru::CObject {
+/// A chunk of sound the engine mixed; owns the engine's chunk.
+class MOVIEDISC_HANDLER_EXPORT CEngineAudioChunk : public peru::CObject,
+                                                   public virtual moviedisc::IAudioChunk {
+public:
+    CEngineAudioChunk(quorvane_audio_chunk* chunk, peru::P<peru::IDynamicLibrary> library);
+    ~CEngineAudioChunk() override;
+    int getChannelCount() override;
+    int getBitsPerSample() override;
+    const void* getData() override;
+    int getSampleCount() override;
+    int getByteLength() override;
+
+private:
+    quorvane_audio_chunk* m_chunk;
+    peru::P<peru::IDynamicLibrary> m_library;
+};
+
+/// A sound extractor; its operations are the engine's (getHandle reaches the engine's table
+/// directly). The wrapper owns one engine reference and drops it once, when it ends.
+class MOVIEDISC_HANDLER_EXPORT CEngineAudioExtractor : public peru::CObject,
+                                                       public virtual moviedisc::IAudioExtractor {
 public:
     CEngineAudioExtractor(quorvane_audio_extractor* extractor,
                           peru::P<peru::IDynamicLibrary> library);
     ~CEngineAudioExtractor() override;
     quorvane_audio_extractor* getHandle() const { return m_extractor; }
+
+    void start() override;
+    void stop() override;
+    bool hasMore() override;
+    void rewind() override;
+    bool seek(double seconds) override;
+    double getCurrentTime() override;
+    int getSampleRate() override;
+    double getDuration() override;
+    peru::P<moviedisc::IAudioChunk> nextChunk() override;
+    void sendMessage(CEngineMessage* message) override;
 
 private:
     quorvane_audio_extractor* m_extractor;

@@ -87,14 +87,18 @@ peru::P<CEngineContext> CMovieDiscHandler::createContext(int mode) {
 peru::P<CEngineExtractor>
 CMovieDiscHandler::getAnimationExtractor(CEngineContext* context,
                                          const SAnimationNodeParams& params, int flag1, int flag2,
-                                         quorvane_extractor_listener* listener) {
+                                         moviedisc::IBufferedExtractorListener* listener) {
     auto get =
         function<quorvane_extractor* (*)(void*, quorvane_context*, const SAnimationNodeParams*, int,
                                          int, quorvane_extractor_listener*)>(
             "MovieDisc_getAnimationExtractor");
-    quorvane_extractor* extractor =
-        get(nullptr, context ? context->getHandle() : nullptr, &params, flag1, flag2, listener);
-    return extractor ? peru::newObject<CEngineExtractor>(extractor, m_library)
+    std::unique_ptr<CExtractorListenerBridge> bridge;
+    if (listener)
+        bridge = std::make_unique<CExtractorListenerBridge>(
+            peru::P<moviedisc::IBufferedExtractorListener>(listener));
+    quorvane_extractor* extractor = get(nullptr, context ? context->getHandle() : nullptr, &params,
+                                        flag1, flag2, bridge ? bridge->getHandle() : nullptr);
+    return extractor ? peru::newObject<CEngineExtractor>(extractor, m_library, std::move(bridge))
                      : peru::P<CEngineExtractor>();
 }
 

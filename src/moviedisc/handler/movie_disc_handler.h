@@ -49,10 +49,12 @@ public:
     peru::P<CEngineMessage> createMessage(int kind);
     /// mode: 0 from the disc creators and the preview, 2 from the menu animations.
     peru::P<CEngineContext> createContext(int mode);
-    /// Null when the engine refuses (its last error tells why).
+    /// Null when the engine refuses (its last error tells why). flag1 1 renders ahead on an
+    /// engine thread, which reports the buffer state to listener (may be null; the extractor
+    /// keeps it alive).
     peru::P<CEngineExtractor>
     getAnimationExtractor(CEngineContext* context, const SAnimationNodeParams& params, int flag1,
-                          int flag2, quorvane_extractor_listener* listener = nullptr);
+                          int flag2, moviedisc::IBufferedExtractorListener* listener = nullptr);
     /// Null when the engine refuses (its last error tells why); the preview passes a null
     /// context, 0 and 0.
     peru::P<CEngineAudioExtractor> getAudioExtractor(const SAudioExtractorParams& params,

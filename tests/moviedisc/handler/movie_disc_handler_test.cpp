@@ -84,6 +84,36 @@ TEST(CMovieDiscHandlerTest, MissingEntryPointNamesIt) {
     }
 }
 
+/// A real library that hides one entry point.
+class CHidingLibrary : public peru::CObject, public virtual peru::IDynamicLibrary {
+public:
+    CHidingLibrary(peru::P<peru::IDynamicLibrary> inner, std::string hidden)
+        : m_inner(std::move(inner)), m_hidden(std::move(hidden)) {}
+    void* getSymbol(const peru::String& name) override {
+        return textOf(name) == m_hidden ? nullptr : m_inner->getSymbol(name);
+    }
+    bool isLoaded() override { return m_inner->isLoaded(); }
+
+private:
+    peru::P<peru::IDynamicLibrary> m_inner;
+    std::string m_hidden;
+};
+
+TEST(CMovieDiscHandlerTest, MissingSoundExtractorEntryPointNamesIt) {
+    peru::P<peru::IDynamicLibrary> lib = peru::newObject<CHidingLibrary>(
+        peru::getDynamicLibraryLoader()->loadLibrary(peru::String("quorvane_fake.dll")),
+        "MovieDisc_getAudioExtractor");
+    peru::P<CMovieDiscHandler> handler = peru::newObject<CMovieDiscHandler>(lib);
+    SAudioExtractorParams params{44100, 0, "<infile/>", "C:\\", "", "", ""};
+    try {
+        handler->getAudioExtractor(params, nullptr, 0, 0);
+        ADD_FAILURE() << "no error";
+    } catch (const peru::CError& e) {
+        EXPECT_STREQ("Could not find function in dll: Functionname: MovieDisc_getAudioExtractor",
+                     e.what());
+    }
+}
+
 TEST(CMovieDiscHandlerTest, RefusedContextRaisesTheEngineError) {
     peru::P<CMovieDiscHandler> handler =
         peru::newObject<CMovieDiscHandler>(peru::String("quorvane_fake.dll"));

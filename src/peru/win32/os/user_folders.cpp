@@ -16,7 +16,7 @@ namespace peru::win32::os {
 
 namespace {
 
-void makePrivateFolder(const std::string& path) {
+void ensurePrivateUserFolder(const std::string& path) {
     if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
         raiseErrno("cannot create folder '" + path + "'", errno);
     struct stat info;
@@ -118,7 +118,7 @@ std::string privateRuntimeFolder() {
     } else {
         folder = "/tmp/lumivista-" + std::to_string(geteuid());
     }
-    makePrivateFolder(folder);
+    ensurePrivateUserFolder(folder);
     return folder;
 }
 

@@ -40,6 +40,7 @@ struct AudioExtractor {
     std::unique_ptr<AudioRenderer> renderer;
     int64_t position = 0;  // stereo frame the next chunk starts at
     bool failed = false;   // a sound file failed: the sound ends there until a seek
+    bool stopped = false;  // between stop and start no chunk is given
 };
 
 AudioExtractor* audioExtractorOf(quorvane_audio_extractor* e) {
@@ -51,9 +52,17 @@ void axRelease(quorvane_audio_extractor* e) {
     if (--audioExtractorOf(e)->refs == 0)
         delete audioExtractorOf(e);
 }
-// Pulling sets the pace: there is nothing to start or stop.
-void axStart(quorvane_audio_extractor*) {}
-void axStop(quorvane_audio_extractor*) {}
+// Pulling sets the pace: start and stop only open and close the tap.
+void axStart(quorvane_audio_extractor* e) {
+    AudioExtractor* x = audioExtractorOf(e);
+    std::lock_guard<std::mutex> l(x->lock);
+    x->stopped = false;
+}
+void axStop(quorvane_audio_extractor* e) {
+    AudioExtractor* x = audioExtractorOf(e);
+    std::lock_guard<std::mutex> l(x->lock);
+    x->stopped = true;
+}
 int axHasMore(quorvane_audio_extractor* e) {
     AudioExtractor* x = audioExtractorOf(e);
     std::lock_guard<std::mutex> l(x->lock);
@@ -92,7 +101,7 @@ quorvane_audio_chunk* axNextChunk(quorvane_audio_extractor* e) {
     std::lock_guard<std::mutex> l(x->lock);
     AudioRenderer& r = *x->renderer;
     const int64_t left = r.totalFrames() - x->position;
-    if (x->failed || left <= 0)
+    if (x->failed || x->stopped || left <= 0)
         return nullptr;
     return guarded<quorvane_audio_chunk*>(nullptr, [&] {
         const int count = int(std::min<int64_t>(left, r.blockFrames()));

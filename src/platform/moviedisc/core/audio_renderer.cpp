@@ -3,7 +3,10 @@
 #include "platform/moviedisc/core/audio_renderer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <set>
 #include <strings.h>
 #include <vector>
@@ -45,14 +48,39 @@ void AudioRenderer::render(int64_t first, int count, int16_t* out) {
         out[i] = int16_t(std::clamp(std::lround(acc[i]), -32768L, 32767L));
 }
 
+namespace {
+
+bool isSoundFile(const Item& item) {
+    return item.kind == Item::Kind::Audio && !item.src.empty() &&
+           strcasecmp(item.src.c_str(), "silent") != 0;
+}
+
+}  // namespace
+
+void AudioRenderer::checkSoundFiles() const {
+    for (const Track& track : m_description.audio.tracks) {
+        const Item* item = track.item.get();
+        for (int depth = 0; item && item->kind == Item::Kind::Loop && depth < 8; ++depth)
+            item = item->child.get();
+        if (!track.enabled || !item || !isSoundFile(*item))
+            continue;
+        const std::string path = resolvePath(item->src, m_base);
+        // Only opened here: decoding starts when the sound is reached.
+        if (FILE* file = std::fopen(path.c_str(), "rb")) {
+            std::fclose(file);
+            continue;
+        }
+        throw EngineError("cannot read sound \"" + path + "\": " + std::strerror(errno));
+    }
+}
+
 void AudioRenderer::mixItem(const Item& item, const Track& track, int64_t first, int count,
                             float* acc, int depth) {
     if (item.kind == Item::Kind::Loop && item.child && depth < 8) {
         mixItem(*item.child, track, first, count, acc, depth + 1);
         return;
     }
-    if (item.kind != Item::Kind::Audio || strcasecmp(item.src.c_str(), "silent") == 0 ||
-        item.src.empty())
+    if (!isSoundFile(item))
         return;
     // The part of the block the track covers, in frames.
     const int64_t trackFirst = std::llround(track.start * m_rate);

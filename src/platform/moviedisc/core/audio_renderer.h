@@ -29,6 +29,8 @@ public:
     int blockFrames() const { return (m_rate + 12) / 25; }
     /// Mixes frames [first, first + count) into out (2 * count samples), saturating.
     void render(int64_t first, int count, int16_t* out);
+    /// Throws EngineError naming the first sound file of the description that cannot be opened.
+    void checkSoundFiles() const;
 
 private:
     void mixItem(const Item& item, const Track& track, int64_t first, int count, float* acc,

@@ -173,14 +173,16 @@ quorvane_node* MovieDisc_getAudioKVRNode(const quorvane_node_context* nc,
 }
 
 quorvane_extractor* MovieDisc_getAnimationExtractor(void*, quorvane_context* context,
-                                                    const quorvane_animation_node_params* p, int,
-                                                    int, quorvane_extractor_listener* listener) {
+                                                    const quorvane_animation_node_params* p,
+                                                    int buffered, int,
+                                                    quorvane_extractor_listener* listener) {
     return guarded<quorvane_extractor*>(nullptr, [&] {
         if (!p)
             throw EngineError("extractor needs parameters");
         auto renderer = makeVideoRenderer(*p, context, {}, false);
-        return newExtractor(std::move(renderer), p->width, p->height, p->frameRateNum,
-                            p->frameRateDen, listener);
+        auto make = buffered == 1 ? newBufferedExtractor : newExtractor;
+        return make(std::move(renderer), p->width, p->height, p->frameRateNum, p->frameRateDen,
+                    listener);
     });
 }
 
@@ -190,8 +192,10 @@ quorvane_audio_extractor* MovieDisc_getAudioExtractor(void*, quorvane_context*,
     return guarded<quorvane_audio_extractor*>(nullptr, [&] {
         if (!p || !p->infile)
             throw EngineError("sound extractor needs parameters and a movie description");
-        return newAudioExtractor(std::make_unique<AudioRenderer>(readDescription(p->infile),
-                                                                 p->sampleRate, text(p->baseUri)));
+        auto renderer = std::make_unique<AudioRenderer>(readDescription(p->infile), p->sampleRate,
+                                                        text(p->baseUri));
+        renderer->checkSoundFiles();
+        return newAudioExtractor(std::move(renderer));
     });
 }
 

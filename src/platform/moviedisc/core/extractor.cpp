@@ -1,5 +1,5 @@
 // quorvane/extractor.cpp: extractor operations. Before play nothing advances; seek moves
-// to the frame at or before a time; advance renders the next frame into the held picture.
+// to the frame at or after a time; advance renders the next frame into the held picture.
 #include "platform/moviedisc/core/extractor.h"
 
 #include <atomic>
@@ -23,9 +23,8 @@ struct Extractor {
     int width, height, rateNum, rateDen;
     quorvane_extractor_listener* listener;
     std::vector<uint8_t, PageAllocator<uint8_t>> frame;  // reused pages: see the allocator
-    int64_t next = 0;      // frame advance renders
-    int64_t current = -1;  // frame held, -1 none
-    double startTime = 0;
+    int64_t next = 0;                                    // frame advance renders
+    int64_t current = -1;                                // frame held, -1 none
     double frameDrop = 0;
     bool playing = false;
     bool closed = false;
@@ -56,8 +55,7 @@ void exRewind(quorvane_extractor* e) {
 void exSeek(quorvane_extractor* e, double seconds, int) {
     Extractor* x = self(e);
     std::lock_guard<std::mutex> l(x->lock);
-    x->next = std::max<int64_t>(0, int64_t(std::floor(seconds * x->rateNum / x->rateDen + 1e-9)));
-    x->startTime = seconds;
+    x->next = firstFrameAt(seconds, x->rateNum, x->rateDen);
 }
 int exAdvance(quorvane_extractor* e) {
     Extractor* x = self(e);
@@ -98,10 +96,8 @@ int exLockFrame(quorvane_extractor* e, void** pixels, int* stride) {
     return 1;
 }
 void exUnlockFrame(quorvane_extractor* e) { self(e)->lock.unlock(); }
-double exStartTime(quorvane_extractor* e) {
-    std::lock_guard<std::mutex> l(self(e)->lock);
-    return self(e)->startTime;
-}
+// Timestamps count from the movie's first frame, whatever was sought.
+double exStartTime(quorvane_extractor*) { return 0; }
 void exSetFrameDrop(quorvane_extractor* e, double share) {
     std::lock_guard<std::mutex> l(self(e)->lock);
     self(e)->frameDrop = share;  // every frame is rendered: pulling sets the pace
@@ -109,16 +105,8 @@ void exSetFrameDrop(quorvane_extractor* e, double share) {
 int exGetInteger(quorvane_extractor* e, int index) {
     Extractor* x = self(e);
     std::lock_guard<std::mutex> l(x->lock);
-    switch (index) {
-    case 0:
-        return x->width;
-    case 1:
-        return x->height;
-    case 2:
-        return x->renderer ? int(x->renderer->frameCount()) : 0;
-    default:
-        return 0;
-    }
+    return extractorInteger(index, x->width, x->height,
+                            x->renderer ? x->renderer->frameCount() : 0);
 }
 
 const quorvane_extractor_vtbl kExtractorVtbl = {

@@ -121,7 +121,9 @@ struct quorvane_context {
     const quorvane_context_vtbl* vtbl;
 };
 
-/** Listener of a picture extractor (called from the caller's thread here). */
+/** Listener of a picture extractor: a buffered extractor reports how many frames are ready of
+ * how many it keeps, from its worker thread, and clears and sets "active" around the worker's
+ * waits; an unbuffered one reports (1, 1) from the thread that advances. */
 typedef struct quorvane_extractor_listener quorvane_extractor_listener;
 typedef struct quorvane_extractor_listener_vtbl {
     void (*clearActive)(quorvane_extractor_listener* self, int unused);
@@ -133,7 +135,12 @@ struct quorvane_extractor_listener {
     const quorvane_extractor_listener_vtbl* vtbl;
 };
 
-/** Pulls pictures of a description: play, then advance for each picture. */
+/** Pulls pictures of a description: play, then advance for each picture. Seek goes to the
+ * first frame at or after a time; timestamps count from the movie's start (getStartTime is
+ * 0). A buffered extractor renders ahead on its own thread: advance waits for the next frame
+ * when none is ready, seek, rewind and a message of kind 1 drop the frames rendered ahead,
+ * setFrameDrop(share) makes it step over that share of frames (evenly spread, at most 0.95;
+ * an unbuffered one renders every frame), and release waits for its thread to end. */
 typedef struct quorvane_extractor quorvane_extractor;
 typedef struct quorvane_extractor_vtbl {
     void (*release)(quorvane_extractor* self);
@@ -185,9 +192,9 @@ struct quorvane_audio_chunk {
 };
 
 /** Pulls the sound of a description chunk by chunk. Each chunk is mixed on the calling
- * thread when asked for, so nextChunk gives null only once the sound has ended (or a
- * sound file failed: the calling thread's last error then says why). Its operations may
- * be called from several threads; they take turns. */
+ * thread when asked for, so nextChunk gives null only once the sound has ended, between
+ * stop and start, or when a sound file failed (the calling thread's last error then says
+ * why). Its operations may be called from several threads; they take turns. */
 typedef struct quorvane_audio_extractor quorvane_audio_extractor;
 typedef struct quorvane_audio_extractor_vtbl {
     void (*release)(quorvane_audio_extractor* self);
@@ -233,14 +240,17 @@ MovieDisc_getAnimationKVRNode(const quorvane_node_context* nodeContext,
 /** A sound node (16-bit interleaved stereo at params->sampleRate). */
 QUORVANE_EXPORT quorvane_node* MovieDisc_getAudioKVRNode(const quorvane_node_context* nodeContext,
                                                          const quorvane_audio_node_params* params);
-/** A picture extractor over params->infile; null with the last error set. */
+/** A picture extractor over params->infile; null with the last error set. flag1 1: buffered
+ * (renders ahead on a thread of its own, reporting to listener); 0: renders on the thread
+ * that advances. The listener, when given, must outlive the extractor. */
 QUORVANE_EXPORT quorvane_extractor*
 MovieDisc_getAnimationExtractor(void* reserved, quorvane_context* context,
                                 const quorvane_animation_node_params* params, int flag1, int flag2,
                                 quorvane_extractor_listener* listener);
 
 /** A sound extractor over params->infile (context and flags are not used); null with the
- * last error set when the description does not parse. */
+ * last error set when the description does not parse, the sample rate is outside 8000 to
+ * 192000, or a sound file it names cannot be opened (the error names the file). */
 QUORVANE_EXPORT quorvane_audio_extractor*
 MovieDisc_getAudioExtractor(void* reserved, quorvane_context* context,
                             const quorvane_audio_extractor_params* params, int flag1, int flag2);

@@ -158,14 +158,58 @@ TEST_F(AudioExtractorTest, RefusedDescriptionGivesNullWithTheLastError) {
     EXPECT_NE("", lastErrorText());
 }
 
-TEST_F(AudioExtractorTest, UnreadableSoundEndsTheSoundNamingTheFile) {
-    const std::string missing = m_dir + "/missing.wav";
-    Extractor x = openExtractor(audioInfile(2, audioTrack(1, 1, missing)));
-    ASSERT_TRUE(x);
-    EXPECT_EQ(25u * 2 * kRate / 25, pull(x.get(), 25).size());  // the silent second before it
+TEST_F(AudioExtractorTest, MissingSoundFileGivesNoExtractorNamingIt) {
+    const std::string missing = m_dir + "/missing\xC3\x9F.wav";  // "ß"
+    EXPECT_FALSE(openExtractor(audioInfile(2, audioTrack(1, 1, missing))));
+    EXPECT_NE(std::string::npos, lastErrorText().find(missing)) << lastErrorText();
+    // A sample rate of 0 is refused too.
+    quorvane_audio_extractor_params p{0, 0, m_infile.c_str(), "C:\\", "", "", ""};
+    EXPECT_EQ(nullptr, MovieDisc_getAudioExtractor(nullptr, nullptr, &p, 0, 0));
+    EXPECT_NE("", lastErrorText());
+}
+
+TEST_F(AudioExtractorTest, UndecodableSoundEndsTheSoundNamingTheFile) {
+    // A WAV cut inside its header, and one declaring a huge length with 0 channels.
+    const std::string cut = m_dir + "/cut.wav", bogus = m_dir + "/bogus.wav";
+    ASSERT_EQ(0, run("head -c 30 " + m_low + " > " + cut));
+    ASSERT_EQ(0, run("printf 'RIFF\\377\\377\\377\\177WAVEfmt \\020\\0\\0\\0\\1\\0\\0\\0"
+                     "\\104\\254\\0\\0\\0\\0\\0\\0\\0\\0\\020\\0data\\377\\377\\377\\177' > " +
+                     bogus));
+    for (const std::string& bad : {cut, bogus}) {
+        Extractor x = openExtractor(audioInfile(2, audioTrack(1, 1, bad)));
+        ASSERT_TRUE(x) << bad;
+        // The silent second before it, then the end with the reason.
+        EXPECT_EQ(25u * 2 * kRate / 25, pull(x.get(), 25).size()) << bad;
+        EXPECT_EQ(nullptr, x->vtbl->nextChunk(x.get())) << bad;
+        EXPECT_NE(std::string::npos, lastErrorText().find(bad)) << lastErrorText();
+        EXPECT_EQ(0, x->vtbl->hasMore(x.get())) << bad;
+    }
+}
+
+TEST_F(AudioExtractorTest, StopClosesTheTapUntilStartAndRewindBeginsAgain) {
+    const std::vector<int16_t> node = nodeSamples(m_infile, kRate);
+    Extractor x = openExtractor(m_infile);
+    ASSERT_TRUE(x) << lastErrorText();
+    x->vtbl->start(x.get());
+    // Seek to 2.5 s: the chunks are the node's samples from 2.5 * rate on.
+    ASSERT_EQ(1, x->vtbl->seek(x.get(), 2.5));
+    std::vector<int16_t> after = pull(x.get(), 5);
+    EXPECT_TRUE(std::equal(after.begin(), after.end(), node.begin() + 2 * 5 * kRate / 2));
+    x->vtbl->stop(x.get());
     EXPECT_EQ(nullptr, x->vtbl->nextChunk(x.get()));
-    EXPECT_NE(std::string::npos, lastErrorText().find(missing));
+    x->vtbl->start(x.get());
+    after = pull(x.get(), 1);
+    EXPECT_TRUE(std::equal(after.begin(), after.end(),
+                           node.begin() + 2 * (5 * kRate / 2 + 5 * kRate / 25)));
+    x->vtbl->rewind(x.get());
+    after = pull(x.get(), 1);
+    EXPECT_TRUE(std::equal(after.begin(), after.end(), node.begin()));
+    // has-more turns false exactly at the duration.
+    ASSERT_EQ(1, x->vtbl->seek(x.get(), 6.01 - 1.0 / kRate));
+    EXPECT_EQ(1, x->vtbl->hasMore(x.get()));
+    EXPECT_EQ(2u, pull(x.get(), 1).size());
     EXPECT_EQ(0, x->vtbl->hasMore(x.get()));
+    EXPECT_DOUBLE_EQ(6.01, x->vtbl->getCurrentTime(x.get()));
 }
 
 }  // namespace

@@ -329,7 +329,7 @@ TEST_F(DocumentFiltersTest, BadDocumentsFailNamingTheFilter) {
                              pluginPath("authoringfilter/filter_authoring.filter") + "\">" +
                              parameters + "</filter>"));
         auto p = paramsOf(film, c.width, 90, 25, 1);
-        quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 1, 0, nullptr);
+        quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 0, 0, nullptr);
         ASSERT_TRUE(x) << c.name;
         x->vtbl->play(x);
         EXPECT_EQ(0, x->vtbl->advance(x)) << c.name;

@@ -61,7 +61,7 @@ class MainThreadTest : public CDocumentFilmTest {};
 TEST_F(MainThreadTest, DocumentsAreDrawnOncePerRender) {
     const std::string text = film();
     auto p = paramsOf(text, 320, 180, 25, 1);
-    quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 1, 0, nullptr);
+    quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 0, 0, nullptr);
     ASSERT_TRUE(x) << lastErrorText();
     x->vtbl->play(x);
     auto pullAll = [&] {

@@ -90,9 +90,7 @@ quorvane_animation_node_params paramsOf(const std::string& infile, int width, in
     return p;
 }
 
-namespace {
-
-Frame grab(quorvane_extractor* x) {
+Frame grabFrame(quorvane_extractor* x) {
     Frame f;
     f.width = x->vtbl->getWidth(x);
     f.height = x->vtbl->getHeight(x);
@@ -107,8 +105,6 @@ Frame grab(quorvane_extractor* x) {
     return f;
 }
 
-}  // namespace
-
 std::string lastErrorText() {
     quorvane_error* e = MovieDisc_getLastError();
     if (!e)
@@ -122,7 +118,7 @@ std::vector<Frame> renderAt(const std::string& infile, int width, int height,
                             const std::vector<double>& times, int rateNum, int rateDen,
                             quorvane_context* context) {
     auto p = paramsOf(infile, width, height, rateNum, rateDen);
-    quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, context, &p, 1, 0, nullptr);
+    quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, context, &p, 0, 0, nullptr);
     EXPECT_NE(nullptr, x) << lastErrorText();
     std::vector<Frame> frames;
     if (!x)
@@ -131,7 +127,7 @@ std::vector<Frame> renderAt(const std::string& infile, int width, int height,
     for (double t : times) {
         x->vtbl->seek(x, t, 1);
         EXPECT_EQ(1, x->vtbl->advance(x)) << "t=" << t << ": " << lastErrorText();
-        frames.push_back(grab(x));
+        frames.push_back(grabFrame(x));
     }
     x->vtbl->close(x);
     x->vtbl->release(x);
@@ -141,14 +137,14 @@ std::vector<Frame> renderAt(const std::string& infile, int width, int height,
 std::vector<Frame> renderAll(const std::string& infile, int width, int height, int rateNum,
                              int rateDen) {
     auto p = paramsOf(infile, width, height, rateNum, rateDen);
-    quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 1, 0, nullptr);
+    quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 0, 0, nullptr);
     EXPECT_NE(nullptr, x) << lastErrorText();
     std::vector<Frame> frames;
     if (!x)
         return frames;
     x->vtbl->play(x);
     while (x->vtbl->advance(x))
-        frames.push_back(grab(x));
+        frames.push_back(grabFrame(x));
     x->vtbl->release(x);
     return frames;
 }

@@ -59,6 +59,8 @@ std::vector<Frame> renderAt(const std::string& infile, int width, int height,
 /// All frames of a description.
 std::vector<Frame> renderAll(const std::string& infile, int width, int height, int rateNum = 25,
                              int rateDen = 1);
+/// The frame an extractor holds now.
+Frame grabFrame(quorvane_extractor* x);
 /// The last error's text, empty when none.
 std::string lastErrorText();
 /// FNV-1a over every frame.
