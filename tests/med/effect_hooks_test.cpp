@@ -18,7 +18,7 @@ TEST(EffectHooksTest, RegistersTheCatalogueAndTheBuiltInTemplates) {
     ASSERT_NE(hooks.createKenBurnsEffectListLoader, nullptr);
     EXPECT_TRUE(hooks.createPluginManager());
     THeld<CKenBurnsEffectListLoader> templates = hooks.createKenBurnsEffectListLoader(
-        wxFileName(LUMI_PROGRAM_DATA_DIR "/kenburns_effects.xml"));
+        wxFileName(LUMI_PROGRAM_DATA_DIR "/skins/default/kenburns_effects.xml"));
     ASSERT_TRUE(templates);
     EXPECT_GT(templates.get()->getCount(), 0);
     EXPECT_EQ(hooks.createKenBurnsEffectListLoader(wxFileName("/nonexistent/k.xml"))

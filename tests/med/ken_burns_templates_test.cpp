@@ -26,7 +26,7 @@ std::string xpathOfFile(const std::string& expression, const wxFileName& file) {
 
 TEST(CKenBurnsEffectListLoaderTest, ReadsTheShippedTemplates) {
     peru::P<CKenBurnsEffectListLoader> loader = CKenBurnsEffectListLoader::create();
-    ASSERT_TRUE(loader->load(wxFileName(LUMI_PROGRAM_DATA_DIR "/kenburns_effects.xml")));
+    ASSERT_TRUE(loader->load(wxFileName(LUMI_PROGRAM_DATA_DIR "/skins/default/kenburns_effects.xml")));
     ASSERT_GT(loader->getCount(), 0);
     for (int i = 0; i < loader->getCount(); ++i) {
         peru::P<CKenBurnsEffectListLoaderItem> item = loader->get(i);
