@@ -62,6 +62,7 @@ public:
         bool isLink() override { return false; }
         peru::P<peru::IFileObject> getFileObject() override { return nullptr; }
         peru::P<peru::IIcon> getIcon(bool) override { return nullptr; }
+        peru::P<peru::IURI> getIconURI(bool) override { return nullptr; }
         peru::P<peru::IFileObjectCursor> createCursor() override { return nullptr; }
 
     private:
