@@ -139,6 +139,12 @@ protected:
 
     /// Threads hold the animation while they work: one reference left means
     /// none runs any more.
+    /// A movie file lets the engine skip up to half of its frames: the interval
+    /// between two shown frames is one or two frame periods.
+    static bool isFramePeriodStep(int delay) {
+        return std::abs(delay - 1000 / kRate) <= 1 || std::abs(delay - 2000 / kRate) <= 1;
+    }
+
     static bool threadsEnded(CMovieAnimation& animation) {
         return waitFor([&] { return animation.getReferenceCountForTesting() == 1; });
     }
@@ -174,7 +180,7 @@ TEST_F(MovieAnimationTest, ShowsThePosterThenTheEnginesFramesAfterTheHandOver) {
     ASSERT_TRUE(animation->nextFrame());
     EXPECT_EQ(animation->getDelay(), 40) << "one frame measures nothing";
     ASSERT_TRUE(animation->nextFrame());
-    EXPECT_NEAR(animation->getDelay(), 1000 / kRate, 1);
+    EXPECT_TRUE(isFramePeriodStep(animation->getDelay()));
     ASSERT_NE(animation->getCurrentFrame(), nullptr);
     const wxImage frame = animation->getCurrentFrame()->ConvertToImage();
     EXPECT_LT(meanDifference(frame, ffmpegFrame(clip(), 0.2)), 6.0);
@@ -188,7 +194,7 @@ TEST_F(MovieAnimationTest, ShowsThePosterThenTheEnginesFramesAfterTheHandOver) {
     ASSERT_TRUE(animation->nextFrame());
     ASSERT_NE(animation->getCurrentFrame(), nullptr);
     EXPECT_EQ(animation->getCurrentFrame()->GetWidth(), kWidth);
-    EXPECT_NEAR(animation->getDelay(), 1000 / kRate, 1) << "whole milliseconds, truncated";
+    EXPECT_TRUE(isFramePeriodStep(animation->getDelay())) << "whole milliseconds, truncated";
 
     animation->stop();
     EXPECT_FALSE(animation->isRunning());
@@ -301,6 +307,8 @@ TEST_F(MovieAnimationTest, ALastReferenceOnAnotherThreadFreesThePicturesOnTheMai
     EXPECT_EQ(m_poster.GetRefData()->GetRefCount(), 2) << "untouched off the main thread";
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(m_poster.GetRefData()->GetRefCount(), 1);
+    // The release thread still closes the extractor and its render-ahead worker.
+    EXPECT_TRUE(waitFor([&] { return openDescriptors(clip()) == 0; }));
 }
 
 TEST_F(MovieAnimationTest, AFailingEngineLeavesItIdleWithItsPoster) {
