@@ -8,9 +8,10 @@
 #include <wx/button.h>
 #include <wx/gauge.h>
 #include <wx/stattext.h>
-#include <wx/xrc/xmlres.h>
 
 #include "quorvane.h"
+
+#include "med/movie_disc/med_layouts.h"
 #include "support/gui_app.h"
 
 namespace {
@@ -20,12 +21,7 @@ using med::CMoviediscStatusFrame;
 class CMoviediscStatusFrameTest : public lumi_test::CGuiTest {
 protected:
     void SetUp() override {
-        static bool loaded = false;
-        if (!loaded) {
-            wxXmlResource::Get()->InitAllHandlers();
-            ASSERT_TRUE(wxXmlResource::Get()->Load(LUMI_MED_XRC));
-            loaded = true;
-        }
+        medtest::loadMedLayoutsOnce();
         m_frame = new CMoviediscStatusFrame(nullptr);
         m_frame->Show();
     }
