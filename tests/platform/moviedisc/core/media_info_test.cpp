@@ -84,7 +84,7 @@ protected:
         ASSERT_EQ(0, run(std::string(lavfi) + "testsrc2=size=320x240:rate=25:duration=4 "
                          "-f lavfi -i sine=frequency=440:duration=4 -c:v libx264 -pix_fmt yuv420p "
                          "-c:a aac -shortest '" + f + "/h264.mp4'"));
-        ASSERT_EQ(0, run(std::string(lavfi) + "testsrc2=size=322x182:rate=30:duration=3 "
+        ASSERT_EQ(0, run(std::string(lavfi) + "testsrc=size=321x181:rate=30:duration=3 "
                          "-c:v mpeg4 -q:v 3 '" + f + "/odd.avi'"));
         ASSERT_EQ(0, run(std::string(lavfi) + "testsrc2=size=480x360:rate=25:duration=3 "
                          "-vf setsar=4/3 -c:v libx264 -pix_fmt yuv420p '" + f + "/sar.mp4'"));
