@@ -46,7 +46,7 @@ packages=(
   libmagickcore-6.q16-dev libfreeimage-dev libtiff-dev libimage-exiftool-perl
   libbluray-dev libbluray-bin
   xclip gifsicle zip unzip xdotool uuid-runtime
-  portaudio19-dev sox alsa-utils mp3val
+  portaudio19-dev sox libsox-fmt-mp3 alsa-utils mp3val
   libfftw3-dev
   libsecret-1-dev libsecret-tools gnome-keyring dbus wx-common
   fonts-liberation

@@ -218,6 +218,83 @@ struct quorvane_audio_extractor {
     const quorvane_audio_extractor_vtbl* vtbl;
 };
 
+/* ---- media information -------------------------------------------------------- */
+
+/** Told of each decoder the engine tries on a file (from the calling thread); the third
+ * operation answers -1 to stop the reading, 0 to go on. The first two are not called. */
+typedef struct quorvane_decoder_progress quorvane_decoder_progress;
+typedef struct quorvane_decoder_progress_vtbl {
+    void (*reserved1)(quorvane_decoder_progress* self);
+    void (*reserved2)(quorvane_decoder_progress* self);
+    int (*tryingDecoder)(quorvane_decoder_progress* self, int unused, const char* decoder,
+                         const char* port);
+} quorvane_decoder_progress_vtbl;
+struct quorvane_decoder_progress {
+    const quorvane_decoder_progress_vtbl* vtbl;
+};
+
+#define QUORVANE_MEDIA_VIDEO 1
+#define QUORVANE_MEDIA_AUDIO 2
+#define QUORVANE_MEDIA_PICTURE 3
+
+/** What MovieDisc_readMediaInfoEx reads; size is sizeof the struct, unused fields zero. */
+typedef struct quorvane_media_info_params {
+    int32_t size;
+    int32_t reserved1;
+    const char* path;               /* UTF-8 */
+    int32_t thumbnailWidth;         /* 0: no thumbnail */
+    int32_t thumbnailHeight;
+    int32_t mediaKind;              /* QUORVANE_MEDIA_VIDEO or QUORVANE_MEDIA_AUDIO */
+    double thumbnailTime;           /* seconds */
+    quorvane_decoder_progress* progress; /* may be null */
+    int32_t reserved2[3];
+} quorvane_media_info_params;
+
+/** Rows of 32-bit pixels B,G,R,X, top line first, owned by the object that gave it. */
+typedef struct quorvane_picture {
+    int32_t width;
+    int32_t height;
+    int32_t strideBytes;
+    const uint8_t* pixels;
+} quorvane_picture;
+
+/** The answer of MovieDisc_readMediaInfoEx: the "media-info" XML and the thumbnail. */
+typedef struct quorvane_media_info quorvane_media_info;
+typedef struct quorvane_media_info_vtbl {
+    void (*release)(quorvane_media_info* self);
+    void (*addRef)(quorvane_media_info* self);
+    /** The thumbnail at the requested size, or null when none was asked or decoded. */
+    const quorvane_picture* (*getThumbnail)(quorvane_media_info* self);
+    const char* (*getXML)(quorvane_media_info* self);
+} quorvane_media_info_vtbl;
+struct quorvane_media_info {
+    const quorvane_media_info_vtbl* vtbl;
+};
+
+/** Picture width, frame rate and display aspect of a display setting. */
+typedef struct quorvane_display_info quorvane_display_info;
+typedef struct quorvane_display_info_vtbl {
+    void (*release)(quorvane_display_info* self);
+    int (*getWidth)(quorvane_display_info* self);
+    double (*getFrameRate)(quorvane_display_info* self);
+    double (*getAspectRatio)(quorvane_display_info* self);
+} quorvane_display_info_vtbl;
+struct quorvane_display_info {
+    const quorvane_display_info_vtbl* vtbl;
+};
+
+/** The file types the engine opens: reset, then next until it answers 0. The extension
+ * (UTF-16, with its point, zero-terminated) stays valid while the enumerator lives. */
+typedef struct quorvane_file_types quorvane_file_types;
+typedef struct quorvane_file_types_vtbl {
+    void (*release)(quorvane_file_types* self);
+    void (*reset)(quorvane_file_types* self);
+    int (*next)(quorvane_file_types* self, const uint16_t** extension, int* mediaKind);
+} quorvane_file_types_vtbl;
+struct quorvane_file_types {
+    const quorvane_file_types_vtbl* vtbl;
+};
+
 /* ---- entry points ----------------------------------------------------------- */
 
 /** A new context; mode 0 (disc creators, preview) or 2 (menu animations). */
@@ -254,6 +331,27 @@ MovieDisc_getAnimationExtractor(void* reserved, quorvane_context* context,
 QUORVANE_EXPORT quorvane_audio_extractor*
 MovieDisc_getAudioExtractor(void* reserved, quorvane_context* context,
                             const quorvane_audio_extractor_params* params, int flag1, int flag2);
+
+/** The media information of params->path (a new reference), or null with the last error set
+ * when the file cannot be read, holds no stream of the kind asked, or the progress listener
+ * stopped the reading. */
+QUORVANE_EXPORT quorvane_media_info*
+MovieDisc_readMediaInfoEx(const quorvane_media_info_params* params);
+/** The linear gain that brings the file's integrated loudness to -18 LUFS (at most 20 dB
+ * either way); 1.0 for silence, and 1.0 with the last error set when it cannot be read. */
+QUORVANE_EXPORT double MovieDisc_NormalizeAnalyze(const char* path, int reserved1,
+                                                  int reserved2);
+/** A new file-type enumerator (never null). */
+QUORVANE_EXPORT quorvane_file_types* MovieDisc_enumerateFileTypes(void);
+/** Display type (not used), norm (1 NTSC, else PAL) and aspect (2 for 4:3, else 16:9). */
+QUORVANE_EXPORT quorvane_display_info* MovieDisc_queryDisplayInfo(int displayType, int videoNorm,
+                                                                  int aspectRatio);
+/** 1: the engine renders in software on any adapter. */
+QUORVANE_EXPORT int MovieDisc_checkGraphicsAdapter(void);
+/** A short text about the renderer, owned by the engine. */
+QUORVANE_EXPORT const char* MovieDisc_getGraphicsInfo(void);
+/** The decoder information store as text, owned by the engine. */
+QUORVANE_EXPORT const char* MovieDisc_getDecodeInfoStoreXMLDebugInfo(int reserved);
 
 /** Number of threads that render slices of a frame (1 to 64); 0 restores the default. */
 QUORVANE_EXPORT int quorvane_setRenderThreads(int count);
