@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <wx/graphics.h>
 #include <wx/tooltip.h>
 #include <wx/toplevel.h>
 
@@ -104,9 +105,7 @@ void CEditor::init() {
     showCaption(true);
     m_menuOpen = m_labelsShown = m_dragImagesValid = m_dragLimitSet = false;
     m_modified = m_locked = false;
-    m_dragBackground.reset();
-    m_dragImage.reset();
-    m_draggedElements = nullptr;
+    dropDragImages();
     m_handleLayer = nullptr;
     m_paintOption = 1;
     // The hover texts switch through this one tool tip object.

@@ -26,6 +26,7 @@
 #include "graphics/components/view.h"
 #include "graphics/skin_manager.h"
 
+class wxGraphicsBitmap;
 class wxIdleEvent;
 class wxUpdateUIEvent;
 
@@ -215,8 +216,13 @@ protected:
     void paintRulers(SPaintContext& context) override;
     void fillPaintContext(SPaintContext& context) override;
     void paintDocument(SPaintContext& context) override;
+    /// Nothing while a drag paints from its cached picture, which holds the
+    /// background already.
+    void paintBackground(SPaintContext& context, int width, int height) override;
     virtual void paintScrollArrows(SPaintContext& context);
     void buildDragImages(SPaintContext& context);
+    bool isPaintingFromDragCache() const;
+    void drawDragBackground(SPaintContext& context);
 
     // Mouse and keys (editor_mouse.cpp).
     void onMouseMove(wxMouseEvent& event) override;
@@ -266,6 +272,9 @@ private:
     std::array<wxFileName, 2> m_lastFileNames;
     std::unique_ptr<wxBitmap> m_dragBackground;
     SRect m_dragBackgroundExtent;
+    /// The drag background in the renderer's own form, made once per cache
+    /// so that a frame does not convert the picture again.
+    std::unique_ptr<wxGraphicsBitmap> m_dragBackgroundGraphics;
     std::unique_ptr<wxBitmap> m_dragImage;
     std::unique_ptr<wxTimer> m_autoScrollTimer;
     bool m_dragImagesValid = false;

@@ -66,6 +66,7 @@ void CEditor::endDrag(bool cancel) {
 }
 
 void CEditor::dropDragImages() {
+    m_dragBackgroundGraphics.reset();
     m_dragBackground.reset();
     m_dragBackgroundExtent = SRect();
     m_dragImage.reset();
@@ -320,6 +321,7 @@ void CEditor::onAutoScrollTimer() {
         onScroll(scroll);
         updateTransform();
         onDragKey();
+        m_dragBackgroundGraphics.reset();
         m_dragBackground.reset();
         m_dragBackgroundExtent = SRect();
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/settings.h>
 
 #include "graphics/animation/i_animation_element.h"
@@ -152,7 +153,7 @@ void CEditor::paintDocument(SPaintContext& context) {
     if (m_activeDrag && m_activeDrag->usesBackgroundCache()) {
         if (!m_dragBackground)
             buildDragImages(context);
-        context.dc->DrawBitmap(*m_dragBackground, 0, 0, false);
+        drawDragBackground(context);
         context.updatedRect.unite(m_dragBackgroundExtent);
         if (!m_activeDrag->paintsOverView())
             m_activeDrag->paint(context);
@@ -178,6 +179,28 @@ void CEditor::paintDocument(SPaintContext& context) {
     paintGuideLines(context);
 }
 
+bool CEditor::isPaintingFromDragCache() const {
+    return m_activeDrag && m_activeDrag->usesBackgroundCache() && m_dragBackground;
+}
+
+void CEditor::paintBackground(SPaintContext& context, int width, int height) {
+    if (!isPaintingFromDragCache())
+        CView::paintBackground(context, width, height);
+}
+
+void CEditor::drawDragBackground(SPaintContext& context) {
+    wxGraphicsContext* gc = context.dc->GetGraphicsContext();
+    if (!gc) {
+        context.dc->DrawBitmap(*m_dragBackground, 0, 0, false);
+        return;
+    }
+    if (!m_dragBackgroundGraphics)
+        m_dragBackgroundGraphics =
+            std::make_unique<wxGraphicsBitmap>(gc->CreateBitmap(*m_dragBackground));
+    gc->DrawBitmap(*m_dragBackgroundGraphics, 0, 0, m_dragBackground->GetWidth(),
+                   m_dragBackground->GetHeight());
+}
+
 void CEditor::buildDragImages(SPaintContext& context) {
     dropDragImages();
     ++m_dragBackgroundBuilds;
@@ -196,7 +219,7 @@ void CEditor::buildDragImages(SPaintContext& context) {
     {
         TEffectDC<wxMemoryDC, wxBitmap&> dc(*m_dragBackground);
         SPaintContext copy = context.copyWithDC(&dc, context.owner);
-        paintBackground(copy, width, height);
+        CView::paintBackground(copy, width, height);
         paintBackgroundLayers(copy);
         paintContainer(copy, nullptr);
         m_dragBackgroundExtent = copy.updatedRect;
