@@ -3,6 +3,7 @@
 #include "graphics/components/editor.h"
 
 #include <wx/app.h>
+#include <wx/tooltip.h>
 
 #include "graphics/components/drag_select_controller.h"
 #include "graphics/components/editor_fixture.h"
@@ -73,6 +74,21 @@ TEST_F(CEditorMouseTest, RightClickWithoutMenuBitActsLikeALeftClick) {
     press.SetPosition(centreOf(m_a));
     m_editor->GetEventHandler()->ProcessEvent(press);
     EXPECT_EQ((std::vector<peru::P<CGraphicElement>>{m_a}), selection());
+}
+
+TEST_F(CEditorMouseTest, ToolTipSwitchesBetweenHintsAndTheContentSize) {
+    ASSERT_TRUE(m_editor->GetToolTip());
+    m_a->setHintText("Double click to edit");
+    mouse(wxEVT_MOTION, centreOf(m_a));
+    EXPECT_EQ("Double click to edit", m_editor->GetToolTip()->GetTip());
+    mouse(wxEVT_MOTION, pixelOf(SPoint(100, 120)));
+    EXPECT_TRUE(m_editor->GetToolTip()->GetTip().StartsWith("Content: "))
+        << m_editor->GetToolTip()->GetTip();
+    EXPECT_FALSE(m_editor->GetToolTip()->GetTip().Contains("%WIDTH%"));
+    // Without the hint style elements say nothing.
+    m_editor->clearStyle(kStyleHints);
+    mouse(wxEVT_MOTION, centreOf(m_a));
+    EXPECT_EQ("", m_editor->GetToolTip()->GetTip());
 }
 
 TEST_F(CEditorMouseTest, LockedEditorIgnoresClicksAndDrags) {

@@ -6,8 +6,12 @@
 #include <stdexcept>
 
 #include <wx/dialog.h>
+#include <wx/frame.h>
+#include <wx/tooltip.h>
+#include <wx/xrc/xmlres.h>
 
 #include "graphics/components/editor_fixture.h"
+#include "graphics/components/editor_xml_handler.h"
 #include "graphics/components/notify_event.h"
 #include "graphics/components/operation_element.h"
 #include "graphics/components/operation_guide_line.h"
@@ -114,6 +118,23 @@ TEST_F(CEditorTest, ClearViewLeavesOnlyTheHandlesRecord) {
     ASSERT_EQ(1u, m_editor->getLayers().size());
     EXPECT_EQ(1, m_editor->getLayers()[0].id);
     EXPECT_EQ(m_editor->getHandleLayer().get(), m_editor->getLayers()[0].controls.get());
+}
+
+TEST_F(CEditorTest, ResourceClassMakesAnInitialisedEditor) {
+    const std::string resource = std::string(LUMI_TEST_DATA_DIR) + "/editor.xrc";
+    wxXmlResource::Get()->InitAllHandlers();
+    registerEditorXmlHandler();
+    ASSERT_TRUE(wxXmlResource::Get()->Load(resource));
+    wxFrame* frame = wxXmlResource::Get()->LoadFrame(nullptr, "frame");
+    ASSERT_NE(nullptr, frame);
+    auto* editor = dynamic_cast<CEditor*>(frame->FindWindow(XRCID("editor")));
+    ASSERT_NE(nullptr, editor);
+    EXPECT_EQ(wxSize(200, 120), editor->GetSize());
+    EXPECT_TRUE(editor->hasStyle(kStyleClickSelection));
+    EXPECT_TRUE(editor->getOperationHistory());
+    EXPECT_TRUE(editor->getChangedHub());
+    EXPECT_EQ(13u, editor->getContentPlaceholders().size());
+    frame->Destroy();
 }
 
 TEST_F(CEditorTest, TopLevelParentIsTheDialogOrNothing) {
