@@ -81,6 +81,27 @@ TEST_F(EditorWindowTest, RubberBandSelectsWhatItCovers) {
     EXPECT_EQ(0, m_editor->getOperationHistory()->getCount());
 }
 
+TEST_F(EditorWindowTest, HandleDragRecordsOneResizeStep) {
+    m_editor->setSelection({m_a}, true);
+    peru::testing::runMainLoopFor(std::chrono::milliseconds(100));
+    dragOnScreen(screenAt(SPoint(50, 50)), screenAt(SPoint(70, 65)));
+    ASSERT_EQ(1, m_editor->getOperationHistory()->getCount());
+    EXPECT_GT(m_a->getSize().x, 40);
+    EXPECT_GT(m_a->getSize().y, 28);
+}
+
+TEST_F(EditorWindowTest, ClickInTheTopRulerAddsAGuideLine) {
+    m_editor->showRulers(true);
+    peru::testing::runMainLoopFor(std::chrono::milliseconds(100));
+    const int r = m_editor->getRulerSize();
+    driveScreen("mousemove " + screenPoint(m_editor->ClientToScreen(wxPoint(150, r / 2))));
+    driveScreen("mousemove " + screenPoint(m_editor->ClientToScreen(wxPoint(156, r / 2))));
+    ASSERT_TRUE(m_editor->getActiveDrag());
+    driveScreen("click 1");
+    EXPECT_EQ(1, m_editor->getGuideLineCount());
+    EXPECT_EQ(1, m_editor->getOperationHistory()->getCount());
+}
+
 TEST_F(EditorWindowTest, SelectionWithHandlesAndGuideLineLooksAsReviewed) {
     m_editor->setSelection({m_a, m_b}, true);
     auto line = CGuideLine::create(1);
