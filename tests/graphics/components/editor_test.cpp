@@ -3,6 +3,7 @@
 #include "graphics/components/editor.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <wx/dialog.h>
@@ -105,6 +106,32 @@ TEST_F(CEditorTest, ElementLabelJoinsIdIndexTagsAndTextId) {
     element->removeTag("x");
     element->removeTag("y");
     EXPECT_EQ("a", makeElementLabel(*element));
+}
+
+/// Pixels of the image inside `rect` that are a grey darker than 200.
+int greyPixelsIn(const wxImage& image, const wxRect& rect) {
+    int count = 0;
+    for (int y = rect.y; y < rect.GetBottom(); ++y)
+        for (int x = rect.x; x < rect.GetRight(); ++x) {
+            const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+            count += std::abs(r - g) < 12 && std::abs(g - b) < 12 && r < 200;
+        }
+    return count;
+}
+
+TEST_F(CEditorTest, ReferenceControlsAreLabelledUnlessBackground) {
+    auto references = CGraphicControls::create();
+    auto spot = peru::newObject<CGraphicHotspot>(SRect(20, 20, 120, 80));
+    spot->setLabel("Title area");
+    references->add(spot);
+    m_editor->setReferenceContainer(references);
+    const SPoint topLeft = m_editor->documentToWindow(SPoint(20, 20));
+    const SPoint bottomRight = m_editor->documentToWindow(SPoint(140, 100));
+    const wxRect device(int(topLeft.x), int(topLeft.y), int(bottomRight.x - topLeft.x),
+                        int(bottomRight.y - topLeft.y));
+    EXPECT_GT(greyPixelsIn(paintedImage(*m_editor), device), 20);
+    spot->addTag("background");
+    EXPECT_EQ(0, greyPixelsIn(paintedImage(*m_editor), device));
 }
 
 TEST_F(CEditorTest, ClearViewLeavesOnlyTheHandlesRecord) {
