@@ -33,6 +33,8 @@ public:
         return pointer == wxDefaultPosition ? CEditor::getPointerPosition() : pointer;
     }
 
+    bool isAnimationTimerRunning() { return animationTimer().IsRunning(); }
+
     int repaints = 0;
     int handleBuilds = 0;
     wxPoint pointer = wxDefaultPosition;

@@ -287,8 +287,11 @@ TEST_F(CEditorTest, SingleAnimationKeepsTheMoveHandleAndGetsAPlayHandle) {
     ASSERT_EQ(1u, m_editor->getAnimationHandles().size());
     EXPECT_GE(m_editor->getHandleLayer()->indexOf(m_editor->getAnimationHandles()[0]), 0);
 
-    // Changing the selection stops what plays.
+    // A playing animation keeps the canvas repainting; changing the
+    // selection stops it.
     animated->startAnimation();
+    paintedImage(*m_editor);
+    EXPECT_TRUE(m_editor->isAnimationTimerRunning());
     m_editor->clearSelection(true);
     EXPECT_FALSE(animated->running);
 }
