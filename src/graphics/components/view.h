@@ -97,7 +97,10 @@ public:
     /// Only a different text repaints and drops the cached strip.
     void setCaption(const wxString& caption);
     void showCaption(bool on);
+    bool isCaptionShown() const { return m_captionShown; }
+    wxString getCaption() const { return m_caption; }
     void showRulers(bool on);
+    bool areRulersShown() const { return m_rulersShown; }
     void setInfoText(const wxString& text);
     /// 0 centred in the window, 1 at the page's top-left; others: hidden.
     void setInfoPosition(int position);
@@ -223,6 +226,8 @@ protected:
     void onTimer(wxTimerEvent& event);
     void onZoomCommand(wxCommandEvent& event);
     void layoutScrollbars();
+    /// Timer 6104: each tick repaints.
+    wxTimer& animationTimer() { return *m_animationTimer; }
     /// The DC of a client DC, with a filled paint context, for hit tests
     /// outside painting.
     void withClientContext(const std::function<void(wxDC&, SPaintContext&)>& code);

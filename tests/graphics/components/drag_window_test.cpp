@@ -19,6 +19,7 @@
 #include "graphics/components/view.h"
 #include "graphics/components/view_fixture.h"
 #include "graphics/graphic_shape.h"
+#include "graphics/components/screen_driver.h"
 #include "graphics/picture_judge.h"
 #include "support/main_loop.h"
 #include "support/outside_tool.h"
@@ -129,33 +130,10 @@ protected:
         const SPoint w = m_window->documentToWindow(p);
         return m_window->ClientToScreen(wxPoint(int(std::lround(w.x)), int(std::lround(w.y))));
     }
-    /// One xdotool command, then the events it made are handled.
-    void drive(const std::string& command) {
-        const auto result = lumi_test::runTool("xdotool " + command + " 2>&1");
-        ASSERT_EQ(result.exitCode, 0) << result.output;
-        peru::testing::runMainLoopFor(std::chrono::milliseconds(40));
-    }
-    static std::string at(const wxPoint& p) {
-        return std::to_string(p.x) + " " + std::to_string(p.y);
-    }
+    void drive(const std::string& command) { driveScreen(command); }
+    static std::string at(const wxPoint& p) { return screenPoint(p); }
     /// The window now, judged against the reference picture `name`.
-    void judge(const std::string& name) {
-        peru::testing::runMainLoopFor(std::chrono::milliseconds(200));
-        lumi_test::CTempFolder folder;
-        const std::string shot = folder.path(name);
-        const auto capture =
-            lumi_test::runTool("import -window \"$(xdotool search --name '" + std::string(kTitle) +
-                               "' | head -1)\" '" + shot + "' 2>&1");
-        ASSERT_EQ(capture.exitCode, 0) << capture.output;
-        const std::string reference = graphics::test::referencePath(name);
-        if (const char* write = std::getenv("LUMI_WRITE_REFERENCES"); write && *write == '1') {
-            lumi_test::runTool("cp '" + shot + "' '" + reference + "'");
-            return;
-        }
-        const long differing = graphics::test::differingPixels(reference, shot, false, "3%");
-        EXPECT_GE(differing, 0) << name;
-        EXPECT_LT(differing, 200) << name;  // of 64,000
-    }
+    void judge(const std::string& name) { judgeWindow(kTitle, name, 200); }  // of 64,000
 
     static constexpr const char* kTitle = "lumi drag window test";
     wxFrame* m_frame = nullptr;
