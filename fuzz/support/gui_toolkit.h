@@ -3,6 +3,8 @@
 // that damaged input opens no message boxes.
 #pragma once
 
+#include <cstdlib>
+
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
@@ -23,6 +25,10 @@ inline bool startGuiToolkit() {
         delete wxLog::SetActiveTarget(new wxLogStderr);
         wxLog::EnableLogging(false);
         wxInitAllImageHandlers();
+        // Cleaned before the leak check, which runs after the handlers
+        // registered here: the toolkit's modules and handlers live in static
+        // lists that the process's own clean-up may empty first.
+        std::atexit([] { wxEntryCleanup(); });
         return true;
     }();
     return started;
