@@ -55,14 +55,5 @@ MED_EXPORT void kenBurnsRectToParams(double width, double height, const graphics
 /// The crop of parameters; the inverse of `kenBurnsRectToParams`.
 MED_EXPORT void kenBurnsParamsToRect(graphics::SRect& crop, double width, double height, double x,
                                      double y, double zoom);
-/// The effects' names of the two conversions above.
-inline void kenBurnsRectToValues(double width, double height, const graphics::SRect& crop,
-                                 double& x, double& y, double& zoom) {
-    kenBurnsRectToParams(width, height, crop, x, y, zoom);
-}
-inline void kenBurnsValuesToRect(graphics::SRect& crop, double width, double height, double x,
-                                 double y, double zoom) {
-    kenBurnsParamsToRect(crop, width, height, x, y, zoom);
-}
 
 }  // namespace med

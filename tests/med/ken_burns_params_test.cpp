@@ -112,9 +112,9 @@ TEST(KenBurnsGeometryTest, RectAndValuesRoundTripOnEveryFrameShape) {
             graphics::SRect rect{crop.x * frame.width, crop.y * frame.height,
                                  crop.width * frame.width, crop.width * frame.height};
             double x, y, z;
-            kenBurnsRectToValues(frame.width, frame.height, rect, x, y, z);
+            kenBurnsRectToParams(frame.width, frame.height, rect, x, y, z);
             graphics::SRect back;
-            kenBurnsValuesToRect(back, frame.width, frame.height, x, y, z);
+            kenBurnsParamsToRect(back, frame.width, frame.height, x, y, z);
             EXPECT_NEAR(back.x, rect.x, 1e-9) << frame.width << "x" << frame.height;
             EXPECT_NEAR(back.y, rect.y, 1e-9) << frame.width << "x" << frame.height;
             EXPECT_NEAR(back.width, rect.width, 1e-9) << frame.width << "x" << frame.height;
@@ -123,7 +123,7 @@ TEST(KenBurnsGeometryTest, RectAndValuesRoundTripOnEveryFrameShape) {
     }
     // The window centre on the left edge is x = 1; on the top edge y = -0.5.
     double x, y, z;
-    kenBurnsRectToValues(1920, 1080, graphics::SRect{-480, -270, 960, 540}, x, y, z);
+    kenBurnsRectToParams(1920, 1080, graphics::SRect{-480, -270, 960, 540}, x, y, z);
     EXPECT_DOUBLE_EQ(x, 1);
     EXPECT_DOUBLE_EQ(y, -0.5);
     EXPECT_DOUBLE_EQ(z, 0.275);
