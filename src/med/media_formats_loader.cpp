@@ -2,12 +2,12 @@
 // catalogue reader.
 #include "med/media_formats_loader.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "med/profile/media_formats_reader.h"
+#include "peru/exception.h"
 #include "peru/log_manager.h"
+#include "peru/win32/os/whole_file.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace med {
@@ -19,16 +19,18 @@ static void logFailedProfileLoad(const wxString& fileName, const std::string& re
 }
 
 peru::P<profile::IMediaFormats> loadMediaFormats(const wxString& fileName) {
-    std::ifstream in(fileName.utf8_str().data(), std::ios::binary);
-    std::ostringstream bytes;
-    if (in)
-        bytes << in.rdbuf();
-    if (!in) {
+    std::string bytes;
+    bool read = false;
+    try {
+        read = peru::win32::os::readWholeFile(fileName.utf8_str().data(), bytes);
+    } catch (const peru::CException&) {  // a folder, no right: logged below
+    }
+    if (!read) {
         logFailedProfileLoad(fileName, "the file cannot be read");
         return nullptr;
     }
     std::string reason;
-    peru::P<profile::IMediaFormats> catalogue = profile::readMediaFormats(bytes.str(), reason);
+    peru::P<profile::IMediaFormats> catalogue = profile::readMediaFormats(bytes, reason);
     if (!catalogue)
         logFailedProfileLoad(fileName, reason);
     return catalogue;
