@@ -26,6 +26,7 @@ CDynamicRowListBox::CDynamicRowListBox(wxWindow* parent, wxWindowID id, const wx
     Create(parent, id, position, size, style, name);
     createScrollBar();
     SetMinSize(wxSize(10, 10));
+    m_repaintRelay = std::make_unique<wxEvtHandler>();
     m_smoothScroller = std::make_unique<CSmoothScrolling>([this] { queueRepaint(); });
     placeScrollBar();
     updateLayout();
@@ -34,6 +35,8 @@ CDynamicRowListBox::CDynamicRowListBox(wxWindow* parent, wxWindowID id, const wx
 
 CDynamicRowListBox::~CDynamicRowListBox() {
     m_smoothScroller.reset();
+    // Drops a repaint still queued for this window.
+    m_repaintRelay.reset();
     m_autoScrollTimer.Stop();
     for (const auto& row : m_rows) {
         row->markAllDirty();
@@ -77,7 +80,7 @@ void CDynamicRowListBox::queueRepaint() {
     // Called on the scroller's thread: one repaint at a time is queued for
     // the main thread, which alone may touch the window.
     if (!m_repaintQueued.exchange(true)) {
-        CallAfter([this] {
+        m_repaintRelay->CallAfter([this] {
             m_repaintQueued.store(false);
             Refresh();
         });

@@ -245,6 +245,10 @@ private:
     std::vector<wxBitmap> m_ghostBitmaps;
     const IRowListBoxInputState* m_inputState = nullptr;
     std::atomic<bool> m_repaintQueued{false};
+    // Carries the scroller's repaint requests to the main thread. It is not
+    // the window: the scroller may call it until it has stopped, while the
+    // window's own destruction (a subclass's first) has already begun.
+    std::unique_ptr<wxEvtHandler> m_repaintRelay;
     // Last: made after everything it touches, stopped first.
     std::unique_ptr<CSmoothScrolling> m_smoothScroller;
 };

@@ -1,0 +1,23 @@
+// The thread sanitizer's built-in suppressions for the timeline's tests: the
+// toolkit's libraries are not instrumented, so their own threads (GLib's
+// workers, GIO and D-Bus, fontconfig) synchronise through futexes the
+// sanitizer cannot see. Our code is instrumented and gets no suppression.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libglib-2.0.so.0\n"
+           "called_from_lib:libgio-2.0.so.0\n"
+           "called_from_lib:libgobject-2.0.so.0\n"
+           "called_from_lib:libgtk-3.so.0\n"
+           "called_from_lib:libgdk-3.so.0\n"
+           "race:libglib-2.0.so.0\n"
+           "race:libgio-2.0.so.0\n"
+           "race:libgobject-2.0.so.0\n"
+           "race:libgtk-3.so.0\n"
+           "race:libgdk-3.so.0\n"
+           "race:libdconfsettings.so\n"
+           "called_from_lib:libfontconfig.so.1\n"
+           "race:libfontconfig.so.1\n"
+           "mutex:libgdk_pixbuf-2.0.so.0\n"
+           // Xlib's display lock and the toolkit's event lock, both taken on
+           // the main thread in either order.
+           "deadlock:libX11.so.6\n";
+}
