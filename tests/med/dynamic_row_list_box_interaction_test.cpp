@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
 #include <wx/scrolbar.h>
 #include <wx/uiaction.h>
 
@@ -153,8 +154,16 @@ TEST_F(CListBoxInteractionTest, ADragStartsBeyondFivePixelsAndDropsWhereReleased
     moveTo(51, 30);
     EXPECT_TRUE(m_box->isDragging());
     moveTo(120, 30);
-    m_box->Refresh();  // paints the ghost
-    pump(30);
+    // The ghost is drawn once and then kept: each further painting draws the
+    // dragged item only in its row.
+    wxBitmap picture(400, 300);
+    wxMemoryDC dc(picture);
+    auto* dragged = static_cast<test::CCountingItem*>(item(0, 0));
+    m_box->paintContent(dc);
+    const int paints = dragged->paintCalls;
+    m_box->paintContent(dc);
+    m_box->paintContent(dc);
+    EXPECT_EQ(dragged->paintCalls, paints + 2);
     release();
     EXPECT_FALSE(m_box->isDragging());
     EXPECT_EQ(m_recorder->milestones(),
@@ -261,6 +270,33 @@ TEST_F(CListBoxInteractionTest, DeleteRemovesTheSelectionInOneUpdateAndCtrlAPick
     pump(30);
     m_input.control = false;
     EXPECT_EQ(selectedStarts(), (std::vector<double>{4, 12, 100, 108}));
+}
+
+TEST_F(CListBoxInteractionTest, TheContextMenuDeleteRemovesTheClickedSelection) {
+    click(45, 25);
+    m_input.control = true;
+    click(125, 25);
+    m_input.control = false;
+    moveTo(130, 25);
+    m_simulator.MouseClick(wxMOUSE_BTN_RIGHT);  // on a selected item: the selection stays
+    pump(30);
+    EXPECT_EQ(selectedStarts(), (std::vector<double>{0, 4}));
+    wxCommandEvent command(wxEVT_MENU, CDynamicRowListBox::kDeleteMenuId);
+    m_box->GetEventHandler()->ProcessEvent(command);
+    EXPECT_EQ(m_row0->getItemCount(), 2);
+    EXPECT_EQ(
+        m_recorder->only("removed"),
+        (std::vector<std::string>{"removed 4 in update", "removed 0 in update", "removed 4"}));
+
+    m_recorder->calls.clear();
+    moveTo(130, 75);  // an unselected item of row 1 becomes the selection
+    m_simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+    pump(30);
+    EXPECT_EQ(selectedStarts(), (std::vector<double>{100}));
+    m_box->GetEventHandler()->ProcessEvent(command);
+    EXPECT_EQ(m_row1->getItemCount(), 1);
+    EXPECT_EQ(m_recorder->only("removed"),
+              (std::vector<std::string>{"removed 0 in update", "removed 0"}));
 }
 
 TEST_F(CListBoxInteractionTest, EdgeHandlesResizeWithinOneSecondAndTheTimeline) {
