@@ -5,6 +5,7 @@
 // layout lives in row_list_lines.h, the scroller in smooth_scrolling.h.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -101,6 +102,7 @@ public:
     /// Takes a strong reference and becomes the row's owner.
     void addRow(IDynamicRowListBoxRow* row);
     int getRowCount() const { return static_cast<int>(m_rows.size()); }
+    /// `index` below `getRowCount`.
     IDynamicRowListBoxRow* getRow(int index) const { return m_rows[index].get(); }
     void setWrapMode(bool wrap);
     bool isWrapMode() const { return m_wrapMode; }

@@ -99,7 +99,9 @@ void CDynamicRowListBox::onLeftDown(wxMouseEvent& event) {
         Refresh();
         return;
     }
-    const int row = rowIndexAt(m_pressPoint.y);
+    // The row the hit came from: the row under the point, as the hit test is
+    // strict at the rows' borders.
+    const int row = hit.row;
     if (row != m_selectionRow)
         clearSelection();
     m_selectionRow = row;
