@@ -51,6 +51,7 @@ packages=(
   libsecret-1-dev libsecret-tools gnome-keyring dbus wx-common
   fonts-liberation
   dnsmasq dnsutils python3-dnslib tinyproxy curl gsettings-desktop-schemas
+  icoutils
 )
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo

@@ -29,6 +29,7 @@
 #include "peru/type_name.h"
 #include "peru/wxutil/i_log_manager.h"
 #include "peru/wxutil/wx_string.h"
+#include "recording_log_manager.h"
 #include "required_folders.h"
 #include "support/gui_app.h"
 #include "support/outside_tool.h"
@@ -67,23 +68,7 @@ public:
     PortalCredentials stored;
 };
 
-/// Records the entries the application object writes to the editor log.
-class CRecordingLogManager : public peru::CObject, public virtual wxutil::ILogManager {
-public:
-    void log(const wxString& component, const wxString& text) override {
-        entries.push_back(utf8(component) + ":" + utf8(text));
-    }
-    void logError(const wxString& component, const wxString& text) override {
-        entries.push_back("error " + utf8(component) + ":" + utf8(text));
-    }
-    void logLine(const wxString& component, const wxString& text) override {
-        entries.push_back("line " + utf8(component) + ":" + utf8(text));
-    }
-    void logFile(const wxString&, const wxFileName&) override {}
-    wxString getLogFilePath() const override { return wxString(); }
-
-    std::vector<std::string> entries;
-};
+using med_test::CRecordingLogManager;
 
 /// A program folder copied from the shipped data, a private temporary area
 /// and per-user folders, all below one temporary folder; the user's
