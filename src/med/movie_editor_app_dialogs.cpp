@@ -84,7 +84,7 @@ peru::P<peru::IArray> CMovieEditorApp::showOpenFileDialog(wxWindow* parent, cons
     wxFileName* remembered = rememberedFolder(m_settings, purpose);
     if (remembered && remembered->IsOk()) {
         trace(startFolderTrace(purpose));
-        dialog.SetDirectory(remembered->GetFullPath());
+        dialog.SetDirectory(remembered->GetPath());
     }
     wxArrayString paths;
     wxString folder;

@@ -29,6 +29,7 @@
 #include "peru/type_name.h"
 #include "peru/wxutil/i_log_manager.h"
 #include "peru/wxutil/wx_string.h"
+#include "app_test_folders.h"
 #include "recording_log_manager.h"
 #include "required_folders.h"
 #include "support/gui_app.h"
@@ -70,30 +71,9 @@ public:
 
 using med_test::CRecordingLogManager;
 
-/// A program folder copied from the shipped data, a private temporary area
-/// and per-user folders, all below one temporary folder; the user's
-/// registry lives there too.
-class CMovieEditorAppTest : public lumi_test::CGuiTest {
+/// An application object over folders of its own (`CAppTestFolders`).
+class CMovieEditorAppTest : public lumi_test::CGuiTest, public med_test::CAppTestFolders {
 protected:
-    CMovieEditorAppTest() {
-        std::filesystem::copy(LUMI_PROGRAM_DATA_DIR, program(),
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(folder.path("temp"));
-        std::filesystem::permissions(folder.path("temp"), std::filesystem::perms::owner_all);
-        roots.program = program();
-        roots.privateTemp = folder.path("temp");
-        roots.appData = folder.path("data");
-        roots.music = folder.path("Music");
-        roots.pictures = folder.path("Pictures");
-        roots.videos = folder.path("Videos");
-        environment.set("XDG_CONFIG_HOME", folder.path("config"));
-        // The file dialog keeps its settings in memory, not in a desktop service.
-        environment.set("GSETTINGS_BACKEND", "memory");
-    }
-
-    std::string program() const { return folder.path("program"); }
-    std::string program(const std::string& name) const { return folder.path("program/" + name); }
-
     peru::P<CMovieEditorApp> makeApp() {
         peru::P<CMovieEditorApp> app = peru::newObject<CMovieEditorApp>(roots);
         app->setCredentialStoreForTesting(std::make_unique<CMemoryCredentialStore>());
@@ -101,9 +81,6 @@ protected:
         return app;
     }
 
-    lumi_test::CTempFolder folder;
-    lumi_test::CPinnedEnvironment environment;
-    SAppFolderRoots roots;
     std::vector<std::string> messages;
 };
 

@@ -95,7 +95,7 @@ private:
     /// The library's text as a string (empty for null), freed.
     peru::String takeWide(wchar_t* text);
 
-    const SZunetEntryPoints& m_zunet;
+    const SZunetEntryPoints m_zunet;
     void* m_window;
     peru::String m_productId;
     peru::String m_version;
