@@ -3,6 +3,7 @@
 #include "med/clickable_static_bitmap.h"
 #include "med/movie_editor_button.h"
 
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "med/app_test_folders.h"
 #include "med/editor_controls_xml_handler.h"
 #include "support/gui_app.h"
+#include "support/screen_grab.h"
 
 namespace med {
 namespace {
@@ -125,6 +127,39 @@ TEST_F(CEditorControlsTest, LayoutsCreateBothControlsByTheirClassNames) {
     ASSERT_TRUE(button);
     EXPECT_EQ(button->GetLabel(), "&Save");
     EXPECT_TRUE(XRCCTRL(*loaded, "Picture", CClickableStaticBitmap));
+}
+
+/// The button's face on the screen against its reviewed picture; with
+/// LUMI_REFERENCE_OUT set the grab is kept there for review.
+void expectButtonOnScreen(wxWindow* button, const std::string& reference,
+                          const lumi_test::CTempFolder& folder) {
+    const wxRect area = button->GetScreenRect();
+    const std::string grab = folder.path(reference);
+    ASSERT_TRUE(lumi_test::grabScreen(area.x, area.y, area.width, area.height, grab));
+    if (const char* out = std::getenv("LUMI_REFERENCE_OUT"))
+        lumi_test::run("cp '" + grab + "' '" + out + "/'");
+    const std::string expected = LUMI_MED_DATA_DIR "/shell/" + reference;
+    // The frame's corners are drawn exactly; 1 % of the pixels may differ by
+    // a few steps where the stretched edges are resampled.
+    const long different = lumi_test::differingPixels(grab, expected, "3%");
+    EXPECT_GE(different, 0) << reference;
+    EXPECT_LE(different, area.width * area.height / 100) << reference;
+}
+
+TEST_F(CEditorControlsTest, ButtonFaceOnTheScreenMatchesItsReviewedPictures) {
+    auto* button = new CMovieEditorButton(panel, wxID_ANY, "", wxPoint(40, 40), wxSize(200, 60));
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(frame->GetScreenRect().GetBottomRight() - wxPoint(10, 10));
+    settle();
+    button->Refresh();
+    settle();
+    expectButtonOnScreen(button, "movie_button_normal.png", folder);
+    pressAt(button);
+    button->Update();
+    settle();
+    expectButtonOnScreen(button, "movie_button_pressed.png", folder);
+    mouse.MouseUp();
+    settle();
 }
 
 TEST(CMovieEditorButtonFontTest, StockFontIsRaisedByTwoToAtLeastTen) {
