@@ -1,4 +1,5 @@
-// platform/zunet/catalogue.cpp: reading "product.xml" and "zunet.xml".
+// platform/zunet/catalogue.cpp: reading "product.xml" and "zunet.xml" through
+// the guarded XML entry.
 //
 //   <product displayversion="3.0.6"><links template="https://.../{key}"/></product>
 //   <zunet languagesupport="1">
@@ -15,7 +16,7 @@
 
 #include <tinyxml.h>
 
-#include "xmlscreen/xml_screen.h"
+#include "peru/guarded_xml.h"
 
 namespace zunet {
 
@@ -23,9 +24,8 @@ namespace {
 
 /// False when the bytes were refused or are no XML.
 bool parseDocument(const std::string& bytes, TiXmlDocument& document) {
-    xmlscreen::Size refusedAt = 0;
-    return xmlscreen::parseScreened(document, bytes, TIXML_ENCODING_UTF8, refusedAt) ==
-           xmlscreen::EParseResult::kParsed;
+    int errorRow = 0;
+    return peru::parseXmlGuarded(document, bytes, TIXML_ENCODING_UTF8, errorRow);
 }
 
 std::string textOf(const TiXmlElement* element, const char* name) {

@@ -1,6 +1,6 @@
 // platform/zunet/catalogue.h: what the library knows offline: the product file's
 // display version and link template, and the data file's channels, menus
-// and messages. Both are read through the system's XML screen.
+// and messages. Both are read through the system's guarded XML entry.
 #pragma once
 
 #include <array>
