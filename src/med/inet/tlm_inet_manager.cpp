@@ -2,11 +2,11 @@
 // and the handling of their answers.
 #include "med/inet/tlm_inet_manager.h"
 
-#include <cstdio>
 #include <exception>
 
 #include <wx/string.h>
 
+#include "peru/log_manager.h"
 #include "peru/pathes.h"
 #include "peru/uri.h"
 #include "peru/win32/os/default_browser.h"
@@ -28,6 +28,12 @@ std::wstring wide(const peru::String& text) {
 
 std::string utf8(const peru::String& text) {
     return std::string(wxutil::toWxString(text).utf8_str().data());
+}
+
+/// One line in the editor's log; the address is never opened.
+void logRefusedLink(int32_t number, const wxString& reason) {
+    peru::getLogManager()->logInfo(
+        "med", wxutil::fromWxString(wxString::Format("Link %d refused: ", number) + reason));
 }
 
 const std::pair<int32_t, const char16_t*> kLinkKeys[] = {
@@ -99,13 +105,13 @@ bool CTlmInetManager::openLink(int32_t number, const peru::String& extra) {
     try {
         peru::P<peru::IURI> uri = peru::makeURI(address);
         if (!uri->isScheme(u"http") && !uri->isScheme(u"https")) {
-            std::fprintf(stderr, "Link %d refused: \"%s\" is no web address\n", number,
-                         utf8(address).c_str());
+            logRefusedLink(number, wxString::Format("\"%s\" is no web address",
+                                                    wxutil::toWxString(address)));
             return false;
         }
         return m_launcher(utf8(uri->toEscapedString()));
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Link %d refused: %s\n", number, error.what());
+        logRefusedLink(number, wxString::FromUTF8(error.what()));
         return false;
     }
 }

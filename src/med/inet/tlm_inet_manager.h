@@ -45,7 +45,7 @@ public:
 
     peru::String makeLinkTargetUrl(const peru::String& key, const peru::String& extra);
     /// The address of link `number` in the browser; refused (false, one
-    /// line on stderr) unless its scheme is http or https.
+    /// line in the editor's log) unless its scheme is http or https.
     bool openLink(int32_t number, const peru::String& extra = peru::String(u""));
 
     int32_t getMenuItemCount(int32_t menu);
