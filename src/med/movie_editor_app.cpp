@@ -11,6 +11,7 @@
 
 #include "common/dialog/wx/skin_manager.h"
 #include "graphics/skin_manager.h"
+#include "med/editor_controls_xml_handler.h"
 #include "med/editor_texts.h"
 #include "med/global_accessors.h"
 #include "med/keyring_credential_store.h"
@@ -196,6 +197,7 @@ bool CMovieEditorApp::loadXrc() {
     wxXmlResource* resources = wxXmlResource::Get();
     if (void (*addXrcHandlers)() = getAppHooks().addXrcHandlers)
         addXrcHandlers();
+    resources->AddHandler(new CEditorControlsXmlHandler);
     resources->InitAllHandlers();
     wxFileName layout(getSkinFolder().GetPath(), "med.xrc");
     if (layout.FileExists() && resources->Load(layout.GetFullPath()))

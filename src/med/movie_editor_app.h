@@ -25,6 +25,7 @@
 #include "med/i_anvil_handler.h"
 #include "med/i_credential_store.h"
 #include "med/profile/i_media_formats.h"
+#include "peru/i_array.h"
 #include "peru/i_help.h"
 #include "peru/i_uri.h"
 #include "peru/media/i_audio_in_device.h"
@@ -34,8 +35,12 @@
 #include "peru/wxutil/i_log_manager.h"
 #include "med_export.h"
 
+class wxFileDialog;
 class wxWindow;
 
+namespace peru::media {
+class ISystem;
+}
 namespace tlm_manager2 {
 class CTlmInetManager;
 }
@@ -292,6 +297,34 @@ public:
     /// Opens the help at `topic` ("introduction" for the contents).
     void showHelp(const wxString& topic);
 
+    // Open-file dialog, recording device and problem report.
+
+    /// The editor's one open-file dialog: the chosen files as "file" URIs
+    /// (empty when cancelled). It starts in, and afterwards remembers, the
+    /// folder of `purpose` ("addFile", "openMusic", "loadProject"; any other
+    /// purpose remembers nothing). `extensions` and `secondFlag` are unused.
+    peru::P<peru::IArray> showOpenFileDialog(wxWindow* parent, const wxString& title,
+                                             const wxString& wildcard,
+                                             const wxArrayString& extensions, bool multiple,
+                                             bool secondFlag, const wxString& purpose);
+    /// Chooses the input device of the media system whose label
+    /// ("<name> [<API>]") equals the stored one exactly; none leaves the
+    /// recording device as it is.
+    void selectRecordingDevice();
+    void selectRecordingDevice(peru::media::ISystem& system);
+    /// Writes the diagnostic block into the editor log, attaches the crash
+    /// report and the log files that exist and sends the report through the
+    /// internet-services manager (one log line without one).
+    void sendProblemReport();
+
+    /// Shows a file dialog: its result, with the chosen paths and the folder
+    /// it ended in. Tests answer it themselves.
+    using TFileDialogRunner =
+        std::function<int(wxFileDialog& dialog, wxArrayString& paths, wxString& folder)>;
+    void setFileDialogRunnerForTesting(TFileDialogRunner runner) {
+        m_fileDialogRunner = std::move(runner);
+    }
+
     /// Shows the failure of the layout file (tests answer it themselves).
     using TMessageBox = std::function<void(const wxString& text)>;
     void setMessageBoxForTesting(TMessageBox messageBox) { m_messageBox = std::move(messageBox); }
@@ -332,6 +365,7 @@ private:
     SAppSettingsExtras m_extras;
     std::unique_ptr<ICredentialStore> m_credentialStore;
     TMessageBox m_messageBox;
+    TFileDialogRunner m_fileDialogRunner;
 };
 
 /// The process's application object, made on the first request by

@@ -5,7 +5,7 @@
 #include <wx/brush.h>
 #include <wx/dc.h>
 
-#include "med/timeline_skin_colours.h"
+#include "med/skin_manager.h"
 
 namespace med {
 
@@ -38,7 +38,7 @@ void CTrackListBoxCommonItem::paintResizeHandles(wxDC& dc, const wxRect& itemRec
     const bool highlighted = area != 0 || context.resizingItem == this;
     dc.SetPen(*wxBLACK_PEN);
     dc.SetBrush(wxBrush(
-        getTimelineSkinColour(highlighted ? kActiveResizeHandleColour : kResizeHandleColour)));
+        getSkinTableColour(highlighted ? kActiveResizeHandleColour : kResizeHandleColour)));
     const int y = itemRect.y + (itemRect.height - handleSize) / 2;
     if (getResizeEdges() & kStartEdge)
         dc.DrawRectangle(itemRect.x, y, handleSize, handleSize);

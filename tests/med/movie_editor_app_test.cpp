@@ -29,6 +29,8 @@
 #include "peru/type_name.h"
 #include "peru/wxutil/i_log_manager.h"
 #include "peru/wxutil/wx_string.h"
+#include "app_test_folders.h"
+#include "recording_log_manager.h"
 #include "required_folders.h"
 #include "support/gui_app.h"
 #include "support/outside_tool.h"
@@ -67,48 +69,11 @@ public:
     PortalCredentials stored;
 };
 
-/// Records the entries the application object writes to the editor log.
-class CRecordingLogManager : public peru::CObject, public virtual wxutil::ILogManager {
-public:
-    void log(const wxString& component, const wxString& text) override {
-        entries.push_back(utf8(component) + ":" + utf8(text));
-    }
-    void logError(const wxString& component, const wxString& text) override {
-        entries.push_back("error " + utf8(component) + ":" + utf8(text));
-    }
-    void logLine(const wxString& component, const wxString& text) override {
-        entries.push_back("line " + utf8(component) + ":" + utf8(text));
-    }
-    void logFile(const wxString&, const wxFileName&) override {}
-    wxString getLogFilePath() const override { return wxString(); }
+using med_test::CRecordingLogManager;
 
-    std::vector<std::string> entries;
-};
-
-/// A program folder copied from the shipped data, a private temporary area
-/// and per-user folders, all below one temporary folder; the user's
-/// registry lives there too.
-class CMovieEditorAppTest : public lumi_test::CGuiTest {
+/// An application object over folders of its own (`CAppTestFolders`).
+class CMovieEditorAppTest : public lumi_test::CGuiTest, public med_test::CAppTestFolders {
 protected:
-    CMovieEditorAppTest() {
-        std::filesystem::copy(LUMI_PROGRAM_DATA_DIR, program(),
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(folder.path("temp"));
-        std::filesystem::permissions(folder.path("temp"), std::filesystem::perms::owner_all);
-        roots.program = program();
-        roots.privateTemp = folder.path("temp");
-        roots.appData = folder.path("data");
-        roots.music = folder.path("Music");
-        roots.pictures = folder.path("Pictures");
-        roots.videos = folder.path("Videos");
-        environment.set("XDG_CONFIG_HOME", folder.path("config"));
-        // The file dialog keeps its settings in memory, not in a desktop service.
-        environment.set("GSETTINGS_BACKEND", "memory");
-    }
-
-    std::string program() const { return folder.path("program"); }
-    std::string program(const std::string& name) const { return folder.path("program/" + name); }
-
     peru::P<CMovieEditorApp> makeApp() {
         peru::P<CMovieEditorApp> app = peru::newObject<CMovieEditorApp>(roots);
         app->setCredentialStoreForTesting(std::make_unique<CMemoryCredentialStore>());
@@ -116,9 +81,6 @@ protected:
         return app;
     }
 
-    lumi_test::CTempFolder folder;
-    lumi_test::CPinnedEnvironment environment;
-    SAppFolderRoots roots;
     std::vector<std::string> messages;
 };
 

@@ -1,0 +1,101 @@
+#!/bin/sh
+# Draws the editor skin's pictures, animations and program icon (ImageMagick,
+# zip); run in this folder to remake them. Checked by pngcheck, unzip -t and
+# icotool -l.
+set -e
+dark='#262626'
+accent='#3ebff7'
+
+# A rounded face with a one-pixel rim: button states and toolbar faces.
+face() { # size fill rim out
+  w=${1%x*}; h=${1#*x}
+  convert -size "$1" xc:none -fill "$2" -stroke "$3" \
+    -draw "roundrectangle 0,0 $((w - 1)),$((h - 1)) 7,7" -strip "$4"
+}
+face 64x32 '#4a4a4a' '#7a7a7a' moviebutton_normal.png
+face 64x32 '#5a5a5a' "$accent" moviebutton_hover.png
+face 64x32 '#2e2e2e' "$accent" moviebutton_pressed.png
+face 64x32 '#3a3a3a' '#555555' moviebutton_disabled.png
+
+# Symbols on a transparent square: a light glyph, lighter when hovered, the
+# accent colour when pressed.
+symbol() { # size draw-commands name
+  convert -size "$1" xc:none -fill '#d0d0d0' -stroke none -draw "$2" -strip "$3.png"
+  convert -size "$1" xc:none -fill '#ffffff' -stroke none -draw "$2" -strip "$3_hover.png"
+  convert -size "$1" xc:none -fill "$accent" -stroke none -draw "$2" -strip "$3_pressed.png"
+}
+symbol 72x72 'rectangle 16,12 50,60 polygon 50,12 58,20 50,20' 72x72_newProject
+symbol 72x72 'rectangle 10,22 62,58 rectangle 10,16 30,22' 72x72_openProject
+symbol 72x72 'rectangle 8,20 64,60 rectangle 8,14 28,20 rectangle 14,26 58,30' 72x72_openfolder
+symbol 72x72 'circle 36,36 36,10 fill none' 72x72_openweb
+symbol 72x72 'polygon 24,14 24,58 58,36' 72x72_finishedEncoding_play
+
+icon32() { # draw-commands name
+  convert -size 32x32 xc:none -fill '#d0d0d0' -stroke none -draw "$1" -strip "$2"
+}
+icon32 'circle 16,16 16,4' 32x32_movieeditor_settings.png
+icon32 'rectangle 4,8 28,24' 32x32_slideshow_settings.png
+icon32 'polygon 4,26 16,4 28,26' 32x32_select_target_format.png
+icon32 'rectangle 8,4 24,28' 32x32_select_filesize.png
+icon32 'circle 16,16 16,2' 32x32_select_burner.png
+icon32 'rectangle 4,4 28,28' 32x32_choose_output_filename.png
+
+# Element buttons of the editor panels.
+convert -size 48x48 xc:none -fill '#c8c8c8' -draw 'rectangle 6,6 42,42' -fill "$dark" \
+  -draw 'rectangle 12,12 36,36' -strip Imagebutton.png
+convert -size 48x48 xc:none -fill '#c8c8c8' -draw 'polygon 24,6 42,40 6,40' -strip Shapebutton.png
+convert -size 48x48 xc:none -fill '#c8c8c8' -draw 'rectangle 10,8 38,14 rectangle 21,8 27,40' \
+  -strip TextButton.png
+
+# Larger pictures: the preview monitor (fitted to 120 x 120 when loaded),
+# disc kinds, a background gradient and the splash.
+convert -size 160x120 xc:'#1a1a1a' -fill '#303030' -draw 'rectangle 8,8 151,99' \
+  -fill '#1a1a1a' -draw 'rectangle 70,100 90,112' -strip monitor.png
+convert -size 96x96 xc:none -fill '#b0b0b0' -draw 'circle 48,48 48,4' -fill "$dark" \
+  -draw 'circle 48,48 48,40' -strip videodvdfile.png
+convert -size 96x96 xc:none -fill '#4a7ab8' -draw 'circle 48,48 48,4' -fill "$dark" \
+  -draw 'circle 48,48 48,40' -strip bluray720.png
+convert -size 96x96 xc:none -fill '#2d5fa0' -draw 'circle 48,48 48,4' -fill "$dark" \
+  -draw 'circle 48,48 48,40' -strip bluray1080.png
+convert -size 4x64 gradient:'#999999'-'#818181' -strip gradient.png
+convert -size 480x300 gradient:'#303a48'-'#0c0e12' -fill '#ffffff' -pointsize 36 \
+  -gravity center -annotate 0 'Lumivista' -strip splash.png
+
+# Frame animations: ZIP archives of numbered PNG frames (a dot circling, a
+# growing bar or a pulsing disc).
+animation() { # name frames kind
+  work=$(mktemp -d)
+  i=0
+  while [ $i -lt "$2" ]; do
+    case $3 in
+      circle) a=$((i * 360 / $2))
+              convert -size 64x64 xc:none -fill '#555555' -draw 'circle 32,32 32,8' -fill "$accent" \
+                -draw "translate 32,32 rotate $a circle 0,-20 0,-14" -strip "$work/frame$i.png" ;;
+      bar) convert -size 64x64 xc:none -fill '#555555' -draw 'rectangle 4,26 59,38' -fill "$accent" \
+             -draw "rectangle 4,26 $((4 + 55 * (i + 1) / $2)),38" -strip "$work/frame$i.png" ;;
+      pulse) r=$((12 + 12 * i / $2))
+             convert -size 64x64 xc:none -fill "$accent" -draw "circle 32,32 32,$((32 - r))" \
+               -strip "$work/frame$i.png" ;;
+    esac
+    i=$((i + 1))
+  done
+  rm -f "$1"
+  (cd "$work" && zip -q -X "$OLDPWD/$1" frame*.png)
+  rm -r "$work"
+}
+animation inactive.anm 8 pulse
+animation preparing.anm 8 circle
+animation insert_disc.anm 8 pulse
+animation burn.anm 8 bar
+animation burndone.anm 4 pulse
+animation burnfailed.anm 4 pulse
+animation erase_disc.anm 8 bar
+animation fileopenanimation.anm 8 circle
+animation fileuploadanimation.anm 8 bar
+
+# The program icon: 32 and 16 pixel pictures in one Windows icon file.
+convert -size 32x32 xc:none -fill "$accent" -draw 'roundrectangle 1,1 30,30 6,6' -fill '#ffffff' \
+  -draw 'polygon 11,8 11,24 24,16' icon32.png
+convert icon32.png -resize 16x16 icon16.png
+convert icon32.png icon16.png lumivista.ico
+rm icon32.png icon16.png

@@ -1,0 +1,45 @@
+// med/picture_loading.h: a picture file's date, the picture with its date
+// (full size or fitted for thumbnails) and its size, through the FreeImage
+// reader. None of them raises: every failure gives an empty or default result.
+#pragma once
+
+#include <memory>
+
+#include <wx/bitmap.h>
+#include <wx/datetime.h>
+#include <wx/filename.h>
+#include <wx/gdicmn.h>
+
+#include "med_export.h"
+
+namespace med {
+
+/// A picture and its date; the bitmap is null and the date invalid when the
+/// file could not be loaded.
+struct SPictureWithDate {
+    std::unique_ptr<wxBitmap> bitmap;
+    wxDateTime date;
+};
+
+/// The EXIF "DateTimeOriginal" (invalid when it does not read as a date);
+/// without one the file's modification time (Linux keeps no creation time);
+/// the current time when the file cannot be examined at all.
+MED_EXPORT wxDateTime getPictureDate(const wxFileName& file);
+
+/// The picture turned by its EXIF orientation plus `rotation` (radians),
+/// and its EXIF date (invalid without one).
+MED_EXPORT SPictureWithDate loadFullSizePictureWithDate(const wxFileName& file, double rotation);
+
+/// The same fitted into `width` x (`width` / `aspect`, rounded up to even),
+/// its aspect kept; an aspect of 0 or less counts as 16:9.
+MED_EXPORT SPictureWithDate loadPictureWithDate(const wxFileName& file, double rotation, int width,
+                                                double aspect);
+
+/// (0, 0), with "FreeImageHandler catch" in the editor log, when the file
+/// does not load.
+MED_EXPORT wxSize getPictureSize(const wxFileName& file);
+
+/// The height of the box `loadPictureWithDate` fits into.
+MED_EXPORT int pictureBoxHeight(int width, double aspect);
+
+}  // namespace med

@@ -1,0 +1,160 @@
+// The editor skin manager over the shipped skin folder and a folder of test
+// pictures: shared and sized bitmaps, mirrored cache entries, tinted masks,
+// animations, the program icon and broken files.
+#include "med/skin_manager.h"
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/icon.h>
+#include <wx/image.h>
+#include <wx/settings.h>
+
+#include "med/error.h"
+#include "support/gui_app.h"
+#include "support/temp_folder.h"
+
+namespace med {
+namespace {
+
+const std::string kShippedSkin = LUMI_PROGRAM_DATA_DIR "/skins/default";
+
+class CSkinManagerTest : public lumi_test::CGuiTest {
+protected:
+    void SetUp() override {
+        wxInitAllImageHandlers();
+        for (const auto& entry : std::filesystem::directory_iterator(kShippedSkin))
+            std::filesystem::copy(entry.path(), folder.path(entry.path().filename().string()));
+        // A 4 x 2 picture, wider than high, and a grey mask with alpha.
+        wxImage wide(40, 20);
+        wide.SetRGB(wxRect(0, 0, 20, 20), 255, 0, 0);
+        wide.SaveFile(wxString::FromUTF8(folder.path("wide.png")), wxBITMAP_TYPE_PNG);
+        wxImage mask(2, 1);
+        mask.InitAlpha();
+        mask.SetRGB(0, 0, 255, 255, 255);
+        mask.SetAlpha(0, 0, 200);
+        mask.SetRGB(1, 0, 128, 128, 128);
+        mask.SetAlpha(1, 0, 255);
+        mask.SaveFile(wxString::FromUTF8(folder.path("mask.png")), wxBITMAP_TYPE_PNG);
+        lumi_test::writeBytes(folder.path("broken.png"), "\x89PNG\r\n\x1a\n not really");
+        lumi_test::writeBytes(folder.path("broken.anm"), "PK\x03\x04 cut off");
+        manager = peru::newObject<CSkinManager>(wxFileName::DirName(wxString::FromUTF8(folder.path())));
+    }
+
+    lumi_test::CTempFolder folder;
+    peru::P<CSkinManager> manager;
+};
+
+TEST_F(CSkinManagerTest, UnsizedRequestsShareOneBitmapDecodedOnce) {
+    peru::P<CSkinManagerBitmap> first = manager->getBitmap("wide.png");
+    peru::P<CSkinManagerBitmap> second = manager->getBitmap("wide.png", false, false, wxSize(-1, 0));
+    EXPECT_EQ(first->getBitmap(), second->getBitmap());
+    EXPECT_FALSE(first->isOwned());
+    EXPECT_EQ(manager->getDecodeCountForTesting(), 1);
+    EXPECT_EQ(first->getBitmap()->GetSize(), wxSize(40, 20));
+}
+
+TEST_F(CSkinManagerTest, SizedRequestsMakeNewBitmapsFromTheCache) {
+    peru::P<CSkinManagerBitmap> fitted = manager->getBitmap("wide.png", false, false, wxSize(32, 32));
+    peru::P<CSkinManagerBitmap> again = manager->getBitmap("wide.png", false, false, wxSize(32, 32));
+    EXPECT_TRUE(fitted->isOwned());
+    EXPECT_NE(fitted->getBitmap(), again->getBitmap());
+    EXPECT_EQ(fitted->getBitmap()->GetSize(), wxSize(32, 16));
+    peru::P<CSkinManagerBitmap> widthOnly = manager->getBitmap("wide.png", false, false, wxSize(32, -1));
+    EXPECT_EQ(widthOnly->getBitmap()->GetSize(), wxSize(32, 20));
+    peru::P<CSkinManagerBitmap> heightOnly = manager->getBitmap("wide.png", false, false, wxSize(0, 10));
+    EXPECT_EQ(heightOnly->getBitmap()->GetSize(), wxSize(40, 10));
+    EXPECT_EQ(manager->getDecodeCountForTesting(), 1);
+}
+
+TEST_F(CSkinManagerTest, MirroredVariantsAreCachedApart) {
+    manager->getBitmap("wide.png");
+    wxImage vertical = manager->getBitmap("wide.png", true, false)->getBitmap()->ConvertToImage();
+    wxImage horizontal = manager->getBitmap("wide.png", false, true)->getBitmap()->ConvertToImage();
+    manager->getBitmap("wide.png", true, true);
+    manager->getBitmap("wide.png", false, true);
+    EXPECT_EQ(manager->getDecodeCountForTesting(), 4);
+    EXPECT_EQ(vertical.GetRed(0, 0), 255);  // the red half stays on the left
+    EXPECT_EQ(horizontal.GetRed(0, 0), 0);  // and moves to the right
+    EXPECT_EQ(horizontal.GetRed(39, 0), 255);
+}
+
+TEST_F(CSkinManagerTest, MonitorIsFittedAndMissingFilesAreNamed) {
+    wxSize monitor = manager->getBitmap("monitor.png")->getBitmap()->GetSize();
+    EXPECT_EQ(monitor, wxSize(120, 90));
+    try {
+        manager->getBitmap("no_such_picture.png");
+        FAIL() << "no error";
+    } catch (const CError& error) {
+        EXPECT_EQ(error.getCode(), kMissingResource);
+        EXPECT_STREQ(error.getString(), "Could not load needed resourcefile \"no_such_picture.png\"");
+    }
+}
+
+TEST_F(CSkinManagerTest, BrokenFilesGiveInvalidBitmapsWithoutFailing) {
+    EXPECT_FALSE(manager->getBitmap("broken.png")->getBitmap()->IsOk());
+    EXPECT_FALSE(manager->getBitmap("broken.png", false, false, wxSize(32, 32))->getBitmap()->IsOk());
+    EXPECT_FALSE(manager->getTintedBitmap("broken.png", *wxRED)->getBitmap()->IsOk());
+    EXPECT_EQ(manager->getDecodeCountForTesting(), 1);
+}
+
+TEST_F(CSkinManagerTest, TintShiftsByEightAndKeepsAlphaOnlyInTheAlphaVariant) {
+    const wxColour tint(77, 130, 184);
+    wxImage tinted = manager->getTintedBitmap("mask.png", tint)->getBitmap()->ConvertToImage();
+    ASSERT_TRUE(tinted.HasAlpha());
+    EXPECT_EQ(tinted.GetRed(0, 0), 76);
+    EXPECT_EQ(tinted.GetGreen(0, 0), 129);
+    EXPECT_EQ(tinted.GetBlue(0, 0), 183);
+    EXPECT_EQ(tinted.GetAlpha(0, 0), 200);
+    EXPECT_EQ(tinted.GetRed(1, 0), (77 * 128) >> 8);
+    wxImage opaque = manager->getTintedOpaqueBitmap("mask.png", tint)->getBitmap()->ConvertToImage();
+    EXPECT_FALSE(opaque.HasAlpha());
+    EXPECT_EQ(opaque.GetBlue(0, 0), 183);
+}
+
+TEST_F(CSkinManagerTest, ColourAndMarginTables) {
+    EXPECT_EQ(manager->getColour(32), wxColour(77, 130, 184));
+    EXPECT_EQ(manager->getColour(17), wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    EXPECT_EQ(manager->getColour(37), *wxBLACK);
+    EXPECT_EQ(manager->getColour(-1), *wxBLACK);
+    EXPECT_EQ(manager->getTableEntry(0).bottom, 70);
+    EXPECT_EQ(manager->getTableEntry(1).left, 23);
+    EXPECT_EQ(manager->getTableEntry(2).bottom, 0);
+}
+
+TEST_F(CSkinManagerTest, AnimationsLoadOncePerName) {
+    peru::P<graphics::animation::CAnimation> first = manager->getAnimation("burn.anm", 100);
+    peru::P<graphics::animation::CAnimation> second = manager->getAnimation("burn.anm", 1000);
+    EXPECT_EQ(first.get(), second.get());
+    EXPECT_EQ(second->getDelay(), 100);
+    EXPECT_FALSE(first->isEmpty());
+    EXPECT_EQ(first->getWidth(), 120);
+    EXPECT_FALSE(first->isLoop());
+    EXPECT_TRUE(manager->getAnimation("insert_disc.anm", 125)->isLoop());
+    EXPECT_EQ(manager->getAnimation("fileopenanimation.anm", 100)->getWidth(), 64);
+    EXPECT_TRUE(manager->getAnimation("broken.anm", 100)->isEmpty());
+    EXPECT_TRUE(manager->getAnimation("missing.anm", 100)->isEmpty());
+}
+
+TEST_F(CSkinManagerTest, IconBundleFromTheProgramIcon) {
+    std::unique_ptr<wxIconBundle> bundle = manager->getIconBundle();
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->GetIconCount(), 2u);
+    EXPECT_TRUE(bundle->GetIcon(wxSize(16, 16), wxIconBundle::FALLBACK_NONE).IsOk());
+
+    lumi_test::writeBytes(folder.path("lumivista.ico"), std::string("\0\0\1\0\2\0garbage", 14));
+    EXPECT_FALSE(manager->getIconBundle());
+    std::filesystem::remove(folder.path("lumivista.ico"));
+    EXPECT_FALSE(manager->getIconBundle());
+}
+
+TEST(CShippedSkinTest, OutsideCheckersAcceptThePicturesAnimationsAndIcon) {
+    const std::string in = "cd '" + kShippedSkin + "' && ";
+    EXPECT_EQ(lumi_test::run(in + "pngcheck -q *.png"), 0);
+    EXPECT_EQ(lumi_test::run(in + "for f in *.anm; do unzip -tq \"$f\" >/dev/null || exit 1; done"), 0);
+    EXPECT_EQ(lumi_test::run(in + "icotool -l lumivista.ico | grep -q 'width=16'"), 0);
+}
+
+}  // namespace
+}  // namespace med
