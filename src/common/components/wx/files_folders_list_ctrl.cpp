@@ -72,6 +72,7 @@ CFilesFoldersListCtrl::CFilesFoldersListCtrl(wxWindow* parent, wxWindowID id, co
     Bind(CErrorInThread::eventType(), &CFilesFoldersListCtrl::onFetchError, this);
     Bind(wxEVT_LIST_ITEM_SELECTED, &CFilesFoldersListCtrl::onItemSelected, this, GetId());
     Bind(wxEVT_LIST_COL_CLICK, &CFilesFoldersListCtrl::onColumnClick, this, GetId());
+    bindCommands();
 }
 
 CFilesFoldersListCtrl::~CFilesFoldersListCtrl() {
@@ -426,6 +427,10 @@ void CFilesFoldersListCtrl::onFetchError(CErrorInThread& event) {
 
 void CFilesFoldersListCtrl::onRefreshRequested(wxCommandEvent&) { reload(); }
 
+void CFilesFoldersListCtrl::postRefresh() {
+    wxQueueEvent(this, new wxCommandEvent(listRefreshEventType(), 0));
+}
+
 // ---- Telling the listeners ----
 
 void CFilesFoldersListCtrl::tellFolderEntered(IURI* uri) {
@@ -441,6 +446,11 @@ void CFilesFoldersListCtrl::tellEntrySelected(int32_t state, IURI* uri) {
 // ---- Mouse and keys ----
 
 void CFilesFoldersListCtrl::onLeftDown(wxMouseEvent& event) {
+    // A click elsewhere confirms a typed name; the click goes on.
+    if (endEditForClick()) {
+        event.Skip();
+        return;
+    }
     if (m_checkBoxMode && event.GetX() < 16) {
         int flags = 0;
         const long row = HitTest(event.GetPosition(), flags);
@@ -482,6 +492,8 @@ void CFilesFoldersListCtrl::onKeyDown(wxKeyEvent& event) {
     } else if ((key == 'A' || key == 'a') && event.ControlDown()) {
         for (long row = 0; row < GetItemCount(); ++row)
             SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    } else if (key == WXK_F2) {
+        startRename();
     } else if (key == WXK_F5) {
         reload();
     } else {

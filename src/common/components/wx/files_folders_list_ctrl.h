@@ -105,6 +105,27 @@ public:
     void goUp();
     /// Empties the list and fills it again with the same folder.
     void reload();
+    /// Offers a new folder in the shown folder, named in the label editor.
+    void newFolder() { startNewFolder(wxString()); }
+    /// Appends a row for a new folder named `name` (empty: the next free
+    /// "New folder" name) and opens its label editor, after a write test;
+    /// the no-access message when nothing can be created here.
+    void startNewFolder(const wxString& name);
+    /// Opens the label editor on the first selected row.
+    void startRename();
+    /// Creates the folder (never over an existing entry) and tells the
+    /// listeners; false after showing why it could not.
+    bool createFolder(const peru::IURI* uri);
+    /// Renames a file or folder (never over an existing entry) and tells the
+    /// listeners; false after showing why it could not.
+    bool renameEntry(const peru::IURI* oldURI, const peru::IURI* newURI);
+    /// The first free name among `base`, "`base` (1)", "`base` (2)" ...
+    /// for a folder in `folder`; `peru::CError` "could not create
+    /// foldername for uri" after 10,000 taken names.
+    static wxString freeFolderName(const peru::IURI* folder, const wxString& base);
+    /// A name that stays inside its folder: not empty, no "/" or NUL, not
+    /// "." or "..".
+    static bool isSafeEntryName(const wxString& name);
     peru::P<peru::IFileSystem> getFileSystem() const { return m_fileSystem; }
     const peru::P<peru::IURI>& getFolder() const { return m_folder; }
     /// Cancels a running fetch and waits for its end, without limit below
@@ -169,6 +190,24 @@ protected:
     void onItemSelected(wxListEvent& event);
     void onColumnClick(wxListEvent& event);
     void onRefreshRequested(wxCommandEvent& event);
+    // The commands that change the file system.
+    void bindCommands();
+    void onRightDown(wxMouseEvent& event);
+    void onBeginLabelEdit(wxListEvent& event);
+    void onEndLabelEdit(wxListEvent& event);
+    void onEditorKeyDown(wxKeyEvent& event);
+    void onNewFolderAgain(wxCommandEvent& event);
+    void onRenameAgain(wxCommandEvent& event);
+    /// Ends an open label editor for a click elsewhere; true when one was open.
+    bool endEditForClick();
+    void finishNewFolder(const wxString& text, bool cancelled);
+    void finishRename(const wxString& text, bool cancelled);
+    void clearEditState();
+    void postRefresh();
+    int newFolderImage();
+    void showError(const char16_t* key, const char16_t* caption, const char16_t* message);
+    /// The folder shown, in its "file" form; null for another scheme.
+    peru::P<peru::IURI> localFolder() const;
 
     peru::P<peru::IURI> m_folder;
     wxImageList* m_images = nullptr;  // owned by the control
@@ -188,6 +227,7 @@ protected:
     bool m_creatingFolder = false;
     bool m_renaming = false;
     wxTextCtrl* m_editControl = nullptr;
+    long m_editRow = -1;
     bool m_enterPressed = false;
     int m_sortColumn = 0;
     bool m_sortAscending = true;
