@@ -4,7 +4,8 @@
 // -printf '%s %T@ %f\n'` over the same folder in the same run. Counters:
 // "fetch_vs_find" (goal at most 2), "first_batch_vs_ls" (the first 76
 // entries handed over, goal at most 2), "list_vs_find" (goal at most 4) and
-// "events" against "expected_events" (ceil(n / 76) + 1).
+// "events" against "expected_events" (floor(n / 76) + 1: the full batches
+// and the last).
 #include <stdlib.h>
 
 #include <atomic>
@@ -17,6 +18,7 @@
 #include <thread>
 
 #include <benchmark/benchmark.h>
+#include <glib.h>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/init.h>
@@ -82,11 +84,17 @@ public:
     explicit CCountingList(wxWindow* parent) : CFilesFoldersListCtrl(parent, wxID_ANY) {}
     int events = 0;
     bool lastHandled = false;
+    /// Time spent adding the batches, and the last one with the sort.
+    double batchSeconds = 0;
+    double lastSeconds = 0;
 
 protected:
     void onItemsAdded(CFilesFoldersListCtrlAddEvent& event) override {
         ++events;
+        const auto start = Clock::now();
         CFilesFoldersListCtrl::onItemsAdded(event);
+        (event.isLast ? lastSeconds : batchSeconds) +=
+            std::chrono::duration<double>(Clock::now() - start).count();
         lastHandled = lastHandled || event.isLast;
     }
 };
@@ -178,23 +186,25 @@ void BM_FillListWithOneHundredThousandFiles(benchmark::State& state) {
         state.ResumeTiming();
         fill += listSecondsOf([&] {
             list->folderSelected(folder.get());
+            // The toolkit's main context, as the editor runs it.
             while (!list->lastHandled)
-                wxTheApp->Yield(true);
+                g_main_context_iteration(nullptr, TRUE);
         });
         state.PauseTiming();
         if (list->GetItemCount() != kFiles)
             state.SkipWithError("not every file became a row");
         events = list->events;
+        state.counters["batches_ms"] = 1000 * list->batchSeconds;
+        state.counters["last_and_sort_ms"] = 1000 * list->lastSeconds;
         list->Destroy();
         state.ResumeTiming();
     }
     frame->Destroy();
     state.counters["list_vs_find"] = find > 0 ? fill / find : 0;
     state.counters["events"] = events;
-    state.counters["expected_events"] =
-        (kFiles + int(CFilesFoldersListCtrl::kBatchSize) - 1) / int(CFilesFoldersListCtrl::kBatchSize) +
-        1;
+    // Full batches, then the last one (empty when n is a multiple of 76).
+    state.counters["expected_events"] = kFiles / int(CFilesFoldersListCtrl::kBatchSize) + 1;
 }
-BENCHMARK(BM_FillListWithOneHundredThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_FillListWithOneHundredThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

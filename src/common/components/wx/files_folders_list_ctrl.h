@@ -1,8 +1,8 @@
 // common/components/wx/files_folders_list_ctrl.h: the file list of the file
 // and folder dialog: one folder's entries (Name, Date, Type, Size) filled in
 // batches by a fetch thread, sorted four ways, filtered by the dialog, with
-// icons and, in check-box mode, check marks. Its commands that change the
-// file system (new folder, rename in place) live with the list commands.
+// icons and, in check-box mode, check marks; and its commands that change the
+// file system (new folder, rename in place, files_folders_list_ctrl_commands.cpp).
 #pragma once
 
 #include <cstdint>
