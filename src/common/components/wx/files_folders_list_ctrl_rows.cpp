@@ -107,7 +107,15 @@ void CFilesFoldersListCtrl::addRow(const P<CFilesFoldersListCtrlThreadItem>& ent
     }
     data->imageIndex = iconImageIndex(entry->getClosedIconURI().get(), -1, data->uri.get());
     m_rows.push_back(data);
-    const long row = InsertItem(GetItemCount(), wxutil::toWxString(data->name));
+    // One insert with text, image and data: the list measures every text
+    // it is given, so each call counts.
+    wxListItem item;
+    item.SetId(GetItemCount());
+    item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_IMAGE | wxLIST_MASK_DATA);
+    item.SetText(wxutil::toWxString(data->name));
+    item.SetImage(data->imageIndex < 0 ? -1 : data->imageIndex + data->checkState);
+    item.SetData(data.get());
+    const long row = InsertItem(item);
     if (entry->getTime() != 0) {
         const P<peru::ITimeManager>& times = peru::getTimeManager();
         SetItem(row, 1,
@@ -117,8 +125,6 @@ void CFilesFoldersListCtrl::addRow(const P<CFilesFoldersListCtrlThreadItem>& ent
         SetItem(row, 2, wxutil::toWxString(data->typeName));
     if (!data->isFolder && data->size >= 0)
         SetItem(row, 3, wxutil::toWxString(med::formatFileSize(data->size, false)));
-    SetItemPtrData(row, reinterpret_cast<wxUIntPtr>(data.get()));
-    SetItemImage(row, data->imageIndex < 0 ? -1 : data->imageIndex + data->checkState);
     if (!m_checkBoxMode && data->checkState == 1)
         SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
 }
