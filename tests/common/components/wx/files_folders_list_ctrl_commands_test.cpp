@@ -22,6 +22,7 @@
 #include "peru/win32/utf8_text.h"
 #include "support/gui_app.h"
 #include "support/main_loop.h"
+#include "support/outside_tool.h"
 #include "support/temp_folder.h"
 
 namespace common::components::wx {
@@ -235,6 +236,28 @@ TEST_F(CFilesFoldersListCtrlCommandsTest, ChangingTheExtensionAsksFirst) {
     ASSERT_TRUE(runMainLoopUntil([&] { return editor() != nullptr; }));
     list->EndEditLabel(true);
     settle();
+}
+
+TEST_F(CFilesFoldersListCtrlCommandsTest, RealQuestionBoxIsAnsweredWithTheKeyboard) {
+    int answered = 0;
+    list->setMessageBox([&](const wxString& message, const wxString& caption, long style) {
+        answered = wxMessageBox(message, caption, style, list);
+        return answered;
+    });
+    temp.write("here/photo.png", "x");
+    show(temp.path("here"));
+    list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    list->startRename();
+    // A person presses Return once the question shows: Yes is its default.
+    const lumi_test::SToolResult tool = lumi_test::runTool(
+        "(timeout 20 xdotool search --sync --onlyvisible --name '^Change file extension\\?$' "
+        "windowfocus --sync key Return >/dev/null 2>&1 &)");
+    ASSERT_EQ(0, tool.exitCode);
+    typeAndConfirm("photo.jpg");
+    ASSERT_TRUE(runMainLoopUntil([&] { return answered != 0; }, std::chrono::seconds(25)));
+    settle();
+    EXPECT_EQ(wxYES, answered);
+    EXPECT_TRUE(fs::exists(temp.path("here/photo.jpg")));
 }
 
 TEST_F(CFilesFoldersListCtrlCommandsTest, NoFolderCanBeCreatedWhereWritingFails) {
