@@ -15,6 +15,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include "peru/exception.h"
 #include "peru/i_icon_factory.h"
 #include "peru/uri.h"
 #include "peru/win32/file_system.h"
@@ -258,6 +259,28 @@ TEST_F(CFilesFoldersListCtrlCommandsTest, RealQuestionBoxIsAnsweredWithTheKeyboa
     settle();
     EXPECT_EQ(wxYES, answered);
     EXPECT_TRUE(fs::exists(temp.path("here/photo.jpg")));
+}
+
+TEST_F(CFilesFoldersListCtrlCommandsTest, TheNameSearchEndsAfterTenThousandTries) {
+    fs::create_directories(temp.path("full/New folder"));
+    for (int i = 1; i <= 10000; ++i)
+        fs::create_directory(temp.path("full/New folder (" + std::to_string(i) + ")"));
+    P<IURI> full = peru::win32::toFileURI(temp.path("full"), true);
+    try {
+        CFilesFoldersListCtrl::freeFolderName(full.get(), "New folder");
+        ADD_FAILURE() << "no error";
+    } catch (const peru::CError& error) {
+        EXPECT_EQ(0u, peru::win32::toUTF8Bytes(error.getText())
+                          .find("could not create foldername for uri file://"));
+    }
+    list->folderSelected(full.get());
+    settle();
+    const int rows = list->GetItemCount();
+    list->newFolder();
+    EXPECT_FALSE(list->isEditing());
+    EXPECT_EQ(std::vector<std::string>{"Could not create folder: No folder can be created here."},
+              messages);
+    EXPECT_EQ(rows, list->GetItemCount());
 }
 
 TEST_F(CFilesFoldersListCtrlCommandsTest, NoFolderCanBeCreatedWhereWritingFails) {
