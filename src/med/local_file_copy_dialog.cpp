@@ -81,8 +81,8 @@ bool CLocalFileCopyDialog::onProgress(const peru::String&, uint64_t bytesDone,
                                       uint64_t bytesTotal) {
     m_bytesLabel->SetLabel(copyText("med.CLocalFileCopyDialog.status2update",
                                     "%CURRENT% of %MAXIMUM% copied",
-                                    wxutil::toWxString(formatByteSize(int64_t(bytesDone), true)),
-                                    wxutil::toWxString(formatByteSize(int64_t(bytesTotal), true))));
+                                    wxutil::toWxString(formatFileSize(int64_t(bytesDone), true)),
+                                    wxutil::toWxString(formatFileSize(int64_t(bytesTotal), true))));
     m_bytesLabel->Update();
     // A file of no bytes is copied as soon as it starts.
     m_bytesBar->SetValue(bytesTotal == 0 ? 100 : int(bytesDone * 100 / bytesTotal));

@@ -66,9 +66,9 @@ bool CMoviediscStatusFrame::onProgress(const peru::String& name, uint64_t bytesD
     wxString text = localized("med.CStatusFrame.moviediscprogresstext.copyfile",
                               "Copying file %NAME% (%POSITON% of %MAXIMUM%)");
     text.Replace("%NAME%", wxutil::toWxString(name), false);
-    text.Replace("%POSITON%", wxutil::toWxString(formatByteSize(int64_t(bytesDone), true)),
+    text.Replace("%POSITON%", wxutil::toWxString(formatFileSize(int64_t(bytesDone), true)),
                  false);
-    text.Replace("%MAXIMUM%", wxutil::toWxString(formatByteSize(int64_t(bytesTotal), true)),
+    text.Replace("%MAXIMUM%", wxutil::toWxString(formatFileSize(int64_t(bytesTotal), true)),
                  false);
     QueueEvent(new CUpdateMoviediscStatusEvent(text, -1, -1));
     return !isAborted();

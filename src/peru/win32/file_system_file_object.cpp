@@ -1,6 +1,7 @@
 #include "peru/win32/file_system_file_object.h"
 
 #include "peru/file_error.h"
+#include "peru/win32/content_type_cache.h"
 #include "peru/win32/file_object_changes.h"
 #include "peru/win32/file_system_paths.h"
 #include "peru/win32/os/content_type.h"
@@ -80,7 +81,15 @@ void CFileSystemFileObject::setLastWriteTime(int64_t time) {
 }
 
 String CFileSystemFileObject::getTypeName() {
-    std::string description = os::describeContent(m_path, m_status.isFolder).description;
+    // Folders and names whose extension decides the type need no read.
+    SNamedContentType named;
+    if (m_status.isFolder)
+        named = getContentTypeCache()->folderType();
+    else
+        getContentTypeCache()->lookUpExtension(CContentTypeCache::extensionOf(m_path), named);
+    std::string description = !named.description.empty()
+                                  ? named.description
+                                  : os::describeContent(m_path, m_status.isFolder).description;
     return description.empty() ? String(SNull()) : fromLocal(description);
 }
 

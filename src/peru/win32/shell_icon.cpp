@@ -2,6 +2,7 @@
 
 #include "peru/exception.h"
 #include "peru/i_icon_factory.h"
+#include "peru/win32/content_type_cache.h"
 #include "peru/win32/file_system_paths.h"
 #include "peru/win32/icon_uris.h"
 #include "peru/win32/os/content_type.h"
@@ -10,19 +11,6 @@
 #include "peru/win32/system_image_list.h"
 
 namespace peru::win32 {
-
-namespace {
-
-void addName(std::vector<std::string>& names, const std::string& name) {
-    if (name.empty())
-        return;
-    for (const std::string& known : names)
-        if (known == name)
-            return;
-    names.push_back(name);
-}
-
-}  // namespace
 
 std::vector<std::string> shellIconNames(const SShellLocation& location, bool open) {
     std::vector<std::string> names;
@@ -38,21 +26,27 @@ std::vector<std::string> shellIconNames(const SShellLocation& location, bool ope
     }
     if (location.isFolder) {
         if (location.path == os::homeFolder())
-            addName(names, "user-home");
+            addIconName(names, "user-home");
         if (open)
-            addName(names, "folder-open");
-        addName(names, "folder");
+            addIconName(names, "folder-open");
+        addIconName(names, "folder");
         return names;
     }
+    // A name whose extension decides the type needs no read.
+    SNamedContentType named;
+    if (getContentTypeCache()->lookUpExtension(CContentTypeCache::extensionOf(location.path),
+                                               named)) {
+        return named.iconNames;
+    }
     const os::SContentInfo content = os::describeContent(location.path, false);
-    addName(names, content.iconName);
+    addIconName(names, content.iconName);
     os::SContentType type;
     if (!content.mimeType.empty() && os::contentTypeOfMimeType(content.mimeType, type)) {
         for (const std::string& name : type.iconNames)
-            addName(names, name);
-        addName(names, type.genericIconName);
+            addIconName(names, name);
+        addIconName(names, type.genericIconName);
     }
-    addName(names, "text-x-generic");
+    addIconName(names, "text-x-generic");
     return names;
 }
 

@@ -184,7 +184,7 @@ TEST(CMovieDiscHandlerTest, LoadAndLookupFailuresAreEditorErrors) {
 
 namespace {
 
-TEST(FormatByteSizeTest, WholeUnitsAboveEachBoundary) {
+TEST(FormatFileSizeTest, WholeUnitsAboveEachBoundary) {
     struct Case {
         int64_t bytes;
         bool gigabytes;
@@ -196,10 +196,10 @@ TEST(FormatByteSizeTest, WholeUnitsAboveEachBoundary) {
         {1048576, true, "1024 KB"},     {1572864, true, "1 MB"},
         {1073741824, true, "1024 MB"},  {3221225472, true, "3 GB"},
         {3221225472, false, "3072 MB"}, {5368709120, true, "5 GB"},
-        {-5, true, "-5 Bytes"},
+        {1048577, false, "1 MB"},       {-5, true, "-5 Bytes"},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(std::string(cases[i].text), wxutil::toWxString(med::formatByteSize(cases[i].bytes,
+        EXPECT_EQ(std::string(cases[i].text), wxutil::toWxString(med::formatFileSize(cases[i].bytes,
                                                                   cases[i].gigabytes))
                                                   .ToStdString())
             << "case " << i;

@@ -18,12 +18,12 @@ wxThread::ExitCode CFilesFoldersListCtrlThread::Entry() {
     try {
         walk();
     } catch (const peru::CException& error) {
-        // The entries gathered so far still reach the list, then the error.
-        m_listener->fetchFinished(m_generation);
-        m_listener->fetchFailed(error, m_generation);
+        // The entries gathered so far still reach the list, then the error:
+        // one report, since the list may go as soon as a fetch has ended.
+        m_listener->fetchFailed(error, m_generation, true);
     } catch (...) {
         m_listener->fetchFailed(peru::CError(peru::String(u"unknown error in file fetcher thread")),
-                                m_generation);
+                                m_generation, false);
     }
     return nullptr;
 }

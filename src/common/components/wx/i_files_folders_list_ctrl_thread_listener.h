@@ -12,10 +12,10 @@
 namespace common::components::wx {
 
 /// Implemented by the file list; called on the fetch thread: zero or more
-/// `itemFetched`, then one of the three ends (an error of the base library
-/// gives `fetchFinished` and then `fetchFailed`). Every report carries the
-/// number of the fill it belongs to, so that reports of an ended fill
-/// change nothing.
+/// `itemFetched`, then exactly one of the three ends, the thread's last
+/// touch of the listener (the list may be gone once it returns). Every
+/// report carries the number of the fill it belongs to, so that reports of
+/// an ended fill change nothing.
 class COMMON_COMPONENTS_WX_EXPORT IFilesFoldersListCtrlThreadListener {
 public:
     virtual ~IFilesFoldersListCtrlThreadListener() = default;
@@ -24,7 +24,11 @@ public:
     virtual void fetchCancelled(int64_t generation) = 0;
     /// The folder was walked to its end (or the walk ended early).
     virtual void fetchFinished(int64_t generation) = 0;
-    virtual void fetchFailed(const peru::CException& error, int64_t generation) = 0;
+    /// The walk raised `error`. With `deliverGathered` (an error of the
+    /// base library) the entries gathered so far still reach the list as
+    /// its last batch, before the error; otherwise they are dropped.
+    virtual void fetchFailed(const peru::CException& error, int64_t generation,
+                             bool deliverGathered) = 0;
 };
 
 }  // namespace common::components::wx

@@ -2,9 +2,11 @@
 #include "peru/win32/os/clock.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <langinfo.h>
 #include <locale.h>
+#include <string>
 
 #include "peru/win32/os/system_error.h"
 
@@ -26,15 +28,48 @@ struct tm wallClockFields(int64_t wallSecondsSince1970) {
     return fields;
 }
 
+/// The name of the user's LC_TIME locale as `newlocale(..., "")` resolves
+/// it: LC_ALL, else LC_TIME, else LANG, else "C".
+std::string userTimeLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0')
+            return value;
+    }
+    return "C";
+}
+
+/// The user's LC_TIME locale, kept per thread for the name last asked:
+/// making one costs a read of the locale archive (hundreds of microseconds
+/// for some names), and file lists format two texts per entry.
+locale_t userTimeLocale() {
+    struct SCachedLocale {
+        std::string name;
+        locale_t locale = static_cast<locale_t>(0);
+        ~SCachedLocale() {
+            if (locale != static_cast<locale_t>(0))
+                freelocale(locale);
+        }
+    };
+    thread_local SCachedLocale cached;
+    const std::string name = userTimeLocaleName();
+    if (cached.locale != static_cast<locale_t>(0) && cached.name == name)
+        return cached.locale;
+    locale_t made = newlocale(LC_TIME_MASK, name.c_str(), static_cast<locale_t>(0));
+    if (made == static_cast<locale_t>(0))
+        made = newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(0));
+    if (cached.locale != static_cast<locale_t>(0))
+        freelocale(cached.locale);
+    cached.name = name;
+    cached.locale = made;
+    return made;
+}
+
 /// strftime in the user's LC_TIME (wxWidgets may have set the C library's
 /// own locale to anything).
 std::string formatInUserLocale(const char* format, const struct tm& fields) {
-    locale_t user = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0));
-    if (user == static_cast<locale_t>(0))
-        user = newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(0));
     char buffer[128];
-    size_t length = strftime_l(buffer, sizeof buffer, format, &fields, user);
-    freelocale(user);
+    size_t length = strftime_l(buffer, sizeof buffer, format, &fields, userTimeLocale());
     return std::string(buffer, length);
 }
 
@@ -84,10 +119,8 @@ std::string formatLocaleTime(int hour, int minute) {
     fields.tm_hour = hour;
     fields.tm_min = minute;
     // The locale's time format without its seconds ("%H:%M:%S" -> "%H:%M").
-    locale_t user = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0));
+    locale_t user = userTimeLocale();
     std::string format = user ? nl_langinfo_l(T_FMT, user) : "%H:%M:%S";
-    if (user)
-        freelocale(user);
     for (const char* seconds : {":%S", ".%S", "%S"}) {
         size_t at = format.find(seconds);
         if (at != std::string::npos)

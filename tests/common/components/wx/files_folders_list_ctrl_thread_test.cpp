@@ -1,8 +1,12 @@
-// Tests of the file list's fetch thread with the list's receiving side: the
-// batches of 76 for real folders of many sizes, cancels, errors of the base
-// library and others, which entries are kept, and fills that overlap.
+// Tests of the file list's fetch thread through a list that records the
+// batches and errors it receives: the batches of 76 for real folders of many
+// sizes, which entries are kept, cancels, errors of the base library and
+// others, and fills that overlap (the fill count).
 #include "common/components/wx/files_folders_list_ctrl_thread.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
@@ -11,9 +15,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/frame.h>
 
-#include "common/components/wx/files_folders_list_ctrl_fetch_receiver.h"
+#include "common/components/wx/files_folders_list_ctrl.h"
 #include "peru/exception.h"
+#include "peru/i_icon_factory.h"
 #include "peru/uri.h"
 #include "peru/win32/file_system.h"
 #include "peru/win32/file_system_paths.h"
@@ -33,16 +39,16 @@ using peru::testing::runMainLoopUntil;
 /// Wraps a real cursor: raises at a given move, or waits at each move.
 class CScriptedCursor : public peru::CObject, public virtual peru::IFileObjectCursor {
 public:
-    CScriptedCursor(const P<peru::IFileObjectCursor>& inner, int failAt, bool foreign, int delayMs)
-        : m_inner(inner), m_failAt(failAt), m_foreign(foreign), m_delayMs(delayMs) {}
+    CScriptedCursor(const P<peru::IFileObjectCursor>& inner, int failAt, bool foreign, int delayUs)
+        : m_inner(inner), m_failAt(failAt), m_foreign(foreign), m_delayUs(delayUs) {}
     bool moveToNext() override {
         if (++m_moves == m_failAt) {
             if (m_foreign)
                 throw std::runtime_error("not one of ours");
             throw peru::CError(peru::String(u"the disk went away"));
         }
-        if (m_delayMs > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(m_delayMs));
+        if (m_delayUs > 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(m_delayUs));
         return m_inner->moveToNext();
     }
     P<peru::IURI> getURI() override { return m_inner->getURI(); }
@@ -57,35 +63,30 @@ private:
     P<peru::IFileObjectCursor> m_inner;
     int m_failAt;
     bool m_foreign;
-    int m_delayMs;
+    int m_delayUs;
     int m_moves = 0;
 };
 
 class CScriptedFileSystem : public peru::win32::CFileSystem {
 public:
-    int failAt = 0;
-    bool foreign = false;
-    int delayMs = 0;
+    std::atomic<int> failAt{0};
+    std::atomic<bool> foreign{false};
+    std::atomic<int> delayUs{0};
     P<peru::IFileObjectCursor> createShellFolderCursor(const peru::IURI* uri) override {
         return peru::newObject<CScriptedCursor>(CFileSystem::createShellFolderCursor(uri), failAt,
-                                                foreign, delayMs);
+                                                foreign, delayUs);
     }
 };
 
-/// The list's stand-in: keeps the batches and errors posted to it.
-class CRecordingList : public wxEvtHandler {
+/// The list, keeping every batch and error posted to it (also those of an
+/// earlier fill, which it drops) and the message boxes it shows.
+class CRecordingList : public CFilesFoldersListCtrl {
 public:
-    CRecordingList() {
-        Bind(CFilesFoldersListCtrlAddEvent::eventType(), [this](CFilesFoldersListCtrlAddEvent& e) {
-            std::vector<std::string> names;
-            for (const auto& item : e.items)
-                names.push_back(peru::win32::toUTF8Bytes(item->getName()));
-            batches.push_back({e.generation, e.isLast, names});
+    explicit CRecordingList(wxWindow* parent) : CFilesFoldersListCtrl(parent, wxID_ANY) {
+        setMessageBox([this](const wxString& message, const wxString&, long) {
+            messages.push_back(message.utf8_string());
+            return wxOK;
         });
-        Bind(CFilesFoldersListCtrlErrorEvent::eventType(),
-             [this](CFilesFoldersListCtrlErrorEvent& e) {
-                 errors.push_back(peru::win32::toUTF8Bytes(e.error->getText()));
-             });
     }
     struct SBatch {
         int64_t generation;
@@ -99,38 +100,61 @@ public:
         return sizes;
     }
     bool lastArrived() const { return !batches.empty() && batches.back().isLast; }
+    std::vector<std::string> rowNames() const {
+        std::vector<std::string> names;
+        for (long row = 0; row < GetItemCount(); ++row)
+            names.push_back(GetItemText(row).utf8_string());
+        return names;
+    }
     std::vector<SBatch> batches;
     std::vector<std::string> errors;
+    std::vector<std::string> messages;
+
+protected:
+    void onItemsAdded(CFilesFoldersListCtrlAddEvent& event) override {
+        std::vector<std::string> names;
+        for (const auto& item : event.items)
+            names.push_back(peru::win32::toUTF8Bytes(item->getName()));
+        batches.push_back({event.generation, event.isLast, names});
+        CFilesFoldersListCtrl::onItemsAdded(event);
+    }
+    void onFetchError(CErrorInThread& event) override {
+        errors.push_back(peru::win32::toUTF8Bytes(event.error->getText()));
+        CFilesFoldersListCtrl::onFetchError(event);
+    }
 };
 
 class CFilesFoldersListCtrlThreadTest : public lumi_test::CGuiTest {
 protected:
-    /// Starts fill `generation` of `folder`.
-    void fetch(const std::string& folder, int64_t generation, bool includeFolders = false) {
-        receiver.beginFill(generation);
-        auto* thread = new CFilesFoldersListCtrlThread(&receiver, fileSystem,
-                                                       peru::win32::toFileURI(folder, true).get(),
-                                                       includeFolders, generation);
-        ASSERT_EQ(wxTHREAD_NO_ERROR, thread->Create());
-        m_running = thread;
-        ASSERT_EQ(wxTHREAD_NO_ERROR, thread->Run());
+    void SetUp() override {
+        m_frame = new wxFrame(nullptr, wxID_ANY, "list", wxDefaultPosition, wxSize(600, 400));
+        list = new CRecordingList(m_frame);
+        list->fileSystemChanged(fileSystem.get(), peru::getIconFactory().get());
+        m_frame->Show();
+    }
+    void TearDown() override {
+        m_frame->Destroy();
+        runMainLoopFor(std::chrono::milliseconds(20));
+    }
+    void show(const std::string& folder) {
+        list->folderSelected(peru::win32::toFileURI(folder, true).get());
     }
     void files(const std::string& folder, int count) {
         fs::create_directories(temp.path(folder));
         for (int i = 0; i < count; ++i)
             temp.write(folder + "/f" + std::to_string(i), "");
     }
-    /// Waits for the fetch's end report and the events it posted.
+    /// Waits for the fetch's end and the events it posted.
     void settle() {
-        ASSERT_TRUE(receiver.waitForEnd(10000));
+        ASSERT_TRUE(runMainLoopUntil([&] { return !list->isFetching(); },
+                                     std::chrono::seconds(10)));
         runMainLoopFor(std::chrono::milliseconds(50));
     }
 
     lumi_test::CTempFolder temp;
     P<CScriptedFileSystem> fileSystem = peru::newObject<CScriptedFileSystem>();
-    CRecordingList list;
-    CFilesFoldersListCtrlFetchReceiver receiver{&list};
-    CFilesFoldersListCtrlThread* m_running = nullptr;
+    wxFrame* m_frame = nullptr;
+    CRecordingList* list = nullptr;
 };
 
 TEST_F(CFilesFoldersListCtrlThreadTest, EntriesArriveInBatchesOf76WithTheLastMarked) {
@@ -144,90 +168,111 @@ TEST_F(CFilesFoldersListCtrlThreadTest, EntriesArriveInBatchesOf76WithTheLastMar
         SCOPED_TRACE(i);
         const std::string folder = "n" + std::to_string(cases[i].count);
         files(folder, cases[i].count);
-        list.batches.clear();
-        fetch(temp.path(folder), int64_t(i) + 1);
-        settle();
-        EXPECT_EQ(cases[i].batches, list.sizes());
-        EXPECT_TRUE(list.lastArrived());
-        EXPECT_TRUE(list.errors.empty());
+        list->batches.clear();
+        show(temp.path(folder));
+        ASSERT_TRUE(runMainLoopUntil([&] { return list->lastArrived(); }));
+        runMainLoopFor(std::chrono::milliseconds(20));
+        EXPECT_EQ(cases[i].batches, list->sizes());
+        EXPECT_EQ(cases[i].count, list->GetItemCount());
+        EXPECT_TRUE(list->errors.empty());
     }
 }
 
 TEST_F(CFilesFoldersListCtrlThreadTest, OnlyNavigableFoldersAndOnlyWhenAsked) {
     files("mixed", 2);
     fs::create_directories(temp.path("mixed/sub"));
-    fetch(temp.path("mixed"), 1, false);
+    show(temp.path("mixed"));
     settle();
-    EXPECT_EQ((std::vector<std::string>{"f0", "f1"}), list.batches.back().names);
-    list.batches.clear();
-    fetch(temp.path("mixed"), 2, true);
+    EXPECT_EQ((std::vector<std::string>{"f0", "f1"}), list->batches.back().names);
+    list->batches.clear();
+    list->setShowFolders(true);
     settle();
-    EXPECT_EQ((std::vector<std::string>{"f0", "f1", "sub"}), list.batches.back().names);
+    EXPECT_EQ((std::vector<std::string>{"f0", "f1", "sub"}), list->batches.back().names);
+    EXPECT_EQ((std::vector<std::string>{"sub", "f0", "f1"}), list->rowNames());
 
     // The desktop holds the trash, a folder outside the file system: never
     // listed, even with folders.
-    list.batches.clear();
-    receiver.beginFill(3);
-    auto* thread = new CFilesFoldersListCtrlThread(
-        &receiver, fileSystem, peru::makeURI(peru::String("shellid:/")).get(), true, 3);
-    ASSERT_EQ(wxTHREAD_NO_ERROR, thread->Create());
-    ASSERT_EQ(wxTHREAD_NO_ERROR, thread->Run());
+    list->batches.clear();
+    list->folderSelected(peru::makeURI(peru::String("shellid:/")).get());
     settle();
-    ASSERT_FALSE(list.batches.empty());
-    for (const std::string& name : list.batches.back().names)
+    ASSERT_TRUE(list->lastArrived());
+    for (const std::string& name : list->batches.back().names)
         EXPECT_NE("Trash", name);
 }
 
 TEST_F(CFilesFoldersListCtrlThreadTest, ErrorsEndTheFetchWithWhatWasGathered) {
     files("twelve", 12);
     fileSystem->failAt = 10;
-    fetch(temp.path("twelve"), 1);
+    show(temp.path("twelve"));
     settle();
-    ASSERT_EQ(std::vector<size_t>{9}, list.sizes());
-    EXPECT_TRUE(list.lastArrived());
-    EXPECT_EQ(std::vector<std::string>{"the disk went away"}, list.errors);
+    ASSERT_EQ(std::vector<size_t>{9}, list->sizes());
+    EXPECT_TRUE(list->lastArrived());
+    EXPECT_EQ(std::vector<std::string>{"the disk went away"}, list->errors);
+    EXPECT_EQ(9, list->GetItemCount());
+    ASSERT_EQ(1u, list->messages.size());
+    EXPECT_NE(std::string::npos, list->messages[0].find("An error occured"));
 
-    list.batches.clear();
-    list.errors.clear();
+    list->batches.clear();
+    list->errors.clear();
     fileSystem->foreign = true;
-    fetch(temp.path("twelve"), 2);
+    list->reload();
     settle();
-    EXPECT_TRUE(list.batches.empty());
-    EXPECT_EQ(std::vector<std::string>{"unknown error in file fetcher thread"}, list.errors);
+    EXPECT_TRUE(list->batches.empty());
+    EXPECT_EQ(std::vector<std::string>{"unknown error in file fetcher thread"}, list->errors);
 }
 
-TEST_F(CFilesFoldersListCtrlThreadTest, ACancelPostsNoLastBatchAndALaterFillSeesOnlyItsOwn) {
+TEST_F(CFilesFoldersListCtrlThreadTest, ACancelPostsNoLastBatchAndNoSort) {
+    files("slow", 2000);
+    fileSystem->delayUs = 1000;
+    show(temp.path("slow"));
+    ASSERT_TRUE(runMainLoopUntil([&] { return !list->batches.empty(); }));
+    list->stopFetch(0);
+    runMainLoopFor(std::chrono::milliseconds(100));
+    EXPECT_FALSE(list->lastArrived());
+    ASSERT_FALSE(list->batches.empty());
+    for (const auto& batch : list->batches)
+        EXPECT_EQ(76u, batch.names.size());
+    // Rows in fetch order: no sort ran (names ignoring case: f0, f1, f10 ...).
+    const std::vector<std::string> rows = list->rowNames();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ("f10", rows[2]);
+}
+
+TEST_F(CFilesFoldersListCtrlThreadTest, ANewFillShowsOnlyItsOwnFolder) {
     files("slow", 1000);
     files("fast", 3);
-    fileSystem->delayMs = 2;
-    fetch(temp.path("slow"), 1);
-    ASSERT_TRUE(runMainLoopUntil([&] { return !list.batches.empty(); }));
-    m_running->Delete();
+    fileSystem->delayUs = 200;
+    show(temp.path("slow"));
+    // Batches of the slow folder queue up while the GUI is busy ...
+    ASSERT_TRUE(runMainLoopUntil([&] { return !list->batches.empty(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // ... and the next fill starts before they are handled.
+    fileSystem->delayUs = 0;
+    list->batches.clear();
+    show(temp.path("fast"));
     settle();
-    EXPECT_FALSE(list.lastArrived());
-    EXPECT_FALSE(receiver.isFetching());
-    for (const auto& batch : list.batches)
-        EXPECT_EQ(76u, batch.names.size());
+    EXPECT_EQ((std::vector<std::string>{"f0", "f1", "f2"}), list->rowNames());
+    EXPECT_TRUE(list->lastArrived());
+}
 
-    // A new fill while the old fetch still runs: the old fill's reports
-    // change nothing and its entries never reach the new fill.
-    list.batches.clear();
-    fetch(temp.path("slow"), 2);
-    ASSERT_TRUE(runMainLoopUntil([&] { return !list.batches.empty(); }));
-    CFilesFoldersListCtrlThread* old = m_running;
-    fileSystem->delayMs = 0;
-    fetch(temp.path("fast"), 3);
+TEST_F(CFilesFoldersListCtrlThreadTest, LateReportsOfAnEndedFillChangeNothing) {
+    files("slow", 300);
+    fileSystem->delayUs = 1000;
+    show(temp.path("slow"));
+    ASSERT_TRUE(runMainLoopUntil([&] { return !list->batches.empty(); }));
+    const int64_t ended = list->batches.back().generation - 1;
+    // The reports of the fill before arrive late, from another thread.
+    std::thread late([&] {
+        list->fetchFinished(ended);
+        list->fetchFailed(peru::CError(peru::String(u"late")), ended, true);
+        list->fetchCancelled(ended);
+    });
+    late.join();
+    fileSystem->delayUs = 0;
     settle();
-    old->Delete();
-    runMainLoopFor(std::chrono::milliseconds(100));
-    std::vector<std::string> newest;
-    for (const auto& batch : list.batches) {
-        if (batch.generation == 3)
-            newest.insert(newest.end(), batch.names.begin(), batch.names.end());
-    }
-    EXPECT_EQ((std::vector<std::string>{"f0", "f1", "f2"}), newest);
-    EXPECT_TRUE(list.batches.back().isLast);
-    EXPECT_EQ(3, list.batches.back().generation);
+    EXPECT_TRUE(list->errors.empty());
+    EXPECT_TRUE(list->lastArrived());
+    EXPECT_EQ(300, list->GetItemCount());
 }
 
 }  // namespace
