@@ -20,8 +20,10 @@ namespace quorvane {
 
 namespace {
 
-// The graph framework's FFmpeg module decodes what this engine names.
+// The graph framework's FFmpeg module decodes what this engine names: its decoder node
+// type, which the editor's frame grabber creates by this name.
 constexpr const char* kDecoderModule = "tlm_ffmpeg05.dll";
+constexpr const char* kDecoderNodeType = "ffmpeg05.decoder";
 
 struct FormatCloser {
     void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
@@ -128,8 +130,8 @@ Thumbnail scaleThumbnail(const AVFrame& frame, int width, int height) {
     return thumbnail;
 }
 
-void addDecodeInfo(TiXmlElement& element, const AVCodecParameters* parameters, bool seekable) {
-    element.SetAttribute("decoder", decoderName(parameters).c_str());
+void addDecodeInfo(TiXmlElement& element, bool seekable) {
+    element.SetAttribute("decoder", kDecoderNodeType);
     element.SetAttribute("seek-supported", seekable ? 1 : 0);
     element.SetAttribute("dll", kDecoderModule);
     element.SetAttribute("licensefree", 1);
@@ -176,7 +178,7 @@ MediaProbeResult probeMedia(const MediaProbeRequest& request) {
         element->SetAttribute("duration", formatDouble(streamDuration(format.get(), stream)).c_str());
         root->LinkEndChild(element);
         auto* decode = new TiXmlElement("decodeinfo-video");
-        addDecodeInfo(*decode, parameters, seekable);
+        addDecodeInfo(*decode, seekable);
         decode->SetAttribute("width", parameters->width);
         decode->SetAttribute("height", parameters->height);
         decode->SetAttribute(
@@ -205,7 +207,7 @@ MediaProbeResult probeMedia(const MediaProbeRequest& request) {
         element->SetAttribute("duration", formatDouble(streamDuration(format.get(), stream)).c_str());
         root->LinkEndChild(element);
         auto* decode = new TiXmlElement("decodeinfo-audio");
-        addDecodeInfo(*decode, stream->codecpar, seekable);
+        addDecodeInfo(*decode, seekable);
         root->LinkEndChild(decode);
     }
     TiXmlPrinter printer;

@@ -116,8 +116,7 @@ TEST_F(MediaInfoTest, DurationsSizesAndAspectAgreeWithFfprobe) {
             EXPECT_NEAR(std::stod(video["duration"]),
                         std::stod(attribute(xml, "video", "duration")), 0.04)
                 << c.file;
-            EXPECT_NE(std::string::npos,
-                      attribute(xml, "decodeinfo-video", "decoder").find("ffmpeg"));
+            EXPECT_EQ("ffmpeg05.decoder", attribute(xml, "decodeinfo-video", "decoder"));
             EXPECT_EQ("tlm_ffmpeg05.dll", attribute(xml, "decodeinfo-video", "dll"));
         }
         auto audio = probe(file, "a");

@@ -2,7 +2,8 @@
 // "command:read" table ("uri", "wantvideo", "wantaudio") and hands out its first video
 // stream as pictures (the stream's pixel format) and its first audio stream as 16-bit
 // interleaved sound, with presentation times in seconds of the file's own time line.
-// "skiptotime" seeks to the key frame at or before "presentationtime".
+// "skiptotime" seeks to the key frame at or before "presentationtime" and hands out the
+// pictures and sound from the one showing at that time on.
 #include <deque>
 #include <string>
 
@@ -17,6 +18,7 @@ extern "C" {
 #include "platform/kvr/nodekit/media_tables.h"
 #include "platform/kvr/nodekit/node_base.h"
 #include "platform/kvr/nodekit/uri_path.h"
+#include "platform/kvr/nodekit/usable_cores.h"
 
 namespace kvr::ffmpeg05 {
 
@@ -54,6 +56,7 @@ private:
         std::deque<TableHandle> pending;
         bool ended = false;
         double nextTime = 0;  // the time after the last frame handed out: for frames without one
+        double skipUntil = -1;  // seconds: frames ending by then are dropped (until one is not)
     };
 
     void openTrack(Track &track, AVMediaType type) {
@@ -69,6 +72,7 @@ private:
             throw NodeError("out of memory");
         checkAv(avcodec_parameters_to_context(track.codec, st->codecpar), "decoder parameters");
         track.codec->pkt_timebase = st->time_base;
+        track.codec->thread_count = usableCores();
         checkAv(avcodec_open2(track.codec, codec, nullptr), "opening the decoder for " + m_path);
         track.index = index;
     }
@@ -106,6 +110,7 @@ private:
             t->pending.clear();
             t->ended = false;
             t->nextTime = time;
+            t->skipUntil = time;
         }
         m_endOfFile = false;
         setFinished(false);
@@ -175,8 +180,13 @@ private:
             if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
                 return;
             checkAv(r, "decoding " + m_path);
-            track.pending.push_back(&track == &m_video ? pictureTable() : soundTable());
+            TableHandle table = &track == &m_video ? pictureTable() : soundTable();
             av_frame_unref(m_frame);
+            // After a skip, what ends before its time (decoded from the key frame) stays here.
+            if (track.nextTime <= track.skipUntil + 1e-6)
+                continue;
+            track.skipUntil = -1;
+            track.pending.push_back(std::move(table));
         }
     }
 

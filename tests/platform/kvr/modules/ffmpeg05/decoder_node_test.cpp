@@ -104,7 +104,8 @@ TEST_F(DecoderNodeTest, YieldsPicturesAndSoundWithTheirTimesAndSeeks) {
     EXPECT_NEAR(2.0 * 48000 * 4, double(m_audio.bytes), 48000 * 4 * 0.05) << "2 s resampled to 48 kHz stereo";
     EXPECT_EQ("pcm.interleaved", m_audio.formats[0]);
 
-    // Seeking starts at the key frame before the time; the frame-rate converter starts a new grid.
+    // Seeking decodes from the key frame before the time and hands out the pictures from the
+    // one showing at that time; the frame-rate converter starts a new grid.
     kvr_table command = kvr_newTable(m_context);
     kvr_tableSetString(command, "command", "skiptotime");
     kvr_tableSetDouble(command, "presentationtime", 1.0);
@@ -115,9 +116,9 @@ TEST_F(DecoderNodeTest, YieldsPicturesAndSoundWithTheirTimesAndSeeks) {
     m_video.endOfStream = false;
     kvrtest::setAllFinished(m_graph, false);
     ASSERT_TRUE(kvrtest::runGraph(m_graph)) << logText(m_context);
-    ASSERT_EQ(30u, m_video.times.size());
-    EXPECT_NEAR(0.8, m_video.times.front(), 1e-6) << "key frames every 0.4 s";
-    EXPECT_NEAR(0.04, m_video.times[49] - m_video.times[48], 1e-6) << "one picture after the one before";
+    ASSERT_EQ(25u, m_video.times.size());
+    EXPECT_NEAR(1.0, m_video.times.front(), 1e-6) << "key frames every 0.4 s, skipped up to 1.0";
+    EXPECT_NEAR(0.04, m_video.times[24] - m_video.times[23], 1e-6) << "one picture after the one before";
 }
 
 TEST_F(DecoderNodeTest, PicturesOfABFrameClipKeepRisingTimesToTheLast) {
