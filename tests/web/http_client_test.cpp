@@ -256,6 +256,7 @@ TEST_F(CHTTPClientTest, PostDataIsEscaped) {
 }
 
 TEST_F(CHTTPClientTest, CertificatesOfForeignCAsOrOtherHostsFail) {
+    ASSERT_TRUE(s_peers->startCertificatePeers());
     for (const auto* peer : {s_peers->foreign.get(), s_peers->otherHost.get()}) {
         P<CTestRequest> request = peru::newObject<CTestRequest>(peer->uri("/hello"));
         EXPECT_EQ(60, failureCode(request.get())) << peer->url("/hello");
@@ -344,6 +345,43 @@ TEST_F(CHTTPClientTest, JsonResponsesKeepObjectsAndReportBodiesThatAreNotJson) {
         const std::string text = toUTF8Bytes(error.getText());
         EXPECT_EQ("\noops, not json", text.substr(text.find('\n'))) << text;
     }
+}
+
+TEST_F(CHTTPClientTest, FormsSendFieldsAndStreamedFiles) {
+    P<CTestRequest> request = peru::newObject<CTestRequest>(tls().uri("/record"), 1);
+    request->formData.emplace_back(String(u"title"), String(u"a&b=c"));
+    request->formFiles.push_back({memoryBody("picture bytes"), String(u"file"),
+                                  String(u"show.jpg"), peru::CMimeType(String(u"image/jpeg"))});
+    EXPECT_EQ(200, client->execute(request.get())->getHeader()->getStatusCode());
+    EXPECT_EQ((std::vector<std::string>{"title - text/plain a&b=c",
+                                        "file show.jpg image/jpeg picture bytes"}),
+              tls().logged("part "));
+}
+
+/// A body whose reading fails half way.
+class CFailingStream : public peru::CMemoryIOStream {
+public:
+    int32_t read(void* buffer, int32_t n) override {
+        if (getPosition() > 0)
+            throw peru::CError(String(u"the disk went away"));
+        return CMemoryIOStream::read(buffer, n < 1000 ? n : 1000);
+    }
+};
+
+TEST_F(CHTTPClientTest, ACallBacksErrorComesOutAfterTheCleanUp) {
+    P<CFailingStream> body = peru::newObject<CFailingStream>();
+    body->write(std::string(5000, 'x').data(), 5000);
+    body->seek(0);
+    P<CHTTPRawPutRequest> request = peru::newObject<CHTTPRawPutRequest>(
+        tls().uri("/record").get(), body, String(u"application/octet-stream"));
+    try {
+        client->execute(request.get());
+        ADD_FAILURE() << "the stream's error was lost";
+    } catch (const peru::CError& error) {
+        EXPECT_EQ("the disk went away", toUTF8Bytes(error.getText()));
+    }
+    P<CTestRequest> next = peru::newObject<CTestRequest>(tls().uri("/hello"));
+    EXPECT_EQ("hello", toUTF8Bytes(client->execute(next.get())->getBodyText()));
 }
 
 /// A free port of 127.0.0.1 for a server that takes its port as an argument.

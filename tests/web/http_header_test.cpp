@@ -9,6 +9,7 @@
 
 #include "peru/exception.h"
 #include "peru/win32/utf8_text.h"
+#include "web/http_client.h"
 
 namespace curlpp::http {
 namespace {
@@ -71,6 +72,19 @@ TEST(CHTTPHeaderTest, KeepsFieldsByNameIgnoringCase) {
     }
     EXPECT_EQ(201, header->getStatusCode());
     EXPECT_THROW(header->parseLine(fromUTF8Bytes("NoColon\r\n")), peru::CException);
+}
+
+TEST(CHTTPFormTest, FormCodesHaveTheirTexts) {
+    EXPECT_EQ("OK", toUTF8Bytes(formCodeText(0)));
+    EXPECT_EQ("Option Twice", toUTF8Bytes(formCodeText(2)));
+    EXPECT_EQ("Disable", toUTF8Bytes(formCodeText(7)));
+    try {
+        formCodeText(8);
+        ADD_FAILURE() << "an unknown code has a text";
+    } catch (const peru::CException& error) {
+        EXPECT_EQ("Unknown CURLFORMCode (8)", toUTF8Bytes(error.getText()));
+        EXPECT_EQ("", toUTF8Bytes(error.getType()));
+    }
 }
 
 }  // namespace

@@ -4,7 +4,8 @@ and "http/1.1"), with canned answers by path. Writes its port to a file once
 it listens, and one line per event to a log: "connection", "alpn P",
 "request METHOD PATH", "header NAME: VALUE" (in the order received),
 "field NAME=VALUE" (a form-encoded body, decoded by urllib.parse),
-"sha256 HEX LENGTH" (any other body)."""
+"part NAME FILENAME TYPE CONTENT" (a multipart form, read by the email
+package), "sha256 HEX LENGTH" (any other body). "/sink" reads a body unlogged."""
 import argparse
 import hashlib
 import http.server
@@ -66,6 +67,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
+    def sink(self):
+        left = int(self.headers.get("Content-Length", "0") or "0")
+        while left > 0:
+            piece = self.rfile.read(min(left, 1 << 20))
+            if not piece:
+                break
+            left -= len(piece)
+        self.answer(200, "text/plain", b"sunk")
+
     def record(self):
         lines = ["request %s %s" % (self.command, self.path)]
         lines += ["header %s: %s" % (name, value) for name, value in self.headers.items()]
@@ -83,11 +93,23 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if self.headers.get("Content-Type") == "application/x-www-form-urlencoded":
             for name, value in urllib.parse.parse_qsl(kept.decode(), keep_blank_values=True):
                 lines.append("field %s=%s" % (name, value))
+        elif self.headers.get("Content-Type", "").startswith("multipart/form-data"):
+            import email.parser
+            import email.policy
+            head = ("Content-Type: %s\r\n\r\n" % self.headers["Content-Type"]).encode()
+            form = email.parser.BytesParser(policy=email.policy.HTTP).parsebytes(head + kept)
+            for part in form.iter_parts():
+                lines.append("part %s %s %s %s" % (
+                    part.get_param("name", header="content-disposition"),
+                    part.get_filename() or "-", part.get_content_type(),
+                    part.get_payload(decode=True).decode(errors="replace")))
         elif length:
             lines.append("sha256 %s %d" % (digest.hexdigest(), length - left))
         self.server.log.write(*lines)
 
     def handle_any(self):
+        if self.path == "/sink":
+            return self.sink()  # the benchmark's bodies: read, not logged
         self.record()
         path = self.path
         if path in RAW:
@@ -105,7 +127,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             step = int(path[len("/loop/"):]) + 1
             self.answer(302, "text/plain", b"again", [("Location", "%s/loop/%d" % (self.base(), step))])
         elif path == "/to-http":
-            self.answer(302, "text/plain", b"down", [("Location", self.server.plain_url + "/hello")])
+            with open(self.server.plain_port_file) as port:
+                plain = "http://127.0.0.1:%s/hello" % port.read().strip()
+            self.answer(302, "text/plain", b"down", [("Location", plain)])
         else:
             self.answer(200, "text/plain", b"recorded")
 
@@ -133,12 +157,12 @@ def main():
     parser.add_argument("--log", required=True)
     parser.add_argument("--cert")
     parser.add_argument("--key")
-    parser.add_argument("--plain-url", default="")
+    parser.add_argument("--plain-port-file", default="")
     options = parser.parse_args()
     server = Server(("127.0.0.1", 0), Handler)
     server.log = Log(options.log)
     server.tls = bool(options.cert)
-    server.plain_url = options.plain_url
+    server.plain_port_file = options.plain_port_file
     if server.tls:
         server.context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         server.context.load_cert_chain(options.cert, options.key)

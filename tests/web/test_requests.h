@@ -7,6 +7,7 @@
 
 #include "peru/uri.h"
 #include "web/http_base_request.h"
+#include "web/http_client.h"
 #include "web/i_http_client.h"
 
 namespace lumi_test {
@@ -24,9 +25,12 @@ public:
             client->addPostData(name, value);
         for (const auto& [name, value] : formData)
             client->addFormData(name, value);
+        for (const auto& part : formFiles)
+            client->addFormFile(part.stream, part.name, part.fileName, part.contentType);
         client->setMethod(m_method);
     }
     std::vector<std::pair<peru::String, peru::String>> postData, formData;
+    std::vector<curlpp::http::SFormFilePart> formFiles;
 
 private:
     peru::P<peru::IURI> m_uri;

@@ -21,26 +21,34 @@ namespace lumi_test {
 /// One python3 peer, stopped with the object.
 class CWebPeer {
 public:
-    /// `certificate` names a pair "<name>.pem"/"<name>.key" in `folder`;
-    /// empty for plain HTTP.
+    /// Starts the peer; `certificate` names a pair "<name>.pem"/"<name>.key"
+    /// in `folder`, empty for plain HTTP. `plainPeer` is the name of the
+    /// plain peer that "/to-http" redirects to.
     CWebPeer(const std::string& folder, const std::string& name, const std::string& certificate,
-             const std::string& plainURL = {})
-        : m_log(folder + "/" + name + ".log"), m_tls(!certificate.empty()) {
-        const std::string portFile = folder + "/" + name + ".port";
-        std::vector<std::string> arguments = {"python3", LUMI_WEB_TEST_DIR "/http_peer.py",
-                                              "--port-file", portFile, "--log", m_log};
+             const std::string& plainPeer = {})
+        : m_log(folder + "/" + name + ".log"), m_portFile(folder + "/" + name + ".port"),
+          m_tls(!certificate.empty()) {
+        std::vector<std::string> arguments = {"python3", "-S", LUMI_WEB_TEST_DIR "/http_peer.py",
+                                              "--port-file", m_portFile, "--log", m_log};
         if (m_tls) {
             arguments.insert(arguments.end(), {"--cert", folder + "/" + certificate + ".pem",
                                                "--key", folder + "/" + certificate + ".key"});
         }
-        if (!plainURL.empty())
-            arguments.insert(arguments.end(), {"--plain-url", plainURL});
+        if (!plainPeer.empty())
+            arguments.insert(arguments.end(),
+                             {"--plain-port-file", folder + "/" + plainPeer + ".port"});
         m_process = std::make_unique<CChildProcess>(arguments);
-        for (int i = 0; i < 300 && m_port == 0; ++i) {
-            std::ifstream(portFile) >> m_port;
+    }
+
+    /// Waits until the peer listens (python3 starts slowly on a busy
+    /// machine); false after 60 s.
+    bool waitUntilListening() {
+        for (int i = 0; i < 3000 && m_port == 0 && m_process->isStarted(); ++i) {
+            std::ifstream(m_portFile) >> m_port;
             if (m_port == 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        return m_port != 0;
     }
 
     bool isRunning() const { return m_port != 0; }
@@ -73,14 +81,15 @@ public:
 
 private:
     std::string m_log;
+    std::string m_portFile;
     bool m_tls;
     int m_port = 0;
     std::unique_ptr<CChildProcess> m_process;
 };
 
-/// The certificates and the four peers of a test suite: plain HTTP, TLS with
-/// the test CA's certificate, with a foreign CA's and with one for another
-/// host name.
+/// The certificates and the peers of a test suite: plain HTTP and TLS with
+/// the test CA's certificate; on request also TLS with a foreign CA's
+/// certificate and with one for another host name.
 class CWebPeers {
 public:
     CWebPeers() {
@@ -88,19 +97,26 @@ public:
                                         folder.path())
                                            .c_str()) == 0;
         plain = std::make_unique<CWebPeer>(folder.path(), "plain", "");
-        tls = std::make_unique<CWebPeer>(folder.path(), "tls", "server", plain->url(""));
+        tls = std::make_unique<CWebPeer>(folder.path(), "tls", "server", "plain");
+        // Started together, waited for together.
+        ready = certificatesMade && plain->waitUntilListening();
+        ready = tls->waitUntilListening() && ready;
+    }
+    /// Starts the peers with the foreign CA's certificate and with the one
+    /// for another host name (only the certificate tests need them).
+    bool startCertificatePeers() {
         foreign = std::make_unique<CWebPeer>(folder.path(), "foreign", "foreign");
         otherHost = std::make_unique<CWebPeer>(folder.path(), "other", "other_host");
+        const bool foreignListens = foreign->waitUntilListening();
+        return otherHost->waitUntilListening() && foreignListens;
     }
-    bool isReady() const {
-        return certificatesMade && plain->isRunning() && tls->isRunning() &&
-               foreign->isRunning() && otherHost->isRunning();
-    }
+    bool isReady() const { return ready; }
     std::string caFile() const { return folder.path() + "/test_ca.pem"; }
     std::string path(const std::string& name) const { return folder.path() + "/" + name; }
 
     CTempFolder folder;
     bool certificatesMade = false;
+    bool ready = false;
     std::unique_ptr<CWebPeer> plain, tls, foreign, otherHost;
 };
 
