@@ -112,8 +112,12 @@ void CHTTPClient::addFormFile(const peru::P<peru::IInStream>& stream, const peru
 }
 
 void CHTTPClient::setBody(const peru::P<peru::IInStream>& stream) {
+    const int64_t size = stream ? stream->getLength() : -1;
+    // The size goes out ahead as Content-Length: a stream that does not
+    // know it would announce "-1".
+    if (size < 0)
+        throw peru::CInvalidArgError(peru::String(u"stream"), peru::String(u"setBody"), this);
     m_body = stream;
-    const int64_t size = stream->getLength();
     addHeader(peru::String(u"Content-Length"), peru::String::fromInt64(size));
     setOption(getHandle(), CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
 }

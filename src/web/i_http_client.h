@@ -31,7 +31,8 @@ public:
     virtual void addFormFile(const peru::P<peru::IInStream>& stream, const peru::String& name,
                              const peru::String& fileName,
                              const peru::CMimeType& contentType) = 0;
-    /// The stream's whole length is announced as Content-Length.
+    /// The stream's whole length is announced as Content-Length; a null
+    /// stream or one of unknown length raises `peru::CInvalidArgError`.
     virtual void setBody(const peru::P<peru::IInStream>& stream) = 0;
     virtual void setURL(const peru::IURI* uri) = 0;
     virtual peru::P<peru::IURI> getEffectiveURL() = 0;

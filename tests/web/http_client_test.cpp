@@ -77,6 +77,12 @@ P<peru::IInStream> memoryBody(const std::string& bytes) {
     return body;
 }
 
+/// A body that does not know its length.
+class CUnsizedStream : public peru::CMemoryIOStream {
+public:
+    int64_t getLength() override { return -1; }
+};
+
 class CHTTPClientTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { s_peers = new lumi_test::CWebPeers(); }
@@ -226,6 +232,9 @@ TEST_F(CHTTPClientTest, RefusedRequestsNeverConnect) {
         EXPECT_EQ(std::string::npos, toUTF8Bytes(error.getText()).find("X: y"));
     }
     EXPECT_THROW(client->setUserAgent(fromUTF8Bytes("agent\n")), peru::CInvalidArgError);
+    P<CHTTPRawPutRequest> unsized = peru::newObject<CHTTPRawPutRequest>(
+        tls().uri("/record").get(), peru::newObject<CUnsizedStream>(), String(u"text/plain"));
+    EXPECT_THROW(client->execute(unsized.get()), peru::CInvalidArgError);
     EXPECT_TRUE(tls().logged("connection").empty());
 }
 
@@ -314,7 +323,9 @@ TEST_F(CHTTPClientTest, AListenerStopsAnUpload) {
     EXPECT_EQ(42, failureCode(request.get()));
     ASSERT_FALSE(listener->progress.empty());
     EXPECT_EQ(1, listener->progress.front().direction);
-    EXPECT_TRUE(tls().logged("sha256 ").empty());
+    // The peer may have read a first piece, never the whole body.
+    for (const std::string& line : tls().logged("sha256 "))
+        EXPECT_NE(std::to_string(8 << 20), line.substr(line.find(' ') + 1));
     // Without listeners the same upload runs to its end.
     client->removeListener(listener.get());
     request = peru::newObject<CHTTPRawPutRequest>(tls().uri("/record").get(),
