@@ -199,10 +199,11 @@ TEST_F(CHTTPClientTest, InterimAndOddStatusLines) {
     EXPECT_EQ(200, response->getHeader()->getStatusCode());
     EXPECT_EQ("", toUTF8Bytes(response->getHeader()->getReasonPhrase()));
 
+    // libcurl passes both lines on; the header parser refuses them.
     for (const char* path : {"/raw/joined-reason", "/raw/http2"}) {
         SCOPED_TRACE(path);
         P<CTestRequest> odd = peru::newObject<CTestRequest>(tls().uri(path));
-        EXPECT_THROW(client->execute(odd.get()), peru::CException);
+        EXPECT_THROW(client->execute(odd.get()), peru::CParserBaseException);
     }
     // The client starts clean after a call-back's error.
     EXPECT_EQ("hello", toUTF8Bytes(client->execute(peru::newObject<CTestRequest>(tls().uri("/hello")).get())->getBodyText()));
