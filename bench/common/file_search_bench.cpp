@@ -21,7 +21,7 @@
 namespace {
 
 using common::dialog::wx::CFileSearch;
-using common::dialog::wx::IFileSearchState;
+using common::dialog::wx::CPlainFileSearchState;
 
 constexpr int kFolders = 100;
 constexpr int kFilesPerFolder = 1000;
@@ -46,22 +46,6 @@ const std::string& tree() {
     return root;
 }
 
-class CPlainState : public IFileSearchState {
-public:
-    peru::P<peru::IURI> popFolder() override {
-        if (folders.empty())
-            return nullptr;
-        peru::P<peru::IURI> folder = folders.back();
-        folders.pop_back();
-        return folder;
-    }
-    void pushFolder(peru::IURI* folder) override { folders.emplace_back(folder); }
-    void addFoundFile(peru::IURI* file) override { found.emplace_back(file); }
-
-    std::vector<peru::P<peru::IURI>> folders;
-    std::vector<peru::P<peru::IURI>> found;
-};
-
 double runFind(const std::string& root) {
     auto start = std::chrono::steady_clock::now();
     pid_t child = fork();
@@ -84,7 +68,7 @@ void BM_FileSearch(benchmark::State& state) {
     size_t found = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        CPlainState search;
+        CPlainFileSearchState search;
         search.folders.push_back(peru::win32::toFileURI(root, true));
         CFileSearch(search, extensions).run([] { return false; });
         found = search.found.size();

@@ -18,7 +18,10 @@ namespace peru {
 /// raises `CParseError` for a port text that is no decimal number.
 /// Deviations from RFC 3986 that callers rely on: ".." segments above the
 /// root stay in the path, an invalid port clears the whole host part, and
-/// an opaque URI keeps its query and fragment inside its path.
+/// an opaque URI keeps its query and fragment inside its path. An escaped
+/// byte above 127 that starts no UTF-8 sequence stays escaped in the raw
+/// forms (a file name's byte) and reads as the character of its code in the
+/// decoded ones.
 /// No lock: see `IURI` for the thread rule.
 class PERU_EXPORT CURI : public CObject, public virtual IURI {
 public:

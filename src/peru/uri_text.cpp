@@ -137,7 +137,11 @@ Text decode(const Text& text, uint32_t lowerBound) {
                 consumed = 3 * static_cast<size_t>(length);
             }
         }
-        if (c >= lowerBound)
+        // A byte that starts no UTF-8 sequence names a byte, not a character
+        // (a file name's byte, as GLib writes it): the raw forms (decoded
+        // with a lower bound) keep its escape, so it survives the text form.
+        const bool loneByte = lead >= 0x80 && consumed == 3;
+        if (c >= lowerBound && !(loneByte && lowerBound > 0))
             appendChar(out, c);
         else
             out.append(in, i, consumed);

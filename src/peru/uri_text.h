@@ -24,7 +24,8 @@ Text escape(const Text& text, const char* allowed);
 
 /// Replaces each escape (or run of escapes forming one UTF-8 character) by
 /// its character when that character is at least `lowerBound`. A byte above
-/// 127 that starts no valid UTF-8 sequence is the character of that code.
+/// 127 that starts no valid UTF-8 sequence is the character of that code
+/// with the lower bound 0; with a lower bound above 0 its escape stays.
 Text decode(const Text& text, uint32_t lowerBound);
 
 /// Writes every character above 127 as the escapes of its UTF-8 bytes.

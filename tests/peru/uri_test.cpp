@@ -135,6 +135,14 @@ TEST(CURITest, DecodesEscapes) {
         SCOPED_TRACE(::testing::Message() << "case " << i << ": " << cases[i].text);
         EXPECT_EQ(textOf(parse(cases[i].text).getPath()), cases[i].path);
     }
+    // The raw forms keep such a lone byte escaped (a file name's byte), so
+    // the text form gives it back; valid sequences become characters.
+    CURI odd = parse("file:///a/%C3%A4%FF%c3.jpg");
+    EXPECT_EQ(textOf(odd.getRawPath()), "/a/\xC3\xA4%FF%c3.jpg");
+    EXPECT_EQ(textOf(odd.getRawFileName()), "\xC3\xA4%FF%c3.jpg");
+    EXPECT_EQ(textOf(odd.getPath()), "/a/\xC3\xA4\xC3\xBF\xC3\x83.jpg");
+    EXPECT_EQ(textOf(odd.toEscapedString()), "file:///a/%C3%A4%FF%c3.jpg");
+    EXPECT_EQ(textOf(CURI(odd.toUTF8String()).getRawPath()), "/a/\xC3\xA4%FF%c3.jpg");
     EXPECT_EQ(textOf(percentEncode(0x20)), "%20");
     EXPECT_EQ(textOf(percentEncode(0xE4)), "%C3%A4");
     EXPECT_EQ(textOf(percentEncode(0x1F600)), "%F0%9F%98%80");

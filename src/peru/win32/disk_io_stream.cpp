@@ -12,8 +12,8 @@
 #include "peru/stream_copy.h"
 #include "peru/stream_error.h"
 #include "peru/uri_to_path.h"
+#include "peru/win32/file_system_paths.h"
 #include "peru/win32/os/escaped_name.h"
-#include "peru/win32/utf8_text.h"
 
 namespace peru::win32 {
 
@@ -57,7 +57,10 @@ CDiskIOStream::CDiskIOStream(const IURI* uri, int32_t shareMode, int32_t creatio
         throw CFileNotFoundError(uri);
     os::EShareLock share = shareLockOf(shareMode);
     os::ECreation creation = creationOf(creationMode);
-    std::string path = toUTF8Bytes(uriToPathViaSystem(uri, 0));
+    // The path service decides which URIs are local files; the bytes come
+    // from the raw path, which keeps names that are not UTF-8.
+    const bool local = !uriToPathViaSystem(uri, 0)->isEmpty();
+    std::string path = local ? localPathBytes(*uri) : std::string();
     if (path.empty())
         throw CFileNotFoundError(uri);
     m_file.emplace(path, (accessMode & 1) != 0, (accessMode & 2) != 0, creation, share,

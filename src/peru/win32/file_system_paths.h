@@ -21,8 +21,15 @@ constexpr int64_t kMicrosecondsFrom1900To1970 = 2208988800LL * 1000000;
 PERU_EXPORT std::string toLocalPath(const IURI* uri);
 
 /// The "file" URI of an absolute path, in folder form (ending with "/")
-/// when `folder` is set.
+/// when `folder` is set. Bytes that are not UTF-8 stay percent escapes in
+/// its text, so `toLocalPath` gives the same bytes back.
 PERU_EXPORT P<IURI> toFileURI(const std::string& path, bool folder);
+
+/// The path of a URI as the bytes of a local name, relative paths
+/// included: escapes give their bytes, also those that are not UTF-8 (which
+/// `getPath` shows as the characters of their codes); dot segments removed.
+/// Says nothing about the scheme; empty without a path.
+PERU_EXPORT std::string localPathBytes(const IURI& uri);
 
 /// True for a "file" URI or a URI without scheme.
 PERU_EXPORT bool isFileURI(const IURI* uri);

@@ -2,15 +2,15 @@
 #include "peru/win32/file_times.h"
 
 #include "peru/pathes.h"
+#include "peru/win32/file_system_paths.h"
 #include "peru/win32/os/file_status.h"
-#include "peru/win32/utf8_text.h"
 
 namespace peru::win32 {
 
 CFileTimes::CFileTimes(const IURI* uri) {
     String path = uriToPath(uri, false);
     os::SFileTimesMs times;
-    if (!path->isEmpty() && os::readFileTimes(toUTF8Bytes(path), times))
+    if (!path->isEmpty() && os::readFileTimes(localPathBytes(*uri), times))
         setTimes(times.creation, times.lastAccess, times.lastWrite);
 }
 

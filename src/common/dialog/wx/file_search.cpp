@@ -20,6 +20,10 @@ peru::String componentOrNull(bool present, const peru::String& value) {
 
 /// The same URI with "/" appended to its path.
 peru::P<peru::IURI> inFolderForm(peru::IURI* uri) {
+    // A local folder's URI comes from its path's bytes, which a name that is
+    // not UTF-8 needs; the decoded path would lose them.
+    if (uri->isScheme(u"file"))
+        return peru::win32::toFileURI(peru::win32::toLocalPath(uri), true);
     return peru::makeURI(componentOrNull(uri->hasScheme(), uri->getScheme()),
                          uri->getPath() + u"/", componentOrNull(uri->hasHost(), uri->getHost()),
                          componentOrNull(uri->hasPort(), uri->getPortText()),
@@ -40,6 +44,18 @@ std::string folderKey(peru::IURI* folder) {
 }
 
 }  // namespace
+
+peru::P<peru::IURI> CPlainFileSearchState::popFolder() {
+    if (folders.empty())
+        return nullptr;
+    peru::P<peru::IURI> folder = folders.back();
+    folders.pop_back();
+    return folder;
+}
+
+void CPlainFileSearchState::pushFolder(peru::IURI* folder) { folders.emplace_back(folder); }
+
+void CPlainFileSearchState::addFoundFile(peru::IURI* file) { found.emplace_back(file); }
 
 CFileSearch::CFileSearch(IFileSearchState& state, const wxArrayString& extensions)
     : m_state(state) {

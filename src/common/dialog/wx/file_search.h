@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <wx/arrstr.h>
 
@@ -23,6 +24,18 @@ public:
     virtual peru::P<peru::IURI> popFolder() = 0;
     virtual void pushFolder(peru::IURI* folder) = 0;
     virtual void addFoundFile(peru::IURI* file) = 0;
+};
+
+/// A search state over plain lists, for a search that runs on its maker's
+/// thread without a dialog; no lock.
+class COMMON_DIALOG_WX_EXPORT CPlainFileSearchState : public IFileSearchState {
+public:
+    peru::P<peru::IURI> popFolder() override;
+    void pushFolder(peru::IURI* folder) override;
+    void addFoundFile(peru::IURI* file) override;
+
+    std::vector<peru::P<peru::IURI>> folders;
+    std::vector<peru::P<peru::IURI>> found;
 };
 
 /// Takes folders from the end of the state's stack until it is empty,

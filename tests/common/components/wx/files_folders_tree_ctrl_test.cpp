@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -442,17 +443,37 @@ TEST_F(CFilesFoldersTreeCtrlTest, ListingErrorsAreLoggedAndLinkLoopsOpenOneLevel
 
 TEST_F(CFilesFoldersTreeCtrlTest, NamesThatAreNotUTF8ShowAndSelect) {
     folder("top");
-    const std::string odd = temp.path("top/caf\xE9");
-    ASSERT_EQ(0, ::mkdir(odd.c_str(), 0755));
+    // Both show as "caf\uFFFD"; each is found again by its own URI.
+    const std::vector<std::string> odd = {temp.path("top/caf\xE9"), temp.path("top/caf\xFF")};
+    for (const std::string& path : odd)
+        ASSERT_EQ(0, ::mkdir(path.c_str(), 0755));
     add("Local", rooted({temp.path("top")}));
     wxTreeItemId top = child(tree->GetRootItem(), "top");
-    ASSERT_EQ(1u, childLabels(top).size());
+    ASSERT_EQ((std::vector<std::string>{"caf\xEF\xBF\xBD", "caf\xEF\xBF\xBD"}),
+              childLabels(top));
     wxTreeItemIdValue cookie;
-    wxTreeItemId item = tree->GetFirstChild(top, cookie);
-    EXPECT_EQ("caf\xEF\xBF\xBD", tree->GetItemText(item).utf8_string());
-    P<IURI> itemURI = tree->getItemData(item)->uri;
-    ASSERT_TRUE(tree->selectURI(itemURI.get()));
-    EXPECT_EQ(item, tree->GetSelection());
+    std::vector<wxTreeItemId> items = {tree->GetFirstChild(top, cookie)};
+    items.push_back(tree->GetNextChild(top, cookie));
+    std::vector<std::string> paths;
+    for (const wxTreeItemId& item : items) {
+        P<IURI> itemURI = tree->getItemData(item)->uri;
+        paths.push_back(peru::win32::toLocalPath(itemURI.get()));
+        ASSERT_TRUE(tree->selectURI(itemURI.get()));
+        EXPECT_EQ(item, tree->GetSelection());
+    }
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(odd, paths);
+    for (const std::string& path : odd) {
+        SCOPED_TRACE(path);
+        // A URI made apart from the tree, and its stored text read back.
+        P<IURI> fresh = peru::win32::toFileURI(path, true);
+        P<IURI> stored = peru::makeURI(fresh->toEscapedString());
+        for (const P<IURI>& uri : {fresh, stored}) {
+            tree->UnselectAll();
+            ASSERT_TRUE(tree->selectURI(uri.get()));
+            EXPECT_EQ(path, peru::win32::toLocalPath(tree->getItemData(tree->GetSelection())->uri.get()));
+        }
+    }
 }
 
 TEST_F(CFilesFoldersTreeCtrlTest, ManySubFoldersLoadEachIconOnce) {

@@ -4,10 +4,13 @@
 // xdotool).
 #include "common/dialog/wx/file_collector.h"
 
+#include <limits.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -17,6 +20,7 @@
 #include <wx/button.h>
 
 #include "common/dialog/wx/file_collector_dialog.h"
+#include "common/dialog/wx/file_search.h"
 #include "peru/array.h"
 #include "peru/cast.h"
 #include "peru/file_system_manager.h"
@@ -24,12 +28,14 @@
 #include "peru/win32/file_system.h"
 #include "peru/win32/file_system_paths.h"
 #include "peru/win32/utf8_text.h"
+#include "support/child_process.h"
 #include "support/gui_app.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 using common::dialog::wx::CFileCollector;
+using common::dialog::wx::CFileSearch;
 
 /// The listed names of a fake folder; a name ending in "/" is a folder.
 std::vector<std::string> fakeEntries(bool endless) {
@@ -266,6 +272,65 @@ TEST_F(CFileCollectorTest, CancelClickedGivesNothing) {
     clicker.join();
     EXPECT_TRUE(dialog->getCancelSignal()->wait(0));
     EXPECT_EQ(m_result->getCount(), 0) << "the chosen file is dropped too";
+}
+
+constexpr const char* kUnreadableChildVariable = "LUMI_TEST_UNREADABLE_TREE";
+constexpr int kChildCannotReachTree = 77;
+
+/// The search over a tree whose folder "locked" cannot be listed: the
+/// listing's error ends it after the readable files were found.
+void expectSearchEndsAtTheLockedFolder(const std::string& tree) {
+    common::dialog::wx::CPlainFileSearchState state;
+    state.folders.push_back(peru::win32::toFileURI(tree, true));
+    CFileSearch search(state, wxArrayString());
+    try {
+        search.run([] { return false; });
+        ADD_FAILURE() << "the locked folder was listed";
+    } catch (const peru::CException& error) {
+        EXPECT_NE(std::string::npos,
+                  peru::win32::toUTF8Bytes(error.getText()).find("Permission denied"))
+            << peru::win32::toUTF8Bytes(error.getText());
+    }
+    ASSERT_EQ(state.found.size(), 1u);
+    EXPECT_EQ(peru::win32::toLocalPath(state.found[0].get()), tree + "/a.jpg");
+}
+
+// CI runs as root, whom no mode stops: the search then runs in a child that
+// drops to an unprivileged user (util-linux's setpriv) and runs this test
+// alone.
+TEST(CFileSearchTest, UnreadableFolderEndsTheSearchWithItsError) {
+    if (const char* tree = std::getenv(kUnreadableChildVariable)) {
+        if (::access(tree, R_OK | X_OK) != 0)
+            std::_Exit(kChildCannotReachTree);
+        expectSearchEndsAtTheLockedFolder(tree);
+        return;
+    }
+    lumi_test::CTempFolder temp;
+    const std::string tree = temp.path("tree");
+    std::filesystem::create_directories(tree + "/locked");
+    temp.write("tree/a.jpg", "a");
+    temp.write("tree/locked/hidden.jpg", "hidden");
+    ASSERT_EQ(0, ::chmod(temp.path().c_str(), 0755));
+    ASSERT_EQ(0, ::chmod((tree + "/locked").c_str(), 0));
+    if (::geteuid() != 0) {
+        expectSearchEndsAtTheLockedFolder(tree);
+        return;
+    }
+    char self[PATH_MAX] = {};
+    ASSERT_GT(::readlink("/proc/self/exe", self, sizeof(self) - 1), 0);
+    // The leak check of a sanitizer build stays with the parent: the child
+    // only judges the search.
+    lumi_test::CChildProcess child(
+        {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "env",
+         std::string(kUnreadableChildVariable) + "=" + tree, "ASAN_OPTIONS=detect_leaks=0", self,
+         "--gtest_filter=CFileSearchTest.UnreadableFolderEndsTheSearchWithItsError"});
+    if (!child.isStarted())
+        GTEST_SKIP() << "setpriv (util-linux) is missing: no unprivileged child";
+    while (!child.hasEnded())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (child.exitCode() == kChildCannotReachTree)
+        GTEST_SKIP() << "an unprivileged user cannot reach the temporary folder " << tree;
+    EXPECT_EQ(0, child.exitCode()) << "the unprivileged child's checks failed (see its output)";
 }
 
 }  // namespace
