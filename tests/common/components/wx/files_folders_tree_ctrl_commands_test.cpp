@@ -1,8 +1,8 @@
 // Tests of the folder tree's commands: the context menu driven by real
 // right clicks, adding and removing favourites with the name prompt
 // answered by xdotool, the double click, connecting remote file systems
-// (with the real error box once), and following folders entered, created
-// and renamed in the file list.
+// (with the real error box once), the real menu used once as a person
+// would, and following folders entered, created and renamed in the list.
 #include "common/components/wx/files_folders_tree_ctrl.h"
 
 #include <chrono>
@@ -176,6 +176,22 @@ TEST_F(CFolderTreeCommandsTest, AddingAFavouriteTakesTheNameFromThePrompt) {
     EXPECT_LT(at("a"), at("c"));
     EXPECT_EQ(0, tree->getItemData(child(favoritesItem, "a"))->order);
     EXPECT_TRUE(tree->IsExpanded(favoritesItem));
+}
+
+TEST_F(CFolderTreeCommandsTest, APersonAddsAFavouriteThroughTheRealMenu) {
+    showWithFavorites();
+    tree->realWindows = true;
+    // The menu opens at the pointer: its first item lies just below it.
+    wxTimer pick;
+    pick.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+        lumi_test::runTool("(timeout 10 xdotool mousemove_relative 30 10 sleep 0.3 click 1 "
+                           ">/dev/null 2>&1 &)");
+    });
+    pick.StartOnce(700);
+    answerWindow("Insert Folder Name", "Return");
+    clickOn(child(topItem, "a"));
+    EXPECT_TRUE(runMainLoopUntil([&] { return favorites->isURISupported(uri("top/a").get()); }));
+    EXPECT_TRUE(child(favoritesItem, "a").IsOk());
 }
 
 TEST_F(CFolderTreeCommandsTest, RemovingAFavouriteDeletesTheFirstMatchingItemOnly) {
