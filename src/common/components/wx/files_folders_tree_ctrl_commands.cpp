@@ -129,8 +129,15 @@ void CFilesFoldersTreeCtrl::onAddToFavorites(wxCommandEvent&) {
     P<IURI> iconURI;
     if (!uri->isScheme(u"file") && !uri->isScheme(u"shellid"))
         iconURI = peru::query<IURI>(entry.fileSystem->getIcon().get());
-    P<IFileObject> favorite =
-        m_favorites->addFavorite(object.get(), wxutil::fromWxString(name), iconURI.get(), nullptr);
+    P<IFileObject> favorite;
+    try {
+        favorite = m_favorites->addFavorite(object.get(), wxutil::fromWxString(name), iconURI.get(),
+                                            nullptr);
+    } catch (const peru::CException& error) {
+        // The store could not be written: the favourite is not added.
+        peru::logException(kFolderTreeLogComponent, error);
+        return;
+    }
     const int32_t index = favoritesIndex();
     if (!favorite || index < 0 || size_t(index) >= m_roots.size())
         return;
@@ -148,7 +155,13 @@ void CFilesFoldersTreeCtrl::onRemoveFromFavorites(wxCommandEvent&) {
     if (!data || !data->uri || !m_favorites || index < 0 || size_t(index) >= m_roots.size())
         return;
     const P<IURI> removed = data->uri;
-    m_favorites->removeFavorite(removed.get());
+    try {
+        m_favorites->removeFavorite(removed.get());
+    } catch (const peru::CException& error) {
+        // The record could not be deleted from the store: logged, the item kept.
+        peru::logException(kFolderTreeLogComponent, error);
+        return;
+    }
     const wxTreeItemId favoritesItem = m_roots[index];
     wxTreeItemIdValue cookie;
     for (wxTreeItemId child = GetFirstChild(favoritesItem, cookie); child.IsOk();
