@@ -17,6 +17,7 @@
 
 #include "folder_tree_fixture.h"
 #include "peru/array.h"
+#include "peru/localize.h"
 #include "peru/xml_value_store.h"
 #include "support/outside_tool.h"
 
@@ -272,6 +273,18 @@ TEST_F(CFolderTreeCommandsTest, ConnectingARemoteFileSystem) {
     EXPECT_EQ(3, cloud->connects);
     EXPECT_EQ(std::vector<std::string>{"far"}, childLabels(item));
     EXPECT_TRUE(tree->IsExpanded(item));
+
+    // A translation may name the file system more than once.
+    const String key(u"common.components.wx.CFilesFoldersTreeCtrl.connectFileSystem.message");
+    peru::getStringLocalizer()->setText(key, u"%REMOTEFILESYSTEM% / %REMOTEFILESYSTEM%");
+    tree->messages.clear();
+    P<CRemoteRootedFileSystem> again =
+        peru::newObject<CRemoteRootedFileSystem>(std::vector<std::string>{}, false);
+    again->raises = true;
+    add("Again", again);
+    tree->connectFileSystem(child(child(tree->GetRootItem(), "Online"), "Again"), false);
+    peru::getStringLocalizer()->setText(key, String(peru::SNull()));
+    EXPECT_EQ(std::vector<std::string>{"Connection failed|Again / Again"}, tree->messages);
 
     P<CDelegatingRemoteFileSystem> hidden =
         peru::newObject<CDelegatingRemoteFileSystem>(std::vector<std::string>{});
