@@ -9,6 +9,7 @@
 #include <wx/settings.h>
 #include <wx/utils.h>
 
+#include "common/components/wx/files_folders_tree_ctrl_helpers.h"
 #include "common/components/wx/quick_file_system_navigator_item.h"
 #include "peru/array.h"
 #include "peru/cast.h"
@@ -35,7 +36,6 @@ using peru::String;
 
 namespace {
 
-const char16_t kTreeLogComponent[] = u"common_wx_filedialog";
 constexpr int kSelectionTimerId = 7012;
 constexpr int kSelectionDelayMs = 400;
 constexpr int kTreeIconSize = 16;
@@ -64,32 +64,7 @@ wxEventTypeTag<wxCommandEvent> volumeRemovedEventType() {
     return wxEventTypeTag<wxCommandEvent>(type);
 }
 
-/// The URI with "/" appended to its path when it has none at the end.
-P<IURI> treeFolderForm(const IURI* uri) {
-    if (uri->isFolder() || !uri->hasPath())
-        return uri->clone();
-    return peru::makeURI(uri->getScheme(), uri->getPath() + u"/", uri->getHost(),
-                         uri->getPortText(), uri->getUserInfo(), uri->getQuery(),
-                         uri->getFragment());
-}
-
-String treePathOf(const IURI* uri) {
-    String path = uri->getPath();
-    if (path->isNull())
-        return String(u"/");
-    return path->endsWith(u"/") ? path : path + u"/";
-}
-
 bool isLocalFolderURI(const IURI* uri) { return uri && uri->isScheme(u"file"); }
-
-/// Ends a busy cursor on every way out of a scope.
-class CTreeBusyCursor {
-public:
-    explicit CTreeBusyCursor(const wxCursor* cursor) { wxBeginBusyCursor(cursor); }
-    ~CTreeBusyCursor() { wxEndBusyCursor(); }
-    CTreeBusyCursor(const CTreeBusyCursor&) = delete;
-    CTreeBusyCursor& operator=(const CTreeBusyCursor&) = delete;
-};
 
 /// The icon drawn at (0, 0) over the window colour, as the tree shows it.
 wxBitmap drawTreeIcon(peru::IIcon* icon) {
@@ -118,6 +93,21 @@ wxBitmap drawTreeIcon(peru::IIcon* icon) {
 }
 
 }  // namespace
+
+String folderPathOf(const IURI* uri) {
+    String path = uri->getPath();
+    if (path->isNull())
+        return String(u"/");
+    return path->endsWith(u"/") ? path : path + u"/";
+}
+
+P<IURI> folderFormOf(const IURI* uri) {
+    if (uri->isFolder() || !uri->hasPath())
+        return uri->clone();
+    return peru::makeURI(uri->getScheme(), uri->getPath() + u"/", uri->getHost(),
+                         uri->getPortText(), uri->getUserInfo(), uri->getQuery(),
+                         uri->getFragment());
+}
 
 CFilesFoldersTreeCtrl::CItemData::CItemData(int32_t fileSystemIndex, const P<IURI>& uri)
     : fileSystemIndex(fileSystemIndex), uri(uri) {
@@ -161,6 +151,7 @@ CFilesFoldersTreeCtrl::CFilesFoldersTreeCtrl(wxWindow* parent, wxWindowID id, co
     Bind(wxEVT_TREE_SEL_CHANGED, &CFilesFoldersTreeCtrl::onSelectionChanged, this);
     Bind(wxEVT_TREE_GET_INFO, &CFilesFoldersTreeCtrl::onIgnoredTreeEvent, this);
     Bind(wxEVT_TREE_ITEM_ACTIVATED, &CFilesFoldersTreeCtrl::onIgnoredTreeEvent, this);
+    bindCommandHandlers();
 }
 
 CFilesFoldersTreeCtrl::~CFilesFoldersTreeCtrl() {
@@ -181,10 +172,6 @@ void CFilesFoldersTreeCtrl::postVolumeAdded(IFileSystem* fileSystem) {
 void CFilesFoldersTreeCtrl::postVolumeRemoved(IFileSystem* fileSystem) {
     wxQueueEvent(this, new CVolumeChangeEvent(volumeRemovedEventType(), fileSystem));
 }
-
-void CFilesFoldersTreeCtrl::showContextMenu(wxMouseEvent& event) { event.Skip(); }
-
-void CFilesFoldersTreeCtrl::onLeftDoubleClick(wxMouseEvent& event) { event.Skip(); }
 
 void CFilesFoldersTreeCtrl::onVolumeAdded(wxCommandEvent& event) { onVolumeChange(event, false); }
 
@@ -337,6 +324,8 @@ void CFilesFoldersTreeCtrl::populate(const wxTreeItemId& item) {
         SortChildren(item);
     else
         SetItemHasChildren(item, false);
+    if (m_checkBoxes)
+        giveChildrenCheckStates(item);
     data->populated = true;
 }
 
@@ -410,11 +399,11 @@ int CFilesFoldersTreeCtrl::listRoots(int32_t index, const wxTreeItemId& parent, 
                 addItem(index, object.get(), counter++, parent);
                 ++added;
             } catch (const peru::CException& error) {
-                peru::logException(kTreeLogComponent, error);
+                peru::logException(kFolderTreeLogComponent, error);
             }
         }
     } catch (const peru::CException& error) {
-        peru::logException(kTreeLogComponent, error);
+        peru::logException(kFolderTreeLogComponent, error);
     }
     return added;
 }
@@ -428,7 +417,7 @@ int CFilesFoldersTreeCtrl::listFolder(const wxTreeItemId& item, CItemData* data)
     try {
         cursor = fileSystem->createShellFolderCursor(folder.get());
     } catch (const peru::CException& error) {
-        peru::logException(kTreeLogComponent, error);
+        peru::logException(kFolderTreeLogComponent, error);
         return 0;
     }
     int32_t order = 0;
@@ -438,7 +427,7 @@ int CFilesFoldersTreeCtrl::listFolder(const wxTreeItemId& item, CItemData* data)
                 break;
         } catch (const peru::CException& error) {
             // A cursor that cannot move on has nothing more to give.
-            peru::logException(kTreeLogComponent, error);
+            peru::logException(kFolderTreeLogComponent, error);
             break;
         }
         try {
@@ -450,7 +439,7 @@ int CFilesFoldersTreeCtrl::listFolder(const wxTreeItemId& item, CItemData* data)
             addItem(index, object.get(), order++, item);
             ++added;
         } catch (const peru::CException& error) {
-            peru::logException(kTreeLogComponent, error);
+            peru::logException(kFolderTreeLogComponent, error);
         }
     }
     return added;
@@ -474,6 +463,8 @@ wxTreeItemId CFilesFoldersTreeCtrl::addItem(int32_t index, IFileObject* object, 
     wxTreeItemId item =
         AppendItem(parent, wxutil::toWxString(name), normalImage, selectedImage, data);
     SetItemHasChildren(item, hasChildren);
+    if (m_checkBoxes)
+        showCheckState(item, data);
     return item;
 }
 
@@ -502,11 +493,12 @@ P<peru::IIcon> CFilesFoldersTreeCtrl::loadIconOrStandard(IIconFactory* factory,
     try {
         return factory->loadIcon(iconURI);
     } catch (const peru::CException& error) {
-        peru::logException(kTreeLogComponent, error);
+        peru::logException(kFolderTreeLogComponent, error);
     } catch (const std::exception& error) {
-        peru::logException(kTreeLogComponent, peru::CError(String::fromUTF8(error.what(), -1)));
+        peru::logException(kFolderTreeLogComponent,
+                           peru::CError(String::fromUTF8(error.what(), -1)));
     } catch (...) {
-        peru::logError(kTreeLogComponent,
+        peru::logError(kFolderTreeLogComponent,
                        String(u"Error in 'CFilesFoldersTreeCtrl::getIconImageIndex' (") +
                            iconURI->getDescription() + u")");
     }
@@ -515,7 +507,7 @@ P<peru::IIcon> CFilesFoldersTreeCtrl::loadIconOrStandard(IIconFactory* factory,
         return standard ? factory->loadIcon(standard.get()) : nullptr;
     } catch (const peru::CException& error) {
         // Neither icon can be made: the item shows none.
-        peru::logException(kTreeLogComponent, error);
+        peru::logException(kFolderTreeLogComponent, error);
         return nullptr;
     }
 }
@@ -555,7 +547,7 @@ bool CFilesFoldersTreeCtrl::expandToURI(const IURI* uri) {
 wxTreeItemId CFilesFoldersTreeCtrl::findItem(const IURI* uri) {
     if (!uri)
         return wxTreeItemId();
-    P<IURI> target = treeFolderForm(uri);
+    P<IURI> target = folderFormOf(uri);
     const int32_t favorites = favoritesIndex();
     // The top items are those of the file systems, in their order.
     for (size_t i = 0; i < m_roots.size() && i < m_fileSystems.size(); ++i) {
@@ -571,8 +563,8 @@ wxTreeItemId CFilesFoldersTreeCtrl::findItem(const IURI* uri) {
 wxTreeItemId CFilesFoldersTreeCtrl::searchBelow(const wxTreeItemId& item, const IURI* target) {
     CItemData* data = getItemData(item);
     if (data && data->uri) {
-        const String itemPath = treePathOf(data->uri.get());
-        const String targetPath = treePathOf(target);
+        const String itemPath = folderPathOf(data->uri.get());
+        const String targetPath = folderPathOf(target);
         if (itemPath == targetPath)
             return item;
         // Portable devices hold only their own folders.
@@ -664,7 +656,7 @@ void CFilesFoldersTreeCtrl::onSelectionTimer(wxTimerEvent&) {
     try {
         publishSelection();
     } catch (const peru::CException& error) {
-        peru::logException(kTreeLogComponent, error);
+        peru::logException(kFolderTreeLogComponent, error);
     }
 }
 
@@ -680,6 +672,10 @@ void CFilesFoldersTreeCtrl::publishSelection() {
     if (data->fileSystemIndex == favoritesIndex() && data->uri) {
         behindFavorite = m_favorites->findFileSystem(data->uri.get());
         real = behindFavorite.get();
+        const int32_t realIndex = indexOf(real);
+        if (real && realIndex >= 0 && size_t(realIndex) < m_roots.size() &&
+            isDisconnectedRemote(real))
+            connectFileSystem(m_roots[realIndex], false);
     }
     if (real && isDisconnectedRemote(real))
         return;
@@ -696,17 +692,13 @@ void CFilesFoldersTreeCtrl::publishSelection() {
     }
     // Everything is gathered first: a listener may change the tree, and
     // with it this item, while it is told.
-    P<IURI> folder = treeFolderForm(data->uri.get());
-    // Selecting a folder always lists its sub-folders into the tree.
-    if (!data->populated)
-        populate(item);
-    P<peru::IArray> states;
-    peru::newArray(states);
-    for (int32_t i = 0; i < data->checkedEntries->getCount(); ++i) {
-        states->add(peru::newObject<IFilesFoldersCtrlListenerBase::CItemUriSelectionState>(
-                        peru::cast<IURI>(data->checkedEntries->get(i)), 1)
-                        .get());
-    }
+    P<IURI> folder = folderFormOf(data->uri.get());
+    // A checked folder counts with everything in it, so the list shows all
+    // its entries checked. Selecting a folder always lists its sub-folders
+    // into the tree.
+    if (data->checkState == 1)
+        fillEntries(data);
+    P<peru::IArray> states = selectionStatesOf(item);
     P<peru::IArray> path;
     peru::newArray(path);
     const wxTreeItemId root = GetRootItem();
@@ -720,8 +712,7 @@ void CFilesFoldersTreeCtrl::publishSelection() {
     }
     tellFileSystemChanged(entry.fileSystem.get(), entry.iconFactory.get());
     tellFolderSelected(folder.get());
-    for (IFilesFoldersTreeCtrlListener* listener : std::vector(m_listeners))
-        listener->selectionStatesChanged(states.get());
+    tellSelectionStates(states.get());
     for (IFilesFoldersTreeCtrlListener* listener : std::vector(m_listeners))
         listener->navigatorPathChanged(path.get());
 }
@@ -732,12 +723,18 @@ void CFilesFoldersTreeCtrl::onItemExpanding(wxTreeEvent& event) {
     if (!data || data->fileSystemIndex < 0 || size_t(data->fileSystemIndex) >= m_fileSystems.size())
         return;
     IFileSystem* fileSystem = m_fileSystems[data->fileSystemIndex].fileSystem.get();
-    if (isDisconnectedRemote(fileSystem))
+    if (isDisconnectedRemote(fileSystem)) {
+        connectFileSystem(item, true);
         return;
+    }
     if (data->fileSystemIndex == favoritesIndex() && data->uri) {
         P<IFileSystem> real = m_favorites->findFileSystem(data->uri.get());
-        if (real && isDisconnectedRemote(real.get()))
+        if (real && isDisconnectedRemote(real.get())) {
+            const int32_t realIndex = indexOf(real.get());
+            if (realIndex >= 0 && size_t(realIndex) < m_roots.size())
+                connectFileSystem(m_roots[realIndex], false);
             return;
+        }
     }
     if (!data->populated) {
         wxWindowDisabler disabler;
@@ -758,22 +755,9 @@ void CFilesFoldersTreeCtrl::tellFolderSelected(IURI* uri) {
         listener->folderSelected(uri);
 }
 
-// ---- Reports of the file list and the navigator ----
-
-void CFilesFoldersTreeCtrl::folderEntered(IURI*) {}
-
-void CFilesFoldersTreeCtrl::entrySelected(int32_t, IURI*) {}
-
-void CFilesFoldersTreeCtrl::folderCreated(IURI*) {}
-
-void CFilesFoldersTreeCtrl::entryRenamed(IURI*, IURI*) {}
-
-void CFilesFoldersTreeCtrl::fileOpened(IURI*) {}
-
-bool CFilesFoldersTreeCtrl::allowContextMenu(int32_t, int32_t, peru::IArray*) { return true; }
-
-void CFilesFoldersTreeCtrl::navigate(IFileSystem*, IIconFactory*, IURI*) {}
-
-void CFilesFoldersTreeCtrl::editRequested() {}
+void CFilesFoldersTreeCtrl::tellSelectionStates(peru::IArray* states) {
+    for (IFilesFoldersTreeCtrlListener* listener : std::vector(m_listeners))
+        listener->selectionStatesChanged(states);
+}
 
 }  // namespace common::components::wx

@@ -2,8 +2,10 @@
 // file and folder dialog: one top item per file system (remote ones under
 // "Online"), folders listed on first expansion, the selection published to
 // the listeners 400 ms after the last change, and a rebuild when a volume
-// comes or goes. Context menu, check marks and the reactions to the list
-// and the navigator live with the tree commands.
+// comes or goes. The context menu, the double click, remote connections and
+// the reactions to the list and the navigator are in
+// files_folders_tree_ctrl_commands.cpp; the check boxes in
+// files_folders_tree_ctrl_check_marks.cpp.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +32,7 @@
 #include "peru/string.h"
 
 class wxImageList;
+class wxMenu;
 
 namespace common::components::wx {
 
@@ -38,7 +41,10 @@ namespace common::components::wx {
 /// thread only; the file systems may report volume changes from any thread
 /// (they are posted to the tree). Folder listing errors and icon errors are
 /// logged under "common_wx_filedialog" and never raised; `removeFileSystem`
-/// raises `peru::CError` for a wrong icon factory.
+/// raises `peru::CError` for a wrong icon factory. With check boxes on, the
+/// tree is a picker of several folders and files that it shares with the
+/// file list: a checked folder counts with everything in it, and each item
+/// remembers the entries checked directly inside its folder.
 class COMMON_COMPONENTS_WX_EXPORT CFilesFoldersTreeCtrl
     : public wxTreeCtrl,
       public IFilesFoldersListCtrlListener,
@@ -67,6 +73,7 @@ public:
     };
 
     class CFileSystemVolumeListenerBridge;
+    class CRenameItemCommandEvent;
 
     CFilesFoldersTreeCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                           const wxSize& size = wxDefaultSize, long style = 0,
@@ -77,8 +84,11 @@ public:
     /// Post the volume events to the tree (any thread).
     virtual void postVolumeAdded(peru::IFileSystem* fileSystem);
     virtual void postVolumeRemoved(peru::IFileSystem* fileSystem);
-    /// Right button and double click: the default handling for now.
+    /// Right button: selects the item hit and, when every listener allows,
+    /// offers to add the folder to the favourites or remove it from them.
     virtual void showContextMenu(wxMouseEvent& event);
+    /// Connects a remote file system that is not connected and expands a
+    /// collapsed folder.
     virtual void onLeftDoubleClick(wxMouseEvent& event);
     /// Rebuild keeping the selection (events of file systems no longer
     /// shown are ignored); after a removal the listeners also learn that no
@@ -115,10 +125,27 @@ public:
     /// none is selected, and for a virtual one unless `acceptVirtual`.
     peru::P<peru::IURI> getSelectedURI(bool acceptVirtual);
     bool hasRemoteFileSystem();
+    /// Connects the remote file system of the item when it is not
+    /// connected, then lists the item again (and expands it with `expand`).
+    /// A refusal changes nothing; an error is shown in a message box.
+    void connectFileSystem(const wxTreeItemId& item, bool expand);
+
+    /// Check boxes in front of every folder that is no virtual folder.
+    /// Items that exist already get their box when their state changes.
+    void setCheckBoxes(bool on);
+    bool hasCheckBoxes() const { return m_checkBoxes; }
+    /// A new array (`IURI`): the checked folders, then the checked files of
+    /// partly checked folders, in tree order.
+    peru::P<peru::IArray> getCheckedURIs();
+    /// Checks the folder of each `IURI` element; elements the tree cannot
+    /// find (favourites among them) are skipped.
+    void setCheckedURIs(peru::IArray* uris);
     const peru::P<peru::CFavoritesFileSystem>& getFavorites() const { return m_favorites; }
 
-    // The file list's and the navigator's reports: answered by the tree
-    // commands; until then they change nothing.
+    // The file list's and the navigator's reports. The tree follows folders
+    // entered, created and renamed in the list (a rename is posted and
+    // handled from the event loop) and the check marks set there; reports
+    // of URIs it has no item for are ignored.
     void folderEntered(peru::IURI* uri) override;
     void entrySelected(int32_t state, peru::IURI* uri) override;
     void folderCreated(peru::IURI* uri) override;
@@ -135,6 +162,13 @@ public:
     int OnCompareItems(const wxTreeItemId& first, const wxTreeItemId& second) override;
 
     CItemData* getItemData(const wxTreeItemId& item) const;
+
+protected:
+    /// Shows the context menu at a client point and returns once it is
+    /// closed; its command reaches the tree as a menu event.
+    virtual void popUpMenu(wxMenu& menu, const wxPoint& at);
+    /// A modal message box parented to the tree.
+    virtual void showMessage(const wxString& message, const wxString& caption, long style);
 
 private:
     struct SFileSystemEntry {
@@ -167,6 +201,37 @@ private:
     void onVolumeChange(wxCommandEvent& event, bool removed);
     void tellFileSystemChanged(peru::IFileSystem* fileSystem, peru::IIconFactory* iconFactory);
     void tellFolderSelected(peru::IURI* uri);
+    void tellSelectionStates(peru::IArray* states);
+
+    // Commands.
+    void bindCommandHandlers();
+    void onAddToFavorites(wxCommandEvent& event);
+    void onRemoveFromFavorites(wxCommandEvent& event);
+    void onRenameItem(CRenameItemCommandEvent& event);
+    /// The name under which the tree shows a file system; empty for one it
+    /// does not show.
+    peru::String nameOfFileSystem(const peru::IBase* fileSystem) const;
+
+    // Check marks.
+    bool isCheckable(const peru::IURI* uri);
+    /// Shows the item's check state when it has a box.
+    void showCheckState(const wxTreeItemId& item, const CItemData* data);
+    /// After listing an item: its children take its check state.
+    void giveChildrenCheckStates(const wxTreeItemId& item);
+    /// The entries of the item's folder; a listing error ends the list.
+    std::vector<peru::P<peru::IURI>> listEntries(const CItemData* data);
+    void fillEntries(CItemData* data);
+    bool allEntriesChecked(CItemData* data);
+    void spreadDown(const wxTreeItemId& item);
+    void resetSubTree(const wxTreeItemId& item);
+    void spreadUp(wxTreeItemId item);
+    void onStateImageClick(wxTreeEvent& event);
+    void entryChecked(peru::IURI* uri);
+    void entryUnchecked(peru::IURI* uri, bool withSubTree);
+    /// The check states of the item's entries (`CItemUriSelectionState`),
+    /// listing its sub-folders first when needed.
+    peru::P<peru::IArray> selectionStatesOf(const wxTreeItemId& item);
+    void collectChecked(const wxTreeItemId& item, peru::IArray* checked);
 
     /// The index of a file system in the list; -1 when absent.
     int32_t indexOf(const peru::IFileSystem* fileSystem) const;
@@ -186,6 +251,24 @@ private:
     std::vector<wxTreeItemId> m_roots;
     wxCursor m_busyCursor;
     std::vector<IFilesFoldersTreeCtrlListener*> m_listeners;
+    bool m_checkBoxes = false;
+    wxImageList* m_stateImages = nullptr;  // owned by the control; null without boxes
+};
+
+/// A folder renamed in the file list, posted by the tree to itself so that
+/// the tree follows it from the event loop. Holds copies of both URIs.
+class COMMON_COMPONENTS_WX_EXPORT CFilesFoldersTreeCtrl::CRenameItemCommandEvent : public wxEvent {
+public:
+    /// Registered on first use.
+    static wxEventType eventType();
+    CRenameItemCommandEvent(const peru::IURI* oldURI, const peru::IURI* newURI);
+    peru::P<peru::IURI> getOldURI() const { return m_oldURI; }
+    peru::P<peru::IURI> getNewURI() const { return m_newURI; }
+    wxEvent* Clone() const override;
+
+private:
+    peru::P<peru::IURI> m_oldURI;
+    peru::P<peru::IURI> m_newURI;
 };
 
 /// Registered with each file system the tree shows; turns volume reports,

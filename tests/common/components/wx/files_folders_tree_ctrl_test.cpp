@@ -22,6 +22,7 @@
 #include <wx/uiaction.h>
 
 #include "common/components/wx/i_quick_file_system_navigator_item.h"
+#include "folder_tree_fixture.h"
 #include "peru/array.h"
 #include "peru/cast.h"
 #include "peru/const_array.h"
@@ -51,44 +52,10 @@ using peru::String;
 using peru::testing::runMainLoopFor;
 using peru::testing::runMainLoopUntil;
 
-std::string treeTextOf(const IURI* uri) {
-    return uri ? peru::win32::toUTF8Bytes(uri->getDescription()) : "<null>";
-}
+using tree_testing::CRemoteRootedFileSystem;
+using tree_testing::CRootedFileSystem;
 
-/// The platform's file system with the given folders as its roots.
-class CRootedFileSystem : public peru::win32::CFileSystem {
-public:
-    explicit CRootedFileSystem(std::vector<std::string> roots) : m_roots(std::move(roots)) {}
-    P<peru::IConstArray> getRootObjects() override {
-        P<peru::CConstArray> uris = peru::CConstArray::create();
-        for (const std::string& root : m_roots)
-            uris->add(peru::win32::toFileURI(root, true).get());
-        return uris;
-    }
-    /// Folders whose listing raises, as a file system that cannot read them.
-    std::vector<std::string> failing;
-    P<peru::IFileObjectCursor> createShellFolderCursor(const IURI* uri) override {
-        for (const std::string& path : failing) {
-            if (peru::win32::toLocalPath(uri) == path)
-                throw peru::CError(String(u"cannot list this folder"));
-        }
-        return CFileSystem::createShellFolderCursor(uri);
-    }
-
-private:
-    std::vector<std::string> m_roots;
-};
-
-class CRemoteRootedFileSystem : public CRootedFileSystem, public virtual peru::IRemoteFileSystem {
-public:
-    CRemoteRootedFileSystem(std::vector<std::string> roots, bool connected)
-        : CRootedFileSystem(std::move(roots)), m_connected(connected) {}
-    bool isConnected() override { return m_connected; }
-    int32_t connect(void*) override { return -1; }
-
-private:
-    bool m_connected;
-};
+std::string treeTextOf(const IURI* uri) { return tree_testing::textOf(uri); }
 
 /// The process-wide icon factory, counting loads per icon URI.
 class CCountingIconFactory : public peru::CObject, public virtual peru::IIconFactory {
@@ -105,40 +72,6 @@ public:
         return peru::getIconFactory()->createEmbeddedIconURI(firstRow, stride, height);
     }
     std::map<std::string, int> loads;
-};
-
-/// Writes down what the tree tells its listeners, one line per call.
-class CRecordingListener : public IFilesFoldersTreeCtrlListener {
-public:
-    void fileSystemChanged(peru::IFileSystem* fileSystem, peru::IIconFactory*) override {
-        calls.push_back(fileSystem ? "fileSystem" : "fileSystem:none");
-    }
-    void folderSelected(IURI* uri) override {
-        calls.push_back("folder:" + (uri->isEmpty() ? std::string() : treeTextOf(uri)));
-    }
-    void selectionStatesChanged(peru::IArray* states) override {
-        calls.push_back("states:" + std::to_string(states->getCount()));
-    }
-    void navigatorPathChanged(peru::IArray* path) override {
-        std::string line = "path:";
-        for (int32_t i = 0; i < path->getCount(); ++i) {
-            auto* item = peru::cast<IQuickFileSystemNavigatorItem>(path->get(i));
-            line += "/" + peru::win32::toUTF8Bytes(item->getName());
-        }
-        calls.push_back(line);
-    }
-    bool allowContextMenu(int32_t, int32_t, IURI*) override { return true; }
-
-    /// The calls other than the empty folder told at each change.
-    std::vector<std::string> published() const {
-        std::vector<std::string> kept;
-        for (const std::string& call : calls) {
-            if (call != "folder:")
-                kept.push_back(call);
-        }
-        return kept;
-    }
-    std::vector<std::string> calls;
 };
 
 /// Keeps the error lines of one log component.
@@ -160,62 +93,7 @@ public:
     std::vector<std::string> lines;
 };
 
-class CFilesFoldersTreeCtrlTest : public lumi_test::CGuiTest {
-protected:
-    void SetUp() override {
-        m_frame = new wxFrame(nullptr, wxID_ANY, "tree", wxDefaultPosition, wxSize(400, 500));
-        tree = new CFilesFoldersTreeCtrl(m_frame, wxID_ANY);
-        tree->addListener(&listener);
-        m_frame->Show();
-        ASSERT_TRUE(runMainLoopUntil([this] { return m_frame->IsShownOnScreen(); }));
-    }
-    void TearDown() override {
-        m_frame->Destroy();
-        runMainLoopFor(std::chrono::milliseconds(20));
-    }
-
-    std::string folder(const std::string& name) {
-        fs::create_directories(temp.path(name));
-        return temp.path(name);
-    }
-    P<IURI> uri(const std::string& name) { return peru::win32::toFileURI(temp.path(name), true); }
-    /// Labels of the children of `item`, listing them first when needed.
-    std::vector<std::string> childLabels(const wxTreeItemId& item) {
-        if (tree->ItemHasChildren(item) && item != tree->GetRootItem())
-            tree->Expand(item);
-        std::vector<std::string> labels;
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk();
-             child = tree->GetNextChild(item, cookie)) {
-            labels.push_back(tree->GetItemText(child).utf8_string());
-        }
-        return labels;
-    }
-    wxTreeItemId child(const wxTreeItemId& item, const std::string& label) {
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId at = tree->GetFirstChild(item, cookie); at.IsOk();
-             at = tree->GetNextChild(item, cookie)) {
-            if (tree->GetItemText(at).utf8_string() == label)
-                return at;
-        }
-        return wxTreeItemId();
-    }
-    P<CRootedFileSystem> rooted(std::vector<std::string> roots) {
-        return peru::newObject<CRootedFileSystem>(std::move(roots));
-    }
-    void add(const char* name, const P<peru::IFileSystem>& fileSystem) {
-        tree->addFileSystem(String(name), fileSystem, icons, false);
-    }
-    std::string selectedText() { return treeTextOf(tree->getSelectedURI(true).get()); }
-
-    lumi_test::CTempFolder temp;
-    P<peru::IIconFactory> icons = peru::getIconFactory();
-    CRecordingListener listener;
-    CFilesFoldersTreeCtrl* tree = nullptr;
-
-private:
-    wxFrame* m_frame = nullptr;
-};
+using CFilesFoldersTreeCtrlTest = tree_testing::CFolderTreeTest;
 
 TEST_F(CFilesFoldersTreeCtrlTest, TopItemsFollowTheNumberAndKindOfFileSystems) {
     const std::string b = folder("b"), a = folder("a");
