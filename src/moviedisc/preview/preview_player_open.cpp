@@ -151,6 +151,7 @@ void CPreviewPlayer::makeSilentTrack() {
     track->setItem(peru::newObject<infilexml::CSilentAudio>(m_animation->getDuration()));
     peru::P<infilexml::CInfile> silent = infilexml::CInfile::create();
     silent->getAudioTracklist()->addTrack(track);
+    silent->getAudioTracklist()->setDuration(m_animation->getDuration());
     m_audioText = utf8TextOf(silent->getAudioXml());
     const handler::SAudioExtractorParams sound = makeSoundParams();
     m_audio = m_services.handler->getAudioExtractor(sound);
@@ -164,6 +165,7 @@ void CPreviewPlayer::previewAudio(const peru::String& uriText, double length) {
     track->setItem(infilexml::CAudio::create(0, length, uriText));
     peru::P<infilexml::CInfile> description = infilexml::CInfile::create();
     description->getAudioTracklist()->addTrack(track);
+    description->getAudioTracklist()->setDuration(length);
     m_audioText = utf8TextOf(description->getAudioXml());
     for (std::string& folder : m_folders)
         folder.clear();
