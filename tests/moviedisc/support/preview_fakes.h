@@ -55,7 +55,8 @@ private:
     std::vector<uint32_t> m_sleepLog;
 };
 
-/// Frames 0 .. count-1 at 25 per second; every pixel of frame i is 0xFF000000 | i. A test may
+/// Frames 0 .. count-1 at 25 per second; every pixel of frame i is 0xFF000000 | i (or the test's
+/// colour). A test may
 /// add work per picture (its clock's time) through onPicture.
 class CNumberedFrames : public peru::CObject, public virtual moviedisc::IAnimationExtractor {
 public:
@@ -92,7 +93,8 @@ public:
     int getFrameRateNumerator() override { return 25; }
     int getFrameRateDenominator() override { return 1; }
     bool lockPicture(void** pixels, int* pitch) override {
-        std::fill(m_pixels.begin(), m_pixels.end(), 0xFF000000u | uint32_t(std::max(m_index, 0)));
+        std::fill(m_pixels.begin(), m_pixels.end(),
+                  colour ? colour : 0xFF000000u | uint32_t(std::max(m_index, 0)));
         *pixels = m_pixels.data();
         *pitch = m_width * 4;
         return true;
@@ -106,6 +108,8 @@ public:
     int getInteger(int) override { return 0; }
 
     std::function<void(int)> onPicture;
+    /// Every picture in this colour (0xAARRGGBB) instead of its number.
+    uint32_t colour = 0;
     int starts = 0, rewinds = 0, seeks = 0, messages = 0;
     double lastSeek = -1;
     std::vector<double> dropRatios;
