@@ -31,8 +31,8 @@ inline double monotonicSeconds() {
 }
 
 /// Any thread (one lock). The queue is consumed lazily: every call first plays the 10-ms steps
-/// that the clock passed since the last one while playing. The playing position is the bytes
-/// played (queued sound, or silence when the queue ran dry) since play, plus what pause kept.
+/// that the clock passed since the last one while playing. The playing position is the queued
+/// bytes played since play, plus what pause kept (a dry queue plays silence and stops the clock).
 /// Only queued bytes reach the WAV file; each step that played some is logged as
 /// "<clock seconds> <byte offset in the WAV's data>".
 class CPacedSinkDevice : public peru::CObject, public virtual peru::media::IAudioOutDevice {
@@ -182,7 +182,7 @@ private:
                 m_played.append(m_queue.begin(), m_queue.begin() + std::ptrdiff_t(real));
                 m_queue.erase(m_queue.begin(), m_queue.begin() + std::ptrdiff_t(real));
             }
-            m_playedSincePlay += m_stepBytes;
+            m_playedSincePlay += int64_t(real);
         }
     }
 
