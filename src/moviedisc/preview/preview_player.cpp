@@ -247,8 +247,14 @@ void CPreviewPlayer::runTurn() {
         sleepInTurn(kIdleTurnMs);
     } else {
         feedAudio();
-        present(false);
-        synchronize();
+        // The picture waits for its time before it is shown, not after: shown first, every
+        // picture would come a turn ahead of its sound.
+        if (advancePicture()) {
+            m_pictureAdvanced = true;
+            synchronize();
+            present(false);
+            m_pictureAdvanced = false;
+        }
         m_turnFlags = STurnFlags();
     }
 }

@@ -154,6 +154,8 @@ private:
 
     // Pictures (preview_player_picture.cpp).
     void present(bool force);
+    /// Moves the pictures on; false at the end of the movie (handled here) or without pictures.
+    bool advancePicture();
     /// Into frame (already sized, black): false when there is no picture.
     bool renderFrame(SPlayerFrame& frame);
     void onMovieEnd();
@@ -190,11 +192,12 @@ private:
     double m_seekOffset = 0;
     bool m_noAudioClock = false;
     double m_previousPictureClock = -1;  // clock seconds of the last paced picture
-    double m_frameDropRatio = 0;
-    bool m_bilinear = true;
+    std::atomic<double> m_frameDropRatio{0};  // atomic for readers on the GUI thread
+    std::atomic<bool> m_bilinear{true};
     uint32_t m_lastPositionCall = 0;
     STurnFlags m_turnFlags;
     SPlayerFrame m_lastFrame;
+    bool m_pictureAdvanced = false;  // the turn moved the pictures on before pacing them
 
     std::mutex m_deviceLock;  // guards calls on m_services.device; taken alone
 

@@ -60,13 +60,19 @@ void CPreviewPlayer::present(bool force) {
     m_services.presenter->present(std::move(frame));
 }
 
-bool CPreviewPlayer::renderFrame(SPlayerFrame& frame) {
+bool CPreviewPlayer::advancePicture() {
     if (!m_animation)
         return false;
     if (!m_animation->nextPicture()) {
         onMovieEnd();
         return false;
     }
+    return true;
+}
+
+bool CPreviewPlayer::renderFrame(SPlayerFrame& frame) {
+    if (!m_pictureAdvanced && !advancePicture())
+        return false;
     frame.pictureTime = m_animation->getCurrentTime() - m_animation->getStartTime();
     const int sourceWidth = m_animation->getWidth(), sourceHeight = m_animation->getHeight();
     // A picture without size is not scaled: the area stays black.

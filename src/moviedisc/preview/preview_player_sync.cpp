@@ -56,11 +56,12 @@ void CPreviewPlayer::synchronize() {
         peru::win32::outputDebugText("disabling bilinear resize\n");
     } else if (m_frameDropAllowed && m_frameDropRatio <= 0.5 &&
                m_services.clock->getTickCount() - m_lastQualityChange > kQualityStepMs) {
-        m_frameDropRatio += 0.1;
+        const double ratio = m_frameDropRatio + 0.1;
+        m_frameDropRatio = ratio;
         stampQualityChange();
-        m_animation->setFrameDropRatio(m_frameDropRatio);
+        m_animation->setFrameDropRatio(ratio);
         char trace[64];
-        std::snprintf(trace, sizeof trace, "increasing framedrop to %2.2f\n", m_frameDropRatio);
+        std::snprintf(trace, sizeof trace, "increasing framedrop to %2.2f\n", ratio);
         peru::win32::outputDebugText(trace);
     }
 }
