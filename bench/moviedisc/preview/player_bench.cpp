@@ -339,6 +339,13 @@ void BM_DriftOfFlashAndBeep(benchmark::State& state) {
         const double n = double(diffs.size());
         state.counters["pairs"] = n;
         state.counters["max_abs_ms"] = worst;
+        std::vector<double> magnitudes;
+        for (double d : diffs)
+            magnitudes.push_back(std::abs(d));
+        state.counters["p95_abs_ms"] = percentile(magnitudes, 0.95);
+        state.counters["median_ms"] = percentile(diffs, 0.5);
+        state.counters["beyond_goal"] = double(std::count_if(
+            magnitudes.begin(), magnitudes.end(), [](double m) { return m > 40; }));
         state.counters["mean_ms"] = n > 0 ? sum / n : 0;
         state.counters["trend_ms_per_s"] = n > 1 ? (n * sxy - sx * sy) / (n * sxx - sx * sx) : 0;
         state.counters["goal_ms"] = 40;

@@ -150,7 +150,11 @@ TEST_F(CPreviewPanelGuiTest, ClickedPlayShowsThePictureInTheSkinWithCaptionAndFa
 
     // The mouse leaves: after the 200-ms fade the picture shows where the button was.
     xdotool("mousemove 1000 900");
-    waitFor([] { return false; }, 500);
+    waitFor([] { return false; }, 300);
+    const uint64_t afterFade = m_panel->getMailboxForTesting().getTakenCount();
+    ASSERT_TRUE(
+        waitFor([&] { return m_panel->getMailboxForTesting().getTakenCount() > afterFade + 3; }));
+    waitFor([] { return false; }, 100);
     shown = grab();
     EXPECT_TRUE(near(shown, kBorder + 30, kBorder + 70, wxColour(0, 0xC0, 0)));
 }

@@ -181,7 +181,11 @@ TEST(CPreviewRealTimeTest, ThroughPortAudioOnAlsasFileDeviceTheFileHoldsTheSameB
         device = nullptr;
     }
     const std::string bytes = movie.extractorBytes();
-    const std::string played = lumi_test::readBytes(home.playedPath());
+    // The null device writes silence as fast as it can: the sound lies near the file's start.
+    std::string played(64u << 20, '\0');
+    std::ifstream file(home.playedPath(), std::ios::binary);
+    file.read(played.data(), std::streamsize(played.size()));
+    played.resize(size_t(file.gcount()));
     const size_t at = played.find(bytes.substr(0, 4096));
     ASSERT_NE(std::string::npos, at) << played.size();
     // ALSA's null device drains faster than real time, so silence comes between the chunks.
