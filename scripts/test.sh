@@ -47,7 +47,7 @@ packages=(
   libbluray-dev libbluray-bin
   xclip gifsicle zip unzip xdotool uuid-runtime
   portaudio19-dev sox libsox-fmt-mp3 alsa-utils mp3val
-  libfftw3-dev
+  libfftw3-dev jackd2
   libsecret-1-dev libsecret-tools gnome-keyring dbus wx-common
   fonts-liberation
   dnsmasq dnsutils python3-dnslib tinyproxy curl gsettings-desktop-schemas

@@ -8,6 +8,7 @@
 #include "peru/i_icon_factory.h"
 #include "peru/win32/help_manager.h"
 #include "peru/media/i_system.h"
+#include "peru/media/media_system.h"
 #include "peru/media/win32/system.h"
 #include "tlm_lang_manager/language_manager.h"
 
@@ -24,8 +25,8 @@ const peru::P<peru::gui::IImageManager>& getImageManager() { return peru::gui::g
 const peru::P<peru::IHelpManager>& getHelpManager() { return peru::win32::getHelpManager(); }
 
 const peru::P<peru::media::ISystem>& getMediaSystem() {
-    static char key;
-    return peru::getGlobalObject<peru::media::ISystem>(&key, &createMediaSystem);
+    // The audio layer's own entry, which the preview player also uses.
+    return peru::media::getMediaSystem();
 }
 
 peru::P<peru::media::ISystem> createMediaSystem() { return peru::media::win32::createSystem(); }

@@ -36,7 +36,7 @@ MED_EXPORT const peru::P<peru::IIconFactory>& getIconFactory();
 MED_EXPORT const peru::P<peru::gui::IImageManager>& getImageManager();
 MED_EXPORT const peru::P<peru::IHelpManager>& getHelpManager();
 
-/// The audio system (PortAudio), made by `createMediaSystem`. Any thread.
+/// The audio system (PortAudio): peru::media::getMediaSystem's object. Any thread.
 MED_EXPORT const peru::P<peru::media::ISystem>& getMediaSystem();
 MED_EXPORT peru::P<peru::media::ISystem> createMediaSystem();
 
