@@ -8,6 +8,7 @@
 #include <wx/utils.h>
 
 #include "common/components/wx/files_folders_list_ctrl_thread.h"
+#include "common/components/wx/files_folders_tree_ctrl_helpers.h"
 #include "peru/array.h"
 #include "peru/cast.h"
 #include "peru/exception.h"
@@ -32,15 +33,6 @@ constexpr int kListIconHeight = 16;
 wxEventTypeTag<wxCommandEvent> listRefreshEventType() {
     static const wxEventType type = wxNewEventType();
     return wxEventTypeTag<wxCommandEvent>(type);
-}
-
-/// The URI with "/" appended to its path when it has none at the end.
-P<IURI> listFolderForm(const IURI* uri) {
-    if (uri->isFolder() || !uri->hasPath())
-        return uri->clone();
-    return peru::makeURI(uri->getScheme(), uri->getPath() + u"/", uri->getHost(),
-                         uri->getPortText(), uri->getUserInfo(), uri->getQuery(),
-                         uri->getFragment());
 }
 
 }  // namespace
@@ -516,7 +508,7 @@ void CFilesFoldersListCtrl::activate(long row) {
         return;
     P<IURI> uri = data->uri;
     if (data->isFolder) {
-        P<IURI> folder = listFolderForm(uri.get());
+        P<IURI> folder = folderFormOf(uri.get());
         folderSelected(folder.get());
         tellFolderEntered(folder.get());
     } else if (m_checkBoxMode) {

@@ -1,5 +1,5 @@
 // common/components/wx/files_folders_tree_ctrl_helpers.h: small pieces the
-// folder tree's source files share: the log component, the folder form of
+// file browser's source files share: the log component, the folder form of
 // a URI, the list of checked entries of a folder and a busy cursor held for
 // a scope. Not part of the library's face.
 #pragma once
