@@ -25,6 +25,8 @@ public:
         virtual void copyFrom(peru::IBase* source);
         virtual peru::P<CTableObject> createEmpty() const = 0;
         const SPoint& getPosition() const { return m_position; }
+        /// The table the object belongs to; it outlives the object's use.
+        CGraphicTable* getTable() const { return m_table; }
 
     protected:
         friend class CGraphicTable;

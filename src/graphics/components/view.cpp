@@ -224,7 +224,10 @@ void CView::updateTransform() {
         input.infoLineHeight = infoLineHeight();
     }
     input.alignment = m_alignment;
-    const SMatrix matrix = computeViewTransform(input);
+    setTransform(computeViewTransform(input));
+}
+
+void CView::setTransform(const SMatrix& matrix) {
     m_transform.reset();
     m_transform.pushTransform(matrix);
 }
