@@ -146,9 +146,10 @@ template <class Change> void CEditTextDialog::changeParagraph(long flag, Change 
         wxRichTextAttr next;
         next.SetFlags(flag);
         if (change(current, next)) {
+            // The control's ranges end after their last character.
             const wxRichTextRange range = m_textField->HasSelection()
                                               ? m_textField->GetSelectionRange()
-                                              : wxRichTextRange(at, at);
+                                              : wxRichTextRange(at, at + 1);
             m_textField->SetStyle(range, next);
         }
     }
@@ -249,10 +250,12 @@ void CEditTextDialog::OnTextUrl(wxTextUrlEvent&) {}
 void CEditTextDialog::OnTextUpdated(wxCommandEvent&) {
     if (m_wasEmpty) {
         // The first text typed into an empty text takes the basic style once.
+        // Not optimised: the basic style is part of every combined style, so
+        // an optimised apply would leave out all of it.
         m_wasEmpty = false;
         const wxRichTextRange range = selectionOrAll(*m_textField);
         m_textField->SetStyleEx(range, m_textField->GetBuffer().GetBasicStyle(),
-                                wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_OPTIMIZE |
+                                wxRICHTEXT_SETSTYLE_WITH_UNDO |
                                     wxRICHTEXT_SETSTYLE_CHARACTERS_ONLY);
     }
     updatePreview();

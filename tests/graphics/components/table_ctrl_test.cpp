@@ -8,6 +8,7 @@
 #include <wx/app.h>
 
 #include "graphics/components/edit_text_dialog.h"
+#include "graphics/components/operation.h"
 #include "graphics/components/rich_text_ctrl.h"
 #include "graphics/components/table_fixture.h"
 #include "graphics/skin_manager.h"
