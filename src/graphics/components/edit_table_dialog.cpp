@@ -19,118 +19,56 @@
 
 namespace graphics::components {
 
-wxBEGIN_EVENT_TABLE(CEditTableDialog, CModalFrame) EVT_MENU(
-    kIdTableBold,
-    CEditTableDialog::
-        OnBold) EVT_MENU(kIdTableItalic,
-                         CEditTableDialog::
-                             OnItalic) EVT_MENU(kIdTableUnderline,
-                                                CEditTableDialog::
-                                                    OnUnderline) EVT_UPDATE_UI(kIdTableBold,
-                                                                               CEditTableDialog::
-                                                                                   OnUpdateBold)
-    EVT_UPDATE_UI(kIdTableItalic, CEditTableDialog::OnUpdateItalic) EVT_UPDATE_UI(
-        kIdTableUnderline,
-        CEditTableDialog::OnUpdateUnderline) EVT_MENU(kIdTableFont,
-                                                      CEditTableDialog::
-                                                          OnFont) EVT_MENU(kIdTableAlignLeft,
-                                                                           CEditTableDialog::
-                                                                               OnAlignLeft)
-        EVT_MENU(kIdTableAlignCenter, CEditTableDialog::OnAlignCenter) EVT_MENU(
-            kIdTableAlignRight,
-            CEditTableDialog::
-                OnAlignRight) EVT_UPDATE_UI_RANGE(kIdTableAlignLeft, kIdTableAlignRight,
-                                                  CEditTableDialog::
-                                                      OnUpdateAlign) EVT_BUTTON(kIdTableOk,
-                                                                                CEditTableDialog::
-                                                                                    OnOk)
-            EVT_MENU(kIdTableOk, CEditTableDialog::OnOk) EVT_BUTTON(
-                wxID_CANCEL,
-                CEditTableDialog::
-                    OnCancel) EVT_MENU(wxID_CANCEL,
-                                       CEditTableDialog::
-                                           OnCancel) EVT_BUTTON(kIdTableHelp,
-                                                                CEditTableDialog::
-                                                                    OnHelp) EVT_MENU(kIdTableHelp,
-                                                                                     CEditTableDialog::
-                                                                                         OnHelp)
-                EVT_COMBOBOX(kIdTableColour, CEditTableDialog::OnColourSelected) EVT_UPDATE_UI(
-                    kIdTableColour,
-                    CEditTableDialog::
-                        OnUpdateColour) EVT_MENU(kIdTableSelectAll,
-                                                 CEditTableDialog::
-                                                     OnSelectAll) EVT_MENU(kIdTableUndo,
-                                                                           CEditTableDialog::OnUndo)
-                    EVT_MENU(kIdTableRedo, CEditTableDialog::OnRedo) EVT_UPDATE_UI_RANGE(
-                        kIdTableUndo, kIdTableRedo,
-                        CEditTableDialog::OnUpdateUndoRedo) EVT_MENU(kIdTableInsertCols,
-                                                                     CEditTableDialog::OnInsertCols)
-                        EVT_MENU(kIdTableInsertRow, CEditTableDialog::OnInsertRow) EVT_MENU(
-                            kIdTableAddRow,
-                            CEditTableDialog::
-                                OnAddRow) EVT_BUTTON(kIdTableAddRow,
-                                                     CEditTableDialog::
-                                                         OnAddRow) EVT_MENU(kIdTableDeleteCols,
-                                                                            CEditTableDialog::
-                                                                                OnDeleteCols)
-                            EVT_MENU(kIdTableDeleteRows, CEditTableDialog::OnDeleteRows) EVT_BUTTON(
-                                kIdTableDeleteRows,
-                                CEditTableDialog::OnDeleteRows) EVT_MENU(kIdTableClearCells,
-                                                                         CEditTableDialog::
-                                                                             OnClearCells)
-                                EVT_UPDATE_UI_RANGE(
-                                    kIdTableDeleteCols, kIdTableClearCells,
-                                    CEditTableDialog::
-                                        OnUpdateCurrentRow) EVT_MENU(kIdTableRowContentId,
-                                                                     CEditTableDialog::
-                                                                         OnEditRowContentId)
-                                    EVT_MENU(
-                                        kIdTableColContentId,
-                                        CEditTableDialog::
-                                            OnEditColContentId) EVT_MENU(kIdTableCellContentId,
-                                                                         CEditTableDialog::
-                                                                             OnEditCellContentId)
-                                        EVT_CHECKLISTBOX(
-                                            kIdTableColumnList,
-                                            CEditTableDialog::
-                                                OnCheckboxToggle) EVT_MENU(kIdTableMoveRowUp,
-                                                                           CEditTableDialog::
-                                                                               OnMoveRowUp)
-                                            EVT_BUTTON(
-                                                kIdTableMoveRowUp,
-                                                CEditTableDialog::
-                                                    OnMoveRowUp) EVT_MENU(kIdTableMoveRowDown,
-                                                                          CEditTableDialog::
-                                                                              OnMoveRowDown)
-                                                EVT_BUTTON(
-                                                    kIdTableMoveRowDown,
-                                                    CEditTableDialog::
-                                                        OnMoveRowDown) EVT_BUTTON(kIdTableMoveColLeft,
-                                                                                  CEditTableDialog::
-                                                                                      OnMoveColLeft)
-                                                    EVT_BUTTON(kIdTableMoveColRight,
-                                                               CEditTableDialog::OnMoveColRight)
-                                                        EVT_UPDATE_UI(
-                                                            kIdTableMoveRowUp,
-                                                            CEditTableDialog::OnUpdateMoveRowUp)
-                                                            EVT_UPDATE_UI(kIdTableMoveRowDown,
-                                                                          CEditTableDialog::
-                                                                              OnUpdateMoveRowDown)
-                                                                EVT_UPDATE_UI(
-                                                                    kIdTableMoveColLeft,
-                                                                    CEditTableDialog::
-                                                                        OnUpdateMoveColLeft)
-                                                                    EVT_UPDATE_UI(
-                                                                        kIdTableMoveColRight,
-                                                                        CEditTableDialog::
-                                                                            OnUpdateMoveColRight)
-                                                                        wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CEditTableDialog, CModalFrame)
+    EVT_MENU(kIdTableBold, CEditTableDialog::OnBold)
+    EVT_MENU(kIdTableItalic, CEditTableDialog::OnItalic)
+    EVT_MENU(kIdTableUnderline, CEditTableDialog::OnUnderline)
+    EVT_UPDATE_UI(kIdTableBold, CEditTableDialog::OnUpdateBold)
+    EVT_UPDATE_UI(kIdTableItalic, CEditTableDialog::OnUpdateItalic)
+    EVT_UPDATE_UI(kIdTableUnderline, CEditTableDialog::OnUpdateUnderline)
+    EVT_MENU(kIdTableFont, CEditTableDialog::OnFont)
+    EVT_MENU(kIdTableAlignLeft, CEditTableDialog::OnAlignLeft)
+    EVT_MENU(kIdTableAlignCenter, CEditTableDialog::OnAlignCenter)
+    EVT_MENU(kIdTableAlignRight, CEditTableDialog::OnAlignRight)
+    EVT_UPDATE_UI_RANGE(kIdTableAlignLeft, kIdTableAlignRight, CEditTableDialog::OnUpdateAlign)
+    EVT_BUTTON(kIdTableOk, CEditTableDialog::OnOk)
+    EVT_MENU(kIdTableOk, CEditTableDialog::OnOk)
+    EVT_BUTTON(wxID_CANCEL, CEditTableDialog::OnCancel)
+    EVT_MENU(wxID_CANCEL, CEditTableDialog::OnCancel)
+    EVT_BUTTON(kIdTableHelp, CEditTableDialog::OnHelp)
+    EVT_MENU(kIdTableHelp, CEditTableDialog::OnHelp)
+    EVT_COMBOBOX(kIdTableColour, CEditTableDialog::OnColourSelected)
+    EVT_UPDATE_UI(kIdTableColour, CEditTableDialog::OnUpdateColour)
+    EVT_MENU(kIdTableSelectAll, CEditTableDialog::OnSelectAll)
+    EVT_MENU(kIdTableUndo, CEditTableDialog::OnUndo)
+    EVT_MENU(kIdTableRedo, CEditTableDialog::OnRedo)
+    EVT_UPDATE_UI_RANGE(kIdTableUndo, kIdTableRedo, CEditTableDialog::OnUpdateUndoRedo)
+    EVT_MENU(kIdTableInsertCols, CEditTableDialog::OnInsertCols)
+    EVT_MENU(kIdTableInsertRow, CEditTableDialog::OnInsertRow)
+    EVT_MENU(kIdTableAddRow, CEditTableDialog::OnAddRow)
+    EVT_BUTTON(kIdTableAddRow, CEditTableDialog::OnAddRow)
+    EVT_MENU(kIdTableDeleteCols, CEditTableDialog::OnDeleteCols)
+    EVT_MENU(kIdTableDeleteRows, CEditTableDialog::OnDeleteRows)
+    EVT_BUTTON(kIdTableDeleteRows, CEditTableDialog::OnDeleteRows)
+    EVT_MENU(kIdTableClearCells, CEditTableDialog::OnClearCells)
+    EVT_UPDATE_UI_RANGE(kIdTableDeleteCols, kIdTableClearCells, CEditTableDialog::OnUpdateCurrentRow)
+    EVT_MENU(kIdTableRowContentId, CEditTableDialog::OnEditRowContentId)
+    EVT_MENU(kIdTableColContentId, CEditTableDialog::OnEditColContentId)
+    EVT_MENU(kIdTableCellContentId, CEditTableDialog::OnEditCellContentId)
+    EVT_CHECKLISTBOX(kIdTableColumnList, CEditTableDialog::OnCheckboxToggle)
+    EVT_MENU(kIdTableMoveRowUp, CEditTableDialog::OnMoveRowUp)
+    EVT_BUTTON(kIdTableMoveRowUp, CEditTableDialog::OnMoveRowUp)
+    EVT_MENU(kIdTableMoveRowDown, CEditTableDialog::OnMoveRowDown)
+    EVT_BUTTON(kIdTableMoveRowDown, CEditTableDialog::OnMoveRowDown)
+    EVT_BUTTON(kIdTableMoveColLeft, CEditTableDialog::OnMoveColLeft)
+    EVT_BUTTON(kIdTableMoveColRight, CEditTableDialog::OnMoveColRight)
+    EVT_UPDATE_UI(kIdTableMoveRowUp, CEditTableDialog::OnUpdateMoveRowUp)
+    EVT_UPDATE_UI(kIdTableMoveRowDown, CEditTableDialog::OnUpdateMoveRowDown)
+    EVT_UPDATE_UI(kIdTableMoveColLeft, CEditTableDialog::OnUpdateMoveColLeft)
+    EVT_UPDATE_UI(kIdTableMoveColRight, CEditTableDialog::OnUpdateMoveColRight)
+wxEND_EVENT_TABLE()
 
-                                                                            CEditTableDialog::
-                                                                                CEditTableDialog(
-                                                                                    bool unitPixels,
-                                                                                    wxWindow*
-                                                                                        parent)
+CEditTableDialog::CEditTableDialog(bool unitPixels, wxWindow* parent)
     : CModalFrame(parent, wxID_ANY,
                   wxutil::localizeWx("graphics.CEditTableDialog.Title", "Table Editor"),
                   wxDefaultPosition, wxSize(600, 500), wxDEFAULT_DIALOG_STYLE) {

@@ -18,55 +18,41 @@
 
 namespace graphics::components {
 
-wxBEGIN_EVENT_TABLE(CEditTextDialog, CModalFrame) EVT_COMBOBOX(
-    kIdTextColour, CEditTextDialog::OnColourSelected) EVT_MENU(kIdTextConvex,
-                                                               CEditTextDialog::OnConvex)
-    EVT_MENU(kIdTextConcave, CEditTextDialog::OnConcave) EVT_UPDATE_UI_RANGE(
-        kIdTextConvex, kIdTextConcave,
-        CEditTextDialog::OnUpdateConvex) EVT_MENU(kIdTextBold, CEditTextDialog::OnBold)
-        EVT_MENU(kIdTextItalic, CEditTextDialog::OnItalic) EVT_MENU(
-            kIdTextUnderline,
-            CEditTextDialog::OnUnderline) EVT_UPDATE_UI_RANGE(kIdTextBold, kIdTextUnderline,
-                                                              CEditTextDialog::OnUpdateBold)
-            EVT_MENU(kIdTextAlignLeft,
-                     CEditTextDialog::OnAlignLeft) EVT_MENU(kIdTextAlignCentre,
-                                                            CEditTextDialog::OnAlignCentre)
-                EVT_MENU(kIdTextAlignRight, CEditTextDialog::OnAlignRight) EVT_UPDATE_UI_RANGE(
-                    kIdTextAlignLeft, kIdTextAlignRight,
-                    CEditTextDialog::OnUpdateAlign) EVT_MENU(kIdTextFont, CEditTextDialog::OnFont)
-                    EVT_BUTTON(kIdTextFont, CEditTextDialog::OnFont) EVT_UPDATE_UI(
-                        kIdTextFont,
-                        CEditTextDialog::OnUpdateFontButton) EVT_MENU(kIdTextIndentMore,
-                                                                      CEditTextDialog::OnIndentMore)
-                        EVT_MENU(kIdTextIndentLess, CEditTextDialog::OnIndentLess) EVT_MENU(
-                            kIdTextParagraphSpacingMore, CEditTextDialog::OnParagraphSpacingMore)
-                            EVT_MENU(kIdTextParagraphSpacingLess,
-                                     CEditTextDialog::OnParagraphSpacingLess)
-                                EVT_MENU_RANGE(
-                                    kIdTextLineSpacingHalf, kIdTextLineSpacingNormal,
-                                    CEditTextDialog::OnLineSpacing) EVT_MENU(kIdTextInsertSymbol,
-                                                                             CEditTextDialog::
-                                                                                 OnInsertSymbol)
-                                    EVT_MENU(kIdTextInsertUrl, CEditTextDialog::OnInsertUrl)
-                                        EVT_TEXT_URL(wxID_ANY, CEditTextDialog::OnTextUrl) EVT_TEXT(
-                                            wxID_ANY, CEditTextDialog::OnTextUpdated)
-                                            EVT_BUTTON(kIdTextOk, CEditTextDialog::OnOk) EVT_MENU(
-                                                kIdTextOk,
-                                                CEditTextDialog::OnOk) EVT_BUTTON(kIdTextHelp,
-                                                                                  CEditTextDialog::
-                                                                                      OnHelp)
-                                                EVT_MENU(kIdTextHelp, CEditTextDialog::OnHelp)
-                                                    EVT_BUTTON(wxID_CANCEL,
-                                                               CEditTextDialog::OnCancel)
-                                                        EVT_MENU(wxID_CANCEL,
-                                                                 CEditTextDialog::OnCancel)
-                                                            wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CEditTextDialog, CModalFrame)
+    EVT_COMBOBOX(kIdTextColour, CEditTextDialog::OnColourSelected)
+    EVT_MENU(kIdTextConvex, CEditTextDialog::OnConvex)
+    EVT_MENU(kIdTextConcave, CEditTextDialog::OnConcave)
+    EVT_UPDATE_UI_RANGE(kIdTextConvex, kIdTextConcave, CEditTextDialog::OnUpdateConvex)
+    EVT_MENU(kIdTextBold, CEditTextDialog::OnBold)
+    EVT_MENU(kIdTextItalic, CEditTextDialog::OnItalic)
+    EVT_MENU(kIdTextUnderline, CEditTextDialog::OnUnderline)
+    EVT_UPDATE_UI_RANGE(kIdTextBold, kIdTextUnderline, CEditTextDialog::OnUpdateBold)
+    EVT_MENU(kIdTextAlignLeft, CEditTextDialog::OnAlignLeft)
+    EVT_MENU(kIdTextAlignCentre, CEditTextDialog::OnAlignCentre)
+    EVT_MENU(kIdTextAlignRight, CEditTextDialog::OnAlignRight)
+    EVT_UPDATE_UI_RANGE(kIdTextAlignLeft, kIdTextAlignRight, CEditTextDialog::OnUpdateAlign)
+    EVT_MENU(kIdTextFont, CEditTextDialog::OnFont)
+    EVT_BUTTON(kIdTextFont, CEditTextDialog::OnFont)
+    EVT_UPDATE_UI(kIdTextFont, CEditTextDialog::OnUpdateFontButton)
+    EVT_MENU(kIdTextIndentMore, CEditTextDialog::OnIndentMore)
+    EVT_MENU(kIdTextIndentLess, CEditTextDialog::OnIndentLess)
+    EVT_MENU(kIdTextParagraphSpacingMore, CEditTextDialog::OnParagraphSpacingMore)
+    EVT_MENU(kIdTextParagraphSpacingLess, CEditTextDialog::OnParagraphSpacingLess)
+    EVT_MENU_RANGE(kIdTextLineSpacingHalf, kIdTextLineSpacingNormal, CEditTextDialog::OnLineSpacing)
+    EVT_MENU(kIdTextInsertSymbol, CEditTextDialog::OnInsertSymbol)
+    EVT_MENU(kIdTextInsertUrl, CEditTextDialog::OnInsertUrl)
+    EVT_TEXT_URL(wxID_ANY, CEditTextDialog::OnTextUrl)
+    EVT_TEXT(wxID_ANY, CEditTextDialog::OnTextUpdated)
+    EVT_BUTTON(kIdTextOk, CEditTextDialog::OnOk)
+    EVT_MENU(kIdTextOk, CEditTextDialog::OnOk)
+    EVT_BUTTON(kIdTextHelp, CEditTextDialog::OnHelp)
+    EVT_MENU(kIdTextHelp, CEditTextDialog::OnHelp)
+    EVT_BUTTON(wxID_CANCEL, CEditTextDialog::OnCancel)
+    EVT_MENU(wxID_CANCEL, CEditTextDialog::OnCancel)
+wxEND_EVENT_TABLE()
 
-                                                                CEditTextDialog::CEditTextDialog(
-                                                                    CEditor* editor,
-                                                                    wxWindow* parent, long style,
-                                                                    bool menuBar, bool toolBar,
-                                                                    CGraphicElement* element)
+CEditTextDialog::CEditTextDialog(CEditor* editor, wxWindow* parent, long style, bool menuBar,
+                                 bool toolBar, CGraphicElement* element)
     : CModalFrame(parent, wxID_ANY,
                   wxutil::localizeWx("graphics.CEditTextDialog.Title", "Text Editor"),
                   wxDefaultPosition, wxSize(700, 400), style),

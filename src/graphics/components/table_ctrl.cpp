@@ -18,12 +18,14 @@
 
 namespace graphics::components {
 
-wxBEGIN_EVENT_TABLE(CTableCtrl, CView) EVT_KEY_DOWN(CTableCtrl::onKeyDown)
-    EVT_CHAR(CTableCtrl::onChar) EVT_MOUSE_CAPTURE_LOST(CTableCtrl::onMouseCaptureLost)
-        wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CTableCtrl, CView)
+    EVT_KEY_DOWN(CTableCtrl::onKeyDown)
+    EVT_CHAR(CTableCtrl::onChar)
+    EVT_MOUSE_CAPTURE_LOST(CTableCtrl::onMouseCaptureLost)
+wxEND_EVENT_TABLE()
 
-            CTableCtrl::CTableCtrl(wxWindow* parent, wxWindowID id, const wxPoint& position,
-                                   const wxSize& size)
+CTableCtrl::CTableCtrl(wxWindow* parent, wxWindowID id, const wxPoint& position,
+                       const wxSize& size)
     : CView(parent, id, position, size, 0) {
     m_history = peru::newObject<COperationHistory>();
     m_history->setLimit(10);

@@ -51,8 +51,8 @@ SRect CTableCtrl::getVisibleRect() const {
     if (areRulersShown()) {
         rect.x = kHeaderWidth + 2;
         rect.y = kHeaderHeight + 2;
-        rect.width -= rect.x;
-        rect.height -= rect.y;
+        rect.width = std::max(0.0, rect.width - rect.x);
+        rect.height = std::max(0.0, rect.height - rect.y);
     }
     return rect;
 }

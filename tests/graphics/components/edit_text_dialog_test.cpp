@@ -14,9 +14,9 @@
 #include <wx/toolbar.h>
 
 #include "graphics/components/color_combo_box.h"
+#include "graphics/components/dialog_expectations.h"
 #include "graphics/components/rich_text_ctrl.h"
 #include "graphics/components/symbol_picker_dialog.h"
-#include "graphics/components/text_entry_expectation.h"
 #include "graphics/components/view.h"
 #include "graphics/components/view_fixture.h"
 #include "graphics/graphic_text_circle.h"

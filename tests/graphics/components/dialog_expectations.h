@@ -1,7 +1,9 @@
-// The answer to an expected text entry dialog (wxGetTextFromUser and
-// wxTextEntryDialog) in `wxTEST_DIALOG`: a text and OK, or Cancel.
+// Answers to expected dialogs in `wxTEST_DIALOG`: a text entry dialog
+// (wxGetTextFromUser and wxTextEntryDialog) answered with a text and OK or
+// with Cancel, and a message box whose text is kept for the test to judge.
 #pragma once
 
+#include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textdlg.h>
 
@@ -27,6 +29,21 @@ protected:
 private:
     wxString m_answer;
     int m_result;
+};
+
+/// Closes a message box with OK and keeps its text in `seen`.
+class CExpectMessage : public wxExpectModalBase<wxMessageDialog, CExpectMessage> {
+public:
+    explicit CExpectMessage(wxString& seen) : m_seen(&seen) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override {
+        *m_seen = dialog->GetMessage();
+        return wxID_OK;
+    }
+
+private:
+    wxString* m_seen;
 };
 
 }  // namespace graphics::components::test
