@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <wx/accel.h>
+#include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/dcclient.h>
 #include <wx/msgdlg.h>

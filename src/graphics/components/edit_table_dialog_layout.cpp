@@ -13,6 +13,7 @@
 
 #include "graphics/components/app.h"
 #include "graphics/components/color_combo_box.h"
+#include "graphics/components/dialog_art.h"
 #include "graphics/components/table_ctrl.h"
 #include "graphics/menu_items.h"
 #include "graphics/skin_manager.h"
@@ -21,13 +22,6 @@
 namespace graphics::components {
 
 namespace {
-
-wxBitmap tableDialogArt(const char* name) {
-    if (!*name)
-        return wxNullBitmap;
-    const wxBitmap* bitmap = getSkinManager()->getBitmap(name, true);
-    return bitmap ? *bitmap : wxNullBitmap;
-}
 
 wxString tableText(const char* key, const char* english) {
     return wxutil::localizeWx(peru::String(key), peru::String(english));
@@ -51,7 +45,7 @@ void fillTableMenu(wxMenu* menu, std::initializer_list<STableMenuItem> items) {
             appendCheckMenuItem(menu, item.id, tableText(item.key, item.english), item.accelerator);
         else
             createMenuItem(menu, item.id, tableText(item.key, item.english), item.accelerator,
-                           tableDialogArt(item.art));
+                           getDialogArt(item.art));
     }
 }
 
@@ -127,7 +121,7 @@ void CEditTableDialog::buildMenuBar() {
 void CEditTableDialog::buildToolBar() {
     wxToolBar* bar = CreateToolBar();
     auto tool = [bar](int id, const char* art, const char* key, const char* english, bool toggle) {
-        bar->AddTool(id, wxEmptyString, tableDialogArt(art), wxNullBitmap,
+        bar->AddTool(id, wxEmptyString, getDialogArt(art), wxNullBitmap,
                      toggle ? wxITEM_CHECK : wxITEM_NORMAL, tableText(key, english), wxEmptyString);
     };
     tool(kIdTableUndo, "16x16_Undo.png", "graphics.CEditTableDialog.ToolUndo", "Undo", false);

@@ -10,6 +10,7 @@
 
 #include "graphics/components/app.h"
 #include "graphics/components/color_combo_box.h"
+#include "graphics/components/dialog_art.h"
 #include "graphics/components/editor.h"
 #include "graphics/components/rich_text_ctrl.h"
 #include "graphics/components/view.h"
@@ -22,11 +23,6 @@
 namespace graphics::components {
 
 namespace {
-
-wxBitmap textDialogArt(const char* name) {
-    const wxBitmap* bitmap = getSkinManager()->getBitmap(name, true);
-    return bitmap ? *bitmap : wxNullBitmap;
-}
 
 /// One row of a menu: a normal item with art, a check item, a plain text
 /// item or (id 0) a separator.
@@ -52,7 +48,7 @@ void fillMenu(wxMenu* menu, std::initializer_list<STextMenuItem> items) {
         else if (item.kind == STextMenuItem::kText)
             appendMenuItemText(menu, item.id, label);
         else
-            createMenuItem(menu, item.id, label, item.accelerator, textDialogArt(item.art));
+            createMenuItem(menu, item.id, label, item.accelerator, getDialogArt(item.art));
     }
 }
 
@@ -187,7 +183,7 @@ void CEditTextDialog::buildMenuBar() {
 void CEditTextDialog::buildToolBar(bool textCircle) {
     wxToolBar* bar = CreateToolBar(wxTB_HORIZONTAL | wxNO_BORDER, wxID_ANY);
     auto tool = [bar](int id, const char* art, const char* key, const char* english, bool toggle) {
-        bar->AddTool(id, wxEmptyString, textDialogArt(art), wxNullBitmap,
+        bar->AddTool(id, wxEmptyString, getDialogArt(art), wxNullBitmap,
                      toggle ? wxITEM_CHECK : wxITEM_NORMAL,
                      wxutil::localizeWx(peru::String(key), peru::String(english)), wxEmptyString);
     };
