@@ -13,8 +13,10 @@ COperationGraphicTableObject::~COperationGraphicTableObject() = default;
 
 void COperationGraphicTableObject::addObject(CGraphicTable::CTableObject* object) {
     m_objects.emplace_back(object);
-    auto* cell = peru::query<CGraphicTable::CCell>(object);
-    m_places.emplace_back(cell ? cell->getColumn() : -1, cell ? cell->getRow() : -1);
+    if (auto* cell = peru::query<CGraphicTable::CCell>(object))
+        m_places.push_back({cell->getTable(), cell->getColumn(), cell->getRow()});
+    else
+        m_places.push_back({nullptr, -1, -1});
 }
 
 std::vector<CGraphicTable::CCell*> COperationGraphicTableObject::currentCells() {
@@ -25,9 +27,8 @@ std::vector<CGraphicTable::CCell*> COperationGraphicTableObject::currentCells() 
     // table has the same shape as when the cells were added, so each cell is
     // found again at its place.
     for (size_t i = 0; i < cells.size(); ++i) {
-        CGraphicTable* table = cells[i] ? cells[i]->getTable() : nullptr;
-        const auto [column, row] = m_places[i];
-        if (!table || column < 0 || row < 0 || column >= table->getColumnCount() ||
+        const auto [table, column, row] = m_places[i];
+        if (!cells[i] || !table || column < 0 || row < 0 || column >= table->getColumnCount() ||
             row >= table->getRowCount())
             continue;
         peru::P<CGraphicTable::CCell> current = table->getCellAt(column, row);

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include <wx/richtext/richtextbuffer.h>
@@ -44,8 +43,14 @@ private:
     std::vector<CGraphicTable::CCell*> currentCells();
 
     std::vector<peru::P<CGraphicTable::CTableObject>> m_objects;
-    /// Column and row of each cell when added; (-1, -1) for other objects.
-    std::vector<std::pair<int, int>> m_places;
+    /// Where each cell was when added: its table (not owned; it outlives the
+    /// operation's use), column and row; no table for other objects.
+    struct SPlace {
+        CGraphicTable* table;
+        int column;
+        int row;
+    };
+    std::vector<SPlace> m_places;
     std::vector<peru::P<CGraphicTable::CTableObject>> m_backups;
 };
 

@@ -96,8 +96,11 @@ bool COperationTableCtrl::applyKind() {
 }
 
 void COperationTableCtrl::restoreSnapshot() {
+    // The snapshot is not needed after it is put back (a redo takes a new
+    // one), so its content moves into the table instead of being copied.
     if (m_snapshot)
-        m_control->getTable()->copyFrom(m_snapshot.get());
+        m_control->getTable()->takeContentFrom(*m_snapshot);
+    m_snapshot = nullptr;
 }
 
 void COperationTableCtrl::undoOperation() { restoreSnapshot(); }

@@ -13,6 +13,7 @@
 #include "graphics/components/operation_table_cells.h"
 #include "graphics/components/operation_table_ctrl.h"
 #include "graphics/graphic_container.h"
+#include "graphics/paint_context.h"
 #include "graphics/skin_manager.h"
 #include "peru/wxutil/wx_string.h"
 
@@ -413,14 +414,17 @@ void CTableCtrl::setLayoutDirty(bool dirty) {
 }
 
 void CTableCtrl::refreshLayout() {
-    const wxSize client = GetClientSize();
-    if (client.x <= 0 || client.y <= 0)
-        return;
-    wxBitmap bitmap(client.x, client.y);
+    // The table lays itself out for the DC and matrix it paints with; doing
+    // just that leaves the drawing to the next paint.
+    wxBitmap bitmap(1, 1);
     wxMemoryDC dc(bitmap);
     updateTransform();
-    paintView(dc);
+    SPaintContext context(&dc, this);
+    fillPaintContext(context);
+    context.matrix = getTransform();
+    m_table->layOutFor(context);
     setPaintedExtent(SRect());
+    updateScrollbars();
 }
 
 // --- primitives

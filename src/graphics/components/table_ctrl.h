@@ -128,8 +128,8 @@ public:
     void undo();
     void redo();
     void setLayoutDirty(bool dirty);
-    /// Paints the whole control off-screen so that the table lays itself out
-    /// and hit tests see current positions.
+    /// Lays the table out as the next paint would, so that hit tests and the
+    /// label strips see current positions.
     void refreshLayout();
 
     // IView
