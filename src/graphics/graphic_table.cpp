@@ -355,6 +355,26 @@ void CGraphicTable::copyContentFrom(const CGraphicTable& other) {
     renumber();
 }
 
+void CGraphicTable::takeContentFrom(CGraphicTable& other) {
+    if (&other == this)
+        return;
+    CGraphicElement::copyFrom(&other);
+    m_rows.swap(other.m_rows);
+    m_cols.swap(other.m_cols);
+    m_cells.swap(other.m_cells);
+    for (CGraphicTable* table : {this, &other}) {
+        for (const peru::P<CRow>& row : table->m_rows)
+            row->m_table = table;
+        for (const peru::P<CCol>& col : table->m_cols)
+            col->m_table = table;
+        for (auto& cells : table->m_cells)
+            for (auto& cell : cells)
+                cell->m_table = table;
+        table->invalidateLayout(true);
+        table->renumber();
+    }
+}
+
 void CGraphicTable::renumber() {
     for (size_t r = 0; r < m_rows.size(); ++r)
         m_rows[r]->m_index = static_cast<int>(r);
@@ -597,6 +617,36 @@ void CGraphicTable::layout(wxDC& dc, double cx, double cy, double ux, double uy)
     dc.SetUserScale(1, 1);
 }
 
+bool CGraphicTable::paintScales(const SPaintContext& context, double& cx, double& cy, double& ux,
+                                double& uy) const {
+    cx = cy = 1;
+    if (context.scaleMode == 0) {
+        const wxSize ppi = context.dc->GetPPI();
+        cx = ppi.x / 25.4;
+        cy = ppi.y / 25.4;
+    } else if (context.scaleMode == 1) {
+        cx = cy = context.scale;
+    }
+    if (!(cx > 0) || !(cy > 0))
+        return false;
+    ux = context.matrix.getScaleX() / cx;
+    uy = context.matrix.getScaleY() / cy;
+    if (isMirror(0))
+        uy = -uy;
+    if (isMirror(1))
+        ux = -ux;
+    return true;
+}
+
+void CGraphicTable::layOutFor(SPaintContext& context) {
+    double cx, cy, ux, uy;
+    if (!m_layoutDirty || !context.dc || m_rows.empty() || !paintScales(context, cx, cy, ux, uy))
+        return;
+    TEffectDC<wxGCDC, wxMemoryDC&> dc(*context.dc);
+    dc.setFontCaching(true);
+    layout(dc, cx, cy, ux, uy);
+}
+
 void CGraphicTable::paint(SPaintContext& context) {
     if (!context.dc)
         return;
@@ -618,21 +668,9 @@ void CGraphicTable::paint(SPaintContext& context) {
         }
         return;
     }
-    double cx = 1, cy = 1;
-    if (context.scaleMode == 0) {
-        const wxSize ppi = context.dc->GetPPI();
-        cx = ppi.x / 25.4;
-        cy = ppi.y / 25.4;
-    } else if (context.scaleMode == 1) {
-        cx = cy = context.scale;
-    }
-    if (!(cx > 0) || !(cy > 0))
+    double cx, cy, ux, uy;
+    if (!paintScales(context, cx, cy, ux, uy))
         return;
-    double ux = context.matrix.getScaleX() / cx, uy = context.matrix.getScaleY() / cy;
-    if (isMirror(0))
-        uy = -uy;
-    if (isMirror(1))
-        ux = -ux;
 
     TEffectDC<wxGCDC, wxMemoryDC&> dc(*context.dc);
     dc.setFontCaching(true);

@@ -25,6 +25,8 @@ public:
         virtual void copyFrom(peru::IBase* source);
         virtual peru::P<CTableObject> createEmpty() const = 0;
         const SPoint& getPosition() const { return m_position; }
+        /// The table the object belongs to; it outlives the object's use.
+        CGraphicTable* getTable() const { return m_table; }
 
     protected:
         friend class CGraphicTable;
@@ -150,6 +152,10 @@ public:
     /// The columns stay; the table is then empty.
     void removeAllRows();
     void copyContentFrom(const CGraphicTable& other);
+    /// Takes the element properties and the rows, columns and cells of
+    /// `other` without copying them; `other` gets this table's content in
+    /// exchange.
+    void takeContentFrom(CGraphicTable& other);
     void renumber();
     bool isLayoutDirty() const { return m_layoutDirty; }
     void setLayoutDirty(bool dirty) { m_layoutDirty = dirty; }
@@ -178,8 +184,15 @@ public:
     /// Lays out with `dc` at `cx`, `cy` pixels per unit and user scale
     /// `ux`, `uy`; painting runs it when the layout is dirty.
     void layout(wxDC& dc, double cx, double cy, double ux, double uy);
+    /// Lays the table out as a paint into `context` would, without drawing;
+    /// nothing unless the layout is dirty.
+    void layOutFor(SPaintContext& context);
 
 private:
+    /// Pixels per unit (`cx`, `cy`) and user scale (`ux`, `uy`) of a paint
+    /// into `context`; false when there is nothing to paint at.
+    bool paintScales(const SPaintContext& context, double& cx, double& cy, double& ux,
+                     double& uy) const;
     /// The dotted grid of the table editor, in element units.
     void drawGrid(CPaintMatrixDC& mapping) const;
     void checkRow(int index) const;

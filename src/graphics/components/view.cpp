@@ -4,6 +4,7 @@
 // view_transitions.cpp, commands in view_commands.cpp.
 #include "graphics/components/view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <wx/dcclient.h>
@@ -224,7 +225,10 @@ void CView::updateTransform() {
         input.infoLineHeight = infoLineHeight();
     }
     input.alignment = m_alignment;
-    const SMatrix matrix = computeViewTransform(input);
+    setTransform(computeViewTransform(input));
+}
+
+void CView::setTransform(const SMatrix& matrix) {
     m_transform.reset();
     m_transform.pushTransform(matrix);
 }
@@ -306,12 +310,14 @@ void CView::layoutScrollbars() {
     const int barWidth = m_verticalBar->GetBestSize().x;
     const int barHeight = m_horizontalBar->GetBestSize().y;
     const bool both = m_scrollMode == 3;
+    // A window smaller than its bars (before its first layout) gives them no
+    // length rather than a negative one.
     if (m_scrollMode == 2 || both)
         m_verticalBar->SetSize(int(v.x + v.width - barWidth), int(v.y), barWidth,
-                               int(v.height) - (both ? barHeight : 0));
+                               std::max(0, int(v.height) - (both ? barHeight : 0)));
     if (m_scrollMode == 1 || both)
         m_horizontalBar->SetSize(int(v.x), int(v.y + v.height - barHeight),
-                                 int(v.width) - (both ? barWidth : 0), barHeight);
+                                 std::max(0, int(v.width) - (both ? barWidth : 0)), barHeight);
 }
 
 void CView::updateScrollbars() {

@@ -221,6 +221,9 @@ protected:
     virtual void updateTransform();
     virtual void setPaintedExtent(const SRect& rect) { m_paintedExtent = rect; }
     virtual void updateScrollbars();
+    /// Replaces the document-to-window matrix (for views that place the
+    /// document themselves in `updateTransform`).
+    void setTransform(const SMatrix& matrix);
 
     void onSize(wxSizeEvent& event);
     void onTimer(wxTimerEvent& event);
