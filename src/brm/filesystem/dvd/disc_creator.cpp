@@ -7,11 +7,10 @@
 #include "brm/discmenuxml/content.h"
 #include "brm/filesystem/dvd/disc.h"
 #include "brm/filesystem/dvd/video_file.h"
+#include "brm/filesystem/dvd/video_ts_files.h"
 #include "brm/filesystem/movie_disc_encode.h"
 #include "moviedisc/infilexml/xml_text.h"
-#include "peru/file_system_manager.h"
 #include "peru/i_array.h"
-#include "peru/i_file_object.h"
 #include "peru/system.h"
 #include "peru/uri_to_path.h"
 
@@ -53,31 +52,6 @@ void createOutputFolder(const peru::String& outputPath, const char* name,
                                     false);
     if (createdFolders)
         createdFolders->add(peru::pathToURIViaSystem(peru::String(name)).get());
-}
-
-bool isDvdVideoFile(const peru::String& name) {
-    return name->startsWith("VTS_") || name->startsWith("VIDEO_");
-}
-
-/// Moves the engine's DVD video files from the temporary folder into VIDEO_TS, replacing
-/// files of the same name, in the folder cursor's order; other entries stay.
-void collectVideoFiles(const peru::IURI* tempFolder, const peru::String& outputPath,
-                       peru::IArray* createdFiles) {
-    peru::P<peru::IFileObjectCursor> cursor = peru::getFileSystemManager()->createFolderCursor(
-        tempFolder, peru::String(peru::SNull()));
-    const peru::String videoTs = joinPath(outputPath, "VIDEO_TS");
-    while (cursor && cursor->moveToNext()) {
-        if (cursor->isFolder())
-            continue;
-        peru::P<peru::IURI> source = cursor->getURI();
-        const peru::String name = source->getFileName();
-        if (!isDvdVideoFile(name))
-            continue;
-        peru::P<peru::IURI> target = peru::pathToURIViaSystem(videoTs + "/" + name);
-        peru::getSystem()->moveFile(source.get(), target.get(), true);
-        if (createdFiles)
-            createdFiles->add(peru::pathToURIViaSystem("VIDEO_TS/" + name).get());
-    }
 }
 
 }  // namespace
@@ -129,7 +103,7 @@ void CDiscCreator::create(const peru::IURI* outputFolder, const peru::IURI* temp
                        localPath(tempFolder.get()), localPath(filterFolder),
                        localPath(animationsFolder), localPath(themesFolder), availableLow,
                        availableHigh, listener, context.get());
-    collectVideoFiles(tempFolder.get(), outputPath, createdFiles);
+    moveVideoTsFiles(tempFolder.get(), outputPath, createdFiles);
 }
 
 peru::P<IDiscCreator> createDiscCreator() { return peru::newObject<CDiscCreator>(); }
