@@ -71,9 +71,9 @@ double timedTransfer(bool ours) {
                              folders.source.string() + "/VTS_* && sync";
     const double seconds = secondsOf([&] {
         if (ours) {
-            brm::filesystem::dvd::moveVideoTsFiles(
-                folderUri(folders.source).get(), peru::String(folders.output.string().c_str()),
-                nullptr);
+            brm::filesystem::dvd::moveVideoTsFiles(folderUri(folders.source).get(),
+                                                   peru::String(folders.output.string().c_str()),
+                                                   nullptr);
             std::system("sync");
         } else {
             benchmark::DoNotOptimize(std::system(copy.c_str()));

@@ -50,12 +50,10 @@ void forwardStatus(IDiscCreatorListener& listener, const quorvane_status& status
         listener.onProgress(status.progress1, status.progress2);
         break;
     case STATUS_STREAM_STARTED:
-        listener.onStreamStarted(name, streamKind(status.mediaKind), status.value1,
-                                 status.value2);
+        listener.onStreamStarted(name, streamKind(status.mediaKind), status.value1, status.value2);
         break;
     case STATUS_STREAM_FINISHED:
-        listener.onStreamFinished(name, streamKind(status.mediaKind), status.value1,
-                                  status.value2);
+        listener.onStreamFinished(name, streamKind(status.mediaKind), status.value1, status.value2);
         break;
     case STATUS_PICTURE:
         // A picture without lines or without a line length has nothing to show.
@@ -105,8 +103,7 @@ void runMovieDiscEncode(moviedisc::handler::CMovieDiscHandler& engine,
                         const peru::String& authoring, const peru::String& baseUri,
                         const peru::String& tempPath, const peru::String& filterPath,
                         const peru::String& animationsPath, const peru::String& themesPath,
-                        int32_t availableLow, int32_t availableHigh,
-                        IDiscCreatorListener* listener,
+                        int32_t availableLow, int32_t availableHigh, IDiscCreatorListener* listener,
                         moviedisc::handler::CEngineContext* context) {
     using moviedisc::infilexml::codePageBytes;
     using moviedisc::infilexml::utf8Bytes;
@@ -116,10 +113,10 @@ void runMovieDiscEncode(moviedisc::handler::CMovieDiscHandler& engine,
     const std::string filterBytes = codePageBytes(filterPath);
     const std::string animationsBytes = codePageBytes(animationsPath);
     const std::string themesBytes = codePageBytes(themesPath);
-    int result = engine.encode(authoringBytes.c_str(), baseBytes.c_str(), tempBytes.c_str(),
-                               filterBytes.c_str(), animationsBytes.c_str(), themesBytes.c_str(),
-                               availableLow, availableHigh, &onMovieDiscEncodeProgress,
-                               listener, context);
+    int result =
+        engine.encode(authoringBytes.c_str(), baseBytes.c_str(), tempBytes.c_str(),
+                      filterBytes.c_str(), animationsBytes.c_str(), themesBytes.c_str(),
+                      availableLow, availableHigh, &onMovieDiscEncodeProgress, listener, context);
     if (result != 0)
         return;
     std::string text = "String: ";

@@ -123,15 +123,14 @@ int64_t CMovieDiscHandler::getTempSpaceBytesNeeded(bool miniDvd, double seconds,
 
 int CMovieDiscHandler::encode(const char* authoring, const char* baseUri, const char* tempPath,
                               const char* filterPath, const char* animationsPath,
-                              const char* themesPath, int32_t availableLow,
-                              int32_t availableHigh, quorvane_status_callback callback,
-                              void* user, CEngineContext* context) {
+                              const char* themesPath, int32_t availableLow, int32_t availableHigh,
+                              quorvane_status_callback callback, void* user,
+                              CEngineContext* context) {
     auto run = function<int (*)(const char*, const char*, const char*, const char*, const char*,
                                 const char*, int32_t, int32_t, quorvane_status_callback, void*,
                                 quorvane_context*)>("MovieDisc_encode");
-    return run(authoring, baseUri, tempPath, filterPath, animationsPath, themesPath,
-               availableLow, availableHigh, callback, user,
-               context ? context->getHandle() : nullptr);
+    return run(authoring, baseUri, tempPath, filterPath, animationsPath, themesPath, availableLow,
+               availableHigh, callback, user, context ? context->getHandle() : nullptr);
 }
 
 peru::P<CEngineNode> CMovieDiscHandler::getAnimationNode(const SNodeContext& context,

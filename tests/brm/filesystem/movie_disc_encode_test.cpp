@@ -99,8 +99,8 @@ protected:
         peru::P<moviedisc::handler::CEngineContext> context = binding->createContext(0);
         runMovieDiscEncode(*binding, peru::String("<moviedisc/>"), peru::String("file:///C:/"),
                            peru::String("/tmp/t\xc3\xa9mp"), peru::String("/data/filter"),
-                           peru::String("/data/animations"), peru::String("/data/themes"), 17,
-                           -1, listener, context.get());
+                           peru::String("/data/animations"), peru::String("/data/themes"), 17, -1,
+                           listener, context.get());
     }
 
     lumi_test::SFakeEngine engine;
@@ -114,11 +114,10 @@ TEST_F(CRunMovieDiscEncodeTest, PassesTheElevenArgumentsInOrder) {
     run(listener.get());
     auto encodes = engine.calls("encode");
     ASSERT_EQ(1u, encodes.size());
-    const std::vector<std::string> texts = {"encode",           "<moviedisc/>",
-                                            "file:///C:/",      "/tmp/t\xc3\xa9mp",
-                                            "/data/filter",     "/data/animations",
-                                            "/data/themes",     "17",
-                                            "-1",               "callback"};
+    const std::vector<std::string> texts = {"encode",           "<moviedisc/>", "file:///C:/",
+                                            "/tmp/t\xc3\xa9mp", "/data/filter", "/data/animations",
+                                            "/data/themes",     "17",           "-1",
+                                            "callback"};
     EXPECT_EQ(texts, std::vector<std::string>(encodes[0].begin(), encodes[0].begin() + 10));
     // The listener is handed back to the call-back: its calls arrive.
     char user[32];
@@ -148,8 +147,7 @@ TEST_F(CRunMovieDiscEncodeTest, AbortStopsTheEngineWhichThenFails) {
     quorvane_status records[] = {status(0), status(6)};
     engine.scriptStatuses(records, 2);
     EXPECT_THROW(run(listener.get()), CError);
-    EXPECT_EQ((std::vector<std::vector<std::string>>{{"callback", "0"}}),
-              engine.calls("callback"));
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"callback", "0"}}), engine.calls("callback"));
     EXPECT_TRUE(listener->calls.empty());
 }
 
@@ -171,14 +169,13 @@ private:
 TEST_F(CRunMovieDiscEncodeTest, MissingEntryPointGivesTheBindingError) {
     for (const char* hidden : {"MovieDisc_encode", "MovieDisc_getTempSpaceBytesNeeded"}) {
         peru::P<moviedisc::handler::CMovieDiscHandler> binding =
-            peru::newObject<moviedisc::handler::CMovieDiscHandler>(
-                peru::P<peru::IDynamicLibrary>(
-                    peru::newObject<CHidingLibrary>(engine.library, hidden)));
+            peru::newObject<moviedisc::handler::CMovieDiscHandler>(peru::P<peru::IDynamicLibrary>(
+                peru::newObject<CHidingLibrary>(engine.library, hidden)));
         try {
             if (std::string(hidden) == "MovieDisc_encode")
-                runMovieDiscEncode(*binding, peru::String(""), peru::String(""),
-                                   peru::String(""), peru::String(""), peru::String(""),
-                                   peru::String(""), 0, 0, nullptr, nullptr);
+                runMovieDiscEncode(*binding, peru::String(""), peru::String(""), peru::String(""),
+                                   peru::String(""), peru::String(""), peru::String(""), 0, 0,
+                                   nullptr, nullptr);
             else
                 binding->getTempSpaceBytesNeeded(false, 1, 0, 0);
             ADD_FAILURE() << hidden;

@@ -31,8 +31,7 @@ peru::String localPath(const peru::IURI* uri) { return peru::uriToPathViaSystem(
 /// The disc's writers for the document: movie infiles become video files; every infile's
 /// description goes to the engine context, video text first.
 peru::P<CDisc> buildDisc(brm::discmenuxml::CContent& content, CEngineContext& context) {
-    peru::P<CDisc> disc =
-        peru::newObject<CDisc>(content.getDisplaySettings(), content.getMenu());
+    peru::P<CDisc> disc = peru::newObject<CDisc>(content.getDisplaySettings(), content.getMenu());
     peru::P<brm::discmenuxml::CInfiles> infiles = content.getInfiles();
     for (int32_t i = 0; i < infiles->getInfileCount(); ++i) {
         peru::P<brm::discmenuxml::CInfile> infile = infiles->getInfile(i);

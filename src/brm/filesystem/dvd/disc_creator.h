@@ -19,8 +19,7 @@ namespace brm::filesystem::dvd {
 /// calling thread. Raises `CError` for a document the DVD cannot hold (before any folder
 /// is made) and "Moviediscerror" for a failed encoding; the binding's, the document's and
 /// the base library's errors pass through.
-class BRM_FILESYSTEM_DVD_EXPORT CDiscCreator : public peru::CObject,
-                                               public virtual IDiscCreator {
+class BRM_FILESYSTEM_DVD_EXPORT CDiscCreator : public peru::CObject, public virtual IDiscCreator {
 public:
     /// `engine` null: the process-wide binding, taken at each call.
     explicit CDiscCreator(peru::P<moviedisc::handler::CMovieDiscHandler> engine = nullptr);
@@ -28,10 +27,9 @@ public:
 
     /// Uses the format ("minidvd" or not), the free bytes and the movie durations only.
     int64_t getTempSpaceNeeded(const peru::String& format, int32_t availableLow,
-                               int32_t availableHigh, int32_t displayWidth,
-                               int32_t displayHeight, int32_t movieCount,
-                               const int32_t* movieWidths, const int32_t* movieHeights,
-                               const double* movieDurations) override;
+                               int32_t availableHigh, int32_t displayWidth, int32_t displayHeight,
+                               int32_t movieCount, const int32_t* movieWidths,
+                               const int32_t* movieHeights, const double* movieDurations) override;
     void create(const peru::IURI* outputFolder, const peru::IURI* tempBaseFolder,
                 peru::IArray* createdFolders, peru::IArray* createdFiles,
                 const peru::IURI* filterFolder, const peru::IURI* animationsFolder,

@@ -13,8 +13,7 @@ namespace brm::filesystem::dvd {
 /// Writes "format", "aspect-ratio" and "norm" of the disc-menu display settings onto the
 /// "display-system" element. Made by `CDisc`; one thread at a time. Raises `CError` for a
 /// format other than DVD or mini DVD, an unknown aspect or an unknown display format.
-class BRM_FILESYSTEM_DVD_EXPORT CDisplaySettings : public peru::CObject,
-                                                   public virtual IXmlWriter {
+class BRM_FILESYSTEM_DVD_EXPORT CDisplaySettings : public peru::CObject, public virtual IXmlWriter {
 public:
     explicit CDisplaySettings(peru::P<brm::discmenuxml::CDisplaySettings> settings);
     ~CDisplaySettings() override;

@@ -135,8 +135,7 @@ void CMenu::writeAction(TiXmlElement& action, const CAction& source) {
         setCodePageAttribute(appendElement(action, "select"), "button", source.getTarget());
         break;
     case CAction::TYPE_PAGE:
-        setCodePageAttribute(appendElement(action, "play"), "menu",
-                             pageName(source.getTarget()));
+        setCodePageAttribute(appendElement(action, "play"), "menu", pageName(source.getTarget()));
         break;
     case CAction::TYPE_PLAYALL:
         appendElement(action, "play").SetAttribute("playlist", "main");

@@ -10,8 +10,7 @@ namespace brm::filesystem::dvd {
 
 using moviedisc::infilexml::setCodePageAttribute;
 
-CVideoFile::CVideoFile(const peru::String& name,
-                       peru::P<moviedisc::infilexml::CInfile> description)
+CVideoFile::CVideoFile(const peru::String& name, peru::P<moviedisc::infilexml::CInfile> description)
     : m_name(name), m_description(std::move(description)) {}
 
 CVideoFile::~CVideoFile() = default;

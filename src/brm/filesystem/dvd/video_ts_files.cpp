@@ -19,8 +19,8 @@ bool isDvdVideoFile(const peru::String& name) {
 
 void moveVideoTsFiles(const peru::IURI* tempFolder, const peru::String& outputPath,
                       peru::IArray* createdFiles) {
-    peru::P<peru::IFileObjectCursor> cursor = peru::getFileSystemManager()->createFolderCursor(
-        tempFolder, peru::String(peru::SNull()));
+    peru::P<peru::IFileObjectCursor> cursor =
+        peru::getFileSystemManager()->createFolderCursor(tempFolder, peru::String(peru::SNull()));
     const peru::String videoTs =
         outputPath->endsWith("/") ? outputPath + "VIDEO_TS/" : outputPath + "/VIDEO_TS/";
     while (cursor && cursor->moveToNext()) {

@@ -28,8 +28,8 @@ std::string printedAt(TiXmlElement& root, const std::string& path) {
 }
 
 /// A main page with palette (alpha 128 red, alpha 255 green, value 0) and one button.
-peru::P<CContent> discWithButton(int32_t aspect, int32_t width, int32_t height, double x,
-                                 double y, double w, double h) {
+peru::P<CContent> discWithButton(int32_t aspect, int32_t width, int32_t height, double x, double y,
+                                 double w, double h) {
     peru::P<CContent> content = newDisc(aspect, width, height);
     peru::P<CPage> page = addPage(*content, "mainpage");
     page->getPalette()->set(0, 0x80ff0000u);
@@ -41,22 +41,23 @@ peru::P<CContent> discWithButton(int32_t aspect, int32_t width, int32_t height, 
 }
 
 peru::P<CContent> buttonWith(std::function<void(CButton&)> change) {
-    peru::P<CContent> content = discWithButton(CDisplaySettings::ASPECT_43, 720, 576, 0.1, 0.2,
-                                               0.25, 0.1);
+    peru::P<CContent> content =
+        discWithButton(CDisplaySettings::ASPECT_43, 720, 576, 0.1, 0.2, 0.25, 0.1);
     change(*content->getMenu()->getPages()->getPage(0)->getButton(0));
     return content;
 }
 
-const char* const kNoPages = "<moviedisc>\n"
-                             "\t<display-system format=\"dvd\" aspect-ratio=\"4:3\" norm=\"pal\" />\n"
-                             "\t<infile />\n"
-                             "\t<clips />\n"
-                             "\t<playlists>\n"
-                             "\t\t<playlist id=\"main\" />\n"
-                             "\t</playlists>\n"
-                             "\t<default-play playlist=\"main\" />\n"
-                             "\t<label>dvd</label>\n"
-                             "</moviedisc>\n";
+const char* const kNoPages =
+    "<moviedisc>\n"
+    "\t<display-system format=\"dvd\" aspect-ratio=\"4:3\" norm=\"pal\" />\n"
+    "\t<infile />\n"
+    "\t<clips />\n"
+    "\t<playlists>\n"
+    "\t\t<playlist id=\"main\" />\n"
+    "\t</playlists>\n"
+    "\t<default-play playlist=\"main\" />\n"
+    "\t<label>dvd</label>\n"
+    "</moviedisc>\n";
 
 TEST(DvdAuthoringXmlTest, GoldenTexts) {
     using Key = CButton::EKey;
@@ -68,9 +69,7 @@ TEST(DvdAuthoringXmlTest, GoldenTexts) {
     } cases[] = {
         {"no pages", [] { return newDisc(); }, "", kNoPages},
         {"4:3 button, empty hover rectangle",
-         [] {
-             return discWithButton(CDisplaySettings::ASPECT_43, 720, 576, 0.1, 0.2, 0.25, 0.1);
-         },
+         [] { return discWithButton(CDisplaySettings::ASPECT_43, 720, 576, 0.1, 0.2, 0.25, 0.1); },
          "menus/menu/buttons/button/display-rect",
          "<display-rect x=\"72\" y=\"114\" width=\"180\" height=\"57\" />\n"},
         {"16:9 button on 1024 x 576",
@@ -81,8 +80,8 @@ TEST(DvdAuthoringXmlTest, GoldenTexts) {
          "<display-rect x=\"360\" y=\"115\" width=\"180\" height=\"57\" />\n"},
         {"hover rectangle moves and resizes",
          [] {
-             return buttonWith([](CButton& b) { b.findState(CState::NAME_HOVER)->setRect(
-                                                    10, 20, 100, 40); });
+             return buttonWith(
+                 [](CButton& b) { b.findState(CState::NAME_HOVER)->setRect(10, 20, 100, 40); });
          },
          "menus/menu/buttons/button/display-rect",
          "<display-rect x=\"82\" y=\"134\" width=\"100\" height=\"40\" />\n"},
@@ -95,24 +94,18 @@ TEST(DvdAuthoringXmlTest, GoldenTexts) {
          "menus/menu/buttons/button/display-rect",
          "<display-rect x=\"72\" y=\"114\" width=\"180\" height=\"57\" />\n"},
         {"palette and contrast",
-         [] {
-             return discWithButton(CDisplaySettings::ASPECT_43, 720, 576, 0.1, 0.2, 0.25, 0.1);
-         },
+         [] { return discWithButton(CDisplaySettings::ASPECT_43, 720, 576, 0.1, 0.2, 0.25, 0.1); },
          "menus/menu/palette",
          "<palette>\n\t<entry rgb=\"#ff0000\" />\n\t<entry rgb=\"#00ff00\" />\n"
          "\t<entry rgb=\"#000000\" />\n\t<entry rgb=\"#000000\" />\n</palette>\n"},
         {"contrast levels",
-         [] {
-             return discWithButton(CDisplaySettings::ASPECT_43, 720, 576, 0.1, 0.2, 0.25, 0.1);
-         },
+         [] { return discWithButton(CDisplaySettings::ASPECT_43, 720, 576, 0.1, 0.2, 0.25, 0.1); },
          "menus/menu/color-schemes/color-scheme",
          "<color-scheme>\n\t<entry index=\"0\" alpha=\"7\" />\n\t<entry index=\"1\" alpha=\"11\" "
          "/>\n\t<entry index=\"2\" alpha=\"0\" />\n\t<entry index=\"3\" alpha=\"0\" />\n"
          "</color-scheme>\n"},
         {"background with sub-picture",
-         [] {
-             return discWithButton(CDisplaySettings::ASPECT_43, 720, 576, 0.1, 0.2, 0.25, 0.1);
-         },
+         [] { return discWithButton(CDisplaySettings::ASPECT_43, 720, 576, 0.1, 0.2, 0.25, 0.1); },
          "menus/menu/background",
          "<background loop=\"true\">\n\t<video infile-id=\"bg\" />\n"
          "\t<subpicture infile-id=\"hv\">\n\t\t<rgb-index-map>\n"
@@ -138,8 +131,7 @@ TEST(DvdAuthoringXmlTest, GoldenTexts) {
              addPage(*content, "extras");
              return content;
          },
-         "menus",
-         "<menus default=\"main\">\n\t<menu id=\"main\">\n"},
+         "menus", "<menus default=\"main\">\n\t<menu id=\"main\">\n"},
         {"two up actions write one; each action kind",
          [] {
              return buttonWith([](CButton& b) {
@@ -163,9 +155,8 @@ TEST(DvdAuthoringXmlTest, GoldenTexts) {
          "\t</button>\n</buttons>\n"},
         {"play of an id outside the clip map",
          [] {
-             return buttonWith([](CButton& b) {
-                 b.addUpAction(newAction(CAction::TYPE_PLAY, "", "nowhere"));
-             });
+             return buttonWith(
+                 [](CButton& b) { b.addUpAction(newAction(CAction::TYPE_PLAY, "", "nowhere")); });
          },
          "menus/menu/buttons/button/action",
          "<action key=\"up\">\n\t<play playlist=\"main\" index=\"0\" />\n</action>\n"},

@@ -76,8 +76,7 @@ TEST_F(CDvdDiscCreatorTest, AsksTheEngineForTheSpaceOfAllMoviesAtOnce) {
     for (const char* format : {"minidvd", "dvd", "bluray"})
         creator->getTempSpaceNeeded(peru::String(format), 100, 2, 720, 576, 3, sizes, sizes,
                                     durations);
-    creator->getTempSpaceNeeded(peru::String("dvd"), 0, 0, 720, 576, 0, nullptr, nullptr,
-                                nullptr);
+    creator->getTempSpaceNeeded(peru::String("dvd"), 0, 0, 720, 576, 0, nullptr, nullptr, nullptr);
     EXPECT_EQ((std::vector<std::vector<std::string>>{
                   {"getTempSpaceBytesNeeded", "1", "180.5", "1", "100", "2"},
                   {"getTempSpaceBytesNeeded", "0", "180.5", "1", "100", "2"},
@@ -100,11 +99,11 @@ TEST_F(CDvdDiscCreatorTest, HandsTheDescriptionsAndTheAuthoringTextToTheEngine) 
         if (name.find("register") == 0)
             registered.push_back(name + " " + engine.call(i, 1));
     }
-    EXPECT_EQ((std::vector<std::string>{
-                  "registerInfile m0", "registerAudioInfile m0", "registerInfile bg",
-                  "registerAudioInfile bg", "registerInfile m\xc3\xa9",
-                  "registerAudioInfile m\xc3\xa9"}),
-              registered);
+    EXPECT_EQ(
+        (std::vector<std::string>{"registerInfile m0", "registerAudioInfile m0",
+                                  "registerInfile bg", "registerAudioInfile bg",
+                                  "registerInfile m\xc3\xa9", "registerAudioInfile m\xc3\xa9"}),
+        registered);
     auto videoTexts = engine.calls("registerInfile");
     EXPECT_EQ(bytesOf(content->getInfiles()->getInfile(1)->getVideoXml()), videoTexts[1][2]);
     auto audioTexts = engine.calls("registerAudioInfile");

@@ -24,8 +24,8 @@ using brm::discmenuxml::CPage;
 using brm::discmenuxml::CState;
 
 /// A PAL DVD of the given aspect and menu size, without infiles or pages.
-inline peru::P<CContent> newDisc(int32_t aspect = CDisplaySettings::ASPECT_43,
-                                 int32_t width = 720, int32_t height = 576) {
+inline peru::P<CContent> newDisc(int32_t aspect = CDisplaySettings::ASPECT_43, int32_t width = 720,
+                                 int32_t height = 576) {
     peru::P<CContent> content = peru::newObject<CContent>();
     peru::P<CDisplaySettings> settings = content->getDisplaySettings();
     settings->setFormat(CDisplaySettings::FORMAT_DVD);
