@@ -114,6 +114,25 @@ CMovieDiscHandler::getAudioExtractor(const SAudioExtractorParams& params, CEngin
                      : peru::P<CEngineAudioExtractor>();
 }
 
+int64_t CMovieDiscHandler::getTempSpaceBytesNeeded(bool miniDvd, double seconds,
+                                                   int32_t availableLow, int32_t availableHigh) {
+    auto get = function<int64_t (*)(int, double*, int, int32_t, int32_t)>(
+        "MovieDisc_getTempSpaceBytesNeeded");
+    return get(miniDvd ? 1 : 0, &seconds, 1, availableLow, availableHigh);
+}
+
+int CMovieDiscHandler::encode(const char* authoring, const char* baseUri, const char* tempPath,
+                              const char* filterPath, const char* animationsPath,
+                              const char* themesPath, int32_t availableLow, int32_t availableHigh,
+                              quorvane_status_callback callback, void* user,
+                              CEngineContext* context) {
+    auto run = function<int (*)(const char*, const char*, const char*, const char*, const char*,
+                                const char*, int32_t, int32_t, quorvane_status_callback, void*,
+                                quorvane_context*)>("MovieDisc_encode");
+    return run(authoring, baseUri, tempPath, filterPath, animationsPath, themesPath, availableLow,
+               availableHigh, callback, user, context ? context->getHandle() : nullptr);
+}
+
 peru::P<CEngineNode> CMovieDiscHandler::getAnimationNode(const SNodeContext& context,
                                                          const SAnimationNodeParams& params) {
     auto get = function<quorvane_node* (*)(const SNodeContext*, const SAnimationNodeParams*)>(

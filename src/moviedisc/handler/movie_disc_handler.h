@@ -1,6 +1,6 @@
 // moviedisc/handler/movie_disc_handler.h: the system's one binding of the movie engine
-// library (libquorvane.so in the program folder). The DVD encoding run lives with the
-// DVD creator, which owns its error and listener.
+// library (libquorvane.so in the program folder). The DVD encoding run that turns the
+// engine's statuses into listener calls lives with the disc creators (brm::filesystem).
 #pragma once
 
 #include "moviedisc_handler_export.h"
@@ -59,6 +59,16 @@ public:
     /// context, 0 and 0.
     peru::P<CEngineAudioExtractor> getAudioExtractor(const SAudioExtractorParams& params,
                                                      CEngineContext* context, int flag1, int flag2);
+    /// Temporary bytes a DVD of `seconds` in total needs (mini DVD or not); availableLow and
+    /// availableHigh are the free bytes of the disc, passed on.
+    int64_t getTempSpaceBytesNeeded(bool miniDvd, double seconds, int32_t availableLow,
+                                    int32_t availableHigh);
+    /// One DVD encoding (MovieDisc_encode): the engine's answer, 0 for failure. Texts are
+    /// code-page (UTF-8) bytes; the engine calls callback(user, ...) while it works.
+    int encode(const char* authoring, const char* baseUri, const char* tempPath,
+               const char* filterPath, const char* animationsPath, const char* themesPath,
+               int32_t availableLow, int32_t availableHigh, quorvane_status_callback callback,
+               void* user, CEngineContext* context);
     /// Node objects; their getOutputPort is 0 when the description was refused.
     peru::P<CEngineNode> getAnimationNode(const SNodeContext& context,
                                           const SAnimationNodeParams& params);

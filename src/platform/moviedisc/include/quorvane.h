@@ -295,6 +295,31 @@ struct quorvane_file_types {
     const quorvane_file_types_vtbl* vtbl;
 };
 
+/* ---- DVD encoding ------------------------------------------------------------- */
+
+/** One status of a DVD encoding, handed to the status call-back; valid for that call.
+ * type 0: overall progress (progress1 fraction, progress2 remaining seconds); 1: working;
+ * 2 and 3: a stream of `mediaKind` ("video" or "audio") started and finished (value1,
+ * value2); 4: a preview picture of 32-bit pixels, `pixels` the first line, `lineDelta`
+ * bytes to the next one (negative: bottom-up); 5: a stream reached `time` seconds (value1);
+ * 6: encoding finished. `name` names the title or menu ("main" the main menu), may be null. */
+typedef struct quorvane_status {
+    double progress1;
+    double time;
+    double progress2;
+    int32_t type;
+    const char* name;
+    const char* mediaKind;
+    int32_t value1;
+    int32_t value2;
+    const void* pixels;
+    int32_t lineDelta;
+    int32_t height;
+} quorvane_status;
+
+/** Answers 1 to go on and 0 to stop the encoding; `user` is what MovieDisc_encode got. */
+typedef int (*quorvane_status_callback)(void* user, const quorvane_status* status);
+
 /* ---- entry points ----------------------------------------------------------- */
 
 /** A new context; mode 0 (disc creators, preview) or 2 (menu animations). */
@@ -352,6 +377,22 @@ QUORVANE_EXPORT int MovieDisc_checkGraphicsAdapter(void);
 QUORVANE_EXPORT const char* MovieDisc_getGraphicsInfo(void);
 /** The decoder information store as text, owned by the engine. */
 QUORVANE_EXPORT const char* MovieDisc_getDecodeInfoStoreXMLDebugInfo(int reserved);
+
+/** Builds the DVD video files of the "moviedisc" authoring text into tempPath; baseUri
+ * "file:///C:/" means none; the three folders are the program's data folders; low and high
+ * halves of the free bytes of the disc. Calls callback(user, status) on the calling thread.
+ * Answers 0 with the last error set on failure or when the call-back stopped it. */
+QUORVANE_EXPORT int MovieDisc_encode(const char* authoring, const char* baseUri,
+                                     const char* tempPath, const char* filterPath,
+                                     const char* animationsPath, const char* themesPath,
+                                     int32_t availableLow, int32_t availableHigh,
+                                     quorvane_status_callback callback, void* user,
+                                     quorvane_context* context);
+/** Bytes of temporary space a DVD of count durations (seconds) needs; mini 1 for a mini
+ * DVD. */
+QUORVANE_EXPORT int64_t MovieDisc_getTempSpaceBytesNeeded(int mini, double* seconds, int count,
+                                                          int32_t availableLow,
+                                                          int32_t availableHigh);
 
 /** Number of threads that render slices of a frame (1 to 64); 0 restores the default. */
 QUORVANE_EXPORT int quorvane_setRenderThreads(int count);
