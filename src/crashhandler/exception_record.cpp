@@ -98,8 +98,10 @@ SExceptionRecord exceptionRecordOf(const SFaultRecord& fault) {
     const siginfo_t& info = *fault.info;
     const mcontext_t* machine = fault.context ? &fault.context->uc_mcontext : nullptr;
     record.address = machine ? static_cast<uint64_t>(machine->gregs[REG_RIP]) : 0;
+    // A signal sent by a process (kill, raise) names no faulting address.
+    const int signal = info.si_code <= 0 ? SIGABRT : info.si_signo;
     const auto touched = reinterpret_cast<uint64_t>(info.si_addr);
-    switch (info.si_signo) {
+    switch (signal) {
     case SIGSEGV: {
         const bool write = machine && (machine->gregs[REG_ERR] & kWriteFault) != 0;
         const bool overflow =
@@ -124,7 +126,7 @@ SExceptionRecord exceptionRecordOf(const SFaultRecord& fault) {
             --record.address;
         break;
     default:
-        // An abort (or any other signal sent on purpose) cannot be continued.
+        // An abort, or any signal sent on purpose, cannot be continued.
         record.flags = 1;
         break;
     }

@@ -62,6 +62,8 @@ __attribute__((noinline)) void crashByStackOverflow() { std::printf("%d", recurs
 
 __attribute__((noinline)) void crashByAbort() { std::abort(); }
 
+void crashBySentSignal() { raise(SIGSEGV); }
+
 class CCrashHandlerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -132,6 +134,8 @@ TEST_F(CCrashHandlerTest, EachFaultWritesItsReport) {
          "Additional Information:"},
         {"abort", crashByAbort, SIGABRT, "Unknown exception code.",
          "The exception is noncontinuable."},
+        {"sent signal", crashBySentSignal, SIGSEGV, "Unknown exception code.",
+         "\r\n\r\nThe exception is noncontinuable."},
     };
     for (const SCrashCase& entry : cases) {
         SCOPED_TRACE(entry.name);
