@@ -1,15 +1,14 @@
 // worker/worker_report.cpp: the report writer, the report texts and the
-// crash handlers.
+// crash report writer's installation.
 #include "worker/worker_report.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
-#include <exception>
 
+#include "crashhandler/crash_signals.h"
 #include "peru/win32/utf8_text.h"
 
 namespace worker {
@@ -17,7 +16,6 @@ namespace worker {
 namespace {
 
 std::string g_logPath;   // set once at start-up
-int g_crashFd = -1;      // the report file, opened for the crash handlers
 
 const char kCouldNotWrite[] = "vornexa.exe: Could not write to logfile\n";
 
@@ -27,35 +25,9 @@ std::string utf8(const peru::String& text) {
 
 std::string textOf(const char* text) { return text ? std::string(text) : std::string(); }
 
-/// Async-signal-safe: empties the report and writes `text` of `length` bytes.
-void writeCrash(const char* text, size_t length) {
-    if (g_crashFd < 0)
-        return;
-    if (ftruncate(g_crashFd, 0) == 0)
-        (void)!pwrite(g_crashFd, text, length, 0);
-}
-
-extern "C" void onCrashSignal(int signal) {
-    char text[] = "vornexa crashed: signal 00";
-    text[sizeof text - 3] = static_cast<char>('0' + signal / 10 % 10);
-    text[sizeof text - 2] = static_cast<char>('0' + signal % 10);
-    writeCrash(text, sizeof text - 1);
-    ::signal(signal, SIG_DFL);
-    raise(signal);
-}
-
-void onTerminate() {
-    static const char text[] = "vornexa crashed: terminate";
-    writeCrash(text, sizeof text - 1);
-    std::_Exit(134);
-}
-
 }  // namespace
 
-void setWorkerLogPath(const std::string& path) {
-    g_logPath = path;
-    g_crashFd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-}
+void setWorkerLogPath(const std::string& path) { g_logPath = path; }
 
 void writeWorkerLog(const std::string& text) {
     const int fd = g_logPath.empty()
@@ -78,9 +50,9 @@ void writeWorkerLog(const std::string& text) {
 }
 
 void installCrashHandlers() {
-    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-        ::signal(signal, &onCrashSignal);
-    std::set_terminate(&onTerminate);
+    // The worker's report has no product name; the writer lives as long as the process.
+    crashhandler::installCrashSignalHandlers(crashhandler::createCrashHandler("", "0.0.0"),
+                                             g_logPath.c_str());
 }
 
 std::string reportOf(const peru::CException& error) {

@@ -1,6 +1,6 @@
 // worker/worker_report.h: the worker's error report, written over the file
-// the editor named, and the crash handlers that write a short one when the
-// process dies of a signal.
+// the editor named, and the crash report written there when the process dies
+// of a signal.
 #pragma once
 
 #include <string>
@@ -11,16 +11,14 @@
 
 namespace worker {
 
-/// Sets the report file (a path; once, at start-up) and opens it for the
-/// crash handlers, without following links and without creating it: the
-/// editor made it.
+/// Sets the report file (a path; once, at start-up).
 void setWorkerLogPath(const std::string& path);
 /// Replaces the report file's content with `text` (UTF-8). When the file
 /// cannot be opened, a line on stderr is the only trace.
 void writeWorkerLog(const std::string& text);
-/// Handlers for SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT and a terminate
-/// handler, each writing "vornexa crashed: signal N" (or "terminate") into
-/// the report file.
+/// Installs the crash report writer for fatal signals (an escaping exception
+/// ends in abort, which is one), writing over the report file without
+/// following links. Call after `setWorkerLogPath`.
 void installCrashHandlers();
 
 /// The report texts of the four error families.

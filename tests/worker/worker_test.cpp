@@ -178,6 +178,28 @@ TEST_F(WorkerTest, AKilledWorkerIsReportedWithinSecondsAndLeavesNoFile) {
     EXPECT_EQ(0, workerChildren());
 }
 
+TEST_F(WorkerTest, ACrashedWorkerReachesTheEditorAsItsCrashReport) {
+    peru::P<mge::IGraphBuilder> builder = m_factory->createFfmpegGraphBuilder(
+        true, outputUri("crashed.mpg").get(), "mux.mpeg2", tempFolderUri().get(), true);
+    const pid_t pid = workerPid();
+    ASSERT_GT(pid, 0);
+    kill(pid, SIGSEGV);
+    try {
+        builder->buildEncoder({videoRecord()}, {audioRecord()}, nullptr)->run(nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const peru::CException& error) {
+        // The crash report's body, with the worker's version and no product name.
+        const std::string text = peru::win32::toUTF8Bytes(error.getText());
+        EXPECT_EQ(0u, text.find("Error in vornexa:\n\n 0.0.0\r\n\r\n\r\nFatal Exception at 0x"))
+            << text.substr(0, 200);
+        for (const char* part : {"Unknown exception code.\r\n", "Integer registers:\r\n",
+                                 "Module Addresses:\r\n", "     vornexa : ", "Stack Dump:\r\n"})
+            EXPECT_NE(std::string::npos, text.find(part)) << part;
+    }
+    builder = nullptr;
+    EXPECT_EQ(0, workerChildren());
+}
+
 TEST_F(WorkerTest, AFailedPictureReachesTheEditorWithItsCause) {
     const std::string missing = m_folder.path("gone.jpg");
     m_videoInfile = "<infile><videotracklist duration=\"1\" id=\"v\"><track duration=\"1\" "
