@@ -5,6 +5,8 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include "peru/wxutil/path_texts.h"
+
 namespace med {
 
 std::optional<int32_t> exceededMaxDurationMinutes(int32_t maxDuration, double duration) {
@@ -26,6 +28,14 @@ std::optional<SDiscTooSmall> checkDiscCapacity(bool dvdEntry, bool blurayEntry,
 
 bool hasEnoughTemporarySpace(uint64_t freeBytes, bool bluray) {
     return freeBytes >= (bluray ? kBlurayTemporaryBytes : kDvdTemporaryBytes);
+}
+
+ETargetPathCheck checkTargetPath(const wxString& text, wxFileName& path) {
+    if (!wxutil::sanitizePath(text, path))
+        return ETargetPathCheck::kCorrected;
+    if (!path.IsOk() || path.GetFullName().empty())
+        return ETargetPathCheck::kInvalid;
+    return ETargetPathCheck::kUsable;
 }
 
 bool canWriteInFolder(const wxString& folder) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include <wx/filename.h>
 #include <wx/string.h>
 
 #include "med_production_export.h"
@@ -41,6 +42,17 @@ checkDiscCapacity(bool dvdEntry, bool blurayEntry, const SDiscInDrive& disc, dou
 /// False when `freeBytes` is below what a DVD (`bluray` false) or Blu-ray
 /// production needs.
 MED_PRODUCTION_EXPORT bool hasEnoughTemporarySpace(uint64_t freeBytes, bool bluray);
+
+/// What the target-file page's text is worth as a target path.
+enum class ETargetPathCheck {
+    kUsable,
+    /// It needed changes: refused once, the corrected path shown.
+    kCorrected,
+    /// No file name can be made of it.
+    kInvalid,
+};
+/// Checks the typed `text`; `path` gets the cleaned absolute path.
+MED_PRODUCTION_EXPORT ETargetPathCheck checkTargetPath(const wxString& text, wxFileName& path);
 
 /// Whether a new file can be written into `folder`: creates and removes a
 /// uniquely named probe file there, so no existing file is touched. Logs

@@ -63,6 +63,26 @@ TEST(PageChecksTest, TemporarySpace) {
     EXPECT_TRUE(hasEnoughTemporarySpace(30 * gib, true));
 }
 
+TEST(PageChecksTest, TargetPaths) {
+    struct SCase {
+        const char* text;
+        ETargetPathCheck check;
+        const char* path;
+    };
+    const SCase cases[] = {
+        {"/home/u/show.mp4", ETargetPathCheck::kUsable, "/home/u/show.mp4"},
+        {"/home/u/a<>?|\"b.mp4", ETargetPathCheck::kCorrected, "/home/u/a_____b.mp4"},
+        {"/home/u/a_____b.mp4", ETargetPathCheck::kUsable, "/home/u/a_____b.mp4"},
+        {"home\\u\\show.mp4", ETargetPathCheck::kCorrected, "/home/u/show.mp4"},
+        {"/home/u/", ETargetPathCheck::kInvalid, "/home/u/"},
+    };
+    for (const SCase& c : cases) {
+        wxFileName path;
+        EXPECT_EQ(checkTargetPath(c.text, path), c.check) << c.text;
+        EXPECT_EQ(path.GetFullPath(), c.path) << c.text;
+    }
+}
+
 class CanWriteInFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
