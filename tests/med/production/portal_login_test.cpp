@@ -1,0 +1,98 @@
+// The wizard's portal login over a fake portal: the client values it hands
+// over, the answer it passes on, and the one log line, free of client
+// values, when the client is missing or the portal raises.
+#include "med/production/portal_login.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "med/production/i_portal_login.h"
+#include "peru/log_manager.h"
+#include "peru/object.h"
+#include "peru/win32/utf8_text.h"
+
+namespace med {
+namespace {
+
+class CFakePortal : public peru::CObject, public virtual IPortalLogin {
+public:
+    void setCallbackValue(int32_t id, const wxString& value) override { values[id] = value; }
+    bool authorize(int32_t mode) override {
+        authorizeModes.push_back(mode);
+        if (raises)
+            throw std::runtime_error("refused secret " + values[101].ToStdString());
+        return answer;
+    }
+
+    std::map<int32_t, wxString> values;
+    std::vector<int32_t> authorizeModes;
+    bool answer = true;
+    bool raises = false;
+};
+
+class CLineLog : public peru::CObject, public virtual peru::ILog {
+public:
+    void setFormat(const peru::String&, const peru::String&) override {}
+    void setMinimumLevel(int32_t) override {}
+    int32_t getMinimumLevel() override { return 0; }
+    void log(int32_t, const peru::String&, const peru::String& text, int64_t) override {
+        lines.push_back(peru::win32::toUTF8Bytes(text));
+    }
+    void logDebug(const peru::String& c, const peru::String& t) override { log(0, c, t, -1); }
+    void logInfo(const peru::String& c, const peru::String& t) override { log(1, c, t, -1); }
+    void logWarning(const peru::String& c, const peru::String& t) override { log(2, c, t, -1); }
+    void logError(const peru::String& c, const peru::String& t) override { log(3, c, t, -1); }
+    void logErrorObject(const peru::String& c, const peru::CException& e) override {
+        log(3, c, e.getText(), -1);
+    }
+
+    std::vector<std::string> lines;
+};
+
+class CPortalLoginTest : public ::testing::Test {
+protected:
+    void SetUp() override { peru::getLogManager()->addLog("med", m_log.get()); }
+    void TearDown() override { peru::getLogManager()->removeLog("med", m_log.get()); }
+
+    void expectOneLineWithoutSecrets() {
+        ASSERT_EQ(m_log->lines.size(), 1u);
+        for (const char* value : {"id-1", "s3cret", "https://example.test/success.php"})
+            EXPECT_EQ(m_log->lines[0].find(value), std::string::npos) << value;
+    }
+
+    SPortalClient m_client{"id-1", "s3cret", "https://example.test/success.php", "upload"};
+    peru::P<CFakePortal> m_portal = peru::newObject<CFakePortal>();
+    peru::P<CLineLog> m_log = peru::newObject<CLineLog>();
+};
+
+TEST_F(CPortalLoginTest, HandsTheClientOverAndPassesTheAnswerOn) {
+    EXPECT_TRUE(logInToPortal(*m_portal, m_client));
+    EXPECT_EQ(m_portal->values, (std::map<int32_t, wxString>{{100, "id-1"},
+                                                             {101, "s3cret"},
+                                                             {102, m_client.redirectPage},
+                                                             {103, "upload"}}));
+    EXPECT_EQ(m_portal->authorizeModes, std::vector<int32_t>{0});
+    m_portal->answer = false;
+    EXPECT_FALSE(logInToPortal(*m_portal, m_client));
+    EXPECT_TRUE(m_log->lines.empty());
+}
+
+TEST_F(CPortalLoginTest, AnUnconfiguredClientFailsBeforeThePortal) {
+    m_client.clientSecret.clear();
+    EXPECT_FALSE(logInToPortal(*m_portal, m_client));
+    EXPECT_TRUE(m_portal->authorizeModes.empty());
+    expectOneLineWithoutSecrets();
+}
+
+TEST_F(CPortalLoginTest, APortalThatRaisesIsARefusal) {
+    m_portal->raises = true;
+    EXPECT_FALSE(logInToPortal(*m_portal, m_client));
+    expectOneLineWithoutSecrets();
+}
+
+}  // namespace
+}  // namespace med
