@@ -11,9 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "med/production/i_portal_login.h"
-#include "peru/log_manager.h"
 #include "peru/object.h"
-#include "peru/win32/utf8_text.h"
+#include "support/recording_log.h"
 
 namespace med {
 namespace {
@@ -34,29 +33,9 @@ public:
     bool raises = false;
 };
 
-class CLineLog : public peru::CObject, public virtual peru::ILog {
-public:
-    void setFormat(const peru::String&, const peru::String&) override {}
-    void setMinimumLevel(int32_t) override {}
-    int32_t getMinimumLevel() override { return 0; }
-    void log(int32_t, const peru::String&, const peru::String& text, int64_t) override {
-        lines.push_back(peru::win32::toUTF8Bytes(text));
-    }
-    void logDebug(const peru::String& c, const peru::String& t) override { log(0, c, t, -1); }
-    void logInfo(const peru::String& c, const peru::String& t) override { log(1, c, t, -1); }
-    void logWarning(const peru::String& c, const peru::String& t) override { log(2, c, t, -1); }
-    void logError(const peru::String& c, const peru::String& t) override { log(3, c, t, -1); }
-    void logErrorObject(const peru::String& c, const peru::CException& e) override {
-        log(3, c, e.getText(), -1);
-    }
-
-    std::vector<std::string> lines;
-};
-
 class CPortalLoginTest : public ::testing::Test {
 protected:
-    void SetUp() override { peru::getLogManager()->addLog("med", m_log.get()); }
-    void TearDown() override { peru::getLogManager()->removeLog("med", m_log.get()); }
+    void TearDown() override { m_log->stop(); }
 
     void expectOneLineWithoutSecrets() {
         ASSERT_EQ(m_log->lines.size(), 1u);
@@ -66,7 +45,7 @@ protected:
 
     SPortalClient m_client{"id-1", "s3cret", "https://example.test/success.php", "upload"};
     peru::P<CFakePortal> m_portal = peru::newObject<CFakePortal>();
-    peru::P<CLineLog> m_log = peru::newObject<CLineLog>();
+    peru::P<lumi_test::CRecordingLog> m_log = peru::newObject<lumi_test::CRecordingLog>("med");
 };
 
 TEST_F(CPortalLoginTest, HandsTheClientOverAndPassesTheAnswerOn) {
