@@ -38,6 +38,19 @@ ETargetPathCheck checkTargetPath(const wxString& text, wxFileName& path) {
     return ETargetPathCheck::kUsable;
 }
 
+std::optional<uint64_t> queryFreeSpace(const wxString& folder) {
+    wxLogNull quiet;
+    wxDiskspaceSize_t freeBytes = 0;
+    if (!wxGetDiskSpace(folder, nullptr, &freeBytes))
+        return std::nullopt;
+    return static_cast<uint64_t>(freeBytes.GetValue());
+}
+
+bool hasEnoughTemporarySpaceIn(const wxString& folder, bool bluray, const FreeSpaceQuery& query) {
+    std::optional<uint64_t> freeBytes = query(folder);
+    return !freeBytes || hasEnoughTemporarySpace(*freeBytes, bluray);
+}
+
 bool canWriteInFolder(const wxString& folder) {
     // The toolkit would log the failed creation as an error box.
     wxLogNull quiet;

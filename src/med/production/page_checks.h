@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include <wx/filename.h>
@@ -53,6 +54,15 @@ enum class ETargetPathCheck {
 };
 /// Checks the typed `text`; `path` gets the cleaned absolute path.
 MED_PRODUCTION_EXPORT ETargetPathCheck checkTargetPath(const wxString& text, wxFileName& path);
+
+/// The free bytes of the volume that holds a folder; none when they cannot
+/// be asked. The wizard's tests replace the default (the toolkit's query).
+using FreeSpaceQuery = std::function<std::optional<uint64_t>(const wxString& folder)>;
+MED_PRODUCTION_EXPORT std::optional<uint64_t> queryFreeSpace(const wxString& folder);
+/// False when the temporary `folder` is known to lack the space of a DVD
+/// (`bluray` false) or Blu-ray production; true when it cannot be asked.
+MED_PRODUCTION_EXPORT bool hasEnoughTemporarySpaceIn(const wxString& folder, bool bluray,
+                                                     const FreeSpaceQuery& query = queryFreeSpace);
 
 /// Whether a new file can be written into `folder`: creates and removes a
 /// uniquely named probe file there, so no existing file is touched. Logs

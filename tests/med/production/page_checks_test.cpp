@@ -63,6 +63,19 @@ TEST(PageChecksTest, TemporarySpace) {
     EXPECT_TRUE(hasEnoughTemporarySpace(30 * gib, true));
 }
 
+TEST(PageChecksTest, TemporarySpaceThroughTheQuery) {
+    const uint64_t tenGib = 10ull * 1024 * 1024 * 1024;
+    auto answers = [](std::optional<uint64_t> bytes) {
+        return [bytes](const wxString&) { return bytes; };
+    };
+    EXPECT_FALSE(hasEnoughTemporarySpaceIn("/tmp", false, answers(tenGib - 1)));
+    EXPECT_TRUE(hasEnoughTemporarySpaceIn("/tmp", false, answers(tenGib)));
+    EXPECT_FALSE(hasEnoughTemporarySpaceIn("/tmp", true, answers(tenGib)));
+    EXPECT_TRUE(hasEnoughTemporarySpaceIn("/tmp", true, answers(std::nullopt)));
+    EXPECT_TRUE(queryFreeSpace("/tmp").has_value());
+    EXPECT_FALSE(queryFreeSpace("/no/such/folder").has_value());
+}
+
 TEST(PageChecksTest, TargetPaths) {
     struct SCase {
         const char* text;
