@@ -7,11 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "peru/exception.h"
-#include "peru/i_log.h"
-#include "peru/log_manager.h"
-#include "peru/object.h"
-#include "peru/win32/utf8_text.h"
+#include "support/recording_log.h"
 #include "support/temp_folder.h"
 
 namespace tlm_lang_test {
@@ -31,27 +27,9 @@ public:
 };
 
 /// Records "level:text" of every message of "tlm_lang::manager" while it lives.
-class CRecordingLog : public peru::CObject, public virtual peru::ILog {
+class CRecordingLog : public lumi_test::CRecordingLog {
 public:
-    CRecordingLog() { peru::getLogManager()->addLog(u"tlm_lang::manager", this); }
-    ~CRecordingLog() override = default;
-    void stop() { peru::getLogManager()->removeLog(u"tlm_lang::manager", this); }
-
-    void setFormat(const peru::String&, const peru::String&) override {}
-    void setMinimumLevel(int32_t) override {}
-    int32_t getMinimumLevel() override { return 0; }
-    void log(int32_t level, const peru::String&, const peru::String& text, int64_t) override {
-        lines.push_back(std::to_string(level) + ":" + peru::win32::toUTF8Bytes(text));
-    }
-    void logDebug(const peru::String& c, const peru::String& t) override { log(0, c, t, -1); }
-    void logInfo(const peru::String& c, const peru::String& t) override { log(1, c, t, -1); }
-    void logWarning(const peru::String& c, const peru::String& t) override { log(2, c, t, -1); }
-    void logError(const peru::String& c, const peru::String& t) override { log(3, c, t, -1); }
-    void logErrorObject(const peru::String& c, const peru::CException& e) override {
-        log(3, c, e.getText(), -1);
-    }
-
-    std::vector<std::string> lines;
+    CRecordingLog() : lumi_test::CRecordingLog(u"tlm_lang::manager") {}
 };
 
 }  // namespace tlm_lang_test

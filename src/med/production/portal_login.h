@@ -1,0 +1,27 @@
+// med/production/portal_login.h: the production wizard's login to the video
+// portal before an upload production, over any `IPortalLogin`.
+#pragma once
+
+#include <wx/string.h>
+
+#include "med_production_export.h"
+
+namespace med {
+
+class IPortalLogin;
+
+/// The OAuth2 client registered for the editor: installation settings,
+/// shipped empty. Never logged.
+struct SPortalClient {
+    wxString clientId;
+    wxString clientSecret;
+    wxString redirectPage;
+    wxString scope;
+};
+
+/// Hands `client` to `portal` and logs the user in. False, with one log
+/// line that names no client value, when the client is not configured or
+/// the portal raises; the portal reports its own refusals.
+MED_PRODUCTION_EXPORT bool logInToPortal(IPortalLogin& portal, const SPortalClient& client);
+
+}  // namespace med
