@@ -181,7 +181,6 @@ void CwxPreviewPanel::onPlaybackEnded() {}
 
 void CwxPreviewPanel::onSize(wxSizeEvent& event) {
     m_windowSize = event.GetSize();
-    m_fullRepaint = true;
     updateSkinPictures();
     if (m_player->isAnalyzerMode())
         if (auto* meter =
@@ -247,7 +246,6 @@ void CwxPreviewPanel::onPaint(wxPaintEvent&) {
         dc.DrawBitmap(m_composed, m_border, m_border);
         return;
     }
-    m_fullRepaint = false;
     paintIdlePicture(dc);
     const wxRect inner = getInnerArea();
     wxDCClipper clip(dc, inner);

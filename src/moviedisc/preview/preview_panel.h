@@ -116,7 +116,6 @@ private:
     int m_border = 8;
     wxString m_caption;
     double m_aspectRatio = 0.75;
-    bool m_fullRepaint = true;
     bool m_mouseInside = false;
     wxTimer m_idleTimer;
     wxBitmap m_bufferingPicture;
