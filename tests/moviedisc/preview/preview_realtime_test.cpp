@@ -181,16 +181,27 @@ TEST(CPreviewRealTimeTest, ThroughPortAudioOnAlsasFileDeviceTheFileHoldsTheSameB
         device = nullptr;
     }
     const std::string bytes = movie.extractorBytes();
-    // The null device writes silence as fast as it can: the sound lies near the file's start.
-    std::string played(64u << 20, '\0');
+    // The null device writes silence as fast as it can: the sound starts near the file's
+    // start, and the busier the machine, the more silence lies between its chunks.
+    std::string head(64u << 20, '\0');
     std::ifstream file(home.playedPath(), std::ios::binary);
-    file.read(played.data(), std::streamsize(played.size()));
-    played.resize(size_t(file.gcount()));
-    const size_t at = played.find(bytes.substr(0, 4096));
-    ASSERT_NE(std::string::npos, at) << played.size();
-    // ALSA's null device drains faster than real time, so silence comes between the chunks.
-    const std::string want = soundingFrames(bytes),
-                      got = soundingFrames(played, at, 4 * bytes.size());
+    file.read(head.data(), std::streamsize(head.size()));
+    head.resize(size_t(file.gcount()));
+    const size_t at = head.find(bytes.substr(0, 4096));
+    ASSERT_NE(std::string::npos, at) << head.size();
+    const std::string want = soundingFrames(bytes);
+    std::string got = soundingFrames(head, at);
+    // Read on in whole frames (the sound's frames are aligned like its start) until the
+    // sound is all there or the file ends.
+    std::string block(4u << 20, '\0');
+    std::string carry = head.substr(head.size() - (head.size() - at) % 4);
+    while (got.size() < want.size() && file) {
+        file.read(block.data(), std::streamsize(block.size()));
+        const std::string piece = carry + block.substr(0, size_t(file.gcount()));
+        const size_t whole = piece.size() - piece.size() % 4;
+        got += soundingFrames(piece, 0, whole);
+        carry = piece.substr(whole);
+    }
     ASSERT_GE(got.size(), want.size() - 44100 * 4 / 10);
     const size_t compared = std::min(want.size(), got.size());
     EXPECT_EQ(0, got.compare(0, compared, want, 0, compared));
