@@ -22,7 +22,7 @@ namespace {
 
 wxString copyText(const char* key, const char* defaultText, const wxString& current,
                   const wxString& maximum) {
-    wxString text = wxutil::toWxString(localize(peru::String(key), peru::String(defaultText)));
+    wxString text = localizeToWx(key, defaultText);
     text.Replace("%CURRENT%", current, false);
     text.Replace("%MAXIMUM%", maximum, false);
     return text;

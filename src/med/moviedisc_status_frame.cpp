@@ -12,14 +12,6 @@ namespace med {
 
 wxDEFINE_EVENT(EVT_UPDATE_MOVIEDISC_STATUS, CMoviediscStatusFrame::CUpdateMoviediscStatusEvent);
 
-namespace {
-
-wxString localized(const char* key, const char* defaultText) {
-    return wxutil::toWxString(localize(peru::String(key), peru::String(defaultText)));
-}
-
-}  // namespace
-
 /// The engine's listener record, pointing back at its frame.
 struct CMoviediscStatusFrame::SDecoderProgressSlot {
     quorvane_decoder_progress base;
@@ -54,7 +46,7 @@ quorvane_decoder_progress* CMoviediscStatusFrame::getDecoderProgress() {
 
 int CMoviediscStatusFrame::onDecoderProgress(const char* decoder, const char* port) {
     wxString text =
-        localized("med.CStatusFrame.moviediscprogresstext", "Trying %DECODER% on %PORT%");
+        localizeToWx("med.CStatusFrame.moviediscprogresstext", "Trying %DECODER% on %PORT%");
     text.Replace("%DECODER%", wxString::FromUTF8(decoder ? decoder : ""), false);
     text.Replace("%PORT%", wxString::FromUTF8(port ? port : ""), false);
     QueueEvent(new CUpdateMoviediscStatusEvent(text, -1, -1));
@@ -63,7 +55,7 @@ int CMoviediscStatusFrame::onDecoderProgress(const char* decoder, const char* po
 
 bool CMoviediscStatusFrame::onProgress(const peru::String& name, uint64_t bytesDone,
                                        uint64_t bytesTotal) {
-    wxString text = localized("med.CStatusFrame.moviediscprogresstext.copyfile",
+    wxString text = localizeToWx("med.CStatusFrame.moviediscprogresstext.copyfile",
                               "Copying file %NAME% (%POSITON% of %MAXIMUM%)");
     text.Replace("%NAME%", wxutil::toWxString(name), false);
     text.Replace("%POSITON%", wxutil::toWxString(formatFileSize(int64_t(bytesDone), true)),

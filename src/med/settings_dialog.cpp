@@ -33,10 +33,6 @@ namespace {
 constexpr wxWindowID kFontButtonId = 0;
 constexpr wxWindowID kColourComboBoxId = 1;
 
-wxString localizedText(const char* key, const char* defaultText) {
-    return wxutil::toWxString(localize(peru::String(key), peru::String(defaultText)));
-}
-
 wxString secondsText(int seconds) { return wxString::Format("%ds", seconds); }
 
 template <class T>
@@ -65,9 +61,9 @@ CSettingsDialog::CSettingsDialog(wxWindow* parent, CMovieEditorApp& app) : m_app
             ->SetLabel(secondsText(slider->GetMax()));
     }
     control<wxStaticText>(*this, "FirstTextLabel")
-        ->SetLabel(localizedText("med.CSettingsDialog.title1", "Settings"));
+        ->SetLabel(localizeToWx("med.CSettingsDialog.title1", "Settings"));
     auto* second = control<wxStaticText>(*this, "SecondTextLabel");
-    second->SetLabel(localizedText(
+    second->SetLabel(localizeToWx(
         "med.CSettingsDialog.title2",
         "In this window you can modify the default durations for the graphical elements like "
         "subtitles or images. These settings are only default values for creating a new "
@@ -75,7 +71,7 @@ CSettingsDialog::CSettingsDialog(wxWindow* parent, CMovieEditorApp& app) : m_app
     Layout();
     second->Wrap(control<wxPanel>(*this, "TopStatusPanel")->GetSize().x - 40);
 
-    const wxString sentence = localizedText("med.CSettingsDialog.autosaveeveryminute",
+    const wxString sentence = localizeToWx("med.CSettingsDialog.autosaveeveryminute",
                                             "Autosave every %MINUTES% minutes");
     auto* every = control<wxStaticText>(*this, "AutoSaveEveryLabel");
     auto* minutes = control<wxStaticText>(*this, "AutoSaveMinutesLabel");
@@ -144,7 +140,7 @@ void CSettingsDialog::buildServiceChannelPage() {
     page->Layout();
     sizer->Fit(page);
     notebook->AddPage(page,
-                      localizedText("med.CSettingsDialog.servicechannelcaption",
+                      localizeToWx("med.CSettingsDialog.servicechannelcaption",
                                     "Service channel settings"),
                       true);
     Fit();
@@ -155,7 +151,7 @@ void CSettingsDialog::buildFontRow() {
     auto* panel = control<wxPanel>(*this, "SubtitleTextEditorPanel");
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(new wxStaticText(panel, wxID_ANY,
-                                localizedText("med.CSettingsDialog.subtitleTextEditorLabel",
+                                localizeToWx("med.CSettingsDialog.subtitleTextEditorLabel",
                                               "Default from Subtitle Text Editor")),
                0, wxALL, 5);
     m_fontButton = new wxButton(panel, kFontButtonId, wxEmptyString, wxDefaultPosition,
@@ -226,21 +222,21 @@ bool CSettingsDialog::runCommonSettings() {
 
     m_app.setTrackListBoxLineWrap(lineWrap->GetValue());
     if (lineWrap->GetValue() != lineWrapBefore) {
-        wxString text = localizedText("med.CSettingsDialog.nextTimeActive",
+        wxString text = localizeToWx("med.CSettingsDialog.nextTimeActive",
                                       "After restarting the program, the setting %LABELNAME% "
                                       "will be active.");
         text.Replace("%LABELNAME%", lineWrap->GetLabel());
-        showMessage(text, localizedText("med.error.error", "Error"), wxOK | wxICON_INFORMATION);
+        showMessage(text, localizeToWx("med.error.error", "Error"), wxOK | wxICON_INFORMATION);
     }
     if (tlm_manager2::CTlmInetManager* inet = m_app.getInetManager()) {
         for (const auto& [id, box] : m_channelCheckBoxes)
             inet->enableChannel(wxutil::fromWxString(id), box->GetValue());
     }
     if (hardware->GetValue() != m_app.isHardwareSupport()) {
-        showMessage(localizedText("med.CSettingsDialog.hardware.message",
+        showMessage(localizeToWx("med.CSettingsDialog.hardware.message",
                                   "In order to apply the graphics hardware settings, you have to "
                                   "restart the program."),
-                    localizedText("med.CSettingsDialog.hardware.caption", "Information"),
+                    localizeToWx("med.CSettingsDialog.hardware.caption", "Information"),
                     wxCENTRE | wxICON_INFORMATION);
     }
     m_app.setHardwareSupport(hardware->GetValue());
@@ -283,13 +279,13 @@ void CSettingsDialog::updateFontControls() {
     const wxFont font = m_fontData.GetInitialFont();
     wxString style;
     if (font.GetWeight() == wxFONTWEIGHT_BOLD)
-        style = localizedText("graphics.CEditTextDialog.Info.Bold", "Bold");
+        style = localizeToWx("graphics.CEditTextDialog.Info.Bold", "Bold");
     else if (font.GetStyle() == wxFONTSTYLE_ITALIC)
-        style = localizedText("graphics.CEditTextDialog.Info.Italic", "Italic");
+        style = localizeToWx("graphics.CEditTextDialog.Info.Italic", "Italic");
     else if (font.GetStyle() == wxFONTSTYLE_NORMAL)
-        style = localizedText("graphics.CEditTextDialog.Info.Normal", "Normal");
+        style = localizeToWx("graphics.CEditTextDialog.Info.Normal", "Normal");
     const wxString label =
-        localizedText("graphics.CEditTextDialog.Info.FontButton", "Font:") + " " +
+        localizeToWx("graphics.CEditTextDialog.Info.FontButton", "Font:") + " " +
         wxString::Format("%s, %d, %s", font.GetFaceName(), font.GetPointSize(), style);
     if (m_fontButton->GetLabel().CmpNoCase(label) != 0)
         m_fontButton->SetLabel(label);

@@ -10,7 +10,7 @@
 
 #include "graphics/components/bitmap_button.h"
 #include "med/error.h"
-#include "med/production/production_texts.h"
+#include "med/localize.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
 #include "med/window_geometry.h"
@@ -56,10 +56,10 @@ CFinishedEncodingDialog::CFinishedEncodingDialog(wxWindow* parent,
     CSkinManager& skinManager = skins ? *skins : *getSkinManager();
 
     findControl<wxStaticText>(*this, "FirstTextLabel")
-        ->SetLabel(localizeProductionText("med.CFinishedEncodingDialog.title1",
+        ->SetLabel(localizeToWx("med.CFinishedEncodingDialog.title1",
                                           "Finished encoding"));
     findControl<wxStaticText>(*this, "SecondTextLabel")
-        ->SetLabel(localizeProductionText(
+        ->SetLabel(localizeToWx(
             "med.CFinishedEncodingDialog.title2",
             "The encoding was finished successfully. What would you like to do now?"));
     findControl<wxStaticBitmap>(*this, "TopLeftIcon")
@@ -102,7 +102,7 @@ void CFinishedEncodingDialog::addStepButton(CSkinManager& skins, int id, const c
     wxPanel* content = findControl<wxPanel>(*this, "ContentPanel");
     const wxString name(pictureName);
     auto* button = new graphics::components::CBitmapButton(
-        content, id, localizeProductionText(labelKey, defaultLabel),
+        content, id, localizeToWx(labelKey, defaultLabel),
         *skins.getBitmap(name + ".png")->getBitmap(),
         *skins.getBitmap(name + "_hover.png")->getBitmap(),
         *skins.getBitmap(name + "_pressed.png")->getBitmap(), wxDefaultPosition,

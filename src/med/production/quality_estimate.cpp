@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "med/production/production_texts.h"
+#include "med/localize.h"
 #include "peru/object.h"
 
 namespace med {
@@ -84,17 +84,17 @@ int32_t qualityGaugeValue(int32_t maximum, double q) {
 wxString formatEstimatedTime(double seconds) {
     int64_t minutes = static_cast<int64_t>(seconds + 0.5) / 60;
     if (minutes == 0)
-        return localizeProductionText("med.CEncodeWizard.estimated.seconds", "Less than a minute");
+        return localizeToWx("med.CEncodeWizard.estimated.seconds", "Less than a minute");
     if (minutes == 1)
-        return localizeProductionText("med.CEncodeWizard.estimated.minute", "One minute");
+        return localizeToWx("med.CEncodeWizard.estimated.minute", "One minute");
     wxString text =
-        localizeProductionText("med.CEncodeWizard.estimated.minutes", "~ %MINUTES% minutes");
+        localizeToWx("med.CEncodeWizard.estimated.minutes", "~ %MINUTES% minutes");
     text.Replace("%MINUTES%", wxString::Format("%lld", static_cast<long long>(minutes + 1)));
     return text;
 }
 
 wxString formatFileSizeLabel(double sizeMb) {
-    wxString text = localizeProductionText("med.CEncodeWizard.filesizelabel",
+    wxString text = localizeToWx("med.CEncodeWizard.filesizelabel",
                                            "Resulting filesize: %SIZEMB% mb");
     text.Replace("%SIZEMB%", sizeMb < 0 ? wxString("-") : wxString::Format("%2.2f", sizeMb));
     return text;
