@@ -182,13 +182,12 @@ TEST_F(CFolderTreeCommandsTest, AddingAFavouriteTakesTheNameFromThePrompt) {
 TEST_F(CFolderTreeCommandsTest, APersonAddsAFavouriteThroughTheRealMenu) {
     showWithFavorites();
     tree->realWindows = true;
-    // The menu opens at the pointer: its first item lies just below it.
-    wxTimer pick;
-    pick.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-        lumi_test::runTool("(timeout 10 xdotool mousemove_relative 30 10 sleep 0.3 click 1 "
-                           ">/dev/null 2>&1 &)");
-    });
-    pick.StartOnce(700);
+    // The menu opens at the pointer with its first item just below it. The
+    // click runs to its end before the next attempt, so none comes late.
+    tree->whileMenuShown = [](const wxPoint& menu) {
+        lumi_test::runTool("timeout 10 xdotool mousemove " + std::to_string(menu.x + 30) + " " +
+                           std::to_string(menu.y + 10) + " sleep 0.3 click 1 >/dev/null 2>&1");
+    };
     answerWindow("Insert Folder Name", "Return");
     clickOn(child(topItem, "a"));
     EXPECT_TRUE(runMainLoopUntil([&] { return favorites->isURISupported(uri("top/a").get()); }));

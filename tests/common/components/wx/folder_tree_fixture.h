@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/timer.h>
 
 #include "common/components/wx/files_folders_tree_ctrl.h"
 #include "common/components/wx/i_quick_file_system_navigator_item.h"
@@ -137,6 +139,10 @@ public:
     std::vector<std::vector<std::string>> menus;
     std::vector<std::string> messages;
     bool realWindows = false;
+    /// With `realWindows`, called every second while the real menu is shown,
+    /// with the menu's screen position, until the menu closes: one attempt
+    /// at picking an item may come before the menu takes the pointer.
+    std::function<void(const wxPoint&)> whileMenuShown;
 
 protected:
     void popUpMenu(wxMenu& menu, const wxPoint& at) override {
@@ -145,8 +151,16 @@ protected:
             items.push_back(std::to_string(item->GetId()) + ":" +
                             item->GetItemLabelText().utf8_string());
         menus.push_back(items);
-        if (realWindows)
-            CFilesFoldersTreeCtrl::popUpMenu(menu, at);
+        if (!realWindows)
+            return;
+        wxTimer attempt;
+        const wxPoint screenAt = ClientToScreen(at);
+        attempt.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (whileMenuShown)
+                whileMenuShown(screenAt);
+        });
+        attempt.Start(1000);
+        CFilesFoldersTreeCtrl::popUpMenu(menu, at);
     }
     void showMessage(const wxString& message, const wxString& caption, long style) override {
         messages.push_back(caption.utf8_string() + "|" + message.utf8_string());
