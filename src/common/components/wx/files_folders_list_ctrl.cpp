@@ -329,11 +329,19 @@ void CFilesFoldersListCtrl::itemFetched(const P<CFilesFoldersListCtrlThreadItem>
                  new CFilesFoldersListCtrlAddEvent(std::move(batch), false, item->getGeneration()));
 }
 
-bool CFilesFoldersListCtrl::endFetch(int64_t generation, CFilesFoldersListCtrlItems& gathered) {
+// What was gathered, and the error, are queued before the fetch counts as
+// ended: whoever sees isFetching() turn false finds every batch queued.
+bool CFilesFoldersListCtrl::endFetch(int64_t generation, bool deliverGathered,
+                                     const peru::CException* error) {
     std::lock_guard<std::mutex> lock(m_fetchLock);
     if (generation != m_generation || !m_fetchThread)
         return false;
+    CFilesFoldersListCtrlItems gathered;
     gathered.swap(m_pending);
+    if (deliverGathered)
+        wxQueueEvent(this, new CFilesFoldersListCtrlAddEvent(std::move(gathered), true, generation));
+    if (error)
+        wxQueueEvent(this, new CErrorInThread(*error, generation));
     m_fetchThread = nullptr;
     return true;
 }
@@ -345,29 +353,20 @@ void CFilesFoldersListCtrl::signalFetchDone() {
 }
 
 void CFilesFoldersListCtrl::fetchFinished(int64_t generation) {
-    CFilesFoldersListCtrlItems batch;
-    if (!endFetch(generation, batch))
-        return;
-    wxQueueEvent(this, new CFilesFoldersListCtrlAddEvent(std::move(batch), true, generation));
-    signalFetchDone();
+    if (endFetch(generation, true, nullptr))
+        signalFetchDone();
 }
 
 void CFilesFoldersListCtrl::fetchCancelled(int64_t generation) {
     // The entries not yet posted are dropped.
-    CFilesFoldersListCtrlItems dropped;
-    if (endFetch(generation, dropped))
+    if (endFetch(generation, false, nullptr))
         signalFetchDone();
 }
 
 void CFilesFoldersListCtrl::fetchFailed(const peru::CException& error, int64_t generation,
                                         bool deliverGathered) {
-    CFilesFoldersListCtrlItems batch;
-    if (!endFetch(generation, batch))
-        return;
-    if (deliverGathered)
-        wxQueueEvent(this, new CFilesFoldersListCtrlAddEvent(std::move(batch), true, generation));
-    wxQueueEvent(this, new CErrorInThread(error, generation));
-    signalFetchDone();
+    if (endFetch(generation, deliverGathered, &error))
+        signalFetchDone();
 }
 
 // ---- Batches and errors (GUI thread) ----

@@ -175,9 +175,10 @@ protected:
     void tellEntrySelected(int32_t state, peru::IURI* uri);
 
     void fill(const peru::IURI* folder);
-    /// Ends fetch `generation` (fetch thread): takes the pending entries
-    /// and forgets the thread; false for a fetch that is not the current one.
-    bool endFetch(int64_t generation, CFilesFoldersListCtrlItems& gathered);
+    /// Ends fetch `generation` (fetch thread): queues the pending entries as
+    /// the last batch if asked, then `error` if any, and forgets the thread;
+    /// false for a fetch that is not the current one.
+    bool endFetch(int64_t generation, bool deliverGathered, const peru::CException* error);
     void signalFetchDone();
     void clearRows();
     void endBusyCursor();

@@ -21,6 +21,7 @@
 #include "peru/win32/file_system.h"
 #include "peru/win32/file_system_paths.h"
 #include "peru/win32/utf8_text.h"
+#include "list_fill_wait.h"
 #include "support/gui_app.h"
 #include "support/main_loop.h"
 #include "support/outside_tool.h"
@@ -79,9 +80,9 @@ protected:
         settle();
     }
     void settle() {
+        // A command's refill may start from a queued event.
         runMainLoopFor(std::chrono::milliseconds(30));
-        ASSERT_TRUE(runMainLoopUntil([&] { return !list->isFetching(); }));
-        runMainLoopFor(std::chrono::milliseconds(80));
+        list_testing::waitForFill(*list);
     }
     wxTextCtrl* editor() {
         for (wxWindow* child : list->GetChildren()) {

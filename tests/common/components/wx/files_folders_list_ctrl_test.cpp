@@ -27,6 +27,7 @@
 #include "peru/win32/file_system.h"
 #include "peru/win32/file_system_paths.h"
 #include "peru/win32/utf8_text.h"
+#include "list_fill_wait.h"
 #include "support/gui_app.h"
 #include "support/main_loop.h"
 #include "support/outside_tool.h"
@@ -109,9 +110,7 @@ protected:
         settle();
     }
     void settle() {
-        ASSERT_TRUE(runMainLoopUntil([&] { return !list->isFetching(); },
-                                     std::chrono::seconds(10)));
-        runMainLoopFor(std::chrono::milliseconds(50));
+        list_testing::waitForFill(*list);
     }
     void file(const std::string& name, size_t size = 0, time_t mtime = 0) {
         temp.write(name, std::string(size, 'x'));

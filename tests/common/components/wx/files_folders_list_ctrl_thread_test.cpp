@@ -24,6 +24,7 @@
 #include "peru/win32/file_system.h"
 #include "peru/win32/file_system_paths.h"
 #include "peru/win32/utf8_text.h"
+#include "list_fill_wait.h"
 #include "support/gui_app.h"
 #include "support/main_loop.h"
 #include "support/temp_folder.h"
@@ -146,9 +147,7 @@ protected:
     }
     /// Waits for the fetch's end and the events it posted.
     void settle() {
-        ASSERT_TRUE(runMainLoopUntil([&] { return !list->isFetching(); },
-                                     std::chrono::seconds(10)));
-        runMainLoopFor(std::chrono::milliseconds(50));
+        list_testing::waitForFill(*list);
     }
 
     lumi_test::CTempFolder temp;
