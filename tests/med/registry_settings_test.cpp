@@ -3,11 +3,13 @@
 #include "med/registry_settings.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -256,8 +258,16 @@ TEST_F(CRegistrySettingsTest, AWriterKilledMidWayLeavesOneWholeRecord) {
     settings.autosaveInterval = settings.lastDriveIndex;
     writeRegistrySettings(userKey, settings, extras, host);
     int mostWritten = 0;
-    // Each write syncs the file to disk, which takes milliseconds.
-    for (int delayMs : {2, 15, 60, 250}) {
+    const std::string hive = folder.path("config/HKCU.xml");
+    const auto inodeOfHive = [&] {
+        struct stat status {};
+        return ::stat(hive.c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    // Each write syncs the file to disk, which takes milliseconds. The last
+    // round kills once a new record has replaced the file, however busy the
+    // machine is.
+    for (int delayMs : {2, 15, 60, 250, -1}) {
+        const ino_t inodeBefore = inodeOfHive();
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -267,7 +277,13 @@ TEST_F(CRegistrySettingsTest, AWriterKilledMidWayLeavesOneWholeRecord) {
                 writeRegistrySettings(userKey, settings, extras, host);
             }
         }
-        usleep(static_cast<useconds_t>(delayMs) * 1000);
+        if (delayMs >= 0) {
+            usleep(static_cast<useconds_t>(delayMs) * 1000);
+        } else {
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (inodeOfHive() == inodeBefore && std::chrono::steady_clock::now() < limit)
+                usleep(5000);
+        }
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         lumi_test::SToolResult lint = lumi_test::runTool(

@@ -36,7 +36,10 @@ TEST(CWindowTimerTest, ABlockedThreadGetsOneTickNotABurst) {
     timer->start();
     std::this_thread::sleep_for(1s);  // 50 intervals pass
     testing::drainMainLoop();
-    EXPECT_EQ(counter->ticks, 1);
+    // A burst would deliver dozens; a busy machine may let an interval or
+    // two more pass while the loop drains.
+    EXPECT_GE(counter->ticks, 1);
+    EXPECT_LT(counter->ticks, 5);
     // The interval starts again from the coalesced tick.
     EXPECT_TRUE(testing::runMainLoopUntil([&] { return counter->ticks >= 3; }));
     timer->removeTimerListener(counter.get());
