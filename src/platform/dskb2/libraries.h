@@ -1,0 +1,17 @@
+// platform/dskb2/libraries.h: libburn and libisofs, started once per process.
+#pragma once
+
+#include <mutex>
+#include <string>
+
+namespace dskb2 {
+
+/// Starts both libraries on first use, silent on standard error and without
+/// signal handlers of libburn's own. Any thread.
+void startLibraries();
+/// "libburn 1.5.4, libisofs 1.5.4".
+std::string libraryVersions();
+/// libburn's drive list is process-wide: scans and grabs take this lock.
+std::mutex& burnDriveLock();
+
+}  // namespace dskb2

@@ -1,0 +1,130 @@
+// platform/dskb2/project_writer.cpp: a virtual drive's new image is written
+// beside the old one and renamed over it only when it is whole, so that a
+// failed or cancelled write leaves the disc as it was.
+#include "platform/dskb2/project_writer.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/dskb2/burner.h"
+#include "platform/dskb2/disc.h"
+#include "platform/dskb2/drive.h"
+#include "platform/dskb2/drive_config.h"
+#include "platform/dskb2/error.h"
+#include "platform/dskb2/genisoimage_image.h"
+#include "platform/dskb2/iso_image.h"
+#include "platform/dskb2/log.h"
+#include "platform/dskb2/medium.h"
+#include "platform/dskb2/private_temp.h"
+#include "platform/dskb2/progress.h"
+
+namespace dskb2 {
+
+namespace {
+
+/// Removes the file unless told that it was kept.
+class CPartialFile {
+public:
+    explicit CPartialFile(std::string path) : m_path(std::move(path)) { ::unlink(m_path.c_str()); }
+    ~CPartialFile() {
+        if (!m_kept)
+            ::unlink(m_path.c_str());
+    }
+    CPartialFile(const CPartialFile&) = delete;
+    CPartialFile& operator=(const CPartialFile&) = delete;
+
+    const std::string& path() const { return m_path; }
+    void keep() { m_kept = true; }
+
+private:
+    std::string m_path;
+    bool m_kept = false;
+};
+
+void burnProject(const SWriteJob& job, const std::string& address, int64_t capacity,
+                 CProgress& progress) {
+    CLog& log = job.drive->log();
+    if (job.type == DSKB_PROJECT_DVD_VIDEO || job.udfVersion == DSKB_UDF_BLURAY) {
+        if (job.type == DSKB_PROJECT_DVD_VIDEO && job.content.videoFolder().empty())
+            throw CError(13, "a DVD-Video project without its VIDEO_TS folder");
+        CJobFolder staging;
+        const std::string image = staging.path() + "/image.iso";
+        makeUdfImage(job.type == DSKB_PROJECT_DVD_VIDEO ? EUdfImage::kDvdVideo : EUdfImage::kBluray,
+                     job.content, staging.path(), image, progress, log);
+        burnImageFile(address, image, capacity, progress, log);
+        return;
+    }
+    burnSource(address, makeIsoImageSource(job.content, progress, log), capacity, progress, log);
+}
+
+/// Reports through `progress` but never fails: past this point the disc has
+/// changed and the write has succeeded.
+void reportFinished(CProgress& progress) { progress.answer(DSKB_PHASE_CLOSING, 1); }
+
+}  // namespace
+
+void writeData(const SWriteJob& job) {
+    const std::shared_ptr<CDisc> disc = openDisc(job.drive);
+    const SDiscState& state = disc->state();
+    if (!state.empty && !isRewritableMedium(state.medium))
+        throw CError(20, "the write-once disc in " + job.drive->path() + " is written");
+    const int64_t bytes = job.content.fileBytes();
+    if (bytes > state.capacity)
+        throw CError(32, "the files' " + std::to_string(bytes) + " bytes exceed the " +
+                             std::to_string(state.capacity) + " bytes of the disc");
+    CProgress progress(job.callback, job.context);
+    CLog& log = job.drive->log();
+    log.add("writing " + std::to_string(job.content.fileCount()) + " files to " +
+            job.drive->path());
+    if (!job.drive->isVirtual()) {
+        burnProject(job, job.drive->burnAddress(""), state.capacity, progress);
+        progress.report(DSKB_PHASE_CLOSING, 0);
+        reportFinished(progress);
+        return;
+    }
+    CPartialFile partial(job.drive->imagePath() + ".writing");
+    burnProject(job, job.drive->burnAddress(partial.path()), state.capacity, progress);
+    progress.report(DSKB_PHASE_CLOSING, 0);
+    struct stat info;
+    if (::stat(partial.path().c_str(), &info) != 0 || info.st_size == 0)
+        throw CError(15, "libburn left no image in " + partial.path());
+    SDriveConfig config = readDriveConfig(job.drive->path());
+    if (::rename(partial.path().c_str(), job.drive->imagePath().c_str()) != 0)
+        throw CError(16, "cannot place the image: " + std::string(std::strerror(errno)));
+    partial.keep();
+    config.written = true;
+    writeDriveConfig(job.drive->path(), config);
+    log.add("wrote " + std::to_string(info.st_size) + " bytes to " + job.drive->imagePath());
+    reportFinished(progress);
+}
+
+void eraseDisc(const SWriteJob& job) {
+    const std::shared_ptr<CDisc> disc = openDisc(job.drive);
+    if (!isRewritableMedium(disc->state().medium))
+        throw CError(21, "the disc in " + job.drive->path() + " cannot be erased");
+    CProgress progress(job.callback, job.context);
+    CLog& log = job.drive->log();
+    if (!job.drive->isVirtual()) {
+        blankDrive(job.drive->path(), progress, log);
+        progress.report(DSKB_PHASE_CLOSING, 0);
+        reportFinished(progress);
+        return;
+    }
+    progress.report(DSKB_PHASE_WRITING, 0);
+    SDriveConfig config = readDriveConfig(job.drive->path());
+    progress.report(DSKB_PHASE_WRITING, 1);
+    progress.report(DSKB_PHASE_CLOSING, 0);
+    // The record first: a disc marked empty whose old image remains is
+    // written over by the next burn, never shown as written.
+    config.written = false;
+    writeDriveConfig(job.drive->path(), config);
+    if (::unlink(job.drive->imagePath().c_str()) != 0 && errno != ENOENT)
+        log.add("cannot remove " + job.drive->imagePath() + ": " + std::strerror(errno));
+    log.add("erased " + job.drive->path());
+    reportFinished(progress);
+}
+
+}  // namespace dskb2
