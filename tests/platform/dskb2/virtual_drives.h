@@ -6,6 +6,7 @@
 #include <iconv.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -190,6 +191,76 @@ inline std::string output(const std::string& command, int* exitCode = nullptr) {
     if (exitCode)
         *exitCode = result.exitCode;
     return result.output;
+}
+
+/// The exit code of a shell command line of the test.
+inline int exitCodeOf(const std::string& command) {
+    int exitCode = -1;
+    output(command, &exitCode);
+    return exitCode;
+}
+
+/// One progress call of a write.
+struct SProgressCall {
+    int32_t phase;
+    double fraction;
+};
+
+/// Records the calls and answers 0 from the `cancelAt`-th call of
+/// `cancelPhase` on (0: never).
+struct SProgressRecord {
+    std::vector<SProgressCall> calls;
+    int32_t cancelPhase = 0;
+    int cancelAt = 1;
+    int seenInPhase = 0;
+
+    static int32_t callback(void* context, int32_t, int32_t phase, double fraction) {
+        auto* record = static_cast<SProgressRecord*>(context);
+        record->calls.push_back({phase, fraction});
+        if (phase != record->cancelPhase)
+            return 1;
+        return ++record->seenInPhase >= record->cancelAt ? 0 : 1;
+    }
+};
+
+/// A project writing onto the disc in the drive of `folder`, filled by
+/// `fill`(project, its virtual disc); answers DSKB_ProjectWrite's result and
+/// leaves the last error for the caller.
+template <class Fill>
+int32_t writeProject(DSKB_HANDLE instance, const std::string& folder, Fill fill,
+                     SProgressRecord* record = nullptr) {
+    CHandle disc(openDiscIn(instance, folder));
+    EXPECT_NE(0u, disc) << folder;
+    CHandle project(DSKB_CreateDataProject(instance));
+    EXPECT_EQ(1, DSKB_ProjectSetFinalizePolicy(project, 1));
+    EXPECT_EQ(1, DSKB_ProjectSetWriteMode(project, 0));
+    if (DSKB_ProjectSetDestDisc(project, disc) != 1)
+        return 0;
+    CHandle target(DSKB_ProjectGetVirtualDisc(project));
+    fill(DSKB_HANDLE(project), DSKB_HANDLE(target));
+    if (record)
+        DSKB_ProjectSetProgressCallback(project, &SProgressRecord::callback, record);
+    return DSKB_ProjectWrite(project);
+}
+
+/// Adds the local folder's files and folders below `discPath` ("" for the
+/// top level), as the burning wrapper does.
+inline void addTree(DSKB_HANDLE target, const std::string& local, const std::string& discPath) {
+    std::vector<std::filesystem::path> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(local))
+        entries.push_back(entry.path());
+    std::sort(entries.begin(), entries.end());
+    for (const auto& entry : entries) {
+        const std::string name = discPath + "/" + entry.filename().string();
+        if (std::filesystem::is_directory(entry)) {
+            EXPECT_EQ(1, DSKB_DiscDataCreateFolderW(target, u16(name.substr(1)).c_str()));
+            addTree(target, entry.string(), name);
+        } else {
+            EXPECT_EQ(1, DSKB_DiscDataAddFileW(target, u16(entry.string()).c_str(),
+                                               u16(name).c_str()))
+                << name;
+        }
+    }
 }
 
 }  // namespace dskb2_test
