@@ -3,6 +3,7 @@
 // failed or cancelled write leaves the disc as it was.
 #include "platform/dskb2/project_writer.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,6 +61,17 @@ void burnProject(const SWriteJob& job, const std::string& address, int64_t capac
     burnSource(address, makeIsoImageSource(job.content, progress, log), capacity, progress, log);
 }
 
+/// On the medium before it is renamed into place, so that a crash cannot
+/// leave a disc recorded as written over an image that never arrived.
+void syncFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!synced)
+        throw CError(16, "cannot sync " + path + ": " + std::strerror(errno));
+}
+
 /// Reports through `progress` but never fails: past this point the disc has
 /// changed and the write has succeeded.
 void reportFinished(CProgress& progress) { progress.answer(DSKB_PHASE_CLOSING, 1); }
@@ -91,6 +103,7 @@ void writeData(const SWriteJob& job) {
     struct stat info;
     if (::stat(partial.path().c_str(), &info) != 0 || info.st_size == 0)
         throw CError(15, "libburn left no image in " + partial.path());
+    syncFile(partial.path());
     SDriveConfig config = readDriveConfig(job.drive->path());
     if (::rename(partial.path().c_str(), job.drive->imagePath().c_str()) != 0)
         throw CError(16, "cannot place the image: " + std::string(std::strerror(errno)));
