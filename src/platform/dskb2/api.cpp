@@ -3,6 +3,7 @@
 #include "dskb2.h"
 
 #include "platform/dskb2/api_guard.h"
+#include "platform/dskb2/burner.h"
 #include "platform/dskb2/content.h"
 #include "platform/dskb2/cursor.h"
 #include "platform/dskb2/disc.h"
@@ -82,18 +83,21 @@ const char16_t* DSKB_DriveGetPathW(DSKB_HANDLE drive) {
                                     [&] { return object<CDrive>(drive)->pathText().c_str(); });
 }
 
-// A virtual drive has no tray; a real one is left to its own buttons, since
-// libburn ejects only while it holds the drive.
+// A virtual drive has no tray: both answer success and change nothing.
 int32_t DSKB_DriveOpenTray(DSKB_HANDLE drive) {
     return guarded<int32_t>(0, [&] {
-        object<CDrive>(drive);
+        std::shared_ptr<CDrive> found = object<CDrive>(drive);
+        if (!found->isVirtual())
+            moveTray(found->path(), true, found->log());
         return 1;
     });
 }
 
 int32_t DSKB_DriveCloseTray(DSKB_HANDLE drive) {
     return guarded<int32_t>(0, [&] {
-        object<CDrive>(drive);
+        std::shared_ptr<CDrive> found = object<CDrive>(drive);
+        if (!found->isVirtual())
+            moveTray(found->path(), false, found->log());
         return 1;
     });
 }

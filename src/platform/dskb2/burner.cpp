@@ -35,10 +35,11 @@ void drainMessages(CLog& log) {
 /// A grabbed drive, released on every path.
 class CGrabbedDrive {
 public:
-    CGrabbedDrive(const std::string& address, CLog& log) {
+    /// `load` closes the tray.
+    CGrabbedDrive(const std::string& address, CLog& log, bool load = false) {
         std::lock_guard<std::mutex> locked(burnDriveLock());
         std::string writable = address;
-        if (burn_drive_scan_and_grab(&m_infos, writable.data(), 0) != 1) {
+        if (burn_drive_scan_and_grab(&m_infos, writable.data(), load ? 1 : 0) != 1) {
             drainMessages(log);
             throw CError(15, "libburn cannot open the drive " + address);
         }
@@ -46,15 +47,18 @@ public:
     }
     ~CGrabbedDrive() {
         std::lock_guard<std::mutex> locked(burnDriveLock());
-        burn_drive_release(m_drive, 0);
+        burn_drive_release(m_drive, m_eject ? 1 : 0);
         burn_drive_info_free(m_infos);
     }
     CGrabbedDrive(const CGrabbedDrive&) = delete;
     CGrabbedDrive& operator=(const CGrabbedDrive&) = delete;
 
     burn_drive* get() const { return m_drive; }
+    /// Opens the tray when the drive is let go.
+    void ejectOnRelease() { m_eject = true; }
 
 private:
+    bool m_eject = false;
     burn_drive_info* m_infos = nullptr;
     burn_drive* m_drive = nullptr;
 };
@@ -92,15 +96,16 @@ struct SWriteJob {
     }
 };
 
-void burnPrepared(const std::string& address, burn::burn_source* source, int64_t capacity,
-                  CProgress& progress, CLog& log) {
+void burnPrepared(const SBurnTarget& target, burn::burn_source* source, CProgress& progress,
+                  CLog& log) {
     std::unique_ptr<burn::burn_source, void (*)(burn::burn_source*)> owned(source,
                                                                             burn_source_free);
     const int64_t size = source->get_size(source);
-    if (size > capacity)
+    if (size > target.capacity)
         throw CError(32, "the image of " + std::to_string(size) + " bytes exceeds the " +
-                             std::to_string(capacity) + " bytes of the disc");
-    CGrabbedDrive drive(address, log);
+                             std::to_string(target.capacity) + " bytes of the disc");
+    CGrabbedDrive drive(target.address, log);
+    burn_drive_set_speed(drive.get(), 0, target.speedKbs);
     SWriteJob job;
     burn_disc_add_session(job.disc, job.session, BURN_POS_END);
     burn_track_define_data(job.track, 0, 0, 0, BURN_MODE1);
@@ -123,33 +128,33 @@ void burnPrepared(const std::string& address, burn::burn_source* source, int64_t
     const bool wroteWell = burn_drive_wrote_well(drive.get()) == 1;
     drainMessages(log);
     if (!wroteWell)
-        throw CError(15, "libburn reports a failed write to " + address);
+        throw CError(15, "libburn reports a failed write to " + target.address);
     progress.report(DSKB_PHASE_WRITING, 1);
 }
 
 }  // namespace
 
-void burnSource(const std::string& address, ::burn_source* source, int64_t capacity,
-                CProgress& progress, CLog& log) {
-    startLibraries();
+void burnSource(const SBurnTarget& target, ::burn_source* source, CProgress& progress,
+                CLog& log) {
     // libisofs declares the same struct outside libburn's C++ namespace.
-    burnPrepared(address, reinterpret_cast<burn::burn_source*>(source), capacity, progress, log);
+    burnPrepared(target, reinterpret_cast<burn::burn_source*>(source), progress, log);
 }
 
-void burnImageFile(const std::string& address, const std::string& imagePath, int64_t capacity,
-                   CProgress& progress, CLog& log) {
+void burnImageFile(const SBurnTarget& target, const std::string& imagePath, CProgress& progress,
+                   CLog& log) {
     startLibraries();
     burn::burn_source* source = burn_file_source_new(imagePath.c_str(), nullptr);
     if (!source)
         throw CError(34, "libburn cannot read the image " + imagePath);
-    burnPrepared(address, source, capacity, progress, log);
+    burnPrepared(target, source, progress, log);
 }
 
-void blankDrive(const std::string& address, CProgress& progress, CLog& log) {
+void blankDrive(const SBurnTarget& target, CProgress& progress, CLog& log) {
     startLibraries();
-    CGrabbedDrive drive(address, log);
+    CGrabbedDrive drive(target.address, log);
     if (burn_disc_erasable(drive.get()) != 1)
-        throw CError(21, "the disc in " + address + " cannot be erased");
+        throw CError(21, "the disc in " + target.address + " cannot be erased");
+    burn_drive_set_speed(drive.get(), 0, target.speedKbs);
     progress.report(DSKB_PHASE_WRITING, 0);
     burn_disc_erase(drive.get(), 1);
     watch(drive.get(), progress, [](const burn_progress& status) {
@@ -157,6 +162,13 @@ void blankDrive(const std::string& address, CProgress& progress, CLog& log) {
     });
     drainMessages(log);
     progress.report(DSKB_PHASE_WRITING, 1);
+}
+
+void moveTray(const std::string& address, bool open, CLog& log) {
+    startLibraries();
+    CGrabbedDrive drive(address, log, !open);
+    if (open)
+        drive.ejectOnRelease();
 }
 
 }  // namespace dskb2

@@ -2,8 +2,6 @@
 // drive.xml and image, and of a real drive through libburn.
 #include "platform/dskb2/disc.h"
 
-#include "dskb2.h"
-
 #include <sys/stat.h>
 
 #include <mutex>
@@ -64,9 +62,7 @@ SDiscState realDiscState(const CDrive& drive) {
     state.empty = status == burn::BURN_DISC_BLANK;
     state.capacity = burn::burn_disc_available_space(handle, nullptr);
     // libburn speaks kB/s; callers speak multiples of the medium's 1x.
-    const double baseSpeed = state.medium <= DSKB_MEDIUM_CD_RW   ? 176.4
-                             : state.medium <= DSKB_MEDIUM_DVD_PLUS_R_DL ? 1385.0
-                                                                   : 4495.5;
+    const double baseSpeed = baseSpeedKbs(state.medium);
     burn::burn_speed_descriptor* speeds = nullptr;
     if (burn::burn_drive_get_speedlist(handle, &speeds) > 0) {
         for (auto* speed = speeds; speed; speed = speed->next)

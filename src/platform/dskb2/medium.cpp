@@ -11,6 +11,12 @@ bool isRewritableMedium(int32_t medium) {
            medium == DSKB_MEDIUM_BD_RE;
 }
 
+double baseSpeedKbs(int32_t medium) {
+    if (medium <= DSKB_MEDIUM_CD_RW)
+        return 176.4;
+    return medium <= DSKB_MEDIUM_DVD_PLUS_R_DL ? 1385.0 : 4495.5;
+}
+
 int32_t mediumOfProfile(int profile) {
     struct SProfile {
         int profile;

@@ -71,6 +71,7 @@ void CProject::write() {
         job.drive = m_destination->drive();
         job.type = m_type;
         job.udfVersion = m_udfVersion;
+        job.speed = m_speed;
         job.content = m_content;
         job.callback = m_callback;
         job.context = m_context;

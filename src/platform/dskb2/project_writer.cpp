@@ -45,8 +45,15 @@ private:
     bool m_kept = false;
 };
 
-void burnProject(const SWriteJob& job, const std::string& address, int64_t capacity,
-                 CProgress& progress) {
+SBurnTarget targetOf(const SWriteJob& job, const SDiscState& state, const std::string& file) {
+    SBurnTarget target;
+    target.address = job.drive->burnAddress(file);
+    target.capacity = state.capacity;
+    target.speedKbs = int(job.speed * baseSpeedKbs(state.medium));
+    return target;
+}
+
+void burnProject(const SWriteJob& job, const SBurnTarget& target, CProgress& progress) {
     CLog& log = job.drive->log();
     if (job.type == DSKB_PROJECT_DVD_VIDEO || job.udfVersion == DSKB_UDF_BLURAY) {
         if (job.type == DSKB_PROJECT_DVD_VIDEO && job.content.videoFolder().empty())
@@ -55,10 +62,10 @@ void burnProject(const SWriteJob& job, const std::string& address, int64_t capac
         const std::string image = staging.path() + "/image.iso";
         makeUdfImage(job.type == DSKB_PROJECT_DVD_VIDEO ? EUdfImage::kDvdVideo : EUdfImage::kBluray,
                      job.content, staging.path(), image, progress, log);
-        burnImageFile(address, image, capacity, progress, log);
+        burnImageFile(target, image, progress, log);
         return;
     }
-    burnSource(address, makeIsoImageSource(job.content, progress, log), capacity, progress, log);
+    burnSource(target, makeIsoImageSource(job.content, progress, log), progress, log);
 }
 
 /// On the medium before it is renamed into place, so that a crash cannot
@@ -92,13 +99,13 @@ void writeData(const SWriteJob& job) {
     log.add("writing " + std::to_string(job.content.fileCount()) + " files to " +
             job.drive->path());
     if (!job.drive->isVirtual()) {
-        burnProject(job, job.drive->burnAddress(""), state.capacity, progress);
+        burnProject(job, targetOf(job, state, ""), progress);
         progress.report(DSKB_PHASE_CLOSING, 0);
         reportFinished(progress);
         return;
     }
     CPartialFile partial(job.drive->imagePath() + ".writing");
-    burnProject(job, job.drive->burnAddress(partial.path()), state.capacity, progress);
+    burnProject(job, targetOf(job, state, partial.path()), progress);
     progress.report(DSKB_PHASE_CLOSING, 0);
     struct stat info;
     if (::stat(partial.path().c_str(), &info) != 0 || info.st_size == 0)
@@ -121,7 +128,7 @@ void eraseDisc(const SWriteJob& job) {
     CProgress progress(job.callback, job.context);
     CLog& log = job.drive->log();
     if (!job.drive->isVirtual()) {
-        blankDrive(job.drive->path(), progress, log);
+        blankDrive(targetOf(job, disc->state(), ""), progress, log);
         progress.report(DSKB_PHASE_CLOSING, 0);
         reportFinished(progress);
         return;

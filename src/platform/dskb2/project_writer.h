@@ -17,6 +17,7 @@ struct SWriteJob {
     std::shared_ptr<CDrive> drive;
     int32_t type = 0;
     int32_t udfVersion = 0;
+    double speed = 0;  // multiples of 1x; 0: the fastest
     CContent content;
     DSKB_PROGRESS_CALLBACK callback = nullptr;
     void* context = nullptr;

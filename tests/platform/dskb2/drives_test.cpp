@@ -48,6 +48,8 @@ TEST(DskbDrivesTest, ListsVirtualDrivesWithNamesPathsMediaAndSpeeds) {
         ASSERT_NE(0u, drive);
         EXPECT_EQ(expected[i].name, u8(DSKB_DriveGetNameW(drive)));
         EXPECT_EQ(drives.drive(expected[i].folder), u8(DSKB_DriveGetPathW(drive)));
+        EXPECT_EQ(1, DSKB_DriveOpenTray(drive));  // no tray: nothing moves
+        EXPECT_EQ(1, DSKB_DriveCloseTray(drive));
         CHandle disc(DSKB_DriveOpenDisc(drive));
         ASSERT_NE(0u, disc);
         EXPECT_EQ(expected[i].medium, DSKB_DiscGetMediumType(disc));
