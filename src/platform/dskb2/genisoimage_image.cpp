@@ -75,6 +75,10 @@ void makeUdfImage(EUdfImage kind, const CContent& content, const std::string& st
                 stageFile(file, root + "/VIDEO_TS/" +
                                     std::filesystem::path(file).filename().string());
         argv.push_back("-dvd-video");
+    } else {
+        // Streams of 4 GiB and more keep their true size in UDF, which
+        // players read; ISO 9660 shows them shortened.
+        argv.push_back("-allow-limited-size");
     }
     argv.insert(argv.end(), {"-udf", "-R", "-J", "-joliet-long", "-iso-level", "3"});
     const std::string title = content.volumeTitle();
