@@ -25,8 +25,7 @@ constexpr int kFiles = 1000;
 constexpr size_t kFileBytes = size_t(2) << 20;  // 2 MiB: 2000 MiB in all
 
 std::string benchFolder() {
-    const std::string folder =
-        (std::filesystem::temp_directory_path() / "dskb2_bench").string();
+    const std::string folder = (std::filesystem::temp_directory_path() / "dskb2_bench").string();
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -96,8 +95,7 @@ bool burnWithXorriso(const std::string& tree, const std::string& image) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    const bool started =
-        posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0;
+    const bool started = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     return started && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&

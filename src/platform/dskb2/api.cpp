@@ -49,7 +49,8 @@ int32_t DSKB_Release(DSKB_HANDLE handle) {
 }
 
 const char16_t* DSKB_GetLogTextW(DSKB_HANDLE instance) {
-    return guarded<const char16_t*>(nullptr, [&] { return object<CInstance>(instance)->logText(); });
+    return guarded<const char16_t*>(nullptr,
+                                    [&] { return object<CInstance>(instance)->logText(); });
 }
 
 const char16_t* DSKB_GetSystemInfoTextW(DSKB_HANDLE instance) {
@@ -105,8 +106,8 @@ int32_t DSKB_DriveCloseTray(DSKB_HANDLE drive) {
 DSKB_HANDLE DSKB_DriveOpenDisc(DSKB_HANDLE drive) {
     return guarded<DSKB_HANDLE>(0, [&] {
         std::shared_ptr<CDrive> found = object<CDrive>(drive);
-        return handles().add(logged(found->log(), "opening the disc",
-                                    [&] { return openDisc(found); }));
+        return handles().add(
+            logged(found->log(), "opening the disc", [&] { return openDisc(found); }));
     });
 }
 

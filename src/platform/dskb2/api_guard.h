@@ -14,8 +14,7 @@ namespace dskb2 {
 /// Runs `body`; its result on success, else `failed` with the code of the
 /// failure as the thread's last error (which success leaves alone, so that
 /// it always names the last failure). Nothing thrown leaves.
-template <class T, class Body>
-T guarded(T failed, Body body) noexcept {
+template <class T, class Body> T guarded(T failed, Body body) noexcept {
     try {
         return body();
     } catch (const CError& error) {
@@ -30,8 +29,7 @@ T guarded(T failed, Body body) noexcept {
 }
 
 /// Runs `body`, adding the text of a failure to `log` before passing it on.
-template <class Body>
-auto logged(CLog& log, const char* what, Body body) {
+template <class Body> auto logged(CLog& log, const char* what, Body body) {
     try {
         return body();
     } catch (const CError& error) {
@@ -42,9 +40,6 @@ auto logged(CLog& log, const char* what, Body body) {
 }
 
 /// The object behind a handle, as T.
-template <class T>
-std::shared_ptr<T> object(uint32_t handle) {
-    return handles().find<T>(handle);
-}
+template <class T> std::shared_ptr<T> object(uint32_t handle) { return handles().find<T>(handle); }
 
 }  // namespace dskb2

@@ -20,8 +20,7 @@ DSKB_HANDLE newProject(DSKB_HANDLE instance, EProjectKind kind) {
 }
 
 /// Runs `change` on a project's setting; 1 on success.
-template <class Change>
-int32_t changeProject(DSKB_HANDLE project, Change change) {
+template <class Change> int32_t changeProject(DSKB_HANDLE project, Change change) {
     return guarded<int32_t>(0, [&] {
         change(*object<CProject>(project));
         return 1;
@@ -30,8 +29,7 @@ int32_t changeProject(DSKB_HANDLE project, Change change) {
 
 /// Runs `change` on the content of the virtual disc's project, logging a
 /// failure; 1 on success. Other discs cannot be changed (19).
-template <class Change>
-int32_t changeContent(DSKB_HANDLE disc, const char* what, Change change) {
+template <class Change> int32_t changeContent(DSKB_HANDLE disc, const char* what, Change change) {
     return guarded<int32_t>(0, [&] {
         std::shared_ptr<CObject> found = handles().find<CObject>(disc);
         auto target = std::dynamic_pointer_cast<CVirtualDisc>(found);

@@ -65,8 +65,7 @@ private:
 
 /// Waits until the drive is idle, reporting `fraction` of each status; on a
 /// cancel asks libburn to stop, waits for that, and throws CError 8.
-template <class Fraction>
-void watch(burn_drive* drive, CProgress& progress, Fraction fraction) {
+template <class Fraction> void watch(burn_drive* drive, CProgress& progress, Fraction fraction) {
     burn_progress status{};
     while (burn_drive_get_status(drive, &status) == BURN_DRIVE_SPAWNING)
         usleep(1000);
@@ -99,7 +98,7 @@ struct SWriteJob {
 void burnPrepared(const SBurnTarget& target, burn::burn_source* source, CProgress& progress,
                   CLog& log) {
     std::unique_ptr<burn::burn_source, void (*)(burn::burn_source*)> owned(source,
-                                                                            burn_source_free);
+                                                                           burn_source_free);
     const int64_t size = source->get_size(source);
     if (size > target.capacity)
         throw CError(32, "the image of " + std::to_string(size) + " bytes exceeds the " +
@@ -134,8 +133,7 @@ void burnPrepared(const SBurnTarget& target, burn::burn_source* source, CProgres
 
 }  // namespace
 
-void burnSource(const SBurnTarget& target, ::burn_source* source, CProgress& progress,
-                CLog& log) {
+void burnSource(const SBurnTarget& target, ::burn_source* source, CProgress& progress, CLog& log) {
     // libisofs declares the same struct outside libburn's C++ namespace.
     burnPrepared(target, reinterpret_cast<burn::burn_source*>(source), progress, log);
 }
@@ -157,9 +155,8 @@ void blankDrive(const SBurnTarget& target, CProgress& progress, CLog& log) {
     burn_drive_set_speed(drive.get(), 0, target.speedKbs);
     progress.report(DSKB_PHASE_WRITING, 0);
     burn_disc_erase(drive.get(), 1);
-    watch(drive.get(), progress, [](const burn_progress& status) {
-        return double(status.sector) / 0x10000;
-    });
+    watch(drive.get(), progress,
+          [](const burn_progress& status) { return double(status.sector) / 0x10000; });
     drainMessages(log);
     progress.report(DSKB_PHASE_WRITING, 1);
 }

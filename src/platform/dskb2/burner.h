@@ -24,8 +24,7 @@ struct SBurnTarget {
 /// throws CError 32 before the drive is touched. A cancel runs
 /// burn_drive_cancel and throws CError 8; libburn's failures throw CError 15
 /// and are logged.
-void burnSource(const SBurnTarget& target, ::burn_source* source, CProgress& progress,
-                CLog& log);
+void burnSource(const SBurnTarget& target, ::burn_source* source, CProgress& progress, CLog& log);
 /// As burnSource, from an image file.
 void burnImageFile(const SBurnTarget& target, const std::string& imagePath, CProgress& progress,
                    CLog& log);

@@ -102,8 +102,8 @@ std::string CContent::volumeTitle() const {
 int64_t CContent::fileBytes() const {
     int64_t files = 0;
     int64_t bytes = bytesBelow(m_root, files);
-    for (const std::string& file : m_videoFolder.empty() ? std::vector<std::string>{}
-                                                         : regularFilesIn(m_videoFolder)) {
+    for (const std::string& file :
+         m_videoFolder.empty() ? std::vector<std::string>{} : regularFilesIn(m_videoFolder)) {
         struct stat info;
         if (::stat(file.c_str(), &info) == 0)
             bytes += info.st_size;

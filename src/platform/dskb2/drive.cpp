@@ -20,12 +20,8 @@
 namespace dskb2 {
 
 CDrive::CDrive(std::string name, std::string path, bool isVirtual, std::shared_ptr<CLog> log)
-    : m_name(std::move(name)),
-      m_path(std::move(path)),
-      m_isVirtual(isVirtual),
-      m_nameText(toUtf16(m_name)),
-      m_pathText(toUtf16(m_path)),
-      m_log(std::move(log)) {}
+    : m_name(std::move(name)), m_path(std::move(path)), m_isVirtual(isVirtual),
+      m_nameText(toUtf16(m_name)), m_pathText(toUtf16(m_path)), m_log(std::move(log)) {}
 
 std::string CDrive::burnAddress(const std::string& file) const {
     return m_isVirtual ? "stdio:" + file : m_path;

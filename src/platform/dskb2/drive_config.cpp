@@ -25,12 +25,9 @@ namespace {
 
 constexpr size_t kMaxConfigBytes = 1 << 20;
 
-[[noreturn]] void refuse(const std::string& reason) {
-    throw CError(14, "drive.xml: " + reason);
-}
+[[noreturn]] void refuse(const std::string& reason) { throw CError(14, "drive.xml: " + reason); }
 
-template <class T>
-T numberAttribute(const TiXmlElement& element, const char* name, bool required) {
+template <class T> T numberAttribute(const TiXmlElement& element, const char* name, bool required) {
     const char* text = element.Attribute(name);
     T value{};
     if (!text) {
@@ -129,7 +126,8 @@ void writeDriveConfig(const std::string& folder, const SDriveConfig& config) {
     const std::string bytes = formatDriveConfig(config);
     const std::string path = folder + "/drive.xml";
     const std::string fresh = path + ".new";
-    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd =
+        ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     bool ok = fd >= 0;
     if (ok) {
         ok = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && ::fsync(fd) == 0;

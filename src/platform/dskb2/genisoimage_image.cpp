@@ -72,8 +72,8 @@ void makeUdfImage(EUdfImage kind, const CContent& content, const std::string& st
         stageFolder(root + "/AUDIO_TS");
         if (!content.videoFolder().empty())
             for (const std::string& file : regularFilesIn(content.videoFolder()))
-                stageFile(file, root + "/VIDEO_TS/" +
-                                    std::filesystem::path(file).filename().string());
+                stageFile(file,
+                          root + "/VIDEO_TS/" + std::filesystem::path(file).filename().string());
         argv.push_back("-dvd-video");
     } else {
         // Streams of 4 GiB and more keep their true size in UDF, which

@@ -28,8 +28,7 @@ public:
     void addRef(uint32_t handle);
     void release(uint32_t handle);
     /// The object as T; "no such object" (5) when unknown or of another kind.
-    template <class T>
-    std::shared_ptr<T> find(uint32_t handle) {
+    template <class T> std::shared_ptr<T> find(uint32_t handle) {
         std::shared_ptr<T> object = std::dynamic_pointer_cast<T>(findObject(handle));
         if (!object)
             throw CError(5, "no such object");

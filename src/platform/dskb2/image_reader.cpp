@@ -14,8 +14,7 @@ namespace dskb2 {
 
 namespace {
 
-template <class T>
-using Owned = std::unique_ptr<T, void (*)(T*)>;
+template <class T> using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 }  // namespace
 
@@ -36,8 +35,8 @@ SImageListing readImage(const std::string& imagePath, const std::string& folder)
     Owned<IsoImage> image(rawImage, iso_image_unref);
     const int imported = iso_image_import(rawImage, rawSource, rawOptions, nullptr);
     if (imported < 0)
-        throw CError(38, "the image " + imagePath + " cannot be read: " +
-                             iso_error_to_msg(imported));
+        throw CError(38,
+                     "the image " + imagePath + " cannot be read: " + iso_error_to_msg(imported));
 
     SImageListing listing;
     const char* volumeId = iso_image_get_volume_id(rawImage);

@@ -67,8 +67,7 @@ struct SImageTree {
 
     IsoWriteOpts* rawOptions = nullptr;
     check(iso_write_opts_new(&rawOptions, 2), 3, "cannot make image options", log);
-    std::unique_ptr<IsoWriteOpts, void (*)(IsoWriteOpts*)> options(rawOptions,
-                                                                   iso_write_opts_free);
+    std::unique_ptr<IsoWriteOpts, void (*)(IsoWriteOpts*)> options(rawOptions, iso_write_opts_free);
     iso_write_opts_set_iso_level(rawOptions, 3);  // files of 4 GiB and more
     iso_write_opts_set_rockridge(rawOptions, 1);
     iso_write_opts_set_joliet(rawOptions, 1);
@@ -77,8 +76,7 @@ struct SImageTree {
     iso_write_opts_set_joliet_long_names(rawOptions, 1);
     progress.report(DSKB_PHASE_BUILDING, 1);  // before the generating thread starts
     ::burn_source* source = nullptr;
-    check(iso_image_create_burn_source(raw, rawOptions, &source), 1,
-          "cannot start the image", log);
+    check(iso_image_create_burn_source(raw, rawOptions, &source), 1, "cannot start the image", log);
     return source;
 }
 

@@ -23,14 +23,14 @@ int32_t mediumOfProfile(int profile) {
         int32_t medium;
     };
     static const SProfile kProfiles[] = {
-        {0x08, DSKB_MEDIUM_CD_ROM},    {0x09, DSKB_MEDIUM_CD_R},
-        {0x0a, DSKB_MEDIUM_CD_RW},     {0x10, DSKB_MEDIUM_DVD_ROM},
-        {0x11, DSKB_MEDIUM_DVD_R},     {0x12, DSKB_MEDIUM_DVD_RAM},
-        {0x13, DSKB_MEDIUM_DVD_RW},    {0x14, DSKB_MEDIUM_DVD_RW},
-        {0x15, DSKB_MEDIUM_DVD_R_DL},  {0x16, DSKB_MEDIUM_DVD_R_DL},
-        {0x1a, DSKB_MEDIUM_DVD_PLUS_RW}, {0x1b, DSKB_MEDIUM_DVD_PLUS_R},
+        {0x08, DSKB_MEDIUM_CD_ROM},        {0x09, DSKB_MEDIUM_CD_R},
+        {0x0a, DSKB_MEDIUM_CD_RW},         {0x10, DSKB_MEDIUM_DVD_ROM},
+        {0x11, DSKB_MEDIUM_DVD_R},         {0x12, DSKB_MEDIUM_DVD_RAM},
+        {0x13, DSKB_MEDIUM_DVD_RW},        {0x14, DSKB_MEDIUM_DVD_RW},
+        {0x15, DSKB_MEDIUM_DVD_R_DL},      {0x16, DSKB_MEDIUM_DVD_R_DL},
+        {0x1a, DSKB_MEDIUM_DVD_PLUS_RW},   {0x1b, DSKB_MEDIUM_DVD_PLUS_R},
         {0x2b, DSKB_MEDIUM_DVD_PLUS_R_DL}, {0x40, DSKB_MEDIUM_BD_ROM},
-        {0x41, DSKB_MEDIUM_BD_R},      {0x42, DSKB_MEDIUM_BD_R},
+        {0x41, DSKB_MEDIUM_BD_R},          {0x42, DSKB_MEDIUM_BD_R},
         {0x43, DSKB_MEDIUM_BD_RE},
     };
     for (const SProfile& entry : kProfiles)

@@ -23,8 +23,8 @@ std::string privateFolder() {
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         throw CError(16, "cannot create " + folder + ": " + std::strerror(errno));
     struct stat info;
-    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-        info.st_uid != geteuid() || (info.st_mode & 0077) != 0)
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid() ||
+        (info.st_mode & 0077) != 0)
         throw CError(16, folder + " is not private to this user");
     return folder;
 }

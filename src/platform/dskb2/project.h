@@ -43,8 +43,7 @@ public:
     void setProgressCallback(DSKB_PROGRESS_CALLBACK callback, void* context);
 
     /// Runs `body` on the content under the lock.
-    template <class Body>
-    auto withContent(Body body) {
+    template <class Body> auto withContent(Body body) {
         std::lock_guard<std::mutex> locked(m_lock);
         return body(m_content);
     }

@@ -23,8 +23,8 @@ const char* utf16Name() {
 
 /// Converts `size` bytes; a sequence iconv refuses is replaced by
 /// `replacement` and skipped by `unit` bytes (a code unit of the input).
-std::string convert(const char* to, const char* from, const char* bytes, size_t size,
-                    size_t unit, const std::string& replacement) {
+std::string convert(const char* to, const char* from, const char* bytes, size_t size, size_t unit,
+                    const std::string& replacement) {
     iconv_t converter = iconv_open(to, from);
     if (converter == iconv_t(-1))
         throw CError(1, std::string("iconv cannot convert ") + from + " to " + to);

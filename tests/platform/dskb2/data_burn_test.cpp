@@ -16,7 +16,8 @@ namespace {
 using namespace dskb2_test;
 
 constexpr int64_t kBigFile = 100 * 1000 * 1000;
-const std::string kUnicodeName = "\xC3\x9C" "berraschung \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC.txt";
+const std::string kUnicodeName = "\xC3\x9C"
+                                 "berraschung \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC.txt";
 
 /// The source tree: folders, a UTF-8 name, an empty file and a 100 MB file
 /// (sparse but for marks at both ends). Answers path -> size on the disc.
@@ -24,7 +25,8 @@ std::map<std::string, int64_t> makeSource(const std::string& root) {
     std::filesystem::create_directories(root + "/docs/sub");
     std::ofstream(root + "/docs/readme.txt") << "Read me.\n";
     std::ofstream(root + "/docs/sub/deep.bin", std::ios::binary) << std::string(5000, '\x7f');
-    std::ofstream(root + "/" + kUnicodeName) << "Gr\xC3\xBC\xC3\x9F" "e";
+    std::ofstream(root + "/" + kUnicodeName) << "Gr\xC3\xBC\xC3\x9F"
+                                                "e";
     std::ofstream(root + "/empty.dat");
     {
         std::ofstream big(root + "/big.bin", std::ios::binary);
@@ -53,12 +55,15 @@ TEST(DskbDataBurnTest, OutsideToolsListAndExtractEveryFile) {
     const std::string source = drives.work("source");
     const std::map<std::string, int64_t> files = makeSource(source);
     CHandle instance(enumeratedInstance());
-    ASSERT_EQ(1, writeProject(instance, "a-bd", [&](DSKB_HANDLE, DSKB_HANDLE target) {
-                  addTree(target, source, "");
-                  EXPECT_EQ(1, DSKB_DiscDataSetTitleW(target, u16("Holiday 2026").c_str()));
-                  EXPECT_EQ("Holiday 2026", u8(DSKB_DiscDataGetTitleW(target)));
-              }))
-        << DSKB_GetLastError() << "\n" << u8(DSKB_GetLogTextW(instance));
+    ASSERT_EQ(1, writeProject(instance, "a-bd",
+                              [&](DSKB_HANDLE, DSKB_HANDLE target) {
+                                  addTree(target, source, "");
+                                  EXPECT_EQ(1, DSKB_DiscDataSetTitleW(target,
+                                                                      u16("Holiday 2026").c_str()));
+                                  EXPECT_EQ("Holiday 2026", u8(DSKB_DiscDataGetTitleW(target)));
+                              }))
+        << DSKB_GetLastError() << "\n"
+        << u8(DSKB_GetLogTextW(instance));
     const std::string image = drives.image("a-bd");
     EXPECT_FALSE(std::filesystem::exists(image + ".writing"));
     EXPECT_EQ(0u, drives.leftovers());
@@ -85,8 +90,7 @@ TEST(DskbDataBurnTest, OutsideToolsListAndExtractEveryFile) {
            &exitCode);
     ASSERT_EQ(0, exitCode);
     for (const auto& [path, size] : files)
-        EXPECT_EQ(0, exitCodeOf("cmp '" + source + path + "' '" + extracted + path + "'"))
-            << path;
+        EXPECT_EQ(0, exitCodeOf("cmp '" + source + path + "' '" + extracted + path + "'")) << path;
 }
 
 TEST(DskbDataBurnTest, AWrittenDiscAnswersFromItsImage) {
@@ -99,7 +103,8 @@ TEST(DskbDataBurnTest, AWrittenDiscAnswersFromItsImage) {
     CHandle instance(enumeratedInstance());
     ASSERT_EQ(1, writeProject(instance, "c-dvdr", [&](DSKB_HANDLE, DSKB_HANDLE target) {
                   addTree(target, source, "");
-                  DSKB_DiscDataSetTitleW(target, u16("A title that is longer than thirty-two").c_str());
+                  DSKB_DiscDataSetTitleW(target,
+                                         u16("A title that is longer than thirty-two").c_str());
               }));
     CHandle disc(openDiscIn(instance, "c-dvdr"));
     EXPECT_EQ(0, DSKB_DiscIsEmpty(disc));
@@ -115,8 +120,8 @@ TEST(DskbDataBurnTest, AWrittenDiscAnswersFromItsImage) {
     while (DSKB_DataCursorNext(cursor) == 1)
         top[u8(DSKB_DataCursorGetNameW(cursor))] = {DSKB_DataCursorIsFolder(cursor),
                                                     DSKB_DataCursorGetSize(cursor)};
-    const std::map<std::string, std::pair<int32_t, int64_t>> expected = {
-        {"folder", {1, 0}}, {"top.txt", {0, 12}}};
+    const std::map<std::string, std::pair<int32_t, int64_t>> expected = {{"folder", {1, 0}},
+                                                                         {"top.txt", {0, 12}}};
     EXPECT_EQ(expected, top);
     EXPECT_EQ(0, DSKB_DataCursorNext(cursor));
     EXPECT_EQ(nullptr, DSKB_DataCursorGetNameW(cursor));

@@ -89,7 +89,8 @@ TEST(DskbDrivesTest, SkipsBrokenDriveFilesWithALogLine) {
     const std::string log = u8(DSKB_GetLogTextW(instance));
     for (const auto& [folder, xml] : broken)
         EXPECT_NE(std::string::npos, log.find("skipping the virtual drive " + drives.drive(folder)))
-            << folder << "\n" << log;
+            << folder << "\n"
+            << log;
     EXPECT_NE(std::string::npos, log.find(drives.drive("j-nothing"))) << log;
 }
 
@@ -181,14 +182,14 @@ TEST(DskbDrivesTest, ProjectContentRefusesUnsafePathsAndMissingFiles) {
         const char* path;
         int32_t error;  // 0: accepted
     } cases[] = {
-        {"/top.txt", 0},        {"a/b/c.txt", 0},     {"", 4},           {"/", 4},
-        {"../up.txt", 4},       {"a/../b.txt", 4},    {"a//b.txt", 4},   {"//b.txt", 4},
-        {"a/./b.txt", 4},       {"a/b.txt/", 4},      {"a/\x01.txt", 4}, {"/top.txt", 9},
+        {"/top.txt", 0},        {"a/b/c.txt", 0},  {"", 4},           {"/", 4},
+        {"../up.txt", 4},       {"a/../b.txt", 4}, {"a//b.txt", 4},   {"//b.txt", 4},
+        {"a/./b.txt", 4},       {"a/b.txt/", 4},   {"a/\x01.txt", 4}, {"/top.txt", 9},
         {"a/b/c.txt/d.txt", 9},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
-        const int32_t added = DSKB_DiscDataAddFileW(target, u16(file).c_str(),
-                                                    u16(cases[i].path).c_str());
+        const int32_t added =
+            DSKB_DiscDataAddFileW(target, u16(file).c_str(), u16(cases[i].path).c_str());
         EXPECT_EQ(cases[i].error == 0 ? 1 : 0, added) << i << " " << cases[i].path;
         if (cases[i].error) {
             EXPECT_EQ(cases[i].error, DSKB_GetLastError()) << i << " " << cases[i].path;

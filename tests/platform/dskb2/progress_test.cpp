@@ -32,10 +32,10 @@ TEST(DskbProgressTest, PhasesArriveInOrderWithFractions) {
     const std::string source = makeSource(drives);
     CHandle instance(enumeratedInstance());
     SProgressRecord record;
-    ASSERT_EQ(1, writeProject(
-                     instance, "a-bd",
-                     [&](DSKB_HANDLE, DSKB_HANDLE target) { addTree(target, source, ""); },
-                     &record));
+    ASSERT_EQ(1,
+              writeProject(
+                  instance, "a-bd",
+                  [&](DSKB_HANDLE, DSKB_HANDLE target) { addTree(target, source, ""); }, &record));
     int32_t phase = 1;
     int perPhase[4] = {};
     for (const SProgressCall& call : record.calls) {
@@ -96,10 +96,10 @@ TEST(DskbProgressTest, ACancelledRewriteKeepsTheOldImage) {
     SProgressRecord record;
     record.cancelPhase = 2;
     record.cancelAt = 3;
-    EXPECT_EQ(0, writeProject(
-                     instance, "a-bd",
-                     [&](DSKB_HANDLE, DSKB_HANDLE target) { addTree(target, source, ""); },
-                     &record));
+    EXPECT_EQ(0,
+              writeProject(
+                  instance, "a-bd",
+                  [&](DSKB_HANDLE, DSKB_HANDLE target) { addTree(target, source, ""); }, &record));
     EXPECT_EQ(DSKB_ERROR_ABORTED, DSKB_GetLastError());
     EXPECT_EQ(before, std::filesystem::file_size(drives.image("a-bd")));
     CHandle disc(openDiscIn(instance, "a-bd"));

@@ -21,7 +21,8 @@ std::string makeDvdFolder(const CVirtualDrives& drives) {
     const std::string movie = drives.work("movie.mpg");
     const std::string dvd = drives.work("dvd");
     EXPECT_EQ(0, exitCodeOf("ffmpeg -v error -f lavfi -i testsrc=size=720x576:rate=25 -f lavfi "
-                            "-i sine=frequency=440 -t 1 -target pal-dvd -y '" + movie + "' 2>&1"));
+                            "-i sine=frequency=440 -t 1 -target pal-dvd -y '" +
+                            movie + "' 2>&1"));
     EXPECT_EQ(0, exitCodeOf("VIDEO_FORMAT=PAL dvdauthor -o '" + dvd + "' -t '" + movie +
                             "' >/dev/null 2>&1 && VIDEO_FORMAT=PAL dvdauthor -o '" + dvd +
                             "' -T >/dev/null 2>&1"));
@@ -60,7 +61,8 @@ TEST(DskbVideoBurnTest, ADvdProjectIsADvdVideoImage) {
                          EXPECT_EQ(1, DSKB_DiscDataSetTitleW(target, u16("SUMMER_2026").c_str()));
                      },
                      &record))
-        << DSKB_GetLastError() << "\n" << u8(DSKB_GetLogTextW(instance));
+        << DSKB_GetLastError() << "\n"
+        << u8(DSKB_GetLogTextW(instance));
     const std::string image = drives.image("b-dvdrw");
     int exitCode = -1;
     const std::string lsdvd = output("lsdvd -Oy '" + image + "' 2>/dev/null", &exitCode);
@@ -104,7 +106,8 @@ TEST(DskbVideoBurnTest, ABlurayProjectReadsAsTheFolderItCameFrom) {
                                   DSKB_DiscDataSetTitleW(target, u16("BLURAY").c_str());
                                   addTree(target, folder, "");
                               }))
-        << DSKB_GetLastError() << "\n" << u8(DSKB_GetLogTextW(instance));
+        << DSKB_GetLastError() << "\n"
+        << u8(DSKB_GetLogTextW(instance));
     const std::string image = drives.image("a-bd");
     int exitCode = -1;
     const std::string fromFolder = output("bd_info '" + folder + "' 2>&1", &exitCode);

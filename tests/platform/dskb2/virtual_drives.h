@@ -124,8 +124,8 @@ public:
     std::string image(const std::string& folder) const { return drive(folder) + "/disc.iso"; }
 
     void add(const SDriveSpec& spec) const {
-        std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<drive name=\"" +
-                          spec.name + "\"";
+        std::string xml =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<drive name=\"" + spec.name + "\"";
         if (spec.medium)
             xml += " medium=\"" + std::to_string(spec.medium) + "\"";
         xml += " capacity=\"" + std::to_string(spec.capacity) + "\">\n";
@@ -256,8 +256,8 @@ inline void addTree(DSKB_HANDLE target, const std::string& local, const std::str
             EXPECT_EQ(1, DSKB_DiscDataCreateFolderW(target, u16(name.substr(1)).c_str()));
             addTree(target, entry.string(), name);
         } else {
-            EXPECT_EQ(1, DSKB_DiscDataAddFileW(target, u16(entry.string()).c_str(),
-                                               u16(name).c_str()))
+            EXPECT_EQ(1,
+                      DSKB_DiscDataAddFileW(target, u16(entry.string()).c_str(), u16(name).c_str()))
                 << name;
         }
     }

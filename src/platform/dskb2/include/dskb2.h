@@ -84,11 +84,20 @@ enum { DSKB_COMPONENT_DATA = 1, DSKB_COMPONENT_AUDIO = 2, DSKB_COMPONENT_VIDEO =
 
 /* Medium codes (DSKB_DiscGetMediumType); negative: unknown medium. */
 enum {
-    DSKB_MEDIUM_CD_ROM = 1, DSKB_MEDIUM_CD_R = 2, DSKB_MEDIUM_CD_RW = 3,
-    DSKB_MEDIUM_DVD_ROM = 4, DSKB_MEDIUM_DVD_RAM = 5, DSKB_MEDIUM_DVD_R = 6,
-    DSKB_MEDIUM_DVD_RW = 7, DSKB_MEDIUM_DVD_PLUS_R = 8, DSKB_MEDIUM_DVD_PLUS_RW = 9,
-    DSKB_MEDIUM_DVD_R_DL = 10, DSKB_MEDIUM_DVD_PLUS_R_DL = 11,
-    DSKB_MEDIUM_BD_ROM = 12, DSKB_MEDIUM_BD_R = 13, DSKB_MEDIUM_BD_RE = 14
+    DSKB_MEDIUM_CD_ROM = 1,
+    DSKB_MEDIUM_CD_R = 2,
+    DSKB_MEDIUM_CD_RW = 3,
+    DSKB_MEDIUM_DVD_ROM = 4,
+    DSKB_MEDIUM_DVD_RAM = 5,
+    DSKB_MEDIUM_DVD_R = 6,
+    DSKB_MEDIUM_DVD_RW = 7,
+    DSKB_MEDIUM_DVD_PLUS_R = 8,
+    DSKB_MEDIUM_DVD_PLUS_RW = 9,
+    DSKB_MEDIUM_DVD_R_DL = 10,
+    DSKB_MEDIUM_DVD_PLUS_R_DL = 11,
+    DSKB_MEDIUM_BD_ROM = 12,
+    DSKB_MEDIUM_BD_R = 13,
+    DSKB_MEDIUM_BD_RE = 14
 };
 
 /* Project types (DSKB_ProjectSetType): 0 a data disc, 12 a DVD-Video disc
@@ -104,7 +113,7 @@ enum { DSKB_PHASE_BUILDING = 1, DSKB_PHASE_WRITING = 2, DSKB_PHASE_CLOSING = 3 }
 
 /* Called on the writing thread with a fraction 0..1 of the phase; answer
  * nonzero to go on, 0 to cancel the write. */
-typedef int32_t (*DSKB_PROGRESS_CALLBACK)(void *context, int32_t reserved, int32_t phase,
+typedef int32_t (*DSKB_PROGRESS_CALLBACK)(void* context, int32_t reserved, int32_t phase,
                                           double progress);
 
 /* Instance, handles, texts. */
@@ -112,17 +121,17 @@ DSKB2_EXPORT DSKB_HANDLE DSKB_CreateInstance(int32_t apiVersion);
 DSKB2_EXPORT int32_t DSKB_GetLastError(void);
 DSKB2_EXPORT int32_t DSKB_AddRef(DSKB_HANDLE handle);  /* 1 on success */
 DSKB2_EXPORT int32_t DSKB_Release(DSKB_HANDLE handle); /* 1 on success */
-DSKB2_EXPORT const char16_t *DSKB_GetLogTextW(DSKB_HANDLE instance);
-DSKB2_EXPORT const char16_t *DSKB_GetSystemInfoTextW(DSKB_HANDLE instance);
+DSKB2_EXPORT const char16_t* DSKB_GetLogTextW(DSKB_HANDLE instance);
+DSKB2_EXPORT const char16_t* DSKB_GetSystemInfoTextW(DSKB_HANDLE instance);
 
 /* Drives: real ones first, then the virtual ones sorted by folder name. */
 DSKB2_EXPORT int32_t DSKB_EnumerateDrives(DSKB_HANDLE instance); /* nonzero on success */
 DSKB2_EXPORT int32_t DSKB_GetDriveCount(DSKB_HANDLE instance);   /* -1 on failure */
 DSKB2_EXPORT DSKB_HANDLE DSKB_OpenDrive(DSKB_HANDLE instance, int32_t index);
-DSKB2_EXPORT const char16_t *DSKB_DriveGetNameW(DSKB_HANDLE drive);
-DSKB2_EXPORT const char16_t *DSKB_DriveGetPathW(DSKB_HANDLE drive);
-DSKB2_EXPORT int32_t DSKB_DriveOpenTray(DSKB_HANDLE drive);  /* 1 on success */
-DSKB2_EXPORT int32_t DSKB_DriveCloseTray(DSKB_HANDLE drive); /* 1 on success */
+DSKB2_EXPORT const char16_t* DSKB_DriveGetNameW(DSKB_HANDLE drive);
+DSKB2_EXPORT const char16_t* DSKB_DriveGetPathW(DSKB_HANDLE drive);
+DSKB2_EXPORT int32_t DSKB_DriveOpenTray(DSKB_HANDLE drive);     /* 1 on success */
+DSKB2_EXPORT int32_t DSKB_DriveCloseTray(DSKB_HANDLE drive);    /* 1 on success */
 DSKB2_EXPORT DSKB_HANDLE DSKB_DriveOpenDisc(DSKB_HANDLE drive); /* 0 and error 18 without a disc */
 
 /* Discs: what lay in the drive when it was opened. */
@@ -133,21 +142,21 @@ DSKB2_EXPORT int32_t DSKB_DiscIsEmpty(DSKB_HANDLE disc); /* 1 empty, 0 written, 
 DSKB2_EXPORT int64_t DSKB_DiscGetCapacityBytes(DSKB_HANDLE disc);
 DSKB2_EXPORT double DSKB_DiscGetUsedSpaceFraction(DSKB_HANDLE disc);
 DSKB2_EXPORT int32_t DSKB_DiscDataGetMaxTitleLength(DSKB_HANDLE disc);
-DSKB2_EXPORT const char16_t *DSKB_DiscDataGetTitleW(DSKB_HANDLE disc);
+DSKB2_EXPORT const char16_t* DSKB_DiscDataGetTitleW(DSKB_HANDLE disc);
 /* The next three act on a project's virtual disc only (error 19 otherwise).
  * Disc paths are "/"-separated; one leading "/" is allowed, empty, "." and
  * ".." parts are refused with error 4. Missing folders above are made. */
-DSKB2_EXPORT int32_t DSKB_DiscDataSetTitleW(DSKB_HANDLE disc, const char16_t *title);
-DSKB2_EXPORT int32_t DSKB_DiscDataCreateFolderW(DSKB_HANDLE disc, const char16_t *discPath);
+DSKB2_EXPORT int32_t DSKB_DiscDataSetTitleW(DSKB_HANDLE disc, const char16_t* title);
+DSKB2_EXPORT int32_t DSKB_DiscDataCreateFolderW(DSKB_HANDLE disc, const char16_t* discPath);
 /* The local file must be a readable regular file, else error 34. */
-DSKB2_EXPORT int32_t DSKB_DiscDataAddFileW(DSKB_HANDLE disc, const char16_t *localPath,
-                              const char16_t *discPath);
+DSKB2_EXPORT int32_t DSKB_DiscDataAddFileW(DSKB_HANDLE disc, const char16_t* localPath,
+                                           const char16_t* discPath);
 /* A cursor over one folder of a disc's image: null or "" for the top level. */
-DSKB2_EXPORT DSKB_HANDLE DSKB_DiscDataCreateCursorW(DSKB_HANDLE disc, const char16_t *folder);
+DSKB2_EXPORT DSKB_HANDLE DSKB_DiscDataCreateCursorW(DSKB_HANDLE disc, const char16_t* folder);
 
 /* Cursors: DSKB_DataCursorNext moves onto the first entry, then on. */
 DSKB2_EXPORT int32_t DSKB_DataCursorNext(DSKB_HANDLE cursor); /* 1 on an entry, 0 at the end */
-DSKB2_EXPORT const char16_t *DSKB_DataCursorGetNameW(DSKB_HANDLE cursor);
+DSKB2_EXPORT const char16_t* DSKB_DataCursorGetNameW(DSKB_HANDLE cursor);
 DSKB2_EXPORT int32_t DSKB_DataCursorIsFolder(DSKB_HANDLE cursor);
 DSKB2_EXPORT int64_t DSKB_DataCursorGetSize(DSKB_HANDLE cursor);
 
@@ -155,20 +164,22 @@ DSKB2_EXPORT int64_t DSKB_DataCursorGetSize(DSKB_HANDLE cursor);
 DSKB2_EXPORT DSKB_HANDLE DSKB_CreateDataProject(DSKB_HANDLE instance);
 DSKB2_EXPORT DSKB_HANDLE DSKB_CreateEraseProject(DSKB_HANDLE instance);
 DSKB2_EXPORT int32_t DSKB_ProjectSetType(DSKB_HANDLE project, int32_t type);
-DSKB2_EXPORT int32_t DSKB_ProjectSetFinalizePolicy(DSKB_HANDLE project, int32_t policy); /* 1 only */
-DSKB2_EXPORT int32_t DSKB_ProjectSetWriteMode(DSKB_HANDLE project, int32_t mode);        /* 0 only */
+DSKB2_EXPORT int32_t DSKB_ProjectSetFinalizePolicy(DSKB_HANDLE project,
+                                                   int32_t policy);               /* 1 only */
+DSKB2_EXPORT int32_t DSKB_ProjectSetWriteMode(DSKB_HANDLE project, int32_t mode); /* 0 only */
 /* Refuses a drive without a disc (18), a written write-once disc for a data
  * project (20) and a disc that cannot be erased for an erase project (21). */
 DSKB2_EXPORT int32_t DSKB_ProjectSetDestDisc(DSKB_HANDLE project, DSKB_HANDLE disc);
 /* Speeds in multiples of the medium's base speed (selector 1), fastest
  * first, ended by 0; owned by the project. Null without a destination. */
-DSKB2_EXPORT const double *DSKB_ProjectGetWriteSpeedList(DSKB_HANDLE project, int32_t selector);
+DSKB2_EXPORT const double* DSKB_ProjectGetWriteSpeedList(DSKB_HANDLE project, int32_t selector);
 DSKB2_EXPORT int32_t DSKB_ProjectSetWriteSpeed(DSKB_HANDLE project, double speed, int32_t selector);
 DSKB2_EXPORT int32_t DSKB_ProjectSetUDFVersion(DSKB_HANDLE project, int32_t version);
-DSKB2_EXPORT int32_t DSKB_DataProjectPrepareVideoTS(DSKB_HANDLE project, const char16_t *folder);
+DSKB2_EXPORT int32_t DSKB_DataProjectPrepareVideoTS(DSKB_HANDLE project, const char16_t* folder);
 DSKB2_EXPORT DSKB_HANDLE DSKB_ProjectGetVirtualDisc(DSKB_HANDLE project);
-DSKB2_EXPORT int32_t DSKB_ProjectSetProgressCallback(DSKB_HANDLE project, DSKB_PROGRESS_CALLBACK callback,
-                                        void *context);
+DSKB2_EXPORT int32_t DSKB_ProjectSetProgressCallback(DSKB_HANDLE project,
+                                                     DSKB_PROGRESS_CALLBACK callback,
+                                                     void* context);
 /* Blocks until the write or erase ends: 1 on success. On failure or cancel
  * (error 8) the disc stays as it was. */
 DSKB2_EXPORT int32_t DSKB_ProjectWrite(DSKB_HANDLE project);
