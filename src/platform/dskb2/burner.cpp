@@ -23,15 +23,6 @@ using namespace burn;
 
 constexpr useconds_t kPollMicroseconds = 20000;
 
-/// libburn's queued messages into our log.
-void drainMessages(CLog& log) {
-    char message[BURN_MSGS_MESSAGE_LEN];
-    char severity[80];
-    int code = 0, osErrno = 0;
-    while (burn_msgs_obtain(const_cast<char*>("ALL"), &code, message, &osErrno, severity) > 0)
-        log.add(std::string("libburn ") + severity + ": " + message);
-}
-
 /// A grabbed drive, released on every path.
 class CGrabbedDrive {
 public:
@@ -40,7 +31,7 @@ public:
         std::lock_guard<std::mutex> locked(burnDriveLock());
         std::string writable = address;
         if (burn_drive_scan_and_grab(&m_infos, writable.data(), load ? 1 : 0) != 1) {
-            drainMessages(log);
+            drainLibraryMessages(log);
             throw CError(15, "libburn cannot open the drive " + address);
         }
         m_drive = m_infos[0].drive;
@@ -116,7 +107,7 @@ void burnPrepared(const SBurnTarget& target, burn::burn_source* source, CProgres
     burn_write_opts_set_multi(job.options, 0);
     char reasons[BURN_REASONS_LEN] = {};
     if (burn_write_opts_auto_write_type(job.options, job.disc, reasons, 0) == BURN_WRITE_NONE) {
-        drainMessages(log);
+        drainLibraryMessages(log);
         throw CError(16, std::string("the drive cannot write this disc: ") + reasons);
     }
     progress.report(DSKB_PHASE_WRITING, 0);
@@ -125,7 +116,7 @@ void burnPrepared(const SBurnTarget& target, burn::burn_source* source, CProgres
         return status.sectors > 0 ? double(status.sector) / status.sectors : 0.0;
     });
     const bool wroteWell = burn_drive_wrote_well(drive.get()) == 1;
-    drainMessages(log);
+    drainLibraryMessages(log);
     if (!wroteWell)
         throw CError(15, "libburn reports a failed write to " + target.address);
     progress.report(DSKB_PHASE_WRITING, 1);
@@ -157,7 +148,7 @@ void blankDrive(const SBurnTarget& target, CProgress& progress, CLog& log) {
     burn_disc_erase(drive.get(), 1);
     watch(drive.get(), progress,
           [](const burn_progress& status) { return double(status.sector) / 0x10000; });
-    drainMessages(log);
+    drainLibraryMessages(log);
     progress.report(DSKB_PHASE_WRITING, 1);
 }
 

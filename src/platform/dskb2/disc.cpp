@@ -38,6 +38,7 @@ SDiscState virtualDiscState(const CDrive& drive) {
             state.title = listing.volumeId;
             state.hasFiles = !listing.entries.empty();
         } catch (const CError& failure) {
+            drainLibraryMessages(drive.log());
             drive.log().add("the image of " + drive.path() + " cannot be read: " + failure.what());
         }
     }

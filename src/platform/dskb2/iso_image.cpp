@@ -20,6 +20,7 @@ namespace {
 void check(int result, int32_t code, const std::string& what, CLog& log) {
     if (result >= 0)
         return;
+    drainLibraryMessages(log);
     const std::string text = what + ": " + iso_error_to_msg(result);
     log.add("libisofs: " + text);
     throw CError(code, text);

@@ -9,6 +9,7 @@
 #include <libisofs/libisofs.h>
 
 #include "platform/dskb2/error.h"
+#include "platform/dskb2/log.h"
 
 namespace dskb2 {
 
@@ -38,6 +39,16 @@ std::string libraryVersions() {
     iso_lib_version(&major, &minor, &micro);
     return text + ", libisofs " + std::to_string(major) + "." + std::to_string(minor) + "." +
            std::to_string(micro);
+}
+
+void drainLibraryMessages(CLog& log) {
+    char text[BURN_MSGS_MESSAGE_LEN];
+    char severity[80];
+    int code = 0, number = 0;
+    while (burn::burn_msgs_obtain(const_cast<char*>("ALL"), &code, text, &number, severity) > 0)
+        log.add(std::string("libburn ") + severity + ": " + text);
+    while (iso_obtain_msgs(const_cast<char*>("ALL"), &code, &number, text, severity) > 0)
+        log.add(std::string("libisofs ") + severity + ": " + text);
 }
 
 std::mutex& burnDriveLock() {

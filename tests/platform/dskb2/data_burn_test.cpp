@@ -190,4 +190,26 @@ TEST(DskbDataBurnTest, FilesLargerThanTheDiscAreRefusedBeforeWriting) {
     EXPECT_EQ(0u, drives.leftovers());
 }
 
+TEST(DskbDataBurnTest, AFileThatVanishedBeforeTheWriteFailsIt) {
+    CVirtualDrives drives;
+    drives.addThree();
+    const std::string file = drives.work("gone.txt");
+    CHandle instance(enumeratedInstance());
+    for (int32_t udf : {DSKB_UDF_NONE, DSKB_UDF_BLURAY}) {
+        SCOPED_TRACE(udf);
+        std::ofstream(file) << "soon gone";
+        EXPECT_EQ(0, writeProject(instance, "a-bd", [&](DSKB_HANDLE project, DSKB_HANDLE target) {
+                      DSKB_ProjectSetUDFVersion(project, udf);
+                      EXPECT_EQ(1, DSKB_DiscDataAddFileW(target, u16(file).c_str(),
+                                                         u16("/gone.txt").c_str()));
+                      std::filesystem::remove(file);
+                  }));
+        EXPECT_EQ(DSKB_ERROR_READ_INPUT, DSKB_GetLastError());
+        EXPECT_FALSE(std::filesystem::exists(drives.image("a-bd")));
+        EXPECT_EQ(0u, drives.leftovers());
+    }
+    const std::string log = u8(DSKB_GetLogTextW(instance));
+    EXPECT_NE(std::string::npos, log.find("writing the project failed (34)")) << log;
+}
+
 }  // namespace
