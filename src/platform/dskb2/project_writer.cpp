@@ -4,6 +4,7 @@
 #include "platform/dskb2/project_writer.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +26,27 @@
 namespace dskb2 {
 
 namespace {
+
+/// An exclusive lock on a virtual drive's folder for the time of a write or
+/// erase, so that two writers (threads or processes) never mix their images.
+class CDriveLock {
+public:
+    explicit CDriveLock(const std::string& folder)
+        : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (m_fd < 0)
+            throw CError(22, "the drive folder " + folder + " is gone");
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(m_fd);
+            throw CError(23, "another write is using the disc in " + folder);
+        }
+    }
+    ~CDriveLock() { ::close(m_fd); }
+    CDriveLock(const CDriveLock&) = delete;
+    CDriveLock& operator=(const CDriveLock&) = delete;
+
+private:
+    int m_fd;
+};
 
 /// Removes the file unless told that it was kept.
 class CPartialFile {
@@ -104,6 +126,7 @@ void writeData(const SWriteJob& job) {
         reportFinished(progress);
         return;
     }
+    CDriveLock lock(job.drive->path());
     CPartialFile partial(job.drive->imagePath() + ".writing");
     burnProject(job, targetOf(job, state, partial.path()), progress);
     progress.report(DSKB_PHASE_CLOSING, 0);
@@ -133,6 +156,7 @@ void eraseDisc(const SWriteJob& job) {
         reportFinished(progress);
         return;
     }
+    CDriveLock lock(job.drive->path());
     progress.report(DSKB_PHASE_WRITING, 0);
     SDriveConfig config = readDriveConfig(job.drive->path());
     progress.report(DSKB_PHASE_WRITING, 1);

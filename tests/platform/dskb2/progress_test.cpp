@@ -1,7 +1,10 @@
 // Progress of a write: phases in order with fractions of 0..1, and a
 // call-back answering 0 in any phase, which leaves no image and the disc as
 // it was.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -106,6 +109,23 @@ TEST(DskbProgressTest, ACancelledRewriteKeepsTheOldImage) {
     CHandle cursor(DSKB_DiscDataCreateCursorW(disc, nullptr));
     ASSERT_EQ(1, DSKB_DataCursorNext(cursor));
     EXPECT_EQ("old.txt", u8(DSKB_DataCursorGetNameW(cursor)));
+}
+
+TEST(DskbProgressTest, ADiscInUseByAnotherWriteIsRefused) {
+    CVirtualDrives drives;
+    drives.addThree();
+    const std::string source = makeSource(drives);
+    CHandle instance(enumeratedInstance());
+    const int folder = ::open(drives.drive("b-dvdrw").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(0, ::flock(folder, LOCK_EX));  // as a write of another process holds it
+    EXPECT_EQ(0, writeProject(instance, "b-dvdrw", [&](DSKB_HANDLE, DSKB_HANDLE target) {
+                  addTree(target, source, "");
+              }));
+    EXPECT_EQ(DSKB_ERROR_DISC_CONTENTS_IN_USE, DSKB_GetLastError());
+    ::close(folder);
+    EXPECT_EQ(1, writeProject(instance, "b-dvdrw", [&](DSKB_HANDLE, DSKB_HANDLE target) {
+                  addTree(target, source, "");
+              }));
 }
 
 }  // namespace

@@ -181,7 +181,8 @@ DSKB2_EXPORT int32_t DSKB_ProjectSetProgressCallback(DSKB_HANDLE project,
                                                      DSKB_PROGRESS_CALLBACK callback,
                                                      void* context);
 /* Blocks until the write or erase ends: 1 on success. On failure or cancel
- * (error 8) the disc stays as it was. */
+ * (error 8) the disc stays as it was; a disc that another write is using
+ * gives error 23. */
 DSKB2_EXPORT int32_t DSKB_ProjectWrite(DSKB_HANDLE project);
 
 #ifdef __cplusplus
