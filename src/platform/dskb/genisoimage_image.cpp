@@ -1,0 +1,108 @@
+// platform/dskb/genisoimage_image.cpp: the staging tree and genisoimage.
+// Debian has no writer of UDF 2.50, so a Blu-ray image carries genisoimage's
+// UDF 1.02 bridge, which libbluray reads as it reads the disc's folder.
+#include "platform/dskb/genisoimage_image.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/dskb/child_process.h"
+#include "platform/dskb/content.h"
+#include "platform/dskb/error.h"
+#include "platform/dskb/log.h"
+#include "platform/dskb/progress.h"
+
+namespace dskb2 {
+
+namespace {
+
+/// The staging tree holds only folders we made and links to (or copies of)
+/// regular files, so nothing in it points outside.
+void stageFile(const std::string& source, const std::string& target) {
+    if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return;
+    std::error_code error;
+    if (!std::filesystem::copy_file(source, target, error))
+        throw CError(34, "cannot stage " + source + ": " + error.message());
+}
+
+void stageFolder(const std::string& target) {
+    if (::mkdir(target.c_str(), 0700) != 0 && errno != EEXIST)
+        throw CError(16, "cannot make " + target + ": " + std::strerror(errno));
+}
+
+void stageTree(const SContentNode& folder, const std::string& target) {
+    for (const auto& [name, child] : folder.children) {
+        const std::string path = target + "/" + name;
+        if (child.folder) {
+            stageFolder(path);
+            stageTree(child, path);
+        } else {
+            stageFile(child.localPath, path);
+        }
+    }
+}
+
+/// The fraction in genisoimage's " 12.34% done, estimate finish ..." lines.
+bool doneFraction(const std::string& line, double& fraction) {
+    const size_t at = line.find("% done");
+    if (at == std::string::npos)
+        return false;
+    fraction = std::strtod(line.c_str(), nullptr) / 100.0;
+    return true;
+}
+
+}  // namespace
+
+void makeUdfImage(EUdfImage kind, const CContent& content, const std::string& stagingFolder,
+                  const std::string& imagePath, CProgress& progress, CLog& log) {
+    progress.report(DSKB_PHASE_BUILDING, 0);
+    const std::string root = stagingFolder + "/disc";
+    stageFolder(root);
+    stageTree(content.root(), root);
+    std::vector<std::string> argv = {"genisoimage"};
+    if (kind == EUdfImage::kDvdVideo) {
+        stageFolder(root + "/VIDEO_TS");
+        stageFolder(root + "/AUDIO_TS");
+        if (!content.videoFolder().empty())
+            for (const std::string& file : regularFilesIn(content.videoFolder()))
+                stageFile(file,
+                          root + "/VIDEO_TS/" + std::filesystem::path(file).filename().string());
+        argv.push_back("-dvd-video");
+    } else {
+        // Streams of 4 GiB and more keep their true size in UDF, which
+        // players read; ISO 9660 shows them shortened.
+        argv.push_back("-allow-limited-size");
+    }
+    argv.insert(argv.end(), {"-udf", "-R", "-J", "-joliet-long", "-iso-level", "3"});
+    const std::string title = content.volumeTitle();
+    if (!title.empty())
+        argv.insert(argv.end(), {"-V", title});
+    argv.insert(argv.end(), {"-o", imagePath, root});
+    log.add(kind == EUdfImage::kDvdVideo
+                ? "DVD-Video image with UDF 1.02 by genisoimage"
+                : "Blu-ray image with the UDF 1.02 bridge by genisoimage (no UDF 2.50 writer)");
+
+    double fraction = 0;
+    bool cancelled = false;
+    const SChildResult result = runChild(
+        argv,
+        [&](const std::string& line) {
+            if (!doneFraction(line, fraction))
+                log.add("genisoimage: " + line);
+        },
+        [&] { return !(cancelled = !progress.answer(DSKB_PHASE_BUILDING, fraction)); });
+    if (result.cancelled || cancelled)
+        throw CError(8, "cancelled by the caller");
+    if (result.exitCode != 0)
+        throw CError(1, "genisoimage failed with exit code " + std::to_string(result.exitCode));
+    progress.report(DSKB_PHASE_BUILDING, 1);
+}
+
+}  // namespace dskb2

@@ -1,0 +1,153 @@
+// DVD-Video and Blu-ray projects burnt onto virtual drives: lsdvd, isoinfo
+// and udfinfo judge the DVD image, bd_info the Blu-ray image against the
+// folder it came from.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "brm/structs/sample_discs.h"
+#include "brm/structs/struct_bytes.h"
+#include "dskb2.h"
+#include "platform/dskb/virtual_drives.h"
+
+namespace {
+
+using namespace dskb2_test;
+
+/// A VIDEO_TS folder of one second of PAL video, made by FFmpeg and
+/// dvdauthor; answers the folder that holds VIDEO_TS.
+std::string makeDvdFolder(const CVirtualDrives& drives) {
+    const std::string movie = drives.work("movie.mpg");
+    const std::string dvd = drives.work("dvd");
+    EXPECT_EQ(0, exitCodeOf("ffmpeg -v error -f lavfi -i testsrc=size=720x576:rate=25 -f lavfi "
+                            "-i sine=frequency=440 -t 1 -target pal-dvd -y '" +
+                            movie + "' 2>&1"));
+    EXPECT_EQ(0, exitCodeOf("VIDEO_FORMAT=PAL dvdauthor -o '" + dvd + "' -t '" + movie +
+                            "' >/dev/null 2>&1 && VIDEO_FORMAT=PAL dvdauthor -o '" + dvd +
+                            "' -T >/dev/null 2>&1"));
+    return dvd;
+}
+
+/// A BDMV folder without a menu, one title, as the Blu-ray creator lays
+/// out its navigation files.
+std::string makeBdmvFolder(const CVirtualDrives& drives) {
+    const std::string root = drives.work("bluray");
+    for (const char* folder : {"BDMV/BACKUP", "BDMV/PLAYLIST", "BDMV/CLIPINF", "BDMV/STREAM",
+                               "BDMV/BDJO", "BDMV/AUXDATA", "CERTIFICATE"})
+        std::filesystem::create_directories(root + "/" + folder);
+    const std::string index = brm_test::bytesOf(*brm_test::noMenuIndex(1));
+    const std::string objects = brm_test::bytesOf(*brm_test::noMenuMovieObjects({0}));
+    for (const char* folder : {"/BDMV/", "/BDMV/BACKUP/"}) {
+        std::ofstream(root + folder + "index.bdmv", std::ios::binary) << index;
+        std::ofstream(root + folder + "MovieObject.bdmv", std::ios::binary) << objects;
+    }
+    return root;
+}
+
+TEST(DskbVideoBurnTest, ADvdProjectIsADvdVideoImage) {
+    CVirtualDrives drives;
+    drives.addThree();
+    const std::string dvd = makeDvdFolder(drives);
+    ASSERT_TRUE(std::filesystem::exists(dvd + "/VIDEO_TS/VIDEO_TS.IFO"));
+    CHandle instance(enumeratedInstance());
+    SProgressRecord record;
+    ASSERT_EQ(1, writeProject(
+                     instance, "b-dvdrw",
+                     [&](DSKB_HANDLE project, DSKB_HANDLE target) {
+                         EXPECT_EQ(1, DSKB_ProjectSetType(project, DSKB_PROJECT_DVD_VIDEO));
+                         EXPECT_EQ(1, DSKB_DataProjectPrepareVideoTS(
+                                          project, u16(dvd + "/VIDEO_TS").c_str()));
+                         EXPECT_EQ(1, DSKB_DiscDataSetTitleW(target, u16("SUMMER_2026").c_str()));
+                     },
+                     &record))
+        << DSKB_GetLastError() << "\n"
+        << u8(DSKB_GetLogTextW(instance));
+    const std::string image = drives.image("b-dvdrw");
+    int exitCode = -1;
+    const std::string lsdvd = output("lsdvd -Oy '" + image + "' 2>/dev/null", &exitCode);
+    EXPECT_EQ(0, exitCode) << lsdvd;
+    EXPECT_NE(std::string::npos, lsdvd.find("'title' : 'SUMMER_2026'")) << lsdvd;
+    EXPECT_NE(std::string::npos, lsdvd.find("'ix' : 1,")) << lsdvd;
+    const std::string volume = output("isoinfo -d -i '" + image + "'");
+    EXPECT_NE(std::string::npos, volume.find("Volume id: SUMMER_2026")) << volume;
+    const std::string udf = output("udfinfo '" + image + "' 2>&1", &exitCode);
+    EXPECT_EQ(0, exitCode) << udf;
+    EXPECT_NE(std::string::npos, udf.find("udfrev=1.02")) << udf;
+    EXPECT_EQ(0u, drives.leftovers());
+
+    CHandle disc(openDiscIn(instance, "b-dvdrw"));
+    EXPECT_EQ("SUMMER_2026", u8(DSKB_DiscDataGetTitleW(disc)));
+    CHandle cursor(DSKB_DiscDataCreateCursorW(disc, nullptr));
+    std::vector<std::string> top;
+    while (DSKB_DataCursorNext(cursor) == 1)
+        top.push_back(u8(DSKB_DataCursorGetNameW(cursor)));
+    EXPECT_EQ((std::vector<std::string>{"AUDIO_TS", "VIDEO_TS"}), top);
+}
+
+TEST(DskbVideoBurnTest, ADvdProjectWithoutItsVideoFolderIsNotPrepared) {
+    CVirtualDrives drives;
+    drives.addThree();
+    CHandle instance(enumeratedInstance());
+    EXPECT_EQ(0, writeProject(instance, "b-dvdrw", [&](DSKB_HANDLE project, DSKB_HANDLE) {
+                  DSKB_ProjectSetType(project, DSKB_PROJECT_DVD_VIDEO);
+              }));
+    EXPECT_EQ(DSKB_ERROR_NOT_PREPARED, DSKB_GetLastError());
+}
+
+TEST(DskbVideoBurnTest, ABlurayProjectReadsAsTheFolderItCameFrom) {
+    CVirtualDrives drives;
+    drives.addThree();
+    const std::string folder = makeBdmvFolder(drives);
+    CHandle instance(enumeratedInstance());
+    ASSERT_EQ(1, writeProject(instance, "a-bd",
+                              [&](DSKB_HANDLE project, DSKB_HANDLE target) {
+                                  EXPECT_EQ(1, DSKB_ProjectSetUDFVersion(project, DSKB_UDF_BLURAY));
+                                  DSKB_DiscDataSetTitleW(target, u16("BLURAY").c_str());
+                                  addTree(target, folder, "");
+                              }))
+        << DSKB_GetLastError() << "\n"
+        << u8(DSKB_GetLogTextW(instance));
+    const std::string image = drives.image("a-bd");
+    int exitCode = -1;
+    const std::string fromFolder = output("bd_info '" + folder + "' 2>&1", &exitCode);
+    ASSERT_EQ(0, exitCode) << fromFolder;
+    std::string fromImage = output("bd_info '" + image + "' 2>&1", &exitCode);
+    EXPECT_EQ(0, exitCode) << fromImage;
+    // Only a disc has a volume; the rest reads as the folder does.
+    const std::string volume = "Volume Identifier   : BLURAY\n";
+    const size_t at = fromImage.find(volume);
+    ASSERT_NE(std::string::npos, at) << fromImage;
+    fromImage.erase(at, volume.size());
+    EXPECT_EQ(fromFolder, fromImage);
+    EXPECT_NE(std::string::npos, fromImage.find("HDMV titles         : 1\n")) << fromImage;
+    const std::string udf = output("udfinfo '" + image + "' 2>&1", &exitCode);
+    EXPECT_EQ(0, exitCode) << udf;
+    const std::string log = u8(DSKB_GetLogTextW(instance));
+    EXPECT_NE(std::string::npos, log.find("UDF 1.02 bridge")) << log;
+}
+
+TEST(DskbVideoBurnTest, CancellingTheImageBuildEndsGenisoimage) {
+    CVirtualDrives drives;
+    drives.addThree();
+    const std::string folder = makeBdmvFolder(drives);
+    std::ofstream(folder + "/BDMV/STREAM/00000.m2ts");
+    std::filesystem::resize_file(folder + "/BDMV/STREAM/00000.m2ts", 200 << 20);
+    CHandle instance(enumeratedInstance());
+    SProgressRecord record;
+    record.cancelPhase = DSKB_PHASE_BUILDING;
+    record.cancelAt = 2;
+    EXPECT_EQ(0, writeProject(
+                     instance, "a-bd",
+                     [&](DSKB_HANDLE project, DSKB_HANDLE target) {
+                         DSKB_ProjectSetUDFVersion(project, DSKB_UDF_BLURAY);
+                         addTree(target, folder, "");
+                     },
+                     &record));
+    EXPECT_EQ(DSKB_ERROR_ABORTED, DSKB_GetLastError());
+    EXPECT_FALSE(std::filesystem::exists(drives.image("a-bd")));
+    EXPECT_EQ(0u, drives.leftovers());
+    EXPECT_EQ(0, exitCodeOf("! pgrep -f '^genisoimage .*" + drives.temp() + "'"));
+}
+
+}  // namespace
