@@ -97,7 +97,7 @@ struct SBenchWizard {
     }
     ~SBenchWizard() {
         wizard->Destroy();
-        wxTheApp->DeletePendingObjects();
+        wxTheApp->ProcessIdle();
         std::filesystem::remove_all(root);
     }
 
