@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "encode_wizard_fixture.h"
+#include "peru/win32/os/country_code.h"
 #include "support/main_loop.h"
 #include "support/outside_tool.h"
 #include "support/screen_grab.h"
@@ -35,6 +37,20 @@ protected:
         return shown ? shown->getPageName() : wxString("none");
     }
 };
+
+/// The grab of the wizard compared with the reviewed picture `name` (or
+/// written there under LUMI_WRITE_REFERENCES=1).
+void expectLooksAsReviewed(const std::string& screen, const std::string& name) {
+    const std::string reference = LUMI_MED_PRODUCTION_TEST_DATA_DIR "/" + name;
+    if (const char* write = std::getenv("LUMI_WRITE_REFERENCES"); write && *write == '1') {
+        lumi_test::runTool("cp '" + screen + "' '" + reference + "'");
+        return;
+    }
+    // Texts are judged by geometry: a generous fuzz, a few glyph pixels allowed.
+    const long differing = lumi_test::differingPixels(screen, reference, "15%");
+    EXPECT_GE(differing, 0) << "no comparable reference for " << name;
+    EXPECT_LE(differing, 600) << name;
+}
 
 TEST_F(CEncodeWizardRunTest, AFinishedFileRunStoresTheChoices) {
     std::filesystem::create_directories(folder.path("out"));
@@ -157,16 +173,56 @@ TEST_F(CEncodeWizardRunTest, FormatPageLooksAsReviewed) {
         press(wxID_CANCEL);
     });
     wizard->runWizard();
-    const std::string reference =
-        LUMI_MED_PRODUCTION_TEST_DATA_DIR "/encode_wizard_format_page.png";
-    if (const char* write = std::getenv("LUMI_WRITE_REFERENCES"); write && *write == '1') {
-        lumi_test::runTool("cp '" + screen + "' '" + reference + "'");
-        return;
-    }
-    // Texts are judged by geometry: a generous fuzz, a few glyph pixels allowed.
-    const long differing = lumi_test::differingPixels(screen, reference, "15%");
-    EXPECT_GE(differing, 0) << "no comparable reference";
-    EXPECT_LE(differing, 600);
+    expectLooksAsReviewed(screen, "encode_wizard_format_page.png");
+}
+
+TEST_F(CEncodeWizardRunTest, APersonClicksThroughTheDiscRoad) {
+    anvil->dvdStates = {1};
+    anvil->blurayStates = {2};
+    peru::win32::os::setUserCountryCodeForTesting(49);
+    make(3);
+    peru::win32::os::setUserCountryCodeForTesting(-1);
+    lumi_test::CTempFolder grabs;
+    const std::string screen = grabs.path("encode_wizard_norm_page.png");
+    auto clickOn = [](wxWindow* window) {
+        wxUIActionSimulator input;
+        const wxRect rect = window->GetScreenRect();
+        input.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
+        peru::testing::runMainLoopFor(std::chrono::milliseconds(50));
+        input.MouseClick();
+    };
+    wizard->CallAfter([&] {
+        ASSERT_TRUE(peru::testing::runMainLoopUntil([&] { return wizard->IsShownOnScreen(); }));
+        peru::testing::runMainLoopFor(std::chrono::milliseconds(300));
+        // The 720p entry's title, not its radio button.
+        med::CProfileFormatSelectionPanelBase* entry = wizard->getFormatPanelsForTesting()[1];
+        for (wxWindow* child : entry->GetChildren())
+            if (dynamic_cast<med::CProfileFormatSelectionTextPanel*>(child))
+                clickOn(child);
+        EXPECT_TRUE(peru::testing::runMainLoopUntil([&] { return wizard->isBluray720(); }));
+        clickOn(wizard->FindWindow(wxID_FORWARD));
+        EXPECT_TRUE(peru::testing::runMainLoopUntil(
+            [&] { return currentPage() == med::CEncodeWizard::kNormPage; }));
+        peru::testing::runMainLoopFor(std::chrono::milliseconds(300));
+        const wxRect rect = wizard->GetScreenRect();
+        EXPECT_TRUE(lumi_test::grabScreen(rect.x, rect.y, rect.width, rect.height, screen));
+        clickOn(wizard->FindWindow(wxID_FORWARD));
+        EXPECT_TRUE(peru::testing::runMainLoopUntil(
+            [&] { return currentPage() == med::CEncodeWizard::kBurnerPage; }));
+        clickOn(wizard->FindWindow(wxID_FORWARD));
+        EXPECT_TRUE(peru::testing::runMainLoopUntil(
+            [&] { return currentPage() == med::CEncodeWizard::kDiscTitlePage; }));
+        clickOn(wizard->FindWindow(wxID_FORWARD));
+        // A wizard still open here failed the test above; close it.
+        peru::testing::runMainLoopFor(std::chrono::milliseconds(300));
+        if (wizard->IsModal())
+            press(wxID_CANCEL);
+    });
+    EXPECT_TRUE(wizard->runWizard());
+    EXPECT_TRUE(wizard->isBlurayChosen());
+    EXPECT_TRUE(wizard->isBluray720());
+    EXPECT_TRUE(wizard->messages.empty()) << wizard->messages.at(0);
+    expectLooksAsReviewed(screen, "encode_wizard_norm_page.png");
 }
 
 }  // namespace
