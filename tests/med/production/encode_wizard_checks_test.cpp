@@ -12,6 +12,7 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/panel.h>
+#include <wx/statbmp.h>
 #include <wx/textctrl.h>
 
 #include "encode_wizard_fixture.h"
@@ -95,6 +96,24 @@ TEST_F(CEncodeWizardTest, UploadTitleAndLogin) {
     EXPECT_TRUE(leave(med::CEncodeWizard::kQualityPage, false));
     EXPECT_TRUE(leave(med::CEncodeWizard::kFormatPage));
     EXPECT_FALSE(find<wxCheckBox>("UploadToServiceCheckBox")->GetValue());
+}
+
+TEST_F(CEncodeWizardTest, EveryPageShowsTheFormatsTopRightIcon) {
+    make(1);
+    auto shownIcons = [this] {
+        int shown = 0;
+        for (common::dialog::wx::CWizardPageBase* page : wizard->getPages())
+            if (auto* icon = dynamic_cast<wxStaticBitmap*>(page->FindWindow(XRCID("TopRightIcon"))))
+                shown += icon->GetBitmap().IsOk() ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(shownIcons(), 0);
+    ASSERT_TRUE(leave(med::CEncodeWizard::kFormatPage));
+    // The format, four profile, quality, target, TV-system, burner and disc-title pages.
+    EXPECT_EQ(shownIcons(), 10);
+    chooseFormat("fmt.wide");
+    ASSERT_TRUE(leave(med::CEncodeWizard::kFormatPage, false));
+    EXPECT_EQ(shownIcons(), 0) << "a format without its own icon";
 }
 
 TEST_F(CEncodeWizardTest, AFileFormatHidesTheUploadPanels) {

@@ -61,6 +61,9 @@ TEST_F(CEncodeWizardTest, PageGraph) {
     EXPECT_EQ(page(med::CEncodeWizard::kBurnerPage)->GetNext(),
               page(med::CEncodeWizard::kDiscTitlePage));
     EXPECT_EQ(page(med::CEncodeWizard::kDiscTitlePage)->GetNext(), nullptr);
+    EXPECT_EQ(page(med::CEncodeWizard::kBurnerPage)->getHelpId(),
+              "med_CSlideshowEncodeWizard_SelectBurner");
+    EXPECT_EQ(page(med::CEncodeWizard::kNormPage)->getHelpId(), "med_CEncodeWizardSelectNorm");
     // A key without a page finishes from the format page.
     first->key = 12345;
     EXPECT_EQ(first->GetNext(), nullptr);

@@ -52,6 +52,21 @@ TEST_F(CEncodeWizardTest, QualityPageShowsTheEstimate) {
     EXPECT_TRUE(find<wxWindow>("UploadSpeedPanel")->IsShown()) << "a portal format";
 }
 
+TEST_F(CEncodeWizardTest, TheCalculatorCountsFramesOfTheTvNorm) {
+    struct SCase {
+        int norm;
+        int64_t frames;
+    };
+    for (const SCase& c : {SCase{2, 1798}, SCase{1, 1500}}) {
+        app->setVideoNorm(c.norm);
+        make(1, 60);
+        EXPECT_EQ(wizard->createBitrateCalculator()->getFrameCountForTesting(), c.frames)
+            << "norm " << c.norm;
+        wizard->Destroy();
+        wizard = nullptr;
+    }
+}
+
 TEST_F(CEncodeWizardTest, BurnerPageFollowsTheDisc) {
     anvil->dvdStates = {0, 0};
     app->setLastDriveIndex(5);

@@ -107,6 +107,18 @@ TEST_F(CEncodeWizardRunTest, AFinishedDiscRunEmptiesTheProfile) {
     EXPECT_EQ(wizard->getDriveIndex(), 0);
 }
 
+TEST_F(CEncodeWizardRunTest, OneOfferedFormatStillStartsOnTheFormatPage) {
+    make(1, 60,
+         "<mediaformats><format textid=\"only\" text=\"Only\"><profile textid=\"p\">"
+         "<video><aspect type=\"16:9\"/></video></profile></format></mediaformats>");
+    EXPECT_EQ(wizard->getFirstPageForTesting()->nextPages.size(), 2u);
+    wizard->CallAfter([this] {
+        EXPECT_EQ(currentPage(), med::CEncodeWizard::kFormatPage);
+        press(wxID_CANCEL);
+    });
+    EXPECT_FALSE(wizard->runWizard());
+}
+
 TEST_F(CEncodeWizardRunTest, CancellingStoresNothing) {
     app->setLastQualitySliderPosition(30);
     app->setLastSelectedFormat("fmt.wide");
