@@ -93,6 +93,16 @@ TEST(ReadPortalClientTest, TheMachinesProductKeyHoldsTheClient) {
     EXPECT_EQ(client.redirectPage, "https://maker.example/success.php");
     EXPECT_EQ(client.scope, "upload");
 
+    // The shipped machine settings hold the values, empty.
+    CRegistryKey shipped(peru::win32::CRegistryHive(LUMI_PROGRAM_DATA_DIR "/HKLM.xml", true),
+                         keyPath);
+    for (const char* name : {"med.portal.oauth2.clientid", "med.portal.oauth2.clientsecret",
+                             "med.portal.oauth2.redirectpage", "med.portal.oauth2.scope"}) {
+        wxString value = "unset";
+        EXPECT_TRUE(shipped.queryValue(name, value)) << name;
+        EXPECT_TRUE(value.empty()) << name;
+    }
+
     // No file: an empty client, which the login refuses.
     CRegistryKey missing(peru::win32::CRegistryHive(folder.path("none.xml"), true), keyPath);
     EXPECT_TRUE(readPortalClient(missing).clientId.empty());
