@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -82,7 +82,6 @@ CProfileFormatSelectionTextPanel::CProfileFormatSelectionTextPanel(
     wxRadioButton* radio, const wxBitmap& icon)
     : wxWindow(entry, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE), m_title(title),
       m_description(description), m_radio(radio), m_bitmap(icon), m_entry(entry) {
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &CProfileFormatSelectionTextPanel::onPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CProfileFormatSelectionTextPanel::onLeftDown, this);
 }
@@ -110,12 +109,17 @@ wxSize CProfileFormatSelectionTextPanel::DoGetBestSize() const {
 }
 
 void CProfileFormatSelectionTextPanel::onPaint(wxPaintEvent&) {
-    wxAutoBufferedPaintDC dc(this);
+    // GTK 3 draws double-buffered itself.
+    wxPaintDC dc(this);
     const wxSize size = GetClientSize();
-    const wxColour background = GetParent()->GetBackgroundColour();
-    dc.SetPen(wxPen(background));
-    dc.SetBrush(wxBrush(background));
-    dc.DrawRectangle(0, 0, size.x, size.y);
+    // The theme paints an entry's own background (its colour is not what the
+    // toolkit reports); only a colour set on purpose is filled in.
+    if (GetParent()->UseBgCol()) {
+        const wxColour background = GetParent()->GetBackgroundColour();
+        dc.SetPen(wxPen(background));
+        dc.SetBrush(wxBrush(background));
+        dc.DrawRectangle(0, 0, size.x, size.y);
+    }
     dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT)));
     dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
 
