@@ -196,6 +196,10 @@ void CEncodeWizard::createPages() {
     m_gauge = new graphics::components::CQualityControlGauge(qualityPanel, wxColour(200, 0, 0, 255),
                                                              wxColour(0, 230, 0, 255));
     qualityPanel->GetSizer()->Add(m_gauge, 0, wxEXPAND | wxALL, 5);
+    // The page area takes the size of the largest page once, when the run
+    // starts; the upload times show only for a portal format, so their room
+    // is taken now.
+    SetPageSize(m_qualityPage->GetBestSize());
     control<wxPanel>("UploadSpeedPanel")->Hide();
 }
 

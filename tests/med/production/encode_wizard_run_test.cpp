@@ -188,6 +188,24 @@ TEST_F(CEncodeWizardRunTest, FormatPageLooksAsReviewed) {
     expectLooksAsReviewed(screen, "encode_wizard_format_page.png");
 }
 
+TEST_F(CEncodeWizardRunTest, QualityPageLooksAsReviewed) {
+    app->setLastQualitySliderPosition(50);
+    make(2);
+    lumi_test::CTempFolder grabs;
+    const std::string screen = grabs.path("encode_wizard_quality_page.png");
+    wizard->CallAfter([&] {
+        press(wxID_FORWARD);
+        press(wxID_FORWARD);
+        EXPECT_EQ(currentPage(), med::CEncodeWizard::kQualityPage);
+        peru::testing::runMainLoopFor(std::chrono::milliseconds(600));
+        const wxRect rect = wizard->GetScreenRect();
+        EXPECT_TRUE(lumi_test::grabScreen(rect.x, rect.y, rect.width, rect.height, screen));
+        press(wxID_CANCEL);
+    });
+    wizard->runWizard();
+    expectLooksAsReviewed(screen, "encode_wizard_quality_page.png");
+}
+
 TEST_F(CEncodeWizardRunTest, APersonClicksThroughTheDiscRoad) {
     anvil->dvdStates = {1};
     anvil->blurayStates = {2};
