@@ -174,36 +174,36 @@ TEST_F(CEncodeWizardRunTest, TheSaveDialogForcesTheProfilesExtension) {
               wxString::FromUTF8(folder.path("picked/movie.mp4")));
 }
 
-TEST_F(CEncodeWizardRunTest, FormatPageLooksAsReviewed) {
-    make(1);
-    lumi_test::CTempFolder grabs;
-    const std::string screen = grabs.path("encode_wizard_format_page.png");
-    wizard->CallAfter([&] {
-        peru::testing::runMainLoopFor(std::chrono::milliseconds(600));
-        const wxRect rect = wizard->GetScreenRect();
-        EXPECT_TRUE(lumi_test::grabScreen(rect.x, rect.y, rect.width, rect.height, screen));
-        press(wxID_CANCEL);
-    });
-    wizard->runWizard();
-    expectLooksAsReviewed(screen, "encode_wizard_format_page.png");
-}
-
-TEST_F(CEncodeWizardRunTest, QualityPageLooksAsReviewed) {
+TEST_F(CEncodeWizardRunTest, PagesLookAsReviewed) {
+    struct SCase {
+        int32_t kind;
+        int forwardPresses;
+        const char* page;
+        const char* reference;
+    };
+    const SCase cases[] = {
+        {1, 0, med::CEncodeWizard::kFormatPage, "encode_wizard_format_page.png"},
+        {2, 2, med::CEncodeWizard::kQualityPage, "encode_wizard_quality_page.png"},
+    };
     app->setLastQualitySliderPosition(50);
-    make(2);
-    lumi_test::CTempFolder grabs;
-    const std::string screen = grabs.path("encode_wizard_quality_page.png");
-    wizard->CallAfter([&] {
-        press(wxID_FORWARD);
-        press(wxID_FORWARD);
-        EXPECT_EQ(currentPage(), med::CEncodeWizard::kQualityPage);
-        peru::testing::runMainLoopFor(std::chrono::milliseconds(600));
-        const wxRect rect = wizard->GetScreenRect();
-        EXPECT_TRUE(lumi_test::grabScreen(rect.x, rect.y, rect.width, rect.height, screen));
-        press(wxID_CANCEL);
-    });
-    wizard->runWizard();
-    expectLooksAsReviewed(screen, "encode_wizard_quality_page.png");
+    for (const SCase& c : cases) {
+        make(c.kind);
+        lumi_test::CTempFolder grabs;
+        const std::string screen = grabs.path(c.reference);
+        wizard->CallAfter([&] {
+            for (int i = 0; i < c.forwardPresses; ++i)
+                press(wxID_FORWARD);
+            EXPECT_EQ(currentPage(), c.page);
+            peru::testing::runMainLoopFor(std::chrono::milliseconds(600));
+            const wxRect rect = wizard->GetScreenRect();
+            EXPECT_TRUE(lumi_test::grabScreen(rect.x, rect.y, rect.width, rect.height, screen));
+            press(wxID_CANCEL);
+        });
+        wizard->runWizard();
+        expectLooksAsReviewed(screen, c.reference);
+        wizard->Destroy();
+        wizard = nullptr;
+    }
 }
 
 TEST_F(CEncodeWizardRunTest, APersonClicksThroughTheDiscRoad) {
