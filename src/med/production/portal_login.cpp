@@ -3,11 +3,35 @@
 
 #include <exception>
 
+#include "med/movie_editor_app.h"
 #include "med/production/i_portal_login.h"
+#include "med/registry_key.h"
+#include "peru/exception.h"
 #include "peru/log_manager.h"
 #include "peru/string.h"
 
 namespace med {
+
+SPortalClient readPortalClient(CRegistryKey& machineKey) {
+    SPortalClient client;
+    try {
+        machineKey.queryValue("med.portal.oauth2.clientid", client.clientId);
+        machineKey.queryValue("med.portal.oauth2.clientsecret", client.clientSecret);
+        machineKey.queryValue("med.portal.oauth2.redirectpage", client.redirectPage);
+        machineKey.queryValue("med.portal.oauth2.scope", client.scope);
+    } catch (const peru::CException&) {
+        // An unreadable machine file leaves the client unset: the login then
+        // refuses with its own log line.
+        return SPortalClient();
+    }
+    return client;
+}
+
+SPortalClient readPortalClient() {
+    CRegistryKey machineKey =
+        CRegistryKey::open(wxString("HKEY_LOCAL_MACHINE\\") + CMovieEditorApp::kSettingsKey);
+    return readPortalClient(machineKey);
+}
 
 bool logInToPortal(IPortalLogin& portal, const SPortalClient& client) {
     if (client.clientId.empty() || client.clientSecret.empty() || client.redirectPage.empty() ||

@@ -8,6 +8,7 @@
 
 namespace med {
 
+class CRegistryKey;
 class IPortalLogin;
 
 /// The OAuth2 client registered for the editor: installation settings,
@@ -18,6 +19,14 @@ struct SPortalClient {
     wxString redirectPage;
     wxString scope;
 };
+
+/// The client of the machine's settings (the product key's values
+/// "med.portal.oauth2.clientid", "med.portal.oauth2.clientsecret",
+/// "med.portal.oauth2.redirectpage" and "med.portal.oauth2.scope"); empty
+/// values for what is missing or cannot be read.
+MED_PRODUCTION_EXPORT SPortalClient readPortalClient(CRegistryKey& machineKey);
+/// The same from the editor's key of the machine's settings.
+MED_PRODUCTION_EXPORT SPortalClient readPortalClient();
 
 /// Hands `client` to `portal` and logs the user in. False, with one log
 /// line that names no client value, when the client is not configured or
