@@ -9,8 +9,11 @@
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
+#include "med/app_hooks.h"
 #include "med/movie_disc_handler.h"
+#include "med/movie_editor_app.h"
 #include "med/music/music_effect_fixture.h"
+#include "support/pinned_environment.h"
 
 namespace {
 
@@ -94,6 +97,44 @@ TEST_F(CMusicEffectManagerTest, AClonedEffectIsReadAgainFromItsFile) {
     EXPECT_EQ(0, copy->getCategory());
     EXPECT_NEAR(fixture.soxiSeconds("three.wav"), copy->getDuration(), 0.010);
     EXPECT_EQ("Bells", effect->getText());
+}
+
+TEST_F(CMusicEffectManagerTest, NamesThatAreNoUtf8AreReadOrLeftOutWithoutHarm) {
+    lumi_test::writeBytes(fixture.catalogue("bad\xff\xfe.xml"),
+                          "<r><name text='odd name'/><file src='three.wav'/></r>");
+    lumi_test::writeBytes(fixture.catalogue("sounds/other.xml"),
+                          "<r><name text='odd sound'/><file src='sounds/x\xff.wav'/></r>");
+    auto manager = peru::newObject<CMusicEffectManager>(
+        wxFileName::DirName(wxString::FromUTF8(fixture.catalogue())));
+    load(*manager);
+    // The description with the odd name may or may not be listed; the one naming an odd
+    // sound is not readable XML (its bytes are no UTF-8).
+    EXPECT_GE(manager->getItemCount(), 3);
+    EXPECT_LE(manager->getItemCount(), 4);
+    for (int i = 0; i < manager->getItemCount(); ++i)
+        EXPECT_NE("odd sound", manager->getItem(i)->getText()) << i;
+}
+
+// The application object makes and loads the shipped catalogue through the hooks.
+TEST(CMusicEffectHooksTest, TheApplicationLoadsTheShippedJingles) {
+    lumi_test::CTempFolder home;
+    lumi_test::CPinnedEnvironment environment;
+    for (const char* name : {"HOME", "TMPDIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+        environment.set(name, home.path());
+    med::registerMovieDiscHandler();
+    med::registerMusicEffectHooks();
+    const peru::P<med::CMovieEditorApp>& app = med::getMovieEditorApp();
+    ASSERT_TRUE(app);
+    med::CMusicEffectManager* manager = app->getMusicEffectManager();
+    ASSERT_TRUE(manager);
+    med::getAppHooks().loadMusicEffects(*manager);
+    ASSERT_EQ(4, manager->getItemCount());
+    EXPECT_EQ((std::vector<int>{1, 5, 6}), manager->getCategories());
+    for (int i = 0; i < manager->getItemCount(); ++i) {
+        EXPECT_TRUE(manager->getItem(i)->getSoundFile().FileExists()) << i;
+        EXPECT_GT(manager->getItem(i)->getDuration(), 1.0) << i;
+        EXPECT_FALSE(manager->getItem(i)->getTextId().empty()) << i;
+    }
 }
 
 TEST(CMusicEffectTest, ReadsItsElementsFromAnyRoot) {

@@ -22,6 +22,7 @@
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/modalhook.h>
+#include <wx/timer.h>
 #include <wx/xrc/xmlres.h>
 
 #include "med/i_update_slideshow_select_music_dialog.h"
@@ -358,6 +359,35 @@ TEST_F(CSelectMusicDialogTest, PlayingShowsTheLevelMeterAndRemovingThePlayingTit
         return wxID_CANCEL;
     });
     EXPECT_FALSE(dialog->run(*manager));
+}
+
+TEST_F(CSelectMusicDialogTest, APersonRemovesTheSelectedTitleAndConfirms) {
+    peru::P<CMusicManager> manager = fourTitles();
+    // Clicks reach the shown dialog as a person's would, one step per timer tick; a dialog
+    // that does not react is cancelled after a while instead of hanging the test.
+    auto click = [this](const char* name) {
+        const wxRect button = dialog->FindWindow(XRCID(name))->GetScreenRect();
+        const wxPoint centre = button.GetPosition() + button.GetSize() / 2;
+        EXPECT_EQ(0, lumi_test::run("xdotool mousemove " + std::to_string(centre.x) + " " +
+                                    std::to_string(centre.y) + " click 1 >/dev/null 2>&1"));
+    };
+    wxTimer timer;
+    int step = 0;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (step == 0)
+            click("RemoveMusicButton");
+        else if (step == 1)
+            click("OKButton");
+        else if (step == 20 && dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+        ++step;
+    });
+    timer.Start(500);
+    EXPECT_TRUE(dialog->run(*manager));
+    timer.Stop();
+    ASSERT_EQ(3, manager->getItemCount());
+    EXPECT_EQ("a", manager->getItem(0)->getTitle());
+    EXPECT_EQ("c", manager->getItem(2)->getTitle());
 }
 
 /// CPU seconds the calling thread used so far (/proc/self/task/<tid>/stat).
