@@ -13,8 +13,10 @@ namespace med {
 
 CAddMusicFilesThread::CAddMusicFilesThread(CMoviediscStatusFrame* statusFrame,
                                            peru::P<peru::IArray> uris,
-                                           peru::P<peru::IURI> musicFolder)
-    : m_statusFrame(statusFrame), m_uris(std::move(uris)), m_musicFolder(std::move(musicFolder)) {}
+                                           peru::P<peru::IURI> musicFolder,
+                                           CMovieDiscHandler* handler)
+    : m_statusFrame(statusFrame), m_uris(std::move(uris)), m_musicFolder(std::move(musicFolder)),
+      m_handler(handler) {}
 
 CAddMusicFilesThread::~CAddMusicFilesThread() {
     if (m_thread.joinable())
@@ -63,7 +65,10 @@ void CAddMusicFilesThread::addOne(int index, int) {
         }
         const wxString path = uriToPath(wxutil::toWxString(local->toEscapedString()));
         name = path;
-        peru::P<CMusicItem> item = createMusicItem(path, m_statusFrame, -1.0);
+        // Through the handler, not the application object, which belongs to the GUI thread.
+        peru::P<CMusicItem> item =
+            peru::newObject<CMusicItem>(wxFileName(path), m_statusFrame, -1.0, m_handler);
+        m_poorDecoderUsed = m_poorDecoderUsed || item->isPoorDecoderUsed();
         if (item->isValid())
             m_valid.push_back(item);
         else

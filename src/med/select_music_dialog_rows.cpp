@@ -97,12 +97,16 @@ void CSelectMusicDialog::addFiles(peru::IArray* uris) {
     {
         peru::P<peru::IArray> batch = peru::CArray::create();
         batch->addArray(uris);
-        CAddMusicFilesThread worker(status, batch, getMovieEditorApp()->getUserMusicFolderUri());
+        const peru::P<CMovieEditorApp>& app = getMovieEditorApp();
+        CAddMusicFilesThread worker(status, batch, app->getUserMusicFolderUri(),
+                                    app->getMovieDiscHandler());
         worker.start();
         // Short waits between passes keep the status frame live without spinning.
         while (!worker.waitFor(kAddFilesStep))
             wxTheApp->Yield(true);
         Enable();
+        if (worker.isPoorDecoderUsed())
+            app->setPoorAudioDecoderFound(true);
         int last = -1;
         for (const peru::P<CMusicItem>& item : worker.getValidItems())
             last = insertRow(getRowCount(), item);
