@@ -29,6 +29,7 @@
 #include "med/movie_disc_handler.h"
 #include "med/movie_editor_app.h"
 #include "med/music_manager.h"
+#include "med/remote_test_files.h"
 #include "moviedisc/preview/overlay_preview_panel.h"
 #include "moviedisc/preview/skin_manager.h"
 #include "peru/array.h"
@@ -183,6 +184,28 @@ TEST_F(CSelectMusicDialogTest, AddedFilesAreAnalysedOnTheWorkerAndTheCorruptOneI
               "installed or the file is erroneous.\n\ncorrupt.mp3\n",
               dialog->messages[0]);
     EXPECT_EQ((std::vector<int>{1, 2, 3}), dialog->counts);
+}
+
+TEST_F(CSelectMusicDialogTest, RemoteFilesAreCopiedToTheMusicFolderAndAFailedCopyEndsTheRun) {
+    med_test::CRemoteFileSystem remote;
+    peru::P<peru::IArray> uris = peru::CArray::create();
+    uris->add(uriOf(tone("here.wav", 0.5)).get());
+    uris->add(med_test::CRemoteFileSystem::uriOf(tone("far.wav", 0.75)).get());
+    uris->add(med_test::CRemoteFileSystem::uriOf(files.path("gone.wav")).get());
+    uris->add(uriOf(tone("never.wav", 0.5)).get());
+    auto manager = peru::newObject<CMusicManager>();
+    CModalSteps steps([&](wxDialog&) {
+        dialog->addFiles(uris.get());
+        return wxID_OK;
+    });
+    ASSERT_TRUE(dialog->run(*manager));
+    ASSERT_EQ(2, manager->getItemCount());
+    EXPECT_EQ("here", manager->getItem(0)->getTitle());
+    const wxFileName copy = manager->getItem(1)->getFile();
+    EXPECT_EQ("far.wav", copy.GetFullName());
+    EXPECT_EQ(med::getMovieEditorApp()->getUserMusicFolder().GetPath(), copy.GetPath());
+    EXPECT_TRUE(copy.FileExists());
+    EXPECT_TRUE(dialog->messages.empty());
 }
 
 TEST_F(CSelectMusicDialogTest, ADroppedFolderAddsTheAudioFilesBelowIt) {
