@@ -450,6 +450,7 @@ TEST_F(CSelectMusicDialogTest, TheGuiThreadRestsWhileTwentyFilesAreAnalysed) {
     auto manager = peru::newObject<CMusicManager>();
     ASSERT_TRUE(dialog->run(*manager));
     EXPECT_EQ(20, manager->getItemCount());
+    RecordProperty("gui_thread_cpu_share", std::to_string(wall > 0 ? cpu / wall : 0));
     EXPECT_LT(cpu, 0.2 * wall) << cpu << " s of CPU in " << wall << " s";
 }
 
