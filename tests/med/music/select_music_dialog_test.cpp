@@ -308,7 +308,7 @@ TEST(CSelectMusicDialogShuffleTest, EveryRowLandsInEveryPlaceAlike) {
     EXPECT_LT(swapped, 600);
 }
 
-TEST_F(CSelectMusicDialogTest, CreditsSwitchesAndCancel) {
+TEST_F(CSelectMusicDialogTest, AnEmptyListDisablesTheCreditsSwitchesAndClearsMusic) {
     // An empty list: both switches off limits, the music switch cleared.
     auto empty = peru::newObject<CMusicManager>();
     CModalSteps emptySteps([&](wxDialog&) {
