@@ -99,3 +99,7 @@ convert -size 32x32 xc:none -fill "$accent" -draw 'roundrectangle 1,1 30,30 6,6'
 convert icon32.png -resize 16x16 icon16.png
 convert icon32.png icon16.png lumivista.ico
 rm icon32.png icon16.png
+
+# The music effect list's row icon: a note.
+convert -size 16x16 xc:none -fill '#d0d0d0' -draw 'ellipse 5,12 3,2 0,360 rectangle 7,3 8,12' \
+  -draw 'polygon 8,3 13,5 13,7 8,5' -strip 16x16_sfx.png

@@ -1,6 +1,6 @@
 // A scripted engine library for the media-information tests (libmed_fake_media_engine.so):
-// the test sets the media-info text and the file types it answers; display queries for
-// norm 99 are refused with a recognisable last error.
+// the test sets the media-info text, the file types and the loudness gain it answers; display
+// queries for norm 99 are refused with a recognisable last error.
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -13,6 +13,8 @@ namespace {
 std::string g_xml;
 bool g_noResult = false;
 int g_typesThrowAfter = -1;
+double g_gain = 1.0;
+std::string g_lastAnalysedPath;
 
 struct FakeInfo {
     quorvane_media_info base;
@@ -82,6 +84,21 @@ MovieDisc_readMediaInfoEx(const quorvane_media_info_params* params) {
     auto* info = new FakeInfo;
     info->base.vtbl = &kInfoVtbl;
     return &info->base;
+}
+
+__attribute__((visibility("default"))) void fake_setGain(double gain) {
+    g_gain = gain;
+    g_lastAnalysedPath.clear();
+}
+
+__attribute__((visibility("default"))) const char* fake_lastAnalysedPath(void) {
+    return g_lastAnalysedPath.c_str();
+}
+
+__attribute__((visibility("default"))) double MovieDisc_NormalizeAnalyze(const char* path, int,
+                                                                         int) {
+    g_lastAnalysedPath = path ? path : "";
+    return g_gain;
 }
 
 __attribute__((visibility("default"))) quorvane_file_types* MovieDisc_enumerateFileTypes(void) {

@@ -10,13 +10,10 @@
 #include <wx/stattext.h>
 
 #include "med/movie_disc/med_layouts.h"
+#include "med/remote_test_files.h"
 #include "peru/array.h"
 #include "peru/cast.h"
-#include "peru/file_system_manager.h"
-#include "peru/stream_manager.h"
 #include "peru/uri.h"
-#include "peru/win32/disk_stream_factory.h"
-#include "peru/win32/file_system.h"
 #include "peru/win32/file_system_paths.h"
 #include "peru/wxutil/wx_string.h"
 #include "support/gui_app.h"
@@ -26,28 +23,6 @@ namespace {
 
 using peru::IURI;
 using peru::P;
-
-P<IURI> localOf(const IURI* uri) {
-    return peru::win32::toFileURI(wxutil::toWxString(uri->getPath()).utf8_string(),
-                                  uri->isFolder());
-}
-
-class CRemoteFiles : public peru::win32::CFileSystem {
-public:
-    bool isURISupported(const IURI* uri) override { return uri && uri->isScheme(u"remote"); }
-    P<peru::IFileObject> getFileObject(const IURI* uri) override {
-        return CFileSystem::getFileObject(localOf(uri).get());
-    }
-};
-
-class CRemoteStreams : public peru::win32::CDiskStreamFactory {
-public:
-    P<peru::IInStream> createInStream(const IURI* uri, int32_t shareMode) override {
-        if (!uri || !uri->isScheme(u"remote"))
-            return nullptr;
-        return CDiskStreamFactory::createInStream(localOf(uri).get(), shareMode);
-    }
-};
 
 /// Records the items bar at each file's first report; cancels during file cancelAt.
 class CRecordingDialog : public med::CLocalFileCopyDialog {
@@ -75,8 +50,6 @@ class CLocalFileCopyDialogTest : public lumi_test::CGuiTest {
 protected:
     void SetUp() override {
         medtest::loadMedLayoutsOnce();
-        peru::getFileSystemManager()->addFileSystem(m_files.get());
-        peru::getStreamManager()->addStreamFactory(m_streams.get());
         temp.write("far_one.mp3", std::string(200000, '1'));
         temp.write("far_two.mp3", std::string(70000, '2'));
         temp.write("far_three.mp3", std::string(1000, '3'));
@@ -86,23 +59,16 @@ protected:
         for (const char* name : {"far_one.mp3", "far_two.mp3", "far_three.mp3"})
             items->add(remote(name).get());
     }
-    void TearDown() override {
-        peru::getFileSystemManager()->removeFileSystem(m_files.get());
-        peru::getStreamManager()->removeStreamFactory(m_streams.get());
-    }
     P<IURI> remote(const std::string& name) {
-        return peru::makeURI(peru::String("remote"), peru::win32::fromLocal(temp.path(name)),
-                             peru::String(peru::SNull()), peru::String(peru::SNull()),
-                             peru::String(peru::SNull()), peru::String(peru::SNull()),
-                             peru::String(peru::SNull()));
+        return med_test::CRemoteFileSystem::uriOf(temp.path(name));
     }
     std::string textAt(int index) {
-        return wxutil::toWxString(peru::query<IURI>(items->get(index))->toUTF8String()).utf8_string();
+        return wxutil::toWxString(peru::query<IURI>(items->get(index))->toUTF8String())
+            .utf8_string();
     }
     lumi_test::CTempFolder temp;
     P<peru::IArray> items;
-    P<CRemoteFiles> m_files = peru::newObject<CRemoteFiles>();
-    P<CRemoteStreams> m_streams = peru::newObject<CRemoteStreams>();
+    med_test::CRemoteFileSystem m_remote;
 };
 
 TEST_F(CLocalFileCopyDialogTest, CopiesForeignItemsAndReplacesThem) {
@@ -156,8 +122,7 @@ TEST_F(CLocalFileCopyDialogTest, ItemNamedOutOfTheFolderIsCopiedInsideIt) {
     auto* dialog = new CRecordingDialog(-1);
     EXPECT_TRUE(dialog->copyToLocalFolder(temp.uri("local/").get(), items.get()));
     dialog->Destroy();
-    const std::string folder =
-        wxutil::toWxString(temp.uri("local/")->toUTF8String()).utf8_string();
+    const std::string folder = wxutil::toWxString(temp.uri("local/")->toUTF8String()).utf8_string();
     EXPECT_EQ(0u, textAt(0).rfind(folder, 0)) << textAt(0);
     EXPECT_EQ(std::string::npos, textAt(0).find("..")) << textAt(0);
     EXPECT_EQ("evil", temp.read("evil.mp3"));

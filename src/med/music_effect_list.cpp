@@ -1,0 +1,69 @@
+// med/music_effect_list.cpp: the virtual list of one category's jingles.
+#include "med/music_effect_list.h"
+
+#include <algorithm>
+
+#include <wx/imaglist.h>
+#include <wx/settings.h>
+
+#include "med/localize.h"
+#include "med/movie_editor_app.h"
+#include "med/skin_manager.h"
+#include "med/skin_manager_bitmap.h"
+
+namespace med {
+
+namespace {
+
+constexpr int kEffectListMinimumWidth = 225;
+constexpr int kEffectIconSize = 16;
+
+}  // namespace
+
+CMusicEffectList::CMusicEffectList(wxWindow* parent, wxWindowID id)
+    : CMusicEffectList(parent, id, getMovieEditorApp()->getMusicEffectManager(),
+                       *getSkinManager()) {}
+
+CMusicEffectList::CMusicEffectList(wxWindow* parent, wxWindowID id, CMusicEffectManager* manager,
+                                   CSkinManager& skin)
+    : wxListView(parent, id, wxDefaultPosition, wxDefaultSize,
+                 wxLC_REPORT | wxLC_ALIGN_TOP | wxLC_VIRTUAL | wxVSCROLL),
+      m_manager(manager), m_images(new wxImageList(kEffectIconSize, kEffectIconSize, true, 1)) {
+    SetBackgroundColour(wxNullColour);
+    SetMinSize(wxSize(kEffectListMinimumWidth, -1));
+    m_images->Add(*skin.getBitmap("16x16_sfx.png")->getBitmap());
+    SetImageList(m_images, wxIMAGE_LIST_SMALL);
+    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    font.SetPointSize(std::max(font.GetPointSize() + 2, 10));
+    SetFont(font);
+}
+
+CMusicEffectList::~CMusicEffectList() {
+    SetImageList(nullptr, wxIMAGE_LIST_SMALL);
+    delete m_images;
+}
+
+void CMusicEffectList::refresh(int category) {
+    m_shown.clear();
+    for (int i = 0; m_manager && i < m_manager->getItemCount(); ++i) {
+        peru::P<CMusicEffect> effect = m_manager->getItem(i);
+        if (category == 0 || effect->getCategory() == category)
+            m_shown.push_back(effect);
+    }
+    // One column, whatever the calls before left.
+    DeleteAllColumns();
+    InsertColumn(0, localizeToWx("med.CMusicEffectList.objects", "Objects"), wxLIST_FORMAT_LEFT,
+                 kEffectListMinimumWidth);
+    SetItemCount(long(m_shown.size()));
+    Refresh();
+}
+
+wxString CMusicEffectList::OnGetItemText(long item, long) const {
+    if (item < 0 || item >= long(m_shown.size()))
+        return wxString();
+    return m_shown[size_t(item)]->getListText();
+}
+
+int CMusicEffectList::OnGetItemImage(long) const { return 0; }
+
+}  // namespace med
