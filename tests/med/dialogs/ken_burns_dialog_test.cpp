@@ -30,6 +30,7 @@
 #include "support/main_loop.h"
 #include "support/outside_tool.h"
 #include "support/paced_sink_device.h"
+#include "support/screen_grab.h"
 #include "support/temp_folder.h"
 
 namespace med {
@@ -261,8 +262,13 @@ TEST_F(CKenBurnsDialogTest, TemplatesAreAddedAppliedAndDeleted) {
         EXPECT_NEAR(x, 0.1, 1e-9);
         EXPECT_NEAR(z, 0.2, 1e-9);
 
+        wxWindow* deleteButton = m_dialog->FindWindow(XRCID("DeleteTemplateButton"));
+        m_dialog->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_TRUE(deleteButton->IsEnabled());
         m_dialog->onDeleteTemplate();
         EXPECT_EQ(list.getTemplateCount(), 0);
+        m_dialog->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_FALSE(deleteButton->IsEnabled());
         m_answers.name.reset();  // a cancelled name adds nothing
         m_dialog->onAddTemplate();
         EXPECT_EQ(list.getTemplateCount(), 0);
@@ -322,6 +328,39 @@ void xdotool(const std::string& arguments) {
     ASSERT_EQ(0, std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str())) << arguments;
 }
 
+/// Drags with the real pointer (xdotool) inside the running dialog's editor,
+/// between two document points, in five steps.
+void dragInEditor(CKenBurnsDialog& dialog, const graphics::SPoint& from,
+                  const graphics::SPoint& to) {
+    CKenBurnsDialog::CKenBurnsEditor& editor = *dialog.getEditor();
+    const auto toScreen = [&](const graphics::SPoint& at) {
+        const graphics::SPoint point = editor.documentToWindow(at);
+        return editor.ClientToScreen(wxPoint(int(std::lround(point.x)), int(std::lround(point.y))));
+    };
+    const wxPoint start = toScreen(from), end = toScreen(to);
+    xdotool("mousemove " + std::to_string(start.x) + " " + std::to_string(start.y) +
+            " mousedown 1");
+    runMainLoopFor(std::chrono::milliseconds(200));
+    for (int step = 1; step <= 5; ++step) {
+        xdotool("mousemove " + std::to_string(start.x + (end.x - start.x) * step / 5) + " " +
+                std::to_string(start.y + (end.y - start.y) * step / 5));
+        runMainLoopFor(std::chrono::milliseconds(80));
+    }
+    xdotool("mouseup 1");
+    runMainLoopFor(std::chrono::milliseconds(300));
+}
+
+/// Clicks with the real pointer at a document point of the editor.
+void clickInEditor(CKenBurnsDialog& dialog, const graphics::SPoint& at) {
+    CKenBurnsDialog::CKenBurnsEditor& editor = *dialog.getEditor();
+    const graphics::SPoint point = editor.documentToWindow(at);
+    const wxPoint screen =
+        editor.ClientToScreen(wxPoint(int(std::lround(point.x)), int(std::lround(point.y))));
+    xdotool("mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) +
+            " click 1");
+    runMainLoopFor(std::chrono::milliseconds(300));
+}
+
 TEST_F(CKenBurnsDialogTest, DraggingTheEndWindowsCornerWritesItsNewRectangle) {
     CKenBurnsParams values;
     values.setEnd(0, 0, 0.2);
@@ -329,29 +368,18 @@ TEST_F(CKenBurnsDialogTest, DraggingTheEndWindowsCornerWritesItsNewRectangle) {
     runWith(values, [&] {
         ASSERT_TRUE(runMainLoopUntil([&] { return m_dialog->getEditor()->IsShownOnScreen(); }));
         runMainLoopFor(std::chrono::milliseconds(300));
-        CKenBurnsDialog::CKenBurnsEditor& editor = *m_dialog->getEditor();
         before = rectOf(end());
-        const auto toScreen = [&](double x, double y) {
-            const graphics::SPoint point = editor.documentToWindow(graphics::SPoint(x, y));
-            return editor.ClientToScreen(wxPoint(int(std::lround(point.x)), int(std::lround(point.y))));
-        };
         // Select the end window (it lies inside the start window), then drag
-        // its bottom-right handle 50 pixels up and left.
-        const wxPoint inside = toScreen(before.x + before.width / 3, before.y + before.height / 3);
-        xdotool("mousemove " + std::to_string(inside.x) + " " + std::to_string(inside.y) +
-                " click 1");
-        runMainLoopFor(std::chrono::milliseconds(300));
-        const wxPoint corner = toScreen(before.x + before.width, before.y + before.height);
-        xdotool("mousemove " + std::to_string(corner.x) + " " + std::to_string(corner.y) +
-                " mousedown 1");
-        runMainLoopFor(std::chrono::milliseconds(200));
-        for (int step = 1; step <= 5; ++step) {
-            xdotool("mousemove " + std::to_string(corner.x - 10 * step) + " " +
-                    std::to_string(corner.y - 10 * step));
-            runMainLoopFor(std::chrono::milliseconds(80));
-        }
-        xdotool("mouseup 1");
-        runMainLoopFor(std::chrono::milliseconds(300));
+        // its bottom-right handle about 50 pixels up and left.
+        clickInEditor(*m_dialog, graphics::SPoint(before.x + before.width / 3,
+                                                  before.y + before.height / 3));
+        const graphics::SPoint corner(before.x + before.width, before.y + before.height);
+        CKenBurnsDialog::CKenBurnsEditor& editor = *m_dialog->getEditor();
+        const double scale = (editor.documentToWindow(graphics::SPoint(100, 0)).x -
+                              editor.documentToWindow(graphics::SPoint(0, 0)).x) /
+                             100;
+        dragInEditor(*m_dialog, corner,
+                     graphics::SPoint(corner.x - 50 / scale, corner.y - 50 / scale));
         after = rectOf(end());
     });
     EXPECT_LT(after.width, before.width - 20);
@@ -362,6 +390,72 @@ TEST_F(CKenBurnsDialogTest, DraggingTheEndWindowsCornerWritesItsNewRectangle) {
     EXPECT_NEAR(values.getEndY(), y, 1e-9);
     EXPECT_NEAR(values.getEndZ(), z, 1e-9);
     EXPECT_GT(values.getEndZ(), 0.2);
+}
+
+TEST_F(CKenBurnsDialogTest, TheScreenShowsLabelledWindowsAndDarkensAroundTheSelectedOne) {
+    CKenBurnsParams values;
+    values.setEnd(0, 0, 0.3);
+    wxImage plain, selected;
+    wxPoint startLabel, endLabel, outside;
+    runWith(values, [&] {
+        ASSERT_TRUE(runMainLoopUntil([&] { return m_dialog->getEditor()->IsShownOnScreen(); }));
+        runMainLoopFor(std::chrono::milliseconds(300));
+        CKenBurnsDialog::CKenBurnsEditor& editor = *m_dialog->getEditor();
+        const auto grab = [&](const std::string& name) {
+            editor.Refresh();
+            runMainLoopFor(std::chrono::milliseconds(300));
+            const wxRect rect = editor.GetScreenRect();
+            const std::string path = m_folder.path(name);
+            EXPECT_TRUE(lumi_test::grabScreen(rect.x, rect.y, rect.width, rect.height, path));
+            return wxImage(path);
+        };
+        const auto windowPoint = [&](double x, double y) {
+            const graphics::SPoint point = editor.documentToWindow(graphics::SPoint(x, y));
+            return wxPoint(int(point.x), int(point.y));
+        };
+        const graphics::SRect endRect = rectOf(end());
+        startLabel = windowPoint(0, 0) + wxPoint(3, 3);
+        endLabel = windowPoint(endRect.x, endRect.y) + wxPoint(3, 3);
+        outside = windowPoint(endRect.x / 2, 337 - endRect.y / 2);
+        plain = grab("plain.png");
+        clickInEditor(*m_dialog, graphics::SPoint(300, 168));
+        selected = grab("selected.png");
+    });
+    ASSERT_TRUE(plain.IsOk());
+    ASSERT_TRUE(selected.IsOk());
+    // The label boxes in stock green and red.
+    EXPECT_EQ(wxColour(plain.GetRed(startLabel.x, startLabel.y),
+                       plain.GetGreen(startLabel.x, startLabel.y),
+                       plain.GetBlue(startLabel.x, startLabel.y)),
+              *wxGREEN);
+    EXPECT_EQ(wxColour(plain.GetRed(endLabel.x, endLabel.y), plain.GetGreen(endLabel.x, endLabel.y),
+                       plain.GetBlue(endLabel.x, endLabel.y)),
+              *wxRED);
+    // Outside the selected end window the picture is covered by black at
+    // alpha 140: what was there keeps 115 / 255 of its value.
+    for (auto channel : {&wxImage::GetRed, &wxImage::GetGreen, &wxImage::GetBlue}) {
+        const int before = (plain.*channel)(outside.x, outside.y);
+        const int after = (selected.*channel)(outside.x, outside.y);
+        EXPECT_NEAR(after, before * 115 / 255, 3) << before;
+    }
+}
+
+TEST_F(CKenBurnsDialogTest, WindowsDraggedPastTheFrameStayInside) {
+    CKenBurnsParams values;
+    values.setEnd(0, 0, 0.3);
+    runWith(values, [&] {
+        ASSERT_TRUE(runMainLoopUntil([&] { return m_dialog->getEditor()->IsShownOnScreen(); }));
+        runMainLoopFor(std::chrono::milliseconds(300));
+        const graphics::SRect before = rectOf(end());
+        const graphics::SPoint grip(before.x + before.width / 2, before.y + before.height / 2);
+        clickInEditor(*m_dialog, grip);
+        dragInEditor(*m_dialog, grip, graphics::SPoint(grip.x + 400, grip.y + 300));
+        const graphics::SRect moved = rectOf(end());
+        EXPECT_GT(moved.x, before.x + 20);
+        EXPECT_LE(moved.x + moved.width, 600 + 1e-6);
+        EXPECT_LE(moved.y + moved.height, 337 + 1e-6);
+        EXPECT_NEAR(moved.width, before.width, 1e-6);
+    });
 }
 
 }  // namespace
