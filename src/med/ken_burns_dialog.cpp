@@ -139,8 +139,12 @@ CKenBurnsDialog::CKenBurnsDialog(wxWindow* parent, SKenBurnsDialogServices servi
 }
 
 CKenBurnsDialog::~CKenBurnsDialog() {
+    // The child windows outlive this object's members by a little: nothing
+    // of them may call back into it.
     if (m_preview)
         m_preview->setPlayerListener(nullptr);
+    if (m_editor)
+        m_editor->clearView();
 }
 
 bool CKenBurnsDialog::run(const wxFileName& picture, double previewDuration, double rotation,
