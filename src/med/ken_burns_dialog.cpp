@@ -26,6 +26,8 @@
 #include "med/picture_loading.h"
 #include "med/skin_manager.h"
 #include "moviedisc/preview/overlay_preview_panel.h"
+#include "moviedisc/preview/wx_preview_error.h"
+#include "peru/log_manager.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace med {
@@ -83,15 +85,23 @@ CKenBurnsDialog::CKenBurnsDialog(wxWindow* parent, SKenBurnsDialogServices servi
     wxXmlResource::Get()->LoadDialog(this, parent, "med.KenBurnsDialog");
 
     auto* previewPlaceholder = XRCCTRL(*this, "PreviewPanel", wxPanel);
-    m_preview = m_services.makePreviewPanel(previewPlaceholder);
-    m_preview->stopPreview(true);
-    m_preview->setBorder(2);
-    m_preview->setControlsAlwaysVisible(true);
-    m_preview->setFrameDropAllowed(false);
-    m_preview->setPlayerListener(this);
-    m_preview->setControlsAlwaysVisible(false);
-    m_preview->setAspectRatio(16.0 / 9.0);
-    addToPlaceholder(previewPlaceholder, m_preview, wxEXPAND | wxALL);
+    try {
+        m_preview = m_services.makePreviewPanel(previewPlaceholder);
+    } catch (const moviedisc::wx::preview::CwxPreviewError& error) {
+        // Without a sound output the windows are still edited; only the
+        // preview is missing, and the log says why.
+        peru::logException(u"med", error);
+    }
+    if (m_preview) {
+        m_preview->stopPreview(true);
+        m_preview->setBorder(2);
+        m_preview->setControlsAlwaysVisible(true);
+        m_preview->setFrameDropAllowed(false);
+        m_preview->setPlayerListener(this);
+        m_preview->setControlsAlwaysVisible(false);
+        m_preview->setAspectRatio(16.0 / 9.0);
+        addToPlaceholder(previewPlaceholder, m_preview, wxEXPAND | wxALL);
+    }
 
     auto* editorPlaceholder = XRCCTRL(*this, "EditorPanel", wxPanel);
     m_editor = new CKenBurnsEditor(editorPlaceholder, *this, m_skins);
@@ -154,7 +164,8 @@ bool CKenBurnsDialog::run(const wxFileName& picture, double previewDuration, dou
     m_pictureFile = picture;
     m_rotation = rotation;
     m_previewDuration = previewDuration;
-    m_preview->setAspectRatio(m_aspect);
+    if (m_preview)
+        m_preview->setAspectRatio(m_aspect);
     m_picture = loadPictureWithDate(picture, rotation, kFrameWidth, m_aspect).bitmap;
     if (!m_picture || !m_picture->IsOk() || m_picture->GetWidth() < 1 ||
         m_picture->GetHeight() < 1) {
@@ -182,7 +193,8 @@ bool CKenBurnsDialog::run(const wxFileName& picture, double previewDuration, dou
         readRectangles(values);
         values.setType(kKenBurnsCustom);
     }
-    m_preview->stop();
+    if (m_preview)
+        m_preview->stop();
     m_picture.reset();
     return ok;
 }
@@ -291,7 +303,8 @@ void CKenBurnsDialog::onEditorChanged(graphics::components::CNotifyEvent&) {
         keepInsideFrame(*m_start->getElement());
         keepInsideFrame(*m_end->getElement());
     }
-    m_preview->stop();
+    if (m_preview)
+        m_preview->stop();
 }
 
 bool CKenBurnsDialog::isValidTemplate(int row) const {

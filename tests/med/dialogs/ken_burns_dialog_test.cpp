@@ -26,6 +26,7 @@
 #include "moviedisc/infilexml/xml_text.h"
 #include "moviedisc/preview/overlay_preview_panel.h"
 #include "moviedisc/preview/skin_manager.h"
+#include "moviedisc/preview/wx_preview_error.h"
 #include "peru/wxutil/wx_string.h"
 #include "support/main_loop.h"
 #include "support/outside_tool.h"
@@ -322,6 +323,22 @@ TEST_F(CKenBurnsDialogTest, ExtremePictureSizesOpen) {
         EXPECT_TRUE(dialog->run(wxFileName(path), 5, 0, kAspect, values)) << size.x;
         dialog->Destroy();
     }
+}
+
+TEST_F(CKenBurnsDialogTest, WithoutSoundOutputTheWindowsAreStillEdited) {
+    m_services.makePreviewPanel = [](wxWindow*) -> CwxOverlayPreviewPanel* {
+        throw moviedisc::wx::preview::CwxPreviewError(4, "no audio output device");
+    };
+    CKenBurnsDialog* dialog = makeDialog();
+    EXPECT_EQ(dialog->getPreviewPanel(), nullptr);
+    CKenBurnsParams values;
+    dialog->CallAfter([&] {
+        dialog->valuesToElement(*dialog->getStartResult(), 0, 0, 0.2);
+        click(*dialog, "OkButton");
+    });
+    EXPECT_TRUE(dialog->run(wxFileName(m_folder.path("picture.png")), 5, 0, kAspect, values));
+    EXPECT_NEAR(values.getStartZ(), 0.2, 1e-9);
+    dialog->Destroy();
 }
 
 void xdotool(const std::string& arguments) {
