@@ -132,6 +132,21 @@ TEST_F(CEffectDialogTest, FontColourAndPositionAreWrittenOnlyOnOk) {
     EXPECT_EQ(m_effect->getPosition(), 7);
 }
 
+TEST_F(CEffectDialogTest, TheFontLabelIsKeptWhenItDiffersOnlyInCase) {
+    m_answers.font = wxFont(wxFontInfo(14).FaceName("DejaVu Sans").Italic());
+    m_dialog->CallAfter([this] {
+        wxButton* button = m_dialog->getFontButton();
+        clickButton(button);
+        const wxString label = button->GetLabel();
+        EXPECT_TRUE(label.EndsWith(", 14, Italic")) << label;
+        button->SetLabel(label.Lower());
+        clickButton(button);
+        EXPECT_EQ(button->GetLabel(), label.Lower());
+        click(*m_dialog, "CancelButton");
+    });
+    EXPECT_FALSE(m_dialog->edit(m_effect));
+}
+
 TEST_F(CEffectDialogTest, HiddenEffectDisablesTheSettingsButStillWritesThem) {
     m_dialog->CallAfter([this] {
         toggle(*m_dialog, "ShowTextEffectCheckBox");
