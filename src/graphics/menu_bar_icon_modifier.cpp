@@ -2,6 +2,6 @@
 
 namespace graphics {
 
-wxBitmap CNoModifingMenuBarIconModifier::modify(const wxBitmap& bitmap) { return bitmap; }
+wxBitmap CNoModifingMenuBarIconModifier::modifyIcon(const wxBitmap& icon) { return icon; }
 
 }  // namespace graphics

@@ -26,6 +26,8 @@ class CPluginManager;
 class CRecordingManager;
 class CSlideshowMovieEditorPreviewPanel;
 class CTextEffect;
+struct SKenBurnsPreviewPicture;
+struct SKenBurnsPreviewTexts;
 class CThemeManager;
 
 /// A strong reference to an object whose class this library only names: the
@@ -86,6 +88,10 @@ struct SAppHooks {
     /// Layout handlers of other libraries (the modal frame), added before
     /// the toolkit's own.
     void (*addXrcHandlers)() = nullptr;
+    /// The slideshow writer's description of the Ken Burns preview
+    /// (ken_burns_preview_writer.h).
+    SKenBurnsPreviewTexts (*writeKenBurnsPreview)(const SKenBurnsPreviewPicture& picture) =
+        nullptr;
 };
 
 /// The process's hooks, kept in the global object registry.

@@ -103,3 +103,38 @@ rm icon32.png icon16.png
 # The music effect list's row icon: a note.
 convert -size 16x16 xc:none -fill '#d0d0d0' -draw 'ellipse 5,12 3,2 0,360 rectangle 7,3 8,12' \
   -draw 'polygon 8,3 13,5 13,7 8,5' -strip 16x16_sfx.png
+# The text position chooser: a 3 x 3 grid of 30 x 30 cells on a 98 x 98
+# picture, one picture per marked cell (the accent colour), the others dim.
+position_picture() { # column row name
+  draw=''
+  r=0
+  while [ $r -lt 3 ]; do
+    c=0
+    while [ $c -lt 3 ]; do
+      x=$((c * 32 + 1)); y=$((r * 32 + 1))
+      if [ $c -eq "$1" ] && [ $r -eq "$2" ]; then fill="$accent"; else fill='#8a8a8a'; fi
+      draw="$draw -fill '$fill' -draw 'roundrectangle $x,$y $((x + 29)),$((y + 29)) 4,4'"
+      c=$((c + 1))
+    done
+    r=$((r + 1))
+  done
+  eval convert -size 98x98 xc:none "$draw" -strip "text_position_$3.png"
+}
+position_picture 0 0 top_left
+position_picture 1 0 top_center
+position_picture 2 0 top_right
+position_picture 0 1 left
+position_picture 1 1 center
+position_picture 2 1 right
+position_picture 0 2 bottom_left
+position_picture 1 2 bottom_center
+position_picture 2 2 bottom_right
+
+# Headers of the small editing dialogs.
+icon32 'rectangle 4,6 28,10 rectangle 14,6 18,26' 32x32_text_effect.png
+icon32 'rectangle 4,12 28,20' 32x32_edit_title.png
+icon32 'rectangle 4,20 28,28 rectangle 10,4 22,16' 32x32_edit_graphical_element.png
+icon32 'roundrectangle 4,6 28,26 3,3' 32x32_edit_empty_item.png
+icon32 'rectangle 2,4 30,7 rectangle 2,25 30,28 rectangle 8,10 22,22' 32x32_kenburns_settings.png
+convert -size 48x48 xc:none -fill "$accent" -draw 'rectangle 4,8 44,40' -fill '#262626' \
+  -draw 'rectangle 12,14 30,28' -strip 48x48_kenburns_usertemplate.png

@@ -55,7 +55,7 @@ void CView::appendMenuItems(wxMenu* menu) {
     for (const SZoomCommand& command : kZoomCommands) {
         wxBitmap bitmap = artBitmap(command.art);
         if (bitmap.IsOk() && m_menuIconModifier)
-            bitmap = m_menuIconModifier->modify(bitmap);
+            bitmap = m_menuIconModifier->modifyIcon(bitmap);
         createMenuItem(menu, command.id, getCommandLabel(command.id, wxString()),
                        command.accelerator, bitmap);
     }
