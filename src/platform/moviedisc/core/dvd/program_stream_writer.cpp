@@ -17,6 +17,9 @@ namespace quorvane::dvd {
 
 namespace {
 
+/// The rendered pixels stay their owner's.
+void keepPixels(void*, uint8_t*) {}
+
 std::string avText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
@@ -49,6 +52,7 @@ void ProgramStreamWriter::release() {
     avcodec_free_context(&m_audio);
     av_frame_free(&m_picture);
     av_frame_free(&m_sound);
+    av_frame_free(&m_rendered);
     av_packet_free(&m_packet);
     sws_freeContext(m_scaler);
     m_scaler = nullptr;
@@ -74,8 +78,9 @@ void ProgramStreamWriter::open(const std::string& path, int64_t videoRate) {
     m_audio = avcodec_alloc_context3(ac3);
     m_picture = av_frame_alloc();
     m_sound = av_frame_alloc();
+    m_rendered = av_frame_alloc();
     m_packet = av_packet_alloc();
-    if (!m_video || !m_audio || !m_picture || !m_sound || !m_packet)
+    if (!m_video || !m_audio || !m_picture || !m_sound || !m_rendered || !m_packet)
         throw std::bad_alloc();
 
     AVCodecContext& v = *m_video;
@@ -91,7 +96,9 @@ void ProgramStreamWriter::open(const std::string& path, int64_t videoRate) {
     v.rc_buffer_size = kVbvBufferBits;
     v.rc_initial_buffer_occupancy = kVbvBufferBits * 3 / 4;
     v.gop_size = m_format.maxGop;
-    v.max_b_frames = 2;
+    // I and P pictures only, as FFmpeg's own DVD target makes them: B-pictures would double
+    // the encoder's motion search for little gain on slideshows.
+    v.max_b_frames = 0;
     v.thread_count = 0;
     if ((r = avcodec_open2(m_video, mpeg2, nullptr)) < 0)
         fail("cannot open the MPEG-2 encoder", r);
@@ -137,10 +144,24 @@ void ProgramStreamWriter::open(const std::string& path, int64_t videoRate) {
     av_channel_layout_copy(&m_sound->ch_layout, &a.ch_layout);
     if (av_frame_get_buffer(m_picture, 0) < 0 || av_frame_get_buffer(m_sound, 0) < 0)
         throw std::bad_alloc();
-    m_scaler = sws_getContext(v.width, v.height, AV_PIX_FMT_BGR0, v.width, v.height,
-                              AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    // The colour conversion works in slices on threads of its own (as many as processors).
+    m_scaler = sws_alloc_context();
     if (!m_scaler)
-        fail("cannot convert pictures for the MPEG-2 encoder", 0);
+        throw std::bad_alloc();
+    av_opt_set_int(m_scaler, "srcw", v.width, 0);
+    av_opt_set_int(m_scaler, "srch", v.height, 0);
+    av_opt_set_int(m_scaler, "src_format", AV_PIX_FMT_BGR0, 0);
+    av_opt_set_int(m_scaler, "dstw", v.width, 0);
+    av_opt_set_int(m_scaler, "dsth", v.height, 0);
+    av_opt_set_int(m_scaler, "dst_format", AV_PIX_FMT_YUV420P, 0);
+    av_opt_set_int(m_scaler, "sws_flags", SWS_BILINEAR, 0);
+    av_opt_set_int(m_scaler, "threads", 0, 0);
+    if ((r = sws_init_context(m_scaler, nullptr, nullptr)) < 0)
+        fail("cannot convert pictures for the MPEG-2 encoder", r);
+    m_rendered->format = AV_PIX_FMT_BGR0;
+    m_rendered->width = v.width;
+    m_rendered->height = v.height;
+    m_rendered->linesize[0] = v.width * 4;
 }
 
 int ProgramStreamWriter::soundBlockFrames() const { return m_audio->frame_size; }
@@ -149,13 +170,26 @@ double ProgramStreamWriter::soundSeconds() const {
     return double(m_soundFrames) / kAudioSampleRate;
 }
 
-void ProgramStreamWriter::writePicture(const uint8_t* bgrx) {
+void ProgramStreamWriter::writePicture(const uint8_t* bgrx, bool sameAsPrevious) {
+    if (sameAsPrevious && m_pictures > 0) {
+        m_picture->pts = m_pictures++;
+        send(m_video, m_videoStream, m_picture);
+        return;
+    }
     int r = av_frame_make_writable(m_picture);
     if (r < 0)
         fail("cannot encode a picture", r);
-    const uint8_t* source[1] = {bgrx};
-    const int stride[1] = {m_format.width * 4};
-    sws_scale(m_scaler, source, stride, 0, m_format.height, m_picture->data, m_picture->linesize);
+    // The caller's pixels, lent to the converter for this call without a copy.
+    m_rendered->buf[0] =
+        av_buffer_create(const_cast<uint8_t*>(bgrx), size_t(m_format.width) * m_format.height * 4,
+                         &keepPixels, nullptr, AV_BUFFER_FLAG_READONLY);
+    if (!m_rendered->buf[0])
+        throw std::bad_alloc();
+    m_rendered->data[0] = const_cast<uint8_t*>(bgrx);
+    r = sws_scale_frame(m_scaler, m_picture, m_rendered);
+    av_buffer_unref(&m_rendered->buf[0]);
+    if (r < 0)
+        fail("cannot convert a picture for the MPEG-2 encoder", r);
     m_picture->pts = m_pictures++;
     send(m_video, m_videoStream, m_picture);
 }

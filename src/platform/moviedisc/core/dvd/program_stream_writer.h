@@ -30,7 +30,9 @@ public:
     /// Sound frames per call of writeSound: one AC-3 frame.
     int soundBlockFrames() const;
     /// Encodes the next picture: B,G,R,X bytes of the format's size, top line first.
-    void writePicture(const uint8_t* bgrx);
+    /// `sameAsPrevious`: the bytes equal the previous picture's, which is encoded again
+    /// without converting them anew.
+    void writePicture(const uint8_t* bgrx, bool sameAsPrevious = false);
     /// Encodes the next soundBlockFrames() of 16-bit interleaved stereo.
     void writeSound(const int16_t* samples);
     /// Seconds of sound written so far.
@@ -53,6 +55,7 @@ private:
     AVStream* m_audioStream = nullptr;
     AVFrame* m_picture = nullptr;
     AVFrame* m_sound = nullptr;
+    AVFrame* m_rendered = nullptr;  // the caller's picture during writePicture
     AVPacket* m_packet = nullptr;
     SwsContext* m_scaler = nullptr;
     int64_t m_pictures = 0;

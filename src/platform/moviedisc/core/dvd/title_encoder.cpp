@@ -1,10 +1,12 @@
 // quorvane/dvd/title_encoder.cpp: the picture and sound loop of one title. Sound follows
-// the pictures in AC-3 frames so that the muxer interleaves them closely.
+// the pictures in AC-3 frames so that the muxer interleaves them closely; the video renderer
+// works one picture ahead of the encoder, on a thread of its own.
 #include "platform/moviedisc/core/dvd/title_encoder.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <vector>
 
 #include "platform/moviedisc/core/audio_renderer.h"
@@ -42,13 +44,25 @@ public:
         m_reporter.streamStarted(m_clipId, "audio", m_index, m_count);
         const int64_t pictures = m_video.frameCount();
         const int64_t soundEnd = soundFramesUntil(m_format, pictures);
-        std::vector<uint8_t> pixels(size_t(m_format.width) * m_format.height * 4);
+        const size_t bytes = size_t(m_format.width) * m_format.height * 4;
+        std::vector<uint8_t> pixels(bytes), ahead(bytes);
+        // The next picture renders while this one is encoded; declared after the buffers,
+        // the pending render ends before they go.
+        auto renderInto = [this](int64_t picture, uint8_t* into) {
+            m_video.render(m_video.frameTime(picture), into);
+        };
+        std::future<void> rendering;
+        if (pictures > 0)
+            rendering = std::async(std::launch::async, renderInto, int64_t(0), pixels.data());
         auto lastPicture = Clock::now() - kPictureInterval;
         int64_t lastSecond = -1;
         for (int64_t p = 0; p < pictures; ++p) {
             const double t = m_video.frameTime(p);
-            m_video.render(t, pixels.data());
-            m_writer.writePicture(pixels.data());
+            rendering.get();
+            const bool repeated = p > 0 && m_video.repeatsPrevious();
+            if (p + 1 < pictures)
+                rendering = std::async(std::launch::async, renderInto, p + 1, ahead.data());
+            m_writer.writePicture(pixels.data(), repeated);
             writeSoundUntil(std::min(soundEnd, soundFramesUntil(m_format, p + 1)), soundEnd);
             ++m_overall.donePictures;
             m_reporter.working();
@@ -62,6 +76,7 @@ public:
                 m_reporter.picture(m_clipId, m_index, pixels.data(), m_format.width,
                                    m_format.height);
             }
+            std::swap(pixels, ahead);
         }
         writeSoundUntil(soundEnd, soundEnd);
         m_writer.finish();
