@@ -161,7 +161,7 @@ TEST(DvdEncodeTest, WritesTheTitlesAndReportsEachStream) {
     const std::string temp = tempFolder();
     Recorder recorder;
     ASSERT_EQ(1, encode(temp,
-                        authoringOf({blankClip("first", 1.2), blankClip("second", 0.6, "#C04020")}),
+                        authoringOf({blankClip("first", 1.2), blankClip("../x", 0.6, "#C04020")}),
                         0, &recorder))
         << lastErrorTexts().text;
     EXPECT_EQ((std::vector<std::string>{"VIDEO_TS.BUP", "VIDEO_TS.IFO", "VTS_01_0.BUP",
@@ -176,7 +176,8 @@ TEST(DvdEncodeTest, WritesTheTitlesAndReportsEachStream) {
     EXPECT_NE(std::string::npos, streams.find("mpeg2video,720,576,25/1")) << streams;
     EXPECT_NE(std::string::npos, streams.find("ac3,48000")) << streams;
 
-    // Started and finished per stream and title, in order; time stamps grow; a preview.
+    // Started and finished per stream and title, in order, named by clip id (files are named
+    // by position, so "../x" placed nothing); time stamps grow; a preview.
     std::vector<std::string> streamRecords;
     std::map<std::string, double> lastTime;
     bool picture = false;
@@ -198,14 +199,49 @@ TEST(DvdEncodeTest, WritesTheTitlesAndReportsEachStream) {
     EXPECT_TRUE(picture);
     EXPECT_EQ(
         (std::vector<std::string>{"2 first video 0/2", "2 first audio 0/2", "3 first video 0/2",
-                                  "3 first audio 0/2", "2 second video 1/2", "2 second audio 1/2",
-                                  "3 second video 1/2", "3 second audio 1/2"}),
+                                  "3 first audio 0/2", "2 ../x video 1/2", "2 ../x audio 1/2",
+                                  "3 ../x video 1/2", "3 ../x audio 1/2"}),
         streamRecords);
     ASSERT_GE(recorder.records.size(), 2u);
     const Record& lastProgress = recorder.records[recorder.records.size() - 2];
     EXPECT_EQ(0, lastProgress.type);
     EXPECT_DOUBLE_EQ(1.0, lastProgress.progress1);
     EXPECT_EQ(6, recorder.records.back().type);
+}
+
+/// Mean of the R,G,B bytes of the frame at `seconds` of a program stream, as ffmpeg decodes it.
+double meanBrightness(const std::string& stream, double seconds) {
+    std::string bytes;
+    kvrtest::run("ffmpeg -v error -ss " + std::to_string(seconds) + " -i " + stream +
+                     " -frames:v 1 -s 16x16 -f rawvideo -pix_fmt rgb24 -",
+                 &bytes);
+    double sum = 0;
+    for (unsigned char c : bytes)
+        sum += c;
+    return bytes.empty() ? -1 : sum / double(bytes.size());
+}
+
+TEST(DvdEncodeTest, AStillPictureFadesOutInsteadOfFreezing) {
+    // The picture stands still, so its frames repeat until the fade starts to darken it.
+    const std::string dir = tempFolder(), picture = dir + "/still.ppm";
+    writePpm(picture, 160, 120, [](int x, int y) { return Rgb{200, 180 - y, 60 + x / 2}; });
+    const std::string fade =
+        filter("filter/filter_fade.filter", 1, param("string", "fadein", "false"));
+    const std::string temp = tempFolder();
+    ASSERT_EQ(
+        1,
+        encode(temp, authoringOf(
+                         {{"still", 2,
+                           track(0, 2, 0, pictureFilter(picture, 2)) + track(1, 1, 1, fade), ""}})))
+        << lastErrorTexts().text;
+    const std::string vob = temp + "/VTS_01_1.VOB";
+    const double before = meanBrightness(vob, 0.8), half = meanBrightness(vob, 1.5),
+                 late = meanBrightness(vob, 1.9);
+    // A frozen frame would keep the brightness of the still picture.
+    EXPECT_GT(before, 80);
+    EXPECT_LT(half, before - 20);
+    EXPECT_GT(half, late + 10);
+    EXPECT_LT(late, 20);
 }
 
 TEST(DvdEncodeTest, FailuresGiveTheirThreeTexts) {
