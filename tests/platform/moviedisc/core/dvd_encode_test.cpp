@@ -123,15 +123,13 @@ ErrorTexts lastErrorTexts() {
 /// Puts a folder holding only the given "dvdauthor" script first on PATH while it lives.
 class FakeDvdauthor {
 public:
-    explicit FakeDvdauthor(const std::string& body) : m_folder(tempFolder()) {
+    FakeDvdauthor(const std::string& folder, const std::string& body) : m_folder(folder) {
         const std::string path = m_folder + "/dvdauthor";
         std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
         fs::permissions(path, fs::perms::owner_all);
         m_oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
         setenv("PATH", (m_folder + ":" + m_oldPath).c_str(), 1);
     }
-    /// PATH without any dvdauthor.
-    static std::string emptyPath() { return tempFolder(); }
     ~FakeDvdauthor() { setenv("PATH", m_oldPath.c_str(), 1); }
 
 private:
@@ -157,8 +155,26 @@ bool stillRunning(const std::string& pid) {
     return true;
 }
 
-TEST(DvdEncodeTest, WritesTheTitlesAndReportsEachStream) {
-    const std::string temp = tempFolder();
+/// Folders of one test's files (program streams of several MiB), removed after it.
+class DvdEncodeTest : public ::testing::Test {
+protected:
+    std::string scratch() {
+        m_folders.push_back(tempFolder());
+        return m_folders.back();
+    }
+    void TearDown() override {
+        for (const std::string& folder : m_folders) {
+            std::error_code ignored;  // a folder left behind costs only space
+            fs::remove_all(folder, ignored);
+        }
+    }
+
+private:
+    std::vector<std::string> m_folders;
+};
+
+TEST_F(DvdEncodeTest, WritesTheTitlesAndReportsEachStream) {
+    const std::string temp = scratch();
     Recorder recorder;
     ASSERT_EQ(1, encode(temp,
                         authoringOf({blankClip("first", 1.2), blankClip("../x", 0.6, "#C04020")}),
@@ -221,13 +237,13 @@ double meanBrightness(const std::string& stream, double seconds) {
     return bytes.empty() ? -1 : sum / double(bytes.size());
 }
 
-TEST(DvdEncodeTest, AStillPictureFadesOutInsteadOfFreezing) {
+TEST_F(DvdEncodeTest, AStillPictureFadesOutInsteadOfFreezing) {
     // The picture stands still, so its frames repeat until the fade starts to darken it.
-    const std::string dir = tempFolder(), picture = dir + "/still.ppm";
+    const std::string dir = scratch(), picture = dir + "/still.ppm";
     writePpm(picture, 160, 120, [](int x, int y) { return Rgb{200, 180 - y, 60 + x / 2}; });
     const std::string fade =
         filter("filter/filter_fade.filter", 1, param("string", "fadein", "false"));
-    const std::string temp = tempFolder();
+    const std::string temp = scratch();
     ASSERT_EQ(
         1,
         encode(temp, authoringOf(
@@ -244,8 +260,8 @@ TEST(DvdEncodeTest, AStillPictureFadesOutInsteadOfFreezing) {
     EXPECT_LT(late, 20);
 }
 
-TEST(DvdEncodeTest, FailuresGiveTheirThreeTexts) {
-    const std::string dir = tempFolder();
+TEST_F(DvdEncodeTest, FailuresGiveTheirThreeTexts) {
+    const std::string dir = scratch();
     const std::string garbage = dir + "/broken.mpg";
     std::ofstream(garbage) << "this is no video at all";
     const std::string brokenClip =
@@ -300,7 +316,7 @@ TEST(DvdEncodeTest, FailuresGiveTheirThreeTexts) {
          true},
     };
     for (const Case& c : cases) {
-        const std::string temp = tempFolder();
+        const std::string temp = scratch();
         EXPECT_EQ(0, encode(temp, c.authoring, c.available)) << c.name;
         const ErrorTexts e = lastErrorTexts();
         EXPECT_NE(std::string::npos, e.text.find(c.text)) << c.name << ": " << e.text;
@@ -310,12 +326,12 @@ TEST(DvdEncodeTest, FailuresGiveTheirThreeTexts) {
     }
 }
 
-TEST(DvdEncodeTest, DvdauthorMissingOrFailingIsAnError) {
+TEST_F(DvdEncodeTest, DvdauthorMissingOrFailingIsAnError) {
     const std::string authoring = authoringOf({blankClip("m", 0.4)});
     {
         const std::string oldPath = std::getenv("PATH");
-        setenv("PATH", FakeDvdauthor::emptyPath().c_str(), 1);
-        const std::string temp = tempFolder();
+        setenv("PATH", scratch().c_str(), 1);
+        const std::string temp = scratch();
         const int result = encode(temp, authoring);
         setenv("PATH", oldPath.c_str(), 1);
         EXPECT_EQ(0, result);
@@ -325,8 +341,9 @@ TEST(DvdEncodeTest, DvdauthorMissingOrFailingIsAnError) {
         EXPECT_TRUE(entries(temp).empty());
     }
     {
-        FakeDvdauthor failing("echo 'ERR:  no video format specified for VMGM' >&2; exit 1");
-        const std::string temp = tempFolder();
+        FakeDvdauthor failing(scratch(),
+                              "echo 'ERR:  no video format specified for VMGM' >&2; exit 1");
+        const std::string temp = scratch();
         EXPECT_EQ(0, encode(temp, authoring));
         const ErrorTexts e = lastErrorTexts();
         EXPECT_EQ("dvdauthor failed with exit status 1", e.text);
@@ -336,7 +353,7 @@ TEST(DvdEncodeTest, DvdauthorMissingOrFailingIsAnError) {
     }
 }
 
-TEST(DvdEncodeTest, AnAbortLeavesNoFileAndNoDvdauthor) {
+TEST_F(DvdEncodeTest, AnAbortLeavesNoFileAndNoDvdauthor) {
     const std::string authoring = authoringOf({blankClip("m", 1.6)});
     {
         // Stopped after the first second of the title.
@@ -344,7 +361,7 @@ TEST(DvdEncodeTest, AnAbortLeavesNoFileAndNoDvdauthor) {
         recorder.stopAt = [](const Recorder&, const Record& r) {
             return r.type == 5 && r.time >= 1;
         };
-        const std::string temp = tempFolder();
+        const std::string temp = scratch();
         EXPECT_EQ(0, encode(temp, authoring, 0, &recorder));
         const ErrorTexts e = lastErrorTexts();
         EXPECT_EQ("aborted", e.text);
@@ -354,8 +371,8 @@ TEST(DvdEncodeTest, AnAbortLeavesNoFileAndNoDvdauthor) {
     }
     {
         // Stopped while dvdauthor runs: it is ended and waited for.
-        const std::string sleeperFile = tempFolder() + "/sleeper";
-        FakeDvdauthor slow("sleep 60 & echo $! > " + sleeperFile + "; wait");
+        const std::string sleeperFile = scratch() + "/sleeper";
+        FakeDvdauthor slow(scratch(), "sleep 60 & echo $! > " + sleeperFile + "; wait");
         Recorder recorder;
         recorder.stopAt = [](const Recorder& rec, const Record& r) {
             bool titlesDone = false;
@@ -363,7 +380,7 @@ TEST(DvdEncodeTest, AnAbortLeavesNoFileAndNoDvdauthor) {
                 titlesDone = titlesDone || (seen.type == 3 && seen.kind == "audio");
             return titlesDone && r.type == 1;
         };
-        const std::string temp = tempFolder();
+        const std::string temp = scratch();
         EXPECT_EQ(0, encode(temp, authoring, 0, &recorder));
         const ErrorTexts e = lastErrorTexts();
         EXPECT_EQ("aborted", e.text);
@@ -377,8 +394,8 @@ TEST(DvdEncodeTest, AnAbortLeavesNoFileAndNoDvdauthor) {
     }
 }
 
-TEST(DvdEncodeTest, TemporarySpaceCoversWhatTheEncodeWrites) {
-    const std::string dir = tempFolder();
+TEST_F(DvdEncodeTest, TemporarySpaceCoversWhatTheEncodeWrites) {
+    const std::string dir = scratch();
     // Noise leaves the encoder nothing to save, so the title fills its full rate.
     const std::string noise = dir + "/noise.mkv";
     ASSERT_EQ(0, run("ffmpeg -y -loglevel error -f lavfi -i "
@@ -387,7 +404,7 @@ TEST(DvdEncodeTest, TemporarySpaceCoversWhatTheEncodeWrites) {
                      noise));
     const std::string clip = "<video duration=\"2\" starttime=\"0\" src=\"" + noise +
                              "\" rotation=\"0\" mirrorvertical=\"0\" mirrorhorizontal=\"0\"/>";
-    const std::string temp = tempFolder();
+    const std::string temp = scratch();
     Recorder recorder;
     uintmax_t peak = 0;
     // The streams and dvdauthor's copy are all there once dvdauthor has ended.
