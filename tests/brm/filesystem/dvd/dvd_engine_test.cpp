@@ -199,14 +199,15 @@ TEST_F(CDvdEngineTest, PalDiscOfTwoMoviesPlaysThemInTurn) {
     ASSERT_EQ(2u, navigation.titles.size());
     EXPECT_EQ((std::vector<std::string>{"JumpVTS_TT 2"}), navigation.titles[0].post);
 
-    // The frame at 2 s as ffmpeg decodes it, against the engine's own render.
+    // The frame at 2 s as ffmpeg decodes it and shows it (4:3, square pixels), against the
+    // engine's own render.
     SToolResult decoded = runTool("ffmpeg -v error -ss 2 -i '" + out +
-                                  "/VIDEO_TS/VTS_01_1.VOB' -frames:v 1 -f rawvideo "
-                                  "-pix_fmt rgb24 -");
+                                  "/VIDEO_TS/VTS_01_1.VOB' -frames:v 1 -vf scale=768:576 "
+                                  "-f rawvideo -pix_fmt rgb24 -");
     const std::vector<uint8_t> dvdFrame(decoded.output.begin(), decoded.output.end());
     const std::string videoText = peru::utf8Of(photos->getVideoXml());
-    const std::vector<uint8_t> ownFrame = engineFrame(videoText, 720, 576, 2.0);
-    ASSERT_EQ(size_t(720 * 576 * 3), dvdFrame.size());
+    const std::vector<uint8_t> ownFrame = engineFrame(videoText, 768, 576, 2.0);
+    ASSERT_EQ(size_t(768 * 576 * 3), dvdFrame.size());
     ASSERT_EQ(dvdFrame.size(), ownFrame.size());
     EXPECT_GE(psnr(dvdFrame, ownFrame), 35.0);
 
@@ -248,6 +249,15 @@ TEST_F(CDvdEngineTest, NtscWideDiscOfOneMovie) {
                                   out + "/VIDEO_TS/VTS_01_1.VOB'");
     EXPECT_NE(std::string::npos, streams.output.find("mpeg2video,720,480,30000/1001"))
         << streams.output;
+    // A 16:9 photo fills the 16:9 frame: no bars above it (white is its top).
+    SToolResult top = runTool("ffmpeg -v error -ss 1 -i '" + out +
+                              "/VIDEO_TS/VTS_01_1.VOB' -frames:v 1 -vf crop=720:4:0:2 "
+                              "-f rawvideo -pix_fmt gray -");
+    ASSERT_EQ(size_t(720 * 4), top.output.size());
+    double sum = 0;
+    for (unsigned char c : top.output)
+        sum += c;
+    EXPECT_GT(sum / double(top.output.size()), 200);
 }
 
 /// Answers isAborted with true once a stream has passed its first second.

@@ -208,7 +208,7 @@ TEST_F(DvdEncodeTest, WritesTheTitlesAndReportsEachStream) {
         }
         if (r.type == 4) {
             picture = true;
-            EXPECT_EQ(4 * 720, r.lineDelta);
+            EXPECT_EQ(4 * 768, r.lineDelta);  // square pixels of PAL 4:3
             EXPECT_EQ(576, r.height);
         }
     }

@@ -15,6 +15,8 @@ DvdFormat dvdFormat(Norm norm, bool wide) {
     // Pixel aspects of 720 pixels across a 4:3 or 16:9 picture.
     f.sarNum = pal ? (wide ? 64 : 16) : (wide ? 32 : 8);
     f.sarDen = pal ? (wide ? 45 : 15) : (wide ? 27 : 9);
+    // Even, as the encoder's chroma planes need.
+    f.renderWidth = 2 * ((f.width * f.sarNum / f.sarDen + 1) / 2);
     return f;
 }
 

@@ -17,6 +17,9 @@ struct DvdFormat {
     int sarNum = 16;  // pixel aspect that shows the frame at the display aspect
     int sarDen = 15;
     int maxGop = 15;  // pictures per group, as DVD players allow
+    /// Width of the frame in square pixels at the display aspect (768 for PAL 4:3): the
+    /// renderer draws at this width, and the encoder's scaler narrows it to `width`.
+    int renderWidth = 768;
 
     /// "pal" or "ntsc", as dvdauthor names them.
     const char* normName() const { return norm == Norm::Pal ? "pal" : "ntsc"; }

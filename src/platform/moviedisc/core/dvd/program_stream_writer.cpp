@@ -144,24 +144,25 @@ void ProgramStreamWriter::open(const std::string& path, int64_t videoRate) {
     av_channel_layout_copy(&m_sound->ch_layout, &a.ch_layout);
     if (av_frame_get_buffer(m_picture, 0) < 0 || av_frame_get_buffer(m_sound, 0) < 0)
         throw std::bad_alloc();
-    // The colour conversion works in slices on threads of its own (as many as processors).
+    // Square pixels to the DVD's own, and to YUV; in slices on threads of its own (as many
+    // as processors).
     m_scaler = sws_alloc_context();
     if (!m_scaler)
         throw std::bad_alloc();
-    av_opt_set_int(m_scaler, "srcw", v.width, 0);
+    av_opt_set_int(m_scaler, "srcw", m_format.renderWidth, 0);
     av_opt_set_int(m_scaler, "srch", v.height, 0);
     av_opt_set_int(m_scaler, "src_format", AV_PIX_FMT_BGR0, 0);
     av_opt_set_int(m_scaler, "dstw", v.width, 0);
     av_opt_set_int(m_scaler, "dsth", v.height, 0);
     av_opt_set_int(m_scaler, "dst_format", AV_PIX_FMT_YUV420P, 0);
-    av_opt_set_int(m_scaler, "sws_flags", SWS_BILINEAR, 0);
+    av_opt_set_int(m_scaler, "sws_flags", SWS_BICUBIC, 0);
     av_opt_set_int(m_scaler, "threads", 0, 0);
     if ((r = sws_init_context(m_scaler, nullptr, nullptr)) < 0)
         fail("cannot convert pictures for the MPEG-2 encoder", r);
     m_rendered->format = AV_PIX_FMT_BGR0;
-    m_rendered->width = v.width;
+    m_rendered->width = m_format.renderWidth;
     m_rendered->height = v.height;
-    m_rendered->linesize[0] = v.width * 4;
+    m_rendered->linesize[0] = m_format.renderWidth * 4;
 }
 
 int ProgramStreamWriter::soundBlockFrames() const { return m_audio->frame_size; }
@@ -180,9 +181,9 @@ void ProgramStreamWriter::writePicture(const uint8_t* bgrx, bool sameAsPrevious)
     if (r < 0)
         fail("cannot encode a picture", r);
     // The caller's pixels, lent to the converter for this call without a copy.
-    m_rendered->buf[0] =
-        av_buffer_create(const_cast<uint8_t*>(bgrx), size_t(m_format.width) * m_format.height * 4,
-                         &keepPixels, nullptr, AV_BUFFER_FLAG_READONLY);
+    m_rendered->buf[0] = av_buffer_create(const_cast<uint8_t*>(bgrx),
+                                          size_t(m_format.renderWidth) * m_format.height * 4,
+                                          &keepPixels, nullptr, AV_BUFFER_FLAG_READONLY);
     if (!m_rendered->buf[0])
         throw std::bad_alloc();
     m_rendered->data[0] = const_cast<uint8_t*>(bgrx);

@@ -29,7 +29,8 @@ public:
 
     /// Sound frames per call of writeSound: one AC-3 frame.
     int soundBlockFrames() const;
-    /// Encodes the next picture: B,G,R,X bytes of the format's size, top line first.
+    /// Encodes the next picture: B,G,R,X bytes of the format's render width and height,
+    /// top line first (scaled to the DVD width).
     /// `sameAsPrevious`: the bytes equal the previous picture's, which is encoded again
     /// without converting them anew.
     void writePicture(const uint8_t* bgrx, bool sameAsPrevious = false);

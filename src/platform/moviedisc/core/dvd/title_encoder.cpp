@@ -44,7 +44,7 @@ public:
         m_reporter.streamStarted(m_clipId, "audio", m_index, m_count);
         const int64_t pictures = m_video.frameCount();
         const int64_t soundEnd = soundFramesUntil(m_format, pictures);
-        const size_t bytes = size_t(m_format.width) * m_format.height * 4;
+        const size_t bytes = size_t(m_format.renderWidth) * m_format.height * 4;
         std::vector<uint8_t> pixels(bytes), ahead(bytes);
         // The next picture renders while this one is encoded; declared after the buffers,
         // the pending render ends before they go.
@@ -73,7 +73,7 @@ public:
             }
             if (Clock::now() - lastPicture >= kPictureInterval) {
                 lastPicture = Clock::now();
-                m_reporter.picture(m_clipId, m_index, pixels.data(), m_format.width,
+                m_reporter.picture(m_clipId, m_index, pixels.data(), m_format.renderWidth,
                                    m_format.height);
             }
             std::swap(pixels, ahead);
@@ -87,7 +87,7 @@ public:
 private:
     static VideoSettings videoSettings(const TitleSettings& s) {
         VideoSettings v;
-        v.width = s.format.width;
+        v.width = s.format.renderWidth;  // square pixels: pictures keep their shape
         v.height = s.format.height;
         v.rateNum = s.format.rateNum;
         v.rateDen = s.format.rateDen;
