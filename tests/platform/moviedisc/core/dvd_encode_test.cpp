@@ -307,6 +307,17 @@ TEST_F(DvdEncodeTest, FailuresGiveTheirThreeTexts) {
          "broken.mpg",
          "m",
          true},
+        {"menus, which are not built yet",
+         [&] {
+             std::string a = authoringOf({blankClip("m", 0.4)});
+             return a.insert(a.size() - std::string("</moviedisc>").size(),
+                             "<menus default=\"main\"><menu id=\"main\"/></menus>");
+         }(),
+         0,
+         {},
+         "has menus",
+         "moviedisc",
+         true},
         {"too little space",
          authoringOf({blankClip("m", 10)}),
          100000,

@@ -138,6 +138,10 @@ void moveVideoTsFiles(const fs::path& videoTs, const fs::path& tempFolder) {
 
 void encodeDvd(const EncodeRequest& request) {
     const Authoring authoring = readAuthoring(request.authoring);
+    // A disc whose menus were left out would look made as asked; say so instead.
+    if (authoring.hasMenus)
+        throw DvdError("the authoring text has menus, which this engine does not build yet",
+                       "moviedisc");
     if (authoring.titles.empty())
         throw DvdError("the authoring text plays no title", "moviedisc");
     std::vector<ReadTitle> titles = readTitles(authoring);
