@@ -54,6 +54,7 @@ packages=(
   icoutils
   libcurl4-openssl-dev ca-certificates openssl nghttp2-server
   libburn-dev libisofs-dev genisoimage xorriso udftools lsdvd dvdauthor
+  dvdbackup libdvdread-dev
 )
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo

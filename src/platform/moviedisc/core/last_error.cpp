@@ -47,12 +47,18 @@ thread_local ThreadError t_lastError;
 }  // namespace
 
 void setLastError(int code, const std::string& what, const std::string& xml) {
+    setLastErrorTexts(code, what, what,
+                      xml.empty() ? "<error code=\"" + std::to_string(code) + "\"/>" : xml);
+}
+
+void setLastErrorTexts(int code, const std::string& text, const std::string& what,
+                       const std::string& xml) {
     auto* e = new ErrorObject;
     e->base.vtbl = &kErrorVtbl;
     e->code = code;
-    e->text = what;
+    e->text = text;
     e->what = what;
-    e->xml = xml.empty() ? "<error code=\"" + std::to_string(code) + "\"/>" : xml;
+    e->xml = xml;
     if (t_lastError.error)
         errorRelease(&t_lastError.error->base);
     t_lastError.error = e;

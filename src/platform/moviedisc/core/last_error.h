@@ -10,6 +10,10 @@ namespace quorvane {
 
 /// Replaces the calling thread's last error.
 void setLastError(int code, const std::string& what, const std::string& xml = {});
+/// Replaces the calling thread's last error with three texts of their own: the sentence
+/// (getString), what it is about (getWhat) and the XML it concerns (getXML).
+void setLastErrorTexts(int code, const std::string& text, const std::string& what,
+                       const std::string& xml);
 /// A new reference to the calling thread's last error, or null.
 quorvane_error* lastError();
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/moviedisc/core/clip_source.h"
 #include "platform/moviedisc/core/compositing.h"
@@ -175,7 +176,8 @@ bool VideoRenderer::renderSinglePicture(double t, uint8_t* bgrx) {
         std::shared_ptr<Image> img;
         if (!uri.empty())
             img = image(resolvePath(uri, m_settings.baseUri), neededSize(full, maxZoom));
-        paintPictureBgrx(bgrx, W, H, img.get(), look);
+        paintPictureOnce(bgrx, std::move(img), look);
+        m_plainPicture = steps.empty();
     }
     for (const Step& step : steps) {
         if (step.document) {
@@ -192,9 +194,34 @@ bool VideoRenderer::renderSinglePicture(double t, uint8_t* bgrx) {
     return true;
 }
 
+namespace {
+
+bool sameLook(const PictureLook& a, const PictureLook& b) {
+    return a.rotation == b.rotation && a.shadow == b.shadow && a.window.x == b.window.x &&
+           a.window.y == b.window.y && a.window.z == b.window.z &&
+           std::equal(a.background, a.background + 3, b.background);
+}
+
+}  // namespace
+
+void VideoRenderer::paintPictureOnce(uint8_t* bgrx, std::shared_ptr<Image> img,
+                                     const PictureLook& look) {
+    // A picture that stands still (no pan, no zoom) is painted once and then copied.
+    const size_t bytes = size_t(m_settings.width) * m_settings.height * 4;
+    PaintedPicture& last = m_lastPainted;
+    if (!last.bytes.empty() && last.image == img && sameLook(last.look, look)) {
+        std::memcpy(bgrx, last.bytes.data(), bytes);
+        m_copiedPicture = true;
+        return;
+    }
+    paintPictureBgrx(bgrx, m_settings.width, m_settings.height, img.get(), look);
+    last.image = std::move(img);
+    last.look = look;
+    last.bytes.assign(bgrx, bgrx + bytes);
+}
+
 VideoRenderer::VideoRenderer(Description description, VideoSettings settings)
-    : m_description(std::move(description)),
-      m_settings(std::move(settings)),
+    : m_description(std::move(description)), m_settings(std::move(settings)),
       m_documents({[this](double end) { return newLayer(end); },
                    [this](const std::string& line) { logOnce(line); },
                    [this](const std::string& uri, const Viewport& view) {
@@ -276,12 +303,15 @@ void VideoRenderer::prefetchNextPicture(double t) {
 
 void VideoRenderer::render(double t, uint8_t* bgrx) {
     Stack stack;
+    const bool plainBefore = m_plainPicture;
+    m_plainPicture = m_copiedPicture = false;
     if (!renderSinglePicture(t, bgrx)) {
         Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
         renderList(m_description.video, t, full, stack, 0);
     } else {
         stack.direct = true;
     }
+    m_repeated = plainBefore && m_plainPicture && m_copiedPicture;
     // Pictures no active track uses any more are let go; the next one is on its way.
     for (auto it = m_images.begin(); it != m_images.end();) {
         if (!it->second.used)

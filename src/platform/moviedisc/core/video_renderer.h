@@ -13,6 +13,7 @@
 #include "platform/moviedisc/core/description.h"
 #include "platform/moviedisc/core/document_filters.h"
 #include "platform/moviedisc/core/layer.h"
+#include "platform/moviedisc/core/picture_painter.h"
 
 namespace quorvane {
 
@@ -48,10 +49,14 @@ public:
     double duration() const { return m_description.video.duration; }
     /// The frame at time t as B,G,R,X bytes, top line first, stride width * 4.
     void render(double t, uint8_t* bgrx);
+    /// True when the last render gave the same bytes as the one before (a picture that
+    /// stands still, alone).
+    bool repeatsPrevious() const { return m_repeated; }
 
 private:
     struct Stack;
     bool renderSinglePicture(double t, uint8_t* bgrx);
+    void paintPictureOnce(uint8_t* bgrx, std::shared_ptr<Image> img, const PictureLook& look);
     void renderList(const TrackList& list, double t, const Viewport& view, Stack& stack, int depth);
     void renderItem(const Item& item, const Track& track, double local, const Viewport& view,
                     Stack& stack, int depth);
@@ -90,6 +95,15 @@ private:
     std::map<std::string, double> m_themeLengths;  // by theme file path; 0 when unreadable
     std::vector<std::string> m_logged;
     DocumentFilters m_documents;  // titles, subtitles, credits and disc-menu pages
+    /// The whole-frame picture painted last, kept while the next frame may show it unchanged.
+    struct PaintedPicture {
+        std::shared_ptr<Image> image;
+        PictureLook look;
+        std::vector<uint8_t> bytes;
+    } m_lastPainted;
+    bool m_copiedPicture = false;  // this render copied m_lastPainted
+    bool m_plainPicture = false;   // this render gave m_lastPainted's bytes, unchanged after
+    bool m_repeated = false;
 };
 
 }  // namespace quorvane

@@ -380,8 +380,13 @@ QUORVANE_EXPORT const char* MovieDisc_getDecodeInfoStoreXMLDebugInfo(int reserve
 
 /** Builds the DVD video files of the "moviedisc" authoring text into tempPath; baseUri
  * "file:///C:/" means none; the three folders are the program's data folders; low and high
- * halves of the free bytes of the disc. Calls callback(user, status) on the calling thread.
- * Answers 0 with the last error set on failure or when the call-back stopped it. */
+ * halves of the free bytes of the disc (0: unknown). Calls callback(user, status) on the
+ * calling thread. Discs without menus: one title per clip of the main playlist, written by
+ * dvdauthor (found in PATH) into a work folder of its own, whose VIDEO_TS files end at the
+ * top of tempPath. Answers 1, or 0 with the last error set on failure or when the call-back
+ * stopped it ("aborted"); then no "VTS_"/"VIDEO_" file of it is left. The error's what-text
+ * names the clip, "dvdauthor" or "moviedisc"; its XML is the authoring text or dvdauthor's
+ * error output. */
 QUORVANE_EXPORT int MovieDisc_encode(const char* authoring, const char* baseUri,
                                      const char* tempPath, const char* filterPath,
                                      const char* animationsPath, const char* themesPath,
@@ -389,7 +394,7 @@ QUORVANE_EXPORT int MovieDisc_encode(const char* authoring, const char* baseUri,
                                      quorvane_status_callback callback, void* user,
                                      quorvane_context* context);
 /** Bytes of temporary space a DVD of count durations (seconds) needs; mini 1 for a mini
- * DVD. */
+ * DVD. At least what MovieDisc_encode of movies that long writes at its peak. */
 QUORVANE_EXPORT int64_t MovieDisc_getTempSpaceBytesNeeded(int mini, double* seconds, int count,
                                                           int32_t availableLow,
                                                           int32_t availableHigh);

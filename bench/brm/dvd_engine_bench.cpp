@@ -1,0 +1,149 @@
+// A slideshow made into a DVD folder by the DVD creator and the movie engine: 120 JPEG
+// photos of 1920x1080, 5 s each without pan (10 minutes, PAL 4:3), against ffmpeg's
+// `-target pal-dvd` over the same photos (concat, scale and pad, silent AC-3) followed by
+// dvdauthor, in the same run. Counters: "ratio" is our wall time over the pipeline's (goal
+// <= 1.0), "render_fps" the pictures per second of our whole run. LUMI_BENCH_DVD_PHOTOS
+// sets a smaller photo count for a quick look.
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "brm/discmenuxml/content.h"
+#include "brm/filesystem/dvd/disc_creator.h"
+#include "moviedisc/infilexml/infile.h"
+#include "peru/array.h"
+#include "peru/uri_to_path.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kSecondsPerPhoto = 5;
+
+int photoCount() {
+    const char* count = std::getenv("LUMI_BENCH_DVD_PHOTOS");
+    const int n = count ? std::atoi(count) : 0;
+    return n > 0 ? n : 120;
+}
+
+int run(const std::string& command) { return std::system(command.c_str()); }
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string photoPath(const fs::path& folder, int i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "photo_%03d.jpg", i + 1);
+    return (folder / name).string();
+}
+
+peru::P<peru::IURI> uriOf(const fs::path& folder) {
+    return peru::pathToURIViaSystem(peru::String((folder.string() + "/").c_str()));
+}
+
+/// The slideshow's description: one photo track after the other, no pan, no sound.
+peru::P<moviedisc::infilexml::CInfile> slideshow(const fs::path& folder, int photos) {
+    std::string tracks;
+    for (int i = 0; i < photos; ++i) {
+        const std::string start = std::to_string(i * kSecondsPerPhoto),
+                          length = std::to_string(kSecondsPerPhoto);
+        tracks += "<track duration=\"" + length + "\" start=\"" + start +
+                  "\" index=\"0\" enabled=\"1\"><filter duration=\"" + length +
+                  "\" src=\"kenburns/anim_kenburns.seq\"><boolean name=\"enableshadow\" "
+                  "value=\"0\"/><float name=\"rotation\" value=\"0\"/><string name=\"color\" "
+                  "value=\"#000000\"/><uri name=\"first\" value=\"file://" +
+                  photoPath(folder, i) + "\"/></filter></track>";
+    }
+    const std::string seconds = std::to_string(photos * kSecondsPerPhoto);
+    peru::P<moviedisc::infilexml::CInfile> d =
+        moviedisc::infilexml::CInfile::create(peru::String("slideshow"));
+    d->setVideoXml(peru::String(("<infile><videotracklist duration=\"" + seconds + "\" id=\"v\">" +
+                                 tracks + "</videotracklist></infile>")
+                                    .c_str()));
+    d->setAudioXml(peru::String(
+        ("<infile><audiotracklist duration=\"" + seconds + "\" id=\"a\"/></infile>").c_str()));
+    return d;
+}
+
+double ourRun(const fs::path& root, int photos) {
+    const fs::path out = root / "ours", temp = root / "ours_tmp";
+    fs::create_directories(out);
+    fs::create_directories(temp);
+    using brm::discmenuxml::CDisplaySettings;
+    peru::P<brm::discmenuxml::CContent> content = peru::newObject<brm::discmenuxml::CContent>();
+    peru::P<CDisplaySettings> settings = content->getDisplaySettings();
+    settings->setFormat(CDisplaySettings::FORMAT_DVD);
+    settings->setAspect(CDisplaySettings::ASPECT_43);
+    settings->setDisplayFormat(CDisplaySettings::DISPLAY_PAL);
+    settings->setWidth(720);
+    settings->setHeight(576);
+    peru::P<brm::discmenuxml::CInfile> infile = peru::newObject<brm::discmenuxml::CInfile>();
+    infile->setId(peru::String("slideshow"));
+    infile->setType(brm::discmenuxml::CInfile::TYPE_MOVIE);
+    infile->setMovieDescription(slideshow(root, photos));
+    content->getInfiles()->addInfile(infile);
+    peru::P<brm::filesystem::IDiscCreator> creator = brm::filesystem::dvd::createDiscCreator();
+    peru::P<peru::IArray> folders = peru::newObject<peru::CArray>();
+    peru::P<peru::IArray> files = peru::newObject<peru::CArray>();
+    return secondsOf([&] {
+        creator->create(uriOf(out).get(), uriOf(temp).get(), folders.get(), files.get(),
+                        uriOf(root).get(), uriOf(root).get(), uriOf(root).get(), content.get(), 0,
+                        0, nullptr);
+    });
+}
+
+double pipelineRun(const fs::path& root, int photos) {
+    const fs::path list = root / "photos.txt", stream = root / "pipeline.mpg",
+                   out = root / "pipeline";
+    {
+        std::ofstream text(list);
+        for (int i = 0; i < photos; ++i)
+            text << "file '" << photoPath(root, i) << "'\nduration " << kSecondsPerPhoto << "\n";
+        text << "file '" << photoPath(root, photos - 1) << "'\n";  // concat's last duration
+    }
+    const std::string seconds = std::to_string(photos * kSecondsPerPhoto);
+    const std::string encode =
+        "ffmpeg -v error -y -f concat -safe 0 -i '" + list.string() +
+        "' -f lavfi -i anullsrc=r=48000:cl=stereo -t " + seconds +
+        " -vf 'scale=720:576:force_original_aspect_ratio=decrease,pad=720:576:(ow-iw)/2:"
+        "(oh-ih)/2,setsar=16/15,fps=25' -target pal-dvd -aspect 4:3 -b:a 192k '" +
+        stream.string() + "'";
+    const std::string author = "VIDEO_FORMAT=PAL dvdauthor -o '" + out.string() + "' -t '" +
+                               stream.string() +
+                               "' >/dev/null 2>&1 && VIDEO_FORMAT=PAL "
+                               "dvdauthor -o '" +
+                               out.string() + "' -T >/dev/null 2>&1";
+    return secondsOf([&] { benchmark::DoNotOptimize(run(encode + " && " + author)); });
+}
+
+void BM_SlideshowToDvdFolder(benchmark::State& state) {
+    const int photos = photoCount();
+    char pattern[] = "/tmp/lumi_dvd_bench_XXXXXX";
+    const fs::path root = mkdtemp(pattern);
+    if (run("ffmpeg -v error -f lavfi -i testsrc2=s=1920x1080:r=1 -frames:v " +
+            std::to_string(photos) + " -q:v 3 '" + (root / "photo_%03d.jpg").string() + "'") != 0) {
+        state.SkipWithError("ffmpeg could not make the photos");
+        return;
+    }
+    double ours = 0, peer = 0;
+    for (auto _ : state) {
+        ours = ourRun(root, photos);
+        peer = pipelineRun(root, photos);
+        state.SetIterationTime(ours);
+    }
+    state.counters["ratio"] = ours / peer;
+    state.counters["render_fps"] = photos * kSecondsPerPhoto * 25 / ours;
+    state.counters["pipeline_s"] = peer;
+    fs::remove_all(root);
+}
+BENCHMARK(BM_SlideshowToDvdFolder)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -1,0 +1,243 @@
+// quorvane/dvd/program_stream_writer.cpp: encoder and muxer set-up as DVD players expect
+// it (GOP, maximum rate, VBV buffer, 2048-byte packs at the DVD mux rate).
+#include "platform/moviedisc/core/dvd/program_stream_writer.h"
+
+#include <cstring>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+#include "platform/moviedisc/core/dvd/dvd_error.h"
+
+namespace quorvane::dvd {
+
+namespace {
+
+/// The rendered pixels stay their owner's.
+void keepPixels(void*, uint8_t*) {}
+
+std::string avText(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+}  // namespace
+
+ProgramStreamWriter::ProgramStreamWriter(const std::string& path, const DvdFormat& format,
+                                         int64_t videoRate, std::string subject)
+    : m_format(format), m_subject(std::move(subject)) {
+    try {
+        open(path, videoRate);
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+ProgramStreamWriter::~ProgramStreamWriter() { release(); }
+
+void ProgramStreamWriter::release() {
+    if (m_muxer) {
+        if (m_muxer->pb)
+            avio_closep(&m_muxer->pb);
+        avformat_free_context(m_muxer);
+        m_muxer = nullptr;
+    }
+    avcodec_free_context(&m_video);
+    avcodec_free_context(&m_audio);
+    av_frame_free(&m_picture);
+    av_frame_free(&m_sound);
+    av_frame_free(&m_rendered);
+    av_packet_free(&m_packet);
+    sws_freeContext(m_scaler);
+    m_scaler = nullptr;
+}
+
+void ProgramStreamWriter::fail(const std::string& what, int code) const {
+    throw DvdError(what + (code < 0 ? ": " + avText(code) : std::string()), m_subject);
+}
+
+void ProgramStreamWriter::open(const std::string& path, int64_t videoRate) {
+    int r = avformat_alloc_output_context2(&m_muxer, nullptr, "dvd", path.c_str());
+    if (r < 0 || !m_muxer)
+        fail("FFmpeg has no DVD muxer", r);
+    m_muxer->packet_size = 2048;
+    av_opt_set_int(m_muxer->priv_data, "muxrate", kMuxRate, 0);
+    m_muxer->max_delay = int(0.7 * AV_TIME_BASE);  // as DVD authoring tools expect
+
+    const AVCodec* mpeg2 = avcodec_find_encoder(AV_CODEC_ID_MPEG2VIDEO);
+    const AVCodec* ac3 = avcodec_find_encoder(AV_CODEC_ID_AC3);
+    if (!mpeg2 || !ac3)
+        fail("FFmpeg lacks the MPEG-2 video or the AC-3 encoder", 0);
+    m_video = avcodec_alloc_context3(mpeg2);
+    m_audio = avcodec_alloc_context3(ac3);
+    m_picture = av_frame_alloc();
+    m_sound = av_frame_alloc();
+    m_rendered = av_frame_alloc();
+    m_packet = av_packet_alloc();
+    if (!m_video || !m_audio || !m_picture || !m_sound || !m_rendered || !m_packet)
+        throw std::bad_alloc();
+
+    AVCodecContext& v = *m_video;
+    v.width = m_format.width;
+    v.height = m_format.height;
+    v.framerate = AVRational{m_format.rateNum, m_format.rateDen};
+    v.time_base = AVRational{m_format.rateDen, m_format.rateNum};
+    v.sample_aspect_ratio = AVRational{m_format.sarNum, m_format.sarDen};
+    v.pix_fmt = AV_PIX_FMT_YUV420P;
+    v.bit_rate = videoRate;
+    v.rc_max_rate = kMaxVideoRate;
+    v.rc_min_rate = 0;
+    v.rc_buffer_size = kVbvBufferBits;
+    v.rc_initial_buffer_occupancy = kVbvBufferBits * 3 / 4;
+    v.gop_size = m_format.maxGop;
+    // I and P pictures only, as FFmpeg's own DVD target makes them: B-pictures would double
+    // the encoder's motion search for little gain on slideshows.
+    v.max_b_frames = 0;
+    v.thread_count = 0;
+    if ((r = avcodec_open2(m_video, mpeg2, nullptr)) < 0)
+        fail("cannot open the MPEG-2 encoder", r);
+
+    AVCodecContext& a = *m_audio;
+    a.sample_rate = kAudioSampleRate;
+    a.sample_fmt = AV_SAMPLE_FMT_FLTP;
+    a.bit_rate = kAudioRate;
+    a.time_base = AVRational{1, kAudioSampleRate};
+    av_channel_layout_default(&a.ch_layout, 2);
+    if ((r = avcodec_open2(m_audio, ac3, nullptr)) < 0)
+        fail("cannot open the AC-3 encoder", r);
+
+    m_videoStream = avformat_new_stream(m_muxer, nullptr);
+    m_audioStream = avformat_new_stream(m_muxer, nullptr);
+    if (!m_videoStream || !m_audioStream)
+        throw std::bad_alloc();
+    avcodec_parameters_from_context(m_videoStream->codecpar, m_video);
+    avcodec_parameters_from_context(m_audioStream->codecpar, m_audio);
+    m_videoStream->time_base = v.time_base;
+    m_videoStream->sample_aspect_ratio = v.sample_aspect_ratio;
+    m_audioStream->time_base = a.time_base;
+    // The muxer sizes its buffers from the encoder's rate control.
+    for (int i = 0; i < v.nb_coded_side_data; ++i) {
+        const AVPacketSideData& side = v.coded_side_data[i];
+        uint8_t* copy = av_stream_new_side_data(m_videoStream, side.type, side.size);
+        if (!copy)
+            throw std::bad_alloc();
+        std::memcpy(copy, side.data, side.size);
+    }
+
+    if ((r = avio_open(&m_muxer->pb, path.c_str(), AVIO_FLAG_WRITE)) < 0)
+        fail("cannot write the program stream", r);
+    if ((r = avformat_write_header(m_muxer, nullptr)) < 0)
+        fail("cannot start the program stream", r);
+
+    m_picture->format = AV_PIX_FMT_YUV420P;
+    m_picture->width = v.width;
+    m_picture->height = v.height;
+    m_sound->format = AV_SAMPLE_FMT_FLTP;
+    m_sound->nb_samples = a.frame_size;
+    m_sound->sample_rate = a.sample_rate;
+    av_channel_layout_copy(&m_sound->ch_layout, &a.ch_layout);
+    if (av_frame_get_buffer(m_picture, 0) < 0 || av_frame_get_buffer(m_sound, 0) < 0)
+        throw std::bad_alloc();
+    // Square pixels to the DVD's own, and to YUV; in slices on threads of its own (as many
+    // as processors).
+    m_scaler = sws_alloc_context();
+    if (!m_scaler)
+        throw std::bad_alloc();
+    av_opt_set_int(m_scaler, "srcw", m_format.renderWidth, 0);
+    av_opt_set_int(m_scaler, "srch", v.height, 0);
+    av_opt_set_int(m_scaler, "src_format", AV_PIX_FMT_BGR0, 0);
+    av_opt_set_int(m_scaler, "dstw", v.width, 0);
+    av_opt_set_int(m_scaler, "dsth", v.height, 0);
+    av_opt_set_int(m_scaler, "dst_format", AV_PIX_FMT_YUV420P, 0);
+    av_opt_set_int(m_scaler, "sws_flags", SWS_BICUBIC, 0);
+    av_opt_set_int(m_scaler, "threads", 0, 0);
+    if ((r = sws_init_context(m_scaler, nullptr, nullptr)) < 0)
+        fail("cannot convert pictures for the MPEG-2 encoder", r);
+    m_rendered->format = AV_PIX_FMT_BGR0;
+    m_rendered->width = m_format.renderWidth;
+    m_rendered->height = v.height;
+    m_rendered->linesize[0] = m_format.renderWidth * 4;
+}
+
+int ProgramStreamWriter::soundBlockFrames() const { return m_audio->frame_size; }
+
+double ProgramStreamWriter::soundSeconds() const {
+    return double(m_soundFrames) / kAudioSampleRate;
+}
+
+void ProgramStreamWriter::writePicture(const uint8_t* bgrx, bool sameAsPrevious) {
+    if (sameAsPrevious && m_pictures > 0) {
+        m_picture->pts = m_pictures++;
+        send(m_video, m_videoStream, m_picture);
+        return;
+    }
+    int r = av_frame_make_writable(m_picture);
+    if (r < 0)
+        fail("cannot encode a picture", r);
+    // The caller's pixels, lent to the converter for this call without a copy.
+    m_rendered->buf[0] = av_buffer_create(const_cast<uint8_t*>(bgrx),
+                                          size_t(m_format.renderWidth) * m_format.height * 4,
+                                          &keepPixels, nullptr, AV_BUFFER_FLAG_READONLY);
+    if (!m_rendered->buf[0])
+        throw std::bad_alloc();
+    m_rendered->data[0] = const_cast<uint8_t*>(bgrx);
+    r = sws_scale_frame(m_scaler, m_picture, m_rendered);
+    av_buffer_unref(&m_rendered->buf[0]);
+    if (r < 0)
+        fail("cannot convert a picture for the MPEG-2 encoder", r);
+    m_picture->pts = m_pictures++;
+    send(m_video, m_videoStream, m_picture);
+}
+
+void ProgramStreamWriter::writeSound(const int16_t* samples) {
+    int r = av_frame_make_writable(m_sound);
+    if (r < 0)
+        fail("cannot encode the sound", r);
+    auto* left = reinterpret_cast<float*>(m_sound->data[0]);
+    auto* right = reinterpret_cast<float*>(m_sound->data[1]);
+    for (int i = 0; i < m_sound->nb_samples; ++i) {
+        left[i] = samples[2 * i] / 32768.f;
+        right[i] = samples[2 * i + 1] / 32768.f;
+    }
+    m_sound->pts = m_soundFrames;
+    m_soundFrames += m_sound->nb_samples;
+    send(m_audio, m_audioStream, m_sound);
+}
+
+void ProgramStreamWriter::send(AVCodecContext* codec, AVStream* stream, const AVFrame* frame) {
+    int r = avcodec_send_frame(codec, frame);
+    if (r < 0 && !(frame == nullptr && r == AVERROR_EOF))
+        fail("cannot encode the title", r);
+    for (;;) {
+        r = avcodec_receive_packet(codec, m_packet);
+        if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
+            return;
+        if (r < 0)
+            fail("cannot encode the title", r);
+        av_packet_rescale_ts(m_packet, codec->time_base, stream->time_base);
+        m_packet->stream_index = stream->index;
+        if ((r = av_interleaved_write_frame(m_muxer, m_packet)) < 0)
+            fail("cannot write the program stream", r);
+    }
+}
+
+void ProgramStreamWriter::finish() {
+    if (m_finished)
+        return;
+    send(m_video, m_videoStream, nullptr);
+    send(m_audio, m_audioStream, nullptr);
+    int r = av_write_trailer(m_muxer);
+    if (r < 0)
+        fail("cannot finish the program stream", r);
+    if ((r = avio_closep(&m_muxer->pb)) < 0)
+        fail("cannot write the program stream", r);
+    m_finished = true;
+}
+
+}  // namespace quorvane::dvd

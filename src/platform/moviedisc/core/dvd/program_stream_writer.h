@@ -1,0 +1,67 @@
+// quorvane/dvd/program_stream_writer.h: one DVD program stream file: MPEG-2 video within
+// the DVD limits and AC-3 stereo sound at 48 kHz, through libavformat's "dvd" muxer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/moviedisc/core/dvd/dvd_format.h"
+
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+struct AVStream;
+struct SwsContext;
+
+namespace quorvane::dvd {
+
+/// Confined to one thread. Throws DvdError (subject as given) when FFmpeg fails. The file
+/// is complete only after finish(); a writer dropped before leaves a cut-off file that its
+/// owner deletes.
+class ProgramStreamWriter {
+public:
+    ProgramStreamWriter(const std::string& path, const DvdFormat& format, int64_t videoRate,
+                        std::string subject);
+    ~ProgramStreamWriter();
+    ProgramStreamWriter(const ProgramStreamWriter&) = delete;
+    ProgramStreamWriter& operator=(const ProgramStreamWriter&) = delete;
+
+    /// Sound frames per call of writeSound: one AC-3 frame.
+    int soundBlockFrames() const;
+    /// Encodes the next picture: B,G,R,X bytes of the format's render width and height,
+    /// top line first (scaled to the DVD width).
+    /// `sameAsPrevious`: the bytes equal the previous picture's, which is encoded again
+    /// without converting them anew.
+    void writePicture(const uint8_t* bgrx, bool sameAsPrevious = false);
+    /// Encodes the next soundBlockFrames() of 16-bit interleaved stereo.
+    void writeSound(const int16_t* samples);
+    /// Seconds of sound written so far.
+    double soundSeconds() const;
+    /// Drains both encoders and closes the file.
+    void finish();
+
+private:
+    void open(const std::string& path, int64_t videoRate);
+    void release();
+    void send(AVCodecContext* codec, AVStream* stream, const AVFrame* frame);
+    [[noreturn]] void fail(const std::string& what, int code) const;
+
+    DvdFormat m_format;
+    std::string m_subject;
+    AVFormatContext* m_muxer = nullptr;
+    AVCodecContext* m_video = nullptr;
+    AVCodecContext* m_audio = nullptr;
+    AVStream* m_videoStream = nullptr;
+    AVStream* m_audioStream = nullptr;
+    AVFrame* m_picture = nullptr;
+    AVFrame* m_sound = nullptr;
+    AVFrame* m_rendered = nullptr;  // the caller's picture during writePicture
+    AVPacket* m_packet = nullptr;
+    SwsContext* m_scaler = nullptr;
+    int64_t m_pictures = 0;
+    int64_t m_soundFrames = 0;
+    bool m_finished = false;
+};
+
+}  // namespace quorvane::dvd

@@ -1,0 +1,145 @@
+// quorvane/dvd/title_encoder.cpp: the picture and sound loop of one title. Sound follows
+// the pictures in AC-3 frames so that the muxer interleaves them closely; the video renderer
+// works one picture ahead of the encoder, on a thread of its own.
+#include "platform/moviedisc/core/dvd/title_encoder.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <future>
+#include <vector>
+
+#include "platform/moviedisc/core/audio_renderer.h"
+#include "platform/moviedisc/core/dvd/dvd_error.h"
+#include "platform/moviedisc/core/dvd/program_stream_writer.h"
+#include "platform/moviedisc/core/dvd/status_reporter.h"
+
+namespace quorvane::dvd {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+/// The preview picture is shown at most this often.
+constexpr auto kPictureInterval = std::chrono::milliseconds(500);
+
+/// Sound frames up to the end of picture `pictures` (exclusive) at the format's rate.
+int64_t soundFramesUntil(const DvdFormat& format, int64_t pictures) {
+    return pictures * int64_t(kAudioSampleRate) * format.rateDen / format.rateNum;
+}
+
+class TitleLoop {
+public:
+    TitleLoop(const std::string& clipId, int index, int count, Description description,
+              const TitleSettings& settings, const std::string& path, StatusReporter& reporter,
+              OverallProgress& overall)
+        : m_clipId(clipId), m_index(index), m_count(count), m_format(settings.format),
+          m_reporter(reporter), m_overall(overall), m_video(description, videoSettings(settings)),
+          m_audio(std::move(description), kAudioSampleRate, settings.baseUri),
+          m_writer(path, settings.format, settings.videoRate, clipId) {
+        m_audio.checkSoundFiles();
+    }
+
+    void run() {
+        m_reporter.streamStarted(m_clipId, "video", m_index, m_count);
+        m_reporter.streamStarted(m_clipId, "audio", m_index, m_count);
+        const int64_t pictures = m_video.frameCount();
+        const int64_t soundEnd = soundFramesUntil(m_format, pictures);
+        const size_t bytes = size_t(m_format.renderWidth) * m_format.height * 4;
+        std::vector<uint8_t> pixels(bytes), ahead(bytes);
+        // The next picture renders while this one is encoded; declared after the buffers,
+        // the pending render ends before they go.
+        auto renderInto = [this](int64_t picture, uint8_t* into) {
+            m_video.render(m_video.frameTime(picture), into);
+        };
+        std::future<void> rendering;
+        if (pictures > 0)
+            rendering = std::async(std::launch::async, renderInto, int64_t(0), pixels.data());
+        auto lastPicture = Clock::now() - kPictureInterval;
+        int64_t lastSecond = -1;
+        for (int64_t p = 0; p < pictures; ++p) {
+            const double t = m_video.frameTime(p);
+            rendering.get();
+            const bool repeated = p > 0 && m_video.repeatsPrevious();
+            if (p + 1 < pictures)
+                rendering = std::async(std::launch::async, renderInto, p + 1, ahead.data());
+            m_writer.writePicture(pixels.data(), repeated);
+            writeSoundUntil(std::min(soundEnd, soundFramesUntil(m_format, p + 1)), soundEnd);
+            ++m_overall.donePictures;
+            m_reporter.working();
+            if (int64_t(std::floor(t)) > lastSecond) {
+                lastSecond = int64_t(std::floor(t));
+                m_reporter.streamTime(m_clipId, m_index, double(lastSecond));
+                m_reporter.progress(m_overall.fraction());
+            }
+            if (Clock::now() - lastPicture >= kPictureInterval) {
+                lastPicture = Clock::now();
+                m_reporter.picture(m_clipId, m_index, pixels.data(), m_format.renderWidth,
+                                   m_format.height);
+            }
+            std::swap(pixels, ahead);
+        }
+        writeSoundUntil(soundEnd, soundEnd);
+        m_writer.finish();
+        m_reporter.streamFinished(m_clipId, "video", m_index, m_count);
+        m_reporter.streamFinished(m_clipId, "audio", m_index, m_count);
+    }
+
+private:
+    static VideoSettings videoSettings(const TitleSettings& s) {
+        VideoSettings v;
+        v.width = s.format.renderWidth;  // square pixels: pictures keep their shape
+        v.height = s.format.height;
+        v.rateNum = s.format.rateNum;
+        v.rateDen = s.format.rateDen;
+        v.baseUri = s.baseUri;
+        v.themeBaseUri = s.themeBaseUri;
+        v.infiles = s.infiles;
+        return v;
+    }
+
+    /// Writes whole AC-3 frames until `until` is covered; past `end` they hold silence.
+    void writeSoundUntil(int64_t until, int64_t end) {
+        const int block = m_writer.soundBlockFrames();
+        m_sound.resize(size_t(block) * 2);
+        while (m_soundWritten < until) {
+            const int rendered = int(std::clamp<int64_t>(end - m_soundWritten, 0, block));
+            std::fill(m_sound.begin(), m_sound.end(), int16_t(0));
+            if (rendered > 0)
+                m_audio.render(m_soundWritten, rendered, m_sound.data());
+            m_writer.writeSound(m_sound.data());
+            m_soundWritten += block;
+        }
+    }
+
+    const std::string& m_clipId;
+    int m_index, m_count;
+    DvdFormat m_format;
+    StatusReporter& m_reporter;
+    OverallProgress& m_overall;
+    VideoRenderer m_video;
+    AudioRenderer m_audio;
+    ProgramStreamWriter m_writer;
+    std::vector<int16_t> m_sound;
+    int64_t m_soundWritten = 0;
+};
+
+}  // namespace
+
+int64_t titlePictureCount(const DvdFormat& format, double seconds) {
+    return std::max<int64_t>(0, std::llround(seconds * format.rateNum / format.rateDen));
+}
+
+void encodeTitle(const std::string& clipId, int index, int count, Description description,
+                 const TitleSettings& settings, const std::string& path, StatusReporter& reporter,
+                 OverallProgress& overall) {
+    try {
+        TitleLoop(clipId, index, count, std::move(description), settings, path, reporter, overall)
+            .run();
+    } catch (const DvdError&) {
+        throw;
+    } catch (const EngineError& e) {
+        throw DvdError(e.what(), clipId);  // a picture, clip or sound the renderers refused
+    }
+}
+
+}  // namespace quorvane::dvd

@@ -1,0 +1,440 @@
+// DVD encoding by the engine: status records, failures with their three texts, aborts and
+// the temporary space. ffprobe judges the program streams; a stand-in dvdauthor script on
+// PATH plays the helper program where a test needs it slow or failing.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/moviedisc/support/engine_fixture.h"
+
+using namespace quorvanetest;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Clip {
+    std::string id;
+    double seconds;
+    std::string videoTracks;
+    std::string audioTracks;
+};
+
+/// A "moviedisc" authoring text without menus that plays the clips in order.
+std::string authoringOf(const std::vector<Clip>& clips, const std::string& norm = "pal",
+                        const std::string& aspect = "4:3", const std::string& format = "dvd") {
+    std::string lists, clipElements, plays;
+    for (const Clip& c : clips) {
+        lists += "<videotracklist id=\"" + c.id + "_video\" duration=\"" +
+                 std::to_string(c.seconds) + "\">" + c.videoTracks +
+                 "</videotracklist><audiotracklist id=\"" + c.id + "_audio\" duration=\"" +
+                 std::to_string(c.seconds) + "\">" + c.audioTracks + "</audiotracklist>";
+        clipElements += "<clip id=\"" + c.id + "\"><video src=\"#" + c.id +
+                        "_video\"/><audio src=\"#" + c.id + "_audio\"/></clip>";
+        plays += "<play clip=\"" + c.id + "\" menu-entry=\"true\"/>";
+    }
+    return "<moviedisc><display-system format=\"" + format + "\" aspect-ratio=\"" + aspect +
+           "\" norm=\"" + norm + "\"/><infile>" + lists + "</infile><clips>" + clipElements +
+           "</clips><playlists><playlist id=\"main\">" + plays +
+           "</playlist></playlists><default-play playlist=\"main\"/><label>dvd</label></moviedisc>";
+}
+
+Clip blankClip(const std::string& id, double seconds, const std::string& color = "#3060C0") {
+    return {id, seconds, track(0, seconds, 0, blank(seconds, color)), ""};
+}
+
+/// A status record with its texts copied.
+struct Record {
+    int type;
+    std::string name, kind;
+    int value1, value2;
+    double time, progress1;
+    int lineDelta, height;
+};
+
+struct Recorder {
+    std::vector<Record> records;
+    /// Answers whether the encoding stops at this record.
+    std::function<bool(const Recorder&, const Record&)> stopAt;
+};
+
+int recordStatus(void* user, const quorvane_status* s) {
+    auto* recorder = static_cast<Recorder*>(user);
+    Record r{s->type,
+             s->name ? s->name : "",
+             s->mediaKind ? s->mediaKind : "",
+             s->value1,
+             s->value2,
+             s->time,
+             s->progress1,
+             s->lineDelta,
+             s->height};
+    recorder->records.push_back(r);
+    return recorder->stopAt && recorder->stopAt(*recorder, r) ? 0 : 1;
+}
+
+int encode(const std::string& temp, const std::string& authoring, int64_t available = 0,
+           Recorder* recorder = nullptr, quorvane_context* context = nullptr) {
+    return MovieDisc_encode(authoring.c_str(), "file:///C:/", temp.c_str(), "", "", "",
+                            int32_t(uint32_t(uint64_t(available))),
+                            int32_t(uint64_t(available) >> 32), recorder ? recordStatus : nullptr,
+                            recorder, context);
+}
+
+/// Every entry at the top of the folder.
+std::vector<std::string> entries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+uintmax_t bytesUnder(const std::string& folder) {
+    uintmax_t total = 0;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file())
+            total += e.file_size();
+    return total;
+}
+
+struct ErrorTexts {
+    std::string text, what, xml;
+};
+
+ErrorTexts lastErrorTexts() {
+    quorvane_error* e = MovieDisc_getLastError();
+    if (!e)
+        return {};
+    ErrorTexts t{e->vtbl->getString(e), e->vtbl->getWhat(e), e->vtbl->getXML(e)};
+    e->vtbl->release(e);
+    return t;
+}
+
+/// Puts a folder holding only the given "dvdauthor" script first on PATH while it lives.
+class FakeDvdauthor {
+public:
+    FakeDvdauthor(const std::string& folder, const std::string& body) : m_folder(folder) {
+        const std::string path = m_folder + "/dvdauthor";
+        std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+        fs::permissions(path, fs::perms::owner_all);
+        m_oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+        setenv("PATH", (m_folder + ":" + m_oldPath).c_str(), 1);
+    }
+    ~FakeDvdauthor() { setenv("PATH", m_oldPath.c_str(), 1); }
+
+private:
+    std::string m_folder, m_oldPath;
+};
+
+/// True when this process has no child, running or ended and not yet reaped.
+bool noChildLeft() {
+    int status = 0;
+    return waitpid(-1, &status, WNOHANG) == -1 && errno == ECHILD;
+}
+
+/// True while process `pid` runs (a zombie counts as ended), given two seconds to end:
+/// a killed process ends once it is scheduled.
+bool stillRunning(const std::string& pid) {
+    for (int i = 0; i < 40; ++i) {
+        std::ifstream stat("/proc/" + pid + "/stat");
+        std::string id, name, state;
+        if (!(stat >> id >> name >> state) || state == "Z")
+            return false;
+        usleep(50000);
+    }
+    return true;
+}
+
+/// Folders of one test's files (program streams of several MiB), removed after it.
+class DvdEncodeTest : public ::testing::Test {
+protected:
+    std::string scratch() {
+        m_folders.push_back(tempFolder());
+        return m_folders.back();
+    }
+    void TearDown() override {
+        for (const std::string& folder : m_folders) {
+            std::error_code ignored;  // a folder left behind costs only space
+            fs::remove_all(folder, ignored);
+        }
+    }
+
+private:
+    std::vector<std::string> m_folders;
+};
+
+TEST_F(DvdEncodeTest, WritesTheTitlesAndReportsEachStream) {
+    const std::string temp = scratch();
+    Recorder recorder;
+    ASSERT_EQ(1, encode(temp,
+                        authoringOf({blankClip("first", 1.2), blankClip("../x", 0.6, "#C04020")}),
+                        0, &recorder))
+        << lastErrorTexts().text;
+    EXPECT_EQ((std::vector<std::string>{"VIDEO_TS.BUP", "VIDEO_TS.IFO", "VTS_01_0.BUP",
+                                        "VTS_01_0.IFO", "VTS_01_1.VOB"}),
+              entries(temp));
+
+    std::string streams;
+    ASSERT_EQ(0, kvrtest::run("ffprobe -v error -show_entries stream=codec_name,width,height,"
+                              "r_frame_rate,sample_rate -of csv=p=0 " +
+                                  temp + "/VTS_01_1.VOB",
+                              &streams));
+    EXPECT_NE(std::string::npos, streams.find("mpeg2video,720,576,25/1")) << streams;
+    EXPECT_NE(std::string::npos, streams.find("ac3,48000")) << streams;
+
+    // Started and finished per stream and title, in order, named by clip id (files are named
+    // by position, so "../x" placed nothing); time stamps grow; a preview.
+    std::vector<std::string> streamRecords;
+    std::map<std::string, double> lastTime;
+    bool picture = false;
+    for (const Record& r : recorder.records) {
+        if (r.type == 2 || r.type == 3)
+            streamRecords.push_back(std::to_string(r.type) + " " + r.name + " " + r.kind + " " +
+                                    std::to_string(r.value1) + "/" + std::to_string(r.value2));
+        if (r.type == 5) {
+            if (lastTime.count(r.name))
+                EXPECT_GT(r.time, lastTime[r.name]) << r.name;
+            lastTime[r.name] = r.time;
+        }
+        if (r.type == 4) {
+            picture = true;
+            EXPECT_EQ(4 * 768, r.lineDelta);  // square pixels of PAL 4:3
+            EXPECT_EQ(576, r.height);
+        }
+    }
+    EXPECT_TRUE(picture);
+    EXPECT_EQ(
+        (std::vector<std::string>{"2 first video 0/2", "2 first audio 0/2", "3 first video 0/2",
+                                  "3 first audio 0/2", "2 ../x video 1/2", "2 ../x audio 1/2",
+                                  "3 ../x video 1/2", "3 ../x audio 1/2"}),
+        streamRecords);
+    ASSERT_GE(recorder.records.size(), 2u);
+    const Record& lastProgress = recorder.records[recorder.records.size() - 2];
+    EXPECT_EQ(0, lastProgress.type);
+    EXPECT_DOUBLE_EQ(1.0, lastProgress.progress1);
+    EXPECT_EQ(6, recorder.records.back().type);
+}
+
+/// Mean of the R,G,B bytes of the frame at `seconds` of a program stream, as ffmpeg decodes it.
+double meanBrightness(const std::string& stream, double seconds) {
+    std::string bytes;
+    kvrtest::run("ffmpeg -v error -ss " + std::to_string(seconds) + " -i " + stream +
+                     " -frames:v 1 -s 16x16 -f rawvideo -pix_fmt rgb24 -",
+                 &bytes);
+    double sum = 0;
+    for (unsigned char c : bytes)
+        sum += c;
+    return bytes.empty() ? -1 : sum / double(bytes.size());
+}
+
+TEST_F(DvdEncodeTest, AStillPictureFadesOutInsteadOfFreezing) {
+    // The picture stands still, so its frames repeat until the fade starts to darken it.
+    const std::string dir = scratch(), picture = dir + "/still.ppm";
+    writePpm(picture, 160, 120, [](int x, int y) { return Rgb{200, 180 - y, 60 + x / 2}; });
+    const std::string fade =
+        filter("filter/filter_fade.filter", 1, param("string", "fadein", "false"));
+    const std::string temp = scratch();
+    ASSERT_EQ(
+        1,
+        encode(temp, authoringOf(
+                         {{"still", 2,
+                           track(0, 2, 0, pictureFilter(picture, 2)) + track(1, 1, 1, fade), ""}})))
+        << lastErrorTexts().text;
+    const std::string vob = temp + "/VTS_01_1.VOB";
+    const double before = meanBrightness(vob, 0.8), half = meanBrightness(vob, 1.5),
+                 late = meanBrightness(vob, 1.9);
+    // A frozen frame would keep the brightness of the still picture.
+    EXPECT_GT(before, 80);
+    EXPECT_LT(half, before - 20);
+    EXPECT_GT(half, late + 10);
+    EXPECT_LT(late, 20);
+}
+
+TEST_F(DvdEncodeTest, FailuresGiveTheirThreeTexts) {
+    const std::string dir = scratch();
+    const std::string garbage = dir + "/broken.mpg";
+    std::ofstream(garbage) << "this is no video at all";
+    const std::string brokenClip =
+        "<video duration=\"1\" starttime=\"0\" src=\"" + garbage +
+        "\" rotation=\"0\" mirrorvertical=\"0\" mirrorhorizontal=\"0\"/>";
+    std::string tooDeep = "<moviedisc>";
+    for (int i = 0; i < 400; ++i)
+        tooDeep += "<a>";
+    struct Case {
+        const char* name;
+        std::string authoring;
+        int64_t available;
+        std::function<void()> before;
+        std::string text, what;
+        bool xmlIsAuthoring;
+    } cases[] = {
+        {"broken authoring text",
+         "<moviedisc><display-system",
+         0,
+         {},
+         "does not parse",
+         "moviedisc",
+         true},
+        {"over the reader's limits", tooDeep, 0, {}, "not safe to read", "moviedisc", true},
+        {"not a DVD display system",
+         authoringOf({blankClip("m", 0.4)}, "pal", "4:3", "bluray"),
+         0,
+         {},
+         "not a DVD one",
+         "moviedisc",
+         true},
+        {"description that does not parse",
+         authoringOf({{"m", 0.4, track(0, 0.4, 0, "<nonsense/>"), ""}}),
+         0,
+         {},
+         "nonsense",
+         "m",
+         true},
+        {"clip source that cannot be decoded",
+         authoringOf({{"m", 0.4, track(0, 1, 0, brokenClip), ""}}),
+         0,
+         {},
+         "broken.mpg",
+         "m",
+         true},
+        {"menus, which are not built yet",
+         [&] {
+             std::string a = authoringOf({blankClip("m", 0.4)});
+             return a.insert(a.size() - std::string("</moviedisc>").size(),
+                             "<menus default=\"main\"><menu id=\"main\"/></menus>");
+         }(),
+         0,
+         {},
+         "has menus",
+         "moviedisc",
+         true},
+        {"too little space",
+         authoringOf({blankClip("m", 10)}),
+         100000,
+         {},
+         "the movies do not fit on the disc (2884211 bytes needed, 100000 available)",
+         "moviedisc",
+         true},
+    };
+    for (const Case& c : cases) {
+        const std::string temp = scratch();
+        EXPECT_EQ(0, encode(temp, c.authoring, c.available)) << c.name;
+        const ErrorTexts e = lastErrorTexts();
+        EXPECT_NE(std::string::npos, e.text.find(c.text)) << c.name << ": " << e.text;
+        EXPECT_EQ(c.what, e.what) << c.name;
+        EXPECT_EQ(c.authoring, e.xml) << c.name;
+        EXPECT_TRUE(entries(temp).empty()) << c.name;
+    }
+}
+
+TEST_F(DvdEncodeTest, DvdauthorMissingOrFailingIsAnError) {
+    const std::string authoring = authoringOf({blankClip("m", 0.4)});
+    {
+        const std::string oldPath = std::getenv("PATH");
+        setenv("PATH", scratch().c_str(), 1);
+        const std::string temp = scratch();
+        const int result = encode(temp, authoring);
+        setenv("PATH", oldPath.c_str(), 1);
+        EXPECT_EQ(0, result);
+        const ErrorTexts e = lastErrorTexts();
+        EXPECT_EQ("dvdauthor is not installed (not found in PATH)", e.text);
+        EXPECT_EQ("dvdauthor", e.what);
+        EXPECT_TRUE(entries(temp).empty());
+    }
+    {
+        FakeDvdauthor failing(scratch(),
+                              "echo 'ERR:  no video format specified for VMGM' >&2; exit 1");
+        const std::string temp = scratch();
+        EXPECT_EQ(0, encode(temp, authoring));
+        const ErrorTexts e = lastErrorTexts();
+        EXPECT_EQ("dvdauthor failed with exit status 1", e.text);
+        EXPECT_EQ("dvdauthor", e.what);
+        EXPECT_EQ("ERR:  no video format specified for VMGM\n", e.xml);
+        EXPECT_TRUE(entries(temp).empty());
+    }
+}
+
+TEST_F(DvdEncodeTest, AnAbortLeavesNoFileAndNoDvdauthor) {
+    const std::string authoring = authoringOf({blankClip("m", 1.6)});
+    {
+        // Stopped after the first second of the title.
+        Recorder recorder;
+        recorder.stopAt = [](const Recorder&, const Record& r) {
+            return r.type == 5 && r.time >= 1;
+        };
+        const std::string temp = scratch();
+        EXPECT_EQ(0, encode(temp, authoring, 0, &recorder));
+        const ErrorTexts e = lastErrorTexts();
+        EXPECT_EQ("aborted", e.text);
+        EXPECT_EQ("m", e.what);
+        EXPECT_TRUE(entries(temp).empty());
+        EXPECT_EQ(5, recorder.records.back().type);
+    }
+    {
+        // Stopped while dvdauthor runs: it is ended and waited for.
+        const std::string sleeperFile = scratch() + "/sleeper";
+        FakeDvdauthor slow(scratch(), "sleep 60 & echo $! > " + sleeperFile + "; wait");
+        Recorder recorder;
+        recorder.stopAt = [](const Recorder& rec, const Record& r) {
+            bool titlesDone = false;
+            for (const Record& seen : rec.records)
+                titlesDone = titlesDone || (seen.type == 3 && seen.kind == "audio");
+            return titlesDone && r.type == 1;
+        };
+        const std::string temp = scratch();
+        EXPECT_EQ(0, encode(temp, authoring, 0, &recorder));
+        const ErrorTexts e = lastErrorTexts();
+        EXPECT_EQ("aborted", e.text);
+        EXPECT_EQ("dvdauthor", e.what);
+        EXPECT_TRUE(entries(temp).empty());
+        EXPECT_TRUE(noChildLeft());
+        std::string sleeper;
+        std::ifstream(sleeperFile) >> sleeper;
+        ASSERT_FALSE(sleeper.empty());
+        EXPECT_FALSE(stillRunning(sleeper)) << "what dvdauthor started lives on";
+    }
+}
+
+TEST_F(DvdEncodeTest, TemporarySpaceCoversWhatTheEncodeWrites) {
+    const std::string dir = scratch();
+    // Noise leaves the encoder nothing to save, so the title fills its full rate.
+    const std::string noise = dir + "/noise.mkv";
+    ASSERT_EQ(0, run("ffmpeg -y -loglevel error -f lavfi -i "
+                     "\"nullsrc=s=176x144:r=25:d=2,geq=random(1)*255:random(2)*255:random(3)*255\" "
+                     "-c:v ffv1 " +
+                     noise));
+    const std::string clip = "<video duration=\"2\" starttime=\"0\" src=\"" + noise +
+                             "\" rotation=\"0\" mirrorvertical=\"0\" mirrorhorizontal=\"0\"/>";
+    const std::string temp = scratch();
+    Recorder recorder;
+    uintmax_t peak = 0;
+    // The streams and dvdauthor's copy are all there once dvdauthor has ended.
+    recorder.stopAt = [&](const Recorder&, const Record& r) {
+        if (r.type == 6)
+            peak = bytesUnder(temp);
+        return false;
+    };
+    const int64_t lots = int64_t(1) << 40;
+    ASSERT_EQ(1, encode(temp, authoringOf({{"m", 2, track(0, 2, 0, clip), ""}}), lots, &recorder))
+        << lastErrorTexts().text;
+    ASSERT_GT(peak, uintmax_t(2 * 1500000));  // near 8 Mbit/s, twice
+    double two = 2, oneEighty = 180.5, long_ = 1e6;
+    EXPECT_GE(MovieDisc_getTempSpaceBytesNeeded(0, &two, 1, 0, 0), int64_t(peak));
+    EXPECT_GE(MovieDisc_getTempSpaceBytesNeeded(0, &oneEighty, 1, 0, 0),
+              int64_t(double(peak) * 180.5 / 2));
+    // A mini DVD holds less than a long movie's streams.
+    EXPECT_LT(MovieDisc_getTempSpaceBytesNeeded(1, &long_, 1, 0, 0),
+              MovieDisc_getTempSpaceBytesNeeded(0, &long_, 1, 0, 0));
+}
+
+}  // namespace
