@@ -53,6 +53,7 @@ packages=(
   dnsmasq dnsutils python3-dnslib tinyproxy curl gsettings-desktop-schemas
   icoutils
   libcurl4-openssl-dev ca-certificates openssl nghttp2-server
+  libsane-dev sane-utils curl
 )
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
