@@ -1,6 +1,9 @@
 // platform/twain/scan_source.cpp
 #include "platform/twain/scan_source.h"
 
+#include <pthread.h>
+#include <signal.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -132,6 +135,14 @@ void CScanSource::queueEvent(int32_t event) {
 }
 
 void CScanSource::scanPictures(int32_t count, int64_t maxBytes) {
+    // Backends that feed their data through a pipe (the test backend, network
+    // scanners) would end the process with SIGPIPE when a cancel closes the
+    // pipe. Blocked here, it stays blocked in the reader threads a backend
+    // starts from this thread; their writes fail with EPIPE instead.
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
     int32_t remaining = count;
     while (remaining != 0 && !m_cancelled) {
         SPicture picture = readPicture(maxBytes);
