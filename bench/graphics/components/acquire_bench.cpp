@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/timer.h>
@@ -138,19 +139,28 @@ void BM_LongestGapWhileTrickling(benchmark::State& state) {
     CServer server;
     CAcquireImageDialog* dialog = makeDialog();
     double longest = 0;
+    int ticks = 0;
     for (auto _ : state) {
         wxTimer timer;
         auto last = TClock::now();
         timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             longest = std::max(longest, secondsSince(last) * 1000);
             last = TClock::now();
+            ++ticks;
         });
-        timer.Start(5);
-        last = TClock::now();
-        dialog->acquireFromAddress(server.url("/trickle/trickle.png"));
-        timer.Stop();
+        // Inside the dialog's own loop, as a click on "From Internet" runs.
+        wxTheApp->CallAfter([&] {
+            timer.Start(5);
+            last = TClock::now();
+            dialog->acquireFromAddress(server.url("/trickle/trickle.png"));
+            timer.Stop();
+            dialog->EndModal(5101);
+        });
+        dialog->ShowModal();
     }
     dialog->Destroy();
+    if (ticks == 0)
+        state.SkipWithError("no timer event came during the download");
     state.counters["longest_gap_ms"] = longest;
 }
 

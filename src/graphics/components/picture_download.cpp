@@ -2,6 +2,7 @@
 #include "graphics/components/picture_download.h"
 
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include <wx/app.h>
@@ -19,8 +20,13 @@ namespace graphics::components {
 namespace {
 
 constexpr int32_t kPieceBytes = 16384;
-/// The rest between two empty reads of a stalled body.
-constexpr int kStallSleepMs = 2;
+/// Empty reads in a row that only yield the processor; after them each
+/// empty read rests a millisecond. Sleeping at the first empty read would
+/// cap a fast loopback transfer at one socket buffer per rest.
+constexpr int kEmptyReadsBeforeRest = 64;
+/// Pending events are dispatched at most this often while bytes flow: often
+/// enough for painting, rare enough not to slow a fast transfer.
+constexpr std::chrono::milliseconds kDispatchInterval(5);
 
 using TClock = std::chrono::steady_clock;
 
@@ -41,6 +47,8 @@ bool copyStream(peru::IInStream& in, peru::IOutStream& out,
     int64_t total = -1;
     int64_t copied = 0;
     auto lastProgress = TClock::now();
+    auto lastDispatch = TClock::time_point();
+    int emptyReads = 0;
     for (;;) {
         if (total < 0 && (total = in.getLength()) >= 0) {
             if (total > limits.maxBytes)
@@ -61,15 +69,22 @@ bool copyStream(peru::IInStream& in, peru::IOutStream& out,
                 status->setValue(static_cast<int>(total > 0 ? copied : 0));
         }
         if (count < kPieceBytes) {
-            dispatchPendingWork();
+            const auto now = TClock::now();
+            if (now - lastDispatch >= kDispatchInterval) {
+                dispatchPendingWork();
+                lastDispatch = now;
+            }
             if (abort && abort->wait(0))
                 return false;
             const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
                 TClock::now() - lastProgress);
             if (waited.count() > limits.readTimeoutMs)
                 return false;
-            if (count == 0)
-                wxMilliSleep(kStallSleepMs);
+            emptyReads = count == 0 ? emptyReads + 1 : 0;
+            if (emptyReads > kEmptyReadsBeforeRest)
+                wxMilliSleep(1);
+            else if (count == 0)
+                std::this_thread::yield();
         }
     }
     return total < 0 || copied == total;

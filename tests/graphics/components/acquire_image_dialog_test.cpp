@@ -154,16 +154,23 @@ TEST_F(CAcquireImageDialogTest, WindowStaysResponsiveWhileDataTrickles) {
     wxTimer timer;
     auto last = TClock::now();
     TClock::duration longest{};
+    int ticks = 0;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         const auto now = TClock::now();
         longest = std::max(longest, now - last);
         last = now;
+        ++ticks;
     });
-    timer.Start(10);
-    last = TClock::now();
-    m_dialog->acquireFromAddress(server.url("/trickle/trickle.png"));
-    timer.Stop();
+    // Inside the dialog's own loop, as a click on "From Internet" runs.
+    runDialog([&] {
+        timer.Start(10);
+        last = TClock::now();
+        m_dialog->acquireFromAddress(server.url("/trickle/trickle.png"));
+        timer.Stop();
+        press(button(kCancel));
+    });
     EXPECT_EQ(currentSize(), wxSize(300, 300));
+    EXPECT_GT(ticks, 10);
     EXPECT_LT(longest, std::chrono::milliseconds(500));
 }
 
