@@ -55,6 +55,7 @@ packages=(
   libcurl4-openssl-dev ca-certificates openssl nghttp2-server
   libburn-dev libisofs-dev genisoimage xorriso udftools lsdvd dvdauthor
   dvdbackup libdvdread-dev
+  libsane-dev sane-utils
 )
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo

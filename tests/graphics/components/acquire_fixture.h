@@ -1,0 +1,173 @@
+// The picture acquisition tests' surroundings: SANE's "test" backend in a
+// private configuration folder, a loopback picture server, fixture pictures
+// made by ImageMagick, and a dialog whose message boxes are recorded.
+#pragma once
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/image.h>
+
+#include "graphics/components/acquire_image_dialog.h"
+#include "graphics/components/app.h"
+#include "graphics/components/i_dialog_provider.h"
+#include "graphics/components/recent_images_manager.h"
+#include "graphics/components/scan_manager.h"
+#include "peru/net/win32/net_creators.h"
+#include "peru/object.h"
+#include "support/child_process.h"
+#include "support/gui_app.h"
+#include "support/main_loop.h"
+#include "support/outside_tool.h"
+#include "support/temp_folder.h"
+
+namespace graphics::components::test {
+
+/// SANE reads SANE_CONFIG_DIR once per process: one folder serves the whole
+/// program. Its backend list names only "test"; options go to test.conf.
+class CTestScanners {
+public:
+    static const std::string& folder() {
+        static const std::string path = [] {
+            char pattern[] = "/tmp/lumi_acquire_sane_XXXXXX";
+            const std::string made = mkdtemp(pattern) ? pattern : "";
+            setenv("SANE_CONFIG_DIR", made.c_str(), 1);
+            return made;
+        }();
+        return path;
+    }
+    static void setBackends(const std::string& list) { write("dll.conf", list); }
+    /// The test backend's options, one "name value" per line.
+    static void configure(const std::string& options) {
+        setBackends("test\n");
+        write("test.conf", "number_of_devices 2\nresolution 50\n" + options);
+    }
+
+private:
+    static void write(const std::string& name, const std::string& text) {
+        std::ofstream(folder() + "/" + name) << text;
+    }
+};
+
+/// The picture server (picture_server.py) over a folder, on 127.0.0.1.
+class CPictureServer {
+public:
+    /// Waits up to a minute for the server to listen (Python starts slowly
+    /// on a busy machine).
+    explicit CPictureServer(const std::string& folder)
+        : m_portFile(folder + "/port"),
+          m_process({"python3", "-S", LUMI_ACQUIRE_TEST_DIR "/picture_server.py", "--folder",
+                     folder, "--port-file", m_portFile}) {
+        for (int i = 0; i < 6000 && !std::filesystem::exists(m_portFile); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream(m_portFile) >> m_port;
+    }
+    int port() const { return m_port; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    }
+
+private:
+    std::string m_portFile;
+    lumi_test::CChildProcess m_process;
+    int m_port = 0;
+};
+
+/// Answers the file dialog with fixed paths.
+class CFixedFileDialog : public peru::CObject, public virtual IDialogProvider {
+public:
+    bool showFileDialog(wxArrayString& paths, wxWindow*, const wxString&, const wxString&,
+                        const wxString&, bool, long, const wxString&) override {
+        ++calls;
+        paths = answer;
+        return !answer.empty();
+    }
+    wxArrayString answer;
+    int calls = 0;
+};
+
+/// A fixture picture made by ImageMagick: `spec` such as
+/// "-size 200x120 gradient:red-blue".
+inline std::string makePicture(const lumi_test::CTempFolder& folder, const std::string& name,
+                               const std::string& spec) {
+    const std::string path = folder.path(name);
+    const auto made = lumi_test::runTool("convert " + spec + " '" + path + "' 2>&1");
+    EXPECT_EQ(made.exitCode, 0) << made.output;
+    return path;
+}
+
+/// "W H" of a picture file, by ImageMagick's identify.
+inline std::string identifySize(const std::string& path) {
+    return lumi_test::runTool("identify -format '%w %h' '" + path + "' 2>&1").output;
+}
+
+/// A shown-or-not acquisition dialog over a parentless window, its messages
+/// recorded, the file dialog answered by `m_files`.
+class CAcquireTest : public lumi_test::CGuiTest {
+protected:
+    static void SetUpTestSuite() {
+        CTestScanners::folder();
+        CTestScanners::configure("");
+        lumi_test::CGuiTest::SetUpTestSuite();
+        wxInitAllImageHandlers();
+        // The program registers the platform's network services at start.
+        peru::net::win32::registerNetCreators();
+    }
+    void SetUp() override {
+        getRecentImagesManager()->clearForTesting();
+        m_files = peru::newObject<CFixedFileDialog>();
+        getApp()->setDialogProvider(m_files.get());
+        getScanManager()->setMessageBoxForTesting(record());
+        m_dialog = new CAcquireImageDialog(nullptr, nullptr);
+        m_dialog->setMessageBoxForTesting(record());
+    }
+    void TearDown() override {
+        getApp()->setDialogProvider(nullptr);
+        getScanManager()->setMessageBoxForTesting(nullptr);
+        m_dialog->Destroy();
+        peru::testing::drainMainLoop();
+    }
+
+    CScanManager::FMessageBox record() {
+        return [this](const wxString& text, const wxString&, long, wxWindow*) {
+            m_messages.push_back(text);
+            return wxOK;
+        };
+    }
+    /// Clicks `button` as the toolkit would.
+    static void press(wxButton* button) {
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    }
+    /// A tool of the dialog's tool bar.
+    void tool(int id) {
+        wxCommandEvent click(wxEVT_MENU, id);
+        m_dialog->GetEventHandler()->ProcessEvent(click);
+    }
+    /// Runs the dialog; `steps` run inside its modal loop and end it.
+    wxBitmap* runDialog(std::function<void()> steps) {
+        wxTheApp->CallAfter([steps] { steps(); });
+        return m_dialog->acquireImage();
+    }
+    wxButton* button(int index) const { return m_dialog->getButtonForTesting(index); }
+
+    static constexpr int kClipboard = 0, kInternet = 1, kFile = 2, kScanner = 3, kSource = 4,
+                         kReady = 6, kCancel = 7;
+
+    lumi_test::CTempFolder m_folder;
+    peru::P<CFixedFileDialog> m_files;
+    CAcquireImageDialog* m_dialog = nullptr;
+    std::vector<wxString> m_messages;
+};
+
+}  // namespace graphics::components::test
