@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/filename.h>
 #include <wx/iconbndl.h>
@@ -68,7 +69,7 @@ void CStandInMainFrame::applyWindowSettings() {
 
 bool CStandInMainFrame::startProject(bool, bool, const wxString& projectPath) {
     if (wxGetEnv("LUMI_EXIT_ON_FIRST_IDLE", nullptr))
-        Bind(wxEVT_IDLE, &CStandInMainFrame::onFirstIdle, this);
+        wxTheApp->Bind(wxEVT_IDLE, &CStandInMainFrame::onFirstIdle, this);
     if (!projectPath.empty()) {
         const bool found = wxFileName::FileExists(projectPath);
         m_app.writeLog(wxString::Format("project file %s: %s", found ? "given" : "not found",
@@ -79,8 +80,10 @@ bool CStandInMainFrame::startProject(bool, bool, const wxString& projectPath) {
 
 void CStandInMainFrame::onExit(wxCommandEvent&) { Close(); }
 
-void CStandInMainFrame::onFirstIdle(wxIdleEvent&) {
-    Unbind(wxEVT_IDLE, &CStandInMainFrame::onFirstIdle, this);
+void CStandInMainFrame::onFirstIdle(wxIdleEvent& event) {
+    // The application's idle event comes first and also when no window asks.
+    event.Skip();
+    wxTheApp->Unbind(wxEVT_IDLE, &CStandInMainFrame::onFirstIdle, this);
     peru::win32::outputDebugText(peru::String("first idle event\n"));
     Close();
 }
