@@ -2,6 +2,8 @@
 // toolkit image so that any thread may build it; windows turn it into a bitmap.
 #pragma once
 
+#include <cstdint>
+
 #include <wx/image.h>
 
 #include "med_export.h"
@@ -14,7 +16,9 @@ namespace med {
 /// (the media information); any thread.
 class MED_EXPORT CWXMovieDiscImage {
 public:
-    /// Copies the BGRX rows of picture (which must be non-null and non-empty).
+    /// Copies `height` top-down rows of `width` BGRX pixels, `strideBytes` apart; null
+    /// `pixels` give a black picture of that size.
+    CWXMovieDiscImage(const uint8_t* pixels, int width, int height, int strideBytes);
     explicit CWXMovieDiscImage(const quorvane_picture& picture);
 
     const wxImage& getImage() const { return m_image; }

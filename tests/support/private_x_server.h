@@ -25,8 +25,10 @@ public:
             return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 3);
+        // The read end may itself be fd 3: it is closed before the write end
+        // takes that number.
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 3);
         std::vector<std::string> arguments = {"Xvfb", "-displayfd", "3",   "-screen", "0",
                                               screen, "-nolisten",  "tcp", "-noreset"};
         std::vector<char*> argv;

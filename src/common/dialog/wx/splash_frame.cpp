@@ -18,7 +18,6 @@ namespace {
 constexpr int kFadeTimerId = 6699;
 constexpr int kFadeIntervalMs = 20;
 constexpr int kFadeStep = 8;
-constexpr int64_t kShowMs = 2000;
 constexpr int kBadgeFade = 80;
 constexpr int kBadgeRightMargin = 8;
 
@@ -39,7 +38,7 @@ CSplashFrame::CSplashFrame(wxBitmap* picture, wxWindow* parent)
 
 CSplashFrame::~CSplashFrame() { m_fadeTimer->Stop(); }
 
-int64_t CSplashFrame::show(bool badge, int badgeBottom) {
+int64_t CSplashFrame::show(bool badge, int badgeBottom, int64_t showMs) {
     m_badge = badge;
     m_badgeBottom = badgeBottom;
     const wxSize size = GetClientSize();
@@ -59,10 +58,10 @@ int64_t CSplashFrame::show(bool badge, int badgeBottom) {
     wxGUIEventLoop loop;
     {
         wxEventLoopActivator active(&loop);
-        while ((spent = time->getTimeMillis() - start) < kShowMs) {
+        while ((spent = time->getTimeMillis() - start) < showMs) {
             if (wxTheApp)
                 wxTheApp->ProcessPendingEvents();
-            const int64_t left = kShowMs - spent;
+            const int64_t left = showMs - spent;
             loop.DispatchTimeout(static_cast<unsigned long>(std::min<int64_t>(left, 10)));
         }
     }

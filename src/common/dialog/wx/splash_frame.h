@@ -26,11 +26,13 @@ public:
     CSplashFrame(wxBitmap* picture, wxWindow* parent);
     ~CSplashFrame() override;
 
+    static constexpr int64_t kShowMs = 2000;
+
     /// Shows the frame and runs its own event loop, dispatching whatever
-    /// start-up posted, for 2000 ms of the time manager's clock; the
+    /// start-up posted, for `showMs` of the time manager's clock; the
     /// milliseconds spent. With `badge` the badge is drawn `badgeBottom`
     /// pixels above the bottom.
-    int64_t show(bool badge, int badgeBottom);
+    int64_t show(bool badge, int badgeBottom, int64_t showMs = kShowMs);
 
     /// Paints the picture and the badge at the client size.
     void paint(wxDC& dc);

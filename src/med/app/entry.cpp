@@ -1,0 +1,146 @@
+// med/app/entry.cpp: the entry body: guard, toolkit, guarded region, end.
+#include "med/app/entry.h"
+
+#include <cstdio>
+#include <string>
+
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include "crashhandler/crash_signals.h"
+#include "crashhandler/i_crash_handler.h"
+#include "med/app/entry_handlers.h"
+#include "med/app/project_argument.h"
+#include "med/app/single_instance_guard.h"
+#include "med/app/start_wx_app.h"
+#include "med/app/wx_app.h"
+#include "med/app_folders.h"
+#include "med/effect_hooks.h"
+#include "med/kvr_video_manager.h"
+#include "med/movie_disc_handler.h"
+#include "med/movie_editor_app.h"
+#include "peru/global_obj_factory.h"
+#include "peru/net/win32/net_creators.h"
+#include "peru/win32/debug_output.h"
+
+namespace med {
+
+namespace {
+
+constexpr const char* kProductName = "Tolmerra Lumivista 3";
+constexpr const char* kProductVersion = "3.0.6";
+constexpr int kNoDisplayExit = 1;
+
+/// The text for a toolkit that could not start: DISPLAY unset, or named
+/// but not answering.
+std::string noDisplayText() {
+    wxString display;
+    if (!wxGetEnv("DISPLAY", &display) || display.empty())
+        return kNoDisplayText;
+    return "lumivista: no graphical display found (cannot open display " +
+           std::string(display.utf8_str().data()) + ")";
+}
+
+/// Starts GTK with the program path only: the toolkit never parses the
+/// editor's arguments.
+bool startToolkit(char* programPath) {
+    wxApp::SetInstance(new CWxApp);
+    wxTheApp->SetAppName(kProductName);
+    wxTheApp->SetVendorName("Tolmerra");
+    static int argc = 1;
+    static char* argv[] = {programPath, nullptr};
+    {
+        // The caller says in one line why the toolkit did not start.
+        wxLogNull quiet;
+        if (!wxEntryStart(argc, argv))
+            return false;
+    }
+    if (wxGetEnv("LUMI_WX_LOG_TO_STDERR", nullptr))
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxInitAllImageHandlers();
+    wxTheApp->OnInit();
+    return true;
+}
+
+/// The creators the application object asks for: effects, the movie
+/// engine, the network layer and the video manager.
+void registerHooks() {
+    registerEffectHooks();
+    registerMovieDiscHandler();
+    peru::net::win32::registerNetCreators();
+    registerVideoManager();
+}
+
+/// The crash report's path when the application object could not be made:
+/// the same name in the same private folder.
+wxString fallbackCrashReportPath() {
+    try {
+        SAppFolderRoots roots = CAppFolders::systemRoots();
+        return roots.privateTemp + "/tlm_tmp/med_crashlog.log";
+    } catch (...) {
+        return wxString();
+    }
+}
+
+/// The handlers write into the editor log once it exists, before that to
+/// stderr.
+TEntryLog entryLog(const peru::P<CMovieEditorApp>& app) {
+    return [&app](bool isError, const wxString& text) {
+        if (app && app->getLogManager()) {
+            if (isError)
+                app->logError(text);
+            else
+                app->logInfo(text);
+            return;
+        }
+        std::fprintf(stderr, "lumivista: %s\n", text.utf8_str().data());
+    };
+}
+
+void releaseGlobalObjects() {
+    if (const peru::P<peru::CGlobalObjFactory>& registry =
+            peru::CGlobalObjFactory::getInstance().factory)
+        registry->releaseAll();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (singleInstanceGuard())
+        return 0;
+    const wxArrayString arguments = argumentsOf(argc, argv);
+    if (!startToolkit(argv[0])) {
+        std::fprintf(stderr, "%s\n", noDisplayText().c_str());
+        return kNoDisplayExit;
+    }
+    registerHooks();
+
+    peru::P<CMovieEditorApp> app;
+    wxString crashReportPath;
+    const SEntryEnd end = runGuarded(
+        [&] {
+            peru::win32::outputDebugText(peru::String("initializing global app object\n"));
+            app = getMovieEditorApp();
+            crashReportPath = app->getCrashLogPath().GetFullPath();
+            // The writer lives as long as the process; it keeps a copy of the path.
+            crashhandler::installCrashSignalHandlers(
+                crashhandler::createCrashHandler(kProductName, kProductVersion),
+                crashReportPath.utf8_str().data());
+            peru::win32::outputDebugText(peru::String("starting application\n"));
+            return StartWxApp(*app, findProjectArgument(arguments));
+        },
+        entryLog(app));
+    app = nullptr;
+
+    if (crashReportPath.empty())
+        crashReportPath = fallbackCrashReportPath();
+    if (!crashReportPath.empty())
+        markCrashReport(crashReportPath, end.abnormal);
+    wxEntryCleanup();
+    releaseGlobalObjects();
+    return end.result;
+}
+
+}  // namespace med

@@ -1,0 +1,348 @@
+// The editor program as a person starts it: under an X server of its own,
+// with a fresh home, an ALSA configuration with a silent device and a short
+// splash. xdotool finds and drives the windows; the log, the trace lines,
+// the settings hive, the problem-report outbox (unzip) and the crash report
+// show what the program did.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/outside_tool.h"
+#include "support/pinned_environment.h"
+#include "support/pinned_home.h"
+#include "support/private_x_server.h"
+#include "support/program_folder.h"
+#include "support/temp_folder.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kTitle = "Tolmerra Lumivista 3";
+
+/// One run of `lumivista`, its standard output and error in files; killed
+/// and reaped by the destructor when still running.
+class CEditorRun {
+public:
+    CEditorRun(const std::string& outputFolder, const std::vector<std::string>& arguments = {}) {
+        static int runs = 0;
+        const std::string stem = outputFolder + "/run" + std::to_string(++runs);
+        m_stdout = stem + ".out";
+        m_stderr = stem + ".err";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, m_stdout.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, m_stderr.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::string program = lumi_test::programFolder() + "/lumivista";
+        std::vector<char*> argv = {program.data()};
+        std::vector<std::string> copies = arguments;
+        for (std::string& argument : copies)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~CEditorRun() {
+        if (m_pid > 0 && !m_ended) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+
+    pid_t pid() const { return m_pid; }
+    /// Reaps the run once it has ended; never waits.
+    bool hasEnded() { return waitForEnd(0ms); }
+    /// Waits up to `limit` for the end; true when it ended.
+    bool waitForEnd(std::chrono::milliseconds limit = 60s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            int status = 0;
+            if (!m_ended && waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_ended = true;
+                m_status = status;
+            }
+            if (m_ended || std::chrono::steady_clock::now() >= deadline)
+                return m_ended;
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+    int exitCode() const { return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1; }
+    int signal() const { return WIFSIGNALED(m_status) ? WTERMSIG(m_status) : 0; }
+    std::string errorText() const { return lumi_test::readBytes(m_stderr); }
+
+private:
+    pid_t m_pid = -1;
+    bool m_ended = false;
+    int m_status = 0;
+    std::string m_stdout, m_stderr;
+};
+
+class LumivistaTest : public ::testing::Test {
+protected:
+    LumivistaTest() : m_server("1280x1024x24") {
+        std::filesystem::create_directories(m_home.path("run"));
+        std::filesystem::permissions(m_home.path("run"), std::filesystem::perms::owner_all);
+        std::filesystem::create_directories(m_home.path("tmp"));
+        m_environment.set("DISPLAY", m_server.display());
+        m_environment.unset("WAYLAND_DISPLAY");
+        m_environment.set("XDG_RUNTIME_DIR", m_home.path("run"));
+        m_environment.set("TMPDIR", m_home.path("tmp"));
+        m_environment.set("LUMI_SPLASH_MS", "50");
+        m_environment.set("LUMI_WX_LOG_TO_STDERR", "1");
+        m_environment.set("PERU_TRACE", "1");
+        m_environment.set("NO_AT_BRIDGE", "1");
+        m_environment.set("JACK_NO_START_SERVER", "1");
+        m_environment.unset("LUMI_TEST_THROW");
+        m_environment.unset("LUMI_TEST_PROBLEM_REPORT_ANSWER");
+        useAlsaConfiguration("pcm.!default { type null }\n");
+    }
+
+    void useAlsaConfiguration(const std::string& text) {
+        std::ofstream(m_home.home(".asoundrc")) << text;
+    }
+
+    std::string tempFolder() const {
+        return m_home.path("tmp") + "/lumivista-" + std::to_string(getuid()) + "/tlm_tmp";
+    }
+    std::string tempFile(const std::string& name) const { return tempFolder() + "/" + name; }
+    /// Makes the private temporary folder as the editor would (0700), so
+    /// that a test can leave files of an earlier run there.
+    void makeTempFolder() const {
+        std::filesystem::create_directories(tempFolder());
+        for (const std::string& folder : {tempFolder().substr(0, tempFolder().rfind('/')),
+                                          tempFolder()})
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    }
+    std::string userFolder() const { return m_home.dataHome() + "/Tolmerra Lumivista 3"; }
+    std::string hivePath() const { return m_home.configHome() + "/lumivista/registry/HKCU.xml"; }
+
+    /// The ids of the visible windows whose title is `title`, waiting up to
+    /// `limit` for one.
+    std::string waitForWindow(const std::string& title, std::chrono::milliseconds limit = 60s,
+                              CEditorRun* run = nullptr) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        do {
+            if (run && run->hasEnded())
+                return std::string();
+            lumi_test::SToolResult found =
+                lumi_test::runTool("xdotool search --onlyvisible --name '^" + title + "$'");
+            if (found.exitCode == 0 && !found.output.empty())
+                return found.output;
+            std::this_thread::sleep_for(100ms);
+        } while (std::chrono::steady_clock::now() < deadline);
+        return std::string();
+    }
+
+    /// File > Exit, by keys, as a person would.
+    void chooseFileExit(const std::string& window) {
+        const std::string id = window.substr(0, window.find('\n'));
+        lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 alt+f");
+        std::this_thread::sleep_for(300ms);
+        lumi_test::runTool("xdotool key --delay 100 x");
+    }
+
+    /// Clicks the middle of `window`.
+    void clickInside(const std::string& window) {
+        const std::string id = window.substr(0, window.find('\n'));
+        lumi_test::runTool("xdotool mousemove --sync --window " + id + " 200 200 click 1");
+    }
+
+    lumi_test::CPinnedHome m_home;
+    lumi_test::CPrivateXServer m_server;
+    lumi_test::CPinnedEnvironment m_environment;
+};
+
+TEST_F(LumivistaTest, WithoutADisplayItSaysSoInOneLineAndEnds) {
+    m_environment.unset("DISPLAY");
+    CEditorRun editor(m_home.path());
+    ASSERT_TRUE(editor.waitForEnd());
+    EXPECT_EQ(1, editor.exitCode());
+    EXPECT_EQ("lumivista: no graphical display found (DISPLAY is not set)\n", editor.errorText());
+}
+
+TEST_F(LumivistaTest, StartsOnceShowsItsWindowAndEndsThroughFileExit) {
+    makeTempFolder();
+    lumi_test::writeBytes(tempFile("med.log"), "the last run\r\n");
+    CEditorRun editor(m_home.path());
+    const std::string window = waitForWindow(kTitle, 60s, &editor);
+    ASSERT_FALSE(window.empty()) << editor.errorText();
+
+    // A second start hands over to the first: no window, no log, status 0.
+    const std::string log = lumi_test::readBytes(tempFile("med.log"));
+    CEditorRun second(m_home.path());
+    ASSERT_TRUE(second.waitForEnd(20s));
+    EXPECT_EQ(0, second.exitCode());
+    EXPECT_EQ("", second.errorText());
+    EXPECT_EQ(window, waitForWindow(kTitle));
+
+    chooseFileExit(window);
+    ASSERT_TRUE(editor.waitForEnd()) << "File > Exit did not end the editor";
+    EXPECT_EQ(0, editor.exitCode()) << editor.errorText();
+
+    EXPECT_EQ("the last run\r\n", lumi_test::readBytes(tempFile("med.1.log")));
+    // Every line has the log's form; the editor's own come under "med".
+    std::ifstream lines(tempFile("med.log"));
+    const std::regex format(
+        "^[0-9]{2}:[0-9]{2}:[0-9]{2} \\[(DEBUG|INFO|WARNING|ERROR)\\] [A-Za-z0-9_:]+: .*\r");
+    const std::regex editorLine("^[0-9]{2}:[0-9]{2}:[0-9]{2} \\[(DEBUG|INFO|WARNING|ERROR)\\] med: ");
+    int editorLines = 0;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_TRUE(std::regex_match(line, format)) << line;
+        editorLines += std::regex_search(line, editorLine) ? 1 : 0;
+    }
+    EXPECT_GT(editorLines, 10);
+
+    // The start-up and shut-down steps, in their order.
+    const std::string trace = editor.errorText();
+    size_t at = 0;
+    for (const char* step :
+         {"initializing global app object", "starting application", "initializing logmanager",
+          "pApp->onInit()", "loading settings from registry", "create decodeinfostore",
+          "create frame", "create splash", "loading encodingprofiles",
+          "starting the video manager", "initializing tlminetmanager", "show the mainframe"}) {
+        const size_t found = trace.find(std::string(step) + "\n", at);
+        EXPECT_NE(std::string::npos, found) << step << " missing or out of order in\n" << trace;
+        at = found == std::string::npos ? at : found;
+    }
+    EXPECT_EQ(std::string::npos, trace.find("throw in StartWxApp"));
+
+    // The window's size went into the hive; nothing asks for a report next time.
+    lumi_test::SToolResult width = lumi_test::runTool(
+        "xmllint --xpath 'string(//*[@name=\"med.lastwindowsize.x\"]/@value)' '" + hivePath() +
+        "' 2>/dev/null || grep -o 'med.lastwindowsize.x[^/]*' '" + hivePath() + "'");
+    EXPECT_NE("", width.output) << lumi_test::readBytes(hivePath());
+    EXPECT_FALSE(std::filesystem::exists(tempFile("med_crashlog.log")));
+    EXPECT_TRUE(std::filesystem::exists(userFolder() + "/autosave"));
+}
+
+TEST_F(LumivistaTest, AKilledEditorDoesNotBlockTheNextStart) {
+    {
+        CEditorRun editor(m_home.path());
+        ASSERT_FALSE(waitForWindow(kTitle, 60s, &editor).empty()) << editor.errorText();
+        kill(editor.pid(), SIGKILL);
+        ASSERT_TRUE(editor.waitForEnd());
+    }
+    // An autosave file is left: the next orderly end removes its folder.
+    lumi_test::writeBytes(userFolder() + "/autosave/autosave.tmp", "<movieeditor/>");
+    CEditorRun next(m_home.path());
+    const std::string window = waitForWindow(kTitle, 60s, &next);
+    ASSERT_FALSE(window.empty()) << next.errorText();
+    chooseFileExit(window);
+    ASSERT_TRUE(next.waitForEnd());
+    EXPECT_EQ(0, next.exitCode()) << next.errorText();
+    EXPECT_FALSE(std::filesystem::exists(userFolder() + "/autosave"));
+}
+
+TEST_F(LumivistaTest, WithoutAnAudioOutputItSaysSoAndEndsWith255) {
+    // A configuration that names no device at all.
+    useAlsaConfiguration("pcm.!default { type empty slave.pcm \"nowhere\" }\n");
+    m_environment.set("ALSA_CONFIG_PATH", m_home.home(".asoundrc"));
+    CEditorRun editor(m_home.path());
+    const std::string box = waitForWindow("No audio device found", 60s, &editor);
+    ASSERT_FALSE(box.empty()) << editor.errorText();
+    EXPECT_EQ("", waitForWindow(kTitle, 200ms));
+    lumi_test::runTool("xdotool windowfocus --sync " + box.substr(0, box.find('\n')) +
+                       " key Return");
+    ASSERT_TRUE(editor.waitForEnd());
+    EXPECT_EQ(255, editor.exitCode()) << editor.errorText();
+}
+
+TEST_F(LumivistaTest, AnEarlierCrashLeadsToTheProblemReportQuestion) {
+    const std::string outbox = m_home.dataHome() + "/lumivista/problem_reports";
+    for (const char* answer : {"no", "yes"}) {
+        makeTempFolder();
+        lumi_test::writeBytes(tempFile("med_crashlog.log"), "\n");
+        m_environment.set("LUMI_TEST_PROBLEM_REPORT_ANSWER", answer);
+        CEditorRun editor(m_home.path());
+        const std::string window = waitForWindow(kTitle, 60s, &editor);
+        ASSERT_FALSE(window.empty()) << editor.errorText();
+        chooseFileExit(window);
+        ASSERT_TRUE(editor.waitForEnd());
+        EXPECT_EQ(0, editor.exitCode()) << answer;
+        // The run that offered the report ended normally.
+        EXPECT_FALSE(std::filesystem::exists(tempFile("med_crashlog.log"))) << answer;
+    }
+    // Only the "yes" run sent a report; it holds the crash report and the logs.
+    std::vector<std::string> reports;
+    if (std::filesystem::exists(outbox))
+        for (const auto& entry : std::filesystem::directory_iterator(outbox))
+            reports.push_back(entry.path().string());
+    ASSERT_EQ(1u, reports.size());
+    EXPECT_EQ(0, lumi_test::run("unzip -tq '" + reports[0] + "' >/dev/null"));
+    lumi_test::SToolResult listing = lumi_test::runTool("unzip -Z1 '" + reports[0] + "'");
+    EXPECT_NE(std::string::npos, listing.output.find("med_crashlog.log")) << listing.output;
+    EXPECT_NE(std::string::npos, listing.output.find("med.log")) << listing.output;
+}
+
+TEST_F(LumivistaTest, AnExceptionFromAnEventHandlerIsLoggedAndEndsTheRunInOrder) {
+    // Every family's entries are the handlers' own test; here the way out of
+    // the event loop, the crash report's mark and the settings.
+    struct SCase {
+        const char* family;
+        const char* logged;
+        const char* crashReport;  // null: no report left
+    };
+    const SCase cases[] = {
+        {"med-error-7", "[ERROR] med: med::IError", "\n"},
+        {"med-error-12", "[ERROR] med: med::IError", nullptr},
+        {"int", "[ERROR] med: unknown exception", "\n"},
+    };
+    for (const SCase& c : cases) {
+        std::filesystem::remove(tempFile("med_crashlog.log"));
+        std::filesystem::remove(hivePath());
+        m_environment.set("LUMI_TEST_THROW", c.family);
+        m_environment.set("LUMI_TEST_PROBLEM_REPORT_ANSWER", "no");
+        CEditorRun editor(m_home.path());
+        const std::string window = waitForWindow(kTitle, 60s, &editor);
+        ASSERT_FALSE(window.empty()) << editor.errorText();
+        clickInside(window);
+        ASSERT_TRUE(editor.waitForEnd()) << c.family;
+        EXPECT_EQ(0, editor.exitCode()) << c.family;
+        EXPECT_NE(std::string::npos, lumi_test::readBytes(tempFile("med.log")).find(c.logged))
+            << c.family;
+        EXPECT_NE(std::string::npos, editor.errorText().find("throw in StartWxApp")) << c.family;
+        if (c.crashReport)
+            EXPECT_EQ(c.crashReport, lumi_test::readBytes(tempFile("med_crashlog.log")))
+                << c.family;
+        else
+            EXPECT_FALSE(std::filesystem::exists(tempFile("med_crashlog.log"))) << c.family;
+        // The settings were still written.
+        EXPECT_TRUE(std::filesystem::exists(hivePath())) << c.family;
+    }
+}
+
+TEST_F(LumivistaTest, AFaultWritesTheCrashReportAndTheNextStartOffersIt) {
+    m_environment.set("LUMI_TEST_THROW", "fault");
+    CEditorRun editor(m_home.path());
+    const std::string window = waitForWindow(kTitle, 60s, &editor);
+    ASSERT_FALSE(window.empty()) << editor.errorText();
+    clickInside(window);
+    ASSERT_TRUE(editor.waitForEnd());
+    EXPECT_EQ(SIGSEGV, editor.signal());
+    const std::string report = lumi_test::readBytes(tempFile("med_crashlog.log"));
+    EXPECT_EQ(0u, report.find("Tolmerra Lumivista 3 3.0.6\r\n")) << report.substr(0, 200);
+    EXPECT_NE(std::string::npos, report.find("Fatal Exception at 0x"));
+    EXPECT_NE(std::string::npos, report.find("Attempted to read/write at 0x0000000000000000"));
+    EXPECT_NE(std::string::npos, report.find("Stack Dump:"));
+}
+
+}  // namespace
