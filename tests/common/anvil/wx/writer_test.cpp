@@ -141,10 +141,19 @@ TEST_F(CProjectWriterTest, RefusedDestinationStartsNothing) {
     m_drives.writeDriveXml("d-written", "<drive name=\"Written\" medium=\"6\" "
                                         "capacity=\"4700372992\" state=\"written\"/>");
     const peru::P<IDataProjectWriter> writer = writerOf(3);
+    const peru::P<IDataProject> project = smallProject(*m_anvil, m_drives);
+    // The library numbers its handles in turn: the writer's project is the
+    // one after this probe.
+    const DSKB_HANDLE probe = DSKB_CreateDataProject(m_anvil->getInstance());
+    ASSERT_EQ(1, DSKB_Release(probe));
     CEventLog log;
-    EXPECT_FALSE(writer->write(smallProject(*m_anvil, m_drives), &log, 0));
+    EXPECT_FALSE(writer->write(project, &log, 0));
     EXPECT_EQ("The disc cannot be written to.", m_anvil->getErrorText());
     EXPECT_TRUE(writer->isFinished());
+    EXPECT_EQ(0, DSKB_AddRef(probe + 1)) << "the refused project is still alive";
+    const DSKB_HANDLE next = DSKB_CreateDataProject(m_anvil->getInstance());
+    EXPECT_EQ(probe + 2, next);
+    DSKB_Release(next);
 }
 
 TEST_F(CProjectWriterTest, AFileMissingFromTheProjectFailsTheWrite) {
