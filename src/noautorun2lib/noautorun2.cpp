@@ -38,10 +38,10 @@ bool CNoautorun2::start() {
     const pid_t pid = peru::win32::os::spawnProcessWithInputPipe(
         path, {path, std::to_string(getpid()), "dummy"}, m_input, error);
     if (pid < 0) {
-        peru::win32::outputDebugText(peru::String(("CNoautorun2: failed to execute: \"" + path +
-                                                   "\" - ErrorCode: " + std::to_string(error) +
-                                                   "\n")
-                                                      .c_str()));
+        peru::win32::outputDebugText(
+            peru::String(("CNoautorun2: failed to execute: \"" + path +
+                          "\" - ErrorCode: " + std::to_string(error) + "\n")
+                             .c_str()));
         return false;
     }
     m_processId = pid;

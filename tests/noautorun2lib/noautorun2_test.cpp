@@ -34,16 +34,13 @@ bool goneWithin(pid_t pid, int ms) {
 }
 
 std::string argsOf(pid_t pid) {
-    std::string args =
-        lumi_test::runTool("ps -o args= -p " + std::to_string(pid)).output;
+    std::string args = lumi_test::runTool("ps -o args= -p " + std::to_string(pid)).output;
     while (!args.empty() && args.back() == '\n')
         args.pop_back();
     return args;
 }
 
-std::string blockerInProgramFolder() {
-    return lumi_test::programFolder() + "/noautorun2";
-}
+std::string blockerInProgramFolder() { return lumi_test::programFolder() + "/noautorun2"; }
 
 TEST(CNoautorun2Test, StartsTheBlockerAtAPathWithSpacesAndEndsItWithTheObject) {
     lumi_test::CTempFolder folder;

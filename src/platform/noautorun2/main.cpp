@@ -14,13 +14,9 @@
 namespace {
 
 /// A descriptor readable when `pid` ends; -1 when the system has none.
-int watchProcess(pid_t pid) {
-    return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
-}
+int watchProcess(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
 
-bool processAlive(pid_t pid) {
-    return kill(pid, 0) == 0 || errno == EPERM;
-}
+bool processAlive(pid_t pid) { return kill(pid, 0) == 0 || errno == EPERM; }
 
 }  // namespace
 

@@ -37,8 +37,8 @@ int32_t bareCallback(void* context, int32_t, int32_t, double) {
 
 void runCalls(int32_t (*callback)(void*, int32_t, int32_t, double), void* context) {
     for (int i = 0; i < kCalls; ++i)
-        benchmark::DoNotOptimize(
-            callback(context, 0, 1 + i / kCallsPerPhase, double(i % kCallsPerPhase) / kCallsPerPhase));
+        benchmark::DoNotOptimize(callback(context, 0, 1 + i / kCallsPerPhase,
+                                          double(i % kCallsPerPhase) / kCallsPerPhase));
 }
 
 void BM_BareCountingCallback(benchmark::State& state) {

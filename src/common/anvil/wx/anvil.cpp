@@ -49,9 +49,7 @@ bool CAnvil::enumerateDrives() {
     return true;
 }
 
-bool CAnvil::ensureEnumerated() {
-    return m_drivesEnumerated || enumerateDrives();
-}
+bool CAnvil::ensureEnumerated() { return m_drivesEnumerated || enumerateDrives(); }
 
 int CAnvil::getDriveCount() {
     ensureEnumerated();
@@ -83,25 +81,18 @@ wxString CAnvil::getLogText() {
 }
 
 wxString CAnvil::getSystemInfoText() {
-    return obtainInstance() ? fromLibraryText(DSKB_GetSystemInfoTextW(getInstance()))
-                            : wxString();
+    return obtainInstance() ? fromLibraryText(DSKB_GetSystemInfoTextW(getInstance())) : wxString();
 }
 
-wxString CAnvil::getErrorText() {
-    return errorTextOf(DSKB_GetLastError());
-}
+wxString CAnvil::getErrorText() { return errorTextOf(DSKB_GetLastError()); }
 
 void CAnvil::showError() {
     messageBox()(getErrorText(), wxutil::localizeWx("common.anvil.wx.Error.Title", "Error"),
                  wxOK | wxCENTRE);
 }
 
-peru::P<IDataProject> CAnvil::createDataProject() {
-    return peru::newObject<CDataProject>();
-}
+peru::P<IDataProject> CAnvil::createDataProject() { return peru::newObject<CDataProject>(); }
 
-void CAnvil::setMessageBoxForTesting(MessageBox box) {
-    messageBox() = std::move(box);
-}
+void CAnvil::setMessageBoxForTesting(MessageBox box) { messageBox() = std::move(box); }
 
 }  // namespace common::anvil::wx

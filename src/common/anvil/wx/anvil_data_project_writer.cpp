@@ -129,8 +129,7 @@ bool CAnvilDataProjectWriter::erase(wxEvtHandler* handler, double speed) {
     return startThread(handle.handOn(), m_disc, handler);
 }
 
-bool CAnvilDataProjectWriter::startThread(uint32_t project, uint32_t disc,
-                                          wxEvtHandler* handler) {
+bool CAnvilDataProjectWriter::startThread(uint32_t project, uint32_t disc, wxEvtHandler* handler) {
     m_abort = peru::createSignal();
     m_finished = peru::createSignal();
     auto* thread = new CWriteThread(project, disc, m_abort, m_finished,
@@ -148,8 +147,6 @@ void CAnvilDataProjectWriter::abort() {
         m_abort->set();
 }
 
-bool CAnvilDataProjectWriter::isFinished() {
-    return !m_finished || m_finished->wait(0);
-}
+bool CAnvilDataProjectWriter::isFinished() { return !m_finished || m_finished->wait(0); }
 
 }  // namespace common::anvil::wx

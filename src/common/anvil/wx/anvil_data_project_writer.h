@@ -22,8 +22,7 @@ public:
     CAnvilDataProjectWriter(uint32_t instance, uint32_t disc);
     ~CAnvilDataProjectWriter() override;
 
-    bool write(const peru::P<IDataProject>& project, wxEvtHandler* handler,
-               double speed) override;
+    bool write(const peru::P<IDataProject>& project, wxEvtHandler* handler, double speed) override;
     bool erase(wxEvtHandler* handler, double speed) override;
     void abort() override;
     bool isFinished() override;

@@ -9,12 +9,9 @@
 namespace common::anvil::wx {
 
 CAnvilDisc::CAnvilDisc(uint32_t instance, uint32_t disc, const wxString& drivePath)
-    : CAnvilBase(instance),
-      m_disc(disc),
-      m_hasAudio(hasComponent(disc, DSKB_COMPONENT_AUDIO)),
+    : CAnvilBase(instance), m_disc(disc), m_hasAudio(hasComponent(disc, DSKB_COMPONENT_AUDIO)),
       m_hasVideo(hasComponent(disc, DSKB_COMPONENT_VIDEO)),
-      m_hasData(hasComponent(disc, DSKB_COMPONENT_DATA)),
-      m_drivePath(drivePath) {}
+      m_hasData(hasComponent(disc, DSKB_COMPONENT_DATA)), m_drivePath(drivePath) {}
 
 CAnvilDisc::~CAnvilDisc() {
     if (m_disc)
@@ -33,9 +30,7 @@ bool CAnvilDisc::isBluray() { return isBlurayMedium(DSKB_DiscGetMediumType(m_dis
 bool CAnvilDisc::isCD() { return isCDMedium(DSKB_DiscGetMediumType(m_disc)); }
 bool CAnvilDisc::isDVD() { return isDVDMedium(DSKB_DiscGetMediumType(m_disc)); }
 bool CAnvilDisc::isRewritable() { return isRewritableMedium(DSKB_DiscGetMediumType(m_disc)); }
-bool CAnvilDisc::isDualLayerDVD() {
-    return isDualLayerDVDMedium(DSKB_DiscGetMediumType(m_disc));
-}
+bool CAnvilDisc::isDualLayerDVD() { return isDualLayerDVDMedium(DSKB_DiscGetMediumType(m_disc)); }
 int32_t CAnvilDisc::getMaxTitleLength() { return DSKB_DiscDataGetMaxTitleLength(m_disc); }
 int64_t CAnvilDisc::getCapacity() { return DSKB_DiscGetCapacityBytes(m_disc); }
 
@@ -43,9 +38,7 @@ int64_t CAnvilDisc::getUsedSpace() {
     return int64_t(DSKB_DiscGetUsedSpaceFraction(m_disc) * double(getCapacity()));
 }
 
-int64_t CAnvilDisc::getFreeSpace() {
-    return getCapacity() - getUsedSpace();
-}
+int64_t CAnvilDisc::getFreeSpace() { return getCapacity() - getUsedSpace(); }
 
 std::vector<double> CAnvilDisc::getWriteSpeeds() {
     std::vector<double> speeds;

@@ -7,12 +7,9 @@
 
 namespace common::anvil::wx {
 
-CAnvilDrive::CAnvilDrive(uint32_t instance, int32_t index)
-    : CAnvilBase(instance), m_index(index) {}
+CAnvilDrive::CAnvilDrive(uint32_t instance, int32_t index) : CAnvilBase(instance), m_index(index) {}
 
-CAnvilDrive::~CAnvilDrive() {
-    close();
-}
+CAnvilDrive::~CAnvilDrive() { close(); }
 
 void CAnvilDrive::setNames(const wxString& name, const wxString& path) {
     m_name = name;
@@ -50,13 +47,9 @@ bool CAnvilDrive::closeTray() {
     return drive && DSKB_DriveCloseTray(drive) == 1;
 }
 
-peru::P<IDisc> CAnvilDrive::openDisc() {
-    return openDiscAs(false);
-}
+peru::P<IDisc> CAnvilDrive::openDisc() { return openDiscAs(false); }
 
-peru::P<IDisc> CAnvilDrive::openDataDisc() {
-    return openDiscAs(true);
-}
+peru::P<IDisc> CAnvilDrive::openDataDisc() { return openDiscAs(true); }
 
 peru::P<IDisc> CAnvilDrive::openDiscAs(bool alwaysData) {
     if (m_disc)

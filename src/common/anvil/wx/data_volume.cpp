@@ -5,8 +5,6 @@ namespace common::anvil::wx {
 
 CDataVolume::CDataVolume() : m_root(peru::newObject<CFolder>()) {}
 
-void CDataVolume::clear() {
-    m_root->removeAllChildren();
-}
+void CDataVolume::clear() { m_root->removeAllChildren(); }
 
 }  // namespace common::anvil::wx

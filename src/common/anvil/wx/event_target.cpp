@@ -3,9 +3,7 @@
 
 namespace common::anvil::wx {
 
-CEventTarget::CEventTarget(wxEvtHandler* handler) : m_handler(m_lock) {
-    m_handler = handler;
-}
+CEventTarget::CEventTarget(wxEvtHandler* handler) : m_handler(m_lock) { m_handler = handler; }
 
 CEventTarget::~CEventTarget() {
     std::lock_guard<std::mutex> locked(m_lock);

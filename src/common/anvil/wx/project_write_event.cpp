@@ -9,10 +9,7 @@ const wxEventType EVT_PROJECT_WRITE_FINISHED = wxNewEventType();
 
 CProjectWriteEvent::CProjectWriteEvent(wxEventType type, int32_t phase, double progress,
                                        bool success, bool cancelled)
-    : wxNotifyEvent(type, 0),
-      m_phase(phase),
-      m_progress(progress),
-      m_success(success),
+    : wxNotifyEvent(type, 0), m_phase(phase), m_progress(progress), m_success(success),
       m_cancelled(cancelled) {}
 
 }  // namespace common::anvil::wx

@@ -33,9 +33,7 @@ wxFileName CVolumeItem::getDiscPath() const {
 CFolder::CFolder(const wxString& name, const wxFileName& localPath)
     : CVolumeItem(name, localPath) {}
 
-CFolder::~CFolder() {
-    removeAllChildren();
-}
+CFolder::~CFolder() { removeAllChildren(); }
 
 void CFolder::copyFrom(CVolumeItem* item) {
     CFolder* source = peru::cast<CFolder>(item);
@@ -66,11 +64,10 @@ void CFolder::addChild(const peru::P<CVolumeItem>& item) {
 
 void CFolder::removeChild(CVolumeItem* item) {
     const peru::P<CVolumeItem> kept(item);  // the last erase may drop the last reference
-    m_children.erase(std::remove_if(m_children.begin(), m_children.end(),
-                                    [item](const peru::P<CVolumeItem>& child) {
-                                        return child.get() == item;
-                                    }),
-                     m_children.end());
+    m_children.erase(
+        std::remove_if(m_children.begin(), m_children.end(),
+                       [item](const peru::P<CVolumeItem>& child) { return child.get() == item; }),
+        m_children.end());
     if (item && item->m_parent == this)
         item->m_parent = nullptr;
 }

@@ -11,13 +11,8 @@ CWriteThread::CWriteThread(uint32_t project, uint32_t disc,
                            const peru::P<peru::ISignal>& abortSignal,
                            const peru::P<peru::ISignal>& finishedSignal,
                            std::shared_ptr<CEventTarget> target)
-    : wxThread(wxTHREAD_DETACHED),
-      m_project(project),
-      m_disc(disc),
-      m_abort(abortSignal),
-      m_finished(finishedSignal),
-      m_target(std::move(target)),
-      m_progress(abortSignal, m_target) {}
+    : wxThread(wxTHREAD_DETACHED), m_project(project), m_disc(disc), m_abort(abortSignal),
+      m_finished(finishedSignal), m_target(std::move(target)), m_progress(abortSignal, m_target) {}
 
 CWriteThread::~CWriteThread() {
     if (m_project)

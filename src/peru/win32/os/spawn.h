@@ -26,8 +26,8 @@ PERU_EXPORT pid_t spawnProcess(const std::string& path, const std::vector<std::s
 /// with `closeChildInput`: the child then reads end of file); -1 and `error`
 /// on failure.
 PERU_EXPORT pid_t spawnProcessWithInputPipe(const std::string& path,
-                                            const std::vector<std::string>& arguments,
-                                            int& inputFd, int& error);
+                                            const std::vector<std::string>& arguments, int& inputFd,
+                                            int& error);
 /// Closes the writing end that `spawnProcessWithInputPipe` gave.
 PERU_EXPORT void closeChildInput(int inputFd);
 

@@ -44,7 +44,6 @@ public:
     std::vector<common::anvil::wx::CProjectWriteEvent> events;
 };
 
-
 /// Waits (up to a minute) for the writer to finish, then delivers the
 /// queued events.
 inline bool waitUntilFinished(common::anvil::wx::IProjectWriter& writer, CEventLog* handler) {

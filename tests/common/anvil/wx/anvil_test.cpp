@@ -12,9 +12,7 @@ namespace {
 using common::anvil::wx::CAnvil;
 using dskb2_test::CVirtualDrives;
 
-wxString wx(const std::string& text) {
-    return wxString::FromUTF8(text);
-}
+wxString wx(const std::string& text) { return wxString::FromUTF8(text); }
 
 TEST(CAnvilTest, ListsDrivesAndRefusesIndexesOutsideTheList) {
     CVirtualDrives drives;

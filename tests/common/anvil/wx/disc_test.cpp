@@ -24,8 +24,8 @@ TEST(CAnvilDiscTest, MediumCodesFallIntoTheirGroups) {
         int32_t medium;
         bool cd, dvd, dualLayer, bluray, rewritable;
     } cases[] = {
-        {3, true, false, false, false, true},   {6, false, true, false, false, false},
-        {10, false, true, true, false, false},  {12, false, false, false, true, false},
+        {3, true, false, false, false, true},  {6, false, true, false, false, false},
+        {10, false, true, true, false, false}, {12, false, false, false, true, false},
         {14, false, false, false, true, true},
     };
     CVirtualDrives drives;
@@ -51,8 +51,8 @@ TEST(CAnvilDiscTest, AHalfUsedDiscHasHalfItsRoomFree) {
     const int64_t capacity = 4 << 20;
     drives.writeDriveXml("half", "<drive name=\"Half\" medium=\"7\" capacity=\"" +
                                      std::to_string(capacity) + "\" state=\"written\"/>");
-    std::filesystem::resize_file(
-        (std::ofstream(drives.image("half")), drives.image("half")), capacity / 2);
+    std::filesystem::resize_file((std::ofstream(drives.image("half")), drives.image("half")),
+                                 capacity / 2);
     auto anvil = peru::newObject<CAnvil>();
     const peru::P<IDisc> disc = anvil->getDrive(0)->openDisc();
     ASSERT_TRUE(disc);

@@ -134,14 +134,15 @@ TEST_F(CScriptedLibraryTest, AnAudioAndDataDiscOpensAsAnAudioDisc) {
     EXPECT_TRUE(disc->hasDataComponent());
     EXPECT_FALSE(disc->hasVideoComponent());
     anvil->getDrive(0)->releaseDisc();
-    EXPECT_TRUE(peru::query<common::anvil::wx::IDataDisc>(anvil->getDrive(0)->openDataDisc().get()));
+    EXPECT_TRUE(
+        peru::query<common::anvil::wx::IDataDisc>(anvil->getDrive(0)->openDataDisc().get()));
 }
 
 TEST_F(CScriptedLibraryTest, ContentIsTheTopLevelReadOnce) {
     g_script.components = {DSKB_COMPONENT_DATA};
     auto anvil = peru::newObject<CAnvil>();
-    auto* disc = dynamic_cast<common::anvil::wx::CAnvilDataDisc*>(
-        anvil->getDrive(0)->openDisc().get());
+    auto* disc =
+        dynamic_cast<common::anvil::wx::CAnvilDataDisc*>(anvil->getDrive(0)->openDisc().get());
     ASSERT_TRUE(disc);
     const peru::P<common::anvil::wx::CDataVolume> content = disc->getContent();
     EXPECT_EQ("TITLE", content->getName());

@@ -12,6 +12,7 @@
 #include "common/anvil/wx/anvil.h"
 #include "common/anvil/wx/write_progress.h"
 #include "peru/mutex_factory.h"
+#include "peru/win32/debug_output.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ peru::P<IDataProject> smallProject(CAnvil& anvil, const CVirtualDrives& drives,
                                    size_t innerSize = 1000) {
     peru::P<IDataProject> project = anvil.createDataProject();
     const peru::P<CFolder>& root = project->getVolume()->getRoot();
-    root->addChild(peru::newObject<CFile>("top.txt", wxFileName(makeFile(drives, "top.txt", 5)), 5));
+    root->addChild(
+        peru::newObject<CFile>("top.txt", wxFileName(makeFile(drives, "top.txt", 5)), 5));
     auto docs = peru::newObject<CFolder>("docs");
     docs->addChild(peru::newObject<CFile>(
         "inner.bin", wxFileName(makeFile(drives, "inner.bin", innerSize)), innerSize));
@@ -70,7 +72,10 @@ protected:
 TEST_F(CProjectWriterTest, WriteReportsStartProgressAndSuccess) {
     const peru::P<IDataProjectWriter> writer = writerOf(1);
     CEventLog log;
+    peru::win32::startDebugOutputCaptureForTesting();
     ASSERT_TRUE(writer->write(smallProject(*m_anvil, m_drives), &log, 0));
+    // Each disc path goes to the trace as the library is given it.
+    EXPECT_EQ("/top.txt\ndocs\ndocs/inner.bin\n", peru::win32::stopDebugOutputCaptureForTesting());
     ASSERT_TRUE(waitUntilFinished(*writer, &log));
     ASSERT_GE(log.events.size(), 3u);
     EXPECT_EQ(EVT_PROJECT_WRITE_STARTED, log.events.front().GetEventType());
@@ -84,10 +89,10 @@ TEST_F(CProjectWriterTest, WriteReportsStartProgressAndSuccess) {
     EXPECT_FALSE(finished.isCancelled());
 
     const std::string image = m_drives.image("b-dvdrw");
-    EXPECT_EQ("/docs/inner.bin\n/top.txt\n",
-              output("xorriso -indev '" + image + "' -find / -type f 2>/dev/null | tr -d \"'\" | sort"));
-    EXPECT_NE(std::string::npos,
-              output("isoinfo -d -i '" + image + "'").find("Volume id: TITLE"));
+    EXPECT_EQ(
+        "/docs/inner.bin\n/top.txt\n",
+        output("xorriso -indev '" + image + "' -find / -type f 2>/dev/null | tr -d \"'\" | sort"));
+    EXPECT_NE(std::string::npos, output("isoinfo -d -i '" + image + "'").find("Volume id: TITLE"));
 }
 
 TEST_F(CProjectWriterTest, AbortDuringTheWriteEndsCancelled) {
