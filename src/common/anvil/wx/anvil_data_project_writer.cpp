@@ -130,23 +130,32 @@ bool CAnvilDataProjectWriter::erase(wxEvtHandler* handler, double speed) {
 }
 
 bool CAnvilDataProjectWriter::startThread(uint32_t project, uint32_t disc, wxEvtHandler* handler) {
-    m_abort = peru::createSignal();
-    m_finished = peru::createSignal();
-    auto* thread = new CWriteThread(project, disc, m_abort, m_finished,
+    const peru::P<peru::ISignal> abortSignal = peru::createSignal();
+    const peru::P<peru::ISignal> finishedSignal = peru::createSignal();
+    {
+        std::lock_guard<std::mutex> locked(m_signalsLock);
+        m_abort = abortSignal;
+        m_finished = finishedSignal;
+    }
+    auto* thread = new CWriteThread(project, disc, abortSignal, finishedSignal,
                                     std::make_shared<CEventTarget>(handler));
     if (thread->Run() != wxTHREAD_NO_ERROR) {
         delete thread;  // releases both handles
-        m_finished->set();
+        finishedSignal->set();
         return false;
     }
     return true;
 }
 
 void CAnvilDataProjectWriter::abort() {
-    if (m_abort && !isFinished())
+    std::lock_guard<std::mutex> locked(m_signalsLock);
+    if (m_abort && !m_finished->wait(0))
         m_abort->set();
 }
 
-bool CAnvilDataProjectWriter::isFinished() { return !m_finished || m_finished->wait(0); }
+bool CAnvilDataProjectWriter::isFinished() {
+    std::lock_guard<std::mutex> locked(m_signalsLock);
+    return !m_finished || m_finished->wait(0);
+}
 
 }  // namespace common::anvil::wx

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 
 #include "common/anvil/wx/anvil_base.h"
 #include "common/anvil/wx/i_data_project_writer.h"
@@ -34,8 +35,9 @@ private:
     bool startThread(uint32_t project, uint32_t disc, wxEvtHandler* handler);
 
     uint32_t m_disc;
-    // Replaced by each write or erase on the caller's thread before its
-    // thread starts; the thread holds its own references.
+    // Replaced by each write or erase before its thread starts; the thread
+    // holds its own references.
+    std::mutex m_signalsLock;  // guards m_abort and m_finished
     peru::P<peru::ISignal> m_abort;
     peru::P<peru::ISignal> m_finished;
 };
