@@ -27,6 +27,10 @@ public:
     }
     bool wait(int64_t timeoutMs) override {
         std::unique_lock<std::mutex> locked(m_mutex);
+        // Only a test: a timed wait whose time is already up still enters
+        // the kernel and sleeps for the timer slack (tens of microseconds).
+        if (timeoutMs == 0)
+            return m_set;
         if (timeoutMs < 0) {
             m_changed.wait(locked, [this] { return m_set; });
             return true;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
 #include <spawn.h>
@@ -37,7 +38,8 @@ public:
     CSpawnSetup(const CSpawnSetup&) = delete;
     CSpawnSetup& operator=(const CSpawnSetup&) = delete;
 
-    int prepare(const std::string& workingFolder) {
+    /// `inputFd` (>= 0) becomes the child's standard input.
+    int prepare(const std::string& workingFolder, int inputFd = -1) {
         // The child starts with no blocked signal and default dispositions,
         // whatever this process ignores (SIGPIPE) or blocks.
         sigset_t empty;
@@ -53,6 +55,9 @@ public:
         if (int error = posix_spawnattr_setflags(&m_attributes,
                                                  POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF))
             return error;
+        if (inputFd >= 0)
+            if (int error = posix_spawn_file_actions_adddup2(&m_actions, inputFd, 0))
+                return error;
         if (int error = posix_spawn_file_actions_addclosefrom_np(&m_actions, 3))
             return error;
         if (!workingFolder.empty())
@@ -76,12 +81,10 @@ void* reapWhenEnded(void* pid) {
     return nullptr;
 }
 
-}  // namespace
-
-pid_t spawnProcess(const std::string& path, const std::vector<std::string>& arguments,
-                   const std::string& workingFolder, int nice, int& error) {
+pid_t startChild(const std::string& path, const std::vector<std::string>& arguments,
+                 const std::string& workingFolder, int inputFd, int& error) {
     CSpawnSetup setup;
-    error = setup.prepare(workingFolder);
+    error = setup.prepare(workingFolder, inputFd);
     if (error)
         return -1;
     std::vector<char*> argv;
@@ -91,11 +94,40 @@ pid_t spawnProcess(const std::string& path, const std::vector<std::string>& argu
     pid_t pid = -1;
     error =
         posix_spawn(&pid, path.c_str(), setup.actions(), setup.attributes(), argv.data(), environ);
-    if (error)
-        return -1;
-    if (nice != 0)
+    return error ? -1 : pid;
+}
+
+}  // namespace
+
+pid_t spawnProcess(const std::string& path, const std::vector<std::string>& arguments,
+                   const std::string& workingFolder, int nice, int& error) {
+    const pid_t pid = startChild(path, arguments, workingFolder, -1, error);
+    if (pid >= 0 && nice != 0)
         setProcessNice(pid, nice);
     return pid;
+}
+
+pid_t spawnProcessWithInputPipe(const std::string& path, const std::vector<std::string>& arguments,
+                                int& inputFd, int& error) {
+    inputFd = -1;
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        error = errno;
+        return -1;
+    }
+    const pid_t pid = startChild(path, arguments, std::string(), ends[0], error);
+    ::close(ends[0]);
+    if (pid < 0) {
+        ::close(ends[1]);
+        return -1;
+    }
+    inputFd = ends[1];
+    return pid;
+}
+
+void closeChildInput(int inputFd) {
+    if (inputFd >= 0)
+        ::close(inputFd);
 }
 
 bool tryReapChild(pid_t pid, int& exitCode) {

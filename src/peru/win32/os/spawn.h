@@ -20,6 +20,17 @@ namespace peru::win32::os {
 PERU_EXPORT pid_t spawnProcess(const std::string& path, const std::vector<std::string>& arguments,
                                const std::string& workingFolder, int nice, int& error);
 
+/// As `spawnProcess` (the parent's folder, no nice value), with the reading
+/// end of a new pipe as the child's standard input. Answers the pid and sets
+/// `inputFd` to the writing end, which only this process holds (close it
+/// with `closeChildInput`: the child then reads end of file); -1 and `error`
+/// on failure.
+PERU_EXPORT pid_t spawnProcessWithInputPipe(const std::string& path,
+                                            const std::vector<std::string>& arguments, int& inputFd,
+                                            int& error);
+/// Closes the writing end that `spawnProcessWithInputPipe` gave.
+PERU_EXPORT void closeChildInput(int inputFd);
+
 /// Reaps the child if it has ended, without waiting. True once the child
 /// has ended; `exitCode` then holds its exit status (0 to 255), or 128 plus
 /// the signal that killed it.
