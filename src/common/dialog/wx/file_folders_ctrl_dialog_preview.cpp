@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -68,7 +69,9 @@ void CFileFoldersCtrlDialog::startPreview(const peru::IURI* uri,
     stopPreview();
     showPreviewTitle(true);
     peru::CMutexLocker locked(m_previewLock.get());
-    m_previewThread = peru::newObject<CPreviewThread>(this, uri, fileSystem, m_previewGeneration);
+    const wxSize screen = wxGetDisplaySize();
+    m_previewThread = peru::newObject<CPreviewThread>(this, uri, fileSystem, m_previewGeneration,
+                                                      screen.x, screen.y);
 }
 
 void CFileFoldersCtrlDialog::stopPreview() {

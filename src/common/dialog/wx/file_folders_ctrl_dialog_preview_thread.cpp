@@ -2,8 +2,10 @@
 // decoding a previewed picture off the GUI thread.
 #include "common/dialog/wx/file_folders_ctrl_dialog_preview_thread.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "peru/cast.h"
 #include "peru/exception.h"
@@ -44,56 +46,92 @@ peru::P<peru::IInStream> openInStream(peru::IFileSystem* fileSystem, const peru:
     return peru::getStreamManager()->createInStream(uri, kShareRead);
 }
 
-/// The pixels of an image of 8-bit channels, straight from its memory:
-/// R, G, B bytes to `rgb`, alpha bytes to `alpha` when it is set. False for
-/// any other image.
-bool copyEightBitChannels(peru::gui::IImage* image, uint8_t* rgb, uint8_t* alpha) {
+/// Where the bytes of one kind (R, G, B or alpha) lie in a picture's memory.
+struct SPixelLayout {
+    const uint8_t* firstRow = nullptr;
+    /// Signed bytes from one row to the next lower one.
+    int64_t stride = 0;
+    /// Bytes from one pixel to the next.
+    int32_t step = 0;
+    /// The byte of each wanted channel inside a pixel.
+    std::vector<int32_t> offsets;
+};
+
+/// The wanted channels of `width` x `height` pixels at `toWidth` x
+/// `toHeight`: each pixel of the result averages the pixels that fall into
+/// it (a plain copy at the same size).
+CPreviewPictureEvent::Pixels resample(const SPixelLayout& from, int32_t width, int32_t height,
+                                      int32_t toWidth, int32_t toHeight) {
+    const auto channels = int32_t(from.offsets.size());
+    CPreviewPictureEvent::Pixels to(
+        static_cast<uint8_t*>(std::malloc(size_t(toWidth) * size_t(toHeight) * size_t(channels))),
+        std::free);
+    if (!to)
+        return to;
+    std::vector<uint32_t> sums(static_cast<size_t>(toWidth) * static_cast<size_t>(channels));
+    std::vector<uint32_t> counts(static_cast<size_t>(toWidth));
+    std::vector<int32_t> column(static_cast<size_t>(width));
+    for (int32_t x = 0; x < width; ++x)
+        column[size_t(x)] = int32_t(int64_t(x) * toWidth / width);
+    const uint8_t* row = from.firstRow;
+    int32_t y = 0;
+    for (int32_t toY = 0; toY < toHeight; ++toY) {
+        std::fill(sums.begin(), sums.end(), 0);
+        std::fill(counts.begin(), counts.end(), 0);
+        const auto end = int32_t(int64_t(toY + 1) * height / toHeight);
+        for (; y < end; ++y, row += from.stride) {
+            const uint8_t* pixel = row;
+            for (int32_t x = 0; x < width; ++x, pixel += from.step) {
+                const size_t at = size_t(column[size_t(x)]);
+                for (int32_t c = 0; c < channels; ++c)
+                    sums[at * size_t(channels) + size_t(c)] += pixel[from.offsets[size_t(c)]];
+                ++counts[at];
+            }
+        }
+        uint8_t* out = to.get() + size_t(toY) * size_t(toWidth) * size_t(channels);
+        for (size_t i = 0; i < sums.size(); ++i) {
+            const uint32_t count = std::max<uint32_t>(1, counts[i / size_t(channels)]);
+            out[i] = uint8_t((sums[i] + count / 2) / count);
+        }
+    }
+    return to;
+}
+
+/// The layouts of the colour and alpha bytes of an image of 8-bit channels
+/// in its own memory; false for any other image.
+bool layoutsOf(peru::gui::IImage* image, bool withAlpha, SPixelLayout& colour,
+               SPixelLayout& alpha) {
     auto* rgba = peru::query<peru::gui::IRGBAImage>(image);
     if (!rgba)
         return false;
     const peru::P<peru::gui::IRGBAPixelFormat> format = rgba->getRGBAPixelFormat();
     const int32_t bits = format->getBitsPerPixel();
     if ((bits != 24 && bits != 32) || format->getRedBits() != 8 || format->getGreenBits() != 8 ||
-        format->getBlueBits() != 8 || (alpha && format->getAlphaBits() != 8))
+        format->getBlueBits() != 8 || (withAlpha && format->getAlphaBits() != 8) ||
+        format->getRedOffset() % 8 || format->getGreenOffset() % 8 ||
+        format->getBlueOffset() % 8 || format->getAlphaOffset() % 8)
         return false;
-    const int32_t step = bits / 8;
-    const int32_t red = format->getRedOffset() / 8, green = format->getGreenOffset() / 8,
-                  blue = format->getBlueOffset() / 8, opacity = format->getAlphaOffset() / 8;
-    const peru::gui::SImageSize size = image->getSize();
-    const uint8_t* row = rgba->getFirstRow();
-    const bool plainRows = step == 3 && red == 0 && green == 1 && blue == 2 && !alpha;
-    for (int32_t y = 0; y < size.height; ++y, row += rgba->getStride()) {
-        uint8_t* to = rgb + size_t(y) * size_t(size.width) * 3;
-        if (plainRows) {
-            std::memcpy(to, row, size_t(size.width) * 3);
-            continue;
-        }
-        const uint8_t* from = row;
-        for (int32_t x = 0; x < size.width; ++x, from += step, to += 3) {
-            to[0] = from[red];
-            to[1] = from[green];
-            to[2] = from[blue];
-            if (alpha)
-                alpha[size_t(y) * size_t(size.width) + size_t(x)] = from[opacity];
-        }
-    }
+    colour.firstRow = alpha.firstRow = rgba->getFirstRow();
+    colour.stride = alpha.stride = rgba->getStride();
+    colour.step = alpha.step = bits / 8;
+    colour.offsets = {format->getRedOffset() / 8, format->getGreenOffset() / 8,
+                      format->getBlueOffset() / 8};
+    alpha.offsets = {format->getAlphaOffset() / 8};
     return true;
 }
 
-/// Any other image, converted row by row to R, G, B, A bytes.
-void copyThroughScan(peru::gui::IImage* image, uint8_t* rgb, uint8_t* alpha) {
-    peru::gui::CRGBAPixelFormat bytes(32, 8, 0, 8, 8, 8, 16, 8, 24);
-    peru::P<peru::gui::IImageScan> scan = image->createScan(&bytes, nullptr, nullptr);
-    const peru::gui::SImageSize size = image->getSize();
-    for (int32_t y = 0; y < size.height && scan->next(); ++y) {
-        const uint8_t* from = scan->getRow(0);
-        for (int32_t x = 0; x < size.width; ++x, from += 4) {
-            const size_t at = size_t(y) * size_t(size.width) + size_t(x);
-            std::memcpy(rgb + 3 * at, from, 3);
-            if (alpha)
-                alpha[at] = from[3];
-        }
-    }
+/// Any other image, converted row by row to R, G, B, A bytes in `bytes`.
+void convertThroughScan(peru::gui::IImage* image, std::vector<uint8_t>& bytes,
+                        SPixelLayout& colour, SPixelLayout& alpha) {
+    peru::gui::CRGBAPixelFormat format(32, 8, 0, 8, 8, 8, 16, 8, 24);
+    peru::P<peru::gui::IImageScan> scan = image->createScan(&format, nullptr, nullptr);
+    const peru::gui::SImageSize pictureSize = image->getSize();
+    const size_t rowBytes = size_t(pictureSize.width) * 4;
+    bytes.resize(rowBytes * size_t(pictureSize.height));
+    for (int32_t y = 0; y < pictureSize.height && scan->next(); ++y)
+        std::memcpy(bytes.data() + rowBytes * size_t(y), scan->getRow(0), rowBytes);
+    colour = {bytes.data(), int64_t(rowBytes), 4, {0, 1, 2}};
+    alpha = {bytes.data(), int64_t(rowBytes), 4, {3}};
 }
 
 }  // namespace
@@ -117,9 +155,11 @@ wxEvent* CPreviewPictureEvent::Clone() const {
 CFileFoldersCtrlDialog::CPreviewThread::CPreviewThread(CFileFoldersCtrlDialog* dialog,
                                                       const peru::IURI* uri,
                                                       const peru::P<peru::IFileSystem>& fileSystem,
-                                                      int64_t generation)
+                                                      int64_t generation, int32_t maxWidth,
+                                                      int32_t maxHeight)
     : m_dialog(dialog), m_fileSystem(fileSystem), m_uri(uri->clone()),
-      m_stopSignal(peru::createSignal()), m_generation(generation) {
+      m_stopSignal(peru::createSignal()), m_generation(generation),
+      m_maxWidth(std::max(1, maxWidth)), m_maxHeight(std::max(1, maxHeight)) {
     m_self = this;
     m_thread = peru::createThread(peru::bindMethod(this, &CPreviewThread::run, false));
 }
@@ -202,29 +242,35 @@ void CFileFoldersCtrlDialog::CPreviewThread::readPicture(CPreviewPictureEvent& p
         peru::gui::getImageManager()->tryLoadImage(memory.get(), peru::gui::SImageLoadOptions());
     if (!image || stopped())
         return;
-    const peru::gui::SImageSize imageSize = image->getSize();
-    if (imageSize.width < 1 || imageSize.height < 1)
-        return;
-    const size_t count = size_t(imageSize.width) * size_t(imageSize.height);
-    CPreviewPictureEvent::Pixels rgb(static_cast<uint8_t*>(std::malloc(3 * count)), std::free);
-    CPreviewPictureEvent::Pixels alpha(nullptr, std::free);
-    if (!rgb)
+    const peru::gui::SImageSize pictureSize = image->getSize();
+    if (pictureSize.width < 1 || pictureSize.height < 1)
         return;
     // A format without alpha bits is opaque, whatever the flag says.
     auto* rgba = peru::query<peru::gui::IRGBAImage>(image.get());
     const bool transparent =
         !image->isOpaque() && !(rgba && rgba->getRGBAPixelFormat()->getAlphaBits() == 0);
-    if (transparent) {
-        alpha.reset(static_cast<uint8_t*>(std::malloc(count)));
-        if (!alpha)
-            return;
-    }
-    if (!copyEightBitChannels(image.get(), rgb.get(), alpha.get()))
-        copyThroughScan(image.get(), rgb.get(), alpha.get());
-    picture.width = imageSize.width;
-    picture.height = imageSize.height;
+    SPixelLayout colour, alpha;
+    std::vector<uint8_t> converted;
+    if (!layoutsOf(image.get(), transparent, colour, alpha))
+        convertThroughScan(image.get(), converted, colour, alpha);
+    if (stopped())
+        return;
+    // The pane never shows more than the screen: a larger picture is
+    // reduced here rather than carried whole to the GUI thread.
+    const double scale =
+        std::min({1.0, double(m_maxWidth) / pictureSize.width, double(m_maxHeight) / pictureSize.height});
+    const int32_t width = std::max(1, int32_t(pictureSize.width * scale));
+    const int32_t height = std::max(1, int32_t(pictureSize.height * scale));
+    CPreviewPictureEvent::Pixels rgb = resample(colour, pictureSize.width, pictureSize.height, width, height);
+    CPreviewPictureEvent::Pixels opacity(nullptr, std::free);
+    if (transparent)
+        opacity = resample(alpha, pictureSize.width, pictureSize.height, width, height);
+    if (!rgb || (transparent && !opacity))
+        return;
+    picture.width = width;
+    picture.height = height;
     picture.rgb = std::move(rgb);
-    picture.alpha = std::move(alpha);
+    picture.alpha = std::move(opacity);
 }
 
 }  // namespace common::dialog::wx

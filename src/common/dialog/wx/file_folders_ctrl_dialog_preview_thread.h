@@ -52,9 +52,12 @@ public:
 /// file system, the streams and the decoder end in "no picture".
 class COMMON_DIALOG_WX_EXPORT CFileFoldersCtrlDialog::CPreviewThread : public peru::CObject {
 public:
-    /// Starts the thread at once.
+    /// Starts the thread at once. A picture larger than `maxWidth` x
+    /// `maxHeight` (the screen: the pane never shows more) is reduced to
+    /// fit, its aspect kept.
     CPreviewThread(CFileFoldersCtrlDialog* dialog, const peru::IURI* uri,
-                   const peru::P<peru::IFileSystem>& fileSystem, int64_t generation);
+                   const peru::P<peru::IFileSystem>& fileSystem, int64_t generation,
+                   int32_t maxWidth, int32_t maxHeight);
     ~CPreviewThread() override;
 
     /// Asks the thread to give up; it reports nothing afterwards.
@@ -89,6 +92,8 @@ private:
     peru::P<peru::IURI> m_uri;
     peru::P<peru::ISignal> m_stopSignal;
     int64_t m_generation;
+    int32_t m_maxWidth;
+    int32_t m_maxHeight;
     peru::P<peru::IThread> m_thread;
     std::atomic<bool> m_stopRequested{false};
     std::atomic<bool> m_done{false};

@@ -8,7 +8,11 @@
 #include <atomic>
 #include <cstdio>
 
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+
 #include "common/dialog/wx/preview_view.h"
+#include "graphics/graphic_image.h"
 #include "file_folders_ctrl_dialog_fixture.h"
 #include "peru/gui/format/gif_image_loader.h"
 #include "peru/gui/format/image_manager.h"
@@ -195,6 +199,37 @@ TEST_F(CFileFoldersCtrlDialogPreviewTest, PaneShowsTheSelectedPicture) {
     EXPECT_EQ(jpeg, "red");
     EXPECT_EQ(png, "blue") << "extensions match in any case";
     EXPECT_NEAR(double(jpegRect.width) / jpegRect.height, 1.5, 0.02) << "the aspect is kept";
+}
+
+TEST_F(CFileFoldersCtrlDialogPreviewTest, APictureLargerThanTheScreenIsReducedToFitIt) {
+    folder("d");
+    const wxSize screen = wxGetDisplaySize();
+    const std::string side = std::to_string(screen.x);
+    // Twice the screen's width, red on the left and blue on the right.
+    magick("-size " + side + "x" + side + " xc:red -size " + side + "x" + side +
+           " xc:blue +append '" + temp.path("d/wide.png") + "'");
+    wxSize shown;
+    std::string left, right;
+    showPreview([&] {
+        select("wide.png");
+        ASSERT_TRUE(previewSettled());
+        ASSERT_TRUE(hasPicture());
+        auto* image = dynamic_cast<graphics::CGraphicImage*>(
+            m_dialog->getPreviewView()->getDocument()->getElement(0).get());
+        ASSERT_NE(image, nullptr);
+        const wxImage pixels = image->getBitmap()->ConvertToImage();
+        shown = pixels.GetSize();
+        auto colourAt = [&](int x) {
+            const int y = pixels.GetHeight() / 2;
+            return std::to_string(pixels.GetRed(x, y)) + "," + std::to_string(pixels.GetBlue(x, y));
+        };
+        left = colourAt(shown.x / 4);
+        right = colourAt(3 * shown.x / 4);
+    });
+    EXPECT_EQ(shown.x, screen.x);
+    EXPECT_EQ(shown.y, screen.x / 2);
+    EXPECT_EQ(left, "255,0");
+    EXPECT_EQ(right, "0,255");
 }
 
 TEST_F(CFileFoldersCtrlDialogPreviewTest, FilesOf10MiBAreNotPreviewedOneByteLessAre) {
