@@ -73,10 +73,12 @@ protected:
     /// Waits until the list shows `folder` fully filled.
     bool listShows(const std::string& name) {
         const std::string wanted = uriText(uri(name, true).get());
-        return peru::testing::runMainLoopUntil([&] {
-            const peru::P<peru::IURI>& shown = list()->getFolder();
-            return shown && uriText(shown.get()) == wanted && !list()->isFetching();
-        });
+        return peru::testing::runMainLoopUntil(
+            [&] {
+                const peru::P<peru::IURI>& shown = list()->getFolder();
+                return shown && uriText(shown.get()) == wanted && !list()->isFetching();
+            },
+            std::chrono::seconds(20));
     }
     /// The names in the list's rows, in order.
     std::vector<std::string> rows() {

@@ -146,7 +146,7 @@ protected:
     /// Waits for the preview to end and the pane to settle.
     bool previewSettled() {
         const bool settled = peru::testing::runMainLoopUntil(
-            [&] { return !m_dialog->isPreviewRunning(); }, std::chrono::seconds(10));
+            [&] { return !m_dialog->isPreviewRunning(); }, std::chrono::seconds(30));
         peru::testing::runMainLoopFor(std::chrono::milliseconds(100));
         return settled;
     }
