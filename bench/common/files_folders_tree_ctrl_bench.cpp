@@ -12,13 +12,10 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 
+#include "bench_gui.h"
 #include "common/components/wx/files_folders_tree_ctrl.h"
-#include "peru/const_array.h"
-#include "peru/win32/file_system.h"
 #include "peru/win32/file_system_paths.h"
 
 namespace {
@@ -27,30 +24,9 @@ using common::components::wx::CFilesFoldersTreeCtrl;
 
 constexpr int kSubFolders = 10000;
 
-bool startTreeBenchApp() {
-    static bool started = [] {
-        static int argc = 1;
-        static char name[] = "common_tree_bench";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-    }();
-    return started;
-}
+bool startTreeBenchApp() { return lumi_bench::startBenchApp("common_tree_bench"); }
 
-/// The platform's file system with one folder as its only root.
-class CBenchRootedFileSystem : public peru::win32::CFileSystem {
-public:
-    explicit CBenchRootedFileSystem(std::string root) : m_root(std::move(root)) {}
-    peru::P<peru::IConstArray> getRootObjects() override {
-        peru::P<peru::CConstArray> uris = peru::CConstArray::create();
-        uris->add(peru::win32::toFileURI(m_root, true).get());
-        return uris;
-    }
-
-private:
-    std::string m_root;
-};
+using lumi_bench::CBenchRootedFileSystem;
 
 /// A folder with the sub-folders, made once and removed at exit.
 const std::string& benchFolder() {

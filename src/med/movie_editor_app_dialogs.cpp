@@ -10,6 +10,7 @@
 #include "med/global_accessors.h"
 #include "med/inet/tlm_inet_manager.h"
 #include "med/movie_disc_handler.h"
+#include "med/own_file_dialog.h"
 #include "peru/array.h"
 #include "peru/cast.h"
 #include "peru/media/i_audio_in_device.h"
@@ -67,11 +68,11 @@ peru::P<peru::IArray> CMovieEditorApp::showOpenFileDialog(wxWindow* parent, cons
                                                           const wxArrayString& /*extensions*/,
                                                           bool multiple, bool /*secondFlag*/,
                                                           const wxString& purpose) {
+    if (m_settings.applicationFileDialog)
+        return showOwnFileDialog(title, wildcard, multiple, purpose,
+                                 rememberedFolder(m_settings, purpose));
     peru::P<peru::IArray> result;
     peru::newArray(result);
-    if (m_settings.applicationFileDialog)
-        logInfo("The program's own file dialog is not part of this build; the standard file "
-                "dialog stands in");
     trace(u"## WXFileDialog\n");
 
     long style = 0;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
 
+#include "common/dialog/wx/file_folders_ctrl_dialog.h"
 #include "med/app_test_folders.h"
 #include "med/inet/fake_zunet.h"
 #include "med/inet/tlm_inet_manager.h"
@@ -99,6 +100,7 @@ protected:
 };
 
 TEST_F(CAppDialogsTest, OpenFileDialogAnswersFileUrisAndRemembersThePurposesFolder) {
+    app->setApplicationFileDialog(false);
     app->setLastAddFilePath(wxFileName::DirName(wxString::FromUTF8(folder.path("Music"))));
     answerWithTwoFiles();
     peru::P<peru::IArray> chosen =
@@ -111,17 +113,27 @@ TEST_F(CAppDialogsTest, OpenFileDialogAnswersFileUrisAndRemembersThePurposesFold
     EXPECT_EQ(shownStyle & (wxFD_MULTIPLE | wxFD_PREVIEW), wxFD_MULTIPLE | wxFD_PREVIEW);
     EXPECT_EQ(utf8(app->getLastAddFilePath().GetPath()), folder.path("Pictures"));
 
-    // The own dialog's setting falls back to the same dialog.
+    // The own dialog's setting shows the system's own dialog in its place;
+    // cancelled, it answers nothing and remembers nothing.
     app->setApplicationFileDialog(true);
+    shownStyle = -1;
+    const wxFileName musicBefore = app->getLastLoadMusicPath();
+    wxTheApp->CallAfter([] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (auto* own = dynamic_cast<common::dialog::wx::CFileFoldersCtrlDialog*>(window))
+                own->EndModal(common::dialog::wx::CFileFoldersCtrlDialog::kEndCancel);
+        }
+    });
     EXPECT_EQ(app->showOpenFileDialog(nullptr, "Open", "*.mp3", wxArrayString(), false, false,
                                       "openMusic")
                   ->getCount(),
-              2);
-    EXPECT_EQ(shownStyle & wxFD_MULTIPLE, 0);
-    EXPECT_EQ(utf8(app->getLastLoadMusicPath().GetPath()), folder.path("Pictures"));
+              0);
+    EXPECT_EQ(shownStyle, -1) << "the toolkit's dialog stayed away";
+    EXPECT_EQ(app->getLastLoadMusicPath(), musicBefore);
 }
 
 TEST_F(CAppDialogsTest, UnknownPurposeRemembersNothingAndCancelAnswersNothing) {
+    app->setApplicationFileDialog(false);
     answerWithTwoFiles();
     app->setLastAddFilePath(wxFileName::DirName(wxString::FromUTF8(folder.path("Music"))));
     const SAppSettings before = app->getSettings();

@@ -140,6 +140,8 @@ public:
     /// Checks the folder of each `IURI` element; elements the tree cannot
     /// find (favourites among them) are skipped.
     void setCheckedURIs(peru::IArray* uris);
+    /// Unchecks every folder and entry, and tells the listeners.
+    void uncheckAll();
     const peru::P<peru::CFavoritesFileSystem>& getFavorites() const { return m_favorites; }
 
     // The file list's and the navigator's reports. The tree follows folders

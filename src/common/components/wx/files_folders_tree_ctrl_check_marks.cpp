@@ -440,4 +440,14 @@ void CFilesFoldersTreeCtrl::setCheckedURIs(peru::IArray* uris) {
     }
 }
 
+void CFilesFoldersTreeCtrl::uncheckAll() {
+    const wxTreeItemId root = GetRootItem();
+    if (!m_checkBoxes || !root.IsOk())
+        return;
+    resetSubTree(root);
+    const wxTreeItemId selected = GetSelection();
+    if (selected.IsOk())
+        tellSelectionStates(selectionStatesOf(selected).get());
+}
+
 }  // namespace common::components::wx
