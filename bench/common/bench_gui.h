@@ -1,31 +1,17 @@
 // The shared pieces of the file browser's benchmarks: the toolkit started
-// once for the program, and the platform's file system with one folder as
-// its only root.
+// once for the program (support/bench_app.h), and the platform's file system
+// with one folder as its only root.
 #pragma once
 
 #include <string>
 #include <utility>
 
-#include <wx/app.h>
-#include <wx/init.h>
-
 #include "peru/const_array.h"
 #include "peru/win32/file_system.h"
 #include "peru/win32/file_system_paths.h"
+#include "support/bench_app.h"
 
 namespace lumi_bench {
-
-/// Starts the application on the first call; false without a display.
-inline bool startBenchApp(const char* programName) {
-    static bool started = [programName] {
-        static int argc = 1;
-        static std::string name = programName;
-        static char* argv[] = {name.data(), nullptr};
-        wxApp::SetInstance(new wxApp);
-        return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-    }();
-    return started;
-}
 
 /// The platform's file system with one folder as its only root.
 class CBenchRootedFileSystem : public peru::win32::CFileSystem {

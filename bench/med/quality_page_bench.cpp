@@ -21,25 +21,9 @@
 #include "med/production/slideshow_encode_wizard.h"
 #include "med/profile/media_formats_reader.h"
 #include "med/skin_manager.h"
+#include "support/bench_app.h"
 
 namespace {
-
-bool startQualityBenchApp() {
-    static bool started = [] {
-        static int argc = 1;
-        static char name[] = "med_quality_page_bench";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-    }();
-    return started;
-}
-
-template <class TCode> double timeOf(TCode&& code) {
-    const auto start = std::chrono::steady_clock::now();
-    code();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// One file format with one profile of 10 video and 5 audio levels.
 std::string benchCatalogue() {
@@ -114,7 +98,7 @@ SBenchWizard& benchWizard() {
 }
 
 void BM_QualityPageUpdate(benchmark::State& state) {
-    if (!startQualityBenchApp()) {
+    if (!lumi_bench::startBenchApp("med_quality_page_bench")) {
         state.SkipWithError("no display");
         return;
     }
@@ -128,8 +112,8 @@ void BM_QualityPageUpdate(benchmark::State& state) {
     double updateTime = 0, labelTime = 0;
     for (auto _ : state) {
         for (int round = 0; round < 20; ++round) {
-            updateTime += timeOf(update);
-            labelTime += timeOf(labelOnly);
+            updateTime += lumi_bench::timeOf(update);
+            labelTime += lumi_bench::timeOf(labelOnly);
         }
     }
     state.counters["vs_label_only"] = updateTime / labelTime;
@@ -138,7 +122,7 @@ void BM_QualityPageUpdate(benchmark::State& state) {
 BENCHMARK(BM_QualityPageUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_ThumbTrackBurst(benchmark::State& state) {
-    if (!startQualityBenchApp()) {
+    if (!lumi_bench::startBenchApp("med_quality_page_bench")) {
         state.SkipWithError("no display");
         return;
     }
@@ -157,8 +141,8 @@ void BM_ThumbTrackBurst(benchmark::State& state) {
     };
     double burstTime = 0, labelTime = 0;
     for (auto _ : state) {
-        burstTime += timeOf(burst);
-        labelTime += timeOf(labelsOnly);
+        burstTime += lumi_bench::timeOf(burst);
+        labelTime += lumi_bench::timeOf(labelsOnly);
     }
     state.counters["vs_label_only"] = burstTime / labelTime;
     state.counters["ms_per_100_events"] = burstTime / state.iterations() * 1e3;

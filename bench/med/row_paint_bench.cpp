@@ -13,32 +13,16 @@
 #include "graphics/matrix.h"
 #include "med/dynamic_row_list_box_context.h"
 #include "med/dynamic_row_list_box_row_impl.h"
+#include "support/bench_app.h"
 
 namespace {
-
-bool startRowBenchApp() {
-    static bool started = [] {
-        static int argc = 1;
-        static char name[] = "med_row_bench";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-    }();
-    return started;
-}
-
-template <class TCode> double timeOf(TCode&& code) {
-    const auto start = std::chrono::steady_clock::now();
-    code();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // One-second items at 20 px/s in a window 800 pixels wide: about 41 shown.
 constexpr double kZoom = 20;
 constexpr int kWidth = 800;
 
 void BM_CulledRowPaint(benchmark::State& state) {
-    if (!startRowBenchApp()) {
+    if (!lumi_bench::startBenchApp("med_row_bench")) {
         state.SkipWithError("no display");
         return;
     }
@@ -79,8 +63,8 @@ void BM_CulledRowPaint(benchmark::State& state) {
     double oursTime = 0, plainTime = 0;
     for (auto _ : state) {
         for (int round = 0; round < 20; ++round) {
-            oursTime += timeOf(ours);
-            plainTime += timeOf(plain);
+            oursTime += lumi_bench::timeOf(ours);
+            plainTime += lumi_bench::timeOf(plain);
         }
     }
     state.counters["vs_plain_loop"] = oursTime / plainTime;

@@ -18,30 +18,11 @@
 #include <wx/init.h>
 
 #include "med/skin_manager.h"
+#include "support/bench_app.h"
 
 namespace {
 
 constexpr int kPictureCount = 50;
-
-bool startSkinBenchApp() {
-    static bool started = [] {
-        static int argc = 1;
-        static char name[] = "med_skin_bench";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        const bool ok = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-        wxInitAllImageHandlers();
-        return ok;
-    }();
-    return started;
-}
-
-template <class TCode>
-double timeOf(TCode&& code) {
-    const auto start = std::chrono::steady_clock::now();
-    code();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// A private folder of 50 different pictures, made once.
 const wxString& skinFolder() {
@@ -67,7 +48,7 @@ std::vector<wxString> skinNames() {
 }
 
 void BM_SkinManagerBitmaps(benchmark::State& state) {
-    if (!startSkinBenchApp()) {
+    if (!lumi_bench::startBenchApp("med_skin_bench")) {
         state.SkipWithError("no display");
         return;
     }
@@ -75,7 +56,7 @@ void BM_SkinManagerBitmaps(benchmark::State& state) {
     const wxFileName folder = wxFileName::DirName(skinFolder());
     double fresh = 0, first = 0, repeated = 0, sized32 = 0, sized72 = 0;
     for (auto _ : state) {
-        fresh += timeOf([&] {
+        fresh += lumi_bench::timeOf([&] {
             for (const wxString& name : names) {
                 wxImage image;
                 image.LoadFile(folder.GetPath() + "/" + name, wxBITMAP_TYPE_ANY);
@@ -84,19 +65,19 @@ void BM_SkinManagerBitmaps(benchmark::State& state) {
             }
         });
         auto manager = peru::newObject<med::CSkinManager>(folder);
-        first += timeOf([&] {
+        first += lumi_bench::timeOf([&] {
             for (const wxString& name : names)
                 benchmark::DoNotOptimize(manager->getBitmap(name));
         });
-        repeated += timeOf([&] {
+        repeated += lumi_bench::timeOf([&] {
             for (const wxString& name : names)
                 benchmark::DoNotOptimize(manager->getBitmap(name));
         });
-        sized32 += timeOf([&] {
+        sized32 += lumi_bench::timeOf([&] {
             for (const wxString& name : names)
                 benchmark::DoNotOptimize(manager->getBitmap(name, false, false, wxSize(32, 32)));
         });
-        sized72 += timeOf([&] {
+        sized72 += lumi_bench::timeOf([&] {
             for (const wxString& name : names)
                 benchmark::DoNotOptimize(manager->getBitmap(name, false, false, wxSize(72, 72)));
         });

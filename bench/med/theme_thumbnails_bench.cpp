@@ -16,27 +16,9 @@
 #include "med/theme/theme.h"
 #include "med/theme/theme_names.h"
 #include "med/theme/thumbnail_creator.h"
+#include "support/bench_app.h"
 
 namespace {
-
-bool startThemeBenchApp() {
-    static bool started = [] {
-        static int argc = 1;
-        static char name[] = "med_bench";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        const bool ok = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-        wxInitAllImageHandlers();
-        return ok;
-    }();
-    return started;
-}
-
-template <class TCode> double timeOf(TCode&& code) {
-    const auto start = std::chrono::steady_clock::now();
-    code();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// 50 elements: rectangles in three colours, every fifth a logo, every
 /// seventh a subtitle text.
@@ -66,7 +48,7 @@ peru::P<graphics::CGraphicDocument> decoration(const graphics::SRect& area) {
 }
 
 void BM_ThemeThumbnails(benchmark::State& state) {
-    if (!startThemeBenchApp()) {
+    if (!lumi_bench::startBenchApp("med_bench")) {
         state.SkipWithError("no display");
         return;
     }
@@ -109,8 +91,8 @@ void BM_ThemeThumbnails(benchmark::State& state) {
     floor();
     double ours = 0, peer = 0;
     for (auto _ : state) {
-        ours += timeOf(render);
-        peer += timeOf(floor);
+        ours += lumi_bench::timeOf(render);
+        peer += lumi_bench::timeOf(floor);
     }
     state.counters["vs_render_floor"] = ours / peer;
 }
