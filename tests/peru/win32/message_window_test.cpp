@@ -2,6 +2,11 @@
 // threads' own queues, and the main-thread runner.
 #include "peru/win32/message_window.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <future>
 #include <thread>
 #include <vector>
@@ -118,6 +123,40 @@ TEST(CMainThreadRunnerTest, RefusesAnyThreadButTheMainThread) {
     EXPECT_EQ(error,
               "CMainThreadRunner must be initialized from the main thread of the application");
     EXPECT_TRUE(getMainThreadRunner()->getWindow());
+}
+
+/// Posts itself a quit message and reads it back: what the destructor of a
+/// global object does when it drops its queued timer ticks at exit.
+struct SQueueUserAtExit {
+    ~SQueueUserAtExit() {
+        os::postQuitMessage(3);
+        MSG message{};
+        if (!os::peekMessage(message, nullptr, 0, 0, true) || message.message != WM_QUIT)
+            _exit(2);
+    }
+};
+
+TEST(CMessageQueueTest, GlobalObjectsStillHaveAQueueAfterTheThreadsOwnDataIsGone) {
+    // At exit the main thread's thread-local data goes before global objects;
+    // a queue used from their destructors must not be the destroyed one.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        MSG message{};
+        os::peekMessage(message, nullptr, 0, 0, true);  // makes this thread's queue
+        static SQueueUserAtExit user;
+        std::exit(0);
+    }
+    int status = 0;
+    for (int waited = 0; waited < 1000 && waitpid(child, &status, WNOHANG) == 0; ++waited)
+        usleep(10000);
+    if (waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the child hung at exit";
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+    EXPECT_EQ(0, WEXITSTATUS(status));
 }
 
 }  // namespace

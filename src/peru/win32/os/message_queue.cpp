@@ -97,7 +97,17 @@ std::mutex g_windowsLock;  // guards g_windows and g_nextWindow
 std::unordered_map<HWND, SWindowRecord>* g_windows = new std::unordered_map<HWND, SWindowRecord>;
 uintptr_t g_nextWindow = 0x1000;
 
-thread_local std::shared_ptr<SThreadQueue> t_queue;
+// Set once this thread's queue has gone with the thread's own data. Code that
+// runs later in the thread's end (at exit: the destructors of global objects,
+// after the main thread's thread-local data) then gets a queue of its own
+// instead of a destroyed one. A plain bool, so it stays readable to the end.
+thread_local bool t_queueGone = false;
+
+struct SQueueOfThread {
+    std::shared_ptr<SThreadQueue> queue;
+    ~SQueueOfThread() { t_queueGone = true; }
+};
+thread_local SQueueOfThread t_queue;
 
 bool inRange(uint32_t message, uint32_t first, uint32_t last) {
     return (first == 0 && last == 0) || (message >= first && message <= last);
@@ -211,11 +221,18 @@ SThreadQueue::~SThreadQueue() {
     close(eventFd);
 }
 
-SThreadQueue& currentQueue() {
-    if (!t_queue)
-        t_queue = std::make_shared<SThreadQueue>();
-    return *t_queue;
+const std::shared_ptr<SThreadQueue>& currentQueuePointer() {
+    if (t_queueGone) {
+        // Never freed: it serves whatever still runs while threads end.
+        static const auto* late = new std::shared_ptr<SThreadQueue>(new SThreadQueue);
+        return *late;
+    }
+    if (!t_queue.queue)
+        t_queue.queue = std::make_shared<SThreadQueue>();
+    return t_queue.queue;
 }
+
+SThreadQueue& currentQueue() { return *currentQueuePointer(); }
 
 std::shared_ptr<SThreadQueue> queueOf(HWND window, IWindowProcedure** procedure = nullptr) {
     std::lock_guard<std::mutex> locked(g_windowsLock);
@@ -230,10 +247,10 @@ std::shared_ptr<SThreadQueue> queueOf(HWND window, IWindowProcedure** procedure 
 }  // namespace
 
 HWND createWindow(IWindowProcedure* procedure) {
-    currentQueue();
+    const std::shared_ptr<SThreadQueue>& queue = currentQueuePointer();
     std::lock_guard<std::mutex> locked(g_windowsLock);
     HWND window = reinterpret_cast<HWND>(g_nextWindow++);
-    g_windows->emplace(window, SWindowRecord{procedure, t_queue});
+    g_windows->emplace(window, SWindowRecord{procedure, queue});
     return window;
 }
 
