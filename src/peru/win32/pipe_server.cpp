@@ -124,8 +124,9 @@ void CPipeServer::acceptLoop() {
         m_failedSignal->set();
         m_startedSignal->set();
     } else {
-        m_startedSignal->set();
+        // Listening before started: start() returns on the second.
         m_listeningSignal->set();
+        m_startedSignal->set();
         for (;;) {
             pollClients();
             int fd = socket->accept(m_waitInterval.load(), m_stopEvent->fd(), m_peerUserId.load());

@@ -18,6 +18,7 @@
 #include "common/components/wx/files_folders_list_ctrl.h"
 #include "common/components/wx/files_folders_tree_ctrl.h"
 #include "common/components/wx/folder_tree_fixture.h"
+#include "common/components/wx/list_fill_wait.h"
 #include "common/dialog/wx/file_folders_ctrl_dialog.h"
 #include "peru/win32/file_system_paths.h"
 #include "peru/win32/utf8_text.h"
@@ -82,8 +83,7 @@ protected:
     }
     /// The names in the list's rows, in order.
     std::vector<std::string> rows() {
-        peru::testing::runMainLoopUntil([&] { return !list()->isFetching(); });
-        peru::testing::runMainLoopFor(std::chrono::milliseconds(50));
+        common::components::wx::list_testing::waitForFill(*list());
         std::vector<std::string> names;
         for (long row = 0; row < list()->GetItemCount(); ++row)
             names.push_back(list()->GetItemText(row).utf8_string());
