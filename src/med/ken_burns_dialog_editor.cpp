@@ -67,15 +67,15 @@ CKenBurnsDialog::CKenBurnsEditor::CKenBurnsEditor(wxWindow* parent, CKenBurnsDia
         {kAddTemplateId, u"med.CKenBurnsDialog.addtotemplate", u"Add to templates",
          kAnchorBottomRight},
     };
-    for (const SButton& spec : buttons) {
+    for (const SButton& face : buttons) {
         auto button = peru::newObject<graphics::components::CGraphicScreenButton>(&dialog,
-                                                                                 spec.id, 0);
-        button->setLabel(wxutil::localizeWx(spec.key, spec.english));
+                                                                                 face.id, 0);
+        button->setLabel(wxutil::localizeWx(face.key, face.english));
         button->fitSize(&dialog, 0, 0);
-        button->setAnchor(spec.anchor);
+        button->setAnchor(face.anchor);
         const graphics::SPoint size = button->getSize();
-        const double x = (spec.anchor & 2) ? -size.x - kButtonInset : kButtonInset;
-        const double y = (spec.anchor & 8) ? -size.y - kButtonInset : kButtonInset;
+        const double x = (face.anchor & 2) ? -size.x - kButtonInset : kButtonInset;
+        const double y = (face.anchor & 8) ? -size.y - kButtonInset : kButtonInset;
         button->setTopLeft(graphics::SPoint(x, y));
         controls->add(button.get());
     }

@@ -31,7 +31,7 @@ namespace med {
 
 /// One page: its text key, layout panel, help topic, icon and whether its
 /// panel stretches.
-struct CEncodeWizard::SPageSpec {
+struct CEncodeWizard::SPageLayout {
     const char* textKey;
     const char* panel;
     const char* helpId;
@@ -104,12 +104,12 @@ wxString CEncodeWizard::pageText(const wxString& key) const {
     return found == m_pageTexts.end() ? wxString() : found->second;
 }
 
-CXrcHelpWizardPage* CEncodeWizard::createPage(const SPageSpec& spec, bool first) {
-    CXrcHelpWizardPage* page = first ? new CFirstWizardPage(this, spec.panel, spec.helpId)
-                                     : new CXrcHelpWizardPage(this, spec.panel, spec.helpId);
-    const wxString key(spec.textKey);
+CXrcHelpWizardPage* CEncodeWizard::createPage(const SPageLayout& layout, bool first) {
+    CXrcHelpWizardPage* page = first ? new CFirstWizardPage(this, layout.panel, layout.helpId)
+                                     : new CXrcHelpWizardPage(this, layout.panel, layout.helpId);
+    const wxString key(layout.textKey);
     page->loadPanel(pageText(key), pageText(key + ".description"),
-                    *skins().getBitmap(spec.icon)->getBitmap(), spec.proportion);
+                    *skins().getBitmap(layout.icon)->getBitmap(), layout.proportion);
     return page;
 }
 

@@ -147,11 +147,11 @@ protected:
     CMovieEditorApp& app() const;
 
 private:
-    struct SPageSpec;
+    struct SPageLayout;
     /// The format page's next-page key of the disc road.
     static constexpr intptr_t kDiscRoadKey = 1;
 
-    CXrcHelpWizardPage* createPage(const SPageSpec& spec, bool first);
+    CXrcHelpWizardPage* createPage(const SPageLayout& layout, bool first);
     wxWindow* createFormatList(wxWindow* page,
                                std::vector<peru::P<profile::IMediaFormat>>& offered);
     wxWindow* createProfileList(wxWindow* page, profile::IMediaFormat* format);

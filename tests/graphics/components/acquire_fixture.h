@@ -95,12 +95,12 @@ public:
     int calls = 0;
 };
 
-/// A fixture picture made by ImageMagick: `spec` such as
+/// A fixture picture made by ImageMagick: `recipe` such as
 /// "-size 200x120 gradient:red-blue".
 inline std::string makePicture(const lumi_test::CTempFolder& folder, const std::string& name,
-                               const std::string& spec) {
+                               const std::string& recipe) {
     const std::string path = folder.path(name);
-    const auto made = lumi_test::runTool("convert " + spec + " '" + path + "' 2>&1");
+    const auto made = lumi_test::runTool("convert " + recipe + " '" + path + "' 2>&1");
     EXPECT_EQ(made.exitCode, 0) << made.output;
     return path;
 }

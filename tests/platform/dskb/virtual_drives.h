@@ -69,7 +69,7 @@ private:
     DSKB_HANDLE m_handle;
 };
 
-struct SDriveSpec {
+struct SDriveSetup {
     std::string folder;
     std::string name;
     int32_t medium;  // 0: no disc
@@ -78,8 +78,8 @@ struct SDriveSpec {
 };
 
 /// BD-RE, DVD-RW and DVD-R, in the order the library lists them.
-inline const std::vector<SDriveSpec>& threeDrives() {
-    static const std::vector<SDriveSpec> drives = {
+inline const std::vector<SDriveSetup>& threeDrives() {
+    static const std::vector<SDriveSetup> drives = {
         {"a-bd", "Virtual BD-RE", 14, 25025314816, {"2", "4", "6"}},
         {"b-dvdrw", "Virtual DVD-RW", 7, 4700372992, {"1", "2"}},
         {"c-dvdr", "Virtual DVD-R", 6, 4700372992, {"16", "8", "4"}},
@@ -123,20 +123,20 @@ public:
     std::string drive(const std::string& folder) const { return drives() + "/" + folder; }
     std::string image(const std::string& folder) const { return drive(folder) + "/disc.iso"; }
 
-    void add(const SDriveSpec& spec) const {
+    void add(const SDriveSetup& setup) const {
         std::string xml =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<drive name=\"" + spec.name + "\"";
-        if (spec.medium)
-            xml += " medium=\"" + std::to_string(spec.medium) + "\"";
-        xml += " capacity=\"" + std::to_string(spec.capacity) + "\">\n";
-        for (const std::string& speed : spec.speeds)
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<drive name=\"" + setup.name + "\"";
+        if (setup.medium)
+            xml += " medium=\"" + std::to_string(setup.medium) + "\"";
+        xml += " capacity=\"" + std::to_string(setup.capacity) + "\">\n";
+        for (const std::string& speed : setup.speeds)
             xml += "  <speed value=\"" + speed + "\"/>\n";
         xml += "</drive>\n";
-        writeDriveXml(spec.folder, xml);
+        writeDriveXml(setup.folder, xml);
     }
     void addThree() const {
-        for (const SDriveSpec& spec : threeDrives())
-            add(spec);
+        for (const SDriveSetup& setup : threeDrives())
+            add(setup);
     }
     void writeDriveXml(const std::string& folder, const std::string& xml) const {
         std::filesystem::create_directories(drive(folder));
