@@ -21,6 +21,7 @@
 #include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"
 #include "med/movie_editor_app.h"
+#include "med/music_effect_manager.h"
 #include "peru/global_obj_factory.h"
 #include "peru/net/win32/net_creators.h"
 #include "peru/win32/debug_output.h"
@@ -64,10 +65,11 @@ bool startToolkit(char* programPath) {
     return true;
 }
 
-/// The creators the application object asks for: effects, the movie
-/// engine, the network layer and the video manager.
+/// The creators the application object asks for: effects, music effects,
+/// the movie engine, the network layer and the video manager.
 void registerHooks() {
     registerEffectHooks();
+    registerMusicEffectHooks();
     registerMovieDiscHandler();
     peru::net::win32::registerNetCreators();
     registerVideoManager();
