@@ -10,7 +10,9 @@ namespace peru::gui {
 
 namespace {
 
-SLayoutSize settledSize(const CSize& size) { return SLayoutSize{size.width, size.height, true, true}; }
+SLayoutSize settledSize(const CSize& size) {
+    return SLayoutSize{size.width, size.height, true, true};
+}
 
 }  // namespace
 
@@ -222,9 +224,7 @@ bool CLayoutGroup::removeItem(ILayoutItem* item) {
     return m_items->remove(held);
 }
 
-void CLayoutGroup::removeAllItems() {
-    releaseItems(cast<ILayoutGroup>(this));
-}
+void CLayoutGroup::removeAllItems() { releaseItems(cast<ILayoutGroup>(this)); }
 
 int32_t CLayoutGroup::getItemCount() const { return m_items->getCount(); }
 

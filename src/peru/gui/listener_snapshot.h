@@ -16,8 +16,7 @@ namespace peru {
 /// references before the first call, so a listener may add or remove entries
 /// (its own included) while it is called: every listener of the moment is
 /// called exactly once, and none dies before the loop ends.
-template <class I, class F>
-void notifyLastFirst(const TFrailArray<I>& listeners, F&& call) {
+template <class I, class F> void notifyLastFirst(const TFrailArray<I>& listeners, F&& call) {
     std::vector<P<I>> held;
     held.reserve(static_cast<size_t>(listeners.getCount()));
     for (int32_t i = 0; i < listeners.getCount(); ++i)
