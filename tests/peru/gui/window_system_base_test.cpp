@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "peru/gui/core_window_factory_keys.h"
+#include "peru/localize.h"
 #include "peru/no_such_object_error.h"
 #include "support/string_printer.h"
 
@@ -96,6 +97,20 @@ TEST(CWindowSystemBaseTest, KeysThatHoldNothingAreNamedInTheError) {
     }
     EXPECT_FALSE(system->unregisterCoreWindowFactory(String(peru::SNull()), nullptr));
     EXPECT_NE(system->findCoreWindowFactory(u"peru.gui.CoreButtonFactory").get(), nullptr);
+}
+
+TEST(CWindowSystemBaseTest, TheErrorTextIsLocalised) {
+    const peru::P<peru::IStringLocalizer>& texts = peru::getStringLocalizer();
+    texts->setText(u"peru.gui.CWindowSystemBase.noCoreWindowFactoryOfThisType",
+                   u"Keine Fabrik für %TYPE%.");
+    P<CWindowSystemBase> system = newObject<CWindowSystemBase>();
+    try {
+        system->getCoreWindowFactory(u"x.y");
+        ADD_FAILURE() << "no error";
+    } catch (const peru::CNoSuchObjectError& error) {
+        EXPECT_EQ(error.getText(), String(u"Keine Fabrik für x.y."));
+    }
+    texts->clear();
 }
 
 TEST(CWindowSystemBaseTest, TickIsTheCommonDivisorOfTheWorkersIntervals) {
