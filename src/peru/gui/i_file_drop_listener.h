@@ -1,4 +1,5 @@
-// peru/gui/i_file_drop_listener.h: told of files dropped on a window that accepts them.
+// peru/gui/i_file_drop_listener.h: the listener told of files dropped on a window that accepts
+// them.
 #pragma once
 
 #include "peru/gui/i_file_drop_event.h"

@@ -1,5 +1,5 @@
-// peru/gui/i_mouse_button_listener.h: told of the presses, releases, clicks and double clicks on a
-// window.
+// peru/gui/i_mouse_button_listener.h: the listener told of the presses, releases, clicks and double
+// clicks on a window.
 #pragma once
 
 #include "peru/gui/i_mouse_button_event.h"

@@ -1,4 +1,4 @@
-// peru/gui/i_mouse_cross_listener.h: told when the mouse enters or leaves a window.
+// peru/gui/i_mouse_cross_listener.h: the listener told when the mouse enters or leaves a window.
 #pragma once
 
 #include "peru/gui/i_mouse_cross_event.h"

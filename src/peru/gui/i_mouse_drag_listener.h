@@ -1,4 +1,5 @@
-// peru/gui/i_mouse_drag_listener.h: told of the drags made with one mouse button on a window.
+// peru/gui/i_mouse_drag_listener.h: the listener told of the drags made with one mouse button on a
+// window.
 #pragma once
 
 #include "peru/gui/i_mouse_drag_event.h"

@@ -1,4 +1,4 @@
-// peru/gui/i_mouse_move_listener.h: told of every mouse move over a window.
+// peru/gui/i_mouse_move_listener.h: the listener told of every mouse move over a window.
 #pragma once
 
 #include "peru/gui/i_mouse_move_event.h"

@@ -1,4 +1,5 @@
-// peru/gui/i_touch_listener.h: told of touch input on a window (none is reported on this platform).
+// peru/gui/i_touch_listener.h: the listener told of touch input on a window (none is reported on
+// this platform).
 #pragma once
 
 #include "peru/i_base.h"

@@ -1,5 +1,5 @@
-// peru/gui/i_window_display_link_listener.h: told when a window gets its core window (after its
-// children did) and before it loses it (before its children do).
+// peru/gui/i_window_display_link_listener.h: the listener told when a window gets its core window
+// (after its children did) and before it loses it (before its children do).
 #pragma once
 
 #include "peru/gui/i_window.h"

@@ -1,4 +1,5 @@
-// peru/gui/i_window_focus_listener.h: told when a window gains or loses the keyboard focus.
+// peru/gui/i_window_focus_listener.h: the listener told when a window gains or loses the keyboard
+// focus.
 #pragma once
 
 #include "peru/gui/i_window.h"

@@ -1,4 +1,4 @@
-// peru/gui/i_window_rect_listener.h: told after a window's position or size was set.
+// peru/gui/i_window_rect_listener.h: the listener told after a window's position or size was set.
 #pragma once
 
 #include "peru/gui/i_window.h"

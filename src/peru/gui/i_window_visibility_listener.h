@@ -1,4 +1,4 @@
-// peru/gui/i_window_visibility_listener.h: told after a window's visible flag changed.
+// peru/gui/i_window_visibility_listener.h: the listener told after a window's visible flag changed.
 #pragma once
 
 #include "peru/gui/i_window.h"
