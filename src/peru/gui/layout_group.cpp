@@ -194,7 +194,8 @@ P<ILayoutGroup> CLayoutGroup::createGroup(ILayout* layout, IBase* layoutData, IL
 bool CLayoutGroup::dissolveGroup(ILayoutGroup* group, ILayoutGroup* target) {
     ILayoutGroup* self = cast<ILayoutGroup>(this);
     P<ILayoutGroup> held(group);
-    if (!group || m_items->indexOf(P<ILayoutItem>(group)) < 0)
+    // A group cannot take its own items: they would be let go below.
+    if (!group || group == target || m_items->indexOf(P<ILayoutItem>(group)) < 0)
         return false;
     removeItem(group);
     if (!target)

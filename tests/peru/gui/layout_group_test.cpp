@@ -189,6 +189,7 @@ TEST(CLayoutGroupTest, DissolvesOnlyMembers) {
     P<CLayoutGroup> outsider = newObject<CLayoutGroup>();
 
     EXPECT_FALSE(outsider->dissolveGroup(sub, nullptr));
+    EXPECT_FALSE(t.root->dissolveGroup(sub, sub));
     EXPECT_EQ(namesOf(sub), (std::vector<String>{u"x", u"y"}));
     EXPECT_EQ(namesOf(t.root), (std::vector<String>{u"a", u"b", u"c", u"sub"}));
 
