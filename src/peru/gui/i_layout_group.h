@@ -27,7 +27,7 @@ public:
                                         ILayoutItem* before) = 0;
     /// Takes the member `group` out and moves its items, in order, to the
     /// end of `target` (this group when null). False, and nothing changed,
-    /// when `group` is no member or is `target` itself.
+    /// when `group` is no member or `target` lies in it.
     virtual bool dissolveGroup(ILayoutGroup* group, ILayoutGroup* target) = 0;
     /// Inserts before `before` (at the end when that is null or no member),
     /// keeping a reference, and makes this group the item's parent.

@@ -194,9 +194,14 @@ P<ILayoutGroup> CLayoutGroup::createGroup(ILayout* layout, IBase* layoutData, IL
 bool CLayoutGroup::dissolveGroup(ILayoutGroup* group, ILayoutGroup* target) {
     ILayoutGroup* self = cast<ILayoutGroup>(this);
     P<ILayoutGroup> held(group);
-    // A group cannot take its own items: they would be let go below.
-    if (!group || group == target || m_items->indexOf(P<ILayoutItem>(group)) < 0)
+    if (!group || m_items->indexOf(P<ILayoutItem>(group)) < 0)
         return false;
+    // A target inside the dissolved group would take its own ancestor's
+    // items, or itself.
+    for (P<ILayoutGroup> above(target); above; above = above->getParent()) {
+        if (above.get() == group)
+            return false;
+    }
     removeItem(group);
     if (!target)
         target = self;

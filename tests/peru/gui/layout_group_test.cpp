@@ -189,7 +189,11 @@ TEST(CLayoutGroupTest, DissolvesOnlyMembers) {
     P<CLayoutGroup> outsider = newObject<CLayoutGroup>();
 
     EXPECT_FALSE(outsider->dissolveGroup(sub, nullptr));
+    P<ILayoutGroup> inner = sub->createGroup(nullptr, nullptr, nullptr);
+    inner->setName(u"inner");
     EXPECT_FALSE(t.root->dissolveGroup(sub, sub));
+    EXPECT_FALSE(t.root->dissolveGroup(sub, inner));
+    EXPECT_TRUE(sub->removeItem(inner));
     EXPECT_EQ(namesOf(sub), (std::vector<String>{u"x", u"y"}));
     EXPECT_EQ(namesOf(t.root), (std::vector<String>{u"a", u"b", u"c", u"sub"}));
 
