@@ -1,10 +1,15 @@
 // DVD menus against the same disc without them, in one run: three titles of 6 s with three
 // menu pages of 2 s (highlight layer, spumux) against the three titles alone. The menus
 // should cost no more than encoding their own background seconds at the engine's title rate:
-// goal `menus_over_title_rate` (extra time over the time of as many title seconds) <= 1.2.
+// goal `menus_over_title_rate` (extra processor time, helpers included, over the time of as
+// many title seconds) <= 1.2, from the least of three runs of each; the same of wall time
+// beside it.
 // Run `build/bin/quorvane_dvd_menu_bench`.
+#include <algorithm>
 #include <chrono>
 #include <string>
+
+#include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 
@@ -98,16 +103,37 @@ std::string authoring(bool withMenus) {
            "</moviedisc>";
 }
 
-/// Wall seconds of one encoding into a fresh folder.
-double encodeSeconds(const std::string& text, quorvane_context* context) {
+/// Processor seconds of this process (its render threads too) and its ended children.
+double processorSeconds() {
+    double total = 0;
+    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage{};
+        getrusage(who, &usage);
+        total += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                 double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    }
+    return total;
+}
+
+struct Cost {
+    double wall = 1e9;
+    double processor = 1e9;
+};
+
+/// Wall and processor seconds of one encoding into a fresh folder; negative on failure.
+Cost encodeCost(const std::string& text, quorvane_context* context) {
     const std::string temp = folder() + "/out";
     run("rm -rf '" + temp + "' && mkdir '" + temp + "'");
+    const double processorBefore = processorSeconds();
     const auto start = std::chrono::steady_clock::now();
     const int ok = MovieDisc_encode(text.c_str(), "file:///C:/", temp.c_str(), "", "", "", 0, 0,
                                     nullptr, nullptr, context);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return ok ? seconds : -1;
+    Cost cost;
+    cost.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cost.processor = processorSeconds() - processorBefore;
+    if (!ok)
+        cost.wall = cost.processor = -1;
+    return cost;
 }
 
 void BM_MenusAgainstTitlesAlone(benchmark::State& state) {
@@ -128,23 +154,31 @@ void BM_MenusAgainstTitlesAlone(benchmark::State& state) {
         context, "hover", ("<infile><videotracklist duration=\"1\">" + hover +
                            "</videotracklist></infile>")
                               .c_str());
-    double titlesAlone = 0, withMenus = 0;
+    // The least of the iterations of each, taken in turn, so that a busy machine disturbs
+    // both alike; processor time (helpers included) is the steadier measure there.
+    Cost alone, menus;
     for (auto _ : state) {
-        titlesAlone = encodeSeconds(authoring(false), context);
-        withMenus = encodeSeconds(authoring(true), context);
-        if (titlesAlone < 0 || withMenus < 0) {
+        const Cost a = encodeCost(authoring(false), context);
+        const Cost m = encodeCost(authoring(true), context);
+        if (a.wall < 0 || m.wall < 0) {
             state.SkipWithError("the encoding failed");
             break;
         }
+        alone = {std::min(alone.wall, a.wall), std::min(alone.processor, a.processor)};
+        menus = {std::min(menus.wall, m.wall), std::min(menus.processor, m.processor)};
     }
     context->vtbl->release(context);
-    const double perTitleSecond = titlesAlone / (kTitles * kTitleSeconds);
-    state.counters["titles_alone_s"] = titlesAlone;
-    state.counters["with_menus_s"] = withMenus;
-    state.counters["menus_over_title_rate"] =
-        (withMenus - titlesAlone) / (kPages * kMenuSeconds * perTitleSecond);
+    auto overTitleRate = [](double titles, double withMenus) {
+        return (withMenus - titles) / (kPages * kMenuSeconds * titles / (kTitles * kTitleSeconds));
+    };
+    state.counters["titles_alone_s"] = alone.wall;
+    state.counters["with_menus_s"] = menus.wall;
+    state.counters["titles_alone_cpu_s"] = alone.processor;
+    state.counters["with_menus_cpu_s"] = menus.processor;
+    state.counters["menus_over_title_rate"] = overTitleRate(alone.processor, menus.processor);
+    state.counters["wall_menus_over_title_rate"] = overTitleRate(alone.wall, menus.wall);
 }
-BENCHMARK(BM_MenusAgainstTitlesAlone)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_MenusAgainstTitlesAlone)->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace
 

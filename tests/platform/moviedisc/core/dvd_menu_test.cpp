@@ -296,14 +296,15 @@ TEST_F(DvdEncodeTest, WideNtscPagesJumpToEachOther) {
     EXPECT_NE(std::string::npos, streams.find("mpeg2video")) << streams;
     EXPECT_NE(std::string::npos, streams.find("dvd_subtitle")) << streams;
 
-    // Each menu's streams start and finish under its own name, after the title's.
+    // Each menu's streams start and finish under its own name; menus come first, so that
+    // spumux works on them while the titles encode.
     std::vector<std::string> streamRecords;
     for (const Record& r : recorder.records)
         if ((r.type == 2 || r.type == 3) && r.kind == "video")
             streamRecords.push_back(std::to_string(r.type) + " " + r.name + " " +
                                     std::to_string(r.value1) + "/" + std::to_string(r.value2));
-    EXPECT_EQ((std::vector<std::string>{"2 m0 0/1", "3 m0 0/1", "2 main 0/2", "3 main 0/2",
-                                        "2 page1 1/2", "3 page1 1/2"}),
+    EXPECT_EQ((std::vector<std::string>{"2 main 0/2", "3 main 0/2", "2 page1 1/2", "3 page1 1/2",
+                                        "2 m0 0/1", "3 m0 0/1"}),
               streamRecords);
 
     const std::string disc = asVideoTsFolder(temp);
@@ -352,6 +353,25 @@ TEST_F(DvdEncodeTest, FaultyMenusFailNamingTheMenuAndLeaveNothing) {
         EXPECT_EQ(authoring, e.xml) << c.name;
         EXPECT_TRUE(entries(temp).empty()) << c.name;
     }
+}
+
+TEST_F(DvdEncodeTest, SpumuxFailingIsAnError) {
+    FakeProgram failing(scratch(), "spumux", "echo 'ERR: no buttons' >&2; exit 1");
+    MenuContext context;
+    context.addBackground("mainpage", 1, "#405060");
+    const std::string menus =
+        "<menus default=\"main\">" +
+        menu("main", "mainpage", "", "b", button("b", "10 10 50 50", {{"enter", kPlayAll}})) +
+        "</menus>";
+    const std::string temp = scratch();
+    EXPECT_EQ(0, encode(temp, authoringOf({blankClip("m0", 0.4)}, "pal", "4:3", "dvd", menus), 0,
+                        nullptr, context.get()));
+    const ErrorTexts e = lastErrorTexts();
+    EXPECT_EQ("spumux failed with exit status 1 for menu \"main\"", e.text);
+    EXPECT_EQ("spumux", e.what);
+    EXPECT_EQ("ERR: no buttons\n", e.xml);
+    EXPECT_TRUE(entries(temp).empty());
+    EXPECT_TRUE(noChildLeft());
 }
 
 TEST_F(DvdEncodeTest, AnAbortDuringAMenuLeavesNoFileAndNoChild) {

@@ -174,16 +174,23 @@ void encodeDvd(const EncodeRequest& request) {
     StatusReporter reporter(request.callback, request.user);
     reporter.setSubject("moviedisc");
     WorkFolder work(request.tempPath);
+    // Menus first: spumux adds their highlights while the titles encode. Declared after the
+    // work folder, the menus end their spumux runs before the folder goes.
+    std::vector<EncodedMenu> encodedMenus;
+    for (size_t i = 0; i < menus.size(); ++i)
+        encodedMenus.push_back(encodeMenu(std::move(menus[i]), int(i), int(menus.size()),
+                                          settings, work.path().string(), reporter, overall,
+                                          logNote));
     const int count = int(titles.size());
     for (int i = 0; i < count; ++i) {
         reporter.setSubject(titles[size_t(i)].clipId);
         encodeTitle(titles[size_t(i)].clipId, i, count, std::move(titles[size_t(i)].description),
                     settings, (work.path() / titleFileName(size_t(i))).string(), reporter, overall);
     }
+    finishMenus(encodedMenus, reporter);
     std::vector<DiscMenu> discMenus;
-    for (size_t i = 0; i < menus.size(); ++i)
-        discMenus.push_back(encodeMenu(std::move(menus[i]), int(i), int(menus.size()), settings,
-                                       work.path().string(), reporter, overall, logNote));
+    for (const EncodedMenu& m : encodedMenus)
+        discMenus.push_back(m.disc);
     runDvdauthor(work.path(), settings.format, titles.size(), discMenus, firstMenu, reporter);
     reporter.progress(1.0);
     reporter.finished();

@@ -62,17 +62,6 @@ RgbaPicture renderHighlight(const PreparedMenu& prepared, const TitleSettings& s
     return picture;
 }
 
-void runSpumux(const std::string& folder, const std::string& control, const std::string& input,
-               const std::string& output, StatusReporter& reporter) {
-    ChildProcess child({"spumux", "-m", "dvd", "-s", "0", control}, folder, input, output);
-    // An abort leaves through the reporter; the child's destructor ends it and waits.
-    while (!child.wait(kSpumuxPollMs))
-        reporter.working();
-    if (child.exitCode() != 0)
-        throw DvdError("spumux failed with exit status " + std::to_string(child.exitCode()),
-                       "spumux", child.errorOutput());
-}
-
 }  // namespace
 
 PreparedMenu prepareMenu(const Menu& menu, const InfileRegistry& video,
@@ -107,14 +96,19 @@ PreparedMenu prepareMenu(const Menu& menu, const InfileRegistry& video,
     return p;
 }
 
-DiscMenu encodeMenu(PreparedMenu prepared, int index, int count, const TitleSettings& settings,
+EncodedMenu::EncodedMenu() = default;
+EncodedMenu::EncodedMenu(EncodedMenu&&) noexcept = default;
+EncodedMenu::~EncodedMenu() = default;
+
+EncodedMenu encodeMenu(PreparedMenu prepared, int index, int count, const TitleSettings& settings,
                     const std::string& workFolder, StatusReporter& reporter,
                     OverallProgress& overall,
                     const std::function<void(const std::string&)>& log) {
     const Menu& menu = *prepared.menu;
     reporter.setSubject(menu.id);
     const std::string folder = workFolder + "/";
-    DiscMenu disc;
+    EncodedMenu encoded;
+    DiscMenu& disc = encoded.disc;
     disc.menu = &menu;
     disc.areas = buttonAreas(menu, settings.format, log);
     disc.file = menuFileName(index, "_sp.mpg");
@@ -123,11 +117,7 @@ DiscMenu encodeMenu(PreparedMenu prepared, int index, int count, const TitleSett
     // The highlight first: a hover description that cannot be drawn fails before the
     // background's long encoding.
     const RgbaPicture hover = renderHighlight(prepared, settings);
-    RgbaPicture transparent = hover;
-    std::fill(transparent.rgba.begin(), transparent.rgba.end(), uint8_t(0));
-    SubPictureFiles pictures{menuFileName(index, "_normal.png"), menuFileName(index, "_hl.png"),
-                             menuFileName(index, "_hl.png")};
-    writePngFile(folder + pictures.normal, transparent, menu.id);
+    SubPictureFiles pictures{menuFileName(index, "_hl.png"), menuFileName(index, "_hl.png")};
     writePngFile(folder + pictures.highlight, highlightPicture(hover, menu, disc.areas), menu.id);
     const std::string control = folder + menuFileName(index, "_spumux.xml");
     writeTextFile(control, spumuxXml(settings.format, pictures, disc.areas), menu.id);
@@ -137,9 +127,24 @@ DiscMenu encodeMenu(PreparedMenu prepared, int index, int count, const TitleSett
     const double stillFrom = prepared.stillFrom;
     encodeTitle(menu.id, index, count, std::move(prepared.background), settings, background,
                 reporter, overall, stillFrom);
+    encoded.spumux = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"spumux", "-m", "dvd", "-s", "0", control}, workFolder,
+        background, folder + disc.file);
+    return encoded;
+}
+
+void finishMenus(std::vector<EncodedMenu>& menus, StatusReporter& reporter) {
     reporter.setSubject("spumux");
-    runSpumux(workFolder, control, background, folder + disc.file, reporter);
-    return disc;
+    for (EncodedMenu& m : menus) {
+        // An abort leaves through the reporter; the children's destructors end them and wait.
+        while (m.spumux && !m.spumux->wait(kSpumuxPollMs))
+            reporter.working();
+        if (m.spumux && m.spumux->exitCode() != 0)
+            throw DvdError("spumux failed with exit status " +
+                               std::to_string(m.spumux->exitCode()) + " for menu \"" +
+                               m.disc.menu->id + "\"",
+                           "spumux", m.spumux->errorOutput());
+    }
 }
 
 }  // namespace quorvane::dvd

@@ -15,6 +15,8 @@
 
 namespace quorvane::dvd {
 
+class ChildProcess;
+
 /// A menu with its descriptions read and checked, ready to encode.
 struct PreparedMenu {
     const Menu* menu = nullptr;
@@ -32,14 +34,26 @@ inline constexpr double kShortestMenuSeconds = 1.0;
 PreparedMenu prepareMenu(const Menu& menu, const InfileRegistry& video,
                          const InfileRegistry& audio);
 
-/// Writes menu `index` of `count` into `workFolder` as "menu_NN.mpg", its pictures
-/// ("menu_NN_hl.png", ...), spumux's text and dvdauthor's palette, and lets spumux add the
-/// highlight. Names of files hold the position only. Throws DvdError (subject the menu id,
-/// or "spumux" for spumux's own failure, with its error output) and "aborted" when the
-/// call-back stops it.
-DiscMenu encodeMenu(PreparedMenu prepared, int index, int count, const TitleSettings& settings,
-                    const std::string& workFolder, StatusReporter& reporter,
-                    OverallProgress& overall,
-                    const std::function<void(const std::string&)>& log);
+/// An encoded menu whose highlight spumux is adding meanwhile. Dropping it ends spumux.
+struct EncodedMenu {
+    DiscMenu disc;
+    std::unique_ptr<ChildProcess> spumux;
+    EncodedMenu();
+    EncodedMenu(EncodedMenu&&) noexcept;
+    ~EncodedMenu();
+};
+
+/// Writes menu `index` of `count` into `workFolder` as "menu_NN.mpg", its highlight picture
+/// "menu_NN_hl.png", spumux's text and dvdauthor's palette, and starts spumux, which adds
+/// the highlight while the engine goes on. Names of files hold the position only. Throws
+/// DvdError (subject the menu id) and "aborted" when the call-back stops it.
+EncodedMenu encodeMenu(PreparedMenu prepared, int index, int count, const TitleSettings& settings,
+                       const std::string& workFolder, StatusReporter& reporter,
+                       OverallProgress& overall,
+                       const std::function<void(const std::string&)>& log);
+
+/// Waits for every menu's spumux. Throws DvdError (subject "spumux", its error output as
+/// the XML) for one that failed, and "aborted" when the call-back stops the wait.
+void finishMenus(std::vector<EncodedMenu>& menus, StatusReporter& reporter);
 
 }  // namespace quorvane::dvd

@@ -48,6 +48,8 @@ void writePngFile(const std::string& path, const RgbaPicture& picture,
     e.codec->height = picture.height;
     e.codec->pix_fmt = AV_PIX_FMT_RGBA;
     e.codec->time_base = AVRational{1, 25};
+    // Four colours in large runs pack well at once; spumux reads the file only once.
+    e.codec->compression_level = 1;
     if (avcodec_open2(e.codec, png, nullptr) < 0)
         fail("the PNG encoder does not open");
     e.frame->format = AV_PIX_FMT_RGBA;

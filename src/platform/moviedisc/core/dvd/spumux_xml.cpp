@@ -15,7 +15,6 @@ std::string spumuxXml(const DvdFormat& format, const SubPictureFiles& files,
     TiXmlElement spu("spu");
     spu.SetAttribute("force", "yes");
     spu.SetAttribute("start", "00:00:00.00");
-    spu.SetAttribute("image", files.normal.c_str());
     spu.SetAttribute("highlight", files.highlight.c_str());
     spu.SetAttribute("select", files.select.c_str());
     for (const ButtonArea& a : areas) {

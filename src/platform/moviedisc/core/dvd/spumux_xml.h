@@ -11,13 +11,13 @@
 namespace quorvane::dvd {
 
 struct SubPictureFiles {
-    std::string normal;     // shown without a selection: transparent
     std::string highlight;  // the selected button
     std::string select;     // the button being activated
 };
 
-/// One forced sub-picture from the start of the menu, one "button" per area in order.
-/// Written with TinyXML, so every id is escaped.
+/// One forced sub-picture from the start of the menu, one "button" per area in order. It
+/// names no picture for the buttons unselected: spumux makes that one transparent, so a
+/// button shows only while it is selected. Written with TinyXML, so every id is escaped.
 std::string spumuxXml(const DvdFormat& format, const SubPictureFiles& files,
                       const std::vector<ButtonArea>& areas);
 
