@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -355,44 +357,51 @@ TEST_F(DvdEncodeTest, FaultyMenusFailNamingTheMenuAndLeaveNothing) {
     }
 }
 
-TEST_F(DvdEncodeTest, SpumuxFailingIsAnError) {
-    FakeProgram failing(scratch(), "spumux", "echo 'ERR: no buttons' >&2; exit 1");
+TEST_F(DvdEncodeTest, SpumuxFailingOrAnAbortLeavesNoFileAndNoChild) {
     MenuContext context;
-    context.addBackground("mainpage", 1, "#405060");
-    const std::string menus =
+    context.addBackground("mainpage", 1.2, "#405060");
+    const std::string authoring = authoringOf(
+        {blankClip("m0", 0.4)}, "pal", "4:3", "dvd",
         "<menus default=\"main\">" +
-        menu("main", "mainpage", "", "b", button("b", "10 10 50 50", {{"enter", kPlayAll}})) +
-        "</menus>";
-    const std::string temp = scratch();
-    EXPECT_EQ(0, encode(temp, authoringOf({blankClip("m0", 0.4)}, "pal", "4:3", "dvd", menus), 0,
-                        nullptr, context.get()));
-    const ErrorTexts e = lastErrorTexts();
-    EXPECT_EQ("spumux failed with exit status 1 for menu \"main\"", e.text);
-    EXPECT_EQ("spumux", e.what);
-    EXPECT_EQ("ERR: no buttons\n", e.xml);
-    EXPECT_TRUE(entries(temp).empty());
-    EXPECT_TRUE(noChildLeft());
-}
-
-TEST_F(DvdEncodeTest, AnAbortDuringAMenuLeavesNoFileAndNoChild) {
-    MenuContext context;
-    context.addBackground("mainpage", 2, "#405060");
-    const std::string menus =
-        "<menus default=\"main\">" +
-        menu("main", "mainpage", "", "b", button("b", "10 10 50 50", {{"enter", kPlayAll}})) +
-        "</menus>";
-    Recorder recorder;
-    recorder.stopAt = [](const Recorder&, const Record& r) {
-        return r.type == 5 && r.name == "main" && r.time >= 1;
+            menu("main", "mainpage", "", "b", button("b", "10 10 50 50", {{"enter", kPlayAll}})) +
+            "</menus>");
+    auto titleDone = [](const Recorder& rec, const Record& r) {
+        bool done = false;
+        for (const Record& seen : rec.records)
+            done = done || (seen.type == 3 && seen.name == "m0" && seen.kind == "audio");
+        return done && r.type == 1;
     };
-    const std::string temp = scratch();
-    EXPECT_EQ(0, encode(temp, authoringOf({blankClip("m0", 0.4)}, "pal", "4:3", "dvd", menus), 0,
-                        &recorder, context.get()));
-    const ErrorTexts e = lastErrorTexts();
-    EXPECT_EQ("aborted", e.text);
-    EXPECT_EQ("main", e.what);
-    EXPECT_TRUE(entries(temp).empty());
-    EXPECT_TRUE(noChildLeft());
+    struct Case {
+        const char* name;
+        std::string spumux;  // a stand-in's shell body; empty: the real one
+        std::function<bool(const Recorder&, const Record&)> stopAt;
+        std::string text, what, xml;
+    } cases[] = {
+        {"abort while the menu encodes",
+         "",
+         [](const Recorder&, const Record& r) {
+             return r.type == 5 && r.name == "main" && r.time >= 1;
+         },
+         "aborted", "main", authoring},
+        {"spumux fails", "echo 'ERR: no buttons' >&2; exit 1", {},
+         "spumux failed with exit status 1 for menu \"main\"", "spumux", "ERR: no buttons\n"},
+        {"abort while spumux works", "sleep 60", titleDone, "aborted", "spumux", authoring},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<FakeProgram> fake;
+        if (!c.spumux.empty())
+            fake = std::make_unique<FakeProgram>(scratch(), "spumux", c.spumux);
+        Recorder recorder;
+        recorder.stopAt = c.stopAt;
+        const std::string temp = scratch();
+        EXPECT_EQ(0, encode(temp, authoring, 0, &recorder, context.get())) << c.name;
+        const ErrorTexts e = lastErrorTexts();
+        EXPECT_EQ(c.text, e.text) << c.name;
+        EXPECT_EQ(c.what, e.what) << c.name;
+        EXPECT_EQ(c.xml, e.xml) << c.name;
+        EXPECT_TRUE(entries(temp).empty()) << c.name;
+        EXPECT_TRUE(noChildLeft()) << c.name;
+    }
 }
 
 }  // namespace
