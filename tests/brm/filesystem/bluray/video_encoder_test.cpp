@@ -225,6 +225,7 @@ TEST_F(VideoEncoderTest, AnAbortEndsTheRunningMoviesQuietly) {
         EXPECT_TRUE(map.empty());
         EXPECT_EQ((std::vector<std::string>{"onStreamStarted a 3 0 3", "onStreamStarted b 3 1 3"}),
                   listener->calls());
+        EXPECT_LT(listener->works.load(), 20);  // the graphs stopped at once, not at their end
         EXPECT_EQ(0, workerChildren());
     }
 }
