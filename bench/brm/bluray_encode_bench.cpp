@@ -22,6 +22,7 @@
 #include "brm/discmenuxml/display_settings.h"
 #include "brm/discmenuxml/infile.h"
 #include "brm/filesystem/bluray/video_encoder.h"
+#include "brm/movie_description.h"
 #include "moviedisc/infilexml/infile.h"
 #include "peru/uri_to_path.h"
 
@@ -70,14 +71,7 @@ peru::P<moviedisc::infilexml::CInfile> slideshow(const fs::path& root) {
                   "\"/></filter></track>";
     }
     const std::string seconds = std::to_string(kSeconds);
-    peru::P<moviedisc::infilexml::CInfile> d =
-        moviedisc::infilexml::CInfile::create(peru::String("show"));
-    d->setVideoXml(peru::String(("<infile><videotracklist duration=\"" + seconds + "\" id=\"v\">" +
-                                 tracks + "</videotracklist></infile>")
-                                    .c_str()));
-    d->setAudioXml(peru::String(
-        ("<infile><audiotracklist duration=\"" + seconds + "\" id=\"a\"/></infile>").c_str()));
-    return d;
+    return lumi_bench::describeMovie("show", seconds, tracks);
 }
 
 /// Encodes the four movies with `workers` at once; wall seconds, and the workers' peak
