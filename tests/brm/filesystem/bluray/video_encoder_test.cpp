@@ -235,31 +235,47 @@ TEST_F(VideoEncoderTest, FailuresComeWithTheGraphsReport) {
         const char* name;
         bool missingPhoto;
         bool metadataBlocked;
+        bool withListener;
         std::vector<std::string> said;
     } cases[] = {
         {"broken description",
          true,
          false,
-         {"mge error: ErrorString: ", "cannot read picture", "\n\nGraphXml:\n<", "\n\nKvrlog:\n"}},
-        {"metadata file cannot be written", false, true, {"mge error: ErrorString: ", "metadata"}},
+         true,
+         {"mge error: ErrorString: KVRGraphError\n", "cannot read picture", "\n\nGraphXml:\n<",
+          "\n\nKvrlog:\n"}},
+        // Without a listener nobody can have aborted: the failure is reported all the same.
+        {"broken description, no listener",
+         true,
+         false,
+         false,
+         {"mge error: ErrorString: KVRGraphError\n", "cannot read picture"}},
+        {"metadata file cannot be written",
+         false,
+         true,
+         true,
+         {"mge error: ErrorString: ", "cannot write the muxer metadata file"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         peru::P<CInfiles> infiles = peru::newObject<CInfiles>();
         addInfile(*infiles, "m", CInfile::TYPE_MOVIE, CInfile::SUBTYPE_SLIDESHOW, 1280, 720,
                   slideshow(1, c.missingPhoto));
-        const std::string folder = outputFolder(c.missingPhoto ? "broken" : "blocked");
+        const std::string folder = outputFolder(c.name);
         if (c.metadataBlocked)
             std::filesystem::create_directory(folder + "/m-metadata.xml");
         peru::P<CVideoEncoder> encoder = encoderFor(false, infiles);
         peru::P<CLockedListener> listener = peru::newObject<CLockedListener>();
-        encoder->setListener(listener.get());
+        if (c.withListener)
+            encoder->setListener(listener.get());
         brm::filesystem::TOutputMap map;
         const std::string error = encodeInto(*encoder, folder, map);
         for (const std::string& part : c.said)
             EXPECT_NE(std::string::npos, error.find(part)) << error;
         EXPECT_TRUE(map.empty());
-        EXPECT_EQ(std::vector<std::string>{"onStreamStarted m 3 0 1"}, listener->calls());
+        if (c.withListener) {
+            EXPECT_EQ(std::vector<std::string>{"onStreamStarted m 3 0 1"}, listener->calls());
+        }
     }
 }
 
