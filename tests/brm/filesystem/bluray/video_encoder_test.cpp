@@ -181,6 +181,7 @@ TEST_F(VideoEncoderTest, EncodesEveryMovieAndBackgroundInProcessAndInWorkers) {
                   listener->calls());
         EXPECT_GT(listener->works.load(), 0);
         EXPECT_GT(listener->progress.load(), 0);
+        EXPECT_GT(listener->pictures.load(), 0);
 
         for (const char* name : {"show", "menu"}) {
             SCOPED_TRACE(name);
