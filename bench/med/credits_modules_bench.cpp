@@ -2,7 +2,8 @@
 // scaled to its thumbnail), against drawing the same documents straight at
 // thumbnail size with the document renderer ("vs_render_floor"; the goal:
 // below 4, the larger render being the price of smooth text, and the whole
-// list below 1 s on one core). Run under a display.
+// list below 1 s on one core). "vs_512_render" sets the list against the
+// large renders alone. Run under a display.
 #include <cstdio>
 #include <string>
 
@@ -62,23 +63,28 @@ void BM_CreditsModulesList(benchmark::State& state) {
         benchmark::DoNotOptimize(list->GetItemCount());
         list->Destroy();
     };
-    auto floor = [&] {
+    auto renderAll = [&](int width, int height) {
         for (int i = 0; i < parser->getModuleCount(); ++i) {
             wxBitmap drawn = graphics::renderElementsToBitmap(
-                128, 72, graphics::SRect(0, 0, 100, 50), parser->getModuleDocument(i).get(),
+                width, height, graphics::SRect(0, 0, 100, 50), parser->getModuleDocument(i).get(),
                 nullptr, false, graphics::SPoint(0, 0), 1);
             benchmark::DoNotOptimize(drawn.GetWidth());
         }
     };
+    auto floor = [&] { renderAll(128, 72); };
+    // The large render alone: what is left is the list's own work.
+    auto large = [&] { renderAll(512, 288); };
     // Fonts and text layouts are made on the first paint.
     build();
     floor();
-    double ours = 0, peer = 0;
+    double ours = 0, peer = 0, render = 0;
     for (auto _ : state) {
         ours += lumi_bench::timeOf(build);
         peer += lumi_bench::timeOf(floor);
+        render += lumi_bench::timeOf(large);
     }
     state.counters["vs_render_floor"] = ours / peer;
+    state.counters["vs_512_render"] = ours / render;
     state.counters["list_ms"] = 1000 * ours / double(state.iterations());
     frame->Destroy();
     std::remove(path.c_str());

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include <wx/dcmemory.h>
 #include <wx/image.h>
 
 #include "graphics/document_renderer.h"
@@ -30,23 +29,36 @@ wxBitmap makeCreditsThumbnail(graphics::CGraphicContainer& page, double aspect, 
         kCreditsRenderWidth, int(kCreditsRenderWidth / aspect), graphics::SRect(0, 0, 100, 50),
         &page, nullptr, false, graphics::SPoint(0, 0), kCreditsRenderScaleMode);
 
-    wxBitmap thumbnail(kCreditsThumbnailWidth, height, 24);
-    {
-        wxMemoryDC dc(thumbnail);
-        dc.GradientFillLinear(wxRect(0, 0, kCreditsThumbnailWidth, height), wxColour(200, 200, 200),
-                              *wxWHITE, wxUP);
-        if (rendered.IsOk()) {
-            wxImage picture = rendered.ConvertToImage();
-            picture.Rescale(kCreditsThumbnailWidth - 2 * inset, std::max(1, height - 2 * inset),
-                            wxIMAGE_QUALITY_HIGH);
-            dc.DrawBitmap(wxBitmap(picture), inset, inset, true);
+    // Composed in memory: a toolkit bitmap and device context per thumbnail
+    // cost more than the few pixels they draw.
+    wxImage thumbnail(kCreditsThumbnailWidth, height, false);
+    unsigned char* pixels = thumbnail.GetData();
+    for (int y = 0; y < height; ++y) {
+        // Grey (200) at the bottom row up to white at the top.
+        const auto grey = static_cast<unsigned char>(255 - 55 * y / std::max(1, height - 1));
+        std::fill_n(pixels + size_t(y) * kCreditsThumbnailWidth * 3, kCreditsThumbnailWidth * 3,
+                    grey);
+    }
+    if (rendered.IsOk()) {
+        wxImage picture = rendered.ConvertToImage();
+        picture.Rescale(kCreditsThumbnailWidth - 2 * inset, std::max(1, height - 2 * inset),
+                        wxIMAGE_QUALITY_HIGH);
+        const unsigned char* alpha = picture.HasAlpha() ? picture.GetAlpha() : nullptr;
+        const unsigned char* source = picture.GetData();
+        for (int y = 0; y < picture.GetHeight(); ++y) {
+            unsigned char* target = pixels + (size_t(y + inset) * kCreditsThumbnailWidth + inset) * 3;
+            for (int x = 0; x < picture.GetWidth(); ++x, source += 3, target += 3) {
+                const int cover = alpha ? *alpha++ : 255;
+                for (int channel = 0; channel < 3; ++channel)
+                    target[channel] = static_cast<unsigned char>(
+                        (source[channel] * cover + target[channel] * (255 - cover) + 127) / 255);
+            }
         }
     }
-    wxImage opaque = thumbnail.ConvertToImage();
-    opaque.InitAlpha();
-    std::fill_n(opaque.GetAlpha(), size_t(opaque.GetWidth()) * size_t(opaque.GetHeight()),
+    thumbnail.InitAlpha();
+    std::fill_n(thumbnail.GetAlpha(), size_t(kCreditsThumbnailWidth) * size_t(height),
                 static_cast<unsigned char>(255));
-    return wxBitmap(opaque);
+    return wxBitmap(thumbnail);
 }
 
 }  // namespace med
