@@ -17,6 +17,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/xml/xml.h>
 
 #include "common/dialog/wx/wizard.h"
@@ -94,6 +95,18 @@ protected:
         m_background->readFromResult(result);
         drainMainLoop();
         m_background->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    }
+    /// The preview on the screen once its fade has ended.
+    std::string grabPreview(const char* name) {
+        graphics::components::CView* preview = m_background->getPreview();
+        EXPECT_TRUE(runMainLoopUntil([&] { return !preview->getTransitionController(); }));
+        preview->Refresh();
+        runMainLoopFor(std::chrono::milliseconds(200));
+        const wxRect rect = preview->GetScreenRect();
+        EXPECT_GE(rect.width, CBackgroundPage::kPreviewWidth);
+        EXPECT_TRUE(lumi_test::grabScreen(rect.x, rect.y, rect.width, rect.height,
+                                          m_folders->folder.path(name)));
+        return m_folders->folder.path(name);
     }
     std::string picture(const char* name) {
         wxImage image(8, 8);
@@ -322,28 +335,44 @@ TEST_F(CreditsWizardPagesTest, BothColourButtonsEditOneColourAndThePreviewRedraw
     peru::P<CCreditsWizardResult> given = newResult();
     given->setBackgroundColour(wxColour(0, 0, 80));
     readBackground(*given);
-    graphics::components::CView* preview = m_background->getPreview();
-    auto grab = [&](const char* name) {
-        EXPECT_TRUE(runMainLoopUntil([&] { return !preview->getTransitionController(); }));
-        preview->Refresh();
-        runMainLoopFor(std::chrono::milliseconds(200));
-        const wxRect rect = preview->GetScreenRect();
-        EXPECT_GE(rect.width, CBackgroundPage::kPreviewWidth);
-        EXPECT_TRUE(lumi_test::grabScreen(rect.x, rect.y, rect.width, rect.height,
-                                          m_folders->folder.path(name)));
-        return m_folders->folder.path(name);
-    };
-    const std::string before = grab("before.png");
+    const std::string before = grabPreview("before.png");
     m_answers.colour = wxColour(230, 200, 20);
     click(*m_wizard, "SelectGradientColorButton");
     EXPECT_EQ(m_background->getColour(), wxColour(230, 200, 20));
-    const std::string after = grab("after.png");
+    const std::string after = grabPreview("after.png");
     EXPECT_GT(lumi_test::differingPixels(before, after, "10%"), 1000);
 
     m_answers.colour.reset();  // cancelled: nothing changes
     click(*m_wizard, "SelectColorButton");
     EXPECT_EQ(m_background->getColour(), wxColour(230, 200, 20));
     EXPECT_EQ(m_answers.colourDialogs, 2);
+}
+
+TEST_F(CreditsWizardPagesTest, ClickingAKindSelectsItAndRedrawsThePreview) {
+    m_wizard->Show();
+    ASSERT_TRUE(m_wizard->ShowPage(m_background));
+    peru::P<CCreditsWizardResult> given = newResult();
+    given->setBackgroundColour(wxColour(200, 30, 30));
+    readBackground(*given);
+    const std::string coloured = grabPreview("coloured.png");
+
+    // As a person clicks: on the radio button's circle at its left.
+    auto clickRadio = [&](const char* name, int kind) {
+        const wxRect rect = radio(name)->GetScreenRect();
+        wxUIActionSimulator input;
+        input.MouseMove(rect.x + 8, rect.y + rect.height / 2);
+        input.MouseClick();
+        EXPECT_TRUE(runMainLoopUntil([&] { return m_background->getSelectedKind() == kind; }))
+            << name;
+        m_background->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    };
+    clickRadio("TransparentRadioButton", bt_transparent);
+    EXPECT_FALSE(enabled("FadeCreditsInOutCheckBox"));
+    EXPECT_GT(lumi_test::differingPixels(coloured, grabPreview("transparent.png"), "10%"), 1000);
+    clickRadio("UseColorBackgroundRadioButton", bt_singlecolor);
+    EXPECT_TRUE(enabled("FadeCreditsInOutCheckBox"));
+    EXPECT_TRUE(enabled("SelectColorButton"));
+    EXPECT_LT(lumi_test::differingPixels(coloured, grabPreview("again.png"), "10%"), 100);
 }
 
 }  // namespace
