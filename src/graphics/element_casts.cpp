@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "graphics/graphic_image.h"
 #include "graphics/graphic_mirror.h"
 #include "graphics/graphic_shape.h"
 #include "graphics/graphic_table.h"
@@ -40,6 +41,9 @@ CGraphicTable* toGraphicTable(peru::IBase* o, bool deep) {
 }
 CGraphicTextCircle* toGraphicTextCircle(peru::IBase* o, bool deep) {
     return peru::query<CGraphicTextCircle>(o, deep);
+}
+CGraphicImage* findGraphicImage(peru::IBase* o, bool descend) {
+    return peru::query<CGraphicImage>(o, descend);
 }
 
 peru::P<CGraphicText> toGraphicTextRef(peru::IBase* o) { return toGraphicText(o); }

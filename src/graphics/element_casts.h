@@ -15,6 +15,7 @@ namespace graphics {
 
 class CGraphicCircle;
 class CGraphicElement;
+class CGraphicImage;
 class CGraphicLine;
 class CGraphicMirror;
 class CGraphicRectangle;
@@ -34,6 +35,8 @@ GRAPHICS_EXPORT CGraphicCircle* toGraphicCircle(peru::IBase* object, bool deep);
 GRAPHICS_EXPORT CGraphicStateButton* toGraphicStateButton(peru::IBase* object, bool deep);
 GRAPHICS_EXPORT CGraphicTable* toGraphicTable(peru::IBase* object, bool deep);
 GRAPHICS_EXPORT CGraphicTextCircle* toGraphicTextCircle(peru::IBase* object, bool deep);
+/// The image element of the object; with `descend` a wrapped object is searched too.
+GRAPHICS_EXPORT CGraphicImage* findGraphicImage(peru::IBase* object, bool descend);
 /// The text element of the object, or of the object it wraps, held; null
 /// when there is none. Callers include graphic_text.h to use it.
 GRAPHICS_EXPORT peru::P<CGraphicText> toGraphicTextRef(peru::IBase* object);

@@ -138,3 +138,24 @@ icon32 'roundrectangle 4,6 28,26 3,3' 32x32_edit_empty_item.png
 icon32 'rectangle 2,4 30,7 rectangle 2,25 30,28 rectangle 8,10 22,22' 32x32_kenburns_settings.png
 convert -size 48x48 xc:none -fill "$accent" -draw 'rectangle 4,8 44,40' -fill '#262626' \
   -draw 'rectangle 12,14 30,28' -strip 48x48_kenburns_usertemplate.png
+
+# The credits wizard: header icons, and the pictures of its choices (credits
+# before or after the movie's frames, one scrolling page or fading pages).
+icon32 'rectangle 2,10 12,22 rectangle 20,10 30,22 polygon 14,16 18,12 18,20' \
+  32x32_creditswizard_selectposition.png
+icon32 'rectangle 6,4 26,28 rectangle 10,9 22,11 rectangle 10,15 22,17 rectangle 10,21 22,23' \
+  32x32_creditswizard_selecttype.png
+icon32 'roundrectangle 3,6 29,26 3,3' 32x32_creditswizard_selectbackground.png
+icon32 'rectangle 6,4 26,28 polygon 16,6 22,12 10,12' 32x32_creditswizard_editscrolling.png
+credits_choice() { # draw-commands name
+  convert -size 160x90 xc:'#1c1c1c' -fill '#4a4a4a' -draw 'rectangle 0,0 159,7 rectangle 0,82 159,89' \
+    -fill "$accent" -stroke none -draw "$1" -strip "$2"
+}
+credits_choice 'rectangle 8,16 56,74 fill #8a8a8a rectangle 64,16 104,74 rectangle 112,16 152,74' \
+  credits_beginning.png
+credits_choice 'rectangle 104,16 152,74 fill #8a8a8a rectangle 8,16 48,74 rectangle 56,16 96,74' \
+  credits_ending.png
+credits_choice 'rectangle 50,20 110,24 rectangle 60,32 100,35 rectangle 60,43 100,46 rectangle 60,54 100,57 polygon 130,30 140,18 150,30 rectangle 137,30 143,70' \
+  credits_scrolling.png
+credits_choice 'fill #5a5a5a rectangle 30,14 110,64 fill #8a8a8a rectangle 40,20 120,70 fill '"$accent"' rectangle 50,26 130,76' \
+  credits_fading.png

@@ -18,10 +18,10 @@
 #include "med/production/encode_wizard_services.h"
 #include "med/production/first_wizard_page.h"
 #include "med/production/profile_format_selection_panel.h"
-#include "med/production/xrc_help_wizard_page.h"
 #include "med/profile/i_media_format.h"
 #include "med/profile/i_profile.h"
 #include "med/profile/i_video_aspect.h"
+#include "med/xrc_help_wizard_page.h"
 #include "med_production_export.h"
 #include "peru/p.h"
 

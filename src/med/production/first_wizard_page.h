@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <map>
 
-#include "med/production/xrc_help_wizard_page.h"
+#include "med/xrc_help_wizard_page.h"
 #include "med_production_export.h"
 
 namespace med {

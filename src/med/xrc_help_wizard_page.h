@@ -1,4 +1,4 @@
-// med/production/xrc_help_wizard_page.h: the page of the editor's wizards that
+// med/xrc_help_wizard_page.h: the page of the editor's wizards that
 // is built from a named layout panel with the common header (icon, bold first
 // line, second line) and knows its help topic.
 #pragma once
@@ -7,7 +7,7 @@
 #include <wx/string.h>
 
 #include "common/dialog/wx/wizard_page_base.h"
-#include "med_production_export.h"
+#include "med_export.h"
 
 class wxPanel;
 
@@ -18,7 +18,7 @@ namespace med {
 /// destroyed with it; the previous and next pages are set by the wizard and
 /// not owned. Main thread only; `loadPanel` raises `CError` 4 when the panel
 /// or one of its header controls is missing.
-class MED_PRODUCTION_EXPORT CXrcHelpWizardPage : public common::dialog::wx::CWizardPageBase {
+class MED_EXPORT CXrcHelpWizardPage : public common::dialog::wx::CWizardPageBase {
 public:
     CXrcHelpWizardPage(common::dialog::wx::CWizard* wizard, const wxString& name,
                        const wxString& helpId);

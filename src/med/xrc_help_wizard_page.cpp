@@ -1,5 +1,5 @@
-// med/production/xrc_help_wizard_page.cpp
-#include "med/production/xrc_help_wizard_page.h"
+// med/xrc_help_wizard_page.cpp
+#include "med/xrc_help_wizard_page.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>

@@ -1,0 +1,86 @@
+// med/credits_wizard_edit_modules_list.cpp: the credit page templates list.
+#include "med/credits_wizard_edit_modules_list.h"
+
+#include <wx/dcmemory.h>
+#include <wx/imaglist.h>
+
+#include "graphics/element_casts.h"
+#include "graphics/graphic_image.h"
+#include "med/credits_thumbnail.h"
+#include "med/movie_editor_app.h"
+#include "peru/wxutil/wx_string.h"
+
+namespace med {
+
+namespace {
+
+constexpr long kModulesListStyle = wxLC_ICON | wxLC_ALIGN_TOP | wxLC_VIRTUAL | wxVSCROLL;
+constexpr int kPlaceholderSide = 100;
+// The thumbnail keeps a one-pixel frame of its gradient around the page.
+constexpr int kModuleThumbnailInset = 1;
+
+}  // namespace
+
+wxBitmap makeCreditsPicturePlaceholder() {
+    wxBitmap placeholder(kPlaceholderSide, kPlaceholderSide, 24);
+    wxMemoryDC dc(placeholder);
+    dc.SetBrush(wxBrush(wxColour(190, 190, 190)));
+    dc.SetPen(wxPen(*wxBLACK, 2, wxPENSTYLE_DOT));
+    dc.DrawRectangle(0, 0, kPlaceholderSide, kPlaceholderSide);
+    dc.SelectObject(wxNullBitmap);
+    return placeholder;
+}
+
+CCreditsWizardEditModulesList::CCreditsWizardEditModulesList(wxWindow* parent, wxWindowID id,
+                                                             int creditsType)
+    : CCreditsWizardEditModulesList(
+          parent, id, creditsType,
+          wxFileName(getMovieEditorApp()->getSkinFolder().GetPath(), "creditsmodules.xml"),
+          getMovieEditorApp()->getAspectRatioValue()) {}
+
+CCreditsWizardEditModulesList::CCreditsWizardEditModulesList(wxWindow* parent, wxWindowID id,
+                                                             int creditsType,
+                                                             const wxFileName& catalogue,
+                                                             double aspect)
+    : wxListView(parent, id, wxDefaultPosition, wxDefaultSize, kModulesListStyle) {
+    SetBackgroundColour(wxNullColour);
+    m_thumbnails =
+        new wxImageList(kCreditsThumbnailWidth, creditsThumbnailHeight(aspect), true, 1);
+    CCreditsWizardEditModulesListParser::create(m_parser, catalogue, creditsType, aspect);
+    for (int index = 0; index < m_parser->getModuleCount(); ++index)
+        addThumbnail(*m_parser->getModuleDocument(index), aspect);
+    AssignImageList(m_thumbnails, wxIMAGE_LIST_NORMAL);
+    // The toolkit's own list refuses columns outside the report view, so
+    // the icon view goes without its "Modules" column.
+    SetItemCount(m_parser->getModuleCount());
+}
+
+CCreditsWizardEditModulesList::~CCreditsWizardEditModulesList() = default;
+
+wxString CCreditsWizardEditModulesList::getColumnTitle() {
+    return wxutil::localizeWx(u"med.CCreditsWizardEditModulesList.modules", u"Modules");
+}
+
+void CCreditsWizardEditModulesList::addThumbnail(const graphics::CGraphicDocument& module,
+                                                 double aspect) {
+    // A clone, so that the catalogue's pictures stay empty for the pages.
+    peru::P<graphics::CGraphicDocument> preview = module.clone();
+    const wxBitmap placeholder = makeCreditsPicturePlaceholder();
+    for (int index = 0; index < preview->getCount(); ++index) {
+        peru::P<graphics::CGraphicElement> element = preview->getElement(index);
+        if (graphics::CGraphicImage* image = graphics::findGraphicImage(element.get(), true))
+            image->setBitmap(placeholder);
+    }
+    m_thumbnails->Add(makeCreditsThumbnail(*preview, aspect, kModuleThumbnailInset));
+}
+
+wxString CCreditsWizardEditModulesList::OnGetItemText(long item, long) const {
+    return item >= 0 && item < m_parser->getModuleCount() ? m_parser->getModuleName(int(item))
+                                                          : wxString();
+}
+
+int CCreditsWizardEditModulesList::OnGetItemImage(long item) const {
+    return int(item);
+}
+
+}  // namespace med

@@ -1,0 +1,91 @@
+// med/credits_wizard_edit_pages_list.cpp: the credit pages list.
+#include "med/credits_wizard_edit_pages_list.h"
+
+#include <wx/imaglist.h>
+
+#include "med/credits_thumbnail.h"
+#include "med/movie_editor_app.h"
+#include "peru/wxutil/wx_string.h"
+
+namespace med {
+
+namespace {
+
+constexpr long kPagesListStyle = wxLC_ICON | wxLC_ALIGN_TOP | wxLC_VIRTUAL | wxHSCROLL;
+
+}  // namespace
+
+CCreditsWizardEditPagesList::CCreditsWizardEditPagesList(wxWindow* parent, wxWindowID id)
+    : CCreditsWizardEditPagesList(parent, id, getMovieEditorApp()->getAspectRatioValue()) {}
+
+CCreditsWizardEditPagesList::CCreditsWizardEditPagesList(wxWindow* parent, wxWindowID id,
+                                                         double aspect)
+    : wxListView(parent, id, wxDefaultPosition, wxDefaultSize, kPagesListStyle),
+      m_aspect(aspect) {
+    SetBackgroundColour(wxNullColour);
+    m_thumbnails =
+        new wxImageList(kCreditsThumbnailWidth, creditsThumbnailHeight(aspect), true, 1);
+    AssignImageList(m_thumbnails, wxIMAGE_LIST_NORMAL);
+    // The toolkit's own list refuses columns outside the report view, so
+    // the icon view goes without its "Pages" column.
+    SetItemCount(0);
+}
+
+CCreditsWizardEditPagesList::~CCreditsWizardEditPagesList() = default;
+
+wxString CCreditsWizardEditPagesList::getColumnTitle() {
+    return wxutil::localizeWx(u"med.CCreditsWizardEditModulesList.pages", u"Pages");
+}
+
+void CCreditsWizardEditPagesList::addPage(const peru::P<graphics::CGraphicDocument>& page) {
+    m_pages.push_back(page);
+    m_modified.push_back(false);
+    m_thumbnails->Add(makeCreditsThumbnail(*page, m_aspect, 0));
+    refreshItems();
+}
+
+void CCreditsWizardEditPagesList::updatePage(graphics::CGraphicDocument* page) {
+    for (size_t index = 0; index < m_pages.size(); ++index) {
+        if (m_pages[index].get() == page) {
+            m_thumbnails->Replace(int(index), makeCreditsThumbnail(*page, m_aspect, 0));
+            Refresh();
+            return;
+        }
+    }
+}
+
+void CCreditsWizardEditPagesList::removeSelectedPage() {
+    const long selected = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (selected < 0 || selected >= getPageCount())
+        return;
+    m_pages.erase(m_pages.begin() + selected);
+    m_modified.erase(m_modified.begin() + selected);
+    m_thumbnails->Remove(int(selected));
+    refreshItems();
+}
+
+void CCreditsWizardEditPagesList::clearPages() {
+    SetItemCount(0);
+    m_pages.clear();
+    m_modified.clear();
+    m_thumbnails->RemoveAll();
+    Refresh();
+}
+
+void CCreditsWizardEditPagesList::refreshItems() {
+    SetItemCount(getPageCount());
+    Refresh();
+}
+
+wxString CCreditsWizardEditPagesList::OnGetItemText(long item, long) const {
+    wxString label = wxutil::localizeWx(u"med.CCreditsWizardEditPagesList.pagename",
+                                        u"Page %NUMBER%");
+    label.Replace("%NUMBER%", wxString::Format("%ld", item + 1));
+    return label;
+}
+
+int CCreditsWizardEditPagesList::OnGetItemImage(long item) const {
+    return int(item);
+}
+
+}  // namespace med
