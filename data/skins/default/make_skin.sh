@@ -138,3 +138,5 @@ icon32 'roundrectangle 4,6 28,26 3,3' 32x32_edit_empty_item.png
 icon32 'rectangle 2,4 30,7 rectangle 2,25 30,28 rectangle 8,10 22,22' 32x32_kenburns_settings.png
 convert -size 48x48 xc:none -fill "$accent" -draw 'rectangle 4,8 44,40' -fill '#262626' \
   -draw 'rectangle 12,14 30,28' -strip 48x48_kenburns_usertemplate.png
+# The record dialog's header: a microphone.
+icon32 'roundrectangle 12,3 20,19 4,4 rectangle 15,22 17,27 rectangle 10,27 22,29' 32x32_recording.png
