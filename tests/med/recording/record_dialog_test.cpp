@@ -26,6 +26,7 @@
 #include <wx/frame.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 #include "med/i_recording_owner.h"
@@ -169,6 +170,17 @@ protected:
         event.SetEventObject(control<wxButton>(name));
         control<wxButton>(name)->GetEventHandler()->ProcessEvent(event);
     }
+    /// Moves the pointer to the middle of the control and clicks, as a person
+    /// does; the dialog must be on screen.
+    void clickWithMouse(const char* name) {
+        wxWindow* window = control<wxWindow>(name);
+        wxUIActionSimulator input;
+        input.MouseMove(window->ClientToScreen(
+            wxPoint(window->GetClientSize().x / 2, window->GetClientSize().y / 2)));
+        runMainLoopUntil([] { return false; }, std::chrono::milliseconds(50));
+        input.MouseClick();
+        runMainLoopUntil([] { return false; }, std::chrono::milliseconds(50));
+    }
     /// Records for about `seconds` through the capture device.
     void record(double seconds) {
         click("RecordButton");
@@ -236,6 +248,31 @@ TEST_F(CRecordDialogTest, ARecordingPlaysBackAndIsAcceptedUnderTheTypedName) {
     ASSERT_TRUE(app->getRecordingDevice());
     EXPECT_EQ(peru::String("lumi_capture"), app->getRecordingDevice()->getName());
     EXPECT_EQ("lumi_capture [ALSA]", app->getRecordingAudioInDevice());
+}
+
+TEST_F(CRecordDialogTest, APersonRecordsNamesAndAcceptsWithMouseAndKeys) {
+    makeDialog();
+    const int result = runModal([&] {
+        ASSERT_TRUE(runMainLoopUntil([&] { return dialog->IsShownOnScreen(); }));
+        runMainLoopUntil([] { return false; }, std::chrono::milliseconds(200));
+        clickWithMouse("RecordButton");
+        ASSERT_TRUE(runMainLoopUntil([&] { return dialog->isRecording(); }));
+        EXPECT_EQ("Stop recording", control<wxButton>("RecordButton")->GetLabel());
+        runMainLoopUntil([] { return false; }, std::chrono::milliseconds(1200));
+        clickWithMouse("RecordButton");
+        ASSERT_TRUE(runMainLoopUntil([&] { return dialog->getMusicItem() != nullptr; }));
+        clickWithMouse("FilenameTextCtrl");
+        control<wxTextCtrl>("FilenameTextCtrl")->SelectAll();
+        wxUIActionSimulator input;
+        input.Text("interview");
+        runMainLoopUntil(
+            [&] { return control<wxTextCtrl>("FilenameTextCtrl")->GetValue() == "interview"; });
+        clickWithMouse("OkButton");
+    });
+    ASSERT_EQ(wxID_OK, result);
+    EXPECT_EQ("interview", dialog->getMusicItem()->getTitle());
+    EXPECT_TRUE(fs::exists(folder() + "/interview.mp3"));
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(CRecordDialogTest, AnInvalidNameIsRefusedAndDecliningOverwriteKeepsTheOldName) {
