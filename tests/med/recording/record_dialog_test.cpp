@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -43,6 +44,8 @@
 #include "support/main_loop.h"
 #include "support/paced_sink_device.h"
 #include "support/program_folder.h"
+#include "support/screen_grab.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -125,7 +128,9 @@ protected:
 
     void SetUp() override {
         manager()->clear();
-        frame = new wxFrame(nullptr, wxID_ANY, "owner");
+        // Shown, so that the dialog centred over it lies on the screen.
+        frame = new wxFrame(nullptr, wxID_ANY, "owner", wxPoint(0, 0), wxSize(900, 700));
+        frame->Show();
         sink = peru::newObject<lumi_test::CPacedSinkDevice>(
             &lumi_test::monotonicSeconds, lumi_test::CPacedSinkDevice::cdFormat());
         med::getModalDialogs().messageBox = [this](const wxString& text, const wxString& caption,
@@ -180,6 +185,24 @@ protected:
         runMainLoopUntil([] { return false; }, std::chrono::milliseconds(50));
         input.MouseClick();
         runMainLoopUntil([] { return false; }, std::chrono::milliseconds(50));
+    }
+    /// The dialog's grab compared with the reviewed picture `name` of the
+    /// test data (written there instead under LUMI_WRITE_REFERENCES=1).
+    void expectLooksAsReviewed(const std::string& name) {
+        lumi_test::CTempFolder grabs;
+        const std::string screen = grabs.path(name);
+        // The client area: without a window manager the frame's extents are guessed.
+        const wxRect rect(dialog->ClientToScreen(wxPoint(0, 0)), dialog->GetClientSize());
+        ASSERT_TRUE(lumi_test::grabScreen(rect.x, rect.y, rect.width, rect.height, screen));
+        const std::string reference = LUMI_MED_DATA_DIR "/recording/" + name;
+        if (const char* write = std::getenv("LUMI_WRITE_REFERENCES"); write && *write == '1') {
+            fs::copy_file(screen, reference, fs::copy_options::overwrite_existing);
+            return;
+        }
+        // Texts are judged by geometry: a generous fuzz, a few glyph pixels allowed.
+        const long differing = lumi_test::differingPixels(screen, reference, "15%");
+        EXPECT_GE(differing, 0) << "no comparable reference for " << name;
+        EXPECT_LE(differing, 600) << name;
     }
     /// Records for about `seconds` through the capture device.
     void record(double seconds) {
@@ -261,6 +284,8 @@ TEST_F(CRecordDialogTest, APersonRecordsNamesAndAcceptsWithMouseAndKeys) {
         runMainLoopUntil([] { return false; }, std::chrono::milliseconds(1200));
         clickWithMouse("RecordButton");
         ASSERT_TRUE(runMainLoopUntil([&] { return dialog->getMusicItem() != nullptr; }));
+        runMainLoopUntil([] { return false; }, std::chrono::milliseconds(300));
+        expectLooksAsReviewed("record_dialog_recorded.png");
         clickWithMouse("FilenameTextCtrl");
         control<wxTextCtrl>("FilenameTextCtrl")->SelectAll();
         wxUIActionSimulator input;
