@@ -2,8 +2,8 @@
 // 48 kHz mono tone, side by side in one run: the encoder takes it in 512-frame
 // capture buffers (10.7 ms each) and writes the MP3 file (44.1 kHz stereo,
 // 128 kbit/s), ffmpeg converts and encodes the raw samples to the same format.
-// Counters give the time per buffer of each side, their ratio, the slowest
-// single buffer of the encoder and the share of the buffer period it uses.
+// Counters give the time per buffer of each side, their ratio, the encoder's
+// first and slowest later buffer and the share of the buffer period it uses.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -61,7 +61,7 @@ void BM_RecordingBufferAgainstFfmpeg(benchmark::State& state) {
     const size_t buffers = tone.size() / kBufferFrames;
     const wxFileName target(wxString((benchFolder() / "ours.mp3").string()));
     const std::string peerTarget = (benchFolder() / "ffmpeg.mp3").string();
-    double ours = 0, theirs = 0, slowest = 0;
+    double ours = 0, theirs = 0, first = 0, slowest = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
         {
@@ -70,7 +70,9 @@ void BM_RecordingBufferAgainstFfmpeg(benchmark::State& state) {
             for (size_t i = 0; i < buffers; ++i) {
                 const Clock::time_point bufferStart = Clock::now();
                 encoder->onAudioData(tone.data() + i * kBufferFrames, kBufferFrames * 2);
-                slowest = std::max(slowest, secondsSince(bufferStart));
+                const double seconds = secondsSince(bufferStart);
+                // The first buffer also opens the encoder's resampler and codec state.
+                (i == 0 ? first : slowest) = std::max(i == 0 ? first : slowest, seconds);
             }
             encoder->finish();
         }
@@ -86,7 +88,8 @@ void BM_RecordingBufferAgainstFfmpeg(benchmark::State& state) {
     state.counters["ours_us_per_buffer"] = ours / runs * 1e6;
     state.counters["ffmpeg_us_per_buffer"] = theirs / runs * 1e6;
     state.counters["ratio"] = ours / theirs;
-    state.counters["slowest_buffer_us"] = slowest * 1e6;
+    state.counters["first_buffer_us"] = first * 1e6;
+    state.counters["slowest_later_buffer_us"] = slowest * 1e6;
     state.counters["share_of_period"] = ours / runs / kBufferPeriod;
 }
 BENCHMARK(BM_RecordingBufferAgainstFfmpeg)->Unit(benchmark::kMillisecond)->Iterations(3);
