@@ -3,9 +3,6 @@
 // ffmpeg run seeks and scales one picture to 90x50), and a 10-s range in mode 3 against
 // ffmpeg decoding the same 10 s at 25 pictures per second scaled to 50x28. Counters give
 // each side's figure and the ratio. Run under a display (xvfb-run -a).
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,23 +18,13 @@
 
 #include "med/kvr_video.h"
 #include "med/movie_disc_handler_movie_info.h"
-
-extern char** environ;
+#include "support/run_program.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool runProgram(std::vector<std::string> argv) {
-    std::vector<char*> args;
-    for (std::string& a : argv)
-        args.push_back(a.data());
-    args.push_back(nullptr);
-    pid_t pid = -1;
-    int status = 0;
-    return posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) == 0 &&
-           waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using lumi_bench::runProgram;
 
 /// The clip, made once in the temporary folder.
 const std::string& clip() {

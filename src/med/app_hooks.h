@@ -68,7 +68,8 @@ struct SAppHooks {
     /// `folder` is the full path of the music effects folder.
     THeld<CMusicEffectManager> (*createMusicEffectManager)(const wxString& folder) = nullptr;
     void (*loadMusicEffects)(CMusicEffectManager& manager) = nullptr;
-    THeld<CRecordingManager> (*createRecordingManager)() = nullptr;
+    /// `folder`: the "Recording" folder of the temporary folder.
+    THeld<CRecordingManager> (*createRecordingManager)(const wxFileName& folder) = nullptr;
     THeld<CThemeManager> (*createThemeManager)(const wxFileName& folder) = nullptr;
     void (*scanThemes)(CThemeManager& manager) = nullptr;
     THeld<CKVRVideoManager> (*createVideoManager)() = nullptr;

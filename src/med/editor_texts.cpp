@@ -1,6 +1,9 @@
 // med/editor_texts.cpp: interface and language names.
 #include "med/editor_texts.h"
 
+#include "peru/cast.h"
+#include "peru/media/i_audio_in_device.h"
+#include "peru/media/win32/i_win32_audio_device.h"
 #include "peru/media/win32/media_api.h"
 #include "peru/wxutil/wx_string.h"
 #include "tlm_lang_manager/language_code.h"
@@ -9,6 +12,15 @@ namespace med {
 
 peru::String getAudioApiName(int32_t audioApi) {
     return peru::media::win32::getMediaApiName(audioApi);
+}
+
+wxString getRecordingDeviceLabel(peru::IBase* device) {
+    auto* input = peru::query<peru::media::IAudioInDevice>(device);
+    auto* api = peru::query<peru::media::win32::IWin32AudioDevice>(device);
+    if (!input || !api)
+        return wxString();
+    return wxutil::toWxString(input->getName()) + " [" +
+           wxutil::toWxString(getAudioApiName(api->getMediaApi())) + "]";
 }
 
 peru::String toPeruString(const wxString& text) { return wxutil::fromWxString(text); }

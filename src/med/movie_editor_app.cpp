@@ -136,7 +136,8 @@ void CMovieEditorApp::createHeldManagers() {
     else
         logMissingHook("the music effects");
     if (hooks.createRecordingManager)
-        m_recordingManager = hooks.createRecordingManager();
+        m_recordingManager =
+            hooks.createRecordingManager(childFolder(getTempFolder(), "Recording"));
     else
         logMissingHook("the recordings");
     if (hooks.createThemeManager) {

@@ -15,7 +15,6 @@
 #include "peru/cast.h"
 #include "peru/media/i_audio_in_device.h"
 #include "peru/media/i_system.h"
-#include "peru/media/win32/i_win32_audio_device.h"
 #include "peru/pathes.h"
 #include "peru/win32/debug_output.h"
 #include "peru/wxutil/wx_string.h"
@@ -110,11 +109,9 @@ void CMovieEditorApp::selectRecordingDevice(peru::media::ISystem& system) {
     peru::P<peru::IArray> devices = system.getInputDevices();
     for (int32_t i = 0, count = devices ? devices->getCount() : 0; i < count; ++i) {
         auto* device = peru::query<peru::media::IAudioInDevice>(devices->get(i));
-        auto* api = peru::query<peru::media::win32::IWin32AudioDevice>(devices->get(i));
-        if (!device || !api)
+        const wxString label = getRecordingDeviceLabel(devices->get(i));
+        if (!device || label.empty())
             continue;
-        const wxString label = wxutil::toWxString(device->getName()) + " [" +
-                               wxutil::toWxString(getAudioApiName(api->getMediaApi())) + "]";
         if (label == stored) {
             m_recordingDevice = device;
             return;

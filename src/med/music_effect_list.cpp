@@ -10,15 +10,9 @@
 #include "med/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
+#include "med/sound_list_style.h"
 
 namespace med {
-
-namespace {
-
-constexpr int kEffectListMinimumWidth = 225;
-constexpr int kEffectIconSize = 16;
-
-}  // namespace
 
 CMusicEffectList::CMusicEffectList(wxWindow* parent, wxWindowID id)
     : CMusicEffectList(parent, id, getMovieEditorApp()->getMusicEffectManager(),
@@ -28,15 +22,7 @@ CMusicEffectList::CMusicEffectList(wxWindow* parent, wxWindowID id, CMusicEffect
                                    CSkinManager& skin)
     : wxListView(parent, id, wxDefaultPosition, wxDefaultSize,
                  wxLC_REPORT | wxLC_ALIGN_TOP | wxLC_VIRTUAL | wxVSCROLL),
-      m_manager(manager), m_images(new wxImageList(kEffectIconSize, kEffectIconSize, true, 1)) {
-    SetBackgroundColour(wxNullColour);
-    SetMinSize(wxSize(kEffectListMinimumWidth, -1));
-    m_images->Add(*skin.getBitmap("16x16_sfx.png")->getBitmap());
-    SetImageList(m_images, wxIMAGE_LIST_SMALL);
-    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    font.SetPointSize(std::max(font.GetPointSize() + 2, 10));
-    SetFont(font);
-}
+      m_manager(manager), m_images(styleSoundList(*this, skin)) {}
 
 CMusicEffectList::~CMusicEffectList() {
     SetImageList(nullptr, wxIMAGE_LIST_SMALL);
@@ -53,7 +39,7 @@ void CMusicEffectList::refresh(int category) {
     // One column, whatever the calls before left.
     DeleteAllColumns();
     InsertColumn(0, localizeToWx("med.CMusicEffectList.objects", "Objects"), wxLIST_FORMAT_LEFT,
-                 kEffectListMinimumWidth);
+                 kSoundListWidth);
     SetItemCount(long(m_shown.size()));
     Refresh();
 }

@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
+#include "med/dialog_preview.h"
 #include "med/error.h"
 #include "med/i_update_slideshow_select_music_dialog.h"
 #include "med/localize.h"
@@ -17,8 +18,8 @@
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
 #include "med/window_geometry.h"
+#include "med/xrc_control.h"
 #include "moviedisc/preview/overlay_preview_panel.h"
-#include "moviedisc/preview/wx_preview_error.h"
 #include "peru/wxutil/number_texts.h"
 #include "peru/wxutil/wx_string.h"
 
@@ -26,23 +27,18 @@ namespace med {
 
 using moviedisc::wx::preview::CwxOverlayPreviewPanel;
 
+constexpr const char* kSelectMusicLayout = "med.SelectMusicDialog";
+
 namespace {
 
 enum EColumn { kTitleColumn, kDurationColumn, kPathColumn };
-
-template <class T> T* findControl(wxWindow& dialog, const char* name) {
-    T* control = dynamic_cast<T*>(dialog.FindWindow(XRCID(name)));
-    if (!control)
-        throw CError(kMissingResource, wxString::Format("med.SelectMusicDialog: %s", name));
-    return control;
-}
 
 }  // namespace
 
 CSelectMusicDialog::CSelectMusicDialog(
     wxWindow* parent, const moviedisc::wx::preview::SPlayerServices* previewServices) {
-    if (!wxXmlResource::Get()->LoadDialog(this, parent, "med.SelectMusicDialog"))
-        throw CError(kMissingResource, "med.SelectMusicDialog");
+    if (!wxXmlResource::Get()->LoadDialog(this, parent, kSelectMusicLayout))
+        throw CError(kMissingResource, kSelectMusicLayout);
     findControls();
     m_trackList->InsertColumn(kTitleColumn, localizeToWx("med.CSelectMusicDialog.Title", "Title"),
                               wxLIST_FORMAT_LEFT, 200);
@@ -52,12 +48,12 @@ CSelectMusicDialog::CSelectMusicDialog(
     m_trackList->InsertColumn(kPathColumn,
                               localizeToWx("med.CSelectMusicDialog.FilePath", "File Path"),
                               wxLIST_FORMAT_LEFT, 200);
-    findControl<wxStaticText>(*this, "FirstTextLabel")
+    findXrcControl<wxStaticText>(*this, kSelectMusicLayout, "FirstTextLabel")
         ->SetLabel(localizeToWx("med.CSelectMusicDialog.title1", "Musicmanager"));
-    findControl<wxStaticText>(*this, "SecondTextLabel")
+    findXrcControl<wxStaticText>(*this, kSelectMusicLayout, "SecondTextLabel")
         ->SetLabel(localizeToWx("med.CSelectMusicDialog.title2",
                                 "Please add the background music files for your slideshow."));
-    findControl<wxStaticBitmap>(*this, "TopLeftIcon")
+    findXrcControl<wxStaticBitmap>(*this, kSelectMusicLayout, "TopLeftIcon")
         ->SetBitmap(*getSkinManager()->getBitmap("32x32_movieeditor_settings.png")->getBitmap());
     m_noMusicStartCredits->Show();
     m_noMusicEndCredits->Show();
@@ -104,46 +100,25 @@ CSelectMusicDialog::CSelectMusicDialog(
     centreOver(parent, this);
 }
 
-CSelectMusicDialog::~CSelectMusicDialog() {
-    if (m_preview) {
-        m_preview->stopPreview(false);
-        m_preview->setPlayerListener(nullptr);
-        m_preview->setOverlayPainterListener(nullptr);
-    }
-}
+CSelectMusicDialog::~CSelectMusicDialog() { releaseDialogPreview(m_preview); }
 
 void CSelectMusicDialog::findControls() {
     for (const char* name :
          {"AddMusicButton", "RemoveMusicButton", "MoveUpMusicButton", "MoveDownMusicButton",
           "RandomButton", "OKButton", "CancelButton", "HelpButton"})
-        findControl<wxWindow>(*this, name);
-    m_trackList = findControl<wxListCtrl>(*this, "TrackList");
-    m_noMusicStartCredits = findControl<wxCheckBox>(*this, "NoMusicStartCreditsCheckBox");
-    m_noMusicEndCredits = findControl<wxCheckBox>(*this, "NoMusicEndCreditsCheckBox");
-    m_enableMusic = findControl<wxCheckBox>(*this, "EnableMusicCheckBox");
+        findXrcControl<wxWindow>(*this, kSelectMusicLayout, name);
+    m_trackList = findXrcControl<wxListCtrl>(*this, kSelectMusicLayout, "TrackList");
+    m_noMusicStartCredits =
+        findXrcControl<wxCheckBox>(*this, kSelectMusicLayout, "NoMusicStartCreditsCheckBox");
+    m_noMusicEndCredits =
+        findXrcControl<wxCheckBox>(*this, kSelectMusicLayout, "NoMusicEndCreditsCheckBox");
+    m_enableMusic = findXrcControl<wxCheckBox>(*this, kSelectMusicLayout, "EnableMusicCheckBox");
 }
 
 void CSelectMusicDialog::createPreview(const moviedisc::wx::preview::SPlayerServices* services) {
-    wxWindow* host = findControl<wxWindow>(*this, "MusicplayerPanel");
-    try {
-        m_preview = new CwxOverlayPreviewPanel(host, wxID_ANY, services);
-    } catch (const moviedisc::wx::preview::CwxPreviewError& error) {
-        // Without a sound output the titles are still managed, only not heard.
-        getMovieEditorApp()->writeLog("music dialog without preview: " +
-                                      wxutil::toWxString(error.getText()));
-        return;
-    }
-    m_preview->stopPreview(true);
-    m_preview->setBorder(2);
-    m_preview->setAnalyzerBottomMargin(8);
-    m_preview->setControlsAlwaysVisible(false);
-    m_preview->setFrameDropAllowed(false);
-    m_preview->setPlayerListener(this);
-    m_preview->setOverlayPainterListener(this);
-    m_preview->setAspectRatio(16.0 / 9.0);
-    if (!host->GetSizer())
-        host->SetSizer(new wxBoxSizer(wxVERTICAL));
-    host->GetSizer()->Add(m_preview, 1, wxEXPAND | wxALL, 0);
+    m_preview =
+        createDialogPreview(findXrcControl<wxWindow>(*this, kSelectMusicLayout, "MusicplayerPanel"),
+                            services, this, this, "music dialog");
 }
 
 bool CSelectMusicDialog::run(CMusicManager& manager) {

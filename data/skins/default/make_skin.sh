@@ -159,3 +159,5 @@ credits_choice 'rectangle 50,20 110,24 rectangle 60,32 100,35 rectangle 60,43 10
   credits_scrolling.png
 credits_choice 'fill #5a5a5a rectangle 30,14 110,64 fill #8a8a8a rectangle 40,20 120,70 fill '"$accent"' rectangle 50,26 130,76' \
   credits_fading.png
+# The record dialog's header: a microphone.
+icon32 'roundrectangle 12,3 20,19 4,4 rectangle 15,22 17,27 rectangle 10,27 22,29' 32x32_recording.png

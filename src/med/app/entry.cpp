@@ -22,6 +22,7 @@
 #include "med/movie_disc_handler.h"
 #include "med/movie_editor_app.h"
 #include "med/music_effect_manager.h"
+#include "med/recording_manager.h"
 #include "peru/global_obj_factory.h"
 #include "peru/net/win32/net_creators.h"
 #include "peru/win32/debug_output.h"
@@ -73,6 +74,7 @@ void registerHooks() {
     registerMovieDiscHandler();
     peru::net::win32::registerNetCreators();
     registerVideoManager();
+    registerRecordingManager();
 }
 
 /// The crash report's path when the application object could not be made:

@@ -8,6 +8,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/dict.h>
 #include <libavutil/error.h>
 }
 
@@ -82,7 +83,14 @@ void CMp3Format::open() {
         stream->time_base = AVRational{1, m_params.nSampleRate};
         if ((result = avio_open(&m_muxer->pb, path.c_str(), AVIO_FLAG_WRITE)) < 0)
             raise("cannot create " + path, result);
-        if ((result = avformat_write_header(m_muxer, nullptr)) < 0)
+        // No Xing/Info frame: decoders that do not read it (sox) would play it
+        // as a frame of silence, and the muxer keeps the whole file in memory
+        // to fill it in at the end, so a write failure showed only at close.
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "write_xing", "0", 0);
+        result = avformat_write_header(m_muxer, &options);
+        av_dict_free(&options);
+        if (result < 0)
             raise("cannot write the header", result);
         m_frame = av_frame_alloc();
         m_packet = av_packet_alloc();
@@ -143,6 +151,12 @@ void CMp3Format::encodeFrame(bool flush) {
     }
     if (result != AVERROR(EAGAIN) && result != AVERROR_EOF)
         raise("cannot encode", result);
+    // The muxer's buffer would otherwise keep the whole file until the end,
+    // so that a full disk went unnoticed until then and a long recording
+    // lived in memory.
+    avio_flush(m_muxer->pb);
+    if (m_muxer->pb->error < 0)
+        raise("cannot write", m_muxer->pb->error);
 }
 
 void CMp3Format::close() {
