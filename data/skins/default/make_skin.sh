@@ -138,3 +138,13 @@ icon32 'roundrectangle 4,6 28,26 3,3' 32x32_edit_empty_item.png
 icon32 'rectangle 2,4 30,7 rectangle 2,25 30,28 rectangle 8,10 22,22' 32x32_kenburns_settings.png
 convert -size 48x48 xc:none -fill "$accent" -draw 'rectangle 4,8 44,40' -fill '#262626' \
   -draw 'rectangle 12,14 30,28' -strip 48x48_kenburns_usertemplate.png
+
+# The transition dialogs: their header icons, and the two sample pictures
+# their previews join by the chosen transition (far apart in colour, so that
+# every transition shows).
+icon32 'rectangle 2,8 14,24 rectangle 18,8 30,24' 32x32_transition_settings.png
+icon32 'rectangle 4,4 28,9 rectangle 4,13 22,18 rectangle 4,22 16,27' 32x32_selectfileorder.png
+convert -size 640x360 gradient:'#1d3f8a'-'#58c2e8' -fill '#f2f2f2' -draw 'circle 200,180 200,80' \
+  -strip -quality 90 preview_transition_first_image.jpg
+convert -size 640x360 gradient:'#e8a33a'-'#8a2d1d' -fill '#202020' \
+  -draw 'rectangle 360,90 560,270' -strip -quality 90 preview_transition_second_image.jpg
