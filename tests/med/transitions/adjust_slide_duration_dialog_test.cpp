@@ -1,10 +1,12 @@
 // The slide duration dialog under Xvfb over a test application object: the
 // automatic labels as a table, the loop count's limits, the refused
 // automatic mode, the transition choice, every field written back on OK and
-// none on Cancel, the sliders' tenths, and a preview that loops.
+// none on Cancel, the sliders' tenths, a run driven with the real pointer
+// (xdotool), and a preview that loops.
 #include "med/adjust_slide_duration_dialog.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -309,6 +311,32 @@ TEST_F(CAdjustSlideDurationDialogTest, EveryFieldWrittenBackOnOkOnly) {
     ASSERT_TRUE(runDialog(settings, 60, 10, [](CAdjustSlideDurationDialog&) {}));
     EXPECT_EQ(settings.backgroundColor, *wxBLACK);
     EXPECT_FALSE(settings.backgroundCastShadows);
+}
+
+/// Clicks the control with the real pointer (xdotool) and lets the click arrive.
+void clickWithPointer(wxWindow& control) {
+    const wxRect rect = control.GetScreenRect();
+    ASSERT_TRUE(wxRect(wxGetDisplaySize()).Contains(rect)) << "off the test display";
+    const std::string command = "xdotool mousemove " + std::to_string(rect.x + rect.height / 2) +
+                                " " + std::to_string(rect.y + rect.height / 2) +
+                                " click 1 >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    runMainLoopFor(std::chrono::milliseconds(400));
+}
+
+TEST_F(CAdjustSlideDurationDialogTest, DrivenWithTheRealPointer) {
+    CSlideDuration settings;
+    EXPECT_TRUE(runDialog(settings, 60, 10, [&](CAdjustSlideDurationDialog& dialog) {
+        // The test display is small: the dialog goes to its corner.
+        dialog.Move(0, 0);
+        runMainLoopFor(std::chrono::milliseconds(400));
+        clickWithPointer(*dialog.FindWindow(XRCID("CheckBoxAutoLength")));
+        EXPECT_TRUE(dialog.FindWindow(XRCID("PanelProportion"))->IsEnabled());
+        wxWindow& ok = *dialog.FindWindow(XRCID("OKButton"));
+        if (wxRect(wxGetDisplaySize()).Contains(ok.GetScreenRect()))
+            clickWithPointer(ok);
+    }, "OKButton"));
+    EXPECT_TRUE(settings.autoLengthEnabled);
 }
 
 TEST_F(CAdjustSlideDurationDialogTest, ThePreviewPlaysTheChosenTransitionInALoop) {
