@@ -49,8 +49,7 @@ const std::vector<std::string>& pictures() {
         std::filesystem::create_directories(folder);
         const std::string first = (folder / "photo0.jpg").string();
         if (!std::filesystem::exists(first)) {
-            runProgram({"convert", "-size", "1600x1200", "plasma:", "-quality", "90", first},
-                       true);
+            runProgram({"convert", "-size", "1600x1200", "plasma:", "-quality", "90", first}, true);
             runProgram({"exiftool", "-q", "-overwrite_original",
                         "-DateTimeOriginal=2016:08:09 10:11:12", first},
                        true);
@@ -76,7 +75,7 @@ void BM_DateTakenAgainstExiftool(benchmark::State& state) {
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
         for (const std::string& file : pictures())
-            benchmark::DoNotOptimize(med::getPictureDate(wxFileName(file)));
+            benchmark::DoNotOptimize(med::readPictureDate(wxFileName(file)));
         ours += secondsSince(start);
         std::vector<std::string> argv = {"exiftool", "-DateTimeOriginal", "-s3"};
         argv.insert(argv.end(), pictures().begin(), pictures().end());

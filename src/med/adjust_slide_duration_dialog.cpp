@@ -39,11 +39,11 @@ namespace med {
 
 namespace {
 
-constexpr const char* kLayout = "med.AdjustSlideDurationDialog";
+constexpr const char* kSlideDurationLayout = "med.AdjustSlideDurationDialog";
 // Sliders hold tenths of a second, the proportion slider hundredths.
 constexpr double kSliderScale = 10.0;
 constexpr double kProportionScale = 100.0;
-constexpr int kTickFrequency = 10;
+constexpr int kDurationTickFrequency = 10;
 constexpr int kKenBurnsLabelCount = 4;
 
 /// "mm:ss" of whole minutes and seconds, each at least two digits.
@@ -65,13 +65,12 @@ CAdjustSlideDurationDialog::CAdjustSlideDurationDialog(wxWindow* parent,
                                                        double musicLength, int slideCount,
                                                        SSlideDurationDialogServices services)
     : m_services(std::move(services)),
-      m_app(m_services.app ? *m_services.app : *getMovieEditorApp()),
-      m_musicManager(musicManager),
-      m_musicLength(static_cast<float>(musicManager ? musicManager->getTotalDuration()
-                                                    : musicLength)),
+      m_app(m_services.app ? *m_services.app : *getMovieEditorApp()), m_musicManager(musicManager),
+      m_musicLength(
+          static_cast<float>(musicManager ? musicManager->getTotalDuration() : musicLength)),
       m_slideCount(slideCount) {
     m_services.preview = withEditorDefaults(m_services.preview);
-    loadXrcDialog(*this, parent, kLayout);
+    loadXrcDialog(*this, parent, kSlideDurationLayout);
     findControls();
 
     m_generateColourRadio->SetValue(true);
@@ -86,18 +85,19 @@ CAdjustSlideDurationDialog::CAdjustSlideDurationDialog(wxWindow* parent,
     SetAcceleratorTable(wxAcceleratorTable(1, &help));
 
     m_preview = std::make_unique<CTransitionPreview>(*this, m_services.preview);
-    m_preview->createPanel(requireControl<wxPanel>(*this, kLayout, "PreviewPanel"), this);
+    m_preview->createPanel(requireControl<wxPanel>(*this, kSlideDurationLayout, "PreviewPanel"),
+                           this);
     fillTransitionList();
 
-    requireControl<wxStaticText>(*this, kLayout, "StaticTransitionRangeMin")
+    requireControl<wxStaticText>(*this, kSlideDurationLayout, "StaticTransitionRangeMin")
         ->SetLabel(wxString::Format("%1.0f", 0.0));
-    requireControl<wxStaticText>(*this, kLayout, "StaticTransitionRangeMax")
+    requireControl<wxStaticText>(*this, kSlideDurationLayout, "StaticTransitionRangeMax")
         ->SetLabel(wxString::Format("%1.0f", 5.0));
-    requireControl<wxStaticText>(*this, kLayout, "StaticPictureRangeMin")
+    requireControl<wxStaticText>(*this, kSlideDurationLayout, "StaticPictureRangeMin")
         ->SetLabel(wxString::Format("%1.0f", 1.0));
-    requireControl<wxStaticText>(*this, kLayout, "StaticPictureRangeMax")
+    requireControl<wxStaticText>(*this, kSlideDurationLayout, "StaticPictureRangeMax")
         ->SetLabel(wxString::Format("%1.0f", 10.0));
-    m_transitionSlider->SetTickFreq(kTickFrequency);
+    m_transitionSlider->SetTickFreq(kDurationTickFrequency);
     m_transitionSlider->SetRange(0, 50);
 
     setDialogHeader(*this, *m_services.preview.skins,
@@ -110,9 +110,11 @@ CAdjustSlideDurationDialog::CAdjustSlideDurationDialog(wxWindow* parent,
     Bind(wxEVT_TIMER, &CAdjustSlideDurationDialog::onPreviewTimer, this,
          CTransitionPreview::kTimerId);
     Bind(wxEVT_BUTTON, &CAdjustSlideDurationDialog::onOk, this, XRCID("OKButton"));
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_ABORT); }, XRCID("CancelButton"));
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_app.showHelp("med_CAdjustSlideDurationDialog"); },
-         XRCID("HelpButton"));
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_ABORT); }, XRCID("CancelButton"));
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { m_app.showHelp("med_CAdjustSlideDurationDialog"); },
+        XRCID("HelpButton"));
     Bind(wxEVT_BUTTON, &CAdjustSlideDurationDialog::onSelectRandomTransitions, this,
          XRCID("SelectRandomTransitionButton"));
     Bind(wxEVT_BUTTON, &CAdjustSlideDurationDialog::onSelectColour, this,
@@ -130,8 +132,7 @@ CAdjustSlideDurationDialog::CAdjustSlideDurationDialog(wxWindow* parent,
             m_allExceptModified = m_changeUnmodifiedRadio->GetValue();
         });
     m_loopSpin->Bind(wxEVT_SPINCTRL, &CAdjustSlideDurationDialog::onLoopCount, this);
-    m_transitionList->Bind(wxEVT_LISTBOX, &CAdjustSlideDurationDialog::onTransitionSelected,
-                           this);
+    m_transitionList->Bind(wxEVT_LISTBOX, &CAdjustSlideDurationDialog::onTransitionSelected, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         Layout();
         event.Skip();
@@ -143,18 +144,21 @@ CAdjustSlideDurationDialog::CAdjustSlideDurationDialog(wxWindow* parent,
     };
     for (const char* name : {"TransitionListbox", "TransitionLabel", "PreviewLabel"})
         Bind(wxEVT_UPDATE_UI, whileFixedTransition, XRCID(name));
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_randomBox->GetValue()); },
-         XRCID("SelectRandomTransitionButton"));
+    Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_randomBox->GetValue()); },
+        XRCID("SelectRandomTransitionButton"));
     for (const char* name :
          {"GenerateColorRadioButton", "SelectColorRadioButton", "EnableShadowsCheckBox"})
-        Bind(wxEVT_UPDATE_UI,
-             [this](wxUpdateUIEvent& event) { event.Enable(m_backgroundBox->GetValue()); },
-             XRCID(name));
-    Bind(wxEVT_UPDATE_UI,
-         [this](wxUpdateUIEvent& event) {
-             event.Enable(m_backgroundBox->GetValue() && m_selectColourRadio->GetValue());
-         },
-         XRCID("SelectColorButton"));
+        Bind(
+            wxEVT_UPDATE_UI,
+            [this](wxUpdateUIEvent& event) { event.Enable(m_backgroundBox->GetValue()); },
+            XRCID(name));
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) {
+            event.Enable(m_backgroundBox->GetValue() && m_selectColourRadio->GetValue());
+        },
+        XRCID("SelectColorButton"));
 
     Layout();
     GetSizer()->Fit(this);
@@ -169,38 +173,45 @@ CAdjustSlideDurationDialog::~CAdjustSlideDurationDialog() {
 }
 
 void CAdjustSlideDurationDialog::findControls() {
-    m_notebook = requireControl<wxNotebook>(*this, kLayout, "m_notebook1");
-    m_durationPanel = requireControl<wxPanel>(*this, kLayout, "PanelDuration");
-    m_proportionPanel = requireControl<wxPanel>(*this, kLayout, "PanelProportion");
-    m_applyToPanel = requireControl<wxPanel>(*this, kLayout, "ApplyToPanel");
-    m_transitionSlider = requireControl<wxSlider>(*this, kLayout, "TransitionLengthSlider");
-    m_pictureSlider = requireControl<wxSlider>(*this, kLayout, "PictureLengthSlider");
-    m_proportionSlider = requireControl<wxSlider>(*this, kLayout, "ProportionSlider");
-    m_transitionText = requireControl<wxStaticText>(*this, kLayout, "TransitionLengthStaticText");
-    m_pictureText = requireControl<wxStaticText>(*this, kLayout, "PictureLengthStaticText");
-    m_pictureValueLabel = requireControl<wxStaticText>(*this, kLayout, "PictureLengthValueLabel");
+    m_notebook = requireControl<wxNotebook>(*this, kSlideDurationLayout, "m_notebook1");
+    m_durationPanel = requireControl<wxPanel>(*this, kSlideDurationLayout, "PanelDuration");
+    m_proportionPanel = requireControl<wxPanel>(*this, kSlideDurationLayout, "PanelProportion");
+    m_applyToPanel = requireControl<wxPanel>(*this, kSlideDurationLayout, "ApplyToPanel");
+    m_transitionSlider =
+        requireControl<wxSlider>(*this, kSlideDurationLayout, "TransitionLengthSlider");
+    m_pictureSlider = requireControl<wxSlider>(*this, kSlideDurationLayout, "PictureLengthSlider");
+    m_proportionSlider = requireControl<wxSlider>(*this, kSlideDurationLayout, "ProportionSlider");
+    m_transitionText =
+        requireControl<wxStaticText>(*this, kSlideDurationLayout, "TransitionLengthStaticText");
+    m_pictureText =
+        requireControl<wxStaticText>(*this, kSlideDurationLayout, "PictureLengthStaticText");
+    m_pictureValueLabel =
+        requireControl<wxStaticText>(*this, kSlideDurationLayout, "PictureLengthValueLabel");
     m_transitionValueLabel =
-        requireControl<wxStaticText>(*this, kLayout, "TransitionLengthValueLabel");
-    m_randomBox = requireControl<wxCheckBox>(*this, kLayout, "RandomTransitionCheckbox");
-    m_autoRadio = requireControl<wxRadioButton>(*this, kLayout, "CheckBoxAutoLength");
-    m_manualRadio = requireControl<wxRadioButton>(*this, kLayout, "ManuellDuration");
-    m_changeAllRadio = requireControl<wxRadioButton>(*this, kLayout, "ChangeAll");
+        requireControl<wxStaticText>(*this, kSlideDurationLayout, "TransitionLengthValueLabel");
+    m_randomBox =
+        requireControl<wxCheckBox>(*this, kSlideDurationLayout, "RandomTransitionCheckbox");
+    m_autoRadio = requireControl<wxRadioButton>(*this, kSlideDurationLayout, "CheckBoxAutoLength");
+    m_manualRadio = requireControl<wxRadioButton>(*this, kSlideDurationLayout, "ManuellDuration");
+    m_changeAllRadio = requireControl<wxRadioButton>(*this, kSlideDurationLayout, "ChangeAll");
     m_changeUnmodifiedRadio =
-        requireControl<wxRadioButton>(*this, kLayout, "ChangeAllExceptModified");
-    m_loopSpin = requireControl<wxSpinCtrl>(*this, kLayout, "MusicLoopSpinCtrl");
-    m_transitionList = requireControl<wxListBox>(*this, kLayout, "TransitionListbox");
-    m_kenBurnsBox = requireControl<wxCheckBox>(*this, kLayout, "CheckBoxKenBurns");
-    m_kenBurnsCombo = requireControl<wxComboBox>(*this, kLayout, "KenBurnsComboBox");
-    m_fadeBox = requireControl<wxCheckBox>(*this, kLayout, "CheckBoxVideoFadeInOut");
-    m_backgroundBox = requireControl<wxCheckBox>(*this, kLayout, "CheckBoxBackground");
+        requireControl<wxRadioButton>(*this, kSlideDurationLayout, "ChangeAllExceptModified");
+    m_loopSpin = requireControl<wxSpinCtrl>(*this, kSlideDurationLayout, "MusicLoopSpinCtrl");
+    m_transitionList = requireControl<wxListBox>(*this, kSlideDurationLayout, "TransitionListbox");
+    m_kenBurnsBox = requireControl<wxCheckBox>(*this, kSlideDurationLayout, "CheckBoxKenBurns");
+    m_kenBurnsCombo = requireControl<wxComboBox>(*this, kSlideDurationLayout, "KenBurnsComboBox");
+    m_fadeBox = requireControl<wxCheckBox>(*this, kSlideDurationLayout, "CheckBoxVideoFadeInOut");
+    m_backgroundBox = requireControl<wxCheckBox>(*this, kSlideDurationLayout, "CheckBoxBackground");
     m_generateColourRadio =
-        requireControl<wxRadioButton>(*this, kLayout, "GenerateColorRadioButton");
-    m_selectColourRadio = requireControl<wxRadioButton>(*this, kLayout, "SelectColorRadioButton");
-    m_shadowsBox = requireControl<wxCheckBox>(*this, kLayout, "EnableShadowsCheckBox");
-    m_colourImage = requireControl<wxStaticBitmap>(*this, kLayout, "SelectedColorImage");
+        requireControl<wxRadioButton>(*this, kSlideDurationLayout, "GenerateColorRadioButton");
+    m_selectColourRadio =
+        requireControl<wxRadioButton>(*this, kSlideDurationLayout, "SelectColorRadioButton");
+    m_shadowsBox = requireControl<wxCheckBox>(*this, kSlideDurationLayout, "EnableShadowsCheckBox");
+    m_colourImage =
+        requireControl<wxStaticBitmap>(*this, kSlideDurationLayout, "SelectedColorImage");
     for (const char* name : {"OKButton", "CancelButton", "HelpButton",
                              "SelectRandomTransitionButton", "SelectColorButton"})
-        requireControl<wxButton>(*this, kLayout, name);
+        requireControl<wxButton>(*this, kSlideDurationLayout, name);
 }
 
 void CAdjustSlideDurationDialog::fillTransitionList() {
@@ -244,7 +255,7 @@ bool CAdjustSlideDurationDialog::run(CSlideDuration& settings, int page) {
 
     m_manualRadio->SetValue(!m_automatic);
     m_autoRadio->SetValue(m_automatic);
-    m_pictureSlider->SetTickFreq(kTickFrequency);
+    m_pictureSlider->SetTickFreq(kDurationTickFrequency);
     m_pictureSlider->SetRange(10, 100);
     m_transitionSlider->SetValue(static_cast<int>(m_transitionDuration * kSliderScale));
     m_pictureSlider->SetValue(static_cast<int>(m_pictureDuration * kSliderScale));
@@ -256,7 +267,7 @@ bool CAdjustSlideDurationDialog::run(CSlideDuration& settings, int page) {
     m_pictureDuration = m_pictureSlider->GetValue() / kSliderScale;
     m_pictureText->SetLabel(oneDecimal(m_pictureDuration));
 
-    m_proportionSlider->SetTickFreq(kTickFrequency);
+    m_proportionSlider->SetTickFreq(kDurationTickFrequency);
     m_proportionSlider->SetRange(0, 100);
     m_proportionSlider->SetValue(static_cast<int>(m_proportion * kProportionScale));
     updateAutomaticLabels();
@@ -345,8 +356,9 @@ void CAdjustSlideDurationDialog::switchToAutomatic() {
         if (showMessageBox(question, caption, wxYES_NO | wxICON_QUESTION, this) == wxYES) {
             if (!m_services.selectMusic)
                 logMissingHook("The slideshow music dialog");
-            else if (m_settings && m_services.selectMusic(this, m_musicManager, *m_settings,
-                                                          m_musicLength, m_slideCount) &&
+            else if (m_settings &&
+                     m_services.selectMusic(this, m_musicManager, *m_settings, m_musicLength,
+                                            m_slideCount) &&
                      m_musicManager)
                 m_musicLength = static_cast<float>(m_musicManager->getTotalDuration());
         }
@@ -378,8 +390,7 @@ bool CAdjustSlideDurationDialog::validate() {
     text.Replace("%LOOPMAXVALUE%", wxString::Format("%d", kMaxLoopCount));
     showMessageBox(localizeToWx("med.error.wrongvalues", "The following errors were found:") +
                        "\n\n" + text,
-                   localizeToWx("med.error.error", "Error"), wxOK | wxICON_ERROR | wxCENTRE,
-                   this);
+                   localizeToWx("med.error.error", "Error"), wxOK | wxICON_ERROR | wxCENTRE, this);
     return false;
 }
 
@@ -478,9 +489,10 @@ void CAdjustSlideDurationDialog::onSelectColour(wxCommandEvent&) {
 }
 
 void CAdjustSlideDurationDialog::paintColourSwatch() {
-    const int side = std::max(1, requireControl<wxButton>(*this, kLayout, "SelectColorButton")
-                                     ->GetSize()
-                                     .GetHeight());
+    const int side =
+        std::max(1, requireControl<wxButton>(*this, kSlideDurationLayout, "SelectColorButton")
+                        ->GetSize()
+                        .GetHeight());
     m_colourImage->SetMinSize(wxSize(side, side));
     wxBitmap swatch(side, side);
     {

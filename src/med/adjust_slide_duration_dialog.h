@@ -15,9 +15,9 @@
 #include "med/plugin_item.h"
 #include "med/slide_duration.h"
 #include "med/transition_preview.h"
+#include "med_export.h"
 #include "moviedisc/preview/i_overlay_painter_listener.h"
 #include "peru/p.h"
-#include "med_export.h"
 
 class wxCheckBox;
 class wxComboBox;
@@ -42,9 +42,9 @@ class CMusicManager;
 
 /// Opens the slideshow music dialog over `parent` for the manager, the
 /// settings, the music length and the slide count; true when confirmed.
-using TSelectMusicDialogRunner = std::function<bool(
-    wxWindow* parent, const peru::P<CMusicManager>& manager, CSlideDuration& settings,
-    double musicLength, int slideCount)>;
+using TSelectMusicDialogRunner =
+    std::function<bool(wxWindow* parent, const peru::P<CMusicManager>& manager,
+                       CSlideDuration& settings, double musicLength, int slideCount)>;
 
 /// What the dialog uses besides its window; an empty member takes the
 /// editor's own (the application object; the preview's defaults). Without
@@ -70,9 +70,9 @@ public:
     static constexpr int kMaxLoopCount = 500;
 
     /// `musicLength` (seconds) counts only without a manager.
-    CAdjustSlideDurationDialog(wxWindow* parent, const peru::P<CMusicManager>& musicManager,
-                               double musicLength, int slideCount,
-                               SSlideDurationDialogServices services = SSlideDurationDialogServices());
+    CAdjustSlideDurationDialog(
+        wxWindow* parent, const peru::P<CMusicManager>& musicManager, double musicLength,
+        int slideCount, SSlideDurationDialogServices services = SSlideDurationDialogServices());
     ~CAdjustSlideDurationDialog() override;
 
     /// Fills the dialog from `settings`, shows page `page` of the notebook,

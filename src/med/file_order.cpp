@@ -33,7 +33,7 @@ void sortByReadKey(wxArrayString& files, bool ascending, Key readKey, Compare co
         files[i] = keyed[i].second;
 }
 
-wxString nameOf(const wxString& path) { return wxFileName(path).GetFullName(); }
+wxString fileNameOf(const wxString& path) { return wxFileName(path).GetFullName(); }
 
 }  // namespace
 
@@ -50,19 +50,18 @@ void sortFilesByKey(wxArrayString& files, int key, bool ascending) {
         return;
     switch (key) {
     case kOrderNumericName:
-        sortByReadKey(files, ascending, &nameOf, [](const wxString& a, const wxString& b) {
+        sortByReadKey(files, ascending, &fileNameOf, [](const wxString& a, const wxString& b) {
             return peru::CNumericBasedStringComparer::getDefault()->compare(
                 wxutil::fromWxString(a), wxutil::fromWxString(b));
         });
         break;
     case kOrderTextName:
-        sortByReadKey(files, ascending, &nameOf,
+        sortByReadKey(files, ascending, &fileNameOf,
                       [](const wxString& a, const wxString& b) { return a.compare(b); });
         break;
     case kOrderCreationTime:
-        sortByReadKey(files, ascending, &fileCreationTime, [](int64_t a, int64_t b) {
-            return a == b ? 0 : (a < b ? -1 : 1);
-        });
+        sortByReadKey(files, ascending, &fileCreationTime,
+                      [](int64_t a, int64_t b) { return a == b ? 0 : (a < b ? -1 : 1); });
         break;
     default:
         break;

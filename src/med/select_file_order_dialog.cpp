@@ -26,15 +26,15 @@ namespace med {
 
 namespace {
 
-constexpr const char* kLayout = "med.SelectFileOrderDialog";
+constexpr const char* kFileOrderLayout = "med.SelectFileOrderDialog";
 constexpr int kSecondLabelMargin = 16;
-constexpr int kGrowth = 20;
+constexpr int kFileOrderGrowth = 20;
 
 SFileOrderServices fileOrderServicesWithDefaults(SFileOrderServices services) {
     if (!services.skins)
         services.skins = getSkinManager().get();
     if (!services.readDate)
-        services.readDate = &getPictureDate;
+        services.readDate = &readPictureDate;
     if (!services.random) {
         if (const peru::P<CMovieEditorApp>& app = getMovieEditorApp())
             services.random = app->getRandomGenerator();
@@ -48,20 +48,20 @@ SFileOrderServices fileOrderServicesWithDefaults(SFileOrderServices services) {
 
 CSelectFileOrderDialog::CSelectFileOrderDialog(wxWindow* parent, SFileOrderServices services)
     : m_services(fileOrderServicesWithDefaults(std::move(services))) {
-    loadXrcDialog(*this, parent, kLayout);
-    m_keyBox = requireControl<wxRadioBox>(*this, kLayout, "SortOrderRadioBox");
-    m_directionBox = requireControl<wxRadioBox>(*this, kLayout, "SequenceRadioBox");
-    m_previewList = requireControl<wxListCtrl>(*this, kLayout, "SortPreviewList");
-    setDialogHeader(*this, *m_services.skins,
-                    localizeToWx("med.CSelectFileOrderDialog.firstlabel",
-                                 "Select file order for opening"),
-                    localizeToWx("med.CSelectFileOrderDialog.secondlabel",
-                                 "In this window you can select the order of the files to be "
-                                 "added to your slideshow."),
-                    "32x32_selectfileorder.png", GetClientSize().GetWidth() - kSecondLabelMargin);
-    requireControl<wxButton>(*this, kLayout, "OkButton")
+    loadXrcDialog(*this, parent, kFileOrderLayout);
+    m_keyBox = requireControl<wxRadioBox>(*this, kFileOrderLayout, "SortOrderRadioBox");
+    m_directionBox = requireControl<wxRadioBox>(*this, kFileOrderLayout, "SequenceRadioBox");
+    m_previewList = requireControl<wxListCtrl>(*this, kFileOrderLayout, "SortPreviewList");
+    setDialogHeader(
+        *this, *m_services.skins,
+        localizeToWx("med.CSelectFileOrderDialog.firstlabel", "Select file order for opening"),
+        localizeToWx("med.CSelectFileOrderDialog.secondlabel",
+                     "In this window you can select the order of the files to be "
+                     "added to your slideshow."),
+        "32x32_selectfileorder.png", GetClientSize().GetWidth() - kSecondLabelMargin);
+    requireControl<wxButton>(*this, kFileOrderLayout, "OkButton")
         ->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
-    requireControl<wxButton>(*this, kLayout, "CancelButton")
+    requireControl<wxButton>(*this, kFileOrderLayout, "CancelButton")
         ->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
     m_keyBox->Bind(wxEVT_RADIOBOX, &CSelectFileOrderDialog::onSelection, this);
     m_directionBox->Bind(wxEVT_RADIOBOX, &CSelectFileOrderDialog::onSelection, this);
@@ -71,7 +71,7 @@ CSelectFileOrderDialog::~CSelectFileOrderDialog() = default;
 
 bool CSelectFileOrderDialog::run(wxArrayString& files) {
     Fit();
-    SetSize(GetSize() + wxSize(kGrowth, kGrowth));
+    SetSize(GetSize() + wxSize(kFileOrderGrowth, kFileOrderGrowth));
     m_files = files;
     CentreOnParent();
     resort();
@@ -105,13 +105,13 @@ void CSelectFileOrderDialog::sortByDateTaken(bool ascending) {
     status->Show();
     m_status = status.get();
     const peru::P<peru::ISignal> abort = status->getAbortSignal();
-    const bool sorted = sortFilesByDateTaken(m_files, ascending, m_services.readDate,
-                                             [&](int index) {
-                                                 status->setValue(index);
-                                                 // Lets the Abort button be pressed.
-                                                 wxTheApp->Yield(true);
-                                                 return !abort->wait(0);
-                                             });
+    const bool sorted =
+        sortFilesByDateTaken(m_files, ascending, m_services.readDate, [&](int index) {
+            status->setValue(index);
+            // Lets the Abort button be pressed.
+            wxTheApp->Yield(true);
+            return !abort->wait(0);
+        });
     m_status = nullptr;
     status.reset();
     if (sorted)

@@ -8,8 +8,8 @@
 #include <wx/dialog.h>
 
 #include "med/file_order.h"
-#include "peru/p.h"
 #include "med_export.h"
+#include "peru/p.h"
 
 class wxCommandEvent;
 class wxListCtrl;
@@ -27,7 +27,7 @@ namespace med {
 class CSkinManager;
 
 /// What the dialog uses besides its window; an empty member takes the
-/// editor's own (its skin manager, the picture date reader, the
+/// editor's own (its skin manager, `readPictureDate`, the
 /// application's random generator).
 struct SFileOrderServices {
     CSkinManager* skins = nullptr;

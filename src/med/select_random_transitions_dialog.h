@@ -15,7 +15,8 @@ namespace med {
 class MED_EXPORT CSelectRandomTransitionsDialog : public CSelectTransitionsDialogBase {
 public:
     explicit CSelectRandomTransitionsDialog(
-        wxWindow* parent, const STransitionPreviewServices& services = STransitionPreviewServices());
+        wxWindow* parent,
+        const STransitionPreviewServices& services = STransitionPreviewServices());
 
     /// Shows the dialog with the rows of `items` ticked (every row when
     /// `items` is empty). On OK replaces `items` by the ticked rows' items in

@@ -10,7 +10,8 @@ namespace med {
 class MED_EXPORT CSelectSingleTransitionsDialog : public CSelectTransitionsDialogBase {
 public:
     explicit CSelectSingleTransitionsDialog(
-        wxWindow* parent, const STransitionPreviewServices& services = STransitionPreviewServices());
+        wxWindow* parent,
+        const STransitionPreviewServices& services = STransitionPreviewServices());
 
     /// The base's, then the header of this dialog.
     void init() override;

@@ -20,7 +20,7 @@ namespace med {
 
 namespace {
 
-constexpr const char* kLayout = "med.SelectRandomTransitionsDialog";
+constexpr const char* kTransitionsLayout = "med.SelectRandomTransitionsDialog";
 constexpr int kWrapMargin = 20;
 
 }  // namespace
@@ -28,10 +28,10 @@ constexpr int kWrapMargin = 20;
 CSelectTransitionsDialogBase::CSelectTransitionsDialogBase(
     wxWindow* parent, const STransitionPreviewServices& services)
     : m_services(withEditorDefaults(services)) {
-    loadXrcDialog(*this, parent, kLayout);
-    requireControl<wxButton>(*this, kLayout, "OkButton")
+    loadXrcDialog(*this, parent, kTransitionsLayout);
+    requireControl<wxButton>(*this, kTransitionsLayout, "OkButton")
         ->Bind(wxEVT_BUTTON, &CSelectTransitionsDialogBase::onOk, this);
-    requireControl<wxButton>(*this, kLayout, "AbortButton")
+    requireControl<wxButton>(*this, kTransitionsLayout, "AbortButton")
         ->Bind(wxEVT_BUTTON, &CSelectTransitionsDialogBase::onAbort, this);
     Bind(wxEVT_LISTBOX, &CSelectTransitionsDialogBase::onSelect, this, kListId);
     Bind(wxEVT_TIMER, &CSelectTransitionsDialogBase::onPreviewTimer, this,
@@ -46,14 +46,15 @@ CSelectTransitionsDialogBase::~CSelectTransitionsDialogBase() {
 
 void CSelectTransitionsDialogBase::init() {
     m_icon = nullptr;
-    auto* listPlaceholder = requireControl<wxPanel>(*this, kLayout, "ListboxPanel");
+    auto* listPlaceholder = requireControl<wxPanel>(*this, kTransitionsLayout, "ListboxPanel");
     m_list = createListControl(listPlaceholder, kListId);
     if (!listPlaceholder->GetSizer())
         listPlaceholder->SetSizer(new wxBoxSizer(wxVERTICAL));
     listPlaceholder->GetSizer()->Add(m_list, 1, wxEXPAND);
 
     m_preview = std::make_unique<CTransitionPreview>(*this, m_services);
-    m_preview->createPanel(requireControl<wxPanel>(*this, kLayout, "PreviewPanel"), this);
+    m_preview->createPanel(requireControl<wxPanel>(*this, kTransitionsLayout, "PreviewPanel"),
+                           this);
 
     m_list->Clear();
     m_items.clear();
@@ -75,11 +76,12 @@ void CSelectTransitionsDialogBase::init() {
 void CSelectTransitionsDialogBase::setHeader(const wxString& title, const wxString& explanation,
                                              const wxString& icon) {
     const wxString keptTitle =
-        requireControl<wxStaticText>(*this, kLayout, "FirstTextLabel")->GetLabel();
+        requireControl<wxStaticText>(*this, kTransitionsLayout, "FirstTextLabel")->GetLabel();
     const wxString keptExplanation =
-        requireControl<wxStaticText>(*this, kLayout, "SecondTextLabel")->GetLabel();
+        requireControl<wxStaticText>(*this, kTransitionsLayout, "SecondTextLabel")->GetLabel();
     const int wrap =
-        requireControl<wxWindow>(*this, kLayout, "TopStatusPanel")->GetSize().x - kWrapMargin;
+        requireControl<wxWindow>(*this, kTransitionsLayout, "TopStatusPanel")->GetSize().x -
+        kWrapMargin;
     setDialogHeader(*this, *m_services.skins, title.empty() ? keptTitle : title,
                     explanation.empty() ? keptExplanation : explanation, icon, wrap);
 }

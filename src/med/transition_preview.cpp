@@ -25,9 +25,9 @@ namespace {
 using moviedisc::wx::preview::CwxOverlayPreviewPanel;
 using moviedisc::wx::preview::CwxPreviewPanel;
 
-constexpr double kAspect = 16.0 / 9.0;
-constexpr int kBorder = 2;
-constexpr int kIconMargin = 10;
+constexpr double kPreviewAspect = 16.0 / 9.0;
+constexpr int kPreviewBorder = 2;
+constexpr int kTransitionIconMargin = 10;
 
 STransitionPreviewTexts writeWithRegisteredWriter(const STransitionPreviewSample& sample) {
     auto writer = getAppHooks().writeTransitionPreview;
@@ -47,8 +47,8 @@ bool isOfferedTransition(const CPluginItem& item) {
 void drawTransitionIcon(wxDC& dc, const wxRect& area, const wxBitmap* icon) {
     if (!icon || !icon->IsOk())
         return;
-    dc.DrawBitmap(*icon, area.x + area.width - icon->GetWidth() - kIconMargin,
-                  area.y + area.height - icon->GetHeight() - kIconMargin, true);
+    dc.DrawBitmap(*icon, area.x + area.width - icon->GetWidth() - kTransitionIconMargin,
+                  area.y + area.height - icon->GetHeight() - kTransitionIconMargin, true);
 }
 
 STransitionPreviewServices withEditorDefaults(STransitionPreviewServices services) {
@@ -87,8 +87,9 @@ CTransitionPreview::CTransitionPreview(wxWindow& owner, const STransitionPreview
 
 CTransitionPreview::~CTransitionPreview() { m_timer.Stop(); }
 
-CwxOverlayPreviewPanel* CTransitionPreview::createPanel(
-    wxWindow* placeholder, moviedisc::wx::preview::IOverlayPainterListener* painter) {
+CwxOverlayPreviewPanel*
+CTransitionPreview::createPanel(wxWindow* placeholder,
+                                moviedisc::wx::preview::IOverlayPainterListener* painter) {
     try {
         m_panel = m_services.makePreviewPanel(placeholder);
     } catch (const moviedisc::wx::preview::CwxPreviewError& error) {
@@ -98,12 +99,12 @@ CwxOverlayPreviewPanel* CTransitionPreview::createPanel(
         return nullptr;
     }
     m_panel->stopPreview(false);
-    m_panel->setBorder(kBorder);
+    m_panel->setBorder(kPreviewBorder);
     m_panel->setControlsAlwaysVisible(true);
     m_panel->setFrameDropAllowed(false);
     m_panel->setOverlayPainterListener(painter);
     m_panel->setLoop(true);
-    m_panel->setAspectRatio(kAspect);
+    m_panel->setAspectRatio(kPreviewAspect);
     if (!placeholder->GetSizer())
         placeholder->SetSizer(new wxBoxSizer(wxVERTICAL));
     placeholder->GetSizer()->Add(m_panel, 1, wxEXPAND | wxALL, 0);
@@ -131,8 +132,7 @@ void CTransitionPreview::onTimer() {
         return;
     STransitionPreviewSample sample;
     sample.firstPicture = m_services.skins->getResourcePath("preview_transition_first_image.jpg");
-    sample.secondPicture =
-        m_services.skins->getResourcePath("preview_transition_second_image.jpg");
+    sample.secondPicture = m_services.skins->getResourcePath("preview_transition_second_image.jpg");
     sample.transition = m_item;
     STransitionEffectPreview preview;
     try {

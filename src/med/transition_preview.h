@@ -13,8 +13,8 @@
 
 #include "med/plugin_item.h"
 #include "med/transition_preview_writer.h"
-#include "peru/p.h"
 #include "med_export.h"
+#include "peru/p.h"
 
 class wxBitmap;
 class wxDC;
@@ -88,8 +88,8 @@ public:
     /// shown, 16:9, `painter` drawing over it) and adds it to the
     /// placeholder's sizer. Null, with a log line, when no panel can be made
     /// (no sound output); the previews are then skipped.
-    moviedisc::wx::preview::CwxOverlayPreviewPanel* createPanel(
-        wxWindow* placeholder, moviedisc::wx::preview::IOverlayPainterListener* painter);
+    moviedisc::wx::preview::CwxOverlayPreviewPanel*
+    createPanel(wxWindow* placeholder, moviedisc::wx::preview::IOverlayPainterListener* painter);
 
     /// Stops the pending and the running preview; with an item, shows it
     /// `kDelayMs` after the last call (so quick choices build one preview).

@@ -19,8 +19,7 @@ inline void loadXrcDialog(wxDialog& dialog, wxWindow* parent, const char* name) 
 
 /// The control `name` of `dialog` as a `T`; raises `CError` kMissingResource
 /// naming the layout and the control when it is missing or of another kind.
-template <class T>
-T* requireControl(wxWindow& dialog, const char* layout, const char* name) {
+template <class T> T* requireControl(wxWindow& dialog, const char* layout, const char* name) {
     T* control = dynamic_cast<T*>(dialog.FindWindow(XRCID(name)));
     if (!control)
         throw CError(kMissingResource, wxString::Format("%s: %s", layout, name));

@@ -45,13 +45,21 @@ TEST(FileOrderTest, NameOrders) {
         std::vector<std::string> expected;
     };
     const SCase cases[] = {
-        {{"/p/img2.jpg", "/p/img10.jpg", "/p/img1.jpg"}, kOrderNumericName, true,
+        {{"/p/img2.jpg", "/p/img10.jpg", "/p/img1.jpg"},
+         kOrderNumericName,
+         true,
          {"img1.jpg", "img2.jpg", "img10.jpg"}},
-        {{"/p/img2.jpg", "/p/img10.jpg", "/p/img1.jpg"}, kOrderNumericName, false,
+        {{"/p/img2.jpg", "/p/img10.jpg", "/p/img1.jpg"},
+         kOrderNumericName,
+         false,
          {"img10.jpg", "img2.jpg", "img1.jpg"}},
-        {{"/p/img2.jpg", "/p/img10.jpg", "/p/img1.jpg"}, kOrderTextName, true,
+        {{"/p/img2.jpg", "/p/img10.jpg", "/p/img1.jpg"},
+         kOrderTextName,
+         true,
          {"img1.jpg", "img10.jpg", "img2.jpg"}},
-        {{"/p/img2.jpg", "/p/img10.jpg", "/p/img1.jpg"}, kOrderTextName, false,
+        {{"/p/img2.jpg", "/p/img10.jpg", "/p/img1.jpg"},
+         kOrderTextName,
+         false,
          {"img2.jpg", "img10.jpg", "img1.jpg"}},
         // Capitals first as exact text; the folder plays no part.
         {{"/a/a.jpg", "/z/B.jpg"}, kOrderTextName, true, {"B.jpg", "a.jpg"}},
@@ -84,7 +92,8 @@ TEST(FileOrderTest, CreationTimeOrder) {
         GTEST_SKIP() << "the file system of " << folder.path() << " keeps no birth time";
     // A later change of the contents does not move a file.
     folder.write("c.jpg", "changed");
-    wxArrayString files = arrayOf({folder.path("a.jpg"), folder.path("b.jpg"), folder.path("c.jpg")});
+    wxArrayString files =
+        arrayOf({folder.path("a.jpg"), folder.path("b.jpg"), folder.path("c.jpg")});
     sortFilesByKey(files, kOrderCreationTime, true);
     EXPECT_EQ(namesOf(files), (std::vector<std::string>{"c.jpg", "a.jpg", "b.jpg"}));
     sortFilesByKey(files, kOrderCreationTime, false);
@@ -117,19 +126,25 @@ protected:
         const std::string& f = m_folder.path();
         // Names opposite to the dates; "plain.jpg" has no EXIF and its file
         // time lies between the two dated ones; "cut.jpg" ends inside its
-        // EXIF block.
-        ASSERT_EQ(lumi_test::runTool(
-                      "cd '" + f + "' && convert -size 32x32 xc:red a.jpg && cp a.jpg b.jpg"
-                      " && exiftool -q -overwrite_original -DateTimeOriginal='2015:03:01 10:00:00' a.jpg"
-                      " && exiftool -q -overwrite_original -DateTimeOriginal='2011:06:01 10:00:00' b.jpg"
-                      " && convert -size 32x32 xc:blue -strip plain.jpg"
-                      " && touch -d '2013-01-01 12:00:00' plain.jpg"
-                      " && head -c 60 a.jpg > cut.jpg")
-                      .exitCode,
-                  0);
+        // EXIF block; "garbled.jpg" has a date taken that is no date.
+        ASSERT_EQ(
+            lumi_test::runTool(
+                "cd '" + f +
+                "' && convert -size 32x32 xc:red a.jpg && cp a.jpg b.jpg"
+                " && exiftool -q -overwrite_original -DateTimeOriginal='2015:03:01 10:00:00' a.jpg"
+                " && exiftool -q -overwrite_original -DateTimeOriginal='2011:06:01 10:00:00' b.jpg"
+                " && convert -size 32x32 xc:blue -strip plain.jpg"
+                " && touch -d '2013-01-01 12:00:00' plain.jpg"
+                " && head -c 60 a.jpg > cut.jpg"
+                " && cp plain.jpg garbled.jpg"
+                " && exiftool -q -m -overwrite_original -DateTimeOriginal#='no date' garbled.jpg"
+                " && touch -d '2013-01-01 12:00:00' garbled.jpg")
+                .exitCode,
+            0);
     }
     wxArrayString dated() const {
-        return arrayOf({m_folder.path("a.jpg"), m_folder.path("b.jpg"), m_folder.path("plain.jpg")});
+        return arrayOf(
+            {m_folder.path("a.jpg"), m_folder.path("b.jpg"), m_folder.path("plain.jpg")});
     }
     lumi_test::CTempFolder m_folder;
 };
@@ -137,14 +152,19 @@ protected:
 TEST_F(CDateTakenOrderTest, ExifDatesAndFileTimes) {
     const auto always = [](int) { return true; };
     wxArrayString files = dated();
-    ASSERT_TRUE(sortFilesByDateTaken(files, true, &getPictureDate, always));
+    ASSERT_TRUE(sortFilesByDateTaken(files, true, &readPictureDate, always));
     EXPECT_EQ(namesOf(files), (std::vector<std::string>{"b.jpg", "plain.jpg", "a.jpg"}));
-    ASSERT_TRUE(sortFilesByDateTaken(files, false, &getPictureDate, always));
+    ASSERT_TRUE(sortFilesByDateTaken(files, false, &readPictureDate, always));
     EXPECT_EQ(namesOf(files), (std::vector<std::string>{"a.jpg", "plain.jpg", "b.jpg"}));
-    // A cut-off picture and a removed file still get a place.
-    files.Add(wxString::FromUTF8(m_folder.path("cut.jpg")));
-    files.Add(wxString::FromUTF8(m_folder.path("gone.jpg")));
-    ASSERT_TRUE(sortFilesByDateTaken(files, true, &getPictureDate, always));
+    // An EXIF date that is no date falls back to the file's time.
+    EXPECT_EQ(readPictureDate(wxFileName(m_folder.path("garbled.jpg"))),
+              readPictureDate(wxFileName(m_folder.path("plain.jpg"))));
+    // A cut-off picture and a removed file still get a date, and a place.
+    for (const char* name : {"cut.jpg", "gone.jpg"}) {
+        EXPECT_TRUE(readPictureDate(wxFileName(m_folder.path(name))).IsValid()) << name;
+        files.Add(wxString::FromUTF8(m_folder.path(name)));
+    }
+    ASSERT_TRUE(sortFilesByDateTaken(files, true, &readPictureDate, always));
     EXPECT_EQ(files.size(), 5u);
 }
 
@@ -167,9 +187,9 @@ TEST_F(CDateTakenOrderTest, CancelLeavesTheListAndStopsReading) {
             ++reads;
             return getPictureDate(file);
         };
-        EXPECT_FALSE(sortFilesByDateTaken(files, true, readDate,
-                                          [cancelAt](int index) { return index < cancelAt; }))
-            << cancelAt;
+        EXPECT_FALSE(sortFilesByDateTaken(files, true, readDate, [cancelAt](int index) {
+            return index < cancelAt;
+        })) << cancelAt;
         EXPECT_EQ(reads, cancelAt) << cancelAt;
         EXPECT_EQ(namesOf(files), namesOf(dated())) << cancelAt;
     }

@@ -78,59 +78,70 @@ protected:
 TEST_F(CSelectFileOrderDialogTest, ThePreviewFollowsEveryChoice) {
     using Rows = std::vector<std::string>;
     wxArrayString list = files();
-    EXPECT_TRUE(runDialog(list, [&](CSelectFileOrderDialog& dialog) {
-        EXPECT_EQ(shown(dialog), (Rows{"img1.jpg", "img2.jpg", "img10.jpg"}));
-        pick(dialog, "SortOrderRadioBox", kOrderTextName);
-        EXPECT_EQ(shown(dialog), (Rows{"img1.jpg", "img10.jpg", "img2.jpg"}));
-        pick(dialog, "SequenceRadioBox", 1);
-        EXPECT_EQ(shown(dialog), (Rows{"img2.jpg", "img10.jpg", "img1.jpg"}));
-        pick(dialog, "SortOrderRadioBox", kOrderDateTaken);
-        EXPECT_EQ(shown(dialog), (Rows{"img1.jpg", "img2.jpg", "img10.jpg"}));
-        // Switching the direction reads every date again.
-        pick(dialog, "SequenceRadioBox", 0);
-        EXPECT_EQ(shown(dialog), (Rows{"img10.jpg", "img2.jpg", "img1.jpg"}));
-        EXPECT_EQ(m_datesRead, 6);
-        pick(dialog, "SortOrderRadioBox", kOrderRandom);
-        EXPECT_EQ(shown(dialog).size(), 3u);
-        pick(dialog, "SortOrderRadioBox", kOrderNumericName);
-    }, "OkButton"));
+    EXPECT_TRUE(runDialog(
+        list,
+        [&](CSelectFileOrderDialog& dialog) {
+            EXPECT_EQ(shown(dialog), (Rows{"img1.jpg", "img2.jpg", "img10.jpg"}));
+            pick(dialog, "SortOrderRadioBox", kOrderTextName);
+            EXPECT_EQ(shown(dialog), (Rows{"img1.jpg", "img10.jpg", "img2.jpg"}));
+            pick(dialog, "SequenceRadioBox", 1);
+            EXPECT_EQ(shown(dialog), (Rows{"img2.jpg", "img10.jpg", "img1.jpg"}));
+            pick(dialog, "SortOrderRadioBox", kOrderDateTaken);
+            EXPECT_EQ(shown(dialog), (Rows{"img1.jpg", "img2.jpg", "img10.jpg"}));
+            // Switching the direction reads every date again.
+            pick(dialog, "SequenceRadioBox", 0);
+            EXPECT_EQ(shown(dialog), (Rows{"img10.jpg", "img2.jpg", "img1.jpg"}));
+            EXPECT_EQ(m_datesRead, 6);
+            pick(dialog, "SortOrderRadioBox", kOrderRandom);
+            EXPECT_EQ(shown(dialog).size(), 3u);
+            pick(dialog, "SortOrderRadioBox", kOrderNumericName);
+        },
+        "OkButton"));
     EXPECT_EQ(list[0], "/pictures/img1.jpg");
     EXPECT_EQ(list[2], "/pictures/img10.jpg");
 }
 
 TEST_F(CSelectFileOrderDialogTest, CancelLeavesTheCallersList) {
     wxArrayString list = files();
-    EXPECT_FALSE(runDialog(list, [&](CSelectFileOrderDialog& dialog) {
-        pick(dialog, "SortOrderRadioBox", kOrderTextName);
-    }, "CancelButton"));
+    EXPECT_FALSE(runDialog(
+        list,
+        [&](CSelectFileOrderDialog& dialog) { pick(dialog, "SortOrderRadioBox", kOrderTextName); },
+        "CancelButton"));
     EXPECT_EQ(list, files());
 }
 
 TEST_F(CSelectFileOrderDialogTest, CancelDuringTheDateReadingFallsBackToNames) {
     wxArrayString list = files();
-    EXPECT_TRUE(runDialog(list, [&](CSelectFileOrderDialog& dialog) {
-        pick(dialog, "SequenceRadioBox", 1);
-        m_onDateRead = [&] {
-            common::dialog::wx::CStatusDialog* status = dialog.getStatusDialogForTesting();
-            ASSERT_NE(status, nullptr);
-            status->getAbortSignal()->set();
-        };
-        pick(dialog, "SortOrderRadioBox", kOrderDateTaken);
-        EXPECT_EQ(m_datesRead, 1);
-        EXPECT_EQ(dialog.getStatusDialogForTesting(), nullptr);
-        EXPECT_EQ(XRCCTRL(dialog, "SortOrderRadioBox", wxRadioBox)->GetSelection(),
-                  kOrderNumericName);
-        EXPECT_EQ(shown(dialog), (std::vector<std::string>{"img10.jpg", "img2.jpg", "img1.jpg"}));
-    }, "OkButton"));
+    EXPECT_TRUE(runDialog(
+        list,
+        [&](CSelectFileOrderDialog& dialog) {
+            pick(dialog, "SequenceRadioBox", 1);
+            m_onDateRead = [&] {
+                common::dialog::wx::CStatusDialog* status = dialog.getStatusDialogForTesting();
+                ASSERT_NE(status, nullptr);
+                status->getAbortSignal()->set();
+            };
+            pick(dialog, "SortOrderRadioBox", kOrderDateTaken);
+            EXPECT_EQ(m_datesRead, 1);
+            EXPECT_EQ(dialog.getStatusDialogForTesting(), nullptr);
+            EXPECT_EQ(XRCCTRL(dialog, "SortOrderRadioBox", wxRadioBox)->GetSelection(),
+                      kOrderNumericName);
+            EXPECT_EQ(shown(dialog),
+                      (std::vector<std::string>{"img10.jpg", "img2.jpg", "img1.jpg"}));
+        },
+        "OkButton"));
     EXPECT_EQ(list[0], "/pictures/img10.jpg");
 }
 
 TEST_F(CSelectFileOrderDialogTest, AnEmptyListShowsNothing) {
     wxArrayString list;
-    EXPECT_TRUE(runDialog(list, [&](CSelectFileOrderDialog& dialog) {
-        pick(dialog, "SortOrderRadioBox", kOrderDateTaken);
-        EXPECT_TRUE(shown(dialog).empty());
-    }, "OkButton"));
+    EXPECT_TRUE(runDialog(
+        list,
+        [&](CSelectFileOrderDialog& dialog) {
+            pick(dialog, "SortOrderRadioBox", kOrderDateTaken);
+            EXPECT_TRUE(shown(dialog).empty());
+        },
+        "OkButton"));
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(m_datesRead, 0);
 }

@@ -65,8 +65,7 @@ protected:
         });
         return dialog.run(settings, 2);
     }
-    template <class T>
-    static T& control(wxWindow& dialog, const char* name) {
+    template <class T> static T& control(wxWindow& dialog, const char* name) {
         T* found = dynamic_cast<T*>(dialog.FindWindow(XRCID(name)));
         EXPECT_NE(found, nullptr) << name;
         return *found;
@@ -131,20 +130,27 @@ TEST_F(CAdjustSlideDurationDialogTest, AutomaticLabels) {
         settings.musicLoopCount = c.loops;
         settings.transitionProportion = c.proportion;
         settings.transitionsEnabled = c.transitions;
-        runDialog(settings, c.music, c.slides, [&](CAdjustSlideDurationDialog& dialog) {
-            if (c.movedProportion >= 0)
-                moveSlider(dialog, "ProportionSlider", c.movedProportion);
-            EXPECT_EQ(label(dialog, "PictureLengthValueLabel"), c.slide) << "case " << i;
-            EXPECT_EQ(label(dialog, "TransitionLengthValueLabel"), c.transition) << "case " << i;
-        }, "CancelButton");
+        runDialog(
+            settings, c.music, c.slides,
+            [&](CAdjustSlideDurationDialog& dialog) {
+                if (c.movedProportion >= 0)
+                    moveSlider(dialog, "ProportionSlider", c.movedProportion);
+                EXPECT_EQ(label(dialog, "PictureLengthValueLabel"), c.slide) << "case " << i;
+                EXPECT_EQ(label(dialog, "TransitionLengthValueLabel"), c.transition)
+                    << "case " << i;
+            },
+            "CancelButton");
     }
     // Playing the music twice doubles the times at once.
     CSlideDuration settings;
-    runDialog(settings, 60, 10, [&](CAdjustSlideDurationDialog& dialog) {
-        setLoops(dialog, 2);
-        EXPECT_EQ(label(dialog, "PictureLengthValueLabel"), "Slides (00:09 min)");
-        EXPECT_EQ(label(dialog, "TransitionLengthValueLabel"), "Transitions (00:02 min)");
-    }, "CancelButton");
+    runDialog(
+        settings, 60, 10,
+        [&](CAdjustSlideDurationDialog& dialog) {
+            setLoops(dialog, 2);
+            EXPECT_EQ(label(dialog, "PictureLengthValueLabel"), "Slides (00:09 min)");
+            EXPECT_EQ(label(dialog, "TransitionLengthValueLabel"), "Transitions (00:02 min)");
+        },
+        "CancelButton");
 }
 
 TEST_F(CAdjustSlideDurationDialogTest, LoopCountOutsideOneToFiveHundredIsRefused) {
@@ -156,11 +162,14 @@ TEST_F(CAdjustSlideDurationDialogTest, LoopCountOutsideOneToFiveHundredIsRefused
         m_answers.messages.clear();
         CSlideDuration settings;
         bool stayedOpen = false;
-        const bool confirmed = runDialog(settings, 60, 10, [&](CAdjustSlideDurationDialog& dialog) {
-            setLoops(dialog, c.loops);
-            click(dialog, "OKButton");
-            stayedOpen = dialog.IsModal();
-        }, "CancelButton");
+        const bool confirmed = runDialog(
+            settings, 60, 10,
+            [&](CAdjustSlideDurationDialog& dialog) {
+                setLoops(dialog, c.loops);
+                click(dialog, "OKButton");
+                stayedOpen = dialog.IsModal();
+            },
+            "CancelButton");
         EXPECT_EQ(confirmed, c.accepted) << c.loops;
         EXPECT_EQ(stayedOpen, !c.accepted) << c.loops;
         if (c.accepted) {
@@ -181,11 +190,14 @@ TEST_F(CAdjustSlideDurationDialogTest, AutomaticModeNeedsTwoSlidesAndMusic) {
     // One slide: the stored automatic mode is cleared at once, even on Cancel.
     CSlideDuration settings;
     settings.autoLengthEnabled = true;
-    runDialog(settings, 60, 1, [&](CAdjustSlideDurationDialog& dialog) {
-        EXPECT_TRUE(control<wxRadioButton>(dialog, "ManuellDuration").GetValue());
-        choose(dialog, "CheckBoxAutoLength");
-        EXPECT_TRUE(control<wxRadioButton>(dialog, "ManuellDuration").GetValue());
-    }, "CancelButton");
+    runDialog(
+        settings, 60, 1,
+        [&](CAdjustSlideDurationDialog& dialog) {
+            EXPECT_TRUE(control<wxRadioButton>(dialog, "ManuellDuration").GetValue());
+            choose(dialog, "CheckBoxAutoLength");
+            EXPECT_TRUE(control<wxRadioButton>(dialog, "ManuellDuration").GetValue());
+        },
+        "CancelButton");
     EXPECT_FALSE(settings.autoLengthEnabled);
     ASSERT_EQ(m_answers.messages.size(), 1u);
     EXPECT_EQ(m_answers.messages[0].caption, "Could not enable automatic adaption");
@@ -197,8 +209,8 @@ TEST_F(CAdjustSlideDurationDialogTest, AutomaticModeNeedsTwoSlidesAndMusic) {
         return int(wxYES);
     };
     int musicDialogs = 0;
-    m_selectMusic = [&](wxWindow*, const peru::P<CMusicManager>&, CSlideDuration&,
-                        double length, int slides) {
+    m_selectMusic = [&](wxWindow*, const peru::P<CMusicManager>&, CSlideDuration&, double length,
+                        int slides) {
         ++musicDialogs;
         EXPECT_EQ(length, 0.0);
         EXPECT_EQ(slides, 10);
@@ -326,16 +338,19 @@ void clickWithPointer(wxWindow& control) {
 
 TEST_F(CAdjustSlideDurationDialogTest, DrivenWithTheRealPointer) {
     CSlideDuration settings;
-    EXPECT_TRUE(runDialog(settings, 60, 10, [&](CAdjustSlideDurationDialog& dialog) {
-        // The test display is small: the dialog goes to its corner.
-        dialog.Move(0, 0);
-        runMainLoopFor(std::chrono::milliseconds(400));
-        clickWithPointer(*dialog.FindWindow(XRCID("CheckBoxAutoLength")));
-        EXPECT_TRUE(dialog.FindWindow(XRCID("PanelProportion"))->IsEnabled());
-        wxWindow& ok = *dialog.FindWindow(XRCID("OKButton"));
-        if (wxRect(wxGetDisplaySize()).Contains(ok.GetScreenRect()))
-            clickWithPointer(ok);
-    }, "OKButton"));
+    EXPECT_TRUE(runDialog(
+        settings, 60, 10,
+        [&](CAdjustSlideDurationDialog& dialog) {
+            // The test display is small: the dialog goes to its corner.
+            dialog.Move(0, 0);
+            runMainLoopFor(std::chrono::milliseconds(400));
+            clickWithPointer(*dialog.FindWindow(XRCID("CheckBoxAutoLength")));
+            EXPECT_TRUE(dialog.FindWindow(XRCID("PanelProportion"))->IsEnabled());
+            wxWindow& ok = *dialog.FindWindow(XRCID("OKButton"));
+            if (wxRect(wxGetDisplaySize()).Contains(ok.GetScreenRect()))
+                clickWithPointer(ok);
+        },
+        "OKButton"));
     EXPECT_TRUE(settings.autoLengthEnabled);
 }
 
@@ -343,15 +358,18 @@ TEST_F(CAdjustSlideDurationDialogTest, ThePreviewPlaysTheChosenTransitionInALoop
     m_playPreviews = true;
     CSlideDuration settings;
     settings.transition = offered()[0];
-    runDialog(settings, 60, 10, [&](CAdjustSlideDurationDialog& dialog) {
-        auto* panel = dialog.getPreview()->getPanel();
-        ASSERT_NE(panel, nullptr);
-        ASSERT_TRUE(runMainLoopUntil([&] { return panel->isPlaying(); },
-                                     std::chrono::milliseconds(3000)));
-        // Past the 5-s sample it is still playing.
-        runMainLoopFor(std::chrono::milliseconds(6000));
-        EXPECT_TRUE(panel->isPlaying());
-    }, "CancelButton");
+    runDialog(
+        settings, 60, 10,
+        [&](CAdjustSlideDurationDialog& dialog) {
+            auto* panel = dialog.getPreview()->getPanel();
+            ASSERT_NE(panel, nullptr);
+            ASSERT_TRUE(runMainLoopUntil([&] { return panel->isPlaying(); },
+                                         std::chrono::milliseconds(3000)));
+            // Past the 5-s sample it is still playing.
+            runMainLoopFor(std::chrono::milliseconds(6000));
+            EXPECT_TRUE(panel->isPlaying());
+        },
+        "CancelButton");
     EXPECT_EQ(m_shown.size(), 1u);
 }
 

@@ -16,10 +16,10 @@
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 
+#include "med/transitions/transition_test_writer.h"
 #include "support/main_loop.h"
 #include "support/screen_grab.h"
 #include "support/temp_folder.h"
-#include "med/transitions/transition_test_writer.h"
 
 namespace med {
 namespace {
@@ -64,7 +64,8 @@ TEST_F(CTransitionDialogsTest, RandomDialogOffersTheCatalogueAndTicksAllForAnEmp
     EXPECT_EQ(dialog.getListControl()->GetId(), CSelectTransitionsDialogBase::kListId);
 
     std::vector<peru::P<CPluginItem>> items;
-    during(dialog, [] {}, "OkButton");
+    during(
+        dialog, [] {}, "OkButton");
     ASSERT_TRUE(dialog.run(items));
     EXPECT_EQ(items, offered());
 }
@@ -76,19 +77,23 @@ TEST_F(CTransitionDialogsTest, RandomDialogRestoresTheSetAndWritesItBackOnOkOnly
         CSelectRandomTransitionsDialog dialog(m_frame, m_services);
         dialog.init();
         std::vector<peru::P<CPluginItem>> items = remembered;
-        during(dialog, [&] {
-            wxCheckListBox& list = *dialog.getCheckList();
-            for (unsigned row = 0; row < list.GetCount(); ++row)
-                EXPECT_EQ(list.IsChecked(row), row == 0 || row == 2) << row;
-            list.Check(1, true);
-        }, "AbortButton");
+        during(
+            dialog,
+            [&] {
+                wxCheckListBox& list = *dialog.getCheckList();
+                for (unsigned row = 0; row < list.GetCount(); ++row)
+                    EXPECT_EQ(list.IsChecked(row), row == 0 || row == 2) << row;
+                list.Check(1, true);
+            },
+            "AbortButton");
         EXPECT_FALSE(dialog.run(items));
         EXPECT_EQ(items, remembered);
     }
     CSelectRandomTransitionsDialog dialog(m_frame, m_services);
     dialog.init();
     std::vector<peru::P<CPluginItem>> items = remembered;
-    during(dialog, [&] { dialog.getCheckList()->Check(1, true); }, "OkButton");
+    during(
+        dialog, [&] { dialog.getCheckList()->Check(1, true); }, "OkButton");
     ASSERT_TRUE(dialog.run(items));
     EXPECT_EQ(items, (std::vector<peru::P<CPluginItem>>{all[0], all[1], all[2]}));
 }
@@ -114,7 +119,8 @@ TEST_F(CTransitionDialogsTest, NothingChosenIsRefusedAndTheDialogStaysOpen) {
             CSelectRandomTransitionsDialog dialog(m_frame, m_services);
             dialog.init();
             std::vector<peru::P<CPluginItem>> items;
-            during(dialog, [&] { steps(dialog); }, "AbortButton");
+            during(
+                dialog, [&] { steps(dialog); }, "AbortButton");
             EXPECT_FALSE(dialog.run(items));
             EXPECT_TRUE(items.empty());
         } else {
@@ -122,10 +128,13 @@ TEST_F(CTransitionDialogsTest, NothingChosenIsRefusedAndTheDialogStaysOpen) {
             const peru::P<CPluginItem> current = m_plugins->getSpecialTransition1();
             CSelectSingleTransitionsDialog dialog(m_frame, m_services);
             dialog.init();
-            during(dialog, [&] {
-                EXPECT_EQ(dialog.getListControl()->GetSelection(), wxNOT_FOUND);
-                steps(dialog);
-            }, "AbortButton");
+            during(
+                dialog,
+                [&] {
+                    EXPECT_EQ(dialog.getListControl()->GetSelection(), wxNOT_FOUND);
+                    steps(dialog);
+                },
+                "AbortButton");
             EXPECT_EQ(dialog.run(current), current);
         }
         EXPECT_TRUE(stayedOpen) << c.text;
@@ -141,15 +150,19 @@ TEST_F(CTransitionDialogsTest, SingleDialogSelectsTheCurrentItemAndKeepsItOnAbor
         CSelectSingleTransitionsDialog dialog(m_frame, m_services);
         dialog.init();
         EXPECT_EQ(XRCCTRL(dialog, "FirstTextLabel", wxStaticText)->GetLabel(), "Select transition");
-        during(dialog, [&] {
-            EXPECT_EQ(dialog.getListControl()->GetSelection(), 2);
-            selectRow(*dialog.getListControl(), 1);
-        }, "AbortButton");
+        during(
+            dialog,
+            [&] {
+                EXPECT_EQ(dialog.getListControl()->GetSelection(), 2);
+                selectRow(*dialog.getListControl(), 1);
+            },
+            "AbortButton");
         EXPECT_EQ(dialog.run(all[2]), all[2]);
     }
     CSelectSingleTransitionsDialog dialog(m_frame, m_services);
     dialog.init();
-    during(dialog, [&] { selectRow(*dialog.getListControl(), 1); }, "OkButton");
+    during(
+        dialog, [&] { selectRow(*dialog.getListControl(), 1); }, "OkButton");
     EXPECT_EQ(dialog.run(all[2]), all[1]);
 }
 
@@ -159,15 +172,18 @@ TEST_F(CTransitionDialogsTest, QuickSelectionsBuildOnePreviewOfTheLast) {
     const std::vector<peru::P<CPluginItem>> all = offered();
     ASSERT_GE(all.size(), 5u);
     std::vector<peru::P<CPluginItem>> items;
-    during(dialog, [&] {
-        for (int row = 0; row < 5; ++row) {
-            selectRow(*dialog.getListControl(), row);
-            runMainLoopFor(std::chrono::milliseconds(60));
-        }
-        EXPECT_TRUE(m_samples.empty());
-        EXPECT_EQ(dialog.getIcon(), all[4]->getIcon());
-        runMainLoopFor(std::chrono::milliseconds(900));
-    }, "AbortButton");
+    during(
+        dialog,
+        [&] {
+            for (int row = 0; row < 5; ++row) {
+                selectRow(*dialog.getListControl(), row);
+                runMainLoopFor(std::chrono::milliseconds(60));
+            }
+            EXPECT_TRUE(m_samples.empty());
+            EXPECT_EQ(dialog.getIcon(), all[4]->getIcon());
+            runMainLoopFor(std::chrono::milliseconds(900));
+        },
+        "AbortButton");
     dialog.run(items);
     ASSERT_EQ(m_samples.size(), 1u);
     EXPECT_EQ(m_samples[0].transition, all[4]);
@@ -182,18 +198,21 @@ TEST_F(CTransitionDialogsTest, QuickSelectionsBuildOnePreviewOfTheLast) {
 
 TEST_F(CTransitionDialogsTest, AnEmptyCatalogueOffersNothingAndStillRuns) {
     lumi_test::CTempFolder empty;
-    peru::P<CPluginManager> none = CPluginManager::create(
-        wxFileName::DirName(empty.path()), wxFileName::DirName(empty.path()));
+    peru::P<CPluginManager> none = CPluginManager::create(wxFileName::DirName(empty.path()),
+                                                          wxFileName::DirName(empty.path()));
     none->load();
     m_services.plugins = none.get();
     CSelectSingleTransitionsDialog dialog(m_frame, m_services);
     dialog.init();
     EXPECT_EQ(dialog.getListControl()->GetCount(), 0u);
-    during(dialog, [&] {
-        dialog.getPreview()->preview(nullptr);
-        dialog.getPreview()->onTimer();
-        click(dialog, "OkButton");
-    }, "AbortButton");
+    during(
+        dialog,
+        [&] {
+            dialog.getPreview()->preview(nullptr);
+            dialog.getPreview()->onTimer();
+            click(dialog, "OkButton");
+        },
+        "AbortButton");
     EXPECT_EQ(dialog.run(nullptr), nullptr);
     EXPECT_TRUE(m_samples.empty());
     EXPECT_EQ(m_answers.messages.size(), 1u);
@@ -209,29 +228,33 @@ TEST_F(CTransitionDialogsTest, ThePreviewMovesBetweenTheSamplePicturesAndLoops) 
     ASSERT_TRUE(wipe);
     CSelectSingleTransitionsDialog dialog(m_frame, m_services);
     dialog.init();
-    during(dialog, [&] {
-        auto* panel = dialog.getPreview()->getPanel();
-        ASSERT_NE(panel, nullptr);
-        ASSERT_TRUE(runMainLoopUntil([&] { return panel->isPlaying(); },
-                                     std::chrono::milliseconds(3000)));
-        const auto started = std::chrono::steady_clock::now();
-        const auto grabAt = [&](int milliseconds, const std::string& name) {
-            runMainLoopUntil([] { return false; },
-                             std::chrono::milliseconds(milliseconds) -
-                                 std::chrono::duration_cast<std::chrono::milliseconds>(
-                                     std::chrono::steady_clock::now() - started));
-            const wxRect rect = panel->GetScreenRect();
-            EXPECT_TRUE(lumi_test::grabScreen(rect.x, rect.y, rect.width, rect.height,
-                                              grabs.path(name)));
-        };
-        grabAt(1800, "early.png");
-        grabAt(3000, "late.png");
-        EXPECT_GT(lumi_test::differingPixels(grabs.path("early.png"), grabs.path("late.png"), "5%"),
-                  2000);
-        // The sample lasts 5 s; a looping panel is still playing after it.
-        runMainLoopFor(std::chrono::milliseconds(3500));
-        EXPECT_TRUE(panel->isPlaying());
-    }, "AbortButton");
+    during(
+        dialog,
+        [&] {
+            auto* panel = dialog.getPreview()->getPanel();
+            ASSERT_NE(panel, nullptr);
+            ASSERT_TRUE(runMainLoopUntil([&] { return panel->isPlaying(); },
+                                         std::chrono::milliseconds(3000)));
+            const auto started = std::chrono::steady_clock::now();
+            const auto grabAt = [&](int milliseconds, const std::string& name) {
+                runMainLoopUntil([] { return false; },
+                                 std::chrono::milliseconds(milliseconds) -
+                                     std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now() - started));
+                const wxRect rect = panel->GetScreenRect();
+                EXPECT_TRUE(lumi_test::grabScreen(rect.x, rect.y, rect.width, rect.height,
+                                                  grabs.path(name)));
+            };
+            grabAt(1800, "early.png");
+            grabAt(3000, "late.png");
+            EXPECT_GT(
+                lumi_test::differingPixels(grabs.path("early.png"), grabs.path("late.png"), "5%"),
+                2000);
+            // The sample lasts 5 s; a looping panel is still playing after it.
+            runMainLoopFor(std::chrono::milliseconds(3500));
+            EXPECT_TRUE(panel->isPlaying());
+        },
+        "AbortButton");
     EXPECT_EQ(dialog.run(wipe), wipe);
     EXPECT_EQ(m_samples.size(), 1u);
 }

@@ -36,8 +36,8 @@ inline med::STransitionPreviewTexts writeSample(const med::STransitionPreviewSam
     video->setDuration(med::STransitionPreviewSample::kTransitionStart +
                        med::STransitionPreviewSample::kPictureLength);
     const auto addPicture = [&](const wxFileName& file, double start) {
-        auto picture =
-            peru::newObject<CFilter>(med::STransitionPreviewSample::kPictureLength, u"anim_picture.seq");
+        auto picture = peru::newObject<CFilter>(med::STransitionPreviewSample::kPictureLength,
+                                                u"anim_picture.seq");
         picture->addParameter(peru::newObject<CUri>(
             u"first", wxutil::fromWxString(wxFileSystem::FileNameToURL(file))));
         picture->addFloatParameter(u"rotation", 0.0);
@@ -70,10 +70,9 @@ class CTransitionDialogTest : public med_dialogs_test::CDialogTest {
 protected:
     void SetUp() override {
         CDialogTest::SetUp();
-        moviedisc::wx::preview::getSkinManager()->setSkinFolder(
-            programFolder("skins/wxpreview"));
-        m_plugins = med::CPluginManager::create(programFolder("animations"),
-                                                programFolder("filter"));
+        moviedisc::wx::preview::getSkinManager()->setSkinFolder(programFolder("skins/wxpreview"));
+        m_plugins =
+            med::CPluginManager::create(programFolder("animations"), programFolder("filter"));
         ASSERT_TRUE(m_plugins->load());
         m_services.plugins = m_plugins.get();
         m_services.skins = m_skins.get();
