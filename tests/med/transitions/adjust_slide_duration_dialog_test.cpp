@@ -287,11 +287,17 @@ TEST_F(CAdjustSlideDurationDialogTest, EveryFieldWrittenBackOnOkOnly) {
 
     CSlideDuration cancelled = original;
     EXPECT_FALSE(runDialog(cancelled, 60, 10, change, "CancelButton"));
+    EXPECT_EQ(cancelled.pictureDuration, 2.35);
     EXPECT_EQ(cancelled.transitionDuration, 1.5);
+    EXPECT_EQ(cancelled.transitionProportion, 0.3);
     EXPECT_EQ(cancelled.musicLoopCount, 2);
     EXPECT_EQ(cancelled.transition, all[1]);
     EXPECT_FALSE(cancelled.applyToAll);
+    EXPECT_EQ(cancelled.kenBurnsEffectType, 1);
     EXPECT_FALSE(cancelled.globalFadeInOut);
+    EXPECT_FALSE(cancelled.backgroundCastShadows);
+    // Nothing is remembered either.
+    EXPECT_FALSE(m_app->isLastKenBurns());
 
     CSlideDuration settings = original;
     ASSERT_TRUE(runDialog(settings, 60, 10, change));
