@@ -28,6 +28,8 @@ class CSlideshowMovieEditorPreviewPanel;
 class CTextEffect;
 struct SKenBurnsPreviewPicture;
 struct SKenBurnsPreviewTexts;
+struct STransitionPreviewSample;
+struct STransitionPreviewTexts;
 class CThemeManager;
 
 /// A strong reference to an object whose class this library only names: the
@@ -92,6 +94,10 @@ struct SAppHooks {
     /// The slideshow writer's description of the Ken Burns preview
     /// (ken_burns_preview_writer.h).
     SKenBurnsPreviewTexts (*writeKenBurnsPreview)(const SKenBurnsPreviewPicture& picture) =
+        nullptr;
+    /// The slideshow writer's description of the transition dialogs' sample
+    /// (transition_preview_writer.h).
+    STransitionPreviewTexts (*writeTransitionPreview)(const STransitionPreviewSample& sample) =
         nullptr;
 };
 

@@ -101,6 +101,15 @@ wxDateTime getPictureDate(const wxFileName& file) {
     }
 }
 
+wxDateTime readPictureDate(const wxFileName& file) {
+    const wxDateTime taken = getPictureDate(file);
+    if (taken.IsValid())
+        return taken;
+    wxLogNull quiet;  // a file without times answers an invalid date
+    const wxDateTime modified = file.GetModificationTime();
+    return modified.IsValid() ? modified : wxDateTime::Now();
+}
+
 SPictureWithDate loadFullSizePictureWithDate(const wxFileName& file, double rotation) {
     SPictureWithDate result;
     try {

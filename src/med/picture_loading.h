@@ -26,6 +26,11 @@ struct SPictureWithDate {
 /// the current time when the file cannot be examined at all.
 MED_EXPORT wxDateTime getPictureDate(const wxFileName& file);
 
+/// The date the picture was taken, always valid: `getPictureDate`, else the
+/// file's modification time (an EXIF date that does not read as one), else
+/// now.
+MED_EXPORT wxDateTime readPictureDate(const wxFileName& file);
+
 /// The picture turned by its EXIF orientation plus `rotation` (radians),
 /// and its EXIF date (invalid without one).
 MED_EXPORT SPictureWithDate loadFullSizePictureWithDate(const wxFileName& file, double rotation);

@@ -161,3 +161,13 @@ credits_choice 'fill #5a5a5a rectangle 30,14 110,64 fill #8a8a8a rectangle 40,20
   credits_fading.png
 # The record dialog's header: a microphone.
 icon32 'roundrectangle 12,3 20,19 4,4 rectangle 15,22 17,27 rectangle 10,27 22,29' 32x32_recording.png
+
+# The transition dialogs: their header icons, and the two sample pictures
+# their previews join by the chosen transition (far apart in colour, so that
+# every transition shows).
+icon32 'rectangle 2,8 14,24 rectangle 18,8 30,24' 32x32_transition_settings.png
+icon32 'rectangle 4,4 28,9 rectangle 4,13 22,18 rectangle 4,22 16,27' 32x32_selectfileorder.png
+convert -size 640x360 gradient:'#1d3f8a'-'#58c2e8' -fill '#f2f2f2' -draw 'circle 200,180 200,80' \
+  -strip -quality 90 preview_transition_first_image.jpg
+convert -size 640x360 gradient:'#e8a33a'-'#8a2d1d' -fill '#202020' \
+  -draw 'rectangle 360,90 560,270' -strip -quality 90 preview_transition_second_image.jpg

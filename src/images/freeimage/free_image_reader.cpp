@@ -77,7 +77,7 @@ CFreeImageReader::CFreeImageReader(std::u16string path) : m_path(std::move(path)
 
 CFreeImageReader::~CFreeImageReader() { unload(); }
 
-FIBITMAP* CFreeImageReader::open() {
+FIBITMAP* CFreeImageReader::open(bool withPixels) {
     unload();
     const std::string path = utf8Of(m_path);
     m_format = FreeImage_GetFIFFromFilename(path.c_str());
@@ -91,6 +91,12 @@ FIBITMAP* CFreeImageReader::open() {
         FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
         if (!header)
             return nullptr;
+        if (!withPixels) {
+            // The tags come with the header; decoding the picture for them
+            // costs a hundred times more.
+            readAllTags(header);
+            return header;
+        }
         pixels = int64_t(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
         FreeImage_Unload(header);
     } else {
@@ -100,12 +106,15 @@ FIBITMAP* CFreeImageReader::open() {
         return nullptr;
     const int flags = format == FIF_JPEG ? jpegFlagsFor(m_targetWidth, m_targetHeight) : 0;
     FIBITMAP* bitmap = FreeImage_Load(format, path.c_str(), flags);
-    if (bitmap) {
-        readTags(bitmap, FIMD_EXIF_MAIN);
-        readTags(bitmap, FIMD_EXIF_EXIF);
-        readTags(bitmap, FIMD_IPTC);
-    }
+    if (bitmap)
+        readAllTags(bitmap);
     return bitmap;
+}
+
+void CFreeImageReader::readAllTags(FIBITMAP* bitmap) {
+    readTags(bitmap, FIMD_EXIF_MAIN);
+    readTags(bitmap, FIMD_EXIF_EXIF);
+    readTags(bitmap, FIMD_IPTC);
 }
 
 void CFreeImageReader::readTags(FIBITMAP* bitmap, int model) {
@@ -205,7 +214,7 @@ void CFreeImageReader::load() {
 
 void CFreeImageReader::loadMetadata() {
     try {
-        if (FIBITMAP* bitmap = open())
+        if (FIBITMAP* bitmap = open(false))
             FreeImage_Unload(bitmap);
     } catch (...) {
         // Tags are a bonus: a file without readable ones simply has none.

@@ -41,7 +41,10 @@ public:
     SPictureRect getPictureRect() override;
 
 private:
-    FIBITMAP* open();
+    /// The file as a bitmap with its tags read; without pixels only the
+    /// header where the format can skip them.
+    FIBITMAP* open(bool withPixels = true);
+    void readAllTags(FIBITMAP* bitmap);
     void readTags(FIBITMAP* bitmap, int model);
     void layOut();
     const char* textTag(const char* key) const;
