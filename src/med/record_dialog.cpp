@@ -22,6 +22,7 @@
 #include "med/window_geometry.h"
 #include "med/xrc_control.h"
 #include "moviedisc/preview/overlay_preview_panel.h"
+#include "peru/cast.h"
 #include "peru/exception.h"
 #include "peru/media/i_system.h"
 #include "peru/uri_to_path.h"
