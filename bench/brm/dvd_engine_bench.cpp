@@ -15,6 +15,7 @@
 
 #include "brm/discmenuxml/content.h"
 #include "brm/filesystem/dvd/disc_creator.h"
+#include "brm/movie_description.h"
 #include "moviedisc/infilexml/infile.h"
 #include "peru/array.h"
 #include "peru/uri_to_path.h"
@@ -63,14 +64,7 @@ peru::P<moviedisc::infilexml::CInfile> slideshow(const fs::path& folder, int pho
                   photoPath(folder, i) + "\"/></filter></track>";
     }
     const std::string seconds = std::to_string(photos * kSecondsPerPhoto);
-    peru::P<moviedisc::infilexml::CInfile> d =
-        moviedisc::infilexml::CInfile::create(peru::String("slideshow"));
-    d->setVideoXml(peru::String(("<infile><videotracklist duration=\"" + seconds + "\" id=\"v\">" +
-                                 tracks + "</videotracklist></infile>")
-                                    .c_str()));
-    d->setAudioXml(peru::String(
-        ("<infile><audiotracklist duration=\"" + seconds + "\" id=\"a\"/></infile>").c_str()));
-    return d;
+    return lumi_bench::describeMovie("slideshow", seconds, tracks);
 }
 
 double ourRun(const fs::path& root, int photos) {

@@ -16,6 +16,7 @@
 #include "peru/file_system_manager.h"
 #include "peru/gui/format/image_manager.h"
 #include "peru/gui/format/image_scan_converter_manager.h"
+#include "peru/gui/window_system_base.h"
 #include "peru/gui/window_system_registry.h"
 #include "peru/guid_factory.h"
 #include "peru/i_file_types_manager.h"
@@ -174,7 +175,7 @@ TEST(CompositionRootTest, SameObjectOnEveryRequest) {
 }
 
 /// A window system standing in for the toolkit's.
-class CFakeWindowSystem : public peru::CObject, public virtual peru::gui::IWindowSystem {};
+class CFakeWindowSystem : public peru::gui::CWindowSystemBase {};
 
 peru::String nameOf(int i) {
     return peru::String::fromInt(i);

@@ -1,10 +1,12 @@
 // support/dvd_judge.h: libdvdread as the outside judge of DVD video folders: the first-play
-// commands and each title's pre and post commands, as readable texts. Tests using it link
-// libdvdread.
+// commands, each title's pre and post commands, and the video manager's menus with their
+// palettes, lengths and buttons (from the menus' NAV packets), as readable texts. Tests
+// using it link libdvdread.
 #pragma once
 
 #include <dvdread/dvd_reader.h>
 #include <dvdread/ifo_read.h>
+#include <dvdread/nav_read.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -13,12 +15,23 @@
 
 namespace lumi_test {
 
-/// A navigation command as text: "JumpTT 1", "JumpVTS_TT 2", "Exit", ...; other commands
-/// as their eight bytes in hex.
+/// A navigation command as text: "JumpTT 1", "JumpVTS_TT 2", "Exit", "JumpSS VMGM pgc 2",
+/// "CallSS VMGM pgc 1", "SetHL_BTN 3", ...; other commands as their eight bytes in hex.
 inline std::string dvdCommandText(const vm_cmd_t& command) {
     const uint8_t* b = command.bytes;
+    if (b[0] == 0x56 && b[1] == 0 && b[2] == 0 && b[3] == 0)
+        return "SetHL_BTN " + std::to_string(((b[4] << 8) | b[5]) >> 10);
     if (b[0] == 0x30) {
+        const bool vmgmPgc = (b[5] & 0xc0) == 0xc0;
         switch (b[1] & 0x0f) {
+        case 6:
+            if (vmgmPgc)
+                return "JumpSS VMGM pgc " + std::to_string((b[2] << 8) | b[3]);
+            break;
+        case 8:
+            if (vmgmPgc)
+                return "CallSS VMGM pgc " + std::to_string((b[2] << 8) | b[3]);
+            break;
         case 1:
             return "Exit";
         case 2:
@@ -83,6 +96,77 @@ inline bool readDvdNavigation(const std::string& folder, SDvdNavigation& navigat
             ifoClose(vts);
         navigation.titles.push_back(title);
     }
+    if (vmg)
+        ifoClose(vmg);
+    DVDClose(dvd);
+    return ok;
+}
+
+struct SDvdButton {
+    std::string command;
+    int up = 0, down = 0, left = 0, right = 0;  // 1-based button numbers
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;         // inclusive edges, as the NAV packet holds them
+};
+
+struct SDvdMenu {
+    int entry = 0;  // the menu's entry code (0x82: the title menu)
+    std::vector<std::string> pre, post;
+    std::vector<uint32_t> palette;  // sixteen 0x00YYCrCb entries
+    double seconds = 0;
+    std::vector<SDvdButton> buttons;  // of the menu's first NAV packet
+};
+
+/// Seconds of a BCD play time.
+inline double dvdSeconds(const dvd_time_t& t) {
+    auto bcd = [](uint8_t v) { return (v >> 4) * 10 + (v & 0x0f); };
+    const double rate = (t.frame_u >> 6) == 1 ? 25 : 30000.0 / 1001;
+    return bcd(t.hour) * 3600 + bcd(t.minute) * 60 + bcd(t.second) + bcd(t.frame_u & 0x3f) / rate;
+}
+
+/// Reads the video manager's menus of the DVD video folder `folder`, in their order; false
+/// when libdvdread cannot open it or a menu has no NAV packet at its start.
+inline bool readDvdMenus(const std::string& folder, std::vector<SDvdMenu>& menus) {
+    dvd_reader_t* dvd = DVDOpen(folder.c_str());
+    if (!dvd)
+        return false;
+    ifo_handle_t* vmg = ifoOpen(dvd, 0);
+    dvd_file_t* vob = DVDOpenFile(dvd, 0, DVD_READ_MENU_VOBS);
+    bool ok = vmg && vob && vmg->pgci_ut && vmg->pgci_ut->nr_of_lus > 0;
+    const pgcit_t* pgcit = ok ? vmg->pgci_ut->lu[0].pgcit : nullptr;
+    for (int i = 0; ok && pgcit && i < pgcit->nr_of_pgci_srp; ++i) {
+        const pgc_t* pgc = pgcit->pgci_srp[i].pgc;
+        SDvdMenu menu;
+        menu.entry = pgcit->pgci_srp[i].entry_id;
+        menu.seconds = dvdSeconds(pgc->playback_time);
+        for (int c = 0; c < 16; ++c)
+            menu.palette.push_back(pgc->palette[c]);
+        if (const pgc_command_tbl_t* t = pgc->command_tbl) {
+            for (int c = 0; c < t->nr_of_pre; ++c)
+                menu.pre.push_back(dvdCommandText(t->pre_cmds[c]));
+            for (int c = 0; c < t->nr_of_post; ++c)
+                menu.post.push_back(dvdCommandText(t->post_cmds[c]));
+        }
+        // The NAV pack starts the menu's first cell: pack header, system header, then the
+        // PCI packet, whose data follow its one-byte sub-stream id at 0x2d.
+        unsigned char block[DVD_VIDEO_LB_LEN];
+        ok = pgc->nr_of_cells > 0 &&
+             DVDReadBlocks(vob, int(pgc->cell_playback[0].first_sector), 1, block) == 1 &&
+             block[0x26] == 0 && block[0x27] == 0 && block[0x28] == 1 && block[0x29] == 0xbf &&
+             block[0x2c] == 0;
+        if (ok) {
+            pci_t pci;
+            navRead_PCI(&pci, block + 0x2d);
+            for (int b = 0; b < pci.hli.hl_gi.btn_ns && b < 36; ++b) {
+                const btni_t& n = pci.hli.btnit[b];
+                menu.buttons.push_back({dvdCommandText(n.cmd), int(n.up), int(n.down),
+                                        int(n.left), int(n.right), int(n.x_start),
+                                        int(n.y_start), int(n.x_end), int(n.y_end)});
+            }
+        }
+        menus.push_back(menu);
+    }
+    if (vob)
+        DVDCloseFile(vob);
     if (vmg)
         ifoClose(vmg);
     DVDClose(dvd);

@@ -44,6 +44,41 @@ constexpr uint32_t WM_USER = 0x400;
 /// Sent to the file system's window when the mount table changed.
 constexpr uint32_t WM_DEVICECHANGE = 0x219;
 
+/// Input messages, as the toolkit's event builders read them.
+constexpr uint32_t WM_KEYDOWN = 0x100;
+constexpr uint32_t WM_KEYUP = 0x101;
+constexpr uint32_t WM_MOUSEMOVE = 0x200;
+constexpr uint32_t WM_LBUTTONDOWN = 0x201;
+constexpr uint32_t WM_LBUTTONUP = 0x202;
+constexpr uint32_t WM_LBUTTONDBLCLK = 0x203;
+constexpr uint32_t WM_RBUTTONDOWN = 0x204;
+constexpr uint32_t WM_RBUTTONUP = 0x205;
+constexpr uint32_t WM_RBUTTONDBLCLK = 0x206;
+constexpr uint32_t WM_MBUTTONDOWN = 0x207;
+constexpr uint32_t WM_MBUTTONUP = 0x208;
+constexpr uint32_t WM_MBUTTONDBLCLK = 0x209;
+constexpr uint32_t WM_MOUSEWHEEL = 0x20A;
+constexpr uint32_t WM_XBUTTONDOWN = 0x20B;
+constexpr uint32_t WM_XBUTTONUP = 0x20C;
+constexpr uint32_t WM_XBUTTONDBLCLK = 0x20D;
+constexpr uint32_t WM_DROPFILES = 0x233;
+constexpr uint32_t WM_MOUSELEAVE = 0x2A3;
+
+/// Key-state bits of the mouse messages' word parameter (low word).
+constexpr uint32_t MK_LBUTTON = 0x0001;
+constexpr uint32_t MK_RBUTTON = 0x0002;
+constexpr uint32_t MK_SHIFT = 0x0004;
+constexpr uint32_t MK_CONTROL = 0x0008;
+constexpr uint32_t MK_MBUTTON = 0x0010;
+constexpr uint32_t MK_XBUTTON1 = 0x0020;
+constexpr uint32_t MK_XBUTTON2 = 0x0040;
+/// The extra button of an X-button message (high word of its word parameter).
+constexpr uint32_t XBUTTON1 = 0x0001;
+constexpr uint32_t XBUTTON2 = 0x0002;
+/// The wheel rotation of one notch (high word of the wheel message's word
+/// parameter, signed).
+constexpr int32_t WHEEL_DELTA = 120;
+
 /// Kinds of drive, as the volume operations report them.
 constexpr uint32_t DRIVE_UNKNOWN = 0;
 constexpr uint32_t DRIVE_NO_ROOT_DIR = 1;

@@ -107,6 +107,11 @@ std::shared_ptr<const InfileRegistry> Context::videoInfiles() {
     return video;
 }
 
+std::shared_ptr<const InfileRegistry> Context::audioInfiles() {
+    std::lock_guard<std::mutex> guard(lock);
+    return audio;
+}
+
 Context* newContext(int mode) {
     auto* c = new Context;
     c->base.vtbl = &kContextVtbl;

@@ -27,6 +27,8 @@ struct Context {
 
     /// A snapshot of the registered video descriptions for a renderer.
     std::shared_ptr<const InfileRegistry> videoInfiles();
+    /// A snapshot of the registered audio descriptions.
+    std::shared_ptr<const InfileRegistry> audioInfiles();
 };
 
 Context* newContext(int mode);

@@ -27,14 +27,17 @@ struct DocumentFilters::DrawnPicture {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+/// What a credits or title filter draws beneath its document. Outside the anonymous
+/// namespace, as DocumentFilters::Drawn keeps one.
+enum class DocumentBackground { None, Color, Gradient, Picture };
+
 namespace {
 
 /// Height of the tiles scrolling credits are drawn in.
 constexpr int kCreditTileHeight = 256;
 
 using DrawnPicture = DocumentFilters::DrawnPicture;
-
-enum class Background { None, Color, Gradient, Picture };
+using Background = DocumentBackground;
 
 std::string filterName(const Item& item, const Track& track) {
     char start[32];

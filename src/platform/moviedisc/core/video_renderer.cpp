@@ -74,6 +74,25 @@ bool mergeAll(std::vector<Layer>& layers, Layer& merged) {
     return true;
 }
 
+/// Stacks the layers and hands each line of the result to `convert` (premultiplied floats,
+/// the line's output bytes, the width), on the render threads; a frame nothing drew on
+/// is all zero bytes.
+template <class Convert>
+void writeMergedLines(std::vector<Layer>& layers, int width, int height, uint8_t* out,
+                      const Convert& convert) {
+    Layer merged;
+    const Layer* result = mergeAll(layers, merged) ? &merged : nullptr;
+    forEachSlice(height, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            uint8_t* line = out + size_t(y) * width * 4;
+            if (result)
+                convert(result->line(y), line, width);
+            else
+                std::fill(line, line + size_t(width) * 4, uint8_t(0));
+        }
+    });
+}
+
 /// Whether a track shows at t. Times compare to a nanosecond: a track that ends where the
 /// next begins (both written as rounded decimals) must not overlap it by a rounding error.
 bool activeAt(const Track& track, double t) {
@@ -322,25 +341,35 @@ void VideoRenderer::render(double t, uint8_t* bgrx) {
     prefetchNextPicture(t);
     if (stack.direct)
         return;
-    const int W = m_settings.width;
-    Layer merged;
-    const Layer* result = mergeAll(stack.layers, merged) ? &merged : nullptr;
-    forEachSlice(m_settings.height, [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            uint8_t* out = bgrx + size_t(y) * W * 4;
-            if (!result) {
-                std::fill(out, out + size_t(W) * 4, uint8_t(0));
-                continue;
-            }
-            const float* p = result->line(y);
-            for (int x = 0; x < W; ++x) {
-                // Over black: the premultiplied colour is the result.
-                for (int c = 0; c < 3; ++c)
-                    out[x * 4 + 2 - c] = uint8_t(std::clamp(p[x * 4 + c], 0.f, 255.f) + 0.5f);
-                out[x * 4 + 3] = 0;
-            }
-        }
-    });
+    writeMergedLines(stack.layers, m_settings.width, m_settings.height, bgrx,
+                     [](const float* p, uint8_t* out, int width) {
+                         for (int x = 0; x < width; ++x) {
+                             // Over black: the premultiplied colour is the result.
+                             for (int c = 0; c < 3; ++c)
+                                 out[x * 4 + 2 - c] =
+                                     uint8_t(std::clamp(p[x * 4 + c], 0.f, 255.f) + 0.5f);
+                             out[x * 4 + 3] = 0;
+                         }
+                     });
+}
+
+void VideoRenderer::renderRgba(double t, uint8_t* rgba) {
+    Stack stack;
+    Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
+    renderList(m_description.video, t, full, stack, 0);
+    writeMergedLines(stack.layers, m_settings.width, m_settings.height, rgba,
+                     [](const float* p, uint8_t* out, int width) {
+                         for (int x = 0; x < width; ++x) {
+                             const float alpha = std::clamp(p[x * 4 + 3], 0.f, 255.f);
+                             for (int c = 0; c < 3; ++c)
+                                 out[x * 4 + c] =
+                                     alpha > 0 ? uint8_t(std::clamp(p[x * 4 + c] * 255.f / alpha,
+                                                                    0.f, 255.f) +
+                                                         0.5f)
+                                               : 0;
+                             out[x * 4 + 3] = uint8_t(alpha + 0.5f);
+                         }
+                     });
 }
 
 void VideoRenderer::renderList(const TrackList& list, double t, const Viewport& view, Stack& stack,

@@ -49,6 +49,9 @@ public:
     double duration() const { return m_description.video.duration; }
     /// The frame at time t as B,G,R,X bytes, top line first, stride width * 4.
     void render(double t, uint8_t* bgrx);
+    /// The frame at time t as straight (not premultiplied) R,G,B,A bytes, top line first,
+    /// stride width * 4: what no track covers stays transparent.
+    void renderRgba(double t, uint8_t* rgba);
     /// True when the last render gave the same bytes as the one before (a picture that
     /// stands still, alone).
     bool repeatsPrevious() const { return m_repeated; }

@@ -1,6 +1,8 @@
-// The DVD creator driving the real movie engine: discs of photos, crossfades and music,
-// judged by lsdvd (read by python3), ffprobe, dvdbackup, libdvdread's navigation tables and
-// a frame decoded by ffmpeg against the engine's own render; and an abort on the way.
+// The DVD creator driving the real movie engine: discs of photos, crossfades and music, and
+// one that opens on a menu page, judged by lsdvd (read by python3), ffprobe, dvdbackup,
+// libdvdread's navigation tables and NAV packets and a frame decoded by ffmpeg against the
+// engine's own render; and an abort on the way.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -258,6 +260,88 @@ TEST_F(CDvdEngineTest, NtscWideDiscOfOneMovie) {
     for (unsigned char c : top.output)
         sum += c;
     EXPECT_GT(sum / double(top.output.size()), 200);
+}
+
+/// A hover rectangle: a blank of `color` placed at the fractions of the frame.
+std::string hoverBox(double x, double y, double w, double h, const char* color) {
+    return "<track duration=\"1\" start=\"0\" index=\"0\" enabled=\"1\" x=\"" + num(x) +
+           "\" y=\"" + num(y) + "\" width=\"" + num(w) + "\" height=\"" + num(h) +
+           "\"><filter duration=\"1\" src=\"/opt/lumivista/filter/blank/filter_blank.filter\">"
+           "<string name=\"backgroundType\" value=\"bt_singlecolor\"/><string name=\"color\" "
+           "value=\"" +
+           color + "\"/></filter></track>";
+}
+
+void addInfileOf(CContent& content, const char* id, int32_t type,
+                 const peru::P<moviedisc::infilexml::CInfile>& description) {
+    addMovie(content, id, description);
+    content.getInfiles()->getInfile(content.getInfiles()->getInfileCount() - 1)->setType(type);
+}
+
+TEST_F(CDvdEngineTest, MainPageOfThreeButtonsOpensTheDisc) {
+    const std::string a = folder.path("a.png");
+    ASSERT_EQ(0, runTool("convert -size 320x240 gradient:'#203040'-'#405060' '" + a + "'").exitCode);
+    peru::P<CContent> content = newDisc();
+    addMovie(*content, "m0", movie("m0", 1, trackOf(0, 1, 0, photo(a, 1)), ""));
+    addMovie(*content, "m1", movie("m1", 1, trackOf(0, 1, 0, photo(a, 1)), ""));
+    addInfileOf(*content, "mainpage", brm::discmenuxml::CInfile::TYPE_BACKGROUND,
+                movie("mainpage", 1.5, trackOf(0, 1.5, 0, photo(a, 1.5)), ""));
+    addInfileOf(*content, "mainpage_hover", brm::discmenuxml::CInfile::TYPE_HOVER,
+                movie("mainpage_hover", 1,
+                      hoverBox(0.1, 0.2, 0.25, 0.1, "#FF0000") +
+                          hoverBox(0.1, 0.4, 0.25, 0.1, "#00FF00") +
+                          hoverBox(0.1, 0.6, 0.25, 0.1, "#0000FF"),
+                      ""));
+    peru::P<CPage> page = addPage(*content, "mainpage", "mainpage_hover");
+    page->getBackground()->setInfileId(peru::String("mainpage"));
+    page->setFocusedId(peru::String("mainpage.button1"));
+    page->getPalette()->set(0, 0xffff0000);
+    page->getPalette()->set(1, 0xff00ff00);
+    page->getPalette()->set(2, 0xff0000ff);
+    const char* ids[] = {"mainpage.button0", "mainpage.button1", "mainpage.button2"};
+    std::vector<peru::P<CButton>> buttons;
+    for (int i = 0; i < 3; ++i) {
+        buttons.push_back(addButton(*page, ids[i], 0.1, 0.2 + 0.2 * i, 0.25, 0.1));
+        addState(*buttons.back(), CState::NAME_HOVER, 0, 0, 0, 0);
+    }
+    buttons[0]->addSelectAction(newAction(CAction::TYPE_PLAY, "", "m0"));
+    buttons[1]->addSelectAction(newAction(CAction::TYPE_PLAY, "", "m1"));
+    buttons[2]->addSelectAction(newAction(CAction::TYPE_PLAYALL));
+    for (int i = 0; i < 2; ++i) {
+        buttons[size_t(i)]->addDownAction(newAction(CAction::TYPE_SELECT, ids[i + 1]));
+        buttons[size_t(i + 1)]->addUpAction(newAction(CAction::TYPE_SELECT, ids[i]));
+    }
+
+    peru::P<CRecordingListener> listener = peru::newObject<CRecordingListener>();
+    ASSERT_NO_THROW(create(*content, listener.get()));
+    const std::string out = folder.path("out");
+    EXPECT_EQ(2u, lsdvdTitles(out).size());
+    SToolResult streams = runTool("ffprobe -v error -show_entries stream=codec_name -of csv=p=0 '" +
+                                  out + "/VIDEO_TS/VIDEO_TS.VOB'");
+    EXPECT_NE(std::string::npos, streams.output.find("dvd_subtitle")) << streams.output;
+
+    SDvdNavigation navigation;
+    ASSERT_TRUE(readDvdNavigation(out, navigation));
+    EXPECT_EQ((std::vector<std::string>{"JumpSS VMGM pgc 1"}), navigation.firstPlay);
+    std::vector<SDvdMenu> menus;
+    ASSERT_TRUE(readDvdMenus(out, menus));
+    ASSERT_EQ(1u, menus.size());
+    EXPECT_EQ((std::vector<std::string>{"SetHL_BTN 2"}), menus[0].pre);
+    std::vector<std::string> commands;
+    for (const SDvdButton& b : menus[0].buttons)
+        commands.push_back(b.command + " up " + std::to_string(b.up) + " down " +
+                           std::to_string(b.down));
+    EXPECT_EQ((std::vector<std::string>{"JumpTT 1 up 1 down 2", "JumpTT 2 up 1 down 3",
+                                        "JumpTT 1 up 2 down 3"}),
+              commands);
+    // The writer's rectangle of (0.1, 0.2, 0.25, 0.1), its lines made even.
+    ASSERT_FALSE(menus[0].buttons.empty());
+    EXPECT_EQ(72, menus[0].buttons[0].x0);
+    EXPECT_EQ(114, menus[0].buttons[0].y0);
+    EXPECT_NEAR(1.5, menus[0].seconds, 0.5);
+    // The engine's "main" reaches the listener as the page id.
+    const auto& calls = listener->calls;
+    EXPECT_NE(calls.end(), std::find(calls.begin(), calls.end(), "onStreamStarted mainpage 1 0 1"));
 }
 
 /// Answers isAborted with true once a stream has passed its first second.

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/moviedisc/support/dvd_fixture.h"
 #include "platform/moviedisc/support/engine_fixture.h"
 
 using namespace quorvanetest;
@@ -22,124 +23,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Clip {
-    std::string id;
-    double seconds;
-    std::string videoTracks;
-    std::string audioTracks;
-};
-
-/// A "moviedisc" authoring text without menus that plays the clips in order.
-std::string authoringOf(const std::vector<Clip>& clips, const std::string& norm = "pal",
-                        const std::string& aspect = "4:3", const std::string& format = "dvd") {
-    std::string lists, clipElements, plays;
-    for (const Clip& c : clips) {
-        lists += "<videotracklist id=\"" + c.id + "_video\" duration=\"" +
-                 std::to_string(c.seconds) + "\">" + c.videoTracks +
-                 "</videotracklist><audiotracklist id=\"" + c.id + "_audio\" duration=\"" +
-                 std::to_string(c.seconds) + "\">" + c.audioTracks + "</audiotracklist>";
-        clipElements += "<clip id=\"" + c.id + "\"><video src=\"#" + c.id +
-                        "_video\"/><audio src=\"#" + c.id + "_audio\"/></clip>";
-        plays += "<play clip=\"" + c.id + "\" menu-entry=\"true\"/>";
-    }
-    return "<moviedisc><display-system format=\"" + format + "\" aspect-ratio=\"" + aspect +
-           "\" norm=\"" + norm + "\"/><infile>" + lists + "</infile><clips>" + clipElements +
-           "</clips><playlists><playlist id=\"main\">" + plays +
-           "</playlist></playlists><default-play playlist=\"main\"/><label>dvd</label></moviedisc>";
-}
-
-Clip blankClip(const std::string& id, double seconds, const std::string& color = "#3060C0") {
-    return {id, seconds, track(0, seconds, 0, blank(seconds, color)), ""};
-}
-
-/// A status record with its texts copied.
-struct Record {
-    int type;
-    std::string name, kind;
-    int value1, value2;
-    double time, progress1;
-    int lineDelta, height;
-};
-
-struct Recorder {
-    std::vector<Record> records;
-    /// Answers whether the encoding stops at this record.
-    std::function<bool(const Recorder&, const Record&)> stopAt;
-};
-
-int recordStatus(void* user, const quorvane_status* s) {
-    auto* recorder = static_cast<Recorder*>(user);
-    Record r{s->type,
-             s->name ? s->name : "",
-             s->mediaKind ? s->mediaKind : "",
-             s->value1,
-             s->value2,
-             s->time,
-             s->progress1,
-             s->lineDelta,
-             s->height};
-    recorder->records.push_back(r);
-    return recorder->stopAt && recorder->stopAt(*recorder, r) ? 0 : 1;
-}
-
-int encode(const std::string& temp, const std::string& authoring, int64_t available = 0,
-           Recorder* recorder = nullptr, quorvane_context* context = nullptr) {
-    return MovieDisc_encode(authoring.c_str(), "file:///C:/", temp.c_str(), "", "", "",
-                            int32_t(uint32_t(uint64_t(available))),
-                            int32_t(uint64_t(available) >> 32), recorder ? recordStatus : nullptr,
-                            recorder, context);
-}
-
-/// Every entry at the top of the folder.
-std::vector<std::string> entries(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 uintmax_t bytesUnder(const std::string& folder) {
     uintmax_t total = 0;
     for (const auto& e : fs::recursive_directory_iterator(folder))
         if (e.is_regular_file())
             total += e.file_size();
     return total;
-}
-
-struct ErrorTexts {
-    std::string text, what, xml;
-};
-
-ErrorTexts lastErrorTexts() {
-    quorvane_error* e = MovieDisc_getLastError();
-    if (!e)
-        return {};
-    ErrorTexts t{e->vtbl->getString(e), e->vtbl->getWhat(e), e->vtbl->getXML(e)};
-    e->vtbl->release(e);
-    return t;
-}
-
-/// Puts a folder holding only the given "dvdauthor" script first on PATH while it lives.
-class FakeDvdauthor {
-public:
-    FakeDvdauthor(const std::string& folder, const std::string& body) : m_folder(folder) {
-        const std::string path = m_folder + "/dvdauthor";
-        std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
-        fs::permissions(path, fs::perms::owner_all);
-        m_oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-        setenv("PATH", (m_folder + ":" + m_oldPath).c_str(), 1);
-    }
-    ~FakeDvdauthor() { setenv("PATH", m_oldPath.c_str(), 1); }
-
-private:
-    std::string m_folder, m_oldPath;
-};
-
-/// True when this process has no child, running or ended and not yet reaped.
-bool noChildLeft() {
-    int status = 0;
-    return waitpid(-1, &status, WNOHANG) == -1 && errno == ECHILD;
 }
 
 /// True while process `pid` runs (a zombie counts as ended), given two seconds to end:
@@ -154,24 +43,6 @@ bool stillRunning(const std::string& pid) {
     }
     return true;
 }
-
-/// Folders of one test's files (program streams of several MiB), removed after it.
-class DvdEncodeTest : public ::testing::Test {
-protected:
-    std::string scratch() {
-        m_folders.push_back(tempFolder());
-        return m_folders.back();
-    }
-    void TearDown() override {
-        for (const std::string& folder : m_folders) {
-            std::error_code ignored;  // a folder left behind costs only space
-            fs::remove_all(folder, ignored);
-        }
-    }
-
-private:
-    std::vector<std::string> m_folders;
-};
 
 TEST_F(DvdEncodeTest, WritesTheTitlesAndReportsEachStream) {
     const std::string temp = scratch();
@@ -307,17 +178,6 @@ TEST_F(DvdEncodeTest, FailuresGiveTheirThreeTexts) {
          "broken.mpg",
          "m",
          true},
-        {"menus, which are not built yet",
-         [&] {
-             std::string a = authoringOf({blankClip("m", 0.4)});
-             return a.insert(a.size() - std::string("</moviedisc>").size(),
-                             "<menus default=\"main\"><menu id=\"main\"/></menus>");
-         }(),
-         0,
-         {},
-         "has menus",
-         "moviedisc",
-         true},
         {"too little space",
          authoringOf({blankClip("m", 10)}),
          100000,
@@ -352,8 +212,8 @@ TEST_F(DvdEncodeTest, DvdauthorMissingOrFailingIsAnError) {
         EXPECT_TRUE(entries(temp).empty());
     }
     {
-        FakeDvdauthor failing(scratch(),
-                              "echo 'ERR:  no video format specified for VMGM' >&2; exit 1");
+        FakeProgram failing(scratch(), "dvdauthor",
+                            "echo 'ERR:  no video format specified for VMGM' >&2; exit 1");
         const std::string temp = scratch();
         EXPECT_EQ(0, encode(temp, authoring));
         const ErrorTexts e = lastErrorTexts();
@@ -383,7 +243,7 @@ TEST_F(DvdEncodeTest, AnAbortLeavesNoFileAndNoDvdauthor) {
     {
         // Stopped while dvdauthor runs: it is ended and waited for.
         const std::string sleeperFile = scratch() + "/sleeper";
-        FakeDvdauthor slow(scratch(), "sleep 60 & echo $! > " + sleeperFile + "; wait");
+        FakeProgram slow(scratch(), "dvdauthor", "sleep 60 & echo $! > " + sleeperFile + "; wait");
         Recorder recorder;
         recorder.stopAt = [](const Recorder& rec, const Record& r) {
             bool titlesDone = false;

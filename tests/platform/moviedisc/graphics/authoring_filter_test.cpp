@@ -1,5 +1,6 @@
 // Disc-menu pages through the authoring filter: a page made into a description by the
-// infile creator, its skin button's pictures stored in the resource ZIP.
+// infile creator, its skin button's pictures stored in the resource ZIP; drawn in its
+// "hover_low" state, it lights the button of a DVD menu.
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "moviedisc/infilexml/authoring_filter.h"
 #include "moviedisc/infilexml/xml_text.h"
 #include "platform/moviedisc/graphics/document_film.h"
+#include "platform/moviedisc/support/dvd_fixture.h"
 
 namespace quorvanetest {
 namespace {
@@ -143,6 +145,43 @@ TEST_F(AuthoringFilterTest, NoAlphaDrawsThePageOpaqueOverBlack) {
     EXPECT_EQ(white.at(5, 5), (Rgb{255, 255, 255}));
     expectNear(black.at(320, 180), kNormal);
     expectNear(white.at(320, 180), kNormal);
+}
+
+TEST_F(AuthoringFilterTest, AHoverPageLightsTheDvdMenuButton) {
+    const std::string folder = tempFolder(), kept = tempFolder(), temp = tempFolder(),
+                      programs = tempFolder();
+    FakeProgram keeper(programs, "spumux",
+                       "cp ./*_hl.png '" + kept + "'/ && exec /usr/bin/spumux \"$@\"");
+    quorvane_context* context = MovieDisc_createContext(nullptr, 0);
+    context->vtbl->registerInfile(context, "mainpage",
+                                  videoInfile(1, track(0, 1, 0, blank(1, "#203040"))).c_str());
+    context->vtbl->registerInfile(context, "mainpage_hover",
+                                  pageDescription(folder, "hover_low").c_str());
+    // The page's button (200x60 at the middle of 320x180) on a PAL frame; magenta is the
+    // palette colour nearest to its "hover_low" picture.
+    const std::string menus =
+        "<menus default=\"main\"><menu id=\"main\"><palette><entry rgb=\"#ff00ff\"/><entry "
+        "rgb=\"#00ff00\"/><entry rgb=\"#0000ff\"/><entry rgb=\"#000000\"/></palette>"
+        "<color-schemes><color-scheme><entry index=\"0\" alpha=\"11\"/><entry index=\"1\" "
+        "alpha=\"11\"/><entry index=\"2\" alpha=\"11\"/><entry index=\"3\" alpha=\"0\"/>"
+        "</color-scheme></color-schemes><background loop=\"true\"><video "
+        "infile-id=\"mainpage\"/><subpicture infile-id=\"mainpage_hover\"><rgb-index-map><entry "
+        "rgb=\"#ffff00ff\"/><entry rgb=\"#ff00ff00\"/><entry rgb=\"#ff0000ff\"/><entry "
+        "rgb=\"#00000000\"/></rgb-index-map></subpicture></background><buttons "
+        "default=\"b\"><button id=\"b\"><display-rect x=\"135\" y=\"192\" width=\"450\" "
+        "height=\"192\"/><action key=\"enter\"><play playlist=\"main\" index=\"0\"/></action>"
+        "</button></buttons></menu></menus>";
+    const int result = encode(temp, authoringOf({blankClip("m0", 0.4)}, "pal", "4:3", "dvd", menus),
+                              0, nullptr, context);
+    context->vtbl->release(context);
+    ASSERT_EQ(1, result) << lastErrorTexts().text;
+    lumi_test::SToolResult pixels = lumi_test::runTool(
+        "/usr/bin/python3 @FILE@ '" + kept + "/menu_00_hl.png'",
+        "import sys\nfrom PIL import Image\n"
+        "im = Image.open(sys.argv[1]).convert('RGBA')\n"
+        "lit = sum(1 for c in im.getdata() if c[3])\n"
+        "print(im.getpixel((360, 288)), im.getpixel((100, 100)), lit > 0.9 * 450 * 192)\n");
+    EXPECT_EQ("(255, 0, 255, 187) (0, 0, 0, 0) True\n", pixels.output);
 }
 
 }  // namespace

@@ -1,21 +1,18 @@
 // quorvane/dvd/authoring.cpp: reading the "moviedisc" document.
 #include "platform/moviedisc/core/dvd/authoring.h"
 
+#include <algorithm>
 #include <map>
 
 #include <tinyxml.h>
 
 #include "platform/moviedisc/core/dvd/dvd_error.h"
+#include "platform/moviedisc/core/dvd/xml_text.h"
 #include "platform/moviedisc/core/xml_guard.h"
 
 namespace quorvane::dvd {
 
 namespace {
-
-std::string attributeOf(const TiXmlElement* e, const char* name) {
-    const char* value = e ? e->Attribute(name) : nullptr;
-    return value ? value : "";
-}
 
 class Reader {
 public:
@@ -35,8 +32,15 @@ public:
         readDisplaySystem(root->FirstChildElement("display-system"), a);
         readTrackLists(root->FirstChildElement("infile"));
         readClips(root->FirstChildElement("clips"));
-        a.hasMenus = root->FirstChildElement("menus") != nullptr;
         readPlaylist(root->FirstChildElement("playlists"), a);
+        if (const TiXmlElement* menus = root->FirstChildElement("menus")) {
+            a.menus = readMenus(*menus, int(a.titles.size()));
+            a.defaultMenu = attributeText(menus, "default");
+            const bool known = std::any_of(a.menus.begin(), a.menus.end(),
+                                           [&](const Menu& m) { return m.id == a.defaultMenu; });
+            if (!a.menus.empty() && !known)
+                fail("the disc opens on menu \"" + a.defaultMenu + "\", which it lacks");
+        }
         return a;
     }
 
@@ -48,8 +52,8 @@ private:
     void readDisplaySystem(const TiXmlElement* e, Authoring& a) {
         if (!e)
             fail("the authoring text has no \"display-system\"");
-        const std::string format = attributeOf(e, "format"),
-                          aspect = attributeOf(e, "aspect-ratio"), norm = attributeOf(e, "norm");
+        const std::string format = attributeText(e, "format"),
+                          aspect = attributeText(e, "aspect-ratio"), norm = attributeText(e, "norm");
         if ((format != "dvd" && format != "minidvd") || (aspect != "4:3" && aspect != "16:9") ||
             (norm != "pal" && norm != "ntsc"))
             fail("the display system is not a DVD one (format \"" + format + "\", aspect \"" +
@@ -68,13 +72,13 @@ private:
             printer.SetIndent("");
             printer.SetLineBreak("");
             e->Accept(&printer);
-            m_trackLists[attributeOf(e, "id")] = {kind, printer.CStr()};
+            m_trackLists[attributeText(e, "id")] = {kind, printer.CStr()};
         }
     }
 
     /// The printed track list a "#id" source names, of the kind asked.
     std::string trackList(const std::string& clipId, const TiXmlElement* source, const char* kind) {
-        const std::string src = attributeOf(source, "src");
+        const std::string src = attributeText(source, "src");
         auto found =
             src.size() > 1 && src[0] == '#' ? m_trackLists.find(src.substr(1)) : m_trackLists.end();
         if (found == m_trackLists.end() || found->second.kind != kind)
@@ -87,7 +91,7 @@ private:
     void readClips(const TiXmlElement* clips) {
         for (const TiXmlElement* c = clips ? clips->FirstChildElement("clip") : nullptr; c;
              c = c->NextSiblingElement("clip")) {
-            const std::string id = attributeOf(c, "id");
+            const std::string id = attributeText(c, "id");
             if (m_clips.count(id))
                 fail("clip \"" + id + "\" is there twice", id);
             m_clips[id] =
@@ -98,11 +102,11 @@ private:
 
     void readPlaylist(const TiXmlElement* playlists, Authoring& a) {
         const TiXmlElement* main = playlists ? playlists->FirstChildElement("playlist") : nullptr;
-        while (main && attributeOf(main, "id") != "main")
+        while (main && attributeText(main, "id") != "main")
             main = main->NextSiblingElement("playlist");
         for (const TiXmlElement* p = main ? main->FirstChildElement("play") : nullptr; p;
              p = p->NextSiblingElement("play")) {
-            const std::string id = attributeOf(p, "clip");
+            const std::string id = attributeText(p, "clip");
             auto clip = m_clips.find(id);
             if (clip == m_clips.end())
                 fail("the playlist plays clip \"" + id + "\", which the authoring text lacks", id);

@@ -1,6 +1,6 @@
-// quorvane/dvd/authoring.h: what the engine reads of a "moviedisc" authoring text for a
-// disc without menus: the display system and the titles in the main playlist's order,
-// each with the movie description its track lists make.
+// quorvane/dvd/authoring.h: what the engine reads of a "moviedisc" authoring text: the
+// display system, the titles in the main playlist's order, each with the movie description
+// its track lists make, and the menus.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/moviedisc/core/dvd/dvd_format.h"
+#include "platform/moviedisc/core/dvd/menu_authoring.h"
 
 namespace quorvane::dvd {
 
@@ -19,14 +20,15 @@ struct Title {
 struct Authoring {
     DvdFormat format;
     bool miniDvd = false;
-    bool hasMenus = false;
     std::vector<Title> titles;  // in the main playlist's order
+    std::vector<Menu> menus;    // in page order; none for a disc that starts with its titles
+    std::string defaultMenu;    // the menu the disc opens on
 };
 
 /// Reads the authoring text through the guarded XML reader. Throws DvdError (subject
 /// "moviedisc", or the clip id for a clip's own fault; XML the authoring text) when it
-/// does not parse, its display system is not a DVD one, or a clip or play names track
-/// lists or clips it does not hold.
+/// does not parse, its display system is not a DVD one, a clip or play names track lists
+/// or clips it does not hold, or a menu is faulty (see readMenus).
 Authoring readAuthoring(std::string_view text);
 
 }  // namespace quorvane::dvd

@@ -1,5 +1,6 @@
 // quorvane/dvd/child_process.cpp: posix_spawnp with an argument vector; the child's stdin
-// reads /dev/null, its standard output is dropped, its error output comes through a pipe.
+// reads the given file or /dev/null, its standard output goes to the given file or is
+// dropped, its error output comes through a pipe.
 #include "platform/moviedisc/core/dvd/child_process.h"
 
 #include <cerrno>
@@ -38,15 +39,21 @@ struct SpawnSetup {
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
-                           const std::string& workingFolder) {
+                           const std::string& workingFolder, const std::string& inputFile,
+                           const std::string& outputFile) {
     const std::string program = arguments.empty() ? std::string() : arguments[0];
     int pipeEnds[2];
     if (program.empty() || pipe2(pipeEnds, O_CLOEXEC) != 0)
         throw DvdError("cannot start " + program + ": " + std::strerror(errno), program);
     m_errorPipe = pipeEnds[0];
     SpawnSetup setup;
-    posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&setup.actions, 0,
+                                     inputFile.empty() ? "/dev/null" : inputFile.c_str(),
+                                     O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&setup.actions, 1,
+                                     outputFile.empty() ? "/dev/null" : outputFile.c_str(),
+                                     outputFile.empty() ? O_WRONLY : O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     posix_spawn_file_actions_adddup2(&setup.actions, pipeEnds[1], 2);
     posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
     posix_spawn_file_actions_addchdir_np(&setup.actions, workingFolder.c_str());

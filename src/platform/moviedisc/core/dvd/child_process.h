@@ -1,6 +1,6 @@
-// quorvane/dvd/child_process.h: a helper program run by the engine (dvdauthor): started
-// with an argument vector and no shell, in a working folder of ours, stdin closed, its
-// error output kept.
+// quorvane/dvd/child_process.h: a helper program run by the engine (dvdauthor, spumux):
+// started with an argument vector and no shell, in a working folder of ours, its standard
+// input and output from and to files of ours or closed, its error output kept.
 #pragma once
 
 #include <string>
@@ -15,7 +15,10 @@ class ChildProcess {
 public:
     /// Starts `arguments[0]`, searched in PATH; throws DvdError (subject the program's
     /// name) when it cannot be started, naming a program that is not installed.
-    ChildProcess(const std::vector<std::string>& arguments, const std::string& workingFolder);
+    /// `inputFile` becomes its standard input and `outputFile` (made or emptied) its standard
+    /// output; empty names mean none.
+    ChildProcess(const std::vector<std::string>& arguments, const std::string& workingFolder,
+                 const std::string& inputFile = {}, const std::string& outputFile = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

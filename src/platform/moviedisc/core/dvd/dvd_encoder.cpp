@@ -1,5 +1,5 @@
-// quorvane/dvd/dvd_encoder.cpp: titles, dvdauthor and the move of its files. Files of the
-// work folder are named by position, never by the document's ids.
+// quorvane/dvd/dvd_encoder.cpp: titles, menus, dvdauthor and the move of its files. Files
+// of the work folder are named by position, never by the document's ids.
 #include "platform/moviedisc/core/dvd/dvd_encoder.h"
 
 #include <algorithm>
@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <stdlib.h>
 #include <vector>
 
@@ -17,8 +16,10 @@
 #include "platform/moviedisc/core/dvd/child_process.h"
 #include "platform/moviedisc/core/dvd/dvd_error.h"
 #include "platform/moviedisc/core/dvd/dvdauthor_xml.h"
+#include "platform/moviedisc/core/dvd/menu_encoder.h"
 #include "platform/moviedisc/core/dvd/status_reporter.h"
 #include "platform/moviedisc/core/dvd/title_encoder.h"
+#include "platform/moviedisc/core/dvd/xml_text.h"
 
 namespace quorvane::dvd {
 
@@ -83,20 +84,14 @@ std::vector<ReadTitle> readTitles(const Authoring& authoring) {
     return titles;
 }
 
-void writeFile(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out)
-        throw DvdError("cannot write \"" + path.string() + "\"", "dvdauthor");
-}
-
 void runDvdauthor(const fs::path& work, const DvdFormat& format, size_t titleCount,
+                  const std::vector<DiscMenu>& menus, size_t firstMenu,
                   StatusReporter& reporter) {
     std::vector<std::string> files;
     for (size_t i = 0; i < titleCount; ++i)
         files.push_back(titleFileName(i));
-    writeFile(work / "dvdauthor.xml", dvdauthorXml(format, files));
+    writeTextFile((work / "dvdauthor.xml").string(), dvdauthorXml(format, files, menus, firstMenu),
+                  "dvdauthor");
     reporter.setSubject("dvdauthor");
     ChildProcess child(
         {"dvdauthor", "-o", (work / "dvd").string(), "-x", (work / "dvdauthor.xml").string()},
@@ -134,14 +129,13 @@ void moveVideoTsFiles(const fs::path& videoTs, const fs::path& tempFolder) {
     }
 }
 
+/// Engine notes that do not stop the encoding (a button left out), on the error output.
+void logNote(const std::string& line) { std::fprintf(stderr, "quorvane: %s\n", line.c_str()); }
+
 }  // namespace
 
 void encodeDvd(const EncodeRequest& request) {
     const Authoring authoring = readAuthoring(request.authoring);
-    // A disc whose menus were left out would look made as asked; say so instead.
-    if (authoring.hasMenus)
-        throw DvdError("the authoring text has menus, which this engine does not build yet",
-                       "moviedisc");
     if (authoring.titles.empty())
         throw DvdError("the authoring text plays no title", "moviedisc");
     std::vector<ReadTitle> titles = readTitles(authoring);
@@ -150,26 +144,53 @@ void encodeDvd(const EncodeRequest& request) {
     settings.format = authoring.format;
     settings.baseUri = request.baseUri;
     settings.themeBaseUri = request.themesPath;
-    if (request.context)
+    settings.infiles = std::make_shared<InfileRegistry>();
+    std::shared_ptr<const InfileRegistry> sounds = std::make_shared<InfileRegistry>();
+    if (request.context) {
         settings.infiles = contextOf(request.context)->videoInfiles();
+        sounds = contextOf(request.context)->audioInfiles();
+    }
+    // Every menu is read before the first picture is encoded, so a faulty one costs no time.
+    std::vector<PreparedMenu> menus;
+    size_t firstMenu = 0;
+    for (const Menu& menu : authoring.menus) {
+        if (menu.id == authoring.defaultMenu)
+            firstMenu = menus.size();
+        menus.push_back(prepareMenu(menu, *settings.infiles, *sounds));
+    }
     double seconds = 0;
     OverallProgress overall;
     for (const ReadTitle& t : titles) {
         seconds += t.description.video.duration;
         overall.totalPictures += titlePictureCount(settings.format, t.description.video.duration);
     }
+    for (const PreparedMenu& m : menus) {
+        seconds += m.background.video.duration;
+        overall.totalPictures += titlePictureCount(settings.format, m.background.video.duration);
+    }
     settings.videoRate = videoBitRate(request.availableBytes, seconds);
 
     StatusReporter reporter(request.callback, request.user);
     reporter.setSubject("moviedisc");
     WorkFolder work(request.tempPath);
+    // Menus first: spumux adds their highlights while the titles encode. Declared after the
+    // work folder, the menus end their spumux runs before the folder goes.
+    std::vector<EncodedMenu> encodedMenus;
+    for (size_t i = 0; i < menus.size(); ++i)
+        encodedMenus.push_back(encodeMenu(std::move(menus[i]), int(i), int(menus.size()),
+                                          settings, work.path().string(), reporter, overall,
+                                          logNote));
     const int count = int(titles.size());
     for (int i = 0; i < count; ++i) {
         reporter.setSubject(titles[size_t(i)].clipId);
         encodeTitle(titles[size_t(i)].clipId, i, count, std::move(titles[size_t(i)].description),
                     settings, (work.path() / titleFileName(size_t(i))).string(), reporter, overall);
     }
-    runDvdauthor(work.path(), settings.format, titles.size(), reporter);
+    finishMenus(encodedMenus, reporter);
+    std::vector<DiscMenu> discMenus;
+    for (const EncodedMenu& m : encodedMenus)
+        discMenus.push_back(m.disc);
+    runDvdauthor(work.path(), settings.format, titles.size(), discMenus, firstMenu, reporter);
     reporter.progress(1.0);
     reporter.finished();
     try {

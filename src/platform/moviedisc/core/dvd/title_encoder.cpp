@@ -31,8 +31,9 @@ class TitleLoop {
 public:
     TitleLoop(const std::string& clipId, int index, int count, Description description,
               const TitleSettings& settings, const std::string& path, StatusReporter& reporter,
-              OverallProgress& overall)
-        : m_clipId(clipId), m_index(index), m_count(count), m_format(settings.format),
+              OverallProgress& overall, double stillFrom)
+        : m_clipId(clipId), m_index(index), m_count(count), m_stillFrom(stillFrom),
+          m_format(settings.format),
           m_reporter(reporter), m_overall(overall), m_video(description, videoSettings(settings)),
           m_audio(std::move(description), kAudioSampleRate, settings.baseUri),
           m_writer(path, settings.format, settings.videoRate, clipId) {
@@ -49,7 +50,7 @@ public:
         // The next picture renders while this one is encoded; declared after the buffers,
         // the pending render ends before they go.
         auto renderInto = [this](int64_t picture, uint8_t* into) {
-            m_video.render(m_video.frameTime(picture), into);
+            m_video.render(std::min(m_video.frameTime(picture), m_stillFrom), into);
         };
         std::future<void> rendering;
         if (pictures > 0)
@@ -113,6 +114,7 @@ private:
 
     const std::string& m_clipId;
     int m_index, m_count;
+    double m_stillFrom;
     DvdFormat m_format;
     StatusReporter& m_reporter;
     OverallProgress& m_overall;
@@ -131,9 +133,10 @@ int64_t titlePictureCount(const DvdFormat& format, double seconds) {
 
 void encodeTitle(const std::string& clipId, int index, int count, Description description,
                  const TitleSettings& settings, const std::string& path, StatusReporter& reporter,
-                 OverallProgress& overall) {
+                 OverallProgress& overall, double stillFrom) {
     try {
-        TitleLoop(clipId, index, count, std::move(description), settings, path, reporter, overall)
+        TitleLoop(clipId, index, count, std::move(description), settings, path, reporter, overall,
+                  stillFrom)
             .run();
     } catch (const DvdError&) {
         throw;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -37,11 +38,13 @@ struct OverallProgress {
 /// Pictures of a title of `seconds` at the format's rate, as the video renderer counts them.
 int64_t titlePictureCount(const DvdFormat& format, double seconds);
 
-/// Writes title `index` of `count` (named by `clipId`) to `path`. Throws DvdError with
-/// the clip id as subject when rendering or encoding fails, and "aborted" when the
-/// call-back stops it; the file is then incomplete.
+/// Writes title `index` of `count` (named by `clipId`) to `path`. Pictures after
+/// `stillFrom` seconds show the picture at `stillFrom`. Throws DvdError with the clip id as
+/// subject when rendering or encoding fails, and "aborted" when the call-back stops it; the
+/// file is then incomplete.
 void encodeTitle(const std::string& clipId, int index, int count, Description description,
                  const TitleSettings& settings, const std::string& path, StatusReporter& reporter,
-                 OverallProgress& overall);
+                 OverallProgress& overall,
+                 double stillFrom = std::numeric_limits<double>::infinity());
 
 }  // namespace quorvane::dvd
