@@ -331,8 +331,11 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_NCCREATE: {
             auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
             if (create && create->lpszName) {
-                std::lock_guard<std::recursive_mutex> locked(state().lock);
-                window->text = create->lpszName;
+                {
+                    std::lock_guard<std::recursive_mutex> locked(state().lock);
+                    window->text = create->lpszName;
+                }
+                notifyHost(handle, EHostChange::text);
             }
             return TRUE;
         }
