@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <deque>
@@ -80,6 +81,13 @@ struct SThreadQueue {
     std::vector<STimer> timers;
     int eventFd = -1;
     GSource* source = nullptr;  // main thread only
+    // Bumped by every post, quit and timer change; guarded by `lock`.
+    uint64_t changes = 0;
+    // Main thread only: how many loops are waiting for a message, inside
+    // GLib iterations (while any does, the source dispatches nothing), and
+    // the change count the innermost one last looked at.
+    int waitingLoops = 0;
+    uint64_t changesSeen = 0;
 };
 
 struct SQueueSource {
@@ -154,11 +162,28 @@ bool sourceReadyLocked(const SThreadQueue& queue, int64_t now) {
     return ready;
 }
 
+/// Milliseconds until the next timer that is not yet due; -1 for none.
+int nextFutureTimeoutLocked(const SThreadQueue& queue, int64_t now) {
+    int64_t earliest = -1;
+    for (const SThreadQueue::STimer& timer : queue.timers)
+        if (timer.due > now && (earliest < 0 || timer.due < earliest))
+            earliest = timer.due;
+    return earliest < 0 ? -1 : static_cast<int>(earliest - now);
+}
+
 gboolean sourcePrepare(GSource* source, gint* timeout) {
     SThreadQueue& queue = *reinterpret_cast<SQueueSource*>(source)->queue;
     queue.drainWakeups();
     std::lock_guard<std::mutex> locked(queue.lock);
     int64_t now = monotonicMilliseconds();
+    if (queue.waitingLoops > 0) {
+        // The waiting loop takes the messages; the iteration only has to
+        // wake for a post or the next timer. A post that came after the loop
+        // looked (its wake-up just drained) ends the iteration at once.
+        *timeout = queue.changes != queue.changesSeen ? 0
+                                                      : nextFutureTimeoutLocked(queue, now);
+        return FALSE;
+    }
     bool ready = sourceReadyLocked(queue, now);
     *timeout = ready ? 0 : queue.nextTimeoutLocked(now);
     return ready;
@@ -167,7 +192,7 @@ gboolean sourcePrepare(GSource* source, gint* timeout) {
 gboolean sourceCheck(GSource* source) {
     SThreadQueue& queue = *reinterpret_cast<SQueueSource*>(source)->queue;
     std::lock_guard<std::mutex> locked(queue.lock);
-    return sourceReadyLocked(queue, monotonicMilliseconds());
+    return queue.waitingLoops == 0 && sourceReadyLocked(queue, monotonicMilliseconds());
 }
 
 gboolean sourceDispatch(GSource* source, GSourceFunc, gpointer) {
@@ -177,6 +202,10 @@ gboolean sourceDispatch(GSource* source, GSourceFunc, gpointer) {
     size_t budget;
     {
         std::lock_guard<std::mutex> locked(queue.lock);
+        // GLib dispatches a source whose descriptor woke the poll even when
+        // its check declined: a waiting loop still takes its own messages.
+        if (queue.waitingLoops > 0)
+            return G_SOURCE_CONTINUE;
         budget = queue.posted.size() + queue.timers.size();
     }
     MSG message;
@@ -234,6 +263,30 @@ const std::shared_ptr<SThreadQueue>& currentQueuePointer() {
 
 SThreadQueue& currentQueue() { return *currentQueuePointer(); }
 
+std::atomic<int64_t (*)()> g_testClock{nullptr};
+
+uint64_t changesOf(SThreadQueue& queue) {
+    std::lock_guard<std::mutex> locked(queue.lock);
+    return queue.changes;
+}
+
+/// One iteration of GLib's default context while the main thread waits for
+/// a message: GTK and the other sources run, the queue's source holds back.
+/// `seen` is the change count from before the loop last looked at the queue.
+void iterateMainContext(SThreadQueue& queue, uint64_t seen) {
+    uint64_t outerSeen;
+    {
+        std::lock_guard<std::mutex> locked(queue.lock);
+        ++queue.waitingLoops;
+        outerSeen = queue.changesSeen;
+        queue.changesSeen = seen;
+    }
+    g_main_context_iteration(nullptr, TRUE);
+    std::lock_guard<std::mutex> locked(queue.lock);
+    --queue.waitingLoops;
+    queue.changesSeen = outerSeen;
+}
+
 std::shared_ptr<SThreadQueue> queueOf(HWND window, IWindowProcedure** procedure = nullptr) {
     std::lock_guard<std::mutex> locked(g_windowsLock);
     auto found = g_windows->find(window);
@@ -278,6 +331,7 @@ bool postMessage(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam) {
     {
         std::lock_guard<std::mutex> locked(queue->lock);
         queue->posted.push_back(MSG{window, message, wParam, lParam, monotonicMilliseconds()});
+        ++queue->changes;
     }
     queue->wake();
     return true;
@@ -288,6 +342,7 @@ void postQuitMessage(int exitCode) {
     std::lock_guard<std::mutex> locked(queue.lock);
     queue.quitPosted = true;
     queue.quitCode = exitCode;
+    ++queue.changes;
 }
 
 uintptr_t setTimer(HWND window, uintptr_t id, uint32_t intervalMs) {
@@ -307,6 +362,7 @@ uintptr_t setTimer(HWND window, uintptr_t id, uint32_t intervalMs) {
             }
         if (!found)
             queue->timers.push_back({window, id, interval, due});
+        ++queue->changes;
     }
     queue->wake();  // a waiting thread must learn the new time-out
     return id;
@@ -332,7 +388,14 @@ bool peekMessage(MSG& message, HWND window, uint32_t first, uint32_t last, bool 
 
 bool getMessage(MSG& message, HWND window) {
     SThreadQueue& queue = currentQueue();
-    while (!takeMessage(queue, message, window, 0, 0, true, true)) {
+    for (;;) {
+        uint64_t seen = changesOf(queue);
+        if (takeMessage(queue, message, window, 0, 0, true, true))
+            break;
+        if (queue.source) {
+            iterateMainContext(queue, seen);
+            continue;
+        }
         if (window == nullptr) {
             waitForMessage(-1);
             continue;
@@ -354,6 +417,30 @@ bool getMessage(MSG& message, HWND window) {
 
 void waitForMessage(int timeoutMs) {
     SThreadQueue& queue = currentQueue();
+    if (queue.source) {
+        // A GLib timeout ends a blocking iteration at the deadline.
+        GSource* deadline = nullptr;
+        if (timeoutMs >= 0) {
+            deadline = g_timeout_source_new(static_cast<guint>(timeoutMs));
+            g_source_set_callback(deadline, [](gpointer) -> gboolean { return G_SOURCE_REMOVE; },
+                                  nullptr, nullptr);
+            g_source_attach(deadline, g_main_context_default());
+        }
+        int64_t end = g_get_monotonic_time() / 1000 + timeoutMs;
+        MSG pending;
+        for (;;) {
+            uint64_t seen = changesOf(queue);
+            if (takeMessage(queue, pending, nullptr, 0, 0, false, true) ||
+                (timeoutMs >= 0 && g_get_monotonic_time() / 1000 >= end))
+                break;
+            iterateMainContext(queue, seen);
+        }
+        if (deadline) {
+            g_source_destroy(deadline);
+            g_source_unref(deadline);
+        }
+        return;
+    }
     {
         std::lock_guard<std::mutex> locked(queue.lock);
         int64_t now = monotonicMilliseconds();
@@ -379,9 +466,13 @@ LRESULT dispatchMessage(const MSG& message) {
 }
 
 int64_t monotonicMilliseconds() {
+    if (int64_t (*clock)() = g_testClock.load())
+        return clock();
     struct timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
+
+void setClockForTesting(int64_t (*milliseconds)()) { g_testClock.store(milliseconds); }
 
 }  // namespace peru::win32::os

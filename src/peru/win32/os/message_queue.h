@@ -4,7 +4,10 @@
 // WM_TIMER for a due timer when no posted message waits, so ticks missed while
 // the thread was busy coalesce into one. On the process's main thread the
 // queue is also a GSource of GLib's default main context, so a running GLib
-// (or wxGTK) loop dispatches its messages, also inside nested loops.
+// (or wxGTK) loop dispatches its messages, also inside nested loops; and a
+// wait of the main thread for its next message runs GLib's default context
+// meanwhile (so GTK, wx timers and other sources go on), while the queue's
+// source holds its messages back for the waiting loop.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +55,10 @@ PERU_EXPORT void waitForMessage(int timeoutMs);
 /// Hands the message to its window's procedure; 0 when the window is gone or
 /// the message has none.
 PERU_EXPORT LRESULT dispatchMessage(const MSG& message);
-/// Milliseconds of the monotonic clock.
+/// Milliseconds of the monotonic clock (or of the clock a test set).
 PERU_EXPORT int64_t monotonicMilliseconds();
+/// Replaces the clock of message times and timers; null restores the
+/// monotonic clock. For tests.
+PERU_EXPORT void setClockForTesting(int64_t (*milliseconds)());
 
 }  // namespace peru::win32::os

@@ -1,0 +1,41 @@
+// win32ui_test.h: input at screen points, as a user would give it, turned
+// into queued Win32 messages; the wx host feeds real input through the same
+// path. Also the recorded calls that have no effect here. Main thread.
+#pragma once
+
+#include <vector>
+
+#include "win32ui.h"
+
+namespace win32ui::test {
+
+enum class EMouseButton { left, right, middle, x1, x2 };
+
+/// Moves the mouse to a screen point: WM_MOUSEMOVE to the window under it
+/// (the capture window wins), WM_MOUSELEAVE to a tracked window it left.
+WIN32UI_EXPORT void moveMouse(POINT screen);
+/// Presses or releases a button where the mouse is; a second press of the
+/// same button on a CS_DBLCLKS window, soon and near enough, is a double
+/// click.
+WIN32UI_EXPORT void pressButton(EMouseButton button, bool down);
+/// Turns the wheel by `delta` (120 per notch), to the focus window.
+WIN32UI_EXPORT void turnWheel(int delta);
+/// A key down (with its repeat count) or up, to the focus window, else the
+/// foreground window.
+WIN32UI_EXPORT void pressKey(int virtualKey, bool down, int repeatCount = 1);
+/// The clock of timers, message times and double clicks (null: the
+/// monotonic clock).
+WIN32UI_EXPORT void setClock(int64_t (*milliseconds)());
+
+struct SAttachThreadInputCall {
+    DWORD attach;
+    DWORD attachTo;
+    BOOL doAttach;
+};
+/// Every AttachThreadInput call so far, oldest first.
+WIN32UI_EXPORT std::vector<SAttachThreadInputCall> getAttachThreadInputCalls();
+/// Forgets windows, classes and input state left by a test: destroys the
+/// calling thread's windows.
+WIN32UI_EXPORT void reset();
+
+}  // namespace win32ui::test
