@@ -329,8 +329,8 @@ void CFrameWindow::centerOn(IWindow* window) {
         area.y += position.y;
     }
     CSize size = getSize();
-    setPosition(CPoint{(area.width - size.width) / 2 + area.x,
-                       (area.height - size.height) / 2 + area.y});
+    setPosition(
+        CPoint{(area.width - size.width) / 2 + area.x, (area.height - size.height) / 2 + area.y});
 }
 
 void CFrameWindow::centerOnOwner() { centerOn(m_owner.get()); }

@@ -348,7 +348,8 @@ void CVirtualWindowParent::handleMove(const CPoint& point) {
         sendCross(target, false);
     }
     if (isRegistered(target) && wants(target, kVirtualMouseMove)) {
-        P<CMouseMoveEvent> event = newObject<CMouseMoveEvent>(target->window, relative(target, point));
+        P<CMouseMoveEvent> event =
+            newObject<CMouseMoveEvent>(target->window, relative(target, point));
         target->handler->onMouseMove(event.get());
     }
     if (isRegistered(target) && wants(target, kVirtualEnterLeave))
@@ -437,9 +438,9 @@ void CVirtualWindowParent::onDragStarted(IMouseDragEvent* event) {
     if (!target || !wants(target, kVirtualDrag))
         return;
     m_dragChild = target;
-    P<CMouseDragEvent> forwarded = newObject<CMouseDragEvent>(
-        target->window, relative(target, event->getStartPosition()),
-        relative(target, event->getPosition()), event->getButton());
+    P<CMouseDragEvent> forwarded =
+        newObject<CMouseDragEvent>(target->window, relative(target, event->getStartPosition()),
+                                   relative(target, event->getPosition()), event->getButton());
     target->handler->onDragStarted(forwarded.get());
 }
 
@@ -457,9 +458,9 @@ void CVirtualWindowParent::onDragEnded(IMouseDragEvent* event, bool cancelled) {
     if (!drag)
         return;
     m_dragChild = nullptr;
-    P<CMouseDragEvent> forwarded = newObject<CMouseDragEvent>(
-        drag->window, relative(drag, event->getStartPosition()),
-        relative(drag, event->getPosition()), event->getButton());
+    P<CMouseDragEvent> forwarded =
+        newObject<CMouseDragEvent>(drag->window, relative(drag, event->getStartPosition()),
+                                   relative(drag, event->getPosition()), event->getButton());
     drag->handler->onDragEnded(forwarded.get(), cancelled);
 }
 

@@ -137,7 +137,8 @@ CRect CWindow::getScreenRect() {
     // Only top-level (frame) windows lack a parent window, and their
     // position is already in screen coordinates.
     CRect rect = getRect();
-    for (P<IWindow> ancestor = getParentWindow(); ancestor; ancestor = ancestor->getParentWindow()) {
+    for (P<IWindow> ancestor = getParentWindow(); ancestor;
+         ancestor = ancestor->getParentWindow()) {
         CPoint origin = ancestor->getClientOrigin();
         CPoint position = ancestor->getPosition();
         rect.x += origin.x + position.x;
@@ -204,7 +205,8 @@ P<IBase> CWindow::getNativeWindow() {
 
 void CWindow::chooseWindowSystems(IWindowSystem* inherited) {
     m_windowSystem = m_explicitWindowSystem ? m_explicitWindowSystem : P<IWindowSystem>(inherited);
-    m_childWindowSystem = m_explicitChildWindowSystem ? m_explicitChildWindowSystem : m_windowSystem;
+    m_childWindowSystem =
+        m_explicitChildWindowSystem ? m_explicitChildWindowSystem : m_windowSystem;
 }
 
 void CWindow::realize() {

@@ -82,9 +82,7 @@ public:
     P<IWindowSystem> getWindowSystem() override { return m_explicitWindowSystem; }
     P<IWindowSystem> getEffectiveWindowSystem() override { return m_windowSystem; }
     void setChildWindowSystem(IWindowSystem* system) override;
-    P<IWindowSystem> getExplicitChildWindowSystem() override {
-        return m_explicitChildWindowSystem;
-    }
+    P<IWindowSystem> getExplicitChildWindowSystem() override { return m_explicitChildWindowSystem; }
     P<IWindowSystem> getChildWindowSystem() override { return m_childWindowSystem; }
     void setToolTip(const String& text) override;
     String getToolTip() const override { return m_toolTip; }

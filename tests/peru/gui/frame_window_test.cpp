@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "peru/gui/core_window_factory_keys.h"
+#include "peru/gui/support/fake_core_frame_window.h"
 #include "peru/gui/window_system_base.h"
 #include "peru/no_such_object_error.h"
 #include "peru/object_error.h"
 #include "peru/value_list.h"
-#include "peru/gui/support/fake_core_frame_window.h"
 #include "support/string_printer.h"
 
 namespace {
@@ -79,12 +79,14 @@ TEST_F(CFrameWindowTest, IsRealisedHiddenThroughItsFactory) {
     EXPECT_FALSE(frame->isVisible());
     EXPECT_TRUE(frame->hasCoreWindow());
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0], "factory.create resources=yes none=false visible=false owner=no maximized=false");
+    EXPECT_EQ(log[0],
+              "factory.create resources=yes none=false visible=false owner=no maximized=false");
     EXPECT_EQ(factory->last->text, String("title"));
 
     log.clear();
     P<CFrameWindow> bare = makeFrame();
-    EXPECT_EQ(log[0], "factory.create resources=no none=true visible=false owner=no maximized=false");
+    EXPECT_EQ(log[0],
+              "factory.create resources=no none=true visible=false owner=no maximized=false");
 }
 
 TEST_F(CFrameWindowTest, OwnerAndAdoptedWindowRecreateTheCoreFrameWindow) {

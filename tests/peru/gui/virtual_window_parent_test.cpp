@@ -108,7 +108,8 @@ struct CVirtualWindowParentTest : ::testing::Test {
 
     void move(const CPoint& p) {
         P<CMouseMoveEvent> e = newObject<CMouseMoveEvent>(host.get(), p);
-        host->getListeners().mouseMove().notify([&](IMouseMoveListener* l) { l->onMouseMove(e.get()); });
+        host->getListeners().mouseMove().notify(
+            [&](IMouseMoveListener* l) { l->onMouseMove(e.get()); });
     }
     void click(const CPoint& p) {
         P<CMouseButtonEvent> e = newObject<CMouseButtonEvent>(host.get(), 1, 0, p);
@@ -151,9 +152,9 @@ TEST_F(CVirtualWindowParentTest, ChildrenArePlacedByTheHostsStackingOrder) {
     parent->addChild(windowOf(2), c, 0);  // nothing registered above: on top
     P<CRecordingDraw> draw = newObject<CRecordingDraw>(log);
     parent->paintChildren(draw.get());
-    EXPECT_EQ(log, CLog({"save", "clip 0,0", "translate 0,0", "a.draw", "restore",
-                         "clip 10,0", "translate 10,0", "b.draw", "restore", "clip 20,0",
-                         "translate 20,0", "c.draw", "restore"}));
+    EXPECT_EQ(log, CLog({"save", "clip 0,0", "translate 0,0", "a.draw", "restore", "clip 10,0",
+                         "translate 10,0", "b.draw", "restore", "clip 20,0", "translate 20,0",
+                         "c.draw", "restore"}));
 }
 
 TEST_F(CVirtualWindowParentTest, PaintingSkipsHiddenChildrenAndThoseOutsideTheClip) {
@@ -229,9 +230,8 @@ TEST_F(CVirtualWindowParentTest, FocusAndKeys) {
     EXPECT_EQ(log, CLog({"a.key"}));
 
     log.clear();
-    host->getListeners().focus().notify([&](IWindowFocusListener* l) {
-        l->onFocusChanged(host.get(), false);
-    });
+    host->getListeners().focus().notify(
+        [&](IWindowFocusListener* l) { l->onFocusChanged(host.get(), false); });
     EXPECT_EQ(log, CLog({"b.focus-"}));
 }
 
@@ -246,9 +246,8 @@ TEST_F(CVirtualWindowParentTest, RemovedChildLosesHoverDragAndFocus) {
     log.clear();
     move(CPoint{50, 50});
     parent->onDragEnded(drag.get(), false);
-    host->getListeners().focus().notify([&](IWindowFocusListener* l) {
-        l->onFocusChanged(host.get(), false);
-    });
+    host->getListeners().focus().notify(
+        [&](IWindowFocusListener* l) { l->onFocusChanged(host.get(), false); });
     parent->onFocusChanged(host.get(), false);
     EXPECT_TRUE(log.empty());
 }

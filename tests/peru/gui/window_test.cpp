@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "peru/gui/support/fake_core_window.h"
 #include "peru/object_error.h"
 #include "peru/value_list.h"
 #include "support/string_printer.h"
-#include "peru/gui/support/fake_core_window.h"
 
 namespace {
 
@@ -103,12 +103,16 @@ TEST_F(CWindowTest, PassesChangesToTheCoreWindowFirst) {
     const CRect area{1, 2, 3, 4};
     const std::vector<SCase> cases = {
         {"same visibility", [](IWindow& w) { w.setVisible(true); }, {}},
-        {"hide", [](IWindow& w) { w.setVisible(false); },
+        {"hide",
+         [](IWindow& w) { w.setVisible(false); },
          {"w.setVisible false", "visibilityChanged"}},
         {"same enabled", [](IWindow& w) { w.setEnabled(true); }, {"w.setEnabled true"}},
         {"text", [](IWindow& w) { w.setText(String("abc")); }, {"w.setText abc"}},
         {"tool tip", [](IWindow& w) { w.setToolTip(String("tip")); }, {"w.setToolTip"}},
-        {"position", [](IWindow& w) { w.setPosition(CPoint{5, 6}); },
+        {"position",
+         [](IWindow& w) {
+             w.setPosition(CPoint{5, 6});
+         },
          {"w.setPosition", "rectChanged"}},
         {"rect", [&](IWindow& w) { w.setRect(area); }, {"w.setRect", "rectChanged"}},
         {"redraw", [&](IWindow& w) { w.redraw(&area, false); }, {"w.redraw"}},

@@ -60,7 +60,8 @@ private:
 class CFakeCoreFrameWindowFactory : public peru::CObject,
                                     public virtual peru::gui::ICoreFrameWindowFactory {
 public:
-    CFakeCoreFrameWindowFactory(SLifeCounts& counts, CCallLog& log) : m_counts(counts), m_log(log) {}
+    CFakeCoreFrameWindowFactory(SLifeCounts& counts, CCallLog& log)
+        : m_counts(counts), m_log(log) {}
 
     /// The core frame window made last.
     peru::P<CFakeCoreFrameWindow> last;
@@ -72,8 +73,8 @@ public:
                         " none=" + (none ? "true" : "false") + describe(frame));
         return make(frame);
     }
-    peru::P<peru::gui::ICoreFrameWindow> createCoreFrameWindowForHandle(
-        peru::gui::IFrameWindow* frame, peru::win32::HWND) override {
+    peru::P<peru::gui::ICoreFrameWindow>
+    createCoreFrameWindowForHandle(peru::gui::IFrameWindow* frame, peru::win32::HWND) override {
         m_log.push_back("factory.createForHandle" + describe(frame));
         return make(frame);
     }
