@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "peru/gui/support/fake_core_window.h"
+#include "peru/gui/window_system_base.h"
 #include "peru/object_error.h"
 #include "peru/value_list.h"
 #include "support/string_printer.h"
@@ -260,6 +261,33 @@ TEST_F(CWindowTest, RefreshWindowSystemNeedsACoreWindow) {
     window->refreshWindowSystem();
     EXPECT_FALSE(window->hasCoreWindow());
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(CWindowTest, NewWindowSystemRecreatesTheSubtree) {
+    P<CProbeWindow> parent = makeRoot("p");
+    P<CProbeWindow> child = newObject<CProbeWindow>(counts, cores, log, "a");
+    parent->addChildWindow(child.get(), nullptr);
+    parent->realize();
+    log.clear();
+    P<CWindowSystemBase> system = newObject<CWindowSystemBase>();
+    parent->setWindowSystem(system.get());
+    EXPECT_EQ(log, CCallLog({"p.create", "a.create"}));
+    EXPECT_EQ(child->getEffectiveWindowSystem().get(), static_cast<IWindowSystem*>(system.get()));
+    log.clear();
+    parent->setWindowSystem(system.get());  // unchanged
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(CWindowTest, ScreenRectAddsTheAncestorsPositions) {
+    P<CProbeWindow> top = makeRoot("t");
+    P<CProbeWindow> panel = newObject<CProbeWindow>(counts, cores, log, "p");
+    P<CProbeWindow> button = newObject<CProbeWindow>(counts, cores, log, "b");
+    top->addChildWindow(panel.get(), nullptr);
+    panel->addChildWindow(button.get(), nullptr);
+    top->setRect(CRect{100, 200, 500, 400});
+    panel->setRect(CRect{10, 20, 300, 200});
+    button->setRect(CRect{1, 2, 30, 20});
+    EXPECT_EQ(button->getScreenRect(), (CRect{111, 222, 30, 20}));
 }
 
 TEST_F(CWindowTest, DisposeReleasesCoreWindowsAndChildrenOnce) {
