@@ -78,6 +78,12 @@ public:
     virtual void update() = 0;
     virtual void setAcceptsFileDrop(bool accepts) = 0;
     virtual void setToolTip(const String& text) = 0;
+    /// A value of the window's own observable values changed (or all went).
+    virtual void valueChanged(const String& name) = 0;
+    virtual void valueAdded(const String& name) = 0;
+    virtual void valueRemoved(const String& name) = 0;
+    virtual void valuesCleared() = 0;
+    virtual void setSkin(IBase* skin) = 0;
     /// The core window's own listener lists, which the generic window fills
     /// and keeps in step (`CWindowListeners::attachCore`).
     virtual CWindowListeners& getListeners() = 0;

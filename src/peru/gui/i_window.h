@@ -14,6 +14,10 @@
 #include "peru/string.h"
 #include "peru_gui_export.h"
 
+namespace peru {
+class IObservableValueList;
+}  // namespace peru
+
 namespace peru::gui {
 
 class CWindowListeners;
@@ -111,6 +115,14 @@ public:
     virtual P<IWindowSystem> getChildWindowSystem() = 0;
     virtual void setToolTip(const String& text) = 0;
     virtual String getToolTip() const = 0;
+    /// Only stored, never passed to the core window.
+    virtual void setUserData(IBase* data) = 0;
+    virtual P<IBase> getUserData() = 0;
+    /// Stores `skin` in the values under "skin", then passes it on.
+    virtual void setSkin(IBase* skin) = 0;
+    /// The window's observable values, made on first use; their changes
+    /// reach the core window.
+    virtual P<IObservableValueList> getValues() = 0;
 };
 
 }  // namespace peru::gui

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "peru/cast.h"
+#include "peru/gui/observable_value_list.h"
 #include "peru/object_error.h"
 #include "peru/value_list.h"
 
@@ -45,6 +46,8 @@ void CWindow::dispose() {
         m_listeners.detachCore();
         m_coreWindow = nullptr;
     }
+    if (m_values)  // the list may outlive this window
+        m_values->removeListener(this);
     CLayoutGroup::dispose();
 }
 
@@ -366,6 +369,40 @@ void CWindow::setToolTip(const String& text) {
     if (m_coreWindow)
         m_coreWindow->setToolTip(text);
     m_toolTip = text;
+}
+
+void CWindow::setSkin(IBase* skin) {
+    getValues()->set(String("skin"), skin);
+    if (m_coreWindow)
+        m_coreWindow->setSkin(skin);
+}
+
+P<IObservableValueList> CWindow::getValues() {
+    if (!m_values) {
+        m_values = newObject<CObservableValueList>(false);
+        m_values->addWeakListener(this);
+    }
+    return m_values;
+}
+
+void CWindow::valueChanged(IObservableValueList* list, const String& name) {
+    if (list == m_values.get() && m_coreWindow)
+        m_coreWindow->valueChanged(name);
+}
+
+void CWindow::valueAdded(IObservableValueList* list, const String& name) {
+    if (list == m_values.get() && m_coreWindow)
+        m_coreWindow->valueAdded(name);
+}
+
+void CWindow::valueRemoved(IObservableValueList* list, const String& name) {
+    if (list == m_values.get() && m_coreWindow)
+        m_coreWindow->valueRemoved(name);
+}
+
+void CWindow::valuesCleared(IObservableValueList* list) {
+    if (list == m_values.get() && m_coreWindow)
+        m_coreWindow->valuesCleared();
 }
 
 void CWindow::notifyRectChanged() { m_listeners.notifyWindowRectChanged(self()); }

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "peru/gui/i_core_window.h"
+#include "peru/gui/i_observable_value_list.h"
 #include "peru/gui/i_size_hint_provider.h"
+#include "peru/gui/i_value_list_listener.h"
 #include "peru/gui/i_window.h"
 #include "peru/gui/i_window_system.h"
 #include "peru/gui/layout_group.h"
@@ -24,7 +26,9 @@ namespace peru::gui {
 /// held with references, the parent without. Made with `newObject`; GUI
 /// thread only. Raises `CInvalidArgError` for size-request kinds outside
 /// 0..2 and `CCastError` for a child group that is no layout group.
-class PERU_GUI_EXPORT CWindow : public CLayoutGroup, public virtual IWindow {
+class PERU_GUI_EXPORT CWindow : public CLayoutGroup,
+                                public virtual IWindow,
+                                public virtual IValueListListener {
 public:
     /// Reads the boolean values "visible" and "enabled" (default true) of
     /// `initialValues` and keeps a copy of them.
@@ -86,6 +90,16 @@ public:
     P<IWindowSystem> getChildWindowSystem() override { return m_childWindowSystem; }
     void setToolTip(const String& text) override;
     String getToolTip() const override { return m_toolTip; }
+    void setUserData(IBase* data) override { m_userData = data; }
+    P<IBase> getUserData() override { return m_userData; }
+    void setSkin(IBase* skin) override;
+    P<IObservableValueList> getValues() override;
+
+    // IValueListListener: only the window's own values reach the core.
+    void valueChanged(IObservableValueList* list, const String& name) override;
+    void valueAdded(IObservableValueList* list, const String& name) override;
+    void valueRemoved(IObservableValueList* list, const String& name) override;
+    void valuesCleared(IObservableValueList* list) override;
 
     // ILayoutItem in its window form: the core window first.
     void setPosition(const CPoint& position) override;
@@ -168,6 +182,8 @@ private:
     P<IValueList> m_properties;
     P<ISizeHintProvider> m_sizeHintProviders[3];
     String m_toolTip;
+    P<IBase> m_userData;
+    P<IObservableValueList> m_values;
     bool m_windowDisposed = false;
 };
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "peru/gui/observable_value_list.h"
 #include "peru/gui/support/fake_core_window.h"
 #include "peru/gui/window_system_base.h"
 #include "peru/object_error.h"
@@ -288,6 +289,25 @@ TEST_F(CWindowTest, ScreenRectAddsTheAncestorsPositions) {
     panel->setRect(CRect{10, 20, 300, 200});
     button->setRect(CRect{1, 2, 30, 20});
     EXPECT_EQ(button->getScreenRect(), (CRect{111, 222, 30, 20}));
+}
+
+TEST_F(CWindowTest, OwnValuesReachTheCoreWindow) {
+    P<CProbeWindow> window = makeRoot();
+    window->realize();
+    log.clear();
+    P<peru::IObservableValueList> values = window->getValues();
+    P<peru::CValueList> skin = newObject<peru::CValueList>(false);
+    values->set(String("zoom"), skin.get());
+    values->set(String("zoom"), skin.get());
+    window->setSkin(skin.get());
+    EXPECT_EQ(log, CCallLog({"w.valueAdded zoom", "w.valueChanged zoom", "w.valueAdded skin",
+                             "w.setSkin"}));
+    EXPECT_TRUE(values->has(String("skin")));
+
+    log.clear();
+    P<peru::CObservableValueList> other = newObject<peru::CObservableValueList>(false);
+    window->valueChanged(other.get(), String("zoom"));  // someone else's list
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(CWindowTest, DisposeReleasesCoreWindowsAndChildrenOnce) {

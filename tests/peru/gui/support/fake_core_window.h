@@ -87,6 +87,17 @@ public:
     void update() override { record("update"); }
     void setAcceptsFileDrop(bool) override { record("setAcceptsFileDrop"); }
     void setToolTip(const peru::String&) override { record("setToolTip"); }
+    void valueChanged(const peru::String& name) override {
+        record("valueChanged " + peru::win32::toUTF8Bytes(name));
+    }
+    void valueAdded(const peru::String& name) override {
+        record("valueAdded " + peru::win32::toUTF8Bytes(name));
+    }
+    void valueRemoved(const peru::String& name) override {
+        record("valueRemoved " + peru::win32::toUTF8Bytes(name));
+    }
+    void valuesCleared() override { record("valuesCleared"); }
+    void setSkin(peru::IBase*) override { record("setSkin"); }
     peru::gui::CWindowListeners& getListeners() override { return m_listeners; }
 
 protected:
