@@ -16,6 +16,7 @@
 namespace peru::gui {
 
 class CWindowListeners;
+class IFocusOrder;
 class ISizeHintProvider;
 
 /// A native window owned by one generic window between its `realize` and
@@ -41,6 +42,7 @@ public:
     virtual void setEnabled(bool enabled) = 0;
     virtual bool isEnabled() = 0;
     virtual void setFocus() = 0;
+    virtual void setFocusOrder(IFocusOrder* order) = 0;
     /// In the parent's client coordinates (screen coordinates for a
     /// top-level window).
     virtual void setPosition(const CPoint& position) = 0;

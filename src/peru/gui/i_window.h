@@ -22,6 +22,7 @@ namespace peru::gui {
 
 class CWindowListeners;
 class ICoreWindow;
+class IFocusOrder;
 class ISizeHintProvider;
 class IWindowSystem;
 
@@ -59,6 +60,13 @@ public:
     virtual bool hasFocus() const = 0;
     virtual void setSizeHintProvider(int32_t kind, ISizeHintProvider* provider) = 0;
     virtual P<ISizeHintProvider> getSizeHintProvider(int32_t kind) = 0;
+    virtual void setFocusOrder(IFocusOrder* order) = 0;
+    virtual P<IFocusOrder> getFocusOrder() = 0;
+    /// The answers of the focus order for this window; null without one.
+    virtual P<IWindow> getFirstFocusWindow() = 0;
+    virtual P<IWindow> getNextFocusWindow() = 0;
+    virtual P<IWindow> getLastFocusWindow() = 0;
+    virtual P<IWindow> getPreviousFocusWindow() = 0;
     /// (0, 0, size) while unrealised.
     virtual CRect getClientRect() = 0;
     /// The conversions answer the size unchanged while unrealised.

@@ -179,6 +179,28 @@ P<ISizeHintProvider> CWindow::getSizeHintProvider(int32_t kind) {
     return m_sizeHintProviders[kind];
 }
 
+void CWindow::setFocusOrder(IFocusOrder* order) {
+    if (m_coreWindow)
+        m_coreWindow->setFocusOrder(order);
+    m_focusOrder = order;
+}
+
+P<IWindow> CWindow::getFirstFocusWindow() {
+    return m_focusOrder ? m_focusOrder->firstWindow(self()) : P<IWindow>();
+}
+
+P<IWindow> CWindow::getNextFocusWindow() {
+    return m_focusOrder ? m_focusOrder->nextWindow(self()) : P<IWindow>();
+}
+
+P<IWindow> CWindow::getLastFocusWindow() {
+    return m_focusOrder ? m_focusOrder->lastWindow(self()) : P<IWindow>();
+}
+
+P<IWindow> CWindow::getPreviousFocusWindow() {
+    return m_focusOrder ? m_focusOrder->previousWindow(self()) : P<IWindow>();
+}
+
 CRect CWindow::getClientRect() {
     if (m_coreWindow)
         return m_coreWindow->getClientRect();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "peru/gui/i_core_window.h"
+#include "peru/gui/i_focus_order.h"
 #include "peru/gui/i_observable_value_list.h"
 #include "peru/gui/i_size_hint_provider.h"
 #include "peru/gui/i_value_list_listener.h"
@@ -56,6 +57,12 @@ public:
     bool hasFocus() const override;
     void setSizeHintProvider(int32_t kind, ISizeHintProvider* provider) override;
     P<ISizeHintProvider> getSizeHintProvider(int32_t kind) override;
+    void setFocusOrder(IFocusOrder* order) override;
+    P<IFocusOrder> getFocusOrder() override { return m_focusOrder; }
+    P<IWindow> getFirstFocusWindow() override;
+    P<IWindow> getNextFocusWindow() override;
+    P<IWindow> getLastFocusWindow() override;
+    P<IWindow> getPreviousFocusWindow() override;
     CRect getClientRect() override;
     CSize clientToWindowSize(const CSize& size) const override;
     CSize clientToFrameSize(const CSize& size) const override;
@@ -183,6 +190,7 @@ private:
     P<ISizeHintProvider> m_sizeHintProviders[3];
     String m_toolTip;
     P<IBase> m_userData;
+    P<IFocusOrder> m_focusOrder;
     P<IObservableValueList> m_values;
     bool m_windowDisposed = false;
 };

@@ -310,6 +310,28 @@ TEST_F(CWindowTest, OwnValuesReachTheCoreWindow) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(CWindowTest, FocusOrderIsAskedWithThisWindow) {
+    struct COrder : peru::CObject, virtual IFocusOrder {
+        explicit COrder(IWindow* answer) : answer(answer) {}
+        P<IWindow> firstWindow(IWindow* w) override { return w == answer ? nullptr : answer; }
+        P<IWindow> nextWindow(IWindow*) override { return nullptr; }
+        P<IWindow> lastWindow(IWindow*) override { return answer; }
+        P<IWindow> previousWindow(IWindow*) override { return nullptr; }
+        IWindow* answer;
+    };
+    P<CProbeWindow> window = makeRoot();
+    P<CProbeWindow> other = makeRoot("o");
+    EXPECT_EQ(window->getFirstFocusWindow().get(), nullptr);
+    window->realize();
+    log.clear();
+    P<COrder> order = newObject<COrder>(other.get());
+    window->setFocusOrder(order.get());
+    EXPECT_EQ(log, CCallLog({"w.setFocusOrder"}));
+    EXPECT_EQ(window->getFirstFocusWindow().get(), static_cast<IWindow*>(other.get()));
+    EXPECT_EQ(window->getLastFocusWindow().get(), static_cast<IWindow*>(other.get()));
+    EXPECT_EQ(window->getNextFocusWindow().get(), nullptr);
+}
+
 TEST_F(CWindowTest, DisposeReleasesCoreWindowsAndChildrenOnce) {
     P<CProbeWindow> parent = makeRoot("p");
     parent->getListeners().objectDestruct().addOwned(listener.get());

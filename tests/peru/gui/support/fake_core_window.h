@@ -48,6 +48,7 @@ public:
     }
     bool isEnabled() override { return true; }
     void setFocus() override { record("setFocus"); }
+    void setFocusOrder(peru::gui::IFocusOrder*) override { record("setFocusOrder"); }
     void setPosition(const peru::CPoint& p) override {
         record("setPosition");
         rect.x = p.x;
