@@ -42,7 +42,8 @@ double secondsSince(Clock::time_point start) {
 }
 
 void BM_WriteClipAndPlaylistFiles(benchmark::State& state) {
-    const fs::path root = fs::temp_directory_path() / ("lumi_bdmv_bench_" + std::to_string(getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("lumi_bdmv_bench_" + std::to_string(getpid()));
     for (const char* folder : {"BDMV/CLIPINF", "BDMV/PLAYLIST", "BDMV/BACKUP/CLIPINF",
                                "BDMV/BACKUP/PLAYLIST", "cp1", "cp2"})
         fs::create_directories(root / folder);
@@ -51,12 +52,11 @@ void BM_WriteClipAndPlaylistFiles(benchmark::State& state) {
         peru::pathToURIViaSystem(peru::String::fromUTF8(rootText.c_str(), int(rootText.size())));
     const ffmpeg05_meta::CFfmpeg05Metadata metadata = threeHourMetadata();
     const std::vector<double> chapters = {600, 1200, 1800, 2400, 3000};
-    const std::string copy = "cp '" + (root / "BDMV/CLIPINF/00000.clpi").string() + "' '" +
-                             (root / "BDMV/PLAYLIST/00000.mpls").string() + "' '" +
-                             (root / "cp1").string() + "' && cp '" +
-                             (root / "BDMV/CLIPINF/00000.clpi").string() + "' '" +
-                             (root / "BDMV/PLAYLIST/00000.mpls").string() + "' '" +
-                             (root / "cp2").string() + "'";
+    const std::string copy =
+        "cp '" + (root / "BDMV/CLIPINF/00000.clpi").string() + "' '" +
+        (root / "BDMV/PLAYLIST/00000.mpls").string() + "' '" + (root / "cp1").string() +
+        "' && cp '" + (root / "BDMV/CLIPINF/00000.clpi").string() + "' '" +
+        (root / "BDMV/PLAYLIST/00000.mpls").string() + "' '" + (root / "cp2").string() + "'";
     double ours = 0, peer = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();

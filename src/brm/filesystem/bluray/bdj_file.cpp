@@ -32,11 +32,8 @@ peru::P<ApplicationDescriptorProfile> profile(uint16_t number, uint8_t major, ui
 
 CBDJfile::CBDJfile(const peru::String& name, const peru::String& xletClass, bool display720,
                    const peru::IURI* jarSource, peru::IArray* createdFiles)
-    : m_name(name),
-      m_xletClass(xletClass),
-      m_jarSource(const_cast<peru::IURI*>(jarSource)),
-      m_createdFiles(createdFiles),
-      m_display720(display720) {}
+    : m_name(name), m_xletClass(xletClass), m_jarSource(const_cast<peru::IURI*>(jarSource)),
+      m_createdFiles(createdFiles), m_display720(display720) {}
 
 CBDJfile::~CBDJfile() = default;
 

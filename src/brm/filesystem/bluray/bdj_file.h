@@ -37,10 +37,8 @@ private:
     bool m_display720;
 };
 
-BRM_FILESYSTEM_BLURAY_EXPORT peru::P<CBDJfile> createBDJfile(const peru::String& name,
-                                                             const peru::String& xletClass,
-                                                             bool display720,
-                                                             const peru::IURI* jarSource,
-                                                             peru::IArray* createdFiles);
+BRM_FILESYSTEM_BLURAY_EXPORT peru::P<CBDJfile>
+createBDJfile(const peru::String& name, const peru::String& xletClass, bool display720,
+              const peru::IURI* jarSource, peru::IArray* createdFiles);
 
 }  // namespace brm::filesystem::bluray

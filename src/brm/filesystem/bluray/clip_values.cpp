@@ -56,20 +56,29 @@ uint32_t presentationEndOf(int64_t lastPts) { return uint32_t(lastPts) >> 1; }
 
 int32_t videoFormatOf(int32_t height) {
     switch (height) {
-    case 480: return vf_480p;
-    case 576: return vf_576p;
-    case 720: return vf_720p;
-    case 1080: return vf_1080p;
-    default: return kUndefined;
+    case 480:
+        return vf_480p;
+    case 576:
+        return vf_576p;
+    case 720:
+        return vf_720p;
+    case 1080:
+        return vf_1080p;
+    default:
+        return kUndefined;
     }
 }
 
 int32_t frameRateOf(uint32_t framerateNum) {
     switch (framerateNum) {
-    case 24000: return fr_23_976;
-    case 25: return fr_25;
-    case 30000: return fr_29_97;
-    default: return fr_24;
+    case 24000:
+        return fr_23_976;
+    case 25:
+        return fr_25;
+    case 30000:
+        return fr_29_97;
+    default:
+        return fr_24;
     }
 }
 
@@ -156,8 +165,8 @@ peru::P<PlayListBdmv> buildPlayList(const ffmpeg05_meta::CFfmpeg05Metadata& meta
     std::vector<peru::P<PlayListMarkItem>>& marks = playList->PlayListMark->marks;
     marks.push_back(entryMark(itemIndex, kPresentationStart));
     for (double seconds : chapters)
-        marks.push_back(
-            entryMark(itemIndex, kPresentationStart + uint32_t(int64_t(seconds * kTicksPerSecond))));
+        marks.push_back(entryMark(itemIndex, kPresentationStart +
+                                                 uint32_t(int64_t(seconds * kTicksPerSecond))));
     marks.push_back(entryMark(itemIndex, uint32_t((metadata.getLastPts() - 1000) / 2)));
     return playList;
 }

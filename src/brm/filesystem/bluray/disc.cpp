@@ -37,18 +37,15 @@ constexpr const char* kBdmvFolders[] = {
 }  // namespace
 
 CDisc::CDisc(const peru::IURI* jarSource, const peru::IURI* certificateSource,
-             peru::IArray* createdFolders, peru::IArray* createdFiles,
-             const peru::IURI* tempFolder,
+             peru::IArray* createdFolders, peru::IArray* createdFiles, const peru::IURI* tempFolder,
              peru::P<brm::discmenuxml::CDisplaySettings> displaySettings,
              peru::P<brm::discmenuxml::CMenu> menuNode)
     : m_menu(peru::newObject<CMenu>(this, menuNode, displaySettings, createdFiles)),
       m_jarSource(const_cast<peru::IURI*>(jarSource)),
       m_certificateSource(const_cast<peru::IURI*>(certificateSource)),
-      m_createdFolders(createdFolders),
-      m_createdFiles(createdFiles),
+      m_createdFolders(createdFolders), m_createdFiles(createdFiles),
       m_tempFolder(const_cast<peru::IURI*>(tempFolder)),
-      m_displaySettings(std::move(displaySettings)),
-      m_menuNode(std::move(menuNode)) {}
+      m_displaySettings(std::move(displaySettings)), m_menuNode(std::move(menuNode)) {}
 
 CDisc::~CDisc() = default;
 
@@ -89,8 +86,8 @@ void CDisc::createFolders(const peru::IURI* outputFolder) {
 void CDisc::writeCertificates(const peru::IURI* outputFolder) {
     copyIntoOutput(m_certificateSource.get(), outputFolder, "CERTIFICATE/app.discroot.crt",
                    m_createdFiles.get());
-    copyIntoOutput(m_certificateSource.get(), outputFolder,
-                   "CERTIFICATE/BACKUP/app.discroot.crt", m_createdFiles.get());
+    copyIntoOutput(m_certificateSource.get(), outputFolder, "CERTIFICATE/BACKUP/app.discroot.crt",
+                   m_createdFiles.get());
 }
 
 peru::P<CDisc> createDisc(const peru::IURI* jarSource, const peru::IURI* certificateSource,

@@ -35,8 +35,7 @@ peru::String outputOf(const TOutputMap& outputs, const peru::String& key) {
 CDiscCreator::CDiscCreator(const peru::IURI* jarSource, const peru::IURI* certificateSource,
                            bool inWorkers, TVideoEncoderFactory encoderFactory)
     : m_jarSource(const_cast<peru::IURI*>(jarSource)),
-      m_certificateSource(const_cast<peru::IURI*>(certificateSource)),
-      m_inWorkers(inWorkers),
+      m_certificateSource(const_cast<peru::IURI*>(certificateSource)), m_inWorkers(inWorkers),
       m_encoderFactory(std::move(encoderFactory)) {}
 
 CDiscCreator::~CDiscCreator() = default;
@@ -46,8 +45,8 @@ int64_t CDiscCreator::getTempSpaceNeeded(const peru::String&, int32_t availableL
                                          int32_t displayHeight, int32_t movieCount,
                                          const int32_t* movieWidths, const int32_t* movieHeights,
                                          const double* movieDurations) {
-    const int64_t available = int64_t(uint64_t(uint32_t(availableHigh)) << 32 |
-                                      uint64_t(uint32_t(availableLow)));
+    const int64_t available =
+        int64_t(uint64_t(uint32_t(availableHigh)) << 32 | uint64_t(uint32_t(availableLow)));
     return estimateNeededSpace(available, displayWidth, displayHeight, movieCount, movieWidths,
                                movieHeights, movieDurations);
 }
@@ -68,9 +67,9 @@ void CDiscCreator::create(const peru::IURI* outputFolder, const peru::IURI* temp
     if (listener && listener->isAborted())
         return;
 
-    peru::P<CDisc> disc = createDisc(m_jarSource.get(), m_certificateSource.get(),
-                                     createdFolders, createdFiles, tempBaseFolder,
-                                     content->getDisplaySettings(), content->getMenu());
+    peru::P<CDisc> disc =
+        createDisc(m_jarSource.get(), m_certificateSource.get(), createdFolders, createdFiles,
+                   tempBaseFolder, content->getDisplaySettings(), content->getMenu());
     TMenuIdMap menuIds;
     for (int32_t m = 0; m < infiles->getInfileCount(); ++m) {
         peru::P<CInfile> infile = infiles->getInfile(m);

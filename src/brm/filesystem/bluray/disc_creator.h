@@ -31,16 +31,15 @@ using TVideoEncoderFactory = std::function<peru::P<IVideoEncoder>(
 class BRM_FILESYSTEM_BLURAY_EXPORT CDiscCreator : public peru::CObject,
                                                   public virtual IDiscCreator {
 public:
-    CDiscCreator(const peru::IURI* jarSource, const peru::IURI* certificateSource,
-                 bool inWorkers, TVideoEncoderFactory encoderFactory);
+    CDiscCreator(const peru::IURI* jarSource, const peru::IURI* certificateSource, bool inWorkers,
+                 TVideoEncoderFactory encoderFactory);
     ~CDiscCreator() override;
 
     /// The bitrate calculator's estimate; the format is not used.
     int64_t getTempSpaceNeeded(const peru::String& format, int32_t availableLow,
-                               int32_t availableHigh, int32_t displayWidth,
-                               int32_t displayHeight, int32_t movieCount,
-                               const int32_t* movieWidths, const int32_t* movieHeights,
-                               const double* movieDurations) override;
+                               int32_t availableHigh, int32_t displayWidth, int32_t displayHeight,
+                               int32_t movieCount, const int32_t* movieWidths,
+                               const int32_t* movieHeights, const double* movieDurations) override;
     void create(const peru::IURI* outputFolder, const peru::IURI* tempBaseFolder,
                 peru::IArray* createdFolders, peru::IArray* createdFiles,
                 const peru::IURI* filterFolder, const peru::IURI* animationsFolder,

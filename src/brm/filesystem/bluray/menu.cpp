@@ -94,9 +94,7 @@ std::vector<uint32_t> playlistsOf(IBlurayDisc& disc, bool withBackgrounds) {
 CMenu::CMenu(IBlurayDisc* disc, peru::P<brm::discmenuxml::CMenu> menuNode,
              peru::P<brm::discmenuxml::CDisplaySettings> displaySettings,
              peru::IArray* createdFiles)
-    : m_disc(disc),
-      m_menuNode(std::move(menuNode)),
-      m_displaySettings(std::move(displaySettings)),
+    : m_disc(disc), m_menuNode(std::move(menuNode)), m_displaySettings(std::move(displaySettings)),
       m_createdFiles(createdFiles) {}
 
 CMenu::~CMenu() = default;

@@ -29,8 +29,7 @@ using TMenuIdMap = TOutputMap;
 class BRM_FILESYSTEM_BLURAY_EXPORT CMenu : public peru::CObject, public virtual IOutputWriter {
 public:
     CMenu(IBlurayDisc* disc, peru::P<brm::discmenuxml::CMenu> menuNode,
-          peru::P<brm::discmenuxml::CDisplaySettings> displaySettings,
-          peru::IArray* createdFiles);
+          peru::P<brm::discmenuxml::CDisplaySettings> displaySettings, peru::IArray* createdFiles);
     ~CMenu() override;
 
     /// Keeps a copy of `ids`.

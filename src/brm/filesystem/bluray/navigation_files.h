@@ -15,8 +15,7 @@ namespace brm::filesystem::bluray {
 
 /// First play and top menu run movie object 0 and 1, which start title 1: the BD-J object
 /// `bdjoName`. Titles 2 and 3 are movie objects 2 (play all) and 3 (play one).
-BRM_FILESYSTEM_BLURAY_EXPORT peru::P<brm::structs::IndexBdmv>
-buildMenuIndex(const char* bdjoName);
+BRM_FILESYSTEM_BLURAY_EXPORT peru::P<brm::structs::IndexBdmv> buildMenuIndex(const char* bdjoName);
 
 /// Objects 0 and 1 jump to the BD-J title; object 2 plays `playlists` (the clip numbers of the
 /// movies that are not menu backgrounds) in order and returns to the menu; object 3 plays the

@@ -57,8 +57,8 @@ void writeStructureFile(const brm::structs::IBlurayStruct& root, const peru::IUR
     peru::P<peru::IMemoryBlock> block = bytes->getMemoryBlock();
     const peru::String relative = "BDMV/" + name;
     writeOutputFile(block->getData(), block->getSize(), outputFolder, relative, createdFiles);
-    copyIntoOutput(outputFileURI(outputFolder, relative).get(), outputFolder,
-                   "BDMV/BACKUP/" + name, createdFiles);
+    copyIntoOutput(outputFileURI(outputFolder, relative).get(), outputFolder, "BDMV/BACKUP/" + name,
+                   createdFiles);
 }
 
 }  // namespace brm::filesystem::bluray

@@ -28,10 +28,8 @@ std::wstring widePathOf(const peru::String& path) {
 
 CVideofile::CVideofile(const peru::String& clipName, const peru::IURI* streamUri,
                        peru::IArray* createdFiles, bool background)
-    : m_clipName(clipName),
-      m_streamUri(const_cast<peru::IURI*>(streamUri)),
-      m_background(background),
-      m_createdFiles(createdFiles) {}
+    : m_clipName(clipName), m_streamUri(const_cast<peru::IURI*>(streamUri)),
+      m_background(background), m_createdFiles(createdFiles) {}
 
 CVideofile::~CVideofile() = default;
 

@@ -16,10 +16,10 @@
 #include "brm/filesystem/bluray/disc.h"
 #include "brm/filesystem/bluray/videofile.h"
 #include "brm/filesystem/error.h"
+#include "brm/filesystem/uri_texts.h"
 #include "brm/structs/bluray_struct_exception.h"
 #include "brm/structs/playlist_bdmv.h"
 #include "brm/structs/struct_bytes.h"
-#include "brm/filesystem/uri_texts.h"
 #include "peru/array.h"
 #include "support/bluray_judge.h"
 #include "support/string_printer.h"
@@ -97,34 +97,34 @@ TEST_F(CBdmvTreeTest, TwoMoviesFillTheTreeAndTheCreatedListsInOrder) {
     peru::P<CDisc> bluray = disc();
     bluray->addVideofile(movie("00000", "a").get());
     bluray->addVideofile(movie("00002", "c").get());
-    bluray->addBDJfile(brm::filesystem::bluray::createBDJfile(
-                           "00000", "tolmerra.bdj.MasterXlet", true,
-                           folder.uri("00000.jar").get(), createdFiles.get())
+    bluray->addBDJfile(brm::filesystem::bluray::createBDJfile("00000", "tolmerra.bdj.MasterXlet",
+                                                              true, folder.uri("00000.jar").get(),
+                                                              createdFiles.get())
                            .get());
     bluray->write(folder.uri("out/").get());
 
     EXPECT_EQ((std::vector<std::string>{
-                  "BDMV", "BDMV/AUXDATA", "BDMV/BACKUP", "BDMV/BACKUP/BDJO",
-                  "BDMV/BACKUP/CLIPINF", "BDMV/BACKUP/JAR", "BDMV/BACKUP/JAR/res",
-                  "BDMV/BACKUP/JAR/res/img", "BDMV/BACKUP/PLAYLIST", "BDMV/BDJO", "BDMV/CLIPINF",
-                  "BDMV/JAR", "BDMV/JAR/res", "BDMV/JAR/res/img", "BDMV/META", "BDMV/PLAYLIST",
-                  "BDMV/STREAM", "CERTIFICATE", "CERTIFICATE/BACKUP"}),
+                  "BDMV", "BDMV/AUXDATA", "BDMV/BACKUP", "BDMV/BACKUP/BDJO", "BDMV/BACKUP/CLIPINF",
+                  "BDMV/BACKUP/JAR", "BDMV/BACKUP/JAR/res", "BDMV/BACKUP/JAR/res/img",
+                  "BDMV/BACKUP/PLAYLIST", "BDMV/BDJO", "BDMV/CLIPINF", "BDMV/JAR", "BDMV/JAR/res",
+                  "BDMV/JAR/res/img", "BDMV/META", "BDMV/PLAYLIST", "BDMV/STREAM", "CERTIFICATE",
+                  "CERTIFICATE/BACKUP"}),
               uriTexts(*createdFolders));
     for (const std::string& name : uriTexts(*createdFolders))
         EXPECT_TRUE(fs::is_directory(folder.path("out/" + name))) << name;
 
     std::vector<std::string> expected;
     for (const char* clip : {"00000", "00002"})
-        for (const char* name : {"BDMV/CLIPINF/%.clpi", "BDMV/BACKUP/CLIPINF/%.clpi",
-                                 "BDMV/PLAYLIST/%.mpls", "BDMV/BACKUP/PLAYLIST/%.mpls",
-                                 "BDMV/STREAM/%.m2ts"}) {
+        for (const char* name :
+             {"BDMV/CLIPINF/%.clpi", "BDMV/BACKUP/CLIPINF/%.clpi", "BDMV/PLAYLIST/%.mpls",
+              "BDMV/BACKUP/PLAYLIST/%.mpls", "BDMV/STREAM/%.m2ts"}) {
             std::string file = name;
             expected.push_back(file.replace(file.find('%'), 1, clip));
         }
-    for (const char* name : {"BDMV/BDJO/00000.bdjo", "BDMV/BACKUP/BDJO/00000.bdjo",
-                             "BDMV/JAR/00000.jar", "BDMV/BACKUP/JAR/00000.jar",
-                             "BDMV/index.bdmv", "BDMV/BACKUP/index.bdmv",
-                             "BDMV/MovieObject.bdmv", "BDMV/BACKUP/MovieObject.bdmv"})
+    for (const char* name :
+         {"BDMV/BDJO/00000.bdjo", "BDMV/BACKUP/BDJO/00000.bdjo", "BDMV/JAR/00000.jar",
+          "BDMV/BACKUP/JAR/00000.jar", "BDMV/index.bdmv", "BDMV/BACKUP/index.bdmv",
+          "BDMV/MovieObject.bdmv", "BDMV/BACKUP/MovieObject.bdmv"})
         expected.push_back(name);
     expected.push_back("CERTIFICATE/app.discroot.crt");
     expected.push_back("CERTIFICATE/BACKUP/app.discroot.crt");
@@ -143,8 +143,9 @@ TEST_F(CBdmvTreeTest, TwoMoviesFillTheTreeAndTheCreatedListsInOrder) {
     EXPECT_EQ("certificate", folder.read("out/CERTIFICATE/BACKUP/app.discroot.crt"));
     EXPECT_EQ("archive", folder.read("out/BDMV/BACKUP/JAR/00000.jar"));
     EXPECT_TRUE(libblurayReadsBdjo(folder.path("out/BDMV/BDJO/00000.bdjo")));
-    EXPECT_EQ("00002", peru::utf8Of(
-                           readPlayList("00002")->PlayList->PlayItems[0]->Clip_Information_file_name));
+    EXPECT_EQ(
+        "00002",
+        peru::utf8Of(readPlayList("00002")->PlayList->PlayItems[0]->Clip_Information_file_name));
 }
 
 TEST_F(CBdmvTreeTest, LibblurayReadsTheClipAsTheMetadataDescribesIt) {
@@ -220,8 +221,9 @@ TEST_F(CBdmvTreeTest, PlaylistMarksStartEachChapterAndJustBeforeTheEnd) {
     EXPECT_EQ("M2TS", peru::utf8Of(item.Clip_codec_identifier));
     EXPECT_EQ(1, item.connection_condition);
     EXPECT_EQ(5, item.STN_table->primary_video_streams.at(0)->Stream_attributes->video_format);
-    EXPECT_EQ(0x1100, item.STN_table->primary_audio_streams.at(0)
-                          ->Stream_entry->ref_to_stream_PID_of_mainClip);
+    EXPECT_EQ(
+        0x1100,
+        item.STN_table->primary_audio_streams.at(0)->Stream_entry->ref_to_stream_PID_of_mainClip);
     std::vector<uint32_t> marks;
     for (const auto& mark : playList->PlayListMark->marks) {
         EXPECT_EQ(1, mark->mark_type);

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "brm/discmenuxml/content.h"
+#include "brm/discmenuxml/page.h"
 #include "brm/ffmpeg05_meta/ffmpeg05_metadata.h"
 #include "brm/filesystem/error.h"
 #include "brm/filesystem/recording_listener.h"
 #include "brm/structs/playlist_bdmv.h"
 #include "brm/structs/struct_bytes.h"
 #include "peru/array.h"
+#include "support/bluray_judge.h"
 #include "support/string_printer.h"
 #include "support/temp_folder.h"
 
@@ -43,10 +45,10 @@ public:
             const std::string id = peru::utf8Of(infile->getId());
             const std::string stream = base + "/" + id + ".m2ts";
             const std::string metadataPath = base + "/" + id + "-metadata.xml";
-            writeBytes(stream, "stream");
+            writeBytes(stream, std::string(192 * 16, '\0'));
             ffmpeg05_meta::CFfmpeg05Metadata metadata;
-            metadata.setValues(48000000, 54000000 + 181 * 90000, 100, 100, 1280, 720, 48000, 2,
-                               25, 1);
+            metadata.setValues(48000000, 54000000 + 181 * 90000, 100, 100, 1280, 720, 48000, 2, 25,
+                               1);
             metadata.addKeyframe({54000000, 0, 0, 3});
             metadata.write(std::wstring(metadataPath.begin(), metadataPath.end()).c_str());
             outputs[infile->getId()] = "file://" + peru::String(stream.c_str());
@@ -68,6 +70,9 @@ protected:
         fs::create_directories(folder.path("tmp"));
         folder.write("00000.jar", "archive");
         folder.write("app.discroot.crt", "certificate");
+        content->getDisplaySettings()->setFormat(brm::discmenuxml::CDisplaySettings::FORMAT_BLURAY);
+        content->getDisplaySettings()->setAspect(brm::discmenuxml::CDisplaySettings::ASPECT_169);
+        content->getDisplaySettings()->setWidth(1280);
         content->getDisplaySettings()->setHeight(720);
     }
 
@@ -80,7 +85,8 @@ protected:
         content->getInfiles()->addInfile(infile);
     }
 
-    void create(bool mapMetadata = true, brm::filesystem::IDiscCreatorListener* listener = nullptr) {
+    void create(bool mapMetadata = true,
+                brm::filesystem::IDiscCreatorListener* listener = nullptr) {
         peru::P<brm::filesystem::IDiscCreator> creator =
             brm::filesystem::bluray::createDiscCreatorForTesting(
                 folder.uri("00000.jar").get(), folder.uri("app.discroot.crt").get(),
@@ -144,6 +150,53 @@ TEST_F(CBlurayDiscCreatorTest, AMovieWithoutMetadataEntryIsAMapError) {
         EXPECT_EQ("map error", peru::utf8Of(error.getType()));
     }
     EXPECT_TRUE(fs::is_empty(folder.path("out")));
+}
+
+TEST_F(CBlurayDiscCreatorTest, LibblurayOpensAPlainDiscAtItsFirstMovie) {
+    addInfile("a", CInfile::TYPE_MOVIE, {60});
+    addInfile("c", CInfile::TYPE_MOVIE);
+    create();
+    const std::string root = folder.path("out");
+    const SBlurayDiscInfo info = readBlurayDiscInfo(root);
+    ASSERT_TRUE(info.opened);
+    EXPECT_TRUE(info.blurayDetected);
+    EXPECT_TRUE(info.firstPlaySupported);
+    EXPECT_FALSE(info.topMenuSupported);
+    EXPECT_EQ(2u, info.hdmvTitles);
+    EXPECT_EQ(0u, info.bdjTitles);
+    EXPECT_EQ(2u, info.firstPlay.idRef);  // the object that starts title 1
+
+    // Both titles last 181 s; the first has the chapter at 60 s between its start and end marks.
+    std::string listing;
+    ASSERT_EQ(0, run("bd_list_titles -a -l '" + root + "' > '" + folder.path("titles.txt") + "'"));
+    listing = folder.read("titles.txt");
+    for (const char* title :
+         {"duration: 00:03:01 chapters:   3 angles:  1 clips:   1 (playlist: 00000.mpls)",
+          "duration: 00:03:01 chapters:   2 angles:  1 clips:   1 (playlist: 00001.mpls)"})
+        EXPECT_NE(std::string::npos, listing.find(title)) << listing;
+    EXPECT_EQ(0, firstPlayedPlaylist(root));
+    EXPECT_EQ(0, run("bd_info '" + root + "' > /dev/null 2>&1"));
+}
+
+TEST_F(CBlurayDiscCreatorTest, AMenuDiscStartsItsBdjTitleFromFirstPlayAndTopMenu) {
+    addInfile("bg", CInfile::TYPE_BACKGROUND);
+    addInfile("a", CInfile::TYPE_MOVIE);
+    peru::P<brm::discmenuxml::CPage> page = peru::newObject<brm::discmenuxml::CPage>();
+    page->setId(peru::String("mainpage"));
+    page->getBackground()->setInfileId(peru::String("bg"));
+    content->getMenu()->getPages()->addPage(page);
+    create();
+    const SBlurayDiscInfo info = readBlurayDiscInfo(folder.path("out"));
+    ASSERT_TRUE(info.opened);
+    EXPECT_TRUE(info.firstPlaySupported);
+    EXPECT_TRUE(info.topMenuSupported);
+    EXPECT_EQ(1u, info.bdjTitles);
+    ASSERT_EQ(3u, info.titles.size());
+    EXPECT_TRUE(info.titles[0].bdj);
+    EXPECT_FALSE(info.titles[1].bdj);
+    EXPECT_TRUE(libblurayReadsBdjo(folder.path("out/BDMV/BDJO/00000.bdjo")));
+    EXPECT_TRUE(libblurayReadsMovieObjects(folder.path("out/BDMV/MovieObject.bdmv")));
+    EXPECT_EQ(0, run("xmllint --noout '" + folder.path("out/BDMV/JAR/res/menu.xml") + "'"));
 }
 
 TEST(FormatFileNumberTest, PadsToFiveDigits) {

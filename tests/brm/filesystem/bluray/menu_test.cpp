@@ -15,10 +15,10 @@
 #include "brm/filesystem/bluray/disc.h"
 #include "brm/filesystem/bluray/videofile.h"
 #include "brm/filesystem/error.h"
+#include "brm/filesystem/uri_texts.h"
 #include "brm/structs/index_bdmv.h"
 #include "brm/structs/index_entries.h"
 #include "brm/structs/struct_bytes.h"
-#include "brm/filesystem/uri_texts.h"
 #include "peru/array.h"
 #include "support/bluray_judge.h"
 #include "support/string_printer.h"
@@ -98,13 +98,12 @@ TEST_F(CBlurayMenuTest, APagedMenuWritesTheMenuTitleAndTheRewrittenDocument) {
     disc->getMenu()->setIdMap({{"a", "00000"}, {"bg", "00001"}, {"c", "00003"}});
     disc->getMenu()->write(folder.uri("out/").get());
 
-    EXPECT_EQ((std::vector<std::string>{
-                  "BDMV/index.bdmv", "BDMV/BACKUP/index.bdmv", "BDMV/MovieObject.bdmv",
-                  "BDMV/BACKUP/MovieObject.bdmv", "BDMV/JAR/res/img/1.png",
-                  "BDMV/BACKUP/JAR/res/img/1.png", "BDMV/JAR/res/img/2.jpg",
-                  "BDMV/BACKUP/JAR/res/img/2.jpg", "BDMV/JAR/res/img/3",
-                  "BDMV/BACKUP/JAR/res/img/3", "BDMV/JAR/res/menu.xml",
-                  "BDMV/BACKUP/JAR/res/menu.xml"}),
+    EXPECT_EQ((std::vector<std::string>{"BDMV/index.bdmv", "BDMV/BACKUP/index.bdmv",
+                                        "BDMV/MovieObject.bdmv", "BDMV/BACKUP/MovieObject.bdmv",
+                                        "BDMV/JAR/res/img/1.png", "BDMV/BACKUP/JAR/res/img/1.png",
+                                        "BDMV/JAR/res/img/2.jpg", "BDMV/BACKUP/JAR/res/img/2.jpg",
+                                        "BDMV/JAR/res/img/3", "BDMV/BACKUP/JAR/res/img/3",
+                                        "BDMV/JAR/res/menu.xml", "BDMV/BACKUP/JAR/res/menu.xml"}),
               uriTexts(*createdFiles));
     EXPECT_EQ("jpg", folder.read("out/BDMV/BACKUP/JAR/res/img/2.jpg"));
     EXPECT_TRUE(libblurayReadsMovieObjects(folder.path("out/BDMV/MovieObject.bdmv")));
