@@ -20,6 +20,7 @@
 #include "brm/structs/index_entries.h"
 #include "brm/structs/struct_bytes.h"
 #include "peru/array.h"
+#include "peru/file_error.h"
 #include "support/bluray_judge.h"
 #include "support/string_printer.h"
 #include "support/temp_folder.h"
@@ -137,6 +138,13 @@ TEST_F(CBlurayMenuTest, AnInfileWithoutClipIsAMapErrorBeforeAnyFile) {
     }
     EXPECT_EQ(0, createdFiles->getCount());
     EXPECT_FALSE(folder.exists("out/BDMV/index.bdmv"));
+}
+
+TEST_F(CBlurayMenuTest, AMissingPictureRaisesTheCopyErrorAndWritesNoMenuXml) {
+    fs::remove(folder.path("pictures/play-hover.jpg"));
+    disc->getMenu()->setIdMap({{"a", "00000"}, {"bg", "00001"}, {"c", "00003"}});
+    EXPECT_THROW(disc->getMenu()->write(folder.uri("out/").get()), peru::CFileError);
+    EXPECT_FALSE(folder.exists("out/BDMV/JAR/res/menu.xml"));
 }
 
 }  // namespace
