@@ -13,6 +13,7 @@
 #include "brm/filesystem/dvd/disc_fixture.h"
 #include "brm/filesystem/error.h"
 #include "brm/filesystem/recording_listener.h"
+#include "brm/filesystem/uri_texts.h"
 #include "peru/array.h"
 #include "peru/exception.h"
 #include "support/temp_folder.h"
@@ -21,14 +22,6 @@ namespace lumi_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The texts of an array of URIs.
-std::vector<std::string> uriTexts(peru::IArray& array) {
-    std::vector<std::string> texts;
-    for (int32_t i = 0; i < array.getCount(); ++i)
-        texts.push_back(peru::utf8Of(dynamic_cast<peru::IURI*>(array.get(i))->toEscapedString()));
-    return texts;
-}
 
 /// A folder path without its closing "/".
 std::string withoutSlash(std::string path) {

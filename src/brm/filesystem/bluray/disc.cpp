@@ -1,0 +1,102 @@
+// brm/filesystem/bluray/disc.cpp: the BDMV tree of a Blu-ray disc.
+#include "brm/filesystem/bluray/disc.h"
+
+#include "brm/filesystem/bluray/output_files.h"
+#include "peru/cast.h"
+#include "peru/i_system.h"
+#include "peru/object_error.h"
+#include "peru/system.h"
+
+namespace brm::filesystem::bluray {
+
+namespace {
+
+/// The tree below the output folder, parents first.
+constexpr const char* kBdmvFolders[] = {
+    "BDMV",
+    "BDMV/AUXDATA",
+    "BDMV/BACKUP",
+    "BDMV/BACKUP/BDJO",
+    "BDMV/BACKUP/CLIPINF",
+    "BDMV/BACKUP/JAR",
+    "BDMV/BACKUP/JAR/res",
+    "BDMV/BACKUP/JAR/res/img",
+    "BDMV/BACKUP/PLAYLIST",
+    "BDMV/BDJO",
+    "BDMV/CLIPINF",
+    "BDMV/JAR",
+    "BDMV/JAR/res",
+    "BDMV/JAR/res/img",
+    "BDMV/META",
+    "BDMV/PLAYLIST",
+    "BDMV/STREAM",
+    "CERTIFICATE",
+    "CERTIFICATE/BACKUP",
+};
+
+}  // namespace
+
+CDisc::CDisc(const peru::IURI* jarSource, const peru::IURI* certificateSource,
+             peru::IArray* createdFolders, peru::IArray* createdFiles, const peru::IURI* tempFolder,
+             peru::P<brm::discmenuxml::CDisplaySettings> displaySettings,
+             peru::P<brm::discmenuxml::CMenu> menuNode)
+    : m_menu(peru::newObject<CMenu>(this, menuNode, displaySettings, createdFiles)),
+      m_jarSource(const_cast<peru::IURI*>(jarSource)),
+      m_certificateSource(const_cast<peru::IURI*>(certificateSource)),
+      m_createdFolders(createdFolders), m_createdFiles(createdFiles),
+      m_tempFolder(const_cast<peru::IURI*>(tempFolder)),
+      m_displaySettings(std::move(displaySettings)), m_menuNode(std::move(menuNode)) {}
+
+CDisc::~CDisc() = default;
+
+void CDisc::addVideofile(IVideofile* videofile) { m_videofiles.emplace_back(videofile); }
+
+peru::P<IVideofile> CDisc::getVideofile(int32_t index) {
+    if (index < 0 || size_t(index) >= m_videofiles.size())
+        throw peru::CInvalidArgError(peru::String("index"), peru::String("getVideofile"), this);
+    return m_videofiles[size_t(index)];
+}
+
+void CDisc::addBDJfile(IBDJfile* file) { m_bdjFiles.emplace_back(file); }
+
+peru::P<IBDJfile> CDisc::getBDJfile(int32_t index) {
+    if (index < 0 || size_t(index) >= m_bdjFiles.size())
+        throw peru::CInvalidArgError(peru::String("index"), peru::String("getBDJfile"), this);
+    return m_bdjFiles[size_t(index)];
+}
+
+void CDisc::write(const peru::IURI* outputFolder) {
+    createFolders(outputFolder);
+    for (const peru::P<IVideofile>& videofile : m_videofiles)
+        peru::cast<IOutputWriter>(videofile.get())->write(outputFolder);
+    for (const peru::P<IBDJfile>& file : m_bdjFiles)
+        file->write(outputFolder);
+    m_menu->setIdMap(m_menuIds);
+    m_menu->write(outputFolder);
+    writeCertificates(outputFolder);
+}
+
+void CDisc::createFolders(const peru::IURI* outputFolder) {
+    for (const char* folder : kBdmvFolders) {
+        peru::getSystem()->createFolder(outputFileURI(outputFolder, folder).get(), false);
+        addCreated(m_createdFolders.get(), folder);
+    }
+}
+
+void CDisc::writeCertificates(const peru::IURI* outputFolder) {
+    copyIntoOutput(m_certificateSource.get(), outputFolder, "CERTIFICATE/app.discroot.crt",
+                   m_createdFiles.get());
+    copyIntoOutput(m_certificateSource.get(), outputFolder, "CERTIFICATE/BACKUP/app.discroot.crt",
+                   m_createdFiles.get());
+}
+
+peru::P<CDisc> createDisc(const peru::IURI* jarSource, const peru::IURI* certificateSource,
+                          peru::IArray* createdFolders, peru::IArray* createdFiles,
+                          const peru::IURI* tempFolder,
+                          peru::P<brm::discmenuxml::CDisplaySettings> displaySettings,
+                          peru::P<brm::discmenuxml::CMenu> menuNode) {
+    return peru::newObject<CDisc>(jarSource, certificateSource, createdFolders, createdFiles,
+                                  tempFolder, std::move(displaySettings), std::move(menuNode));
+}
+
+}  // namespace brm::filesystem::bluray

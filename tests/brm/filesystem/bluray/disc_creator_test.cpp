@@ -1,0 +1,209 @@
+// The Blu-ray creator with a fake stream encoder that leaves fixture streams and metadata: clip
+// numbering by infile position, chapters, the id map, aborts, missing encoder output and
+// clip names.
+#include "brm/filesystem/bluray/disc_creator.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "brm/discmenuxml/content.h"
+#include "brm/discmenuxml/page.h"
+#include "brm/ffmpeg05_meta/ffmpeg05_metadata.h"
+#include "brm/filesystem/error.h"
+#include "brm/filesystem/recording_listener.h"
+#include "brm/structs/playlist_bdmv.h"
+#include "brm/structs/struct_bytes.h"
+#include "peru/array.h"
+#include "support/bluray_judge.h"
+#include "support/string_printer.h"
+#include "support/temp_folder.h"
+
+namespace lumi_test {
+namespace {
+
+namespace fs = std::filesystem;
+using brm::discmenuxml::CContent;
+using brm::discmenuxml::CInfile;
+
+/// Writes "<id>.m2ts" and "<id>-metadata.xml" for every movie and background, as the real
+/// encoder does, and maps them unless the test says otherwise.
+class CFakeEncoder : public peru::CObject, public virtual brm::filesystem::IVideoEncoder {
+public:
+    CFakeEncoder(peru::P<brm::discmenuxml::CInfiles> infiles, bool mapMetadata)
+        : m_infiles(std::move(infiles)), m_mapMetadata(mapMetadata) {}
+
+    void encode(const peru::IURI* folder, const peru::IURI*, const peru::IURI*, const peru::IURI*,
+                brm::filesystem::TOutputMap& outputs) override {
+        const std::string base = peru::utf8Of(peru::uriToPathViaSystem(folder, 0));
+        for (int32_t i = 0; i < m_infiles->getInfileCount(); ++i) {
+            peru::P<CInfile> infile = m_infiles->getInfile(i);
+            if (!infile->isMovieOrBackground())
+                continue;
+            const std::string id = peru::utf8Of(infile->getId());
+            const std::string stream = base + "/" + id + ".m2ts";
+            const std::string metadataPath = base + "/" + id + "-metadata.xml";
+            writeBytes(stream, std::string(192 * 16, '\0'));
+            ffmpeg05_meta::CFfmpeg05Metadata metadata;
+            metadata.setValues(48000000, 54000000 + 181 * 90000, 100, 100, 1280, 720, 48000, 2, 25,
+                               1);
+            metadata.addKeyframe({54000000, 0, 0, 3});
+            metadata.write(std::wstring(metadataPath.begin(), metadataPath.end()).c_str());
+            outputs[infile->getId()] = "file://" + peru::String(stream.c_str());
+            if (m_mapMetadata)
+                outputs[infile->getId() + "-meta"] = "file://" + peru::String(metadataPath.c_str());
+        }
+    }
+    void setListener(brm::filesystem::IDiscCreatorListener*) override {}
+
+private:
+    peru::P<brm::discmenuxml::CInfiles> m_infiles;
+    bool m_mapMetadata;
+};
+
+class CBlurayDiscCreatorTest : public ::testing::Test {
+protected:
+    CBlurayDiscCreatorTest() {
+        fs::create_directories(folder.path("out"));
+        fs::create_directories(folder.path("tmp"));
+        folder.write("00000.jar", "archive");
+        folder.write("app.discroot.crt", "certificate");
+        content->getDisplaySettings()->setFormat(brm::discmenuxml::CDisplaySettings::FORMAT_BLURAY);
+        content->getDisplaySettings()->setAspect(brm::discmenuxml::CDisplaySettings::ASPECT_169);
+        content->getDisplaySettings()->setWidth(1280);
+        content->getDisplaySettings()->setHeight(720);
+    }
+
+    void addInfile(const char* id, int32_t type, std::vector<double> chapters = {}) {
+        peru::P<CInfile> infile = peru::newObject<CInfile>();
+        infile->setId(peru::String(id));
+        infile->setType(type);
+        for (double seconds : chapters)
+            infile->addChapter(seconds);
+        content->getInfiles()->addInfile(infile);
+    }
+
+    void create(bool mapMetadata = true,
+                brm::filesystem::IDiscCreatorListener* listener = nullptr) {
+        peru::P<brm::filesystem::IDiscCreator> creator =
+            brm::filesystem::bluray::createDiscCreatorForTesting(
+                folder.uri("00000.jar").get(), folder.uri("app.discroot.crt").get(),
+                [mapMetadata](bool, auto, int32_t, int32_t, auto infiles, auto, auto, auto) {
+                    return peru::P<brm::filesystem::IVideoEncoder>(
+                        peru::newObject<CFakeEncoder>(infiles, mapMetadata));
+                });
+        creator->create(folder.uri("out/").get(), folder.uri("tmp").get(), createdFolders.get(),
+                        createdFiles.get(), nullptr, nullptr, nullptr, content.get(), 0, 1,
+                        listener);
+    }
+
+    std::vector<uint32_t> marksOf(const std::string& clip) {
+        brm::structs::PlayListBdmv playList;
+        brm_test::readFrom(playList, folder.read("out/BDMV/PLAYLIST/" + clip + ".mpls"));
+        std::vector<uint32_t> marks;
+        for (const auto& mark : playList.PlayListMark->marks)
+            marks.push_back(mark->mark_time_stamp);
+        return marks;
+    }
+
+    CTempFolder folder;
+    peru::P<CContent> content = peru::newObject<CContent>();
+    peru::P<peru::IArray> createdFolders = peru::newObject<peru::CArray>();
+    peru::P<peru::IArray> createdFiles = peru::newObject<peru::CArray>();
+};
+
+TEST_F(CBlurayDiscCreatorTest, ClipsAreNumberedByInfilePositionAndKeepLateChapters) {
+    addInfile("a", CInfile::TYPE_MOVIE, {0.0, 0.1, 12.5});
+    addInfile("b", CInfile::TYPE_DEPENDENT);
+    addInfile("c", CInfile::TYPE_MOVIE);
+    create();
+    EXPECT_TRUE(folder.exists("out/BDMV/STREAM/00000.m2ts"));
+    EXPECT_FALSE(folder.exists("out/BDMV/STREAM/00001.m2ts"));
+    EXPECT_TRUE(folder.exists("out/BDMV/STREAM/00002.m2ts"));
+    EXPECT_TRUE(folder.exists("tmp/a-metadata.xml"));
+    EXPECT_EQ((std::vector<uint32_t>{27000000, 27000000 + 562500,
+                                     uint32_t((54000000 + 181 * 90000 - 1000) / 2)}),
+              marksOf("00000"));
+    EXPECT_EQ(2u, marksOf("00002").size());
+    EXPECT_EQ(19, createdFolders->getCount());
+    EXPECT_EQ("archive", folder.read("out/BDMV/JAR/00000.jar"));
+}
+
+TEST_F(CBlurayDiscCreatorTest, AnAbortHeardAfterTheEncodingWritesNothing) {
+    addInfile("a", CInfile::TYPE_MOVIE);
+    peru::P<CRecordingListener> listener = peru::newObject<CRecordingListener>();
+    listener->aborted = true;
+    create(true, listener.get());
+    EXPECT_TRUE(fs::is_empty(folder.path("out")));
+    EXPECT_EQ(0, createdFiles->getCount());
+}
+
+TEST_F(CBlurayDiscCreatorTest, AMovieWithoutMetadataEntryIsAMapError) {
+    addInfile("a", CInfile::TYPE_MOVIE);
+    try {
+        create(false);
+        FAIL() << "no error";
+    } catch (const brm::filesystem::CError& error) {
+        EXPECT_EQ("could not map infileid to video uri", std::string(error.what()));
+        EXPECT_EQ("map error", peru::utf8Of(error.getType()));
+    }
+    EXPECT_TRUE(fs::is_empty(folder.path("out")));
+}
+
+TEST_F(CBlurayDiscCreatorTest, LibblurayOpensAPlainDiscAtItsFirstMovie) {
+    addInfile("a", CInfile::TYPE_MOVIE, {60});
+    addInfile("c", CInfile::TYPE_MOVIE);
+    create();
+    const std::string root = folder.path("out");
+    const SBlurayDiscInfo info = readBlurayDiscInfo(root);
+    ASSERT_TRUE(info.opened);
+    EXPECT_TRUE(info.blurayDetected);
+    EXPECT_TRUE(info.firstPlaySupported);
+    EXPECT_FALSE(info.topMenuSupported);
+    EXPECT_EQ(2u, info.hdmvTitles);
+    EXPECT_EQ(0u, info.bdjTitles);
+    EXPECT_EQ(2u, info.firstPlay.idRef);  // the object that starts title 1
+
+    // Both titles last 181 s; the first has the chapter at 60 s between its start and end marks.
+    std::string listing;
+    ASSERT_EQ(0, run("bd_list_titles -a -l '" + root + "' > '" + folder.path("titles.txt") + "'"));
+    listing = folder.read("titles.txt");
+    for (const char* title :
+         {"duration: 00:03:01 chapters:   3 angles:  1 clips:   1 (playlist: 00000.mpls)",
+          "duration: 00:03:01 chapters:   2 angles:  1 clips:   1 (playlist: 00001.mpls)"})
+        EXPECT_NE(std::string::npos, listing.find(title)) << listing;
+    EXPECT_EQ(0, firstPlayedPlaylist(root));
+    EXPECT_EQ(0, run("bd_info '" + root + "' > /dev/null 2>&1"));
+}
+
+TEST_F(CBlurayDiscCreatorTest, AMenuDiscStartsItsBdjTitleFromFirstPlayAndTopMenu) {
+    addInfile("bg", CInfile::TYPE_BACKGROUND);
+    addInfile("a", CInfile::TYPE_MOVIE);
+    peru::P<brm::discmenuxml::CPage> page = peru::newObject<brm::discmenuxml::CPage>();
+    page->setId(peru::String("mainpage"));
+    page->getBackground()->setInfileId(peru::String("bg"));
+    content->getMenu()->getPages()->addPage(page);
+    create();
+    const SBlurayDiscInfo info = readBlurayDiscInfo(folder.path("out"));
+    ASSERT_TRUE(info.opened);
+    EXPECT_TRUE(info.firstPlaySupported);
+    EXPECT_TRUE(info.topMenuSupported);
+    EXPECT_EQ(1u, info.bdjTitles);
+    ASSERT_EQ(3u, info.titles.size());
+    EXPECT_TRUE(info.titles[0].bdj);
+    EXPECT_FALSE(info.titles[1].bdj);
+    EXPECT_TRUE(libblurayReadsBdjo(folder.path("out/BDMV/BDJO/00000.bdjo")));
+    EXPECT_TRUE(libblurayReadsMovieObjects(folder.path("out/BDMV/MovieObject.bdmv")));
+    EXPECT_EQ(0, run("xmllint --noout '" + folder.path("out/BDMV/JAR/res/menu.xml") + "'"));
+}
+
+TEST(FormatFileNumberTest, PadsToFiveDigits) {
+    EXPECT_EQ("00000", peru::utf8Of(brm::filesystem::bluray::formatFileNumber(0)));
+    EXPECT_EQ("00012", peru::utf8Of(brm::filesystem::bluray::formatFileNumber(12)));
+    EXPECT_EQ("123456", peru::utf8Of(brm::filesystem::bluray::formatFileNumber(123456)));
+}
+
+}  // namespace
+}  // namespace lumi_test
