@@ -124,7 +124,8 @@ wxBitmap CTrackListBoxVideoClipItem::buildStrip(const wxRect& rect,
                                                 const SDynamicRowListBoxContext& context) {
     const int w = std::max(1, rect.width);
     const int h = std::max(1, rect.height);
-    wxBitmap strip(w, h, 32);
+    // Opaque: the strip covers the whole item.
+    wxBitmap strip(w, h, 24);
     wxMemoryDC dc(strip);
     dc.SetPen(*wxBLACK_PEN);
     dc.SetBrush(wxBrush(wxColour(80, 80, 80)));

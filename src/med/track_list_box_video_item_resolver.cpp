@@ -44,10 +44,10 @@ protected:
     ExitCode Entry() override {
         try {
             m_resolver->runWorker();
-        } catch (const std::exception& error) {
-            // A thread's entry is a boundary: the failure is logged, the
-            // worker's end was already announced by takeNextRequest.
-            wxLogWarning("Thumbnail worker ended: %s", error.what());
+        } catch (...) {
+            // A thread's entry is a boundary; every request catches its own
+            // failures, so this is only an allocation that failed.
+            wxLogWarning("Thumbnail worker ended early");
         }
         m_resolver = nullptr;
         return nullptr;
@@ -297,7 +297,9 @@ void CTrackListBoxVideoItemResolver::servePicture(const SJob& job) {
         if (!loaded.image.IsOk())
             logUnreadablePicture(job.path);
         deliverResult(item, 0, loaded.image, loaded.date);
-    } catch (const std::exception&) {
+    } catch (...) {
+        // The editor's and the base library's errors are no std::exception:
+        // every failure marks the picture and gives it an empty thumbnail.
         logUnreadablePicture(job.path);
         postPictureFailed(item);
         deliverResult(item, 0, wxImage(kPictureThumbnailWidth, kPictureThumbnailWidth),
@@ -314,13 +316,16 @@ void CTrackListBoxVideoItemResolver::serveClip(const SJob& job) {
                              [&](int index, const wxImage& frame) {
                                  if (frame.IsOk())
                                      deliverResult(item, index, frame, wxDateTime());
+                                 else
+                                     wxLogWarning("Thumbnail: no frame of '%s' at %gs",
+                                                  wxString(job.path), job.times[index]);
                                  aborted = m_abortSignal->wait(0);
                                  return !aborted;
                              });
-    } catch (const std::exception& error) {
-        // The slots of the frames not delivered stay empty.
-        wxLogWarning("Thumbnail: the video '%s' could not be decoded: %s", wxString(job.path),
-                     error.what());
+    } catch (...) {
+        // Any failure of the video (the editor's errors included): the slots
+        // of the frames not delivered stay empty.
+        wxLogWarning("Thumbnail: the video '%s' could not be decoded", wxString(job.path));
     }
     // An aborted clip was withdrawn or asked again; its request is not finished.
     if (!aborted)

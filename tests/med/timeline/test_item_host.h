@@ -12,6 +12,7 @@
 
 #include "med/dynamic_row_list_box_row_item.h"
 #include "med/i_track_list_box_item_host.h"
+#include "med/movie_disc_handler.h"
 #include "med/skin_manager.h"
 #include "med/track_list_box_item_resolver_command_event.h"
 #include "med/track_list_box_picture_item.h"
@@ -43,7 +44,7 @@ public:
     int getDisplayWidth() const override { return 640; }
     void refreshItems() override { ++refreshes; }
     void removeItem(CDynamicRowListBoxRowItem* item) override { removed.push_back(item); }
-    CMovieDiscHandler* getMovieDiscHandler() override { return nullptr; }
+    CMovieDiscHandler* getMovieDiscHandler() override { return engine.get(); }
     CKVRVideoManager* getVideoManager() override { return nullptr; }
     void writeLog(const wxString& text) override { log.push_back(text.ToStdString()); }
 
@@ -68,6 +69,8 @@ public:
     std::vector<CDynamicRowListBoxRowItem*> removed;
     std::vector<std::string> log;
     int idleEvents = 0;
+    /// The movie engine clips are opened with; none unless a test sets one.
+    peru::P<CMovieDiscHandler> engine;
     int refreshes = 0;
 
 private:

@@ -22,6 +22,7 @@
 #include "med/timeline/test_item_host.h"
 #include "med/timeline_test_items.h"
 #include "med/track_list_box_picture_item.h"
+#include "med/track_list_box_video_clip_item.h"
 #include "support/gui_app.h"
 #include "support/outside_tool.h"
 #include "support/temp_folder.h"
@@ -70,8 +71,17 @@ protected:
              << " && convert -size 64x32 xc:'#996633' -strip plain.png"
              << " && head -c 300 p0.jpg > truncated.jpg"
              << " && ffmpeg -v error -y -f lavfi -i testsrc=duration=10:size=320x240:rate=25"
-             << " -pix_fmt yuv420p clip.mp4";
+             << " -pix_fmt yuv420p clip.mp4"
+             << " && : > empty.jpg && cp plain.png png.jpg && head -c 20000 clip.mp4 > broken.mp4"
+             << " && ffmpeg -v error -y -f lavfi -i anullsrc=r=44100 -t 1 silence.mp4";
         ASSERT_EQ(lumi_test::run(make.str()), 0);
+        // A frame header claiming 65500 x 65500 pixels: its height and width
+        // follow the marker, length and precision bytes.
+        std::string huge = s_files->read("p1.jpg");
+        const size_t frame = huge.find("\xFF\xC0");
+        ASSERT_NE(frame, std::string::npos);
+        huge.replace(frame + 5, 4, "\xFF\xDC\xFF\xDC");
+        s_files->write("huge.jpg", huge);
     }
     static void TearDownTestSuite() { delete s_files; }
 
@@ -138,7 +148,7 @@ TEST_F(CResolverTest, ThumbnailsAreFittedAndDatedAsExiftoolReads) {
     EXPECT_EQ(host.getItemResolver()->getPendingCount(), 0);
 
     const lumi_test::SToolResult dates = lumi_test::runTool(
-        "cd '" + s_files->path() + "' && exiftool -q -T -FileName -DateTimeOriginal p*.jpg");
+        "cd '" + s_files->path() + "' && exiftool -q -T -FileName -DateTimeOriginal p[0-9]*.jpg");
     std::map<std::string, std::string> exifDates;
     std::istringstream lines(dates.output);
     for (std::string name, date; std::getline(lines, name, '\t') && std::getline(lines, date);)
@@ -163,7 +173,7 @@ TEST_F(CResolverTest, ThumbnailsAreFittedAndDatedAsExiftoolReads) {
 
 TEST_F(CResolverTest, UnreadablePicturesAreMarkedListedAndPaintedRed) {
     CTestItemHost host(realPictures());
-    for (const char* bad : {"truncated.jpg", "missing.jpg"}) {
+    for (const char* bad : {"truncated.jpg", "missing.jpg", "empty.jpg", "png.jpg", "huge.jpg"}) {
         SCOPED_TRACE(bad);
         host.idleEvents = 0;
         peru::P<CTrackListBoxPictureItem> item = picture(host, bad);
@@ -297,6 +307,72 @@ TEST_F(CResolverTest, NothingReachesAHandlerAfterShutdown) {
     EXPECT_EQ(host->idleEvents, 0);
     clip = nullptr;
     host.reset();
+}
+
+TEST_F(CResolverTest, BrokenClipsGiveNoFramesAndNoCrash) {
+    peru::P<CMovieDiscHandler> engine = peru::newObject<CMovieDiscHandler>();
+    CTrackListBoxVideoItemResolver::SSources sources = realPictures();
+    sources.grabFrames = [engine](const wxFileName& f, const std::vector<double>& times,
+                                  const CTrackListBoxVideoItemResolver::TFrameSink& sink) {
+        auto video = peru::newObject<CKVRVideo>(f, 2, *engine, 640, 4.0 / 3.0, nullptr);
+        CTrackListBoxVideoItemResolver::grabVideoFrames(*video, times, sink);
+    };
+    CTestItemHost host(sources);
+    auto broken = peru::newObject<CFakeClipItem>(&host, &m_row, file("broken.mp4"), 0, 10);
+    auto silent = peru::newObject<CFakeClipItem>(&host, &m_row, file("silence.mp4"), 0, 1);
+    host.getItemResolver()->request(broken.get(), {1, 5, 9});
+    host.getItemResolver()->request(silent.get(), {0.5});
+    ASSERT_TRUE(host.pumpUntil([&] { return host.idleEvents > 0; }, 60000));
+    EXPECT_EQ(host.getItemResolver()->getPendingCount(), 0);
+    for (const auto& result : host.results)
+        EXPECT_NE(result.item, silent.get());
+}
+
+TEST_F(CResolverTest, ClipStripSlotsCutMarksAndRequests) {
+    CTestItemHost host(fakes());
+    host.engine = peru::newObject<CMovieDiscHandler>();
+    host.getItemResolver()->stop();
+    m_row.setHeight(60);
+    auto clip = peru::newObject<CTrackListBoxVideoClipItem>(&host, &m_row, file("clip.mp4"), 0, 10);
+    EXPECT_NEAR(clip->getVideoDuration(), 10, 0.1);
+    EXPECT_EQ(clip->getVideoSize(), wxSize(320, 240));
+    ASSERT_EQ(host.log.size(), 1u);
+    EXPECT_EQ(host.log[0].rfind("Videofile opened: ", 0), 0u);
+    auto paintAt = [&](double pixelsPerSecond) {
+        clip->dropCachedBitmap();
+        wxBitmap canvas(std::max(1, int(10 * pixelsPerSecond)), 60);
+        wxMemoryDC dc(canvas);
+        clip->paint(dc, test::rowContext(pixelsPerSecond));
+        dc.SelectObject(wxNullBitmap);
+        return canvas.ConvertToImage();
+    };
+    // Narrower than 210 pixels: one slot at the start time, the short text.
+    paintAt(20);
+    EXPECT_EQ(clip->getWantedTimesForTesting(), std::vector<double>{0});
+    EXPECT_EQ(host.getItemResolver()->getPendingCount(), 1);
+    // Very wide: never more than 20 slots; the request is made once.
+    paintAt(3000);
+    EXPECT_EQ(clip->getWantedTimesForTesting().size(), 20u);
+    EXPECT_EQ(host.getItemResolver()->getPendingCount(), 1);
+    clip->requestThumbnails();
+    paintAt(3000);
+    EXPECT_EQ(host.getItemResolver()->getPendingCount(), 20);
+
+    // Removed ranges: one dotted red mark each, where the cut was made, and
+    // the slots' times skip them.
+    clip->setCuts({{2, 3}, {5, 6}});
+    const wxImage strip = paintAt(100);
+    auto redPixels = [&](int x) {
+        int count = 0;
+        for (int y = 0; y < strip.GetHeight(); ++y)
+            count += strip.GetRed(x, y) > 200 && strip.GetGreen(x, y) < 40;
+        return count;
+    };
+    EXPECT_GT(redPixels(200), 10);
+    EXPECT_GT(redPixels(400), 10);
+    EXPECT_EQ(redPixels(300), 0);
+    for (double time : clip->getWantedTimesForTesting())
+        EXPECT_FALSE((time > 2 && time < 3) || (time > 5 && time < 6)) << time;
 }
 
 TEST_F(CResolverTest, ClipFrameMatchesFfmpegsFrame) {
