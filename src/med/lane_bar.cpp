@@ -31,8 +31,9 @@ wxImage ninePartImage(const wxImage& source, const wxSize& size, int border) {
     std::fill_n(target.GetAlpha(), size_t(size.x) * size_t(size.y), 0);
     const int sw = source.GetWidth();
     const int sh = source.GetHeight();
-    const int bx = std::min(border, std::min(sw, size.x) / 2);
-    const int by = std::min(border, std::min(sh, size.y) / 2);
+    // The middle keeps at least a pixel of the source to stretch.
+    const int bx = std::max(0, std::min(border, (std::min(sw, size.x) - 1) / 2));
+    const int by = std::max(0, std::min(border, (std::min(sh, size.y) - 1) / 2));
     const int sourceX[4] = {0, bx, sw - bx, sw};
     const int sourceY[4] = {0, by, sh - by, sh};
     const int targetX[4] = {0, bx, size.x - bx, size.x};

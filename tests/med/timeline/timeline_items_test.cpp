@@ -1,5 +1,6 @@
 // The timeline's items, rows, buttons and copy holder: their flags, XML
 // type names, lane bars, credits pairs, lanes, time scale and paste rules.
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 #include <wx/dcmemory.h>
+#include <wx/imagpng.h>
 
 #include "graphics/graphic_container.h"
 #include "med/credits_wizard_result.h"
@@ -23,9 +25,12 @@
 #include "med/track_list_box_picture_missing_item.h"
 #include "med/track_list_box_subtitle_item.h"
 #include "med/track_list_box_timeline_row.h"
+#include "med/track_list_box_video_clip_item.h"
 #include "med/track_list_box_video_transition_item.h"
 #include "med/tracklist_box_copy_paste.h"
 #include "support/gui_app.h"
+#include "support/screen_grab.h"
+#include "support/temp_folder.h"
 
 namespace med {
 namespace {
@@ -342,6 +347,74 @@ TEST_F(CTimelineItemsTest, ZoomButtonsHitTheirEdgesAndHoverTheFirstHit) {
     controls->onClick({190, 90});
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(clicked, 6555);
+}
+
+/// One item of each kind, each on its own band, active, as the timeline
+/// paints them at 20 and at 60 pixels per second, compared with reviewed
+/// pictures. LUMI_WRITE_REFERENCE=1 writes the pictures instead.
+TEST_F(CTimelineItemsTest, EachKindAtTwoZoomsLooksAsReviewed) {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    m_host.engine = peru::newObject<CMovieDiscHandler>();
+    lumi_test::CTempFolder folder;
+    ASSERT_EQ(lumi_test::run("ffmpeg -v error -y -f lavfi -i testsrc=duration=4:size=320x240:rate=25"
+                             " -pix_fmt yuv420p '" + folder.path("clip.mp4") + "'"),
+              0);
+    auto plugin = CAnimationItem::create();
+    auto blankData = peru::newObject<CEmptyItemData>();
+    blankData->setColour(wxColour(200, 120, 40));
+    auto transition = peru::newObject<CTrackListBoxVideoTransitionItem>(&m_host, &m_row, 0, 1.2);
+    transition->setTransition(plugin);
+    auto recording = peru::newObject<CTrackListBoxRecordingItem>(
+        &m_host, wxFileName("/sound/voice.wav"), &m_subtitles, 0, 3);
+    recording->setLane(1);
+    std::vector<peru::P<CTrackListBoxCommonItem>> items = {
+        peru::newObject<CTrackListBoxPictureItem>(&m_host, &m_row, wxFileName("/p/a.jpg"), 0, 4, false),
+        peru::newObject<CTrackListBoxPictureMissingItem>(&m_host, &m_row, wxFileName("/p/b.jpg"), 0, 4, false),
+        peru::newObject<CTrackListBoxVideoClipItem>(&m_host, &m_row, wxFileName(folder.path("clip.mp4")), 0, 4),
+        transition,
+        peru::newObject<CTrackListBoxBlankItem>(&m_host, &m_row, blankData, 0, 4),
+        creditsPair(bt_singlecolor, cp_end),
+        peru::newObject<CTrackListBoxMusicEffectItem>(&m_host, wxFileName("/fx/bell.wav"), &m_subtitles, 0, 3,
+                                                      "med.bell", "Bell"),
+        recording,
+        peru::newObject<CTrackListBoxSubtitleItem>(&m_host, &m_subtitles,
+                                                   graphics::CGraphicDocument::create(), 0, 3, false),
+        peru::newObject<CTrackListBoxSubtitleCreditsItem>(&m_host, &m_subtitles, 0, 3),
+    };
+    m_row.setHeight(50);
+    m_subtitles.setHeight(32);
+    for (int zoom : {20, 60}) {
+        SCOPED_TRACE(zoom);
+        // The track list box drops every cached strip when the zoom changes.
+        for (const auto& item : items)
+            item->dropCachedBitmap();
+        const int band = 56;
+        wxBitmap canvas(zoom * 4 + 20, band * int(items.size()));
+        {
+            wxMemoryDC dc(canvas);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            for (size_t i = 0; i < items.size(); ++i) {
+                SDynamicRowListBoxContext context = test::rowContext(zoom, double(i * band) + 2);
+                context.transform = graphics::SMatrix::multiply(
+                    graphics::SMatrix::makeTranslation(4, double(i * band) + 2),
+                    graphics::SMatrix::makeScale(zoom, 1));
+                context.activeItem = items[i].get();
+                items[i]->paint(dc, context);
+                items[i]->paintSelection(dc, context);
+            }
+        }
+        const std::string reference = std::string(LUMI_MED_DATA_DIR) + "/timeline_items_" +
+                                      std::to_string(zoom) + ".png";
+        const std::string shown = std::getenv("LUMI_WRITE_REFERENCE")
+                                      ? reference
+                                      : folder.path("shown" + std::to_string(zoom) + ".png");
+        ASSERT_TRUE(canvas.ConvertToImage().SaveFile(shown, wxBITMAP_TYPE_PNG));
+        const long differing = lumi_test::differingPixels(shown, reference, "3%");
+        EXPECT_GE(differing, 0);
+        EXPECT_LE(differing, 40);
+    }
 }
 
 }  // namespace
