@@ -323,6 +323,40 @@ TEST_F(CTimelineItemsTest, TimeScaleMarksThinOutWithTheZoom) {
     EXPECT_EQ(high[10 + 10].tick, 4);
 }
 
+TEST_F(CTimelineItemsTest, TimeScaleRowDrawsItsTicksAndHoldsNoItems) {
+    auto scale = peru::newObject<CTrackListBoxTimelineRow>(nullptr, m_host.getSkin());
+    scale->setLength(30);
+    EXPECT_EQ(scale->getEndTime(), 30);
+    EXPECT_EQ(scale->getItemCount(), 0);
+    EXPECT_FALSE(scale->getItem(0));
+    scale->removeItemAt(0);
+    int offsetX = 0, offsetY = 0, index = 0;
+    EXPECT_FALSE(scale->itemAt(test::rowContext(25), 10, 10, offsetX, offsetY, index));
+    const int height = scale->getHeight();
+    ASSERT_GT(height, 10);
+    SDynamicRowListBoxContext context = test::rowContext(25);
+    context.area = wxRect(0, 0, 400, height);
+    wxBitmap canvas(400, height);
+    {
+        wxMemoryDC dc(canvas);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        scale->paint(dc, context);
+    }
+    const wxImage painted = canvas.ConvertToImage();
+    const wxColour tick = m_host.getSkin().getColour(25);
+    auto isTick = [&](int x, int y) {
+        return std::abs(painted.GetRed(x, y) - tick.Red()) < 8 &&
+               std::abs(painted.GetGreen(x, y) - tick.Green()) < 8;
+    };
+    // Second 1 at x = 25: a 3-pixel tick up from the bottom line; second 10
+    // at x = 250: 4 pixels (the line's last pixel is smoothed).
+    EXPECT_TRUE(isTick(25, height - 2));
+    EXPECT_FALSE(isTick(25, height - 5));
+    EXPECT_TRUE(isTick(250, height - 3));
+    EXPECT_FALSE(isTick(37, height - 2));
+}
+
 TEST_F(CTimelineItemsTest, ZoomButtonsHitTheirEdgesAndHoverTheFirstHit) {
     wxBitmap normal(20, 20), hover(20, 20);
     wxEvtHandler handler;
