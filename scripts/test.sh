@@ -50,6 +50,7 @@ packages=(
   libfftw3-dev jackd2
   libsecret-1-dev libsecret-tools gnome-keyring dbus wx-common
   fonts-liberation
+  libvips-tools
   dnsmasq dnsutils python3-dnslib tinyproxy curl gsettings-desktop-schemas
   icoutils
   libcurl4-openssl-dev ca-certificates openssl nghttp2-server

@@ -46,10 +46,10 @@ wxImage limitImageAlpha(const wxImage& image, unsigned char highestAlpha) {
     return copy;
 }
 
-wxColour computeVividAverageColour(const wxImage& image) {
+wxColour averageColour(const wxImage& image) {
     if (!image.IsOk() || image.GetWidth() <= 0 || image.GetHeight() <= 0)
-        return wxColour(kNeutralItemGrey, kNeutralItemGrey, kNeutralItemGrey, 255);
-    uint64_t count = static_cast<uint64_t>(image.GetWidth()) * image.GetHeight();
+        return wxColour(0, 0, 0, 255);
+    const uint64_t count = static_cast<uint64_t>(image.GetWidth()) * image.GetHeight();
     uint64_t sums[3] = {0, 0, 0};
     const unsigned char* pixel = image.GetData();
     for (uint64_t i = 0; i < count; ++i, pixel += 3) {
@@ -57,9 +57,16 @@ wxColour computeVividAverageColour(const wxImage& image) {
         sums[1] += pixel[1];
         sums[2] += pixel[2];
     }
-    unsigned char means[3];
-    for (int c = 0; c < 3; ++c)
-        means[c] = static_cast<unsigned char>(std::min<uint64_t>(sums[c] / count, 255));
+    return wxColour(static_cast<unsigned char>(sums[0] / count),
+                    static_cast<unsigned char>(sums[1] / count),
+                    static_cast<unsigned char>(sums[2] / count), 255);
+}
+
+wxColour computeVividAverageColour(const wxImage& image) {
+    if (!image.IsOk() || image.GetWidth() <= 0 || image.GetHeight() <= 0)
+        return wxColour(kNeutralItemGrey, kNeutralItemGrey, kNeutralItemGrey, 255);
+    const wxColour mean = averageColour(image);
+    const unsigned char means[3] = {mean.Red(), mean.Green(), mean.Blue()};
     double hue, saturation, value;
     rgbToHsv(means[0], means[1], means[2], hue, saturation, value);
     saturation = std::min(saturation + 0.4, 1.0);

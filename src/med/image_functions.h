@@ -29,6 +29,10 @@ MED_EXPORT wxImage limitImageAlpha(const wxImage& image, unsigned char highestAl
 /// most 1); an empty image gives the neutral grey.
 MED_EXPORT wxColour computeVividAverageColour(const wxImage& image);
 
+/// The plain mean of every pixel's channels, opaque; black for an empty
+/// image. Any thread.
+MED_EXPORT wxColour averageColour(const wxImage& image);
+
 /// Components 0 to 255 to hue, saturation and value 0 to 1. Always true.
 MED_EXPORT bool rgbToHsv(unsigned char red, unsigned char green, unsigned char blue, double& hue,
                          double& saturation, double& value);

@@ -96,6 +96,9 @@ public:
     /// request or destruction.
     const TFrameList& getFrameRange(double from, double to, IBitmapRangeListener* listener);
 
+    /// The "file" URI of the file's full path, bytes outside the plain set escaped: how
+    /// the movie engine is told of a file.
+    static wxString fileUriText(const wxFileName& file);
     /// The sink's picture size for a size mode.
     static wxSize pictureSize(int sizeMode, int displayWidth, double displayAspectRatio);
     wxFileName getFile() const { return m_file; }
@@ -112,8 +115,6 @@ private:
     };
     CKVRVideo(const wxFileName& file, int sizeMode, SSources sources);
     static SSources applicationSources(const wxFileName& file);
-    /// The "file" URI of the file's full path, bytes outside the plain set escaped.
-    static wxString fileUriText(const wxFileName& file);
 
     void onSinkEndOfStream() override;
     void onSinkPicture(kvr_table entry) override;

@@ -128,14 +128,59 @@ SPictureWithDate loadFullSizePictureWithDate(const wxFileName& file, double rota
     return result;
 }
 
+SPictureImageWithDate loadPictureImageWithDate(const wxFileName& file, double rotation,
+                                               int width, double aspect) {
+    SPictureImageWithDate result;
+    try {
+        peru::P<freeimage::IFreeImageReader> reader = readerOf(file);
+        reader->setRotation(rotation);
+        // With the box given first the reader decodes a JPEG at a reduced
+        // scale and fits the picture into the box.
+        const int boxHeight = pictureBoxHeight(width, aspect);
+        reader->setSize(width, boxHeight);
+        reader->load();
+        const freeimage::SPictureRect placed = reader->getPictureRect();
+        const int fittedWidth = placed.right - placed.left;
+        const int fittedHeight = placed.bottom - placed.top;
+        if (fittedWidth <= 0 || fittedHeight <= 0)
+            return result;
+        const int stride = width * 4;
+        std::vector<uint8_t> pixels(size_t(stride) * size_t(boxHeight));
+        reader->copyPixels(pixels.data(), stride);
+        reader->unload();
+        wxImage image(fittedWidth, fittedHeight, false);
+        image.InitAlpha();
+        unsigned char* rgb = image.GetData();
+        unsigned char* alpha = image.GetAlpha();
+        for (int y = 0; y < fittedHeight; ++y) {
+            const uint8_t* source = pixels.data() + size_t(y + placed.top) * size_t(stride) +
+                                    size_t(placed.left) * 4;
+            for (int x = 0; x < fittedWidth; ++x, source += 4, rgb += 3) {
+                rgb[0] = source[2];
+                rgb[1] = source[1];
+                rgb[2] = source[0];
+                *alpha++ = source[3];
+            }
+        }
+        result.date = parseExifDate(reader->getDateTime());
+        result.image = image;
+    } catch (...) {
+        // Documented default: no picture and an invalid date.
+        return SPictureImageWithDate();
+    }
+    return result;
+}
+
 SPictureWithDate loadPictureWithDate(const wxFileName& file, double rotation, int width,
                                      double aspect) {
-    SPictureWithDate result = loadFullSizePictureWithDate(file, rotation);
-    if (!result.bitmap)
+    SPictureImageWithDate loaded = loadPictureImageWithDate(file, rotation, width, aspect);
+    SPictureWithDate result;
+    if (!loaded.image.IsOk())
         return result;
-    wxImage image = result.bitmap->ConvertToImage();
-    rescaleKeepAspect(image, wxSize(width, pictureBoxHeight(width, aspect)));
-    result.bitmap = std::make_unique<wxBitmap>(image);
+    result.bitmap = std::make_unique<wxBitmap>(loaded.image, 32);
+    if (!result.bitmap->IsOk())
+        return SPictureWithDate();
+    result.date = loaded.date;
     return result;
 }
 

@@ -1,6 +1,7 @@
 // med/picture_loading.h: a picture file's date, the picture with its date
-// (full size or fitted for thumbnails) and its size, through the FreeImage
-// reader. None of them raises: every failure gives an empty or default result.
+// (full size or fitted for thumbnails, as a bitmap or, off the GUI thread, as
+// an image) and its size, through the FreeImage reader. None of them raises:
+// every failure gives an empty or default result.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include <wx/datetime.h>
 #include <wx/filename.h>
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 
 #include "med_export.h"
 
@@ -18,6 +20,13 @@ namespace med {
 /// file could not be loaded.
 struct SPictureWithDate {
     std::unique_ptr<wxBitmap> bitmap;
+    wxDateTime date;
+};
+
+/// A picture and its date as plain pixels, which any thread may make; the
+/// image is invalid and the date invalid when the file could not be loaded.
+struct SPictureImageWithDate {
+    wxImage image;
     wxDateTime date;
 };
 
@@ -36,9 +45,13 @@ MED_EXPORT wxDateTime readPictureDate(const wxFileName& file);
 MED_EXPORT SPictureWithDate loadFullSizePictureWithDate(const wxFileName& file, double rotation);
 
 /// The same fitted into `width` x (`width` / `aspect`, rounded up to even),
-/// its aspect kept; an aspect of 0 or less counts as 16:9.
+/// its aspect kept; an aspect of 0 or less counts as 16:9. JPEGs are decoded
+/// at the smallest DCT scale that still covers the box.
 MED_EXPORT SPictureWithDate loadPictureWithDate(const wxFileName& file, double rotation, int width,
                                                 double aspect);
+/// `loadPictureWithDate` as an image (no toolkit objects), for worker threads.
+MED_EXPORT SPictureImageWithDate loadPictureImageWithDate(const wxFileName& file, double rotation,
+                                                          int width, double aspect);
 
 /// (0, 0), with "FreeImageHandler catch" in the editor log, when the file
 /// does not load.

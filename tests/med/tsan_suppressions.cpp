@@ -17,6 +17,13 @@ extern "C" const char* __tsan_default_suppressions() {
            "called_from_lib:libfontconfig.so.1\n"
            "race:libfontconfig.so.1\n"
            "mutex:libgdk_pixbuf-2.0.so.0\n"
+           // FFmpeg's decoder threads, and the toolkit's own thread records
+           // (made and freed inside its base library), behind the resolver's
+           // real clips and detached workers.
+           "called_from_lib:libavcodec.so.59\n"
+           "race:libavcodec.so.59\n"
+           "race:libavutil.so.57\n"
+           "race:libwx_baseu-3.2.so.0\n"
            // Xlib's display lock and the toolkit's event lock, both taken on
            // the main thread in either order.
            "deadlock:libX11.so.6\n";

@@ -171,3 +171,23 @@ convert -size 640x360 gradient:'#1d3f8a'-'#58c2e8' -fill '#f2f2f2' -draw 'circle
   -strip -quality 90 preview_transition_first_image.jpg
 convert -size 640x360 gradient:'#e8a33a'-'#8a2d1d' -fill '#202020' \
   -draw 'rectangle 360,90 560,270' -strip -quality 90 preview_transition_second_image.jpg
+
+# The timeline: the bar background of music effects, recordings and
+# subtitles (a grey mask the editor tints: its red channel scales the
+# colour), the stand-in of a missing picture, the time scale's background
+# and the zoom buttons.
+convert -size 32x16 xc:none -fill '#f0f0f0' -draw 'roundrectangle 0,0 31,15 5,5' \
+  -fill '#c8c8c8' -draw 'roundrectangle 1,8 30,14 4,4' -strip subtitle.png
+convert -size 128x96 xc:'#5a5a5a' -fill none -stroke '#b0b0b0' -strokewidth 3 \
+  -draw 'line 16,12 112,84' -draw 'line 112,12 16,84' -draw 'rectangle 8,6 119,89' \
+  -strip PictureDummy.png
+convert -size 64x24 gradient:'#3c3c3c'-'#262626' -strip timelinerow_background.png
+zoom_button() { # fill out plus
+  if [ "$3" = plus ]; then bar='rectangle 9,5 10,14'; else bar='point 10,9'; fi
+  convert -size 20x20 xc:none -fill "$1" -draw 'roundrectangle 0,0 19,19 4,4' \
+    -fill white -draw 'rectangle 5,9 14,10' -draw "$bar" -strip "$2"
+}
+zoom_button '#505050' Zoom_out_normal.png minus
+zoom_button "$accent" Zoom_out_hover.png minus
+zoom_button '#505050' Zoom_in_normal.png plus
+zoom_button "$accent" Zoom_in_hover.png plus
