@@ -16,12 +16,14 @@
 #include "graphics/components/app.h"
 #include "graphics/components/dialog_expectations.h"
 #include "graphics/components/edit_shape_dialog.h"
+#include "graphics/components/edit_table_dialog.h"
 #include "graphics/components/edit_text_dialog.h"
 #include "graphics/components/editor_fixture.h"
 #include "graphics/components/graphic_control.h"
 #include "graphics/components/graphic_controls.h"
 #include "graphics/components/i_dialog_provider.h"
 #include "graphics/components/operation_element_list.h"
+#include "graphics/components/table_ctrl.h"
 #include "graphics/graphic_image.h"
 #include "graphics/graphic_shape.h"
 #include "graphics/graphic_table.h"
@@ -117,14 +119,13 @@ protected:
     void select(std::vector<peru::P<CGraphicElement>> elements) {
         m_editor->setSelection(elements, true);
     }
-    /// Runs `action` while the text dialog it opens is ended with OK after
-    /// `inside` acted on it.
-    template <class TAction>
-    void withTextDialog(std::function<void(CEditTextDialog&)> inside, TAction action) {
+    /// Runs `action` while the modal frame of `TDialog` it opens is ended
+    /// with OK after `inside` acted on it.
+    template <class TDialog, class TAction>
+    void withDialog(std::function<void(TDialog&)> inside, TAction action) {
         wxTheApp->CallAfter([inside] {
             for (wxWindow* window : wxTopLevelWindows)
-                if (auto* dialog = dynamic_cast<CEditTextDialog*>(window);
-                    dialog && dialog->IsModal()) {
+                if (auto* dialog = dynamic_cast<TDialog*>(window); dialog && dialog->IsModal()) {
                     inside(*dialog);
                     dialog->EndModal(wxID_OK);
                 }
@@ -176,7 +177,7 @@ TEST_F(CEditorEditingTest, CircularTextEditAddsTheCircleTypeOnlyWhenItChanged) {
     m_document->add(circle);
     for (const bool change : {false, true}) {
         peru::P<COperation> operation;
-        withTextDialog(
+        withDialog<CEditTextDialog>(
             [change](CEditTextDialog& dialog) {
                 if (change)
                     dialog.setCircleType(1 - dialog.getCircleType());
@@ -194,6 +195,23 @@ TEST_F(CEditorEditingTest, CircularTextEditAddsTheCircleTypeOnlyWhenItChanged) {
                 dialog->EndModal(wxID_CANCEL);
     });
     EXPECT_FALSE(m_editor->editText(circle));
+}
+
+TEST_F(CEditorEditingTest, TableEditAssignsTheEditedCopyInOneStep) {
+    auto table = peru::newObject<CGraphicTable>();
+    table->insertColumns(0, 2, 30);
+    table->appendRow(10);
+    table->setSize(SPoint(60, 10));
+    table->addStateFlags(kStateSelectable | kStateEditable);
+    m_document->add(table);
+    select({table});
+    withDialog<CEditTableDialog>(
+        [](CEditTableDialog& dialog) { dialog.getTableCtrl()->getTable()->appendRow(10); },
+        [&] { m_editor->runCommand(kCmdEdit); });
+    EXPECT_EQ(table->getRowCount(), 2);
+    EXPECT_EQ(m_editor->getUndoOperation()->getName(), "Change Table");
+    m_editor->runCommand(kCmdUndo);
+    EXPECT_EQ(table->getRowCount(), 1);
 }
 
 TEST_F(CEditorEditingTest, EditingIsSkippedForCirclesAndWhenTheHostTookItOver) {
@@ -285,15 +303,15 @@ TEST_F(CEditorEditingTest, ACircularTextOverAReferenceControlIsCentredInIt) {
     m_listener.takeOverEditing = true;
     EXPECT_FALSE(m_editor->addTextCircle(110, 60, "", true));  // the dialog was cancelled
 
-    withTextDialog([](CEditTextDialog&) {},
-                   [&] {
-                       m_listener.takeOverEditing = false;
-                       peru::P<CGraphicTextCircle> circle =
-                           m_editor->addTextCircle(110, 60, "", true);
-                       ASSERT_TRUE(circle);
-                       EXPECT_EQ(circle->getCenter(), SPoint(140, 70));
-                       EXPECT_NEAR(circle->getSize().x, 12, 1e-9);  // 0.3 of the smaller side
-                   });
+    withDialog<CEditTextDialog>(
+        [](CEditTextDialog&) {},
+        [&] {
+            m_listener.takeOverEditing = false;
+            peru::P<CGraphicTextCircle> circle = m_editor->addTextCircle(110, 60, "", true);
+            ASSERT_TRUE(circle);
+            EXPECT_EQ(circle->getCenter(), SPoint(140, 70));
+            EXPECT_NEAR(circle->getSize().x, 12, 1e-9);  // 0.3 of the smaller side
+        });
 }
 
 TEST_F(CEditorEditingTest, DuplicatesStepTenAndCutComesBackWithUndo) {
