@@ -54,6 +54,7 @@ public:
     int64_t getUniqueId() override;
 
     const wxString& getContentId() const { return m_contentId; }
+    void setContentId(const wxString& id) { m_contentId = id; }
     int getContentIndex() const { return m_contentIndex; }
     void setContentIndex(int index) { m_contentIndex = index; }
     const wxString& getTextId() const { return m_textId; }

@@ -1,6 +1,12 @@
 // graphics/components/app.h: the editor services object, the editor's road to
-// the host application's help and file-open dialog.
+// the host application's help and file-open dialog, and to picture
+// acquisition, which lives in a library above the editor's.
 #pragma once
+
+#include <functional>
+#include <utility>
+
+#include <wx/bitmap.h>
 
 #include "graphics/components/i_dialog_provider.h"
 #include "graphics/components/i_help_provider.h"
@@ -9,6 +15,12 @@
 #include "graphics_components_export.h"
 
 namespace graphics::components {
+
+class CEditor;
+
+/// Runs picture acquisition for an editor: the picture taken, or the null
+/// bitmap when the user took none.
+using FPictureAcquirer = std::function<wxBitmap(CEditor* editor)>;
 
 /// Hands help requests and file-open dialogs on to the host's providers when
 /// they are installed; without a help provider help does nothing (and the
@@ -35,12 +47,18 @@ public:
     /// outlive their installation.
     void setHelpProvider(IHelpProvider* provider) { m_helpProvider = provider; }
     void setDialogProvider(IDialogProvider* provider) { m_dialogProvider = provider; }
+    /// Filled by the acquisition library (`installPictureAcquirer`), which
+    /// sits above this one; empty until then, and the editor's acquire
+    /// commands then do nothing.
+    void setPictureAcquirer(FPictureAcquirer acquirer) { m_pictureAcquirer = std::move(acquirer); }
+    const FPictureAcquirer& getPictureAcquirer() const { return m_pictureAcquirer; }
 
     static peru::P<CApp> createApp();
 
 private:
     IHelpProvider* m_helpProvider = nullptr;
     IDialogProvider* m_dialogProvider = nullptr;
+    FPictureAcquirer m_pictureAcquirer;
 };
 
 /// The process-wide editor services object, made on its first request.

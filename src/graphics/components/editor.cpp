@@ -36,6 +36,9 @@ enum ECommandRule {
     kRuleBackgroundPresent,
     kRuleRotatable,
     kRuleMirrorable,
+    kRuleHistory,
+    kRulePlay,
+    kRuleStop,
 };
 
 ECommandRule ruleOfCommand(int id) {
@@ -54,6 +57,12 @@ ECommandRule ruleOfCommand(int id) {
         return kRuleNotEmpty;
     case 5212:
         return kRulePaste;
+    case 5201: case 5202:
+        return kRuleHistory;
+    case 5259:
+        return kRulePlay;
+    case 5260:
+        return kRuleStop;
     case 5208:
         return kRuleBackgroundPresent;
     case 5221: case 5248:
@@ -115,6 +124,7 @@ void CEditor::init() {
     setBackground(SFill(wxColour(218, 235, 253), wxColour(173, 206, 237), 1));
     m_history = peru::newObject<COperationHistory>();
     m_activeDrag = nullptr;
+    connectCommands();
 }
 
 // Document and layers.
@@ -122,9 +132,31 @@ void CEditor::init() {
 void CEditor::setDocument(CGraphicContainer* document) {
     if (m_activeDrag)
         endDrag(true);
-    if (document != getDocument().get() && !m_selection.empty())
-        setSelection({}, true);
+    if (m_history)
+        m_history->clear();
+    clearSelection(false);
     CView::setDocument(document);
+    if (document)
+        for (int i = 0; i < document->getCount(); ++i)
+            document->getElement(i)->setSelected(false);
+    notifyHistoryChanged();
+    notifySelectionChanged();
+    refreshHandles();
+}
+
+void CEditor::setNextDocument(CGraphicContainer* document, CTransitionController* controller) {
+    clearSelection(false);
+    refreshHandles();
+    CView::setNextDocument(document, controller);
+}
+
+void CEditor::refreshHandles() {
+    // The handles record is made with the first selection; until then there
+    // is nothing to lay out.
+    if (!m_handleLayer)
+        return;
+    updateSelectionHandles();
+    layoutHandles();
 }
 
 void CEditor::clearLayers() {
@@ -306,16 +338,14 @@ bool CEditor::isCommandEnabled(int id) const {
     case kRuleNotEmpty:
         return document && document->getCount() > 0;
     case kRulePaste:
-        if (!document)
-            return false;
-        // Asked once per idle cycle: on X11 every question is a round trip
-        // to the selection owner.
-        if (m_pasteAnswer < 0) {
-            peru::P<CClipboard> clipboard = CClipboard::get();
-            m_pasteAnswer = clipboard->hasGraphicDocument() || clipboard->hasBitmap() ||
-                            clipboard->hasText();
-        }
-        return m_pasteAnswer > 0;
+        return document && clipboardOffersPaste();
+    case kRuleHistory:
+        return document && (id == 5201 ? m_history->canUndo() : m_history->canRedo());
+    case kRulePlay:
+    case kRuleStop:
+        if (animation::IAnimationElement* animated = firstSelectedAnimation())
+            return animated->isAnimationRunning() == (id == 5260);
+        return false;
     case kRuleBackgroundPresent:
         return document && document->hasElementWithTag("background");
     case kRuleRotatable:
@@ -328,7 +358,28 @@ bool CEditor::isCommandEnabled(int id) const {
     return false;
 }
 
+bool CEditor::clipboardOffersPaste() const {
+    // Asked once per idle cycle: on X11 every question is a round trip to
+    // the selection owner.
+    // The toolkit runs the event loop while it waits for the owner's answer;
+    // an update-UI pass in there gets "no" instead of asking again.
+    if (m_askingClipboard)
+        return false;
+    if (m_pasteAnswer < 0) {
+        m_askingClipboard = true;
+        peru::P<CClipboard> clipboard = CClipboard::get();
+        m_pasteAnswer =
+            clipboard->hasGraphicDocument() || clipboard->hasBitmap() || clipboard->hasText();
+        m_askingClipboard = false;
+    }
+    return m_pasteAnswer > 0;
+}
+
 void CEditor::onUpdateCommand(wxUpdateUIEvent& event) {
+    if (event.GetId() == 5201 || event.GetId() == 5202) {
+        onUpdateUndoRedo(event);
+        return;
+    }
     if (ruleOfCommand(event.GetId()) == kRuleNone) {
         event.Skip();
         return;

@@ -144,8 +144,8 @@ void CEditor::onLayerMouseDown(wxMouseEvent& event, CGraphicBase* hit) {
             selectElement(element, true);
             Refresh(false);
         }
-        // The command table fills the menu here when the style has
-        // kStyleContextMenu; until it exists only screen controls add.
+        if (hasStyle(kStyleContextMenu))
+            buildContextMenu(&menu, event.GetX(), event.GetY());
         if (control && m_selection.empty() && control->hasMenuCommand() && control->getId() >= 0 &&
             !control->getLabel().empty()) {
             menu.Append(kIdControlMenuCommand, control->getLabel());
@@ -185,6 +185,13 @@ void CEditor::onLayerMouseDown(wxMouseEvent& event, CGraphicBase* hit) {
         clearSelection(true);
         notifySelectionChanged();
     }
+}
+
+void CEditor::onLayerDoubleClick(wxMouseEvent&, CGraphicBase* hit) {
+    auto* element = dynamic_cast<CGraphicElement*>(hit);
+    if (element && (element->getStateFlags() & kStateSelectable) &&
+        (element->getStateFlags() & kStateEditable))
+        editSelected();
 }
 
 void CEditor::onMouseMove(wxMouseEvent& event) {

@@ -5,7 +5,6 @@
 #include <thread>
 #include <vector>
 
-#include <wx/app.h>
 #include <wx/utils.h>
 
 #include "common/dialog/wx/status_frame.h"
@@ -14,6 +13,7 @@
 #include "peru/i_signal.h"
 #include "peru/i_system.h"
 #include "peru/system.h"
+#include "peru/wxutil/pending_events.h"
 
 namespace graphics::components {
 
@@ -34,10 +34,7 @@ using TClock = std::chrono::steady_clock;
 
 void dispatchPendingWork() {
     peru::getSystem()->doWork();
-    if (!wxTheApp)
-        return;
-    while (wxTheApp->Pending())
-        wxTheApp->Dispatch();
+    wxutil::dispatchPendingEvents();
 }
 
 bool copyStream(peru::IInStream& in, peru::IOutStream& out,

@@ -189,6 +189,14 @@ public:
     const wxBitmap* getBackgroundCacheForTesting() const { return m_backgroundCache.get(); }
 
 protected:
+    /// The skin's art file passed through the menu icon modifier; the null
+    /// bitmap when the skin lacks it.
+    wxBitmap menuBitmap(const wxString& art) const;
+    /// A tool needs a picture: a skin without the art gets an empty square.
+    static wxBitmap toolBitmap(const wxString& art);
+    /// `menuBitmap` of the given picture, when valid.
+    wxBitmap modifyMenuBitmap(const wxBitmap& bitmap) const;
+
     virtual void paintBackground(SPaintContext& context, int width, int height);
     virtual void paintDocument(SPaintContext& context);
     /// `container` null: the document.

@@ -27,17 +27,24 @@ const SZoomCommand kZoomCommands[] = {
     {kIdZoomOut, "graphics.CView.ZoomMinus", "Zoom Out", "Ctrl+J", "16x16_Zoom_Minus.png"},
 };
 
-wxBitmap artBitmap(const char* name) {
+wxBitmap artBitmap(const wxString& name) {
     const wxBitmap* bitmap = getSkinManager()->getBitmap(name, true);
     return bitmap ? *bitmap : wxNullBitmap;
 }
+}  // namespace
 
-/// A tool needs a picture; a skin without the art gets an empty square.
-wxBitmap toolBitmap(const char* name) {
-    wxBitmap bitmap = artBitmap(name);
+wxBitmap CView::menuBitmap(const wxString& art) const { return modifyMenuBitmap(artBitmap(art)); }
+
+wxBitmap CView::modifyMenuBitmap(const wxBitmap& bitmap) const {
+    if (bitmap.IsOk() && m_menuIconModifier)
+        return m_menuIconModifier->modifyIcon(bitmap);
+    return bitmap;
+}
+
+wxBitmap CView::toolBitmap(const wxString& art) {
+    wxBitmap bitmap = artBitmap(art);
     return bitmap.IsOk() ? bitmap : wxBitmap(16, 16);
 }
-}  // namespace
 
 wxString CView::getCommandLabel(int id, const wxString& acceleratorText) {
     for (const SZoomCommand& command : kZoomCommands) {
@@ -52,13 +59,9 @@ wxString CView::getCommandLabel(int id, const wxString& acceleratorText) {
 }
 
 void CView::appendMenuItems(wxMenu* menu) {
-    for (const SZoomCommand& command : kZoomCommands) {
-        wxBitmap bitmap = artBitmap(command.art);
-        if (bitmap.IsOk() && m_menuIconModifier)
-            bitmap = m_menuIconModifier->modifyIcon(bitmap);
+    for (const SZoomCommand& command : kZoomCommands)
         createMenuItem(menu, command.id, getCommandLabel(command.id, wxString()),
-                       command.accelerator, bitmap);
-    }
+                       command.accelerator, menuBitmap(command.art));
 }
 
 void CView::appendToolBarItems(wxToolBar* toolBar) {
