@@ -39,12 +39,6 @@ constexpr int kFadingBackgroundLayer = -1;
 constexpr int kFadingTopInset = 100;
 const char* const kFadingOverlayPicture = "creditsoverlay.png";
 
-void addToPanel(wxWindow* control, wxPanel* panel) {
-    if (!panel->GetSizer())
-        panel->SetSizer(new wxBoxSizer(wxVERTICAL));
-    panel->GetSizer()->Add(control, 1, wxEXPAND);
-}
-
 }  // namespace
 
 CFadingPage::CEditFadingPage(common::dialog::wx::CWizard* wizard,
@@ -88,17 +82,17 @@ CFadingPage::CEditFadingPage(common::dialog::wx::CWizard* wizard,
     m_editor->setInnerMargins(inset);
     m_editor->SetMinSize(wxSize(750, 500));
     m_editor->updateAccelerators();
-    addToPanel(m_editor, editorPanel);
+    addToCreditsPanel(m_editor, editorPanel);
 
     auto* templatePanel = creditsControl<wxPanel>(*this, "TemplatePanel");
     m_templates = new CCreditsWizardEditModulesList(templatePanel, kTemplateListId, ct_fading,
                                                     catalogue, m_aspect);
     m_templates->SetMinSize(wxSize(175, -1));
-    addToPanel(m_templates, templatePanel);
+    addToCreditsPanel(m_templates, templatePanel);
     auto* pagesPanel = creditsControl<wxPanel>(*this, "PagesPanel");
     m_pages = new CCreditsWizardEditPagesList(pagesPanel, kPagesListId, m_aspect);
     m_pages->SetMinSize(wxSize(-1, 100));
-    addToPanel(m_pages, pagesPanel);
+    addToCreditsPanel(m_pages, pagesPanel);
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { addNewPage(); }, XRCID("AddNewPageButton"));
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_pages->removeSelectedPage(); },
@@ -155,9 +149,7 @@ void CFadingPage::readFromResult(const CCreditsWizardResult& result) {
 }
 
 void CFadingPage::hideDurationControls() {
-    for (const char* name : {"m_staticText156", "DurationTextField", "m_staticText157"})
-        FindWindow(XRCID(name))->Hide();
-    Layout();
+    hideCreditsDurationControls(*this);
 }
 
 void CFadingPage::addNewPage() {

@@ -120,9 +120,7 @@ CScrollingPage::CEditScrollingPage(common::dialog::wx::CWizard* wizard,
     m_editor->setDocument(document.get());
     m_editor->updateAccelerators();
     m_editor->setWheelZoom(false);
-    if (!editorPanel->GetSizer())
-        editorPanel->SetSizer(new wxBoxSizer(wxVERTICAL));
-    editorPanel->GetSizer()->Add(m_editor, 1, wxEXPAND);
+    addToCreditsPanel(m_editor, editorPanel);
     addScreenButtons();
     graphics::CGraphicDummy::create(m_spacer);
     document->add(m_spacer.get());
@@ -131,9 +129,7 @@ CScrollingPage::CEditScrollingPage(common::dialog::wx::CWizard* wizard,
     m_templates = new CCreditsWizardEditModulesList(
         templatePanel, kTemplateListId, ct_scrolling, catalogue, m_aspect);
     m_templates->SetMinSize(wxSize(195, -1));
-    if (!templatePanel->GetSizer())
-        templatePanel->SetSizer(new wxBoxSizer(wxVERTICAL));
-    templatePanel->GetSizer()->Add(m_templates, 1, wxEXPAND);
+    addToCreditsPanel(m_templates, templatePanel);
 
     Bind(wxEVT_LIST_ITEM_ACTIVATED,
          [this](wxListEvent& event) { addTemplate(int(event.GetIndex()), false); },
@@ -206,9 +202,7 @@ void CScrollingPage::readFromResult(const CCreditsWizardResult& result) {
 }
 
 void CScrollingPage::hideDurationControls() {
-    for (const char* name : {"m_staticText156", "DurationTextField", "m_staticText157"})
-        FindWindow(XRCID(name))->Hide();
-    Layout();
+    hideCreditsDurationControls(*this);
 }
 
 void CScrollingPage::relayout(bool moveView, bool viewAtTop) {
