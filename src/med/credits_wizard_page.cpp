@@ -4,6 +4,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "med/error.h"
@@ -44,6 +45,18 @@ wxRadioButton* setUpCreditsChoice(wxWindow& page, CSkinManager& skins, const cha
     button->SetBitmapLabel(skinPicture(skins, picture));
     button->Bind(wxEVT_BUTTON, [radio](wxCommandEvent&) { radio->SetValue(true); });
     return radio;
+}
+
+void addToCreditsPanel(wxWindow* control, wxPanel* panel) {
+    if (!panel->GetSizer())
+        panel->SetSizer(new wxBoxSizer(wxVERTICAL));
+    panel->GetSizer()->Add(control, 1, wxEXPAND);
+}
+
+void hideCreditsDurationControls(wxWindow& page) {
+    for (const char* name : {"m_staticText156", "DurationTextField", "m_staticText157"})
+        creditsControl<wxWindow>(page, name)->Hide();
+    page.Layout();
 }
 
 }  // namespace med

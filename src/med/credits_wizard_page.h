@@ -65,4 +65,12 @@ MED_EXPORT wxRadioButton* setUpCreditsChoice(wxWindow& page, CSkinManager& skins
                                              const char* radioName, const char* textName,
                                              const char* bitmapName, const char* picture);
 
+/// Adds `control` to `panel`'s sizer (a vertical one when it has none),
+/// filling the panel.
+MED_EXPORT void addToCreditsPanel(wxWindow* control, wxPanel* panel);
+
+/// Hides the duration label, field and unit of an editing page, for the
+/// wizard that only edits existing credits.
+MED_EXPORT void hideCreditsDurationControls(wxWindow& page);
+
 }  // namespace med

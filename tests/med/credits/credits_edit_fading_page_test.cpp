@@ -1,0 +1,160 @@
+// The credits fading page under Xvfb over the shipped layouts, skin and
+// template catalogue: pages read as copies, added and deleted, templates
+// applied with the overwrite question answered through the message box
+// seam, and the background picture at the page's movie time, replaced on
+// each page switch.
+#include "med/credits_edit_fading_page.h"
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/msgdlg.h>
+
+#include "common/dialog/wx/wizard.h"
+#include "graphics/small_elements.h"
+#include "med/app_test_folders.h"
+#include "med/credits_wizard_edit_modules_list.h"
+#include "med/credits_wizard_edit_pages_list.h"
+#include "med/credits_wizard_result.h"
+#include "med/dialogs/dialog_test_fixture.h"
+#include "med/i_credits_wizard_image_preview_listener.h"
+#include "med/modal_dialogs.h"
+#include "med/movie_editor_app.h"
+#include "support/main_loop.h"
+
+namespace med {
+namespace {
+
+using CFadingPage = CCreditsWizard::CEditFadingPage;
+
+/// A movie of 50 seconds whose pictures are recorded by their time.
+class CFadingRecordingPreview : public ICreditsWizardImagePreviewListener {
+public:
+    double getMovieDuration() override { return 50; }
+    std::unique_ptr<wxBitmap> getPreviewImage(double seconds) override {
+        times.push_back(seconds);
+        return std::make_unique<wxBitmap>(16, 9);
+    }
+    std::vector<double> times;
+};
+
+peru::P<CCreditsWizardResult> fadingResult(int pages) {
+    peru::P<CCreditsWizardResult> result;
+    CCreditsWizardResult::create(result);
+    result->setType(ct_fading);
+    result->setDuration(20);
+    for (int i = 0; i < pages; ++i) {
+        peru::P<graphics::CGraphicDocument> page = graphics::CGraphicDocument::create();
+        peru::P<graphics::CGraphicDummy> box;
+        graphics::CGraphicDummy::create(box);
+        page->add(box.get());
+        result->addDocument(page);
+    }
+    return result;
+}
+
+class CreditsFadingPageTest : public med_dialogs_test::CDialogTest {
+protected:
+    void SetUp() override {
+        CDialogTest::SetUp();
+        m_folders = std::make_unique<med_test::CAppTestFolders>();
+        m_app = peru::newObject<CMovieEditorApp>(m_folders->roots);
+        m_wizard = new common::dialog::wx::CWizard;
+        m_wizard->Create(m_frame, wxID_ANY, "credits");
+        m_page = new CFadingPage(
+            m_wizard, &m_preview, *m_app, *m_skins,
+            wxFileName(LUMI_PROGRAM_DATA_DIR "/skins/default/creditsmodules.xml"));
+        getModalDialogs().messageBox = [this](const wxString&, const wxString& caption, long,
+                                              wxWindow*) {
+            m_questions.push_back(caption);
+            return m_answer;
+        };
+    }
+    void TearDown() override {
+        getModalDialogs().messageBox = nullptr;
+        m_wizard->Destroy();
+        peru::testing::drainMainLoop();
+        m_app = nullptr;
+        CDialogTest::TearDown();
+    }
+
+    /// Selects page `index` alone, as a click does.
+    void selectPage(int index) {
+        for (int i = 0; i < m_page->getPages()->getPageCount(); ++i)
+            m_page->getPages()->Select(i, false);
+        m_page->getPages()->Select(index);
+        m_page->showSelectedPage();
+    }
+
+    std::unique_ptr<med_test::CAppTestFolders> m_folders;
+    peru::P<CMovieEditorApp> m_app;
+    common::dialog::wx::CWizard* m_wizard = nullptr;
+    CFadingPage* m_page = nullptr;
+    CFadingRecordingPreview m_preview;
+    std::vector<wxString> m_questions;
+    int m_answer = wxNO;
+};
+
+TEST_F(CreditsFadingPageTest, ReadsCopiesAddsAndDeletesPages) {
+    m_page->readFromResult(*fadingResult(0));
+    ASSERT_EQ(m_page->getPages()->getPageCount(), 1) << "an empty result gets one new page";
+    EXPECT_EQ(m_page->getCurrentPage(), m_page->getPages()->getPage(0).get());
+
+    peru::P<CCreditsWizardResult> given = fadingResult(2);
+    m_page->readFromResult(*given);
+    ASSERT_EQ(m_page->getPages()->getPageCount(), 2);
+    EXPECT_NE(m_page->getPages()->getPage(0).get(), given->getDocument(0).get())
+        << "the given documents are not edited in place";
+    m_page->applyTemplate(0);
+    EXPECT_EQ(given->getDocument(0)->getCount(), 1);
+
+    m_page->addNewPage();
+    ASSERT_EQ(m_page->getPages()->getPageCount(), 3);
+    EXPECT_EQ(m_page->getCurrentPage(), m_page->getPages()->getPage(2).get());
+    m_page->getPages()->removeSelectedPage();
+    peru::P<CCreditsWizardResult> written = fadingResult(0);
+    m_page->writeToResult(*written);
+    EXPECT_EQ(written->getDocumentCount(), 2);
+    EXPECT_DOUBLE_EQ(written->getDuration(), 20);
+}
+
+TEST_F(CreditsFadingPageTest, ApplyingATemplateToAModifiedPageAsksFirst) {
+    ASSERT_GT(m_page->getTemplates()->GetItemCount(), 0);
+    m_page->readFromResult(*fadingResult(1));
+    graphics::CGraphicDocument* page = m_page->getCurrentPage();
+    const int before = page->getCount();
+
+    m_page->getPages()->setPageModified(0, true);
+    m_answer = wxNO;
+    m_page->applyTemplate(0);
+    EXPECT_EQ(m_questions.size(), 1u);
+    EXPECT_EQ(page->getCount(), before) << "kept on no";
+    EXPECT_TRUE(m_page->getPages()->isPageModified(0));
+
+    m_answer = wxYES;
+    m_page->applyTemplate(0);
+    EXPECT_EQ(m_questions.size(), 2u);
+    EXPECT_EQ(page->getCount(), m_page->getTemplates()->getModuleDocument(0)->getCount());
+    EXPECT_FALSE(m_page->getPages()->isPageModified(0));
+
+    m_page->applyTemplate(0);
+    EXPECT_EQ(m_questions.size(), 2u) << "an unmodified page is not asked about";
+}
+
+TEST_F(CreditsFadingPageTest, BackgroundShowsTheMovieAtThePageTimeOnce) {
+    peru::P<CCreditsWizardResult> given = fadingResult(4);
+    given->setTransparent();
+    given->setPosition(cp_end);
+    m_page->readFromResult(*given);
+    for (int i = 0; i < 10; ++i)
+        selectPage(i % 4);
+    EXPECT_EQ(m_page->getBackgroundDocument()->getCount(), 1);
+    m_preview.times.clear();
+    selectPage(2);
+    ASSERT_FALSE(m_preview.times.empty());
+    EXPECT_DOUBLE_EQ(m_preview.times.back(), 50 - (4 - 2) * 5);
+}
+
+}  // namespace
+}  // namespace med
