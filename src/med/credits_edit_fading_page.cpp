@@ -51,7 +51,7 @@ CFadingPage::CEditFadingPage(common::dialog::wx::CWizard* wizard,
                              ICreditsWizardImagePreviewListener* preview, CMovieEditorApp& app,
                              CSkinManager& skins, const wxFileName& catalogue)
     : CXrcHelpWizardPage(wizard, "med.CCreditsWizard.EditFading",
-                         "med_CCreditsWizard_CEditScrollingPage"),
+                         "med_CCreditsWizard_CEditFadingPage"),
       m_preview(preview),
       m_skins(skins),
       m_aspect(app.getAspectRatioValue()),

@@ -433,7 +433,10 @@ HWND ChildWindowFromPointEx(HWND parentHandle, POINT point, UINT flags) {
     });
 }
 
-BOOL ScreenToClient(HWND handle, POINT* point) {
+namespace {
+
+/// Moves a point by the window's client origin on the screen, `sign` times.
+BOOL shiftByClientOrigin(HWND handle, POINT* point, int sign) {
     if (!point)
         return FALSE;
     if (handle == desktopHandle())
@@ -443,25 +446,16 @@ BOOL ScreenToClient(HWND handle, POINT* point) {
         return FALSE;
     std::lock_guard<std::recursive_mutex> locked(state().lock);
     POINT origin = clientOriginOnScreen(*window);
-    point->x -= origin.x;
-    point->y -= origin.y;
+    point->x += sign * origin.x;
+    point->y += sign * origin.y;
     return TRUE;
 }
 
-BOOL ClientToScreen(HWND handle, POINT* point) {
-    if (!point)
-        return FALSE;
-    if (handle == desktopHandle())
-        return TRUE;
-    PWindow window = findWindow(handle);
-    if (!window)
-        return FALSE;
-    std::lock_guard<std::recursive_mutex> locked(state().lock);
-    POINT origin = clientOriginOnScreen(*window);
-    point->x += origin.x;
-    point->y += origin.y;
-    return TRUE;
-}
+}  // namespace
+
+BOOL ScreenToClient(HWND handle, POINT* point) { return shiftByClientOrigin(handle, point, -1); }
+
+BOOL ClientToScreen(HWND handle, POINT* point) { return shiftByClientOrigin(handle, point, 1); }
 
 BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle) {
     if (!rect) {
