@@ -233,7 +233,10 @@ TEST_F(CBdmvTreeTest, PlaylistMarksStartEachChapterAndJustBeforeTheEnd) {
     EXPECT_EQ((std::vector<uint32_t>{27000000, 27000000 + 472500, 27000000 + 2700000,
                                      uint32_t((lastPtsOf(181) - 1000) / 2)}),
               marks);
-    EXPECT_NE(nullptr, bd_read_mpls(folder.path("out/BDMV/PLAYLIST/00000.mpls").c_str()));
+    struct mpls_pl* playlist = bd_read_mpls(folder.path("out/BDMV/PLAYLIST/00000.mpls").c_str());
+    EXPECT_NE(nullptr, playlist);
+    if (playlist)
+        bd_free_mpls(playlist);
 }
 
 TEST_F(CBdmvTreeTest, UnreadableMetadataStopsTheMovieBeforeAnyOfItsFiles) {
