@@ -11,24 +11,6 @@ namespace {
 
 enum class ELineKind { clear, set, mixed };
 
-// The kind of `count` bytes `step` apart.
-ELineKind lineKind(const uint8_t* bytes, int64_t step, int32_t count) {
-    bool anySet = false;
-    bool anyClear = false;
-    for (int32_t i = 0; i < count && !(anySet && anyClear); ++i, bytes += step)
-        (bytes[0] ? anySet : anyClear) = true;
-    if (anySet && anyClear)
-        return ELineKind::mixed;
-    return anySet ? ELineKind::set : ELineKind::clear;
-}
-
-bool lineMatchesPattern(const uint8_t* bytes, int64_t step, const uint8_t* pattern, int32_t count) {
-    for (int32_t i = 0; i < count; ++i, bytes += step)
-        if ((bytes[0] != 0) != (pattern[i] != 0))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 CMaskToRects::CMaskToRects() = default;
@@ -40,9 +22,7 @@ void CMaskToRects::convert(const uint8_t* mask, int32_t width, int32_t height) {
         return;
     m_mask = mask;
     m_pitch = width;
-    m_pattern.resize(size_t(std::max(width, height)));
-    scanLines(CRect{0, 0, width, height}, true);
-    m_pattern = std::vector<uint8_t>();
+    scanColumns(CRect{0, 0, width, height});
     m_mask = nullptr;
     sortRects();
 }
@@ -53,42 +33,71 @@ CRect CMaskToRects::getRect(int32_t index) const {
     return m_rects[size_t(index)];
 }
 
-void CMaskToRects::scanLines(const CRect& area, bool byColumns) {
-    // A line is a column (its positions step by the pitch) or a row.
-    const int32_t lineFirst = byColumns ? area.x : area.y;
-    const int32_t lineEnd = lineFirst + (byColumns ? area.width : area.height);
-    const int32_t length = byColumns ? area.height : area.width;
-    const int64_t step = byColumns ? m_pitch : 1;
-    const uint8_t* corner = m_mask + int64_t(area.y) * m_pitch + area.x;
-    auto lineAt = [&](int32_t line) {
-        return corner + (byColumns ? line - area.x : int64_t(line - area.y) * m_pitch);
-    };
-    auto runRect = [&](int32_t first, int32_t count) {
-        return byColumns ? CRect{first, area.y, count, area.height}
-                         : CRect{area.x, first, area.width, count};
+void CMaskToRects::scanColumns(const CRect& area) {
+    // The columns are judged in one sweep along the rows, which keeps the
+    // reads in memory order: each column's kind, and whether its pattern
+    // differs from the column to its left.
+    const size_t width = size_t(area.width);
+    std::vector<uint8_t> anySet(width, 0), anyClear(width, 0), differsFromLeft(width, 0);
+    // Distinct buffers: restrict lets the compiler vectorise the sweep.
+    uint8_t* __restrict set = anySet.data();
+    uint8_t* __restrict clear = anyClear.data();
+    uint8_t* __restrict differs = differsFromLeft.data();
+    for (int32_t y = 0; y < area.height; ++y) {
+        const uint8_t* __restrict row = m_mask + int64_t(area.y + y) * m_pitch + area.x;
+        for (size_t x = 0; x < width; ++x) {
+            const uint8_t isSet = row[x] != 0;
+            set[x] |= isSet;
+            clear[x] |= isSet ^ 1;
+        }
+        for (size_t x = 1; x < width; ++x)
+            differs[x] |= uint8_t((row[x] != 0) ^ (row[x - 1] != 0));
+    }
+    auto kindOf = [&](size_t x) {
+        if (anySet[x] && anyClear[x])
+            return ELineKind::mixed;
+        return anySet[x] ? ELineKind::set : ELineKind::clear;
     };
 
-    int32_t line = lineFirst;
-    while (line < lineEnd) {
-        const int32_t runFirst = line;
-        const ELineKind kind = lineKind(lineAt(line), step, length);
-        ++line;
+    size_t x = 0;
+    while (x < width) {
+        const size_t runFirst = x;
+        const ELineKind kind = kindOf(x);
+        ++x;
         if (kind == ELineKind::mixed) {
-            const uint8_t* first = lineAt(runFirst);
-            for (int32_t i = 0; i < length; ++i)
-                m_pattern[size_t(i)] = first[i * step] != 0;
-            while (line < lineEnd &&
-                   lineMatchesPattern(lineAt(line), step, m_pattern.data(), length))
-                ++line;
-            // Across identical lines every crossing line is uniform, so the
-            // other pass ends the recursion.
-            scanLines(runRect(runFirst, line - runFirst), !byColumns);
+            // Columns equal to their left neighbour all equal the first.
+            while (x < width && !differsFromLeft[x])
+                ++x;
+            addStripRuns(
+                CRect{area.x + int32_t(runFirst), area.y, int32_t(x - runFirst), area.height});
             continue;
         }
-        while (line < lineEnd && lineKind(lineAt(line), step, length) == kind)
-            ++line;
+        while (x < width && kindOf(x) == kind)
+            ++x;
         if (kind == ELineKind::set)
-            m_rects.push_back(runRect(runFirst, line - runFirst));
+            m_rects.push_back(
+                CRect{area.x + int32_t(runFirst), area.y, int32_t(x - runFirst), area.height});
+    }
+}
+
+void CMaskToRects::addStripRuns(const CRect& strip) {
+    // Every row of a strip of identical columns is wholly set or clear, so
+    // its first column tells the runs.
+    const uint8_t* pixel = m_mask + int64_t(strip.y) * m_pitch + strip.x;
+    const int32_t end = strip.y + strip.height;
+    int32_t y = strip.y;
+    while (y < end) {
+        if (!*pixel) {
+            ++y;
+            pixel += m_pitch;
+            continue;
+        }
+        const int32_t runFirst = y;
+        while (y < end && *pixel) {
+            ++y;
+            pixel += m_pitch;
+        }
+        m_rects.push_back(CRect{strip.x, runFirst, strip.width, y - runFirst});
     }
 }
 

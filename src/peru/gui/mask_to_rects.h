@@ -31,15 +31,14 @@ public:
     void clear() { m_rects.clear(); }
 
 private:
-    // Splits `area` into runs of equal lines: columns when `byColumns`,
-    // rows otherwise; a run of identical mixed lines goes to the other pass.
-    void scanLines(const CRect& area, bool byColumns);
+    // Splits `area` into runs of equal columns; set runs become rectangles
+    // and each run of identical mixed columns is split by rows.
+    void scanColumns(const CRect& area);
+    void addStripRuns(const CRect& strip);
     void sortRects();
 
     const uint8_t* m_mask = nullptr;
     int32_t m_pitch = 0;
-    // The set/clear pattern of the line that opened a mixed run.
-    std::vector<uint8_t> m_pattern;
     std::vector<CRect> m_rects;
 };
 
