@@ -59,6 +59,7 @@ void CMaskToRects::scanColumns(const CRect& area) {
         return anySet[x] ? ELineKind::set : ELineKind::clear;
     };
 
+    std::vector<CRect> strips;
     size_t x = 0;
     while (x < width) {
         const size_t runFirst = x;
@@ -68,7 +69,7 @@ void CMaskToRects::scanColumns(const CRect& area) {
             // Columns equal to their left neighbour all equal the first.
             while (x < width && !differsFromLeft[x])
                 ++x;
-            addStripRuns(
+            strips.push_back(
                 CRect{area.x + int32_t(runFirst), area.y, int32_t(x - runFirst), area.height});
             continue;
         }
@@ -78,26 +79,30 @@ void CMaskToRects::scanColumns(const CRect& area) {
             m_rects.push_back(
                 CRect{area.x + int32_t(runFirst), area.y, int32_t(x - runFirst), area.height});
     }
+    addStripRuns(strips);
 }
 
-void CMaskToRects::addStripRuns(const CRect& strip) {
+void CMaskToRects::addStripRuns(const std::vector<CRect>& strips) {
     // Every row of a strip of identical columns is wholly set or clear, so
-    // its first column tells the runs.
-    const uint8_t* pixel = m_mask + int64_t(strip.y) * m_pitch + strip.x;
-    const int32_t end = strip.y + strip.height;
-    int32_t y = strip.y;
-    while (y < end) {
-        if (!*pixel) {
-            ++y;
-            pixel += m_pitch;
-            continue;
+    // its first column tells the runs. The strips share their rows, so they
+    // are walked together row by row, in memory order.
+    if (strips.empty())
+        return;
+    const int32_t top = strips.front().y;
+    const int32_t end = top + strips.front().height;
+    std::vector<int32_t> runFirst(strips.size(), -1);
+    for (int32_t y = top; y <= end; ++y) {
+        const uint8_t* row = y < end ? m_mask + int64_t(y) * m_pitch : nullptr;
+        for (size_t i = 0; i < strips.size(); ++i) {
+            const bool set = row && row[strips[i].x];
+            if (set && runFirst[i] < 0) {
+                runFirst[i] = y;
+            } else if (!set && runFirst[i] >= 0) {
+                m_rects.push_back(
+                    CRect{strips[i].x, runFirst[i], strips[i].width, y - runFirst[i]});
+                runFirst[i] = -1;
+            }
         }
-        const int32_t runFirst = y;
-        while (y < end && *pixel) {
-            ++y;
-            pixel += m_pitch;
-        }
-        m_rects.push_back(CRect{strip.x, runFirst, strip.width, y - runFirst});
     }
 }
 

@@ -34,7 +34,9 @@ private:
     // Splits `area` into runs of equal columns; set runs become rectangles
     // and each run of identical mixed columns is split by rows.
     void scanColumns(const CRect& area);
-    void addStripRuns(const CRect& strip);
+    // Adds the set row runs of strips of identical mixed columns, all
+    // spanning the same rows.
+    void addStripRuns(const std::vector<CRect>& strips);
     void sortRects();
 
     const uint8_t* m_mask = nullptr;
