@@ -43,13 +43,17 @@ void CMaskToRects::scanColumns(const CRect& area) {
     uint8_t* __restrict set = anySet.data();
     uint8_t* __restrict clear = anyClear.data();
     uint8_t* __restrict differs = differsFromLeft.data();
+    std::vector<uint8_t> rowHasSet(size_t(area.height), 0);
     for (int32_t y = 0; y < area.height; ++y) {
         const uint8_t* __restrict row = m_mask + int64_t(area.y + y) * m_pitch + area.x;
+        uint8_t anyInRow = 0;
         for (size_t x = 0; x < width; ++x) {
             const uint8_t isSet = row[x] != 0;
             set[x] |= isSet;
             clear[x] |= isSet ^ 1;
+            anyInRow |= isSet;
         }
+        rowHasSet[size_t(y)] = anyInRow;
         for (size_t x = 1; x < width; ++x)
             differs[x] |= uint8_t((row[x] != 0) ^ (row[x - 1] != 0));
     }
@@ -79,10 +83,11 @@ void CMaskToRects::scanColumns(const CRect& area) {
             m_rects.push_back(
                 CRect{area.x + int32_t(runFirst), area.y, int32_t(x - runFirst), area.height});
     }
-    addStripRuns(strips);
+    addStripRuns(strips, rowHasSet);
 }
 
-void CMaskToRects::addStripRuns(const std::vector<CRect>& strips) {
+void CMaskToRects::addStripRuns(const std::vector<CRect>& strips,
+                                const std::vector<uint8_t>& rowHasSet) {
     // Every row of a strip of identical columns is wholly set or clear, so
     // its first column tells the runs. The strips share their rows, so they
     // are walked together row by row, in memory order.
@@ -91,16 +96,22 @@ void CMaskToRects::addStripRuns(const std::vector<CRect>& strips) {
     const int32_t top = strips.front().y;
     const int32_t end = top + strips.front().height;
     std::vector<int32_t> runFirst(strips.size(), -1);
+    size_t openRuns = 0;
     for (int32_t y = top; y <= end; ++y) {
+        // A clear row with no run open changes nothing.
+        if (y < end && !openRuns && !rowHasSet[size_t(y - top)])
+            continue;
         const uint8_t* row = y < end ? m_mask + int64_t(y) * m_pitch : nullptr;
         for (size_t i = 0; i < strips.size(); ++i) {
             const bool set = row && row[strips[i].x];
             if (set && runFirst[i] < 0) {
                 runFirst[i] = y;
+                ++openRuns;
             } else if (!set && runFirst[i] >= 0) {
                 m_rects.push_back(
                     CRect{strips[i].x, runFirst[i], strips[i].width, y - runFirst[i]});
                 runFirst[i] = -1;
+                --openRuns;
             }
         }
     }

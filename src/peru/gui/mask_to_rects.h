@@ -35,8 +35,8 @@ private:
     // and each run of identical mixed columns is split by rows.
     void scanColumns(const CRect& area);
     // Adds the set row runs of strips of identical mixed columns, all
-    // spanning the same rows.
-    void addStripRuns(const std::vector<CRect>& strips);
+    // spanning the same rows; `rowHasSet` flags the rows with a set pixel.
+    void addStripRuns(const std::vector<CRect>& strips, const std::vector<uint8_t>& rowHasSet);
     void sortRects();
 
     const uint8_t* m_mask = nullptr;
