@@ -89,6 +89,20 @@ protected:
         return id;
     }
 
+    /// Where the client panel lies on the screen once the window manager has
+    /// stopped placing the frame (the same answer three checks running).
+    wxPoint settledOrigin(wxWindow* client) {
+        wxPoint last(-1, -1);
+        int same = 0;
+        pumpUntil([&] {
+            wxPoint now = client->GetScreenPosition();
+            same = client->IsShownOnScreen() && now == last ? same + 1 : 0;
+            last = now;
+            return same >= 3;
+        });
+        return last;
+    }
+
     static pid_t s_windowManager;
 };
 
@@ -121,6 +135,7 @@ TEST_F(CHostTest, TheFrameShowsTheTitleAndTheBackingSurface) {
     wxWindow* client = wx::getHostWindow(window);
     ASSERT_NE(nullptr, client);
     long differing = -1;
+    settledOrigin(client);
     pumpUntil([&] {
         wxPoint origin = client->GetScreenPosition();
         differing = lumi_test::grabScreen(origin.x, origin.y, surface.width, surface.height,
@@ -140,8 +155,7 @@ TEST_F(CHostTest, ClicksKeysAndTheCloseBoxBecomeMessages) {
     std::string frame = waitForFrame("Lumi input probe");
     ASSERT_FALSE(frame.empty());
     wxWindow* client = wx::getHostWindow(window);
-    pumpUntil([&] { return client->IsShownOnScreen(); });
-    wxPoint origin = client->GetScreenPosition();
+    wxPoint origin = settledOrigin(client);
     messageLog().clear();
     lumi_test::runTool("xdotool mousemove " + std::to_string(origin.x + 30) + " " +
                        std::to_string(origin.y + 40) + " click 1");
