@@ -20,7 +20,7 @@
 #include "med/recording_manager.h"
 #include "med/skin_manager.h"
 #include "med/window_geometry.h"
-#include "med/xrc_control.h"
+#include "med/xrc_controls.h"
 #include "moviedisc/preview/overlay_preview_panel.h"
 #include "peru/cast.h"
 #include "peru/exception.h"
@@ -83,16 +83,16 @@ CRecordDialog::~CRecordDialog() {
 
 void CRecordDialog::findControls() {
     for (const char* name : {"OkButton", "CancelButton", "HelpButton"})
-        findXrcControl<wxWindow>(*this, kRecordDialogLayout, name);
-    m_recordButton = findXrcControl<wxButton>(*this, kRecordDialogLayout, "RecordButton");
-    m_deviceChoice = findXrcControl<wxChoice>(*this, kRecordDialogLayout, "DeviceChoice");
-    m_recordTime = findXrcControl<wxStaticText>(*this, kRecordDialogLayout, "RecordTime");
-    m_fileName = findXrcControl<wxTextCtrl>(*this, kRecordDialogLayout, "FilenameTextCtrl");
+        requireControl<wxWindow>(*this, kRecordDialogLayout, name);
+    m_recordButton = requireControl<wxButton>(*this, kRecordDialogLayout, "RecordButton");
+    m_deviceChoice = requireControl<wxChoice>(*this, kRecordDialogLayout, "DeviceChoice");
+    m_recordTime = requireControl<wxStaticText>(*this, kRecordDialogLayout, "RecordTime");
+    m_fileName = requireControl<wxTextCtrl>(*this, kRecordDialogLayout, "FilenameTextCtrl");
 }
 
 void CRecordDialog::createPlayer(const moviedisc::wx::preview::SPlayerServices* services) {
     m_player = createDialogPreview(
-        findXrcControl<wxWindow>(*this, kRecordDialogLayout, "MusicplayerPanel"), services, this,
+        requireControl<wxWindow>(*this, kRecordDialogLayout, "MusicplayerPanel"), services, this,
         this, "record dialog");
 }
 

@@ -18,7 +18,7 @@
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
 #include "med/window_geometry.h"
-#include "med/xrc_control.h"
+#include "med/xrc_controls.h"
 #include "moviedisc/preview/overlay_preview_panel.h"
 #include "peru/wxutil/number_texts.h"
 #include "peru/wxutil/wx_string.h"
@@ -48,12 +48,12 @@ CSelectMusicDialog::CSelectMusicDialog(
     m_trackList->InsertColumn(kPathColumn,
                               localizeToWx("med.CSelectMusicDialog.FilePath", "File Path"),
                               wxLIST_FORMAT_LEFT, 200);
-    findXrcControl<wxStaticText>(*this, kSelectMusicLayout, "FirstTextLabel")
+    requireControl<wxStaticText>(*this, kSelectMusicLayout, "FirstTextLabel")
         ->SetLabel(localizeToWx("med.CSelectMusicDialog.title1", "Musicmanager"));
-    findXrcControl<wxStaticText>(*this, kSelectMusicLayout, "SecondTextLabel")
+    requireControl<wxStaticText>(*this, kSelectMusicLayout, "SecondTextLabel")
         ->SetLabel(localizeToWx("med.CSelectMusicDialog.title2",
                                 "Please add the background music files for your slideshow."));
-    findXrcControl<wxStaticBitmap>(*this, kSelectMusicLayout, "TopLeftIcon")
+    requireControl<wxStaticBitmap>(*this, kSelectMusicLayout, "TopLeftIcon")
         ->SetBitmap(*getSkinManager()->getBitmap("32x32_movieeditor_settings.png")->getBitmap());
     m_noMusicStartCredits->Show();
     m_noMusicEndCredits->Show();
@@ -106,18 +106,18 @@ void CSelectMusicDialog::findControls() {
     for (const char* name :
          {"AddMusicButton", "RemoveMusicButton", "MoveUpMusicButton", "MoveDownMusicButton",
           "RandomButton", "OKButton", "CancelButton", "HelpButton"})
-        findXrcControl<wxWindow>(*this, kSelectMusicLayout, name);
-    m_trackList = findXrcControl<wxListCtrl>(*this, kSelectMusicLayout, "TrackList");
+        requireControl<wxWindow>(*this, kSelectMusicLayout, name);
+    m_trackList = requireControl<wxListCtrl>(*this, kSelectMusicLayout, "TrackList");
     m_noMusicStartCredits =
-        findXrcControl<wxCheckBox>(*this, kSelectMusicLayout, "NoMusicStartCreditsCheckBox");
+        requireControl<wxCheckBox>(*this, kSelectMusicLayout, "NoMusicStartCreditsCheckBox");
     m_noMusicEndCredits =
-        findXrcControl<wxCheckBox>(*this, kSelectMusicLayout, "NoMusicEndCreditsCheckBox");
-    m_enableMusic = findXrcControl<wxCheckBox>(*this, kSelectMusicLayout, "EnableMusicCheckBox");
+        requireControl<wxCheckBox>(*this, kSelectMusicLayout, "NoMusicEndCreditsCheckBox");
+    m_enableMusic = requireControl<wxCheckBox>(*this, kSelectMusicLayout, "EnableMusicCheckBox");
 }
 
 void CSelectMusicDialog::createPreview(const moviedisc::wx::preview::SPlayerServices* services) {
     m_preview =
-        createDialogPreview(findXrcControl<wxWindow>(*this, kSelectMusicLayout, "MusicplayerPanel"),
+        createDialogPreview(requireControl<wxWindow>(*this, kSelectMusicLayout, "MusicplayerPanel"),
                             services, this, this, "music dialog");
 }
 

@@ -14,6 +14,7 @@
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
 #include "med/window_geometry.h"
+#include "med/xrc_controls.h"
 
 namespace med {
 
@@ -38,14 +39,6 @@ int32_t actionOfButton(int id) {
     }
 }
 
-template <class T>
-T* findControl(wxWindow& dialog, const char* name) {
-    T* control = dynamic_cast<T*>(dialog.FindWindow(XRCID(name)));
-    if (!control)
-        throw CError(kMissingResource, wxString(kLayoutName));
-    return control;
-}
-
 }  // namespace
 
 CFinishedEncodingDialog::CFinishedEncodingDialog(wxWindow* parent,
@@ -55,17 +48,17 @@ CFinishedEncodingDialog::CFinishedEncodingDialog(wxWindow* parent,
         throw CError(kMissingResource, wxString(kLayoutName));
     CSkinManager& skinManager = skins ? *skins : *getSkinManager();
 
-    findControl<wxStaticText>(*this, "FirstTextLabel")
+    requireControl<wxStaticText>(*this, kLayoutName, "FirstTextLabel")
         ->SetLabel(localizeToWx("med.CFinishedEncodingDialog.title1",
                                           "Finished encoding"));
-    findControl<wxStaticText>(*this, "SecondTextLabel")
+    requireControl<wxStaticText>(*this, kLayoutName, "SecondTextLabel")
         ->SetLabel(localizeToWx(
             "med.CFinishedEncodingDialog.title2",
             "The encoding was finished successfully. What would you like to do now?"));
-    findControl<wxStaticBitmap>(*this, "TopLeftIcon")
+    requireControl<wxStaticBitmap>(*this, kLayoutName, "TopLeftIcon")
         ->SetBitmap(*skinManager.getBitmap("32x32_slideshow_settings.png")->getBitmap());
 
-    wxPanel* content = findControl<wxPanel>(*this, "ContentPanel");
+    wxPanel* content = requireControl<wxPanel>(*this, kLayoutName, "ContentPanel");
     content->SetSizer(new wxGridSizer(2, uploadedAddress.empty() ? 2 : 3, 0, 0));
     addStepButton(skinManager, kPlayFileId, "med.CFinishedEncodingDialog.playfile",
                   "Play the produced video file", "72x72_finishedEncoding_play");
@@ -79,7 +72,7 @@ CFinishedEncodingDialog::CFinishedEncodingDialog(wxWindow* parent,
     addStepButton(skinManager, kOpenProjectId, "med.CFinishedEncodingDialog.openproject",
                   "Open another project", "72x72_openProject");
 
-    findControl<wxButton>(*this, "CloseButton")
+    requireControl<wxButton>(*this, kLayoutName, "CloseButton")
         ->Bind(wxEVT_BUTTON, &CFinishedEncodingDialog::onCloseButton, this);
     Bind(wxEVT_BUTTON, &CFinishedEncodingDialog::onStepButton, this, kPlayFileId,
          kOpenBrowserId);
@@ -99,7 +92,7 @@ int32_t CFinishedEncodingDialog::showAndGetAction() {
 
 void CFinishedEncodingDialog::addStepButton(CSkinManager& skins, int id, const char* labelKey,
                                             const char* defaultLabel, const char* pictureName) {
-    wxPanel* content = findControl<wxPanel>(*this, "ContentPanel");
+    wxPanel* content = requireControl<wxPanel>(*this, kLayoutName, "ContentPanel");
     const wxString name(pictureName);
     auto* button = new graphics::components::CBitmapButton(
         content, id, localizeToWx(labelKey, defaultLabel),
