@@ -89,7 +89,13 @@ void CScanSource::disable() {
 
 void CScanSource::cancel() {
     m_cancelled = true;
-    sane_cancel(static_cast<SANE_Handle>(m_handle));
+    {
+        // While a start runs, the scan thread sees the flag once it returns
+        // and ends the device's scan itself.
+        std::unique_lock<std::mutex> started(m_startLock, std::try_to_lock);
+        if (started.owns_lock())
+            sane_cancel(static_cast<SANE_Handle>(m_handle));
+    }
     std::lock_guard<std::mutex> guard(m_lock);
     m_changed.notify_all();
 }
@@ -129,6 +135,22 @@ int32_t CScanSource::endTransfer() {
     return m_pendingAfterReady;
 }
 
+void CScanSource::cancelDeviceScan() {
+    std::lock_guard<std::mutex> started(m_startLock);
+    sane_cancel(static_cast<SANE_Handle>(m_handle));
+}
+
+SANE_Status CScanSource::startFrame(SANE_Parameters& parameters) {
+    SANE_Handle handle = static_cast<SANE_Handle>(m_handle);
+    std::lock_guard<std::mutex> started(m_startLock);
+    const SANE_Status status = sane_start(handle);
+    if (status != SANE_STATUS_GOOD)
+        return status;
+    // A device that cannot describe the frame it began is a device fault.
+    return sane_get_parameters(handle, &parameters) == SANE_STATUS_GOOD ? SANE_STATUS_GOOD
+                                                                         : SANE_STATUS_IO_ERROR;
+}
+
 void CScanSource::queueEvent(int32_t event) {
     std::lock_guard<std::mutex> guard(m_lock);
     m_events.push_back(event);
@@ -164,25 +186,22 @@ void CScanSource::scanPictures(int32_t count, int64_t maxBytes) {
         if (failed)
             break;
     }
-    sane_cancel(static_cast<SANE_Handle>(m_handle));
+    cancelDeviceScan();
     queueEvent(TWAIN32_EVENT_CLOSE_REQUEST);
 }
 
 CScanSource::SPicture CScanSource::readPicture(int64_t maxBytes) {
     SPicture picture;
     std::vector<SFrame> frames;
-    SANE_Handle handle = static_cast<SANE_Handle>(m_handle);
     SANE_Parameters parameters{};
     do {
-        const SANE_Status started = sane_start(handle);
+        const SANE_Status started = startFrame(parameters);
         if (started == SANE_STATUS_NO_DOCS) {
             picture.error = TWAIN32_E_NO_SOURCE;
             return picture;
         }
-        if (started != SANE_STATUS_GOOD ||
-            sane_get_parameters(handle, &parameters) != SANE_STATUS_GOOD) {
-            picture.error = started == SANE_STATUS_GOOD ? TWAIN32_E_DEVICE
-                                                        : codeOfSaneStatus(started);
+        if (started != SANE_STATUS_GOOD) {
+            picture.error = codeOfSaneStatus(started);
             return picture;
         }
         SFrame frame;

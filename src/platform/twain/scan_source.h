@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include <sane/sane.h>
+
 #include "platform/twain/frame_pixels.h"
 #include "twain_32.h"
 
@@ -25,8 +27,12 @@ class CSourceManager;
 /// close request. Confined to the manager's thread, except `cancel` (any
 /// thread). Throws `CTwainError`.
 ///
-/// Lock order: m_lock only; SANE is called without it, except `cancel`'s
-/// sane_cancel, which SANE allows at any time.
+/// Lock order: m_startLock, then m_lock. SANE is called without m_lock.
+/// sane_cancel may come from any thread, as SANE allows, but never while
+/// sane_start runs or another sane_cancel does: backends record their reader
+/// thread only when the start returns, and a cancel in between leaves that
+/// thread running on after the backend is unloaded. A cancel that finds a
+/// start running leaves the device's cancel to the scan thread.
 class CScanSource {
 public:
     CScanSource(void* handle, std::string name, CSourceManager* owner);
@@ -59,6 +65,10 @@ private:
     /// One frame's bytes; false with `error` set when it failed.
     bool readFrame(SFrame& frame, int64_t limit, int& error);
     void queueEvent(int32_t event);
+    /// Starts the device's next frame and reads its parameters.
+    SANE_Status startFrame(SANE_Parameters& parameters);
+    /// The scan thread's end of the device's scan.
+    void cancelDeviceScan();
 
     void* m_handle;
     std::string m_name;
@@ -66,6 +76,7 @@ private:
     int32_t m_transferCount = 1;
     std::thread m_thread;
     std::atomic<bool> m_cancelled{false};
+    std::mutex m_startLock;  // keeps sane_start and sane_cancel apart
     std::mutex m_lock;  // guards the members below
     std::condition_variable m_changed;
     std::deque<int32_t> m_events;
