@@ -10,24 +10,32 @@
 namespace peru::testing {
 
 /// Iterates the default main context until `done` answers true or `limit`
-/// passes; answers `done()`.
+/// passes; answers `done()`. A limit that has already passed (zero or less,
+/// as a deadline computed on a slow machine gives) runs one check.
 inline bool runMainLoopUntil(const std::function<bool()>& done,
                              std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    if (limit.count() <= 0) {
+        g_main_context_iteration(nullptr, FALSE);
+        return done();
+    }
     GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
     struct SState {
         GMainLoop* loop;
         const std::function<bool()>* done;
     } state{loop, &done};
-    // Checks the condition every 2 ms from inside the loop.
-    guint check = g_timeout_add(
-        2,
+    // Checks the condition every 2 ms from inside the loop, at idle
+    // priority: on a slow machine a check at the default priority is ready
+    // again before each iteration ends and would starve the toolkit's
+    // drawing, which runs below the default priority.
+    guint check = g_timeout_add_full(
+        G_PRIORITY_DEFAULT_IDLE, 2,
         [](gpointer data) -> gboolean {
             auto* state = static_cast<SState*>(data);
             if ((*state->done)())
                 g_main_loop_quit(state->loop);
             return G_SOURCE_CONTINUE;
         },
-        &state);
+        &state, nullptr);
     guint stop = g_timeout_add(
         static_cast<guint>(limit.count()),
         [](gpointer data) -> gboolean {

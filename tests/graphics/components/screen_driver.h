@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include <gdk/gdk.h>
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/gdicmn.h>
 
 #include "graphics/picture_judge.h"
@@ -16,10 +18,17 @@
 
 namespace graphics::components::test {
 
-/// One xdotool command, then the events it made are handled.
+/// One xdotool command, then the events it made are handled. The X server
+/// has taken xdotool's input when it exits; a round trip to the server then
+/// puts every event that input made into our queue, however slow the
+/// machine, and the drain hands them to the windows.
 inline void driveScreen(const std::string& command) {
     const auto result = lumi_test::runTool("xdotool " + command + " 2>&1");
     ASSERT_EQ(result.exitCode, 0) << result.output;
+    gdk_display_sync(gdk_display_get_default());
+    peru::testing::drainMainLoop();
+    if (wxTheApp)
+        wxTheApp->ProcessPendingEvents();
     peru::testing::runMainLoopFor(std::chrono::milliseconds(40));
 }
 

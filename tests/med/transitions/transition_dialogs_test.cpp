@@ -235,21 +235,28 @@ TEST_F(CTransitionDialogsTest, ThePreviewMovesBetweenTheSamplePicturesAndLoops) 
             ASSERT_NE(panel, nullptr);
             ASSERT_TRUE(runMainLoopUntil([&] { return panel->isPlaying(); },
                                          std::chrono::milliseconds(3000)));
-            const auto started = std::chrono::steady_clock::now();
-            const auto grabAt = [&](int milliseconds, const std::string& name) {
-                runMainLoopUntil([] { return false; },
-                                 std::chrono::milliseconds(milliseconds) -
-                                     std::chrono::duration_cast<std::chrono::milliseconds>(
-                                         std::chrono::steady_clock::now() - started));
-                const wxRect rect = panel->GetScreenRect();
+            // The pictures move: the shown picture changes twice (the first
+            // change may be the idle picture giving way to the movie). A
+            // loaded machine may show one frame for a while, so the grabs go
+            // on until one differs, within a generous bound.
+            const wxRect rect = panel->GetScreenRect();
+            const auto grab = [&](const std::string& name) {
                 EXPECT_TRUE(lumi_test::grabScreen(rect.x, rect.y, rect.width, rect.height,
                                                   grabs.path(name)));
             };
-            grabAt(1800, "early.png");
-            grabAt(3000, "late.png");
-            EXPECT_GT(
-                lumi_test::differingPixels(grabs.path("early.png"), grabs.path("late.png"), "5%"),
-                2000);
+            const auto changesFrom = [&](const std::string& before, const std::string& after) {
+                long differing = 0;
+                for (int attempt = 0; attempt < 40 && differing <= 2000; ++attempt) {
+                    runMainLoopFor(std::chrono::milliseconds(250));
+                    grab(after);
+                    differing = lumi_test::differingPixels(grabs.path(before), grabs.path(after),
+                                                           "5%");
+                }
+                return differing > 2000;
+            };
+            grab("first.png");
+            EXPECT_TRUE(changesFrom("first.png", "second.png"));
+            EXPECT_TRUE(changesFrom("second.png", "third.png"));
             // The sample lasts 5 s; a looping panel is still playing after it.
             runMainLoopFor(std::chrono::milliseconds(3500));
             EXPECT_TRUE(panel->isPlaying());

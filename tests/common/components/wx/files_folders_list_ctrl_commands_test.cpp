@@ -104,6 +104,10 @@ protected:
         text->SetInsertionPointEnd();
         wxUIActionSimulator input;
         input.Char(WXK_RETURN);
+        // The key reaches the editor through the X server: on a slow machine
+        // later than any fixed pause. Return ends this editor (a refused name
+        // then offers a new one).
+        EXPECT_TRUE(runMainLoopUntil([&] { return editor() != text; }));
         settle();
     }
     std::vector<std::string> names() {
