@@ -1,0 +1,332 @@
+// win32ui/bitmaps.cpp: DIB sections and the block transfers between DCs:
+// BitBlt, StretchBlt, SetDIBitsToDevice, AlphaBlend and DrawIconEx.
+#include <cstdlib>
+#include <cstring>
+
+#include "gdi_objects.h"
+#include "peru/gui/format/picture_budget.h"
+#include "peru/win32/icon_handle_table.h"
+
+namespace win32ui {
+namespace {
+
+/// x / 255 rounded, for x up to 255 * 255, in each 16-bit half of `pair`
+/// (two channels spread as 0x00CC00CC).
+inline uint32_t divide255Pair(uint32_t pair) {
+    pair += 0x00800080u;
+    return ((pair + ((pair >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+/// Every channel of `pixel` times `factor` / 255, rounded.
+inline uint32_t scalePixel(uint32_t pixel, uint32_t factor) {
+    return divide255Pair((pixel & 0x00FF00FFu) * factor) |
+           (divide255Pair(((pixel >> 8) & 0x00FF00FFu) * factor) << 8);
+}
+
+/// Premultiplied source over destination, per channel s + d * (255 - sa) / 255.
+/// Branch-free so that the compiler vectorises it.
+void blendRowOver(uint32_t* __restrict target, const uint32_t* __restrict source, int count) {
+    for (int x = 0; x < count; ++x) {
+        uint32_t pixel = source[x];
+        target[x] = pixel + scalePixel(target[x], 255 - (pixel >> 24));
+    }
+}
+
+/// The same with the source first scaled by a constant alpha.
+void blendRowOverScaled(uint32_t* __restrict target, const uint32_t* __restrict source, int count,
+                        uint32_t constant) {
+    for (int x = 0; x < count; ++x) {
+        uint32_t pixel = scalePixel(source[x], constant);
+        target[x] = pixel + scalePixel(target[x], 255 - (pixel >> 24));
+    }
+}
+
+/// A source without alpha: s * c / 255 + d * (255 - c) / 255.
+void blendRowConstant(uint32_t* __restrict target, const uint32_t* __restrict source, int count,
+                      uint32_t constant) {
+    for (int x = 0; x < count; ++x)
+        target[x] = scalePixel(source[x], constant) + scalePixel(target[x], 255 - constant);
+}
+
+/// Straight-alpha source over destination (icons).
+void blendRowStraight(uint32_t* target, const uint32_t* source, int count) {
+    for (int x = 0; x < count; ++x) {
+        uint32_t alpha = source[x] >> 24;
+        uint32_t colour = scalePixel(source[x] & 0x00FFFFFFu, alpha) | (alpha << 24);
+        target[x] = colour + scalePixel(target[x], 255 - alpha);
+    }
+}
+
+/// Both DCs of a transfer, with the source's readable pixels.
+struct STransfer {
+    CDrawingScope target;
+    CDrawingScope source;
+    STransfer(HDC targetDC, HDC sourceDC) : target(targetDC), source(sourceDC) {}
+    bool ok() const { return target.ok() && source.ok(); }
+    /// The source's pixels in pixel coordinates.
+    const RECT& readable() const { return source.target.area; }
+};
+
+/// Calls `row(targetRow, sourceRow, count)` for each run of a transfer of
+/// `width` x `height` from source point `from` to target point `to` (pixel
+/// coordinates, same size), clipped by both sides.
+template <class TRow>
+void forEachTransferRow(STransfer& transfer, POINT to, POINT from, int width, int height,
+                        TRow&& row) {
+    const RECT& readable = transfer.readable();
+    LONG dx = to.x - from.x;
+    LONG dy = to.y - from.y;
+    RECT rect{std::max<LONG>(to.x, readable.left + dx), std::max<LONG>(to.y, readable.top + dy),
+              std::min<LONG>(to.x + width, readable.right + dx),
+              std::min<LONG>(to.y + height, readable.bottom + dy)};
+    forEachDrawable(&transfer.target.drawable, rect, [&](int left, int top, int right, int bottom) {
+        // Rows go bottom-up when a DC copies onto itself downwards.
+        bool upwards = dy > 0;
+        for (int i = 0; i < bottom - top; ++i) {
+            int y = upwards ? bottom - 1 - i : top + i;
+            row(transfer.target.target.row(y) + left,
+                transfer.source.target.row(y - dy) + (left - dx), right - left);
+        }
+    });
+}
+
+}  // namespace
+
+HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
+                         DWORD offset) {
+    return guarded<HBITMAP>(nullptr, "CreateDIBSection", [&]() -> HBITMAP {
+        std::lock_guard<std::recursive_mutex> locked(state().lock);
+        countGdiCall("CreateDIBSection");
+        if (bits)
+            *bits = nullptr;
+        if (!info || usage != DIB_RGB_COLORS || section || offset) {
+            setLastErrorCode(ERROR_INVALID_PARAMETER);
+            return nullptr;
+        }
+        const BITMAPINFOHEADER& header = info->bmiHeader;
+        int64_t width = header.biWidth;
+        int64_t height = std::abs(int64_t(header.biHeight));
+        if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biBitCount != 32 ||
+            header.biCompression != BI_RGB || width <= 0 || height <= 0) {
+            setLastErrorCode(ERROR_INVALID_PARAMETER);
+            return nullptr;
+        }
+        // Checked before anything is taken.
+        if (width * height > peru::gui::kMaxPicturePixels) {
+            setLastErrorCode(ERROR_NOT_ENOUGH_MEMORY);
+            return nullptr;
+        }
+        auto bitmap = std::make_shared<SBitmap>();
+        bitmap->width = int(width);
+        bitmap->height = int(height);
+        bitmap->memory = {static_cast<uint8_t*>(std::calloc(size_t(width * height), 4)), &std::free};
+        if (!bitmap->memory) {
+            setLastErrorCode(ERROR_NOT_ENOUGH_MEMORY);
+            return nullptr;
+        }
+        ptrdiff_t stride = ptrdiff_t(width) * 4;
+        bool topDown = header.biHeight < 0;
+        bitmap->stride = topDown ? stride : -stride;
+        bitmap->firstRow = topDown ? bitmap->memory.get()
+                                   : bitmap->memory.get() + (height - 1) * stride;
+        if (bits)
+            *bits = bitmap->memory.get();
+        return reinterpret_cast<HBITMAP>(addGdiRecord(gdi().bitmaps, bitmap));
+    });
+}
+
+BOOL BitBlt(HDC target, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+            DWORD rop) {
+    return guarded<BOOL>(FALSE, "BitBlt", [&]() -> BOOL {
+        if (rop == BLACKNESS || rop == WHITENESS) {
+            CDrawingScope scope(target);
+            if (!scope.ok())
+                return FALSE;
+            POINT at = scope.toPixel(x, y);
+            scope.fill(RECT{at.x, at.y, at.x + width, at.y + height},
+                       rop == BLACKNESS ? 0 : 0xFFFFFF);
+            return TRUE;
+        }
+        if (rop != SRCCOPY) {
+            setLastErrorCode(ERROR_INVALID_PARAMETER);
+            return FALSE;
+        }
+        STransfer transfer(target, source);
+        if (!transfer.ok())
+            return FALSE;
+        countGdiCall("BitBlt");
+        forEachTransferRow(transfer, transfer.target.toPixel(x, y),
+                           transfer.source.toPixel(sourceX, sourceY), width, height,
+                           [](uint32_t* into, const uint32_t* from, int count) {
+                               std::memmove(into, from, size_t(count) * 4);
+                           });
+        return TRUE;
+    });
+}
+
+BOOL StretchBlt(HDC target, int x, int y, int width, int height, HDC source, int sourceX,
+                int sourceY, int sourceWidth, int sourceHeight, DWORD rop) {
+    return guarded<BOOL>(FALSE, "StretchBlt", [&]() -> BOOL {
+        if (width == sourceWidth && height == sourceHeight)
+            return BitBlt(target, x, y, width, height, source, sourceX, sourceY, rop);
+        if (rop != SRCCOPY || width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0) {
+            setLastErrorCode(ERROR_INVALID_PARAMETER);
+            return FALSE;
+        }
+        STransfer transfer(target, source);
+        if (!transfer.ok())
+            return FALSE;
+        POINT to = transfer.target.toPixel(x, y);
+        POINT from = transfer.source.toPixel(sourceX, sourceY);
+        const RECT& readable = transfer.readable();
+        // The nearest source pixel of each target pixel's centre.
+        forEachDrawable(&transfer.target.drawable, RECT{to.x, to.y, to.x + width, to.y + height},
+                        [&](int left, int top, int right, int bottom) {
+                            for (int ty = top; ty < bottom; ++ty) {
+                                int sy = from.y + int((int64_t(ty - to.y) * 2 + 1) * sourceHeight /
+                                                      (2 * int64_t(height)));
+                                if (sy < readable.top || sy >= readable.bottom)
+                                    continue;
+                                uint32_t* into = transfer.target.target.row(ty);
+                                const uint32_t* row = transfer.source.target.row(sy);
+                                for (int tx = left; tx < right; ++tx) {
+                                    int sx = from.x + int((int64_t(tx - to.x) * 2 + 1) *
+                                                          sourceWidth / (2 * int64_t(width)));
+                                    if (sx >= readable.left && sx < readable.right)
+                                        into[tx] = row[sx];
+                                }
+                            }
+                        });
+        return TRUE;
+    });
+}
+
+int SetDIBitsToDevice(HDC dc, int x, int y, DWORD width, DWORD height, int sourceX, int sourceY,
+                      UINT startScan, UINT lines, const void* bits, const BITMAPINFO* info,
+                      UINT usage) {
+    return guarded<int>(0, "SetDIBitsToDevice", [&]() -> int {
+        CDrawingScope scope(dc);
+        if (!scope.ok() || !bits || !info || usage != DIB_RGB_COLORS ||
+            info->bmiHeader.biBitCount != 32 || info->bmiHeader.biCompression != BI_RGB ||
+            info->bmiHeader.biWidth <= 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) {
+            setLastErrorCode(ERROR_INVALID_PARAMETER);
+            return 0;
+        }
+        countGdiCall("SetDIBitsToDevice");
+        const int dibWidth = info->bmiHeader.biWidth;
+        const bool topDown = info->bmiHeader.biHeight < 0;
+        const auto* scans = static_cast<const uint8_t*>(bits);
+        POINT to = scope.toPixel(x, y);
+        int left = std::max(0, -sourceX);
+        int right = std::min<int>(int(width), dibWidth - sourceX);
+        int set = 0;
+        for (int i = 0; i < int(height); ++i) {
+            // Scan lines count from the top of a top-down DIB, from the bottom
+            // of a bottom-up one, whose rectangle starts at its lower left.
+            int64_t scan = topDown ? int64_t(sourceY) + i : int64_t(sourceY) + int(height) - 1 - i;
+            if (scan < startScan || scan >= int64_t(startScan) + lines)
+                continue;
+            ++set;
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                scans + (scan - startScan) * int64_t(dibWidth) * 4);
+            forEachDrawable(&scope.drawable,
+                            RECT{to.x + left, to.y + i, to.x + right, to.y + i + 1},
+                            [&](int from, int top, int to_, int) {
+                                std::memcpy(scope.target.row(top) + from,
+                                            row + sourceX + (from - to.x),
+                                            size_t(to_ - from) * 4);
+                            });
+        }
+        return set;
+    });
+}
+
+BOOL AlphaBlend(HDC target, int x, int y, int width, int height, HDC source, int sourceX,
+                int sourceY, int sourceWidth, int sourceHeight, BLENDFUNCTION blend) {
+    return guarded<BOOL>(FALSE, "AlphaBlend", [&]() -> BOOL {
+        STransfer transfer(target, source);
+        if (!transfer.ok())
+            return FALSE;
+        countGdiCall("AlphaBlend");
+        POINT to = transfer.target.toPixel(x, y);
+        POINT from = transfer.source.toPixel(sourceX, sourceY);
+        const RECT& readable = transfer.readable();
+        // Win32 refuses a source rectangle outside the source and negative sizes.
+        if (blend.BlendOp != AC_SRC_OVER || width < 0 || height < 0 || sourceWidth < 0 ||
+            sourceHeight < 0 || from.x < readable.left || from.y < readable.top ||
+            from.x + sourceWidth > readable.right || from.y + sourceHeight > readable.bottom) {
+            setLastErrorCode(ERROR_INVALID_PARAMETER);
+            return FALSE;
+        }
+        const uint32_t constant = blend.SourceConstantAlpha;
+        const bool perPixel = blend.AlphaFormat & AC_SRC_ALPHA;
+        auto blendRow = [&](uint32_t* into, const uint32_t* row, int count) {
+            if (!perPixel)
+                blendRowConstant(into, row, count, constant);
+            else if (constant == 255)
+                blendRowOver(into, row, count);
+            else
+                blendRowOverScaled(into, row, count, constant);
+        };
+        if (width == sourceWidth && height == sourceHeight) {
+            forEachTransferRow(transfer, to, from, width, height, blendRow);
+            return TRUE;
+        }
+        if (width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0)
+            return TRUE;
+        // Stretched: the nearest source pixels of a row first, then the blend.
+        std::vector<uint32_t> sampled;
+        forEachDrawable(&transfer.target.drawable, RECT{to.x, to.y, to.x + width, to.y + height},
+                        [&](int left, int top, int right, int bottom) {
+                            sampled.resize(size_t(right - left));
+                            for (int ty = top; ty < bottom; ++ty) {
+                                int sy = from.y + int((int64_t(ty - to.y) * 2 + 1) * sourceHeight /
+                                                      (2 * int64_t(height)));
+                                const uint32_t* row = transfer.source.target.row(sy);
+                                for (int tx = left; tx < right; ++tx)
+                                    sampled[size_t(tx - left)] =
+                                        row[from.x + int((int64_t(tx - to.x) * 2 + 1) *
+                                                         sourceWidth / (2 * int64_t(width)))];
+                                blendRow(transfer.target.target.row(ty) + left, sampled.data(),
+                                         right - left);
+                            }
+                        });
+        return TRUE;
+    });
+}
+
+BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT, HBRUSH,
+                UINT flags) {
+    return guarded<BOOL>(FALSE, "DrawIconEx", [&]() -> BOOL {
+        std::shared_ptr<const peru::win32::SIconPixels> pixels =
+            peru::win32::getIconHandleTable()->find(icon);
+        CDrawingScope scope(dc);
+        if (!scope.ok() || !pixels || pixels->width <= 0 || pixels->height <= 0) {
+            setLastErrorCode(ERROR_INVALID_HANDLE);
+            return FALSE;
+        }
+        if (!(flags & DI_NORMAL))
+            return TRUE;
+        width = width > 0 ? width : pixels->width;
+        height = height > 0 ? height : pixels->height;
+        POINT to = scope.toPixel(x, y);
+        const auto* bgra = reinterpret_cast<const uint32_t*>(pixels->bgra.data());
+        std::vector<uint32_t> sampled;
+        forEachDrawable(&scope.drawable, RECT{to.x, to.y, to.x + width, to.y + height},
+                        [&](int left, int top, int right, int bottom) {
+                            sampled.resize(size_t(right - left));
+                            for (int ty = top; ty < bottom; ++ty) {
+                                int sy = int(int64_t(ty - to.y) * pixels->height / height);
+                                for (int tx = left; tx < right; ++tx)
+                                    sampled[size_t(tx - left)] =
+                                        bgra[sy * pixels->width +
+                                             int(int64_t(tx - to.x) * pixels->width / width)];
+                                blendRowStraight(scope.target.row(ty) + left, sampled.data(),
+                                                 right - left);
+                            }
+                        });
+        return TRUE;
+    });
+}
+
+}  // namespace win32ui
