@@ -7,43 +7,16 @@
 #include <string>
 
 #include "recording_window.h"
+#include "support/memory_dib.h"
 #include "support/outside_tool.h"
 #include "win32ui_gdi.h"
 
 namespace win32ui::testing {
 namespace {
 
-/// A memory DC over a zeroed top-down 32-bit DIB.
-struct SMemoryDC {
-    HDC dc = nullptr;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ previous = nullptr;
-    uint32_t* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-
-    SMemoryDC(int w, int h) : width(w), height(h) {
-        dc = CreateCompatibleDC(nullptr);
-        BITMAPINFO info{};
-        info.bmiHeader.biWidth = w;
-        info.bmiHeader.biHeight = -h;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        pixels = static_cast<uint32_t*>(bits);
-        previous = SelectObject(dc, bitmap);
-    }
-    ~SMemoryDC() {
-        SelectObject(dc, previous);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-    uint32_t& at(int x, int y) { return pixels[y * width + x]; }
-    void fillAll(uint32_t value) { std::fill_n(pixels, width * height, value); }
-    int countNot(uint32_t value) const {
-        return int(std::count_if(pixels, pixels + width * height,
-                                 [&](uint32_t pixel) { return pixel != value; }));
-    }
+/// A memory DC over a zeroed DIB, and whether every alpha byte is still 0.
+struct SMemoryDC : lumi_test::SMemoryDib {
+    SMemoryDC(int w, int h) : SMemoryDib(w, h) {}
     bool alphaAllZero() const {
         return std::all_of(pixels, pixels + width * height,
                            [](uint32_t pixel) { return (pixel >> 24) == 0; });
