@@ -69,49 +69,63 @@ struct SDib {
     }
 };
 
-/// Cairo's time for one paint of `source` over a surface of the same size.
-double cairoSeconds(uint32_t* source, cairo_operator_t op, double alpha, int rounds) {
-    std::vector<uint32_t> target(size_t(kWidth) * kHeight, 0xFF808080u);
-    cairo_surface_t* into = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(target.data()), CAIRO_FORMAT_ARGB32, kWidth, kHeight,
-        kWidth * 4);
-    cairo_surface_t* from = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(source), CAIRO_FORMAT_ARGB32, kWidth, kHeight, kWidth * 4);
-    cairo_t* cairo = cairo_create(into);
-    cairo_set_operator(cairo, op);
-    cairo_set_source_surface(cairo, from, 0, 0);
-    double seconds = secondsOf([&] {
-        for (int i = 0; i < rounds; ++i) {
-            if (alpha >= 1.0)
-                cairo_paint(cairo);
-            else
-                cairo_paint_with_alpha(cairo, alpha);
-            cairo_surface_flush(into);
-        }
-    });
-    cairo_destroy(cairo);
-    cairo_surface_destroy(from);
-    cairo_surface_destroy(into);
-    return seconds / rounds;
-}
+/// A Cairo paint of `source` over a surface of the same size: the peer.
+class CCairoPaint {
+public:
+    CCairoPaint(uint32_t* source, cairo_operator_t op, double alpha)
+        : m_target(size_t(kWidth) * kHeight, 0xFF808080u), m_alpha(alpha) {
+        m_into = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(m_target.data()), CAIRO_FORMAT_ARGB32, kWidth,
+            kHeight, kWidth * 4);
+        m_from = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(source),
+                                                     CAIRO_FORMAT_ARGB32, kWidth, kHeight,
+                                                     kWidth * 4);
+        m_cairo = cairo_create(m_into);
+        cairo_set_operator(m_cairo, op);
+        cairo_set_source_surface(m_cairo, m_from, 0, 0);
+    }
+    CCairoPaint(const CCairoPaint&) = delete;
+    CCairoPaint& operator=(const CCairoPaint&) = delete;
+    ~CCairoPaint() {
+        cairo_destroy(m_cairo);
+        cairo_surface_destroy(m_from);
+        cairo_surface_destroy(m_into);
+    }
+    void paint() {
+        if (m_alpha >= 1.0)
+            cairo_paint(m_cairo);
+        else
+            cairo_paint_with_alpha(m_cairo, m_alpha);
+        cairo_surface_flush(m_into);
+    }
 
-/// Runs `ours` in the benchmark loop and reports its time over `peerSeconds`.
+private:
+    std::vector<uint32_t> m_target;
+    double m_alpha;
+    cairo_surface_t* m_into;
+    cairo_surface_t* m_from;
+    cairo_t* m_cairo;
+};
+
+/// Runs `ours` and the peer's paint in turn, so that both see the same load,
+/// and reports our time over the peer's.
 template <class TOurs>
-void runAgainst(benchmark::State& state, double peerSeconds, TOurs&& ours) {
-    int64_t rounds = 0;
-    double seconds = secondsOf([&] {
-        for (auto _ : state) {
-            ours();
-            ++rounds;
-        }
-    });
-    state.counters["vs_cairo"] = seconds / double(rounds) / peerSeconds;
+void runAgainst(benchmark::State& state, CCairoPaint& peer, TOurs&& ours) {
+    double oursSeconds = 0;
+    double peerSeconds = 0;
+    for (auto _ : state) {
+        oursSeconds += secondsOf(ours);
+        state.PauseTiming();
+        peerSeconds += secondsOf([&] { peer.paint(); });
+        state.ResumeTiming();
+    }
+    state.counters["vs_cairo"] = oursSeconds / peerSeconds;
 }
 
 void BM_AlphaBlend(benchmark::State& state) {
     const BYTE constant = BYTE(state.range(0));
     std::vector<uint32_t> pixels = premultipliedPixels();
-    double peer = cairoSeconds(pixels.data(), CAIRO_OPERATOR_OVER, constant / 255.0, 20);
+    CCairoPaint peer(pixels.data(), CAIRO_OPERATOR_OVER, constant / 255.0);
     SDib source;
     SDib target;
     std::memcpy(source.pixels, pixels.data(), pixels.size() * 4);
@@ -127,7 +141,7 @@ P<peru::gui::IImageDraw> noMemoryDraw(const peru::CSize&) { return nullptr; }
 void BM_DrawImage(benchmark::State& state) {
     const double opacity = double(state.range(0)) / 100.0;
     std::vector<uint32_t> pixels = premultipliedPixels();
-    double peer = cairoSeconds(pixels.data(), CAIRO_OPERATOR_OVER, opacity, 20);
+    CCairoPaint peer(pixels.data(), CAIRO_OPERATOR_OVER, opacity);
     // The drawing takes straight alpha; its own premultiplying is part of the cost.
     peru::gui::CRGBAPixelFormat format(32, 8, 16, 8, 8, 8, 0, 8, 24);
     P<peru::gui::CRGBAImage> image =
@@ -145,7 +159,7 @@ void BM_BitBltOpaque(benchmark::State& state) {
     std::vector<uint32_t> pixels = premultipliedPixels();
     for (uint32_t& pixel : pixels)
         pixel |= 0xFF000000u;
-    double peer = cairoSeconds(pixels.data(), CAIRO_OPERATOR_SOURCE, 1.0, 50);
+    CCairoPaint peer(pixels.data(), CAIRO_OPERATOR_SOURCE, 1.0);
     SDib source;
     SDib target;
     std::memcpy(source.pixels, pixels.data(), pixels.size() * 4);

@@ -3,9 +3,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "gdi_objects.h"
 #include "peru/gui/format/picture_budget.h"
 #include "peru/win32/icon_handle_table.h"
+#include "peru/win32/os/large_buffer.h"
 
 namespace win32ui {
 namespace {
@@ -23,20 +28,51 @@ inline uint32_t scalePixel(uint32_t pixel, uint32_t factor) {
            (divide255Pair(((pixel >> 8) & 0x00FF00FFu) * factor) << 8);
 }
 
-/// Premultiplied source over destination, per channel s + d * (255 - sa) / 255.
-/// Branch-free so that the compiler vectorises it.
-void blendRowOver(uint32_t* __restrict target, const uint32_t* __restrict source, int count) {
-    for (int x = 0; x < count; ++x) {
-        uint32_t pixel = source[x];
-        target[x] = pixel + scalePixel(target[x], 255 - (pixel >> 24));
-    }
+#if defined(__SSE2__)
+/// x / 255 rounded in each 16-bit lane, as `divide255Pair`.
+inline __m128i divide255Lanes(__m128i value) {
+    value = _mm_add_epi16(value, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(value, _mm_srli_epi16(value, 8)), 8);
 }
 
-/// The same with the source first scaled by a constant alpha.
-void blendRowOverScaled(uint32_t* __restrict target, const uint32_t* __restrict source, int count,
-                        uint32_t constant) {
-    for (int x = 0; x < count; ++x) {
-        uint32_t pixel = scalePixel(source[x], constant);
+/// Two pixels in 16-bit lanes: source (scaled by `constant` unless 255)
+/// over destination.
+inline __m128i blendLanesOver(__m128i source, __m128i target, __m128i constant, bool scaled) {
+    if (scaled)
+        source = divide255Lanes(_mm_mullo_epi16(source, constant));
+    __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xFF), 0xFF);
+    __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    return _mm_add_epi16(source, divide255Lanes(_mm_mullo_epi16(target, inverse)));
+}
+
+/// Four pixels at a time, in 16-bit lanes (SSE2 has no 32-bit multiply);
+/// answers how many pixels it did.
+int blendQuadsOver(uint32_t* target, const uint32_t* source, int count, uint32_t constant) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i factor = _mm_set1_epi16(short(constant));
+    const bool scaled = constant != 255;
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+        __m128i into = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + x));
+        __m128i low = blendLanesOver(_mm_unpacklo_epi8(from, zero), _mm_unpacklo_epi8(into, zero),
+                                     factor, scaled);
+        __m128i high = blendLanesOver(_mm_unpackhi_epi8(from, zero),
+                                      _mm_unpackhi_epi8(into, zero), factor, scaled);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), _mm_packus_epi16(low, high));
+    }
+    return x;
+}
+#else
+int blendQuadsOver(uint32_t*, const uint32_t*, int, uint32_t) { return 0; }
+#endif
+
+/// Premultiplied source, first scaled by a constant alpha, over destination:
+/// per channel s + d * (255 - sa) / 255.
+void blendRowOver(uint32_t* __restrict target, const uint32_t* __restrict source, int count,
+                  uint32_t constant) {
+    for (int x = blendQuadsOver(target, source, count, constant); x < count; ++x) {
+        uint32_t pixel = constant == 255 ? source[x] : scalePixel(source[x], constant);
         target[x] = pixel + scalePixel(target[x], 255 - (pixel >> 24));
     }
 }
@@ -90,6 +126,15 @@ void forEachTransferRow(STransfer& transfer, POINT to, POINT from, int width, in
     });
 }
 
+/// Zeroed pixel memory, as Win32 gives it; large blocks on huge pages, which
+/// the kernel faults in 2 MiB at a time.
+std::unique_ptr<uint8_t, void (*)(void*)> allocateZeroedPixels(size_t bytes) {
+    auto* memory = static_cast<uint8_t*>(peru::win32::os::allocateLargeBuffer(bytes));
+    if (memory)
+        std::memset(memory, 0, bytes);
+    return {memory, &peru::win32::os::freeLargeBuffer};
+}
+
 }  // namespace
 
 HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
@@ -119,7 +164,7 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, H
         auto bitmap = std::make_shared<SBitmap>();
         bitmap->width = int(width);
         bitmap->height = int(height);
-        bitmap->memory = {static_cast<uint8_t*>(std::calloc(size_t(width * height), 4)), &std::free};
+        bitmap->memory = allocateZeroedPixels(size_t(width * height) * 4);
         if (!bitmap->memory) {
             setLastErrorCode(ERROR_NOT_ENOUGH_MEMORY);
             return nullptr;
@@ -261,12 +306,10 @@ BOOL AlphaBlend(HDC target, int x, int y, int width, int height, HDC source, int
         const uint32_t constant = blend.SourceConstantAlpha;
         const bool perPixel = blend.AlphaFormat & AC_SRC_ALPHA;
         auto blendRow = [&](uint32_t* into, const uint32_t* row, int count) {
-            if (!perPixel)
-                blendRowConstant(into, row, count, constant);
-            else if (constant == 255)
-                blendRowOver(into, row, count);
+            if (perPixel)
+                blendRowOver(into, row, count, constant);
             else
-                blendRowOverScaled(into, row, count, constant);
+                blendRowConstant(into, row, count, constant);
         };
         if (width == sourceWidth && height == sourceHeight) {
             forEachTransferRow(transfer, to, from, width, height, blendRow);

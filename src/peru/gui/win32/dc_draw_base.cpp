@@ -1,6 +1,7 @@
 #include "peru/gui/win32/dc_draw_base.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "peru/cast.h"
@@ -473,19 +474,23 @@ void CDCDrawBase::writeImageRows(const CRect& area, IImageScan& scan, int32_t fi
     if (m_alphaBlend) {
         // Premultiplied for AlphaBlend, with the drawing's opacity folded in.
         const uint32_t* factors = COpacityFactorTable::get().data();
-        const bool full = m_alpha == 255;
+        uint8_t scaledAlpha[256];
+        for (int alpha = 0; alpha < 256; ++alpha)
+            scaledAlpha[alpha] = m_alpha == 255
+                                     ? uint8_t(alpha)
+                                     : uint8_t(std::lround(alpha * m_effectiveOpacity));
         for (int32_t y = 0; y < height && scan.next(); ++y) {
-            const uint8_t* in = scan.getRow(0) + firstColumn * 4;
+            const uint8_t* row = scan.getRow(0) + firstColumn * 4;
             uint8_t* out = pixels + y * stride;
             for (int32_t x = 0; x < width; ++x) {
-                uint32_t alpha = in[4 * x + 3];
-                if (!full)
-                    alpha = uint32_t(std::lround(alpha * m_effectiveOpacity));
-                uint32_t factor = factors[alpha];
-                out[4 * x] = uint8_t((in[4 * x] * factor) >> 16);
-                out[4 * x + 1] = uint8_t((in[4 * x + 1] * factor) >> 16);
-                out[4 * x + 2] = uint8_t((in[4 * x + 2] * factor) >> 16);
-                out[4 * x + 3] = uint8_t(alpha);
+                uint32_t pixel;
+                std::memcpy(&pixel, row + 4 * x, 4);
+                const uint32_t alpha = scaledAlpha[pixel >> 24];
+                const uint32_t factor = factors[alpha];
+                pixel = alpha << 24 | (((pixel >> 16 & 0xFF) * factor) >> 16) << 16 |
+                        (((pixel >> 8 & 0xFF) * factor) >> 16) << 8 |
+                        (((pixel & 0xFF) * factor) >> 16);
+                std::memcpy(out + 4 * x, &pixel, 4);
             }
         }
         BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
