@@ -32,6 +32,30 @@ std::vector<RECT> rectsOf(const pixman_region32_t* region) {
     return rects;
 }
 
+/// The union of `boxes` (any order, overlapping or not) into `into`.
+/// pixman's own validation of unbanded rectangles (tall columns beside short
+/// runs, as masks give them) reallocates per band; uniting halves of the
+/// list recursively keeps each box copied about log(n) times.
+bool uniteBoxes(const std::vector<pixman_box32_t>& boxes, pixman_region32_t* into) {
+    struct SUnite {
+        static bool range(const pixman_box32_t* first, size_t count, pixman_region32_t* into) {
+            if (count <= 16) {
+                bool done = true;
+                for (size_t i = 0; i < count && done; ++i)
+                    done = pixman_region32_union_rect(into, into, first[i].x1, first[i].y1,
+                                                      uint32_t(first[i].x2 - first[i].x1),
+                                                      uint32_t(first[i].y2 - first[i].y1));
+                return done;
+            }
+            SRegion second;
+            return range(first, count / 2, into) &&
+                   range(first + count / 2, count - count / 2, &second.region) &&
+                   pixman_region32_union(into, into, &second.region);
+        }
+    };
+    return SUnite::range(boxes.data(), boxes.size(), into);
+}
+
 }  // namespace
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
@@ -69,10 +93,7 @@ HRGN ExtCreateRegion(const XFORM* transform, DWORD size, const RGNDATA* data) {
                 boxes.push_back(pixman_box32_t{rect.left, rect.top, rect.right, rect.bottom});
         }
         auto region = std::make_shared<SRegion>();
-        pixman_region32_fini(&region->region);
-        // Rectangles may overlap and come in any order; pixman sorts them out.
-        if (!pixman_region32_init_rects(&region->region, boxes.data(), int(boxes.size()))) {
-            pixman_region32_init(&region->region);
+        if (!uniteBoxes(boxes, &region->region)) {
             setLastErrorCode(ERROR_NOT_ENOUGH_MEMORY);
             return nullptr;
         }

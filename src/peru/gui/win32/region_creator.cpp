@@ -9,21 +9,63 @@ using namespace win32ui;
 
 namespace {
 
-/// Unites `part` into `united` (the first part becomes it) and deletes the
-/// part; when that fails both are deleted and `united` is null.
-bool uniteInto(HRGN& united, HRGN part) {
-    if (!united) {
-        united = part;
+/// Unites regions as they come, pairing equal-sized partial unions (a binary
+/// counter), so that each rectangle is copied about log(blocks) times rather
+/// than once per later block; the union and the number of CombineRgn calls
+/// (one less than the parts) are those of uniting one after the other.
+class CRegionUnion {
+public:
+    CRegionUnion() = default;
+    CRegionUnion(const CRegionUnion&) = delete;
+    CRegionUnion& operator=(const CRegionUnion&) = delete;
+    ~CRegionUnion() {
+        for (const SPart& part : m_parts)
+            DeleteObject(part.region);
+    }
+
+    /// Takes `region`; false (and everything deleted) when a union fails.
+    bool add(HRGN region) {
+        m_parts.push_back(SPart{region, 1});
+        while (m_parts.size() >= 2 && m_parts.back().count == m_parts[m_parts.size() - 2].count)
+            if (!uniteLastTwo())
+                return false;
         return true;
     }
-    int kind = CombineRgn(united, united, part, RGN_OR);
-    DeleteObject(part);
-    if (kind != ERROR_REGION)
+    /// The union of all, which the caller owns; null when there was none or
+    /// a union failed.
+    HRGN finish() {
+        while (m_parts.size() >= 2)
+            if (!uniteLastTwo())
+                return nullptr;
+        HRGN result = m_parts.empty() ? nullptr : m_parts.back().region;
+        m_parts.clear();
+        return result;
+    }
+
+private:
+    struct SPart {
+        HRGN region;
+        int64_t count;
+    };
+
+    bool uniteLastTwo() {
+        SPart last = m_parts.back();
+        m_parts.pop_back();
+        SPart& into = m_parts.back();
+        int kind = CombineRgn(into.region, into.region, last.region, RGN_OR);
+        DeleteObject(last.region);
+        if (kind == ERROR_REGION) {
+            for (const SPart& part : m_parts)
+                DeleteObject(part.region);
+            m_parts.clear();
+            return false;
+        }
+        into.count += last.count;
         return true;
-    DeleteObject(united);
-    united = nullptr;
-    return false;
-}
+    }
+
+    std::vector<SPart> m_parts;
+};
 
 }  // namespace
 
@@ -64,36 +106,29 @@ std::vector<uint8_t> CRegionCreator::buildRegionData(int32_t first, int32_t coun
 }
 
 HRGN CRegionCreator::createRegion() {
-    HRGN united = nullptr;
+    CRegionUnion united;
     const int32_t total = int32_t(m_rectList.size());
     for (int32_t first = 0; first < total; first += kRectsPerBlock) {
         std::vector<uint8_t> block = buildRegionData(first, kRectsPerBlock);
         HRGN part = ExtCreateRegion(nullptr, DWORD(block.size()),
                                     reinterpret_cast<const RGNDATA*>(block.data()));
-        if (!part) {
-            if (united)
-                DeleteObject(united);
+        // A refused block: what was built goes with `united`.
+        if (!part)
             return createRegionByRects();
-        }
-        if (!uniteInto(united, part))
+        if (!united.add(part))
             return nullptr;
     }
-    return united;
+    return united.finish();
 }
 
 HRGN CRegionCreator::createRegionByRects() {
-    HRGN united = nullptr;
+    CRegionUnion united;
     for (const RECT& rect : m_rectList) {
         HRGN part = CreateRectRgn(rect.left, rect.top, rect.right, rect.bottom);
-        if (!part) {
-            if (united)
-                DeleteObject(united);
-            return nullptr;
-        }
-        if (!uniteInto(united, part))
+        if (!part || !united.add(part))
             return nullptr;
     }
-    return united;
+    return united.finish();
 }
 
 bool createRegionFromMask(HRGN& region, const uint8_t* mask, int32_t width, int32_t height) {
