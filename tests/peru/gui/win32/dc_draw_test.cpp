@@ -13,6 +13,8 @@
 #include "peru/gui/format/rgba_pixel_format.h"
 #include "peru/gui/win32/font.h"
 #include "peru/object_error.h"
+#include "peru/win32/icon.h"
+#include "peru/win32/icon_handle_table.h"
 #include "support/memory_dib.h"
 #include "win32ui_test.h"
 
@@ -256,6 +258,26 @@ TEST_F(CDCDrawTest, TranslucentDrawingGoesThroughTheBufferUntilFlush) {
     EXPECT_EQ(0x00FFFFFFu, dib.at(9, 0) & 0xFFFFFF) << "the line's end point";
     EXPECT_EQ(0x00102030u, dib.at(20, 20) & 0xFFFFFF) << "the copied screen around them";
     EXPECT_EQ(2, test::getGdiCallCount("BitBlt")) << "one copy in, one copy back";
+}
+
+TEST_F(CDCDrawTest, IconsBlendTheirStraightAlphaAndForeignIconsRaise) {
+    auto pixels = std::make_shared<peru::win32::SIconPixels>();
+    pixels->width = 2;
+    pixels->height = 1;
+    // Opaque red, then a fully transparent pixel.
+    pixels->bgra = {0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
+    P<peru::win32::CIcon> icon = newObject<peru::win32::CIcon>(
+        peru::win32::getIconHandleTable()->createIcon(pixels), true);
+    draw->drawIcon(CPoint{3, 4}, icon.get());
+    EXPECT_EQ(0x00FF0000u, dib.at(3, 4) & 0xFFFFFF);
+    EXPECT_EQ(0u, dib.at(4, 4)) << "transparent: untouched";
+    EXPECT_EQ(1, dib.countNot(0));
+
+    struct CForeignIcon : CObject, virtual IIcon {
+        void getSize(int32_t& w, int32_t& h) const override { w = h = 1; }
+    };
+    P<CForeignIcon> foreign = newObject<CForeignIcon>();
+    EXPECT_THROW(draw->drawIcon(CPoint{0, 0}, foreign.get()), CCastError);
 }
 
 TEST(CDCDrawErrorsTest, TranslucentDrawingWithoutAMemoryDrawingRaises) {
