@@ -141,9 +141,10 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, H
                          DWORD offset) {
     return guarded<HBITMAP>(nullptr, "CreateDIBSection", [&]() -> HBITMAP {
         std::lock_guard<std::recursive_mutex> locked(state().lock);
-        countGdiCall("CreateDIBSection");
         if (bits)
             *bits = nullptr;
+        if (!countGdiCall("CreateDIBSection"))
+            return nullptr;
         if (!info || usage != DIB_RGB_COLORS || section || offset) {
             setLastErrorCode(ERROR_INVALID_PARAMETER);
             return nullptr;

@@ -142,7 +142,13 @@ HGDIOBJ stockObject(int index) {
 
 SFont* findFont(HFONT font) { return findGdiRecord(gdi().fonts, font); }
 
-void countGdiCall(const char* name) { ++gdi().calls[name]; }
+bool countGdiCall(const char* name) {
+    ++gdi().calls[name];
+    if (!gdi().failing.count(name))
+        return true;
+    setLastErrorCode(ERROR_NOT_ENOUGH_MEMORY);
+    return false;
+}
 
 int regionKind(const pixman_region32_t* region) {
     int count = pixman_region32_n_rects(const_cast<pixman_region32_t*>(region));
@@ -266,7 +272,8 @@ BOOL EndPaint(HWND, const PAINTSTRUCT* paint) {
 HDC CreateCompatibleDC(HDC) {
     return guarded<HDC>(nullptr, "CreateCompatibleDC", [&]() -> HDC {
         SLock locked(state().lock);
-        countGdiCall("CreateCompatibleDC");
+        if (!countGdiCall("CreateCompatibleDC"))
+            return nullptr;
         auto dc = std::make_shared<SDeviceContext>();
         dc->bitmap = static_cast<HBITMAP>(stockObject(kStockBitmap));
         return addDC(std::move(dc));
@@ -586,9 +593,14 @@ void resetGdiCallCounts() {
     gdi().calls.clear();
 }
 
-void setExtCreateRegionFails(bool fails) {
+void setExtCreateRegionFails(bool fails) { setCreationFails("ExtCreateRegion", fails); }
+
+void setCreationFails(const char* function, bool fails) {
     std::lock_guard<std::recursive_mutex> locked(state().lock);
-    gdi().failExtCreateRegion = fails;
+    if (fails)
+        gdi().failing.insert(function);
+    else
+        gdi().failing.erase(function);
 }
 
 int getGdiObjectCount() {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -89,7 +90,7 @@ struct SGdiState {
     std::map<int, HGDIOBJ> stock;
     uintptr_t nextHandle = 0x10000;  // one sequence for all kinds: no value names two objects
     std::map<std::string, int> calls;
-    bool failExtCreateRegion = false;
+    std::set<std::string> failing;  // creation functions a test makes fail
 };
 
 /// The tables; lock held.
@@ -119,7 +120,8 @@ inline SRegion* findRegion(HRGN region) { return findGdiRecord(gdi().regions, re
 SFont* findFont(HFONT font);
 /// The stock object of `index` (made on first use); lock held.
 HGDIOBJ stockObject(int index);
-void countGdiCall(const char* name);
+/// Counts a call of `name`; false when a test makes it fail.
+bool countGdiCall(const char* name);
 
 /// Where a DC's pixels are: rows of BGRA, the place of device (0, 0) on them
 /// and the part the DC may draw on (both in pixel coordinates).

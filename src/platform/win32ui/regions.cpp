@@ -70,11 +70,8 @@ HRGN CreateRectRgn(int left, int top, int right, int bottom) {
 HRGN ExtCreateRegion(const XFORM* transform, DWORD size, const RGNDATA* data) {
     return guarded<HRGN>(nullptr, "ExtCreateRegion", [&]() -> HRGN {
         SLock locked(state().lock);
-        countGdiCall("ExtCreateRegion");
-        if (gdi().failExtCreateRegion) {
-            setLastErrorCode(ERROR_NOT_ENOUGH_MEMORY);
+        if (!countGdiCall("ExtCreateRegion"))
             return nullptr;
-        }
         // Transforms are not stood in; the header and the rectangles must
         // fit the size given.
         if (transform || !data || size < sizeof(RGNDATAHEADER) ||

@@ -280,6 +280,28 @@ TEST_F(CDCDrawTest, IconsBlendTheirStraightAlphaAndForeignIconsRaise) {
     EXPECT_THROW(draw->drawIcon(CPoint{0, 0}, foreign.get()), CCastError);
 }
 
+TEST_F(CDCDrawTest, RefusedMemoryDCsAndDibsRaiseAndLeaveTheDrawingAsItWas) {
+    P<CRGBAImage> image = makeImage(4, 4, 128, false);
+    int objects = test::getGdiObjectCount();
+    for (const char* function : {"CreateCompatibleDC", "CreateDIBSection"}) {
+        test::setCreationFails(function, true);
+        try {
+            draw->drawImage(CPoint{0, 0}, image.get(), nullptr);
+            ADD_FAILURE() << function << " refused, yet no error";
+        } catch (const CError& error) {
+            String expected(std::string(function) == "CreateDIBSection"
+                                ? u"Error creating a GDI object of type 'DIBSection'."
+                                : u"Error creating a GDI object of type 'Memory Device Context'.");
+            EXPECT_TRUE(error.getText()->equals(expected.get())) << function;
+        }
+        test::setCreationFails(function, false);
+    }
+    EXPECT_EQ(objects, test::getGdiObjectCount());
+    EXPECT_EQ(0, dib.countNot(0));
+    draw->drawImage(CPoint{0, 0}, image.get(), nullptr);
+    EXPECT_EQ(16, dib.countNot(0)) << "and it draws again";
+}
+
 TEST(CDCDrawErrorsTest, TranslucentDrawingWithoutAMemoryDrawingRaises) {
     SDib dib(4, 4, false);
     P<CDCDraw> draw = newObject<CDCDraw>(dib.dc, true, nullptr);
