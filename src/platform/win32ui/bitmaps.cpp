@@ -126,16 +126,40 @@ void forEachTransferRow(STransfer& transfer, POINT to, POINT from, int width, in
     });
 }
 
-/// Zeroed pixel memory, as Win32 gives it; large blocks on huge pages, which
-/// the kernel faults in 2 MiB at a time.
-std::unique_ptr<uint8_t, void (*)(void*)> allocateZeroedPixels(size_t bytes) {
+constexpr size_t kLargePixelBlock = size_t(1) << 20;
+constexpr size_t kFreedPixelBlocksKept = 4;
+
+}  // namespace
+
+uint8_t* allocatePixels(size_t bytes) {
+    std::vector<std::pair<size_t, uint8_t*>>& freed = gdi().freedPixels;
+    for (auto block = freed.begin(); block != freed.end(); ++block)
+        if (block->first == bytes) {
+            uint8_t* memory = block->second;
+            freed.erase(block);
+            std::memset(memory, 0, bytes);
+            return memory;
+        }
     auto* memory = static_cast<uint8_t*>(peru::win32::os::allocateLargeBuffer(bytes));
     if (memory)
         std::memset(memory, 0, bytes);
-    return {memory, &peru::win32::os::freeLargeBuffer};
+    return memory;
 }
 
-}  // namespace
+void releasePixels(uint8_t* memory, size_t bytes) {
+    if (!memory)
+        return;
+    std::vector<std::pair<size_t, uint8_t*>>& freed = gdi().freedPixels;
+    if (bytes < kLargePixelBlock) {
+        peru::win32::os::freeLargeBuffer(memory);
+        return;
+    }
+    if (freed.size() == kFreedPixelBlocksKept) {
+        peru::win32::os::freeLargeBuffer(freed.front().second);
+        freed.erase(freed.begin());
+    }
+    freed.emplace_back(bytes, memory);
+}
 
 HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
                          DWORD offset) {
@@ -165,7 +189,8 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, H
         auto bitmap = std::make_shared<SBitmap>();
         bitmap->width = int(width);
         bitmap->height = int(height);
-        bitmap->memory = allocateZeroedPixels(size_t(width * height) * 4);
+        bitmap->bytes = size_t(width * height) * 4;
+        bitmap->memory = allocatePixels(bitmap->bytes);
         if (!bitmap->memory) {
             setLastErrorCode(ERROR_NOT_ENOUGH_MEMORY);
             return nullptr;
@@ -173,10 +198,9 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, H
         ptrdiff_t stride = ptrdiff_t(width) * 4;
         bool topDown = header.biHeight < 0;
         bitmap->stride = topDown ? stride : -stride;
-        bitmap->firstRow = topDown ? bitmap->memory.get()
-                                   : bitmap->memory.get() + (height - 1) * stride;
+        bitmap->firstRow = topDown ? bitmap->memory : bitmap->memory + (height - 1) * stride;
         if (bits)
-            *bits = bitmap->memory.get();
+            *bits = bitmap->memory;
         return reinterpret_cast<HBITMAP>(addGdiRecord(gdi().bitmaps, bitmap));
     });
 }

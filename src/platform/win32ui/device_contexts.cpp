@@ -63,8 +63,9 @@ HGDIOBJ makeStockObject(int index) {
         // One black pixel, as a new memory DC has in Win32.
         auto bitmap = std::make_shared<SBitmap>();
         bitmap->width = bitmap->height = 1;
-        bitmap->memory = {static_cast<uint8_t*>(std::calloc(1, 4)), &std::free};
-        bitmap->firstRow = bitmap->memory.get();
+        bitmap->memory = allocatePixels(4);
+        bitmap->bytes = 4;
+        bitmap->firstRow = bitmap->memory;
         bitmap->stride = 4;
         bitmap->stock = true;
         handle = addGdiRecord(table.bitmaps, bitmap);

@@ -30,14 +30,29 @@ struct SRegion {
     ~SRegion() { pixman_region32_fini(&region); }
 };
 
+/// Zeroed pixel memory, as Win32 gives DIB sections; null when it cannot be
+/// had. Lock held. Blocks of 1 MiB and more come on huge pages, and a few
+/// freed ones are kept for the next bitmap of their size: a drawing makes a
+/// DIB section per translucent image, and fresh pages cost more to fault in
+/// than to clear.
+uint8_t* allocatePixels(size_t bytes);
+/// Gives memory of `allocatePixels` back; lock held.
+void releasePixels(uint8_t* memory, size_t bytes);
+
 struct SBitmap {
     int width = 0;
     int height = 0;
     uint8_t* firstRow = nullptr;  // the top row
     ptrdiff_t stride = 0;         // bytes from a row to the one below it
-    std::unique_ptr<uint8_t, void (*)(void*)> memory{nullptr, nullptr};
+    uint8_t* memory = nullptr;    // from allocatePixels
+    size_t bytes = 0;
     HDC selectedInto = nullptr;
     bool stock = false;
+
+    SBitmap() = default;
+    SBitmap(const SBitmap&) = delete;
+    SBitmap& operator=(const SBitmap&) = delete;
+    ~SBitmap() { releasePixels(memory, bytes); }
 };
 
 struct SBrush {
@@ -89,6 +104,7 @@ struct SGdiState {
     TGdiTable<SRegion> regions;
     std::map<int, HGDIOBJ> stock;
     uintptr_t nextHandle = 0x10000;  // one sequence for all kinds: no value names two objects
+    std::vector<std::pair<size_t, uint8_t*>> freedPixels;  // large blocks kept for reuse
     std::map<std::string, int> calls;
     std::set<std::string> failing;  // creation functions a test makes fail
 };
