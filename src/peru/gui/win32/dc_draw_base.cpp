@@ -87,6 +87,39 @@ private:
     uint8_t* m_pixels = nullptr;
 };
 
+/// Each colour channel c of a pixel with alpha a becomes (c x F[a]) >> 16,
+/// F the 16.16 opacity factor table: F[a] = 257a + 1, and 65537 for 255.
+/// Table-free, so that the compiler vectorises the row.
+inline uint32_t premultiplied(uint32_t pixel, uint32_t alpha) {
+    const uint32_t factor = 257 * alpha + 1 + (alpha == 255 ? 1 : 0);
+    return alpha << 24 | (((pixel >> 16 & 0xFF) * factor) >> 16) << 16 |
+           (((pixel >> 8 & 0xFF) * factor) >> 16) << 8 | (((pixel & 0xFF) * factor) >> 16);
+}
+
+void premultiplyRow(uint32_t* __restrict out, const uint32_t* __restrict row, int32_t width) {
+    for (int32_t x = 0; x < width; ++x)
+        out[x] = premultiplied(row[x], row[x] >> 24);
+}
+
+/// `alpha` x `opacity` (16.16), rounded.
+inline uint32_t scaleAlpha(uint32_t alpha, uint32_t opacity) {
+    return (alpha * opacity + 32768) >> 16;
+}
+
+/// The same with each alpha first scaled by `opacity` (16.16).
+void premultiplyRowScaled(uint32_t* __restrict out, const uint32_t* __restrict row,
+                          int32_t width, uint32_t opacity) {
+    for (int32_t x = 0; x < width; ++x)
+        out[x] = premultiplied(row[x], scaleAlpha(row[x] >> 24, opacity));
+}
+
+/// The same with each alpha first mapped through `scaledAlpha`.
+void premultiplyRowByTable(uint32_t* __restrict out, const uint32_t* __restrict row,
+                           int32_t width, const uint8_t* scaledAlpha) {
+    for (int32_t x = 0; x < width; ++x)
+        out[x] = premultiplied(row[x], scaledAlpha[row[x] >> 24]);
+}
+
 }  // namespace
 
 CDCDrawBase::CDCDrawBase() { m_clipStack.reserve(10); }
@@ -473,25 +506,24 @@ void CDCDrawBase::writeImageRows(const CRect& area, IImageScan& scan, int32_t fi
     const int32_t stride = width * 4;
     if (m_alphaBlend) {
         // Premultiplied for AlphaBlend, with the drawing's opacity folded in.
-        const uint32_t* factors = COpacityFactorTable::get().data();
+        // Alphas scale by the opacity in 16.16 fixed point when that rounds
+        // every alpha as the exact product does; else through a table.
         uint8_t scaledAlpha[256];
-        for (int alpha = 0; alpha < 256; ++alpha)
-            scaledAlpha[alpha] = m_alpha == 255
-                                     ? uint8_t(alpha)
-                                     : uint8_t(std::lround(alpha * m_effectiveOpacity));
+        const uint32_t opacity = uint32_t(std::lround(m_effectiveOpacity * 65536.0));
+        bool fixedPointExact = true;
+        for (uint32_t alpha = 0; alpha < 256; ++alpha) {
+            scaledAlpha[alpha] = uint8_t(std::lround(alpha * m_effectiveOpacity));
+            fixedPointExact = fixedPointExact && scaledAlpha[alpha] == scaleAlpha(alpha, opacity);
+        }
         for (int32_t y = 0; y < height && scan.next(); ++y) {
-            const uint8_t* row = scan.getRow(0) + firstColumn * 4;
-            uint8_t* out = pixels + y * stride;
-            for (int32_t x = 0; x < width; ++x) {
-                uint32_t pixel;
-                std::memcpy(&pixel, row + 4 * x, 4);
-                const uint32_t alpha = scaledAlpha[pixel >> 24];
-                const uint32_t factor = factors[alpha];
-                pixel = alpha << 24 | (((pixel >> 16 & 0xFF) * factor) >> 16) << 16 |
-                        (((pixel >> 8 & 0xFF) * factor) >> 16) << 8 |
-                        (((pixel & 0xFF) * factor) >> 16);
-                std::memcpy(out + 4 * x, &pixel, 4);
-            }
+            const auto* row = reinterpret_cast<const uint32_t*>(scan.getRow(0)) + firstColumn;
+            auto* out = reinterpret_cast<uint32_t*>(pixels + y * stride);
+            if (m_alpha == 255)
+                premultiplyRow(out, row, width);
+            else if (fixedPointExact)
+                premultiplyRowScaled(out, row, width, opacity);
+            else
+                premultiplyRowByTable(out, row, width, scaledAlpha);
         }
         BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
         m_alphaBlend(m_dc, area.x, area.y, width, height, memory.dc(), 0, 0, width, height,

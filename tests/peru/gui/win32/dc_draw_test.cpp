@@ -11,6 +11,7 @@
 
 #include "peru/gui/format/rgba_image.h"
 #include "peru/gui/format/rgba_pixel_format.h"
+#include "peru/gui/opacity_factor_table.h"
 #include "peru/gui/win32/font.h"
 #include "peru/object_error.h"
 #include "peru/win32/icon.h"
@@ -208,6 +209,24 @@ TEST_F(CDCDrawTest, TranslucentImagesBlendPremultiplied) {
     uint32_t blue = dib.at(1, 1) & 0xFF;
     EXPECT_NEAR(0x40 * 128 / 255 + 127, int(blue), 1);
     EXPECT_EQ(0x00FFFFFFu, dib.at(4, 4)) << "nothing beside the image";
+}
+
+TEST_F(CDCDrawTest, ImagesArePremultipliedWithTheOpacityFactorTable) {
+    SDib wide(256, 1, true);
+    P<CDCDraw> wideDraw = newObject<CDCDraw>(wide.dc, false, &makeFakeMemoryDraw);
+    P<CRGBAImage> image = newObject<CRGBAImage>(SImageSize{256, 1}, dibFormat());
+    auto* pixels = reinterpret_cast<uint32_t*>(image->getFirstRow());
+    for (uint32_t alpha = 0; alpha < 256; ++alpha)
+        pixels[alpha] = alpha << 24 | 0x00FFC080u;
+    image->setOpaque(false);
+    wideDraw->drawImage(CPoint{0, 0}, image.get(), nullptr);
+    const COpacityFactorTable& factors = COpacityFactorTable::get();
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        // Over transparent black AlphaBlend adds nothing to the premultiplied source.
+        uint32_t expected = uint32_t(alpha) << 24 | ((0xFF * factors[alpha]) >> 16) << 16 |
+                            ((0xC0 * factors[alpha]) >> 16) << 8 | ((0x80 * factors[alpha]) >> 16);
+        ASSERT_EQ(expected, wide.at(alpha, 0)) << "alpha " << alpha;
+    }
 }
 
 TEST_F(CDCDrawTest, ScaledImageOfTheSourceSizeIsTheImage) {
