@@ -58,6 +58,7 @@ packages=(
   dvdbackup libdvdread-dev
   libsane-dev sane-utils
   openbox wmctrl libgtk-3-dev libxext-dev
+  libpango1.0-dev libpixman-1-dev
 )
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
@@ -99,6 +100,7 @@ phase "sanitizer build" cmake --build build-asan -j "$jobs" --target peru_tests 
   common_dialog_wx_collector_tests common_dialog_wx_file_dialog_tests graphics_components_animator_tests \
   peru_net_tests moviedisc_preview_tests platform_zunet_tests web_tests brm_filesystem_tests \
   brm_filesystem_dvd_tests platform_dskb2_tests brm_filesystem_bluray_tests \
-  peru_gui_tests platform_win32ui_tests brm_filesystem_bluray_disc_tests
+  peru_gui_tests platform_win32ui_tests brm_filesystem_bluray_disc_tests \
+  peru_gui_win32_tests
 phase "sanitizer tests" ctest --test-dir build-asan --output-on-failure -j "$jobs" \
   -L '^(peru|images_freeimage|brm_structs|brm_discmenuxml|moviedisc_infilexml|authed_data$|fuzz|kvr2|med_profile$|common_dialog_wx_collector$|common_dialog_wx_file_dialog$|graphics_components_animator$|moviedisc_preview$|platform_zunet$|web$|brm_filesystem|platform_dskb2$|peru_gui$|platform_win32ui$)'

@@ -1,41 +1,37 @@
-// win32ui/shapes.cpp: layered windows, window regions (sets of rectangles),
-// and the table of functions that Win32 code looks up by name.
+// win32ui/shapes.cpp: layered windows, and the table of functions that
+// Win32 code looks up by name, with the libraries that hold them.
 #include <algorithm>
 #include <cstring>
+#include <cwctype>
 
-#include "window_table.h"
+#include "gdi_objects.h"
 
 namespace win32ui {
 namespace {
-
-std::map<HRGN, std::vector<RECT>>& regions() {
-    static auto* const table = new std::map<HRGN, std::vector<RECT>>;
-    return *table;
-}
-uintptr_t g_nextRegion = 0x1;
-
-int regionKind(const std::vector<RECT>& rects) {
-    if (rects.empty())
-        return NULLREGION;
-    return rects.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
-}
-
-std::vector<RECT> intersectAll(const std::vector<RECT>& first, const std::vector<RECT>& second) {
-    std::vector<RECT> result;
-    for (const RECT& a : first)
-        for (const RECT& b : second) {
-            RECT both{std::max(a.left, b.left), std::max(a.top, b.top),
-                      std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-            if (!isEmptyRect(both))
-                result.push_back(both);
-        }
-    return result;
-}
 
 struct SEntryPoint {
     const char* name;
     void* function;
 };
+
+struct SLibrary {
+    const wchar_t* name;
+    HMODULE handle;
+};
+
+/// The libraries Win32 code loads by name; their handles are keys, never
+/// pointers, and nothing is loaded from a file.
+const SLibrary kLibraries[] = {
+    {L"user32.dll", reinterpret_cast<HMODULE>(uintptr_t(0x7101))},
+    {L"msimg32.dll", reinterpret_cast<HMODULE>(uintptr_t(0x7102))},
+};
+
+bool sameNameIgnoringCase(const wchar_t* a, const wchar_t* b) {
+    for (; *a && *b; ++a, ++b)
+        if (std::towlower(wint_t(*a)) != std::towlower(wint_t(*b)))
+            return false;
+    return *a == *b;
+}
 
 }  // namespace
 
@@ -77,101 +73,11 @@ BOOL GetLayeredWindowAttributes(HWND handle, COLORREF* key, BYTE* alpha, DWORD* 
     return TRUE;
 }
 
-HRGN CreateRectRgn(int left, int top, int right, int bottom) {
-    std::lock_guard<std::recursive_mutex> locked(state().lock);
-    HRGN region = reinterpret_cast<HRGN>(g_nextRegion++);
-    RECT rect{std::min(left, right), std::min(top, bottom), std::max(left, right),
-              std::max(top, bottom)};
-    regions()[region] = isEmptyRect(rect) ? std::vector<RECT>{} : std::vector<RECT>{rect};
-    return region;
-}
-
-int CombineRgn(HRGN target, HRGN first, HRGN second, int mode) {
-    std::lock_guard<std::recursive_mutex> locked(state().lock);
-    auto& table = regions();
-    if (!table.count(target) || !table.count(first) ||
-        (mode != RGN_COPY && !table.count(second)))
-        return ERROR_REGION;
-    std::vector<RECT> result;
-    switch (mode) {
-    case RGN_COPY:
-        result = table[first];
-        break;
-    case RGN_OR:
-        result = table[first];
-        result.insert(result.end(), table[second].begin(), table[second].end());
-        break;
-    case RGN_AND:
-        result = intersectAll(table[first], table[second]);
-        break;
-    default:
-        return ERROR_REGION;
-    }
-    table[target] = result;
-    return regionKind(result);
-}
-
-BOOL DeleteRgn(HRGN region) {
-    std::lock_guard<std::recursive_mutex> locked(state().lock);
-    return regions().erase(region) ? TRUE : FALSE;
-}
-
-int SetWindowRgn(HWND handle, HRGN region, BOOL) {
-    return guarded<int>(0, "SetWindowRgn", [&]() -> int {
-        PWindow window = findOwnWindow(handle);
-        if (!window)
-            return 0;
-        {
-            std::lock_guard<std::recursive_mutex> locked(state().lock);
-            auto found = regions().find(region);
-            if (region && found == regions().end()) {
-                setLastErrorCode(ERROR_INVALID_PARAMETER);
-                return 0;
-            }
-            // The window owns the region from now on.
-            window->hasRegion = region != nullptr;
-            window->region = region ? found->second : std::vector<RECT>{};
-            if (region)
-                regions().erase(found);
-        }
-        notifyHost(handle, EHostChange::region);
-        return 1;
-    });
-}
-
-int GetWindowRgnBox(HWND handle, RECT* box) {
-    PWindow window = findWindow(handle);
-    if (!window || !box)
-        return ERROR_REGION;
-    std::lock_guard<std::recursive_mutex> locked(state().lock);
-    if (!window->hasRegion)
-        return ERROR_REGION;
-    RECT bounds{};
-    for (const RECT& rect : window->region)
-        bounds = isEmptyRect(bounds) ? rect
-                                 : RECT{std::min(bounds.left, rect.left),
-                                        std::min(bounds.top, rect.top),
-                                        std::max(bounds.right, rect.right),
-                                        std::max(bounds.bottom, rect.bottom)};
-    *box = bounds;
-    return regionKind(window->region);
-}
-
-bool getWindowRegionRects(HWND handle, std::vector<RECT>* rects) {
-    PWindow window = findWindow(handle);
-    if (!window || !rects)
-        return false;
-    std::lock_guard<std::recursive_mutex> locked(state().lock);
-    if (!window->hasRegion)
-        return false;
-    *rects = window->region;
-    return true;
-}
-
 void* findEntryPoint(const char* name) {
     static const SEntryPoint kEntryPoints[] = {
         {"TrackMouseEvent", reinterpret_cast<void*>(&TrackMouseEvent)},
         {"SetLayeredWindowAttributes", reinterpret_cast<void*>(&SetLayeredWindowAttributes)},
+        {"AlphaBlend", reinterpret_cast<void*>(static_cast<AlphaBlendFunction>(&AlphaBlend))},
     };
     if (name)
         for (const SEntryPoint& entry : kEntryPoints)
@@ -179,6 +85,31 @@ void* findEntryPoint(const char* name) {
                 return entry.function;
     setLastErrorCode(ERROR_PROC_NOT_FOUND);
     return nullptr;
+}
+
+HMODULE LoadLibraryW(LPCWSTR name) {
+    if (name)
+        for (const SLibrary& library : kLibraries)
+            if (sameNameIgnoringCase(library.name, name))
+                return library.handle;
+    setLastErrorCode(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+}
+
+void* GetProcAddress(HMODULE module, const char* name) {
+    for (const SLibrary& library : kLibraries)
+        if (library.handle == module)
+            return findEntryPoint(name);
+    setLastErrorCode(ERROR_INVALID_HANDLE);
+    return nullptr;
+}
+
+BOOL FreeLibrary(HMODULE module) {
+    for (const SLibrary& library : kLibraries)
+        if (library.handle == module)
+            return TRUE;
+    setLastErrorCode(ERROR_INVALID_HANDLE);
+    return FALSE;
 }
 
 }  // namespace win32ui

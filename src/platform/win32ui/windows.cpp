@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 
-#include "window_table.h"
+#include "gdi_objects.h"
 
 namespace win32ui {
 namespace {
@@ -122,19 +122,17 @@ void destroyTree(HWND handle) {
     peru::win32::os::destroyWindow(handle);
 }
 
-void fillWithClassBrush(SWindow& window) {
-    uintptr_t brush = reinterpret_cast<uintptr_t>(window.windowClass->background);
-    // COLOR_* + 1 names a system colour; brushes of the drawing layer are
-    // painted by it.
-    if (brush == 0 || brush > 31)
-        return;
-    COLORREF colour = GetSysColor(int(brush) - 1);
-    uint32_t bgra = ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+bool fillWithClassBrush(SWindow& window) {
     HWND top = topLevelOf(window.handle);
     PWindow topWindow = findWindow(top);
     if (!topWindow)
-        return;
+        return false;
     std::lock_guard<std::recursive_mutex> locked(state().lock);
+    // A solid brush or COLOR_* + 1, a system colour.
+    COLORREF colour;
+    if (!brushColour(window.windowClass->background, colour))
+        return false;
+    uint32_t bgra = toPixelColour(colour);
     POINT origin = clientOriginOnScreen(window);
     POINT topOrigin = clientOriginOnScreen(*topWindow);
     RECT client = clientRectInWindow(window);
@@ -147,6 +145,7 @@ void fillWithClassBrush(SWindow& window) {
     for (int y = top_; y < bottom; ++y)
         std::fill_n(topWindow->surface.begin() + y * topWindow->surfaceSize.cx + left,
                     std::max(0, right - left), bgra);
+    return true;
 }
 
 }  // namespace
@@ -345,8 +344,7 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_ERASEBKGND:
             if (!window->windowClass->background)
                 return 0;
-            fillWithClassBrush(*window);
-            return 1;
+            return fillWithClassBrush(*window) ? 1 : 0;
         case WM_SETTEXT: {
             {
                 std::lock_guard<std::recursive_mutex> locked(state().lock);

@@ -13,6 +13,7 @@
 #include "peru/gui/mouse_cross_event.h"
 #include "peru/gui/mouse_drag_event.h"
 #include "peru/gui/mouse_move_event.h"
+#include "peru/gui/support/null_draw.h"
 #include "peru/gui/window.h"
 #include "peru/object_error.h"
 #include "peru/system.h"
@@ -70,7 +71,7 @@ private:
 };
 
 /// Logs the calls of the parent's painting.
-class CRecordingDraw : public peru::CObject, public virtual IDraw {
+class CRecordingDraw : public ::peru::gui::testing::CNullDraw {
 public:
     explicit CRecordingDraw(CLog& log) : m_log(log) {}
     void translate(const CPoint& d) override { m_log.push_back("translate " + at(d)); }

@@ -19,6 +19,7 @@
 #include "support/outside_tool.h"
 #include "support/screen_grab.h"
 #include "support/temp_folder.h"
+#include "win32ui_gdi.h"
 
 namespace win32ui::testing {
 namespace {

@@ -519,15 +519,13 @@ WIN32UI_EXPORT BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase);
 WIN32UI_EXPORT BOOL UpdateWindow(HWND window);
 WIN32UI_EXPORT BOOL RedrawWindow(HWND window, const RECT* rect, HRGN region, UINT flags);
 
-// Layered and shaped windows. A region is a set of rectangles until the
-// drawing layer gives regions their full form.
+// Layered and shaped windows; regions are made with the calls of
+// win32ui_gdi.h.
 WIN32UI_EXPORT BOOL SetLayeredWindowAttributes(HWND window, COLORREF key, BYTE alpha,
                                                DWORD flags);
 WIN32UI_EXPORT BOOL GetLayeredWindowAttributes(HWND window, COLORREF* key, BYTE* alpha,
                                                DWORD* flags);
-WIN32UI_EXPORT HRGN CreateRectRgn(int left, int top, int right, int bottom);
-WIN32UI_EXPORT int CombineRgn(HRGN target, HRGN first, HRGN second, int mode);
-WIN32UI_EXPORT BOOL DeleteRgn(HRGN region);
+/// The window owns the region from then on (null: none).
 WIN32UI_EXPORT int SetWindowRgn(HWND window, HRGN region, BOOL redraw);
 WIN32UI_EXPORT int GetWindowRgnBox(HWND window, RECT* box);
 

@@ -38,4 +38,18 @@ WIN32UI_EXPORT std::vector<SAttachThreadInputCall> getAttachThreadInputCalls();
 /// calling thread's windows.
 WIN32UI_EXPORT void reset();
 
+/// How often a GDI call ran since the last `resetGdiCallCounts`: counted are
+/// "CreateCompatibleDC", "CreateDIBSection", "BitBlt", "SetDIBitsToDevice",
+/// "AlphaBlend", "ExtCreateRegion" and "CombineRgn".
+WIN32UI_EXPORT int getGdiCallCount(const char* function);
+WIN32UI_EXPORT void resetGdiCallCounts();
+/// Makes every ExtCreateRegion fail (as it does when memory runs out) until
+/// called again with false.
+WIN32UI_EXPORT void setExtCreateRegionFails(bool fails);
+/// The same for "CreateCompatibleDC" or "CreateDIBSection".
+WIN32UI_EXPORT void setCreationFails(const char* function, bool fails);
+/// The number of live GDI objects of the calling process that are not stock
+/// objects, DCs included: a test's leak check.
+WIN32UI_EXPORT int getGdiObjectCount();
+
 }  // namespace win32ui::test
