@@ -106,7 +106,19 @@ CFadingPage::CEditFadingPage(common::dialog::wx::CWizard* wizard,
     Layout();
 }
 
-CFadingPage::~CEditFadingPage() { m_timer.Stop(); }
+CFadingPage::~CEditFadingPage() {
+    m_timer.Stop();
+    // The editor is a child window and still here; someone may hold its hub.
+    m_editor->getChangedHub()->remove(this);
+}
+
+bool CFadingPage::ProcessEvent(wxEvent& event) {
+    // The editor's accelerators and menu commands work while the focus is
+    // on the page's other controls; the editor's own events have been there.
+    if (!eventComesFrom(event, m_editor) && m_forwarder.forward(event, m_editor, false))
+        return true;
+    return CXrcHelpWizardPage::ProcessEvent(event);
+}
 
 peru::P<graphics::CGraphicDocument> CFadingPage::newPage() const {
     peru::P<graphics::CGraphicDocument> page = graphics::CGraphicDocument::create();

@@ -146,7 +146,12 @@ CScrollingPage::CEditScrollingPage(common::dialog::wx::CWizard* wizard,
     Layout();
 }
 
-CScrollingPage::~CEditScrollingPage() { m_timer.Stop(); }
+CScrollingPage::~CEditScrollingPage() {
+    m_timer.Stop();
+    // The editor is a child window and still here; someone may hold its hubs.
+    m_editor->getChangedHub()->remove(this);
+    m_editor->getViewHub()->remove(this);
+}
 
 void CScrollingPage::addScreenButtons() {
     peru::P<graphics::components::CGraphicScreenControls> buttons =
