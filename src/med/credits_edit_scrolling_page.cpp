@@ -25,6 +25,7 @@
 #include "med/i_credits_wizard_image_preview_listener.h"
 #include "med/localize.h"
 #include "med/movie_editor_app.h"
+#include "med/new_element_buttons.h"
 #include "med/picture_thumbnail.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
@@ -143,6 +144,7 @@ CScrollingPage::CEditScrollingPage(common::dialog::wx::CWizard* wizard,
     }, kAtBottomMenuBase, kAtBottomMenuBase + kMenuIdsPerBase - 1);
     Bind(wxEVT_BUTTON, &CScrollingPage::onTemplateButton, this, kAddOnTopButtonId);
     Bind(wxEVT_BUTTON, &CScrollingPage::onTemplateButton, this, kAddAtBottomButtonId);
+    bindNewElementCommands(*this, *m_editor);
     Layout();
 }
 
@@ -170,6 +172,7 @@ void CScrollingPage::addScreenButtons() {
     m_atBottomButton =
         addButton(kAddAtBottomButtonId, "med.CCreditsWizard.CEditScrollingPage.additembottom",
                   "Add template on bottom", -1);
+    buildNewElementButtons(m_editor, this, *buttons, m_skins);
     m_editor->addElementControl(kScreenButtonsLayer, buttons.get(), false);
 }
 

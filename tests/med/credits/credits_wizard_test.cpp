@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <regex>
 #include <string>
@@ -20,6 +21,12 @@
 #include <wx/xml/xml.h>
 
 #include "graphics/components/editor.h"
+#include "graphics/components/graphic_controls.h"
+#include "graphics/components/graphic_screen_control.h"
+#include "graphics/components/i_editor_listener.h"
+#include "graphics/components/view_layer.h"
+#include "graphics/element_types.h"
+#include "graphics/graphic_element.h"
 #include "graphics/small_elements.h"
 #include "med/app_test_folders.h"
 #include "med/credits_edit_fading_page.h"
@@ -360,6 +367,102 @@ TEST_F(CreditsWizardTest, DestroyedWithItsPagesItLeavesNoListenerOnTheEditorHubs
     m_wizard = nullptr;
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(hubs[i]->getEntryCount(), starts[i]) << i;
+}
+
+/// Records which elements the editor asked to edit, and cancels each.
+class CEditRecorder : public graphics::components::IEditorListener {
+public:
+    void extendMenu(wxMenu*) override {}
+    void extendElementMenu(wxMenu*) override {}
+    void elementAdded(graphics::CGraphicElement*) override {}
+    bool allowOperation(graphics::components::COperation*, bool, bool) override { return true; }
+    void operationDone(graphics::components::COperation*, bool, bool) override {}
+    void editElement(peru::P<graphics::components::COperation>& operation,
+                     graphics::CGraphicElement* element, bool& handled) override {
+        edited.push_back(element->getType());
+        operation = nullptr;
+        handled = true;
+    }
+    void selectionChanged() override {}
+    void dragStarted() override {}
+    void folderChosen(int32_t, const wxFileName&) override {}
+
+    std::vector<int> edited;
+};
+
+/// The screen buttons the editor shows in its layer 99, by id.
+std::map<int, peru::P<graphics::components::CGraphicScreenControl>> screenButtons(
+    graphics::components::CEditor& editor) {
+    std::map<int, peru::P<graphics::components::CGraphicScreenControl>> buttons;
+    for (const graphics::components::SViewLayer& layer : editor.getLayers())
+        if (layer.id == 99 && layer.elementControls)
+            for (int i = 0; i < layer.elementControls->getCount(); ++i) {
+                peru::P<graphics::components::CGraphicScreenControl> control =
+                    layer.elementControls->getControlAt(i);
+                buttons[control->getId()] = control;
+            }
+    return buttons;
+}
+
+TEST_F(CreditsWizardTest, NewElementButtonsInsertThroughTheEditorOfBothPages) {
+    struct SCase {
+        graphics::components::CEditor* editor;
+        std::vector<int> buttons;
+    };
+    const SCase cases[] = {
+        {m_wizard->getScrollingPage()->getEditor(), {6204, 6205, 6206, 6569, 6570}},
+        {m_wizard->getFadingPage()->getEditor(), {6204, 6205, 6206}},
+    };
+    for (const SCase& c : cases) {
+        CEditRecorder recorder;
+        c.editor->setListener(&recorder);
+        auto buttons = screenButtons(*c.editor);
+        std::vector<int> ids;
+        for (const auto& [id, button] : buttons)
+            ids.push_back(id);
+        EXPECT_EQ(ids, c.buttons);
+        // Stacked at the top left, one below the other.
+        double bottom = 0;
+        for (int id : {6204, 6205, 6206}) {
+            const graphics::SRect rect = buttons[id]->getBoundingRect();
+            EXPECT_EQ(rect.x, 4) << id;
+            EXPECT_GT(rect.y, bottom) << id;
+            bottom = rect.y + rect.height;
+            buttons[id]->onClick(c.editor);
+        }
+        EXPECT_EQ(recorder.edited, (std::vector<int>{graphics::kTypeText, graphics::kTypeImage,
+                                                      graphics::kTypeShape}));
+        c.editor->setListener(nullptr);
+    }
+}
+
+TEST_F(CreditsWizardTest, EditorCommandsReachTheEditorFromThePageAndFromTheWizard) {
+    peru::P<CCreditsWizardResult> result = fadingCredits(1);
+    run(
+        [&] {
+            CCreditsWizard::CEditFadingPage* fading = m_wizard->getFadingPage();
+            ASSERT_EQ(current(), fading);
+            fading->applyTemplate(0);
+            graphics::components::CEditor* editor = fading->getEditor();
+            const int elements = editor->getDocument()->getCount();
+            ASSERT_GT(elements, 1);
+            struct SCase {
+                wxWindow* handler;
+                wxWindow* origin;
+            };
+            const SCase cases[] = {
+                {fading, XRCCTRL(*fading, "DurationTextField", wxWindow)},
+                {m_wizard, button(wxID_CANCEL)},
+            };
+            for (const SCase& c : cases) {
+                editor->clearSelection(true);
+                wxCommandEvent selectAll(wxEVT_MENU, graphics::components::kCmdSelectAll);
+                selectAll.SetEventObject(c.origin);
+                EXPECT_TRUE(c.handler->GetEventHandler()->ProcessEvent(selectAll));
+                EXPECT_EQ(editor->getSelectionCount(), elements) << c.handler->GetName();
+            }
+        },
+        nullptr, nullptr, *result, true);
 }
 
 }  // namespace
