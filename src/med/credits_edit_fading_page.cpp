@@ -157,7 +157,7 @@ void CFadingPage::readFromResult(const CCreditsWizardResult& result) {
     CCreditsWizardResult::clone(m_result, result);
     if (result.getType() != ct_fading)
         return;
-    m_duration->ChangeValue(wxString::Format("%d", int(result.getDuration())));
+    m_duration->ChangeValue(formatCreditsDuration(result.getDuration()));
     m_pages->clearPages();
     for (int i = 0; i < result.getDocumentCount(); ++i)
         if (peru::P<graphics::CGraphicDocument> page = result.getDocument(i))

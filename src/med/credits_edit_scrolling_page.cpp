@@ -197,7 +197,7 @@ void CScrollingPage::writeToResult(CCreditsWizardResult& result) {
 void CScrollingPage::readFromResult(const CCreditsWizardResult& result) {
     if (result.getType() != ct_scrolling)
         return;
-    m_duration->ChangeValue(wxString::Format("%d", int(result.getDuration())));
+    m_duration->ChangeValue(formatCreditsDuration(result.getDuration()));
     CCreditsWizardResult::clone(m_result, result);
     if (result.getDocumentCount() > 0) {
         peru::P<graphics::CGraphicDocument> document = result.getDocument(0)->clone();

@@ -6,6 +6,7 @@
 // editor hubs after it is gone.
 #include "med/credits_wizard.h"
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -27,6 +28,7 @@
 #include "graphics/components/view_layer.h"
 #include "graphics/element_types.h"
 #include "graphics/graphic_element.h"
+#include "graphics/graphic_image.h"
 #include "graphics/small_elements.h"
 #include "med/app_test_folders.h"
 #include "med/credits_edit_fading_page.h"
@@ -463,6 +465,62 @@ TEST_F(CreditsWizardTest, EditorCommandsReachTheEditorFromThePageAndFromTheWizar
             }
         },
         nullptr, nullptr, *result, true);
+}
+
+/// A movie of a broken length whose pictures never come: none, or an empty
+/// frame.
+class CNoPictures : public ICreditsWizardImagePreviewListener {
+public:
+    double getMovieDuration() override { return -5; }
+    std::unique_ptr<wxBitmap> getPreviewImage(double) override {
+        return ++asked % 2 ? nullptr : std::make_unique<wxBitmap>();
+    }
+    int asked = 0;
+};
+
+TEST_F(CreditsWizardTest, BadInputLeavesThePagesWorking) {
+    CNoPictures noPictures;
+    const double durations[] = {0, -20, 1e12, std::nan("")};
+    for (int type : {ct_scrolling, ct_fading})
+        for (double duration : durations) {
+            delete m_wizard;
+            m_wizard = new CCreditsWizard(m_frame, &noPictures, *m_app, *m_skins,
+                                          wxFileName(m_folders->folder.path("none.xml")));
+            peru::P<CCreditsWizardResult> result = blankCredits();
+            result->setType(type);
+            result->setTransparent();
+            result->setPosition(cp_end);
+            result->setDuration(duration);
+            peru::P<graphics::CGraphicDocument> page = graphics::CGraphicDocument::create();
+            auto picture = peru::newObject<graphics::CGraphicImage>();
+            picture->setFileName(wxFileName(m_folders->folder.path("gone.png")));
+            picture->setSize(graphics::SPoint(50, 20));
+            page->add(picture.get());
+            result->addDocument(page);
+            result->addDocument(graphics::CGraphicDocument::create());
+
+            const bool finished = run(
+                [&] {
+                    CCreditsWizard::CEditScrollingPage* scrolling = m_wizard->getScrollingPage();
+                    CCreditsWizard::CEditFadingPage* fading = m_wizard->getFadingPage();
+                    EXPECT_EQ(scrolling->getTemplates()->GetItemCount(), 0);
+                    EXPECT_EQ(fading->getTemplates()->GetItemCount(), 0);
+                    scrolling->addTemplate(0, true);
+                    fading->applyTemplate(0);
+                    fading->addNewPage();
+                    fading->refreshChangedThumbnail();
+                    // Paints the background layers, which ask for pictures.
+                    (current() == scrolling ? scrolling->getEditor() : fading->getEditor())
+                        ->Update();
+                    press(wxID_FORWARD);
+                },
+                nullptr, nullptr, *result, true);
+            ASSERT_TRUE(finished) << type << " " << duration;
+            EXPECT_GE(result->getDocumentCount(), 1) << type << " " << duration;
+            EXPECT_TRUE(std::isfinite(result->getDuration())) << type << " " << duration;
+        }
+    delete m_wizard;
+    m_wizard = nullptr;
 }
 
 }  // namespace
