@@ -9,6 +9,7 @@
 
 #include "graphics/components/editor.h"
 #include "graphics/components/fade_transition_controller.h"
+#include "graphics/components/graphic_controls.h"
 #include "graphics/graphic_image.h"
 #include "graphics/image_painter.h"
 #include "graphics/paint_context.h"
@@ -20,6 +21,7 @@
 #include "med/localize.h"
 #include "med/modal_dialogs.h"
 #include "med/movie_editor_app.h"
+#include "med/new_element_buttons.h"
 #include "med/picture_thumbnail.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
@@ -35,6 +37,7 @@ constexpr int kFadingEditorFirstColour = 9;
 constexpr int kFadingEditorSecondColour = 10;
 constexpr int kFadingOverlayPainterId = 1;
 constexpr int kFadingBackgroundLayer = -1;
+constexpr int kFadingScreenButtonsLayer = 99;
 // The editor's top margin keeps room above the page.
 constexpr int kFadingTopInset = 100;
 const char* const kFadingOverlayPicture = "creditsoverlay.png";
@@ -77,6 +80,10 @@ CFadingPage::CEditFadingPage(common::dialog::wx::CWizard* wizard,
     m_editor->getChangedHub()->add(
         this, static_cast<graphics::components::NotifyHandler>(&CFadingPage::onEditorChanged));
     m_editor->setWheelZoom(false);
+    peru::P<graphics::components::CGraphicScreenControls> buttons =
+        graphics::components::CGraphicScreenControls::create();
+    buildNewElementButtons(m_editor, this, *buttons, skins);
+    m_editor->addElementControl(kFadingScreenButtonsLayer, buttons.get(), false);
     graphics::SMargins inset;
     inset.top = kFadingTopInset;
     m_editor->setInnerMargins(inset);
@@ -102,11 +109,24 @@ CFadingPage::CEditFadingPage(common::dialog::wx::CWizard* wizard,
     Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { showSelectedPage(); }, kPagesListId);
     Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { showSelectedPage(); }, kPagesListId);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { refreshChangedThumbnail(); }, kTimerId);
+    bindNewElementCommands(*this, *m_editor);
     m_timer.Start(kThumbnailIntervalMs);
     Layout();
 }
 
-CFadingPage::~CEditFadingPage() { m_timer.Stop(); }
+CFadingPage::~CEditFadingPage() {
+    m_timer.Stop();
+    // The editor is a child window and still here; someone may hold its hub.
+    m_editor->getChangedHub()->remove(this);
+}
+
+bool CFadingPage::ProcessEvent(wxEvent& event) {
+    // The editor's accelerators and menu commands work while the focus is
+    // on the page's other controls; the editor's own events have been there.
+    if (!eventComesFrom(event, m_editor) && m_forwarder.forward(event, m_editor, false))
+        return true;
+    return CXrcHelpWizardPage::ProcessEvent(event);
+}
 
 peru::P<graphics::CGraphicDocument> CFadingPage::newPage() const {
     peru::P<graphics::CGraphicDocument> page = graphics::CGraphicDocument::create();
@@ -137,7 +157,7 @@ void CFadingPage::readFromResult(const CCreditsWizardResult& result) {
     CCreditsWizardResult::clone(m_result, result);
     if (result.getType() != ct_fading)
         return;
-    m_duration->ChangeValue(wxString::Format("%d", int(result.getDuration())));
+    m_duration->ChangeValue(formatCreditsDuration(result.getDuration()));
     m_pages->clearPages();
     for (int i = 0; i < result.getDocumentCount(); ++i)
         if (peru::P<graphics::CGraphicDocument> page = result.getDocument(i))

@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/timer.h>
 
+#include "graphics/components/editor_event_forwarder.h"
 #include "graphics/graphic_container.h"
 #include "med/credits_wizard_page.h"
 #include "med/credits_wizard_result.h"
@@ -60,6 +61,9 @@ public:
     void readFromResult(const CCreditsWizardResult& result) override;
     void hideDurationControls();
     void onEditorPaint(int identifier, int order, graphics::SPaintContext& context) override;
+    /// Offers menu commands, update-UI and key events to the editor first;
+    /// what it handles goes no further.
+    bool ProcessEvent(wxEvent& event) override;
 
     int durationField() const;
     void addNewPage();
@@ -96,6 +100,7 @@ private:
     peru::P<CCreditsWizardResult> m_result;
     peru::P<CSkinManagerBitmap> m_overlay;
     bool m_changed = false;
+    graphics::components::CEditorEventForwarder m_forwarder;
 };
 
 }  // namespace med

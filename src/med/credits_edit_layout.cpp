@@ -49,6 +49,13 @@ int parseCreditsDuration(const wxString& text) {
     return int(std::clamp(std::trunc(seconds), double(INT_MIN), double(INT_MAX)));
 }
 
+wxString formatCreditsDuration(double seconds) {
+    const int whole = std::isnan(seconds)
+                          ? kDefaultCreditsDuration
+                          : int(std::clamp(std::trunc(seconds), double(INT_MIN), double(INT_MAX)));
+    return wxString::Format("%d", whole);
+}
+
 double creditsContentBottom(graphics::CGraphicContainer& document,
                             const graphics::CGraphicElement* spacer) {
     double bottom = 0;

@@ -23,6 +23,10 @@ constexpr int kDefaultCreditsDuration = 30;
 /// beyond the int range are held at its ends.
 MED_EXPORT int parseCreditsDuration(const wxString& text);
 
+/// The duration field's text for stored `seconds`: whole seconds, held at
+/// the ends of the int range; `kDefaultCreditsDuration` for no number.
+MED_EXPORT wxString formatCreditsDuration(double seconds);
+
 /// The largest top + rotated height over the elements other than `spacer`;
 /// 0 without such elements.
 MED_EXPORT double creditsContentBottom(graphics::CGraphicContainer& document,

@@ -25,6 +25,7 @@
 #include "med/i_credits_wizard_image_preview_listener.h"
 #include "med/localize.h"
 #include "med/movie_editor_app.h"
+#include "med/new_element_buttons.h"
 #include "med/picture_thumbnail.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
@@ -143,10 +144,16 @@ CScrollingPage::CEditScrollingPage(common::dialog::wx::CWizard* wizard,
     }, kAtBottomMenuBase, kAtBottomMenuBase + kMenuIdsPerBase - 1);
     Bind(wxEVT_BUTTON, &CScrollingPage::onTemplateButton, this, kAddOnTopButtonId);
     Bind(wxEVT_BUTTON, &CScrollingPage::onTemplateButton, this, kAddAtBottomButtonId);
+    bindNewElementCommands(*this, *m_editor);
     Layout();
 }
 
-CScrollingPage::~CEditScrollingPage() { m_timer.Stop(); }
+CScrollingPage::~CEditScrollingPage() {
+    m_timer.Stop();
+    // The editor is a child window and still here; someone may hold its hubs.
+    m_editor->getChangedHub()->remove(this);
+    m_editor->getViewHub()->remove(this);
+}
 
 void CScrollingPage::addScreenButtons() {
     peru::P<graphics::components::CGraphicScreenControls> buttons =
@@ -165,6 +172,7 @@ void CScrollingPage::addScreenButtons() {
     m_atBottomButton =
         addButton(kAddAtBottomButtonId, "med.CCreditsWizard.CEditScrollingPage.additembottom",
                   "Add template on bottom", -1);
+    buildNewElementButtons(m_editor, this, *buttons, m_skins);
     m_editor->addElementControl(kScreenButtonsLayer, buttons.get(), false);
 }
 
@@ -189,7 +197,7 @@ void CScrollingPage::writeToResult(CCreditsWizardResult& result) {
 void CScrollingPage::readFromResult(const CCreditsWizardResult& result) {
     if (result.getType() != ct_scrolling)
         return;
-    m_duration->ChangeValue(wxString::Format("%d", int(result.getDuration())));
+    m_duration->ChangeValue(formatCreditsDuration(result.getDuration()));
     CCreditsWizardResult::clone(m_result, result);
     if (result.getDocumentCount() > 0) {
         peru::P<graphics::CGraphicDocument> document = result.getDocument(0)->clone();

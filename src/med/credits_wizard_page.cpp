@@ -53,6 +53,14 @@ void addToCreditsPanel(wxWindow* control, wxPanel* panel) {
     panel->GetSizer()->Add(control, 1, wxEXPAND);
 }
 
+bool eventComesFrom(const wxEvent& event, const wxWindow* window) {
+    for (auto* from = wxDynamicCast(event.GetEventObject(), wxWindow); window && from;
+         from = from->GetParent())
+        if (from == window)
+            return true;
+    return false;
+}
+
 void hideCreditsDurationControls(wxWindow& page) {
     for (const char* name : {"m_staticText156", "DurationTextField", "m_staticText157"})
         creditsControl<wxWindow>(page, name)->Hide();

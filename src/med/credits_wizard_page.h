@@ -69,6 +69,9 @@ MED_EXPORT wxRadioButton* setUpCreditsChoice(wxWindow& page, CSkinManager& skins
 /// filling the panel.
 MED_EXPORT void addToCreditsPanel(wxWindow* control, wxPanel* panel);
 
+/// True when the event's object is `window` or lies inside it.
+MED_EXPORT bool eventComesFrom(const wxEvent& event, const wxWindow* window);
+
 /// Hides the duration label, field and unit of an editing page, for the
 /// wizard that only edits existing credits.
 MED_EXPORT void hideCreditsDurationControls(wxWindow& page);

@@ -1,5 +1,7 @@
 #include "graphics/components/event_hub.h"
 
+#include <algorithm>
+
 #include "graphics/components/notify_event.h"
 
 namespace graphics::components {
@@ -23,6 +25,12 @@ CEventHubBase::~CEventHubBase() {
 void CEventHubBase::add(wxEvtHandler* target, NotifyHandler handler) {
     connect(m_currentId);
     m_entries.push_back({handler, target, m_currentId});
+}
+
+void CEventHubBase::remove(wxEvtHandler* target) {
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [target](const SEntry& entry) { return entry.target == target; }),
+                    m_entries.end());
 }
 
 void CEventHubBase::connect(int id) {

@@ -32,6 +32,10 @@ public:
 
     /// Registers `handler` on `target` under the current id (-1: every id).
     void add(wxEvtHandler* target, NotifyHandler handler);
+    /// Drops every entry of `target`, for a listener that goes before the hub;
+    /// not during a dispatch.
+    void remove(wxEvtHandler* target);
+    int getEntryCount() const { return int(m_entries.size()); }
     /// Connects the source's event types for `id`, once per id.
     void connect(int id);
     void dispatch(CNotifyEvent& event);

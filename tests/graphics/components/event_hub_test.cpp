@@ -43,6 +43,19 @@ TEST(CEventHubTest, EveryObserverGetsEveryEventInTheOrderAdded) {
     EXPECT_EQ(first.payloads.back(), nullptr);
 }
 
+TEST(CEventHubTest, ARemovedObserverHearsNothingMore) {
+    std::vector<std::string> log;
+    CObserver first(&log, "a"), second(&log, "b");
+    peru::P<CCustomEventHub> hub = createCustomEventHub();
+    for (CObserver* observer : {&first, &second, &first})
+        hub->add(observer, static_cast<NotifyHandler>(&CObserver::onNotify));
+    hub->remove(&first);
+    EXPECT_EQ(hub->getEntryCount(), 1);
+    CNotifyEvent plain;
+    hub->dispatch(plain);
+    EXPECT_EQ(log, (std::vector<std::string>{"b:0"}));
+}
+
 TEST(CEventHubTest, CloneKeepsThePointersButNotTheId) {
     auto payload = createCustomEventHub();
     CNotifyEvent event(7, payload.get());

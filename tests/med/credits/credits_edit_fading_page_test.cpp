@@ -5,13 +5,17 @@
 // each page switch.
 #include "med/credits_edit_fading_page.h"
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/imaglist.h>
 #include <wx/msgdlg.h>
 
 #include "common/dialog/wx/wizard.h"
+#include "graphics/components/editor.h"
+#include "graphics/graphic_text.h"
 #include "graphics/small_elements.h"
 #include "med/app_test_folders.h"
 #include "med/credits_wizard_edit_modules_list.h"
@@ -154,6 +158,23 @@ TEST_F(CreditsFadingPageTest, BackgroundShowsTheMovieAtThePageTimeOnce) {
     selectPage(2);
     ASSERT_FALSE(m_preview.times.empty());
     EXPECT_DOUBLE_EQ(m_preview.times.back(), 50 - (4 - 2) * 5);
+}
+
+TEST_F(CreditsFadingPageTest, ChangesRefreshTheThumbnailOnceAtTheTimersTick) {
+    m_page->readFromResult(*fadingResult(1));
+    wxImageList* thumbnails = m_page->getPages()->GetImageList(wxIMAGE_LIST_NORMAL);
+    const auto thumbnail = [&] { return thumbnails->GetBitmap(0).GetRefData(); };
+    const auto before = thumbnail();
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(m_page->getEditor()->addText(10 + i, 10, "line", false));
+    EXPECT_EQ(thumbnail(), before) << "no refresh per change";
+    EXPECT_TRUE(m_page->getPages()->isPageModified(0));
+    // The timer's tick redraws it once.
+    EXPECT_TRUE(peru::testing::runMainLoopUntil([&] { return thumbnail() != before; },
+                                                std::chrono::seconds(10)));
+    const auto refreshed = thumbnail();
+    m_page->refreshChangedThumbnail();
+    EXPECT_EQ(thumbnail(), refreshed) << "nothing changed since";
 }
 
 }  // namespace

@@ -37,6 +37,16 @@ TEST(CreditsEditLayout, DurationFieldReadsWholeSecondsWithEitherSeparator) {
         EXPECT_EQ(parseCreditsDuration(wxString::FromUTF8(c.text)), c.seconds) << c.text;
 }
 
+TEST(CreditsEditLayout, StoredDurationsShowAsWholeSecondsEvenOutOfRange) {
+    const struct {
+        double seconds;
+        const char* text;
+    } cases[] = {{12.7, "12"}, {0, "0"}, {-3.9, "-3"}, {1e12, "2147483647"},
+                 {-1e300, "-2147483648"}, {std::nan(""), "30"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(formatCreditsDuration(c.seconds), c.text) << c.seconds;
+}
+
 TEST(CreditsEditLayout, TemplateOnTopEndsFiveAboveThenPacksToZero) {
     peru::P<CGraphicDocument> document = CGraphicDocument::create();
     peru::P<CGraphicDummy> spacer = box(-30, 200);
