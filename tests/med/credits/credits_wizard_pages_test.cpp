@@ -23,6 +23,7 @@
 #include "common/dialog/wx/wizard.h"
 #include "graphics/components/view.h"
 #include "med/app_test_folders.h"
+#include "med/credits/credits_results.h"
 #include "med/credits_select_position_page.h"
 #include "med/credits_select_type_page.h"
 #include "med/credits_wizard_result.h"
@@ -35,6 +36,8 @@
 namespace med {
 namespace {
 
+using credits_test::newCreditsResult;
+using credits_test::throughCreditsXml;
 using peru::testing::drainMainLoop;
 using peru::testing::runMainLoopFor;
 using peru::testing::runMainLoopUntil;
@@ -51,21 +54,6 @@ protected:
         return !credits || credits->checkPage();
     }
 };
-
-peru::P<CCreditsWizardResult> newResult() {
-    peru::P<CCreditsWizardResult> result;
-    CCreditsWizardResult::create(result);
-    return result;
-}
-
-/// The result after the project file's XML and back.
-peru::P<CCreditsWizardResult> throughXml(const CCreditsWizardResult& result) {
-    wxXmlNode credits(wxXML_ELEMENT_NODE, "credits");
-    result.writeXml(&credits);
-    peru::P<CCreditsWizardResult> read = newResult();
-    read->readXml(&credits);
-    return read;
-}
 
 class CreditsWizardPagesTest : public med_dialogs_test::CDialogTest {
 protected:
@@ -86,9 +74,7 @@ protected:
         m_app = nullptr;
         CDialogTest::TearDown();
     }
-    wxRadioButton* radio(const char* name) const {
-        return XRCCTRL(*m_wizard, name, wxRadioButton);
-    }
+    wxRadioButton* radio(const char* name) const { return XRCCTRL(*m_wizard, name, wxRadioButton); }
     bool enabled(const char* name) const { return m_wizard->FindWindow(XRCID(name))->IsEnabled(); }
     /// Reads `result` into the background page and lets its posted events run.
     void readBackground(const CCreditsWizardResult& result) {
@@ -125,22 +111,22 @@ protected:
 TEST_F(CreditsWizardPagesTest, TypeAndPositionGoThroughThePagesAndTheXml) {
     for (int type : {ct_scrolling, ct_fading, ct_scrolling}) {
         for (int position : {cp_end, cp_begin, cp_end}) {
-            peru::P<CCreditsWizardResult> given = newResult();
+            peru::P<CCreditsWizardResult> given = newCreditsResult();
             given->setType(type);
             given->setPosition(position);
             m_type->readFromResult(*given);
             m_position->readFromResult(*given);
             EXPECT_EQ(m_position->isEndSelected(), position == cp_end);
-            peru::P<CCreditsWizardResult> written = newResult();
+            peru::P<CCreditsWizardResult> written = newCreditsResult();
             m_type->writeToResult(*written);
             m_position->writeToResult(*written);
-            peru::P<CCreditsWizardResult> read = throughXml(*written);
+            peru::P<CCreditsWizardResult> read = throughCreditsXml(*written);
             EXPECT_EQ(read->getType(), type) << type << "/" << position;
             EXPECT_EQ(read->getPosition(), position) << type << "/" << position;
         }
     }
     // A time stamp leaves the buttons as they are; the page writes what they say.
-    peru::P<CCreditsWizardResult> stamped = newResult();
+    peru::P<CCreditsWizardResult> stamped = newCreditsResult();
     stamped->setPosition(cp_timestamp);
     m_position->readFromResult(*stamped);
     m_position->writeToResult(*stamped);
@@ -198,13 +184,21 @@ TEST_F(CreditsWizardPagesTest, EachBackgroundKindEnablesItsControls) {
     };
     const std::string file = picture("back.png");
     for (const SCase& c : cases) {
-        peru::P<CCreditsWizardResult> given = newResult();
+        peru::P<CCreditsWizardResult> given = newCreditsResult();
         given->setFadeInOut(true);
         switch (c.kind) {
-        case bt_image: given->setImage(wxFileName(file)); break;
-        case bt_singlecolor: given->setBackgroundColour(*wxRED); break;
-        case bt_gradient: given->setGradient(*wxBLUE, wxFileName(file)); break;
-        default: given->setTransparent(); break;
+        case bt_image:
+            given->setImage(wxFileName(file));
+            break;
+        case bt_singlecolor:
+            given->setBackgroundColour(*wxRED);
+            break;
+        case bt_gradient:
+            given->setGradient(*wxBLUE, wxFileName(file));
+            break;
+        default:
+            given->setTransparent();
+            break;
         }
         readBackground(*given);
         EXPECT_TRUE(radio(c.radio)->GetValue()) << c.radio;
@@ -220,9 +214,9 @@ TEST_F(CreditsWizardPagesTest, EachBackgroundKindEnablesItsControls) {
 
         // Written back as read, also through the project file's XML (a
         // gradient keeps only its colour there).
-        peru::P<CCreditsWizardResult> written = newResult();
+        peru::P<CCreditsWizardResult> written = newCreditsResult();
         m_background->writeToResult(*written);
-        peru::P<CCreditsWizardResult> read = throughXml(*written);
+        peru::P<CCreditsWizardResult> read = throughCreditsXml(*written);
         EXPECT_EQ(read->getBackgroundType(), c.kind);
         EXPECT_TRUE(read->getFadeInOut()) << "the disabled box still counts";
         if (c.kind == bt_image)
@@ -239,15 +233,15 @@ TEST_F(CreditsWizardPagesTest, EachBackgroundKindEnablesItsControls) {
 TEST_F(CreditsWizardPagesTest, FadeAndDirectionAreWrittenBack) {
     for (bool fade : {false, true}) {
         for (int direction : {cd_topToBottom, cd_bottomToTop}) {
-            peru::P<CCreditsWizardResult> given = newResult();
+            peru::P<CCreditsWizardResult> given = newCreditsResult();
             given->setFadeInOut(fade);
             if (direction == cd_topToBottom)
                 given->setDirectionTopToBottom();
             readBackground(*given);
-            peru::P<CCreditsWizardResult> written = newResult();
+            peru::P<CCreditsWizardResult> written = newCreditsResult();
             written->setFadeInOut(!fade);
             m_background->writeToResult(*written);
-            peru::P<CCreditsWizardResult> read = throughXml(*written);
+            peru::P<CCreditsWizardResult> read = throughCreditsXml(*written);
             EXPECT_EQ(read->getFadeInOut(), fade);
             EXPECT_EQ(read->getDirection(), direction);
         }
@@ -261,7 +255,7 @@ TEST_F(CreditsWizardPagesTest, TheNextPageFollowsTheTypeReadLast) {
     m_background->registerNextPage(ct_scrolling, scrolling);
     m_background->registerNextPage(ct_fading, fading);
     EXPECT_EQ(m_background->GetNext(), nullptr) << "nothing read yet";
-    peru::P<CCreditsWizardResult> given = newResult();
+    peru::P<CCreditsWizardResult> given = newCreditsResult();
     for (int type : {ct_fading, ct_scrolling}) {
         given->setType(type);
         m_background->readFromResult(*given);
@@ -287,7 +281,7 @@ TEST_F(CreditsWizardPagesTest, APictureBackgroundNeedsAnExistingPictureFile) {
     ASSERT_TRUE(m_wizard->ShowPage(m_background));
     for (const SCase& c : cases) {
         m_answers.messages.clear();
-        peru::P<CCreditsWizardResult> given = newResult();
+        peru::P<CCreditsWizardResult> given = newCreditsResult();
         given->setImage(wxFileName(wxString::FromUTF8(c.file)));
         readBackground(*given);
         // Leaving by the wizard runs the page's check.
@@ -304,7 +298,7 @@ TEST_F(CreditsWizardPagesTest, APictureBackgroundNeedsAnExistingPictureFile) {
         EXPECT_TRUE(m_answers.messages[0].style & wxICON_ERROR);
     }
     // Other kinds leave whatever the field says.
-    peru::P<CCreditsWizardResult> colour = newResult();
+    peru::P<CCreditsWizardResult> colour = newCreditsResult();
     colour->setBackgroundColour(*wxGREEN);
     readBackground(*colour);
     EXPECT_TRUE(m_background->checkPage());
@@ -332,7 +326,7 @@ TEST_F(CreditsWizardPagesTest, BrowsingTakesTheChosenPicture) {
 TEST_F(CreditsWizardPagesTest, BothColourButtonsEditOneColourAndThePreviewRedraws) {
     m_wizard->Show();
     ASSERT_TRUE(m_wizard->ShowPage(m_background));
-    peru::P<CCreditsWizardResult> given = newResult();
+    peru::P<CCreditsWizardResult> given = newCreditsResult();
     given->setBackgroundColour(wxColour(0, 0, 80));
     readBackground(*given);
     const std::string before = grabPreview("before.png");
@@ -351,7 +345,7 @@ TEST_F(CreditsWizardPagesTest, BothColourButtonsEditOneColourAndThePreviewRedraw
 TEST_F(CreditsWizardPagesTest, ClickingAKindSelectsItAndRedrawsThePreview) {
     m_wizard->Show();
     ASSERT_TRUE(m_wizard->ShowPage(m_background));
-    peru::P<CCreditsWizardResult> given = newResult();
+    peru::P<CCreditsWizardResult> given = newCreditsResult();
     given->setBackgroundColour(wxColour(200, 30, 30));
     readBackground(*given);
     const std::string coloured = grabPreview("coloured.png");

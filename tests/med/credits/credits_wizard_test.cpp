@@ -31,6 +31,7 @@
 #include "graphics/graphic_image.h"
 #include "graphics/small_elements.h"
 #include "med/app_test_folders.h"
+#include "med/credits/credits_results.h"
 #include "med/credits_edit_fading_page.h"
 #include "med/credits_edit_scrolling_page.h"
 #include "med/credits_select_background_page.h"
@@ -49,6 +50,8 @@
 namespace med {
 namespace {
 
+using credits_test::newCreditsResult;
+using credits_test::throughCreditsXml;
 using peru::testing::drainMainLoop;
 using peru::testing::runMainLoopUntil;
 
@@ -61,15 +64,9 @@ public:
     }
 };
 
-peru::P<CCreditsWizardResult> blankCredits() {
-    peru::P<CCreditsWizardResult> result;
-    CCreditsWizardResult::create(result);
-    return result;
-}
-
 /// Fading credits of `pages` pages with one element each.
 peru::P<CCreditsWizardResult> fadingCredits(int pages) {
-    peru::P<CCreditsWizardResult> result = blankCredits();
+    peru::P<CCreditsWizardResult> result = newCreditsResult();
     result->setType(ct_fading);
     result->setBackgroundColour(*wxGREEN);
     result->setDuration(12);
@@ -93,14 +90,6 @@ std::string creditsXmlText(const CCreditsWizardResult& result) {
     wxStringOutputStream text;
     document.Save(text);
     return text.GetString().utf8_string();
-}
-
-peru::P<CCreditsWizardResult> throughCreditsXml(const CCreditsWizardResult& result) {
-    wxXmlNode credits(wxXML_ELEMENT_NODE, "credits");
-    result.writeXml(&credits);
-    peru::P<CCreditsWizardResult> read = blankCredits();
-    read->readXml(&credits);
-    return read;
 }
 
 std::string withoutIds(const std::string& xml) {
@@ -180,7 +169,7 @@ protected:
 TEST_F(CreditsWizardTest, ContinuesTheCreditsOfTheChosenPositionAndCancelKeepsThem) {
     peru::P<CCreditsWizardResult> end = fadingCredits(2);
     end->setPosition(cp_end);
-    peru::P<CCreditsWizardResult> result = blankCredits();
+    peru::P<CCreditsWizardResult> result = newCreditsResult();
     const std::string endBefore = creditsXmlText(*end);
     const std::string resultBefore = creditsXmlText(*result);
 
@@ -236,7 +225,7 @@ TEST_F(CreditsWizardTest, ContinuesTheCreditsOfTheChosenPositionAndCancelKeepsTh
 }
 
 TEST_F(CreditsWizardTest, ThePictureBackgroundWithoutAFileKeepsTheWizardOnItsPage) {
-    peru::P<CCreditsWizardResult> result = blankCredits();
+    peru::P<CCreditsWizardResult> result = newCreditsResult();
     run(
         [&] {
             press(wxID_FORWARD);
@@ -264,8 +253,8 @@ TEST_F(CreditsWizardTest, EditOnlyOpensOnTheFadingPageAndCancelKeepsTheResult) {
             ASSERT_EQ(current(), m_wizard->getFadingPage());
             EXPECT_FALSE(button(wxID_BACKWARD)->IsShown());
             EXPECT_EQ(button(wxID_FORWARD)->GetLabel(), "Ok");
-            EXPECT_FALSE(XRCCTRL(*m_wizard->getFadingPage(), "DurationTextField", wxWindow)
-                             ->IsShown());
+            EXPECT_FALSE(
+                XRCCTRL(*m_wizard->getFadingPage(), "DurationTextField", wxWindow)->IsShown());
             CCreditsWizard::CEditFadingPage* fading = m_wizard->getFadingPage();
             EXPECT_EQ(fading->getPages()->getPageCount(), 3);
             fading->applyTemplate(0);
@@ -277,7 +266,7 @@ TEST_F(CreditsWizardTest, EditOnlyOpensOnTheFadingPageAndCancelKeepsTheResult) {
 }
 
 TEST_F(CreditsWizardTest, EditOnlyRefusesATypeWithoutAnEditingPage) {
-    peru::P<CCreditsWizardResult> result = blankCredits();
+    peru::P<CCreditsWizardResult> result = newCreditsResult();
     result->setType(2);
     EXPECT_FALSE(m_wizard->run(nullptr, nullptr, *result, true));
     EXPECT_FALSE(m_wizard->IsShown());
@@ -314,7 +303,7 @@ void clickWithMouse(wxWindow* window) {
 }
 
 TEST_F(CreditsWizardTest, ClickedThroughToFinishItWritesAResultThatSurvivesItsXml) {
-    peru::P<CCreditsWizardResult> result = blankCredits();
+    peru::P<CCreditsWizardResult> result = newCreditsResult();
     const bool finished = run(
         [&] {
             const auto clickAndWaitFor = [&](wxWindowID id, wxWizardPage* page) {
@@ -330,8 +319,8 @@ TEST_F(CreditsWizardTest, ClickedThroughToFinishItWritesAResultThatSurvivesItsXm
             EXPECT_EQ(button(wxID_FORWARD)->GetLabel(), "&Create");
             m_wizard->getScrollingPage()->addTemplate(0, false);
             clickWithMouse(button(wxID_FORWARD));
-            EXPECT_TRUE(runMainLoopUntil([&] { return !m_wizard->IsModal(); },
-                                         std::chrono::seconds(20)));
+            EXPECT_TRUE(
+                runMainLoopUntil([&] { return !m_wizard->IsModal(); }, std::chrono::seconds(20)));
         },
         nullptr, nullptr, *result);
     ASSERT_TRUE(finished);
@@ -393,8 +382,8 @@ public:
 };
 
 /// The screen buttons the editor shows in its layer 99, by id.
-std::map<int, peru::P<graphics::components::CGraphicScreenControl>> screenButtons(
-    graphics::components::CEditor& editor) {
+std::map<int, peru::P<graphics::components::CGraphicScreenControl>>
+screenButtons(graphics::components::CEditor& editor) {
     std::map<int, peru::P<graphics::components::CGraphicScreenControl>> buttons;
     for (const graphics::components::SViewLayer& layer : editor.getLayers())
         if (layer.id == 99 && layer.elementControls)
@@ -433,7 +422,7 @@ TEST_F(CreditsWizardTest, NewElementButtonsInsertThroughTheEditorOfBothPages) {
             buttons[id]->onClick(c.editor);
         }
         EXPECT_EQ(recorder.edited, (std::vector<int>{graphics::kTypeText, graphics::kTypeImage,
-                                                      graphics::kTypeShape}));
+                                                     graphics::kTypeShape}));
         c.editor->setListener(nullptr);
     }
 }
@@ -486,7 +475,7 @@ TEST_F(CreditsWizardTest, BadInputLeavesThePagesWorking) {
             delete m_wizard;
             m_wizard = new CCreditsWizard(m_frame, &noPictures, *m_app, *m_skins,
                                           wxFileName(m_folders->folder.path("none.xml")));
-            peru::P<CCreditsWizardResult> result = blankCredits();
+            peru::P<CCreditsWizardResult> result = newCreditsResult();
             result->setType(type);
             result->setTransparent();
             result->setPosition(cp_end);
