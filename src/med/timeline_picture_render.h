@@ -10,12 +10,11 @@
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 
+#include "med/track_list_box_common_item.h"
 #include "peru/p.h"
 #include "med_export.h"
 
 namespace med {
-
-class CTrackListBoxCommonItem;
 
 /// What to render; the bitmap is not owned.
 struct STimelinePictureRequest {

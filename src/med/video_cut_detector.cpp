@@ -80,7 +80,37 @@ bool CVideoCutDetector::onFrame(CKVRVideo::SFrame* frame, bool* stop) {
     if (m_progressListener && m_frameCounter % kProgressEvery == 0)
         m_progressListener->onCutSearchProgress(*this, frame->time, frame->image);
     ++m_frameCounter;
-    return true;
+    if (!m_streaming)
+        return true;
+    if (m_previousFrame.IsOk() && isCut(m_previousFrame, frame->image)) {
+        m_streamedCut = frame->time;
+        *stop = true;
+    }
+    m_previousFrame = frame->image;
+    return false;
+}
+
+double CVideoCutDetector::streamForward(const SCutSearchClip& clip, double from, double to) {
+    const wxString name = clip.file.GetFullPath();
+    m_streaming = true;
+    m_streamedCut = -1;
+    m_previousFrame = wxImage();
+    const int counted = m_frameCounter;
+    try {
+        peru::P<CKVRVideo> video = m_opener(clip.file);
+        video->getFrameRange(from, to, this);
+        video->close();
+    } catch (const CError& e) {
+        logCutSearch(wxString::Format("'%s' could not be decoded: %s", name,
+                                      wxString::FromUTF8(e.getString())));
+    } catch (const std::exception& e) {
+        logCutSearch(wxString::Format("'%s' could not be decoded: %s", name, e.what()));
+    }
+    m_streaming = false;
+    m_previousFrame = wxImage();
+    if (m_frameCounter == counted && !isAborted())
+        logCutSearch(wxString::Format("no frames of '%s' between %.3f and %.3f s", name, from, to));
+    return m_streamedCut;
 }
 
 double CVideoCutDetector::searchForward(const SCutSearchClip& clip, double start, double lower,
@@ -138,7 +168,12 @@ double CVideoCutDetector::search(const SCutSearchClip& clip, double start, doubl
         }
     }
 
-    // The last frame of the previous window, so that a cut between two windows is seen too.
+    if (direction > 0 && position > lower && position < upper) {
+        const double cut = streamForward(clip, position, upper);
+        return isAborted() ? start : cut >= 0 ? cut : notFound;
+    }
+    // Backwards each window is decoded on its own, nearest first. The last frame of the
+    // previous window is kept, so that a cut between two windows is seen too.
     peru::P<CCutImage> previous;
     while (lower < position && position < upper) {
         const double next = position + kWindowLength * direction;

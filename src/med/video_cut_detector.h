@@ -1,6 +1,7 @@
-// med/video_cut_detector.h: the scene-cut search over a clip's source file: frames decoded in
-// two-second windows at the small picture size and compared by their colour differences
-// against a running mean. The thread that runs it lives in cut_finder_thread.h.
+// med/video_cut_detector.h: the scene-cut search over a clip's source file: frames decoded at
+// the small picture size (forwards in one pass that stops at the first cut, backwards in
+// two-second windows, nearest first) and compared by their colour differences against a
+// running mean. The thread that runs it lives in cut_finder_thread.h.
 #pragma once
 
 #include <deque>
@@ -103,12 +104,19 @@ private:
 
     double search(const SCutSearchClip& clip, double start, double lower, double upper,
                   int direction);
+    /// Forwards the frames come in time order: one decoding pass from `from` to `to`
+    /// compares them as they arrive and stops at the first cut. The cut's time, or -1.
+    double streamForward(const SCutSearchClip& clip, double from, double to);
     /// Opens and decodes one window; false when the video could not be read (logged).
     bool grabWindow(const SCutSearchClip& clip, double from, double to, TCutImageList& frames);
     bool isAborted() const { return m_abortSignal && m_abortSignal->wait(0); }
 
     TVideoOpener m_opener;
     int m_frameCounter = 0;
+    /// While streaming: the frame before, and the time of the first frame after a cut.
+    bool m_streaming = false;
+    wxImage m_previousFrame;
+    double m_streamedCut = -1;
     std::deque<SDifference> m_history;
     peru::P<peru::ISignal> m_abortSignal;
     IVideoCutDetectorProgressListener* m_progressListener = nullptr;

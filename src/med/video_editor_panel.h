@@ -19,6 +19,7 @@
 #include "med/i_video_cut_detector_finish_listener.h"
 #include "med/i_video_cut_detector_progress_listener.h"
 #include "med/timeline_picture_render.h"
+#include "med/track_list_box_common_item.h"
 #include "med/video_cut_detector.h"
 #include "peru/i_signal.h"
 #include "peru/p.h"
@@ -35,8 +36,6 @@ class CView;
 }  // namespace graphics::components
 
 namespace med {
-
-class CTrackListBoxCommonItem;
 
 /// A wx window owned by its parent, made from the layout "med.VideoEditPanel" (raises
 /// `CError` kMissingResource without it). GUI thread, except the progress operation, which

@@ -4,6 +4,7 @@
 // stalls, abort, found time, destruction during a search) over clips made by FFmpeg.
 #include "med/video_editor_panel_editor.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,16 +16,20 @@
 #include <wx/xrc/xmlres.h>
 
 #include "graphics/components/editor.h"
+#include "graphics/components/graphic_screen_button.h"
 #include "graphics/components/operation.h"
 #include "graphics/graphic_container.h"
 #include "med/dynamic_row_list_box_row_impl.h"
 #include "med/i_video_editor_panel_editor_listener_bridge.h"
 #include "med/movie_disc_handler.h"
+#include "med/skin_manager.h"
+#include "med/slideshow_video_editor_panel_editor.h"
 #include "med/timeline/test_item_host.h"
 #include "med/track_list_box_picture_item.h"
 #include "med/track_list_box_video_clip_item.h"
 #include "med/video_editor_panel_editor_listener_bridge.h"
 #include "support/gui_app.h"
+#include "support/screen_grab.h"
 #include "support/temp_folder.h"
 
 namespace med {
@@ -282,6 +287,123 @@ TEST_F(CVideoEditorPanelTest, DestroyingThePanelDuringASearchWaitsForIt) {
         wxMilliSleep(10);
     }
     EXPECT_TRUE(m_finished.times.empty());
+}
+
+/// The slideshow's panel over the program's skin, in its own frame at a fixed place.
+class CSlideshowPanelTest : public CVideoEditorPanelTest {
+protected:
+    using CPanel = CSlideshowVideoEditorPanelEditor;
+
+    void SetUp() override {
+        CVideoEditorPanelTest::SetUp();
+        m_slideFrame = new wxFrame(nullptr, wxID_ANY, "slideshow", wxPoint(0, 0), wxSize(480, 300));
+        m_slides = new CPanel(m_slideFrame, &m_listener,
+                              peru::newObject<CSkinManager>(
+                                  wxFileName::DirName(LUMI_PROGRAM_DATA_DIR "/skins/default")));
+        m_slides->setRenderer([](const STimelinePictureRequest&) {
+            // A deterministic slide: blue with a white square.
+            wxImage image(640, 360, false);
+            image.SetRGB(wxRect(0, 0, 640, 360), 40, 80, 160);
+            image.SetRGB(wxRect(240, 100, 160, 160), 255, 255, 255);
+            return std::make_unique<wxBitmap>(image);
+        });
+        m_slideFrame->Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { m_clicked.push_back(e.GetId()); });
+        m_slideFrame->Show();
+    }
+    void TearDown() override {
+        delete m_slideFrame;
+        CVideoEditorPanelTest::TearDown();
+    }
+    bool shown(int id) const {
+        graphics::components::CGraphicScreenButton* button = m_slides->getButton(id);
+        return button && button->isVisible();
+    }
+    /// The editor's pixels as the X server shows them, after the toolkit has painted.
+    std::string grabEditor(const std::string& name) {
+        graphics::components::CEditor* editor = m_slides->getEditor();
+        for (int i = 0; i < 50; ++i) {
+            editor->Refresh(false);
+            editor->Update();
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+        const wxRect rect = editor->GetScreenRect();
+        const std::string path = s_folder->path(name);
+        EXPECT_TRUE(lumi_test::grabScreen(rect.x, rect.y, rect.width, rect.height, path));
+        return path;
+    }
+
+    wxFrame* m_slideFrame = nullptr;
+    CPanel* m_slides = nullptr;
+    std::vector<int> m_clicked;
+};
+
+TEST_F(CSlideshowPanelTest, OverlayButtonsComeWithTheFirstPictureAndFollowThePanelsState) {
+    EXPECT_EQ(nullptr, m_slides->getButton(CPanel::kRotateLeftButton));
+    m_slides->setItems({clipItem("plain.mp4", 0, 6)});
+    m_slides->setCurrentTime(1.0);
+    for (int id : {CPanel::kRotateLeftButton, CPanel::kRotateRightButton, CPanel::kNewTextButton,
+                   CPanel::kNewImageButton, CPanel::kNewShapeButton})
+        EXPECT_TRUE(shown(id)) << id;
+    for (int id : {CPanel::kTransitionButton, CPanel::kThemeButton, CPanel::kKenBurnsButton})
+        EXPECT_FALSE(shown(id)) << id;
+
+    const wxBitmap icon(16, 16);
+    struct SCase {
+        const char* step;
+        std::function<void()> run;
+        int id;
+        bool visible;
+    } const cases[] = {
+        {"transition icon", [&] { m_slides->setTransitionIcon(&icon); }, CPanel::kTransitionButton, true},
+        {"no transition icon", [&] { m_slides->setTransitionIcon(nullptr); }, CPanel::kTransitionButton, false},
+        {"new text", [&] { EXPECT_TRUE(m_slides->newText()); }, CPanel::kThemeButton, true},
+        {"empty document", [&] { m_slides->setDocument(graphics::CGraphicDocument::create().get()); },
+         CPanel::kThemeButton, false},
+        {"rotation off", [&] { m_slides->setRotationButtonsVisible(false); }, CPanel::kRotateLeftButton, false},
+        {"rotation on", [&] { m_slides->setRotationButtonsVisible(true); }, CPanel::kRotateRightButton, true},
+        {"Ken Burns on", [&] { m_slides->setKenBurnsButtonVisible(true); }, CPanel::kKenBurnsButton, true},
+    };
+    for (const SCase& c : cases) {
+        c.run();
+        EXPECT_EQ(c.visible, shown(c.id)) << c.step;
+    }
+    // A click sends the button's id to the main window.
+    m_slides->getButton(CPanel::kNewImageButton)->onClick(m_slides->getEditor());
+    EXPECT_EQ(std::vector<int>{CPanel::kNewImageButton}, m_clicked);
+    // The transition menu opens under its button at the view's right edge.
+    m_slides->setTransitionIcon(&icon);
+    const wxPoint corner = m_slides->getTransitionButtonPosition();
+    const wxSize size = m_slides->getEditor()->getControlSize(m_slides->getButton(CPanel::kTransitionButton));
+    EXPECT_GT(corner.x, m_slides->getEditor()->GetClientSize().x / 2);
+    EXPECT_EQ(size.y, corner.y - m_slides->getEditor()->getControlPosition(
+                                     m_slides->getButton(CPanel::kTransitionButton)).y);
+}
+
+TEST_F(CSlideshowPanelTest, ScreenshotsMatchTheReviewedPictures) {
+    // A picture slide with its overlay buttons.
+    m_slides->setItems({clipItem("plain.mp4", 0, 6)});
+    m_slides->setCurrentTime(1.0);
+    const std::string picture = grabEditor("picture.png");
+    // A clip frame through the timeline's renderer: blue after the cut, no rotation buttons.
+    m_slides->setRenderer(&renderTimelinePictureAt);
+    m_slides->setItems({clipItem("colours.mp4", 0, 6)});
+    m_slides->setRotationButtonsVisible(false);
+    m_slides->setCurrentTime(4.5);
+    const std::string frame = grabEditor("frame.png");
+    // Labels differ by font between machines: a few percent of the 480 x ~270 pixels. With
+    // LUMI_WRITE_REFERENCES=1 the grabs become the references, to be reviewed.
+    const bool write = std::getenv("LUMI_WRITE_REFERENCES") != nullptr;
+    for (const auto& [grabbed, reference] :
+         {std::pair{picture, "clip_editor_picture.png"}, std::pair{frame, "clip_editor_frame.png"}}) {
+        if (write)
+            lumi_test::writeBytes(std::string(LUMI_MED_DATA_DIR "/") + reference,
+                                  lumi_test::readBytes(grabbed));
+        const long differing =
+            lumi_test::differingPixels(grabbed, std::string(LUMI_MED_DATA_DIR "/") + reference, "10%");
+        EXPECT_GE(differing, 0) << reference;
+        EXPECT_LT(differing, 4000) << reference << ": " << grabbed;
+    }
 }
 
 }  // namespace
