@@ -19,6 +19,7 @@
 #include "graphics/components/graphic_screen_button.h"
 #include "graphics/components/operation.h"
 #include "graphics/graphic_container.h"
+#include "graphics/graphic_text.h"
 #include "med/dynamic_row_list_box_row_impl.h"
 #include "med/i_video_editor_panel_editor_listener_bridge.h"
 #include "med/movie_disc_handler.h"
@@ -26,6 +27,7 @@
 #include "med/slideshow_video_editor_panel_editor.h"
 #include "med/timeline/test_item_host.h"
 #include "med/track_list_box_picture_item.h"
+#include "med/track_list_box_subtitle_item.h"
 #include "med/track_list_box_video_clip_item.h"
 #include "med/video_editor_panel_editor_listener_bridge.h"
 #include "support/gui_app.h"
@@ -205,6 +207,31 @@ TEST_F(CVideoEditorPanelTest, TimeItemsAndRendering) {
     EXPECT_EQ(1, m_panel->getSelectionCount());
     m_panel->clearSelection();
     EXPECT_EQ(0, m_panel->getSelectionCount());
+}
+
+TEST_F(CVideoEditorPanelTest, EditedSubtitleElementsUpdateTheirSubtitle) {
+    // The subtitle's text element, shown in the editor as the main window shows it.
+    peru::P<graphics::CGraphicDocument> document = graphics::CGraphicDocument::create();
+    auto text = peru::newObject<graphics::CGraphicText>();
+    text->setPlainText("before", false);
+    document->add(text.get());
+    auto subtitle = peru::newObject<CTrackListBoxSubtitleItem>(&m_host, &m_row, document, 0, 4, false);
+    subtitle->updateText();
+    auto other = peru::newObject<CTrackListBoxSubtitleItem>(
+        &m_host, &m_row, graphics::CGraphicDocument::create(), 0, 4, false);
+    m_panel->setItems({other, subtitle});
+    m_panel->setDocument(document.get());
+
+    m_panel->selectElementsOfSubtitle(subtitle.get());
+    ASSERT_EQ(1, m_panel->getSelectionCount());
+    EXPECT_EQ(subtitle, m_panel->getSelectedSubtitleItem(0));
+    EXPECT_EQ(nullptr, m_panel->getSelectedSubtitleItem(1));
+    EXPECT_EQ(1, m_panel->refreshSelectedSubtitles());
+
+    text->setPlainText("after", false);
+    m_panel->getEditor()->notifyElementsChanged();
+    EXPECT_EQ("after", subtitle->getText());
+    EXPECT_EQ("", other->getText());
 }
 
 TEST_F(CVideoEditorPanelTest, SearchFindsTheCutAndShowsItsTime) {
