@@ -191,3 +191,15 @@ zoom_button '#505050' Zoom_out_normal.png minus
 zoom_button "$accent" Zoom_out_hover.png minus
 zoom_button '#505050' Zoom_in_normal.png plus
 zoom_button "$accent" Zoom_in_hover.png plus
+
+# The clip editor's overlay buttons: the two rotation arrows and the
+# transition button's drop-down mark (the new text, image and shape buttons
+# use the pictures above).
+rotate_arrow() { # mirror name
+  convert -size 24x24 xc:none -stroke white -strokewidth 3 -fill none \
+    -draw 'arc 4,4 20,20 200,480' -stroke none -fill white \
+    -draw 'polygon 1,9 9,9 5,15' $1 -strip "$2"
+}
+rotate_arrow '' rotate_left.png
+rotate_arrow -flop rotate_right.png
+convert -size 16x16 xc:none -fill white -draw 'polygon 3,6 12,6 7,11' -strip 16x16_dropdown.png

@@ -1,0 +1,195 @@
+// med/slideshow_video_editor_panel_editor.cpp: the overlay buttons, their places and when they
+// show.
+#include "med/slideshow_video_editor_panel_editor.h"
+
+#include "graphics/components/editor.h"
+#include "graphics/components/graphic_controls.h"
+#include "graphics/components/graphic_screen_button.h"
+#include "graphics/graphic_container.h"
+#include "med/localize.h"
+#include "med/skin_manager.h"
+#include "med/skin_manager_bitmap.h"
+
+namespace med {
+
+namespace {
+
+/// Anchors: the new buttons at the view's top-left, rotation centred at its top, the others
+/// at its top-right.
+constexpr int32_t kTopLeftAnchor = 5;
+constexpr int32_t kTopRightAnchor = 6;
+constexpr int32_t kTopCentreAnchor = 20;
+constexpr int kNewButtonWidth = 80;
+constexpr int kSkinButtonFillColour = 9;
+constexpr double kGap = 5;
+
+}  // namespace
+
+/// One overlay button: type 0 grey or 3 flat, a skin picture before (or after) the label.
+struct CSlideshowVideoEditorPanelEditor::SButtonSpec {
+    int id;
+    int type;
+    const char* picture;
+    bool pictureAfterLabel;
+    const char* labelKey;
+    const char* label;
+    int width;
+    int32_t anchor;
+};
+
+CSlideshowVideoEditorPanelEditor::CSlideshowVideoEditorPanelEditor(
+    wxWindow* parent, IVideoEditorPanelEditorListenerBridge* listener)
+    : CSlideshowVideoEditorPanelEditor(parent, listener, getSkinManager()) {}
+
+CSlideshowVideoEditorPanelEditor::CSlideshowVideoEditorPanelEditor(
+    wxWindow* parent, IVideoEditorPanelEditorListenerBridge* listener, peru::P<CSkinManager> skin)
+    : CVideoEditorPanelEditor(parent, listener), m_skin(std::move(skin)) {}
+
+CSlideshowVideoEditorPanelEditor::~CSlideshowVideoEditorPanelEditor() = default;
+
+peru::P<graphics::components::CGraphicScreenButton>
+CSlideshowVideoEditorPanelEditor::makeButton(const SButtonSpec& spec) {
+    // The main window handles the buttons' commands.
+    auto button =
+        peru::newObject<graphics::components::CGraphicScreenButton>(GetParent(), spec.id, spec.type);
+    if (spec.picture) {
+        const wxBitmap& picture = *m_skin->getBitmap(spec.picture)->getBitmap();
+        if (spec.pictureAfterLabel)
+            button->setSecondBitmap(picture);
+        else
+            button->setBitmap(picture);
+    }
+    button->setLabel(spec.labelKey ? localizeToWx(spec.labelKey, spec.label) : wxString());
+    if (spec.type == 3) {
+        button->setStyle(1);
+        const wxColour fill = m_skin->getColour(kSkinButtonFillColour);
+        button->setFill(graphics::SFill(fill, fill, 0));
+    }
+    button->fitSize(this, spec.width, -1);
+    button->setAnchor(spec.anchor);
+    return button;
+}
+
+void CSlideshowVideoEditorPanelEditor::createOverlayControls(
+    graphics::components::CGraphicScreenControls* layer) {
+    using graphics::SPoint;
+    const auto placeTopLeft = [](graphics::components::CGraphicScreenButton& button, double x,
+                                 double y) {
+        const SPoint size = button.getSize();
+        button.setCenter(SPoint(x + size.x / 2, y + size.y / 2));
+    };
+
+    m_rotateLeftButton = makeButton(
+        {kRotateLeftButton, 0, "rotate_left.png", false, nullptr, nullptr, -1, kTopCentreAnchor});
+    m_rotateRightButton = makeButton(
+        {kRotateRightButton, 0, "rotate_right.png", false, nullptr, nullptr, -1, kTopCentreAnchor});
+    const SPoint rotate = m_rotateLeftButton->getSize();
+    m_rotateLeftButton->setCenter(SPoint(-rotate.x / 2 - kGap, rotate.y / 2));
+    m_rotateRightButton->setCenter(SPoint(rotate.x / 2 + kGap, rotate.y / 2));
+
+    m_newTextButton = makeButton({kNewTextButton, 3, "TextButton.png", false,
+                                  "med.CSlideshowVideoEditorPanelEditor.newtext", "New text",
+                                  kNewButtonWidth, kTopLeftAnchor});
+    m_newImageButton = makeButton({kNewImageButton, 3, "Imagebutton.png", false,
+                                   "med.CSlideshowVideoEditorPanelEditor.newimage", "New image",
+                                   kNewButtonWidth, kTopLeftAnchor});
+    m_newShapeButton = makeButton({kNewShapeButton, 3, "Shapebutton.png", false,
+                                   "med.CSlideshowVideoEditorPanelEditor.newshape", "New shape",
+                                   kNewButtonWidth, kTopLeftAnchor});
+    double y = 4;
+    for (auto* button : {m_newTextButton.get(), m_newImageButton.get(), m_newShapeButton.get()}) {
+        placeTopLeft(*button, 4, y);
+        y += button->getSize().y + kGap;
+    }
+
+    m_transitionButton = makeButton({kTransitionButton, 0, "16x16_dropdown.png", true,
+                                     "med.CSlideshowVideoEditorPanelEditor.edittransition",
+                                     "Change Transition", -1, kTopRightAnchor});
+    m_themeButton = makeButton({kThemeButton, 0, nullptr, false,
+                                "med.CSlideshowVideoEditorPanelEditor.addASUserTheme",
+                                "Save view as theme", -1, kTopRightAnchor});
+    m_kenBurnsButton = makeButton({kKenBurnsButton, 0, nullptr, false,
+                                   "med.CSlideshowVideoEditorPanelEditor.editkenburns",
+                                   "Edit KenBurns effect", -1, kTopRightAnchor});
+    placeTopLeft(*m_transitionButton, -m_transitionButton->getSize().x, 0);
+    placeTopLeft(*m_themeButton, -m_themeButton->getSize().x,
+                 m_transitionButton->getSize().y + kGap);
+    placeTopLeft(*m_kenBurnsButton, -m_kenBurnsButton->getSize().x, 0);
+
+    for (auto* button : {m_rotateLeftButton.get(), m_rotateRightButton.get(),
+                         m_newTextButton.get(), m_newImageButton.get(), m_newShapeButton.get(),
+                         m_transitionButton.get(), m_themeButton.get(), m_kenBurnsButton.get()})
+        layer->add(button);
+    m_transitionButton->setVisible(false);
+    m_themeButton->setVisible(false);
+    m_kenBurnsButton->setVisible(false);
+}
+
+graphics::components::CGraphicScreenButton* CSlideshowVideoEditorPanelEditor::getButton(int id) const {
+    for (const auto* button : {&m_rotateLeftButton, &m_rotateRightButton, &m_newTextButton,
+                               &m_newImageButton, &m_newShapeButton, &m_transitionButton,
+                               &m_themeButton, &m_kenBurnsButton})
+        if (*button && (*button)->getId() == id)
+            return button->get();
+    return nullptr;
+}
+
+void CSlideshowVideoEditorPanelEditor::showButton(graphics::components::CGraphicScreenButton* button,
+                                                  bool visible) {
+    if (!button || button->isVisible() == visible)
+        return;
+    button->setVisible(visible);
+    getEditor()->Refresh(false);
+}
+
+void CSlideshowVideoEditorPanelEditor::setTransitionIcon(const wxBitmap* bitmap) {
+    CVideoEditorPanelEditor::setTransitionIcon(bitmap);
+    showButton(m_transitionButton.get(), bitmap != nullptr);
+}
+
+peru::P<graphics::CGraphicElement> CSlideshowVideoEditorPanelEditor::showThemeButtonFor(
+    peru::P<graphics::CGraphicElement> made) {
+    if (made)
+        setThemeButtonVisible(true);
+    return made;
+}
+
+peru::P<graphics::CGraphicElement> CSlideshowVideoEditorPanelEditor::newText() {
+    return showThemeButtonFor(CVideoEditorPanelEditor::newText());
+}
+
+peru::P<graphics::CGraphicElement> CSlideshowVideoEditorPanelEditor::newImage() {
+    return showThemeButtonFor(CVideoEditorPanelEditor::newImage());
+}
+
+peru::P<graphics::CGraphicElement> CSlideshowVideoEditorPanelEditor::newShape() {
+    return showThemeButtonFor(CVideoEditorPanelEditor::newShape());
+}
+
+void CSlideshowVideoEditorPanelEditor::setDocument(graphics::CGraphicContainer* document) {
+    CVideoEditorPanelEditor::setDocument(document);
+    setThemeButtonVisible(document && document->getCount() > 0);
+}
+
+wxPoint CSlideshowVideoEditorPanelEditor::getTransitionButtonPosition() {
+    if (!m_transitionButton)
+        return wxPoint();
+    const wxPoint topLeft = getEditor()->getControlPosition(m_transitionButton.get());
+    const wxSize size = getEditor()->getControlSize(m_transitionButton.get());
+    return wxPoint(topLeft.x, topLeft.y + size.y);
+}
+
+void CSlideshowVideoEditorPanelEditor::setRotationButtonsVisible(bool visible) {
+    showButton(m_rotateLeftButton.get(), visible);
+    showButton(m_rotateRightButton.get(), visible);
+}
+
+void CSlideshowVideoEditorPanelEditor::setKenBurnsButtonVisible(bool visible) {
+    showButton(m_kenBurnsButton.get(), visible);
+}
+
+void CSlideshowVideoEditorPanelEditor::setThemeButtonVisible(bool visible) {
+    showButton(m_themeButton.get(), visible);
+}
+
+}  // namespace med
