@@ -46,14 +46,16 @@ constexpr int kRectangleShape = 0;
 
 }  // namespace
 
-void buildNewElementButtons(wxWindow* editor, wxWindow* owner,
-                            graphics::components::CGraphicScreenControls& buttons,
-                            CSkinManager& skins) {
+CNewElementButtons buildNewElementButtons(wxWindow* editor, wxWindow* owner,
+                                          graphics::components::CGraphicScreenControls& buttons,
+                                          CSkinManager& skins) {
     const wxColour face = skins.getColour(kButtonSkinColour);
+    CNewElementButtons made;
     double top = kButtonInset;
-    for (const SNewElementButton& spec : kNewElementButtons) {
-        auto button =
-            peru::newObject<graphics::components::CGraphicScreenButton>(owner, spec.id, kFlatButton);
+    for (size_t i = 0; i < made.size(); ++i) {
+        const SNewElementButton& spec = kNewElementButtons[i];
+        auto button = peru::newObject<graphics::components::CGraphicScreenButton>(owner, spec.id,
+                                                                                  kFlatButton);
         if (const wxBitmap* picture = skins.getBitmap(spec.picture)->getBitmap())
             button->setBitmap(*picture);
         button->setLabel(localizeToWx(spec.key, spec.label));
@@ -64,7 +66,9 @@ void buildNewElementButtons(wxWindow* editor, wxWindow* owner,
         button->setTopLeft(graphics::SPoint(kButtonInset, top));
         top += button->getSize().y + kButtonGap;
         buttons.add(button.get());
+        made[i] = button;
     }
+    return made;
 }
 
 void bindNewElementCommands(wxWindow& owner, graphics::components::CEditor& editor) {

@@ -4,12 +4,16 @@
 // the same three.
 #pragma once
 
+#include <array>
+
 #include "med_export.h"
+#include "peru/p.h"
 
 class wxWindow;
 
 namespace graphics::components {
 class CEditor;
+class CGraphicScreenButton;
 class CGraphicScreenControls;
 }  // namespace graphics::components
 
@@ -21,13 +25,16 @@ constexpr int kNewTextButtonId = 6204;
 constexpr int kNewImageButtonId = 6205;
 constexpr int kNewShapeButtonId = 6206;
 
+/// The text, picture and shape buttons, in that order.
+using CNewElementButtons = std::array<peru::P<graphics::components::CGraphicScreenButton>, 3>;
+
 /// Adds the three buttons to `buttons`, stacked at the top left of the
-/// editor window `editor` (which measures their labels); a click reaches
-/// `owner` as a button command with the button's id. Main thread only;
-/// raises `CError` 4 for a missing skin picture.
-MED_EXPORT void buildNewElementButtons(wxWindow* editor, wxWindow* owner,
-                                       graphics::components::CGraphicScreenControls& buttons,
-                                       CSkinManager& skins);
+/// editor window `editor` (which measures their labels), and answers them;
+/// a click reaches `owner` as a button command with the button's id. Main
+/// thread only; raises `CError` 4 for a missing skin picture.
+MED_EXPORT CNewElementButtons
+buildNewElementButtons(wxWindow* editor, wxWindow* owner,
+                       graphics::components::CGraphicScreenControls& buttons, CSkinManager& skins);
 
 /// Makes the three commands on `owner` insert into `editor` at a free
 /// place: an empty text, a picture the user chooses, a shape. Each opens

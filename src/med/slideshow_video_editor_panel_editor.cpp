@@ -7,6 +7,7 @@
 #include "graphics/components/graphic_screen_button.h"
 #include "graphics/graphic_container.h"
 #include "med/localize.h"
+#include "med/new_element_buttons.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
 
@@ -14,21 +15,18 @@ namespace med {
 
 namespace {
 
-/// Anchors: the new buttons at the view's top-left, rotation centred at its top, the others
-/// at its top-right.
-constexpr int32_t kTopLeftAnchor = 5;
+/// Anchors: rotation centred at the view's top, the others at its top-right (the new
+/// buttons keep the default, its top-left).
 constexpr int32_t kTopRightAnchor = 6;
 constexpr int32_t kTopCentreAnchor = 20;
-constexpr int kNewButtonWidth = 80;
-constexpr int kSkinButtonFillColour = 9;
+constexpr int kGreyButton = 0;
 constexpr double kGap = 5;
 
 }  // namespace
 
-/// One overlay button: type 0 grey or 3 flat, a skin picture before (or after) the label.
+/// One grey overlay button: a skin picture before (or after) the label.
 struct CSlideshowVideoEditorPanelEditor::SButtonSpec {
     int id;
-    int type;
     const char* picture;
     bool pictureAfterLabel;
     const char* labelKey;
@@ -50,8 +48,8 @@ CSlideshowVideoEditorPanelEditor::~CSlideshowVideoEditorPanelEditor() = default;
 peru::P<graphics::components::CGraphicScreenButton>
 CSlideshowVideoEditorPanelEditor::makeButton(const SButtonSpec& spec) {
     // The main window handles the buttons' commands.
-    auto button =
-        peru::newObject<graphics::components::CGraphicScreenButton>(GetParent(), spec.id, spec.type);
+    auto button = peru::newObject<graphics::components::CGraphicScreenButton>(GetParent(), spec.id,
+                                                                              kGreyButton);
     if (spec.picture) {
         const wxBitmap& picture = *m_skin->getBitmap(spec.picture)->getBitmap();
         if (spec.pictureAfterLabel)
@@ -60,11 +58,6 @@ CSlideshowVideoEditorPanelEditor::makeButton(const SButtonSpec& spec) {
             button->setBitmap(picture);
     }
     button->setLabel(spec.labelKey ? localizeToWx(spec.labelKey, spec.label) : wxString());
-    if (spec.type == 3) {
-        button->setStyle(1);
-        const wxColour fill = m_skin->getColour(kSkinButtonFillColour);
-        button->setFill(graphics::SFill(fill, fill, 0));
-    }
     button->fitSize(this, spec.width, -1);
     button->setAnchor(spec.anchor);
     return button;
@@ -87,28 +80,19 @@ void CSlideshowVideoEditorPanelEditor::createOverlayControls(
     m_rotateLeftButton->setCenter(SPoint(-rotate.x / 2 - kGap, rotate.y / 2));
     m_rotateRightButton->setCenter(SPoint(rotate.x / 2 + kGap, rotate.y / 2));
 
-    m_newTextButton = makeButton({kNewTextButton, 3, "TextButton.png", false,
-                                  "med.CSlideshowVideoEditorPanelEditor.newtext", "New text",
-                                  kNewButtonWidth, kTopLeftAnchor});
-    m_newImageButton = makeButton({kNewImageButton, 3, "Imagebutton.png", false,
-                                   "med.CSlideshowVideoEditorPanelEditor.newimage", "New image",
-                                   kNewButtonWidth, kTopLeftAnchor});
-    m_newShapeButton = makeButton({kNewShapeButton, 3, "Shapebutton.png", false,
-                                   "med.CSlideshowVideoEditorPanelEditor.newshape", "New shape",
-                                   kNewButtonWidth, kTopLeftAnchor});
-    double y = 4;
-    for (auto* button : {m_newTextButton.get(), m_newImageButton.get(), m_newShapeButton.get()}) {
-        placeTopLeft(*button, 4, y);
-        y += button->getSize().y + kGap;
-    }
+    // The main window handles the new buttons' commands too.
+    const CNewElementButtons made = buildNewElementButtons(this, GetParent(), *layer, *m_skin);
+    m_newTextButton = made[0];
+    m_newImageButton = made[1];
+    m_newShapeButton = made[2];
 
-    m_transitionButton = makeButton({kTransitionButton, 0, "16x16_dropdown.png", true,
+    m_transitionButton = makeButton({kTransitionButton, "16x16_dropdown.png", true,
                                      "med.CSlideshowVideoEditorPanelEditor.edittransition",
                                      "Change Transition", -1, kTopRightAnchor});
-    m_themeButton = makeButton({kThemeButton, 0, nullptr, false,
+    m_themeButton = makeButton({kThemeButton, nullptr, false,
                                 "med.CSlideshowVideoEditorPanelEditor.addASUserTheme",
                                 "Save view as theme", -1, kTopRightAnchor});
-    m_kenBurnsButton = makeButton({kKenBurnsButton, 0, nullptr, false,
+    m_kenBurnsButton = makeButton({kKenBurnsButton, nullptr, false,
                                    "med.CSlideshowVideoEditorPanelEditor.editkenburns",
                                    "Edit KenBurns effect", -1, kTopRightAnchor});
     placeTopLeft(*m_transitionButton, -m_transitionButton->getSize().x, 0);
@@ -117,7 +101,6 @@ void CSlideshowVideoEditorPanelEditor::createOverlayControls(
     placeTopLeft(*m_kenBurnsButton, -m_kenBurnsButton->getSize().x, 0);
 
     for (auto* button : {m_rotateLeftButton.get(), m_rotateRightButton.get(),
-                         m_newTextButton.get(), m_newImageButton.get(), m_newShapeButton.get(),
                          m_transitionButton.get(), m_themeButton.get(), m_kenBurnsButton.get()})
         layer->add(button);
     m_transitionButton->setVisible(false);
@@ -125,17 +108,18 @@ void CSlideshowVideoEditorPanelEditor::createOverlayControls(
     m_kenBurnsButton->setVisible(false);
 }
 
-graphics::components::CGraphicScreenButton* CSlideshowVideoEditorPanelEditor::getButton(int id) const {
-    for (const auto* button : {&m_rotateLeftButton, &m_rotateRightButton, &m_newTextButton,
-                               &m_newImageButton, &m_newShapeButton, &m_transitionButton,
-                               &m_themeButton, &m_kenBurnsButton})
+graphics::components::CGraphicScreenButton*
+CSlideshowVideoEditorPanelEditor::getButton(int id) const {
+    for (const auto* button :
+         {&m_rotateLeftButton, &m_rotateRightButton, &m_newTextButton, &m_newImageButton,
+          &m_newShapeButton, &m_transitionButton, &m_themeButton, &m_kenBurnsButton})
         if (*button && (*button)->getId() == id)
             return button->get();
     return nullptr;
 }
 
-void CSlideshowVideoEditorPanelEditor::showButton(graphics::components::CGraphicScreenButton* button,
-                                                  bool visible) {
+void CSlideshowVideoEditorPanelEditor::showButton(
+    graphics::components::CGraphicScreenButton* button, bool visible) {
     if (!button || button->isVisible() == visible)
         return;
     button->setVisible(visible);
@@ -147,8 +131,8 @@ void CSlideshowVideoEditorPanelEditor::setTransitionIcon(const wxBitmap* bitmap)
     showButton(m_transitionButton.get(), bitmap != nullptr);
 }
 
-peru::P<graphics::CGraphicElement> CSlideshowVideoEditorPanelEditor::showThemeButtonFor(
-    peru::P<graphics::CGraphicElement> made) {
+peru::P<graphics::CGraphicElement>
+CSlideshowVideoEditorPanelEditor::showThemeButtonFor(peru::P<graphics::CGraphicElement> made) {
     if (made)
         setThemeButtonVisible(true);
     return made;

@@ -5,6 +5,7 @@
 
 #include <wx/gdicmn.h>
 
+#include "med/new_element_buttons.h"
 #include "med/video_editor_panel_editor.h"
 
 namespace graphics::components {
@@ -23,9 +24,9 @@ class MED_EXPORT CSlideshowVideoEditorPanelEditor : public CVideoEditorPanelEdit
 public:
     /// Ids of the overlay buttons.
     enum EButtonId : int {
-        kNewTextButton = 6204,
-        kNewImageButton = 6205,
-        kNewShapeButton = 6206,
+        kNewTextButton = kNewTextButtonId,
+        kNewImageButton = kNewImageButtonId,
+        kNewShapeButton = kNewShapeButtonId,
         kRotateLeftButton = 6213,
         kRotateRightButton = 6214,
         kTransitionButton = 6220,
