@@ -58,6 +58,7 @@ packages=(
   dvdbackup libdvdread-dev
   libsane-dev sane-utils
   openbox wmctrl libgtk-3-dev libxext-dev
+  python3-oauthlib
 )
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
