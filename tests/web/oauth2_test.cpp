@@ -15,6 +15,7 @@
 #include "peru/system_information.h"
 #include "peru/win32/utf8_text.h"
 #include "support/keyring_session.h"
+#include "support/outside_tool.h"
 #include "web/oauth_exception.h"
 #include "web/scripted_browser.h"
 #include "web/secret_value_store.h"
@@ -32,16 +33,7 @@ const int64_t kNow = 4'000'000'000'000;  // a fixed clock, ms since 1900
 
 std::string utf8(const String& text) { return toUTF8Bytes(text); }
 
-std::string runOutput(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, n);
-        pclose(pipe);
-    }
-    return output;
-}
+std::string runOutput(const std::string& command) { return lumi_test::runTool(command).output; }
 
 class OAuth2ClientTest : public ::testing::Test {
 protected:

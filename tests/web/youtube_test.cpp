@@ -17,6 +17,7 @@
 #include "peru/pathes.h"
 #include "peru/win32/utf8_text.h"
 #include "support/keyring_session.h"
+#include "support/outside_tool.h"
 #include "web/callback_data.h"
 #include "web/curl_exception.h"
 #include "web/http_exception.h"
@@ -34,16 +35,7 @@ using peru::win32::toUTF8Bytes;
 
 std::string bytesOf(const String& text) { return toUTF8Bytes(text); }
 
-std::string outputOf(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, n);
-        pclose(pipe);
-    }
-    return output;
-}
+std::string outputOf(const std::string& command) { return lumi_test::runTool(command).output; }
 
 /// Answers `answer` and keeps what it was told.
 class CRecordingListener : public peru::CObject, public virtual portal::IPortalListener {
