@@ -10,8 +10,12 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
+#include <atomic>
 
 #include "peru/base64.h"
+#include "peru/i_action.h"
+#include "peru/system.h"
 #include "peru/system_information.h"
 #include "peru/win32/utf8_text.h"
 #include "support/keyring_session.h"
@@ -34,6 +38,12 @@ const int64_t kNow = 4'000'000'000'000;  // a fixed clock, ms since 1900
 std::string utf8(const String& text) { return toUTF8Bytes(text); }
 
 std::string runOutput(const std::string& command) { return lumi_test::runTool(command).output; }
+
+/// Wakes the test's message loop.
+class CWakeUp : public peru::CObject, public virtual peru::IAction {
+public:
+    void run() override {}
+};
 
 class OAuth2ClientTest : public ::testing::Test {
 protected:
@@ -256,6 +266,35 @@ TEST_F(OAuth2ClientTest, AuthorizationRequestEscapesItsValues) {
         utf8(bare->makeAuthorizationRequest(oauth2::kGrantImplicit, String())->getDescription());
     EXPECT_EQ(std::string::npos, plain.find("scope="));
     EXPECT_EQ(std::string::npos, plain.find("state="));
+}
+
+TEST_F(OAuth2ClientTest, ALoginAskedForOnAnotherThreadRunsOnTheGuiThread) {
+    peru::P<oauth2::COAuth2> client = makeClient();
+    std::thread::id browserThread;
+    std::atomic<bool> finished{false};
+    bool answer = false;
+    {
+        oauth2::SOAuth2Hooks hooks;
+        hooks.now = [] { return kNow; };
+        hooks.makeBrowser = [&](void*) {
+            browserThread = std::this_thread::get_id();
+            return peru::P<siec2::IWebBrowser>(peru::newObject<CScriptedBrowser>().get());
+        };
+        client = peru::newObject<oauth2::COAuth2>(
+            *peer->uri("/"), *peer->uri("/auth"), *peer->uri("/callback"), String(u"lumi-client"),
+            String(u"s"), String(u"upload"), key, nullptr, hooks);
+    }
+    std::thread uploadThread([&] {
+        answer = client->authorize(oauth2::kGrantImplicit);
+        finished = true;
+        peru::getSystem()->postAction(peru::newObject<CWakeUp>().get());
+    });
+    while (!finished)
+        peru::getSystem()->processNextMessage();
+    uploadThread.join();
+    EXPECT_TRUE(answer);
+    EXPECT_EQ(std::this_thread::get_id(), browserThread);
+    EXPECT_EQ(kToken, utf8(client->getAccessToken()));
 }
 
 TEST_F(OAuth2ClientTest, UnsupportedGrantsAreRefused) {
