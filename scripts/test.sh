@@ -59,6 +59,8 @@ packages=(
   libsane-dev sane-utils
   openbox wmctrl libgtk-3-dev libxext-dev
   libpango1.0-dev libpixman-1-dev
+  python3-oauthlib
+  libwxgtk-webview3.2-dev libwebkit2gtk-4.0-dev iproute2
 )
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo

@@ -5,7 +5,8 @@ it listens, and one line per event to a log: "connection", "alpn P",
 "request METHOD PATH", "header NAME: VALUE" (in the order received),
 "field NAME=VALUE" (a form-encoded body, decoded by urllib.parse),
 "part NAME FILENAME TYPE CONTENT" (a multipart form, read by the email
-package), "sha256 HEX LENGTH" (any other body). "/sink" reads a body unlogged."""
+package), "json TEXT" (a JSON body), "sha256 HEX LENGTH" (any other body); "/portal/..."
+is the fake video portal. "/sink" reads a body unlogged."""
 import argparse
 import hashlib
 import http.server
@@ -67,14 +68,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
-    def sink(self):
+    def sink(self, content_type="text/plain", body=b"sunk"):
         left = int(self.headers.get("Content-Length", "0") or "0")
         while left > 0:
             piece = self.rfile.read(min(left, 1 << 20))
             if not piece:
                 break
             left -= len(piece)
-        self.answer(200, "text/plain", b"sunk")
+        self.answer(200, content_type, body)
 
     def record(self):
         lines = ["request %s %s" % (self.command, self.path)]
@@ -103,15 +104,43 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     part.get_param("name", header="content-disposition"),
                     part.get_filename() or "-", part.get_content_type(),
                     part.get_payload(decode=True).decode(errors="replace")))
+        elif self.headers.get("Content-Type") == "application/json":
+            lines.append("json " + kept.decode(errors="replace"))
         elif length:
             lines.append("sha256 %s %d" % (digest.hexdigest(), length - left))
         self.server.log.write(*lines)
 
+    def portal(self, path):
+        """The fake video portal: "/portal/mode/M" sets what it answers,
+        "/portal/open" opens an upload (its Location leads to
+        "/portal/put", or to "/portal/sink", read unlogged, in mode "sink"), "/portal/put" takes
+        the file."""
+        mode = self.server.portal_mode
+        if path.startswith("/portal/mode/"):
+            self.server.portal_mode = path[len("/portal/mode/"):]
+            return self.answer(200, "text/plain", b"ok")
+        if path.startswith("/portal/open"):
+            if mode == "open-403":
+                return self.answer(403, "application/json", b'{"error": "quota"}')
+            status = 201 if mode == "open-201" else 200
+            target = "/portal/sink" if mode == "sink" else "/portal/put"
+            extra = [] if mode == "no-location" else [("Location", self.base() + target)]
+            return self.answer(status, "application/json", b"", extra)
+        answers = {"put-201": (201, b'{"id": "vid201"}'), "put-500": (500, b'{"error": "broken"}'),
+                   "not-json": (200, b"nope"),
+                   "empty-id": (200, b'{"id": ""}'), "no-id": (200, b'{"kind": "video"}')}
+        status, body = answers.get(mode, (200, b'{"id": "vid42", "kind": "video"}'))
+        self.answer(status, "application/json", body)
+
     def handle_any(self):
         if self.path == "/sink":
             return self.sink()  # the benchmark's bodies: read, not logged
+        if self.path == "/portal/sink":
+            return self.sink("application/json", b'{"id": "sunk"}')
         self.record()
         path = self.path
+        if path.startswith("/portal/"):
+            return self.portal(path)
         if path in RAW:
             self.wfile.write(RAW[path])
             self.close_connection = True
@@ -163,6 +192,7 @@ def main():
     server.log = Log(options.log)
     server.tls = bool(options.cert)
     server.plain_port_file = options.plain_port_file
+    server.portal_mode = "ok"
     if server.tls:
         server.context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         server.context.load_cert_chain(options.cert, options.key)

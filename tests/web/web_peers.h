@@ -40,6 +40,15 @@ public:
         m_process = std::make_unique<CChildProcess>(arguments);
     }
 
+    /// Starts another peer script: `command` followed by "--port-file" and
+    /// "--log" with this peer's files; plain HTTP.
+    CWebPeer(const std::string& folder, const std::string& name, std::vector<std::string> command)
+        : m_log(folder + "/" + name + ".log"), m_portFile(folder + "/" + name + ".port"),
+          m_tls(false) {
+        command.insert(command.end(), {"--port-file", m_portFile, "--log", m_log});
+        m_process = std::make_unique<CChildProcess>(command);
+    }
+
     /// Waits until the peer listens (python3 starts slowly on a busy
     /// machine); false after 60 s.
     bool waitUntilListening() {

@@ -1,0 +1,112 @@
+// web/web_browser.cpp
+#include "web/web_browser.h"
+
+#include "peru/gui/frame_window.h"
+#include "peru/gui/system_exit_action.h"
+#include "win32ui.h"
+
+namespace siec2 {
+
+CWebBrowser::CWebBrowser(void* parentWindow, const TBrowserControlMaker& makeControl,
+                         peru::gui::IWindowSystem* windowSystem)
+    : m_sink(peru::newObject<CWebBrowserDispatch>()), m_parent(parentWindow) {
+    peru::P<peru::IAction> closeAction = peru::newObject<peru::CSystemExitAction>();
+    m_frame = peru::newObject<peru::gui::CFrameWindow>(0, peru::String(), closeAction.get(),
+                                                       nullptr, windowSystem);
+    setParentEnabled(false);
+    try {
+        m_frame->setSize(peru::CSize{500, 500});
+        m_control = makeControl(m_frame.get(), m_sink.get());
+    } catch (...) {
+        // Rethrown: the partly built window goes away with the members.
+        setParentEnabled(true);
+        throw;
+    }
+    m_sink->setBrowser(m_control.get());
+    m_sink->addListener(this);
+    m_frame->addFrameWindowListener(this);
+}
+
+CWebBrowser::~CWebBrowser() {
+    m_frame->removeFrameWindowListener(this);
+    m_sink->removeListener(this);
+    m_sink->setBrowser(nullptr);
+    m_control = nullptr;
+    setParentEnabled(true);
+}
+
+void CWebBrowser::setParentEnabled(bool enabled) {
+    if (m_parent)
+        win32ui::EnableWindow(static_cast<win32ui::HWND>(m_parent), enabled ? TRUE : FALSE);
+}
+
+template <class F> void CWebBrowser::notify(F&& call) {
+    for (int32_t i = 0; i < m_listeners.getCount(); ++i) {
+        peru::P<IWebBrowserListener> listener(m_listeners.get(i));
+        if (listener)
+            call(listener.get());
+    }
+}
+
+void CWebBrowser::show() { m_frame->setVisible(true); }
+
+void CWebBrowser::navigate(const peru::IURI* uri) {
+    m_sink->navigate(*uri);
+    if (!m_frame->isVisible())
+        m_frame->setVisible(true);
+}
+
+void CWebBrowser::setPosition(const peru::CPoint& point) { m_frame->setPosition(point); }
+
+void CWebBrowser::setSize(const peru::CSize& size) { m_frame->setSize(size); }
+
+void CWebBrowser::addFrameWindowListener(peru::gui::IFrameWindowListener* listener) {
+    m_frame->addFrameWindowListener(listener);
+}
+
+void CWebBrowser::addOwnedFrameWindowListener(peru::gui::IFrameWindowListener* listener) {
+    m_frame->addOwnedFrameWindowListener(listener);
+}
+
+bool CWebBrowser::removeFrameWindowListener(peru::gui::IFrameWindowListener* listener) {
+    return m_frame->removeFrameWindowListener(listener);
+}
+
+void CWebBrowser::onTitleChange(const peru::String& title) {
+    m_title = title;
+    m_frame->setText(title);
+    notify([&](IWebBrowserListener* listener) { listener->onTitleChange(title); });
+}
+
+bool CWebBrowser::onBeforeNavigate(const peru::CURI& uri) {
+    for (int32_t i = 0; i < m_listeners.getCount(); ++i) {
+        peru::P<IWebBrowserListener> listener(m_listeners.get(i));
+        if (listener && !listener->onBeforeNavigate(uri))
+            return false;
+    }
+    return true;
+}
+
+void CWebBrowser::onNavigateComplete(const peru::CURI& uri) {
+    notify([&](IWebBrowserListener* listener) { listener->onNavigateComplete(uri); });
+}
+
+void CWebBrowser::onDocumentComplete(const peru::CURI& uri) {
+    notify([&](IWebBrowserListener* listener) { listener->onDocumentComplete(uri); });
+}
+
+void CWebBrowser::onProgressChange(int64_t maximum, int64_t current) {
+    if (current >= 0 && current < maximum) {
+        const int64_t percent = static_cast<int64_t>(current * (100.0 / maximum));
+        m_frame->setText(m_title + u" - [" + peru::String::fromInt64(percent) + u"]");
+    } else {
+        m_frame->setText(m_title);
+    }
+}
+
+bool CWebBrowser::onFrameWindowClosing(peru::gui::IFrameWindow*) {
+    setParentEnabled(true);
+    return true;
+}
+
+}  // namespace siec2

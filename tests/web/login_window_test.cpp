@@ -1,0 +1,172 @@
+// web/login_window_test.cpp: the sign-in through the login window over real
+// WebKitGTK under Xvfb, at python3-oauthlib's implicit grant on 127.0.0.1,
+// with the state in a private gnome-keyring. A helper thread plays the
+// person with xdotool (and wmctrl at openbox's close box) while the client pumps the
+// GUI thread's messages.
+#include "web/web_browser.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "peru/gui/core_window_factory_keys.h"
+#include "peru/gui/window_system_base.h"
+#include "peru/system_information.h"
+#include "peru/win32/utf8_text.h"
+#include "support/child_process.h"
+#include "support/gui_app.h"
+#include "support/keyring_session.h"
+#include "support/outside_tool.h"
+#include "web/oauth2.h"
+#include "web/secret_value_store.h"
+#include "web/web_peers.h"
+#include "web/wx_core_frame_window.h"
+#include "web/wx_web_view_control.h"
+
+namespace {
+
+using peru::String;
+
+std::string shellOutput(const std::string& command) { return lumi_test::runTool(command).output; }
+
+/// The person at the login window, on a thread of its own: waits (up to a
+/// minute, polling twice a second) for the consent page's window, notes its
+/// geometry, then does `action` to it with xdotool or wmctrl.
+class CPerson {
+public:
+    explicit CPerson(std::string action)
+        : m_thread([this, action] {
+              const std::string window =
+                  shellOutput("timeout 60 xdotool search --sync --onlyvisible --name '^Consent'"
+                              " | head -n 1");
+              if (window.empty())
+                  return;
+              const std::string id = window.substr(0, window.find('\n'));
+              // The page has drawn once its title is there; the click lands on
+              // the link that fills it.
+              geometry = shellOutput("xdotool getwindowgeometry --shell " + id);
+              shellOutput(action + " " + id + " 2>&1");
+              found = true;
+          }) {}
+    ~CPerson() {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    void join() { m_thread.join(); }
+    std::string geometry;
+    bool found = false;
+
+private:
+    std::thread m_thread;
+};
+
+class CLoginWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // Only for this program: WebKit without GPU compositing, and without
+        // its sandbox where the tests run as root.
+        setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
+        if (geteuid() == 0)
+            setenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", "1", 1);
+        appStarted = lumi_test::startTestApp();
+        folder = new lumi_test::CTempFolder();
+        peer = new lumi_test::CWebPeer(
+            folder->path(), "oauth",
+            std::vector<std::string>{"/usr/bin/python3", LUMI_WEB_TEST_DIR "/oauth_peer.py"});
+        peerReady = peer->waitUntilListening();
+    }
+    static void TearDownTestSuite() {
+        delete peer;
+        delete folder;
+    }
+    void SetUp() override {
+        LUMI_SKIP_WITHOUT_KEYRING();
+        ASSERT_TRUE(appStarted);
+        ASSERT_TRUE(peerReady) << "the oauthlib peer did not start";
+        std::random_device random;
+        key = peru::win32::fromUTF8Bytes("gui-" + std::to_string(random()));
+        system->registerCoreWindowFactory(String(peru::gui::kCoreFrameWindowFactory),
+                                          factory.get());
+    }
+
+    peru::P<oauth2::COAuth2> makeClient() {
+        oauth2::SOAuth2Hooks hooks;
+        hooks.makeBrowser = [this](void* parent) {
+            peru::P<siec2::CWebBrowser> browser = peru::newObject<siec2::CWebBrowser>(
+                parent,
+                [this](peru::gui::IFrameWindow*, siec2::CWebBrowserDispatch* sink) {
+                    return siec2::createWxWebViewControl(factory->last->panel, sink);
+                },
+                system.get());
+            return peru::P<siec2::IWebBrowser>(browser.get());
+        };
+        peru::P<oauth2::COAuth2> client = peru::newObject<oauth2::COAuth2>(
+            *peer->uri("/"), *peer->uri("/auth"), *peer->uri("/callback"), String(u"lumi-client"),
+            String(u"secret"), String(u"upload"), key, nullptr, hooks);
+        client->setWindowSize(1025, 630);
+        return client;
+    }
+
+    int64_t storedExpiry() {
+        return peru::newObject<oauth2::CSecretValueStore>(oauth2::stateStorePath(key))
+            ->getInt64(String(u"expire"), -1);
+    }
+
+    static bool appStarted, peerReady;
+    static lumi_test::CTempFolder* folder;
+    static lumi_test::CWebPeer* peer;
+    String key;
+    peru::P<peru::gui::CWindowSystemBase> system = peru::newObject<peru::gui::CWindowSystemBase>();
+    peru::P<lumi_test::CWxCoreFrameWindowFactory> factory =
+        peru::newObject<lumi_test::CWxCoreFrameWindowFactory>();
+};
+
+bool CLoginWindowTest::appStarted = false;
+bool CLoginWindowTest::peerReady = false;
+lumi_test::CTempFolder* CLoginWindowTest::folder = nullptr;
+lumi_test::CWebPeer* CLoginWindowTest::peer = nullptr;
+
+TEST_F(CLoginWindowTest, ConsentGivenInTheWindowSignsIn) {
+    peru::P<oauth2::COAuth2> client = makeClient();
+    // The click lands on the consent page's link, which fills the page.
+    CPerson clicker("sh -c 'xdotool mousemove --window \"$0\" 300 300 click 1'");
+    const bool answer = client->authorize(oauth2::kGrantImplicit);
+    clicker.join();
+    ASSERT_TRUE(clicker.found) << "no consent window appeared";
+
+    // 1025 x 630, centred on the work area (no window manager runs here, so
+    // the window stands where it was put).
+    int32_t left, top, width, height;
+    peru::getSystemInformation()->getWorkArea(left, top, width, height);
+    EXPECT_NE(std::string::npos, clicker.geometry.find("WIDTH=1025")) << clicker.geometry;
+    EXPECT_NE(std::string::npos, clicker.geometry.find("HEIGHT=630")) << clicker.geometry;
+    const int x = std::atoi(clicker.geometry.c_str() + clicker.geometry.find("X=") + 2);
+    const int y = std::atoi(clicker.geometry.c_str() + clicker.geometry.find("Y=") + 2);
+    EXPECT_EQ((width - 1025) / 2 + left, x) << clicker.geometry;
+    EXPECT_EQ((height - 630) / 2 + top, y) << clicker.geometry;
+    EXPECT_TRUE(answer);
+    EXPECT_EQ("tok-7f3a9c1e5b2d8a4f6e0c", peru::win32::toUTF8Bytes(client->getAccessToken()));
+    EXPECT_LT(0, storedExpiry());
+    // The redirect page was never requested.
+    for (const std::string& line : peer->logged("request GET "))
+        EXPECT_NE(0u, line.rfind("/callback", 0)) << line;
+}
+
+TEST_F(CLoginWindowTest, TheCloseBoxEndsTheLoginWithoutAToken) {
+    // The close box needs a window manager.
+    lumi_test::CChildProcess windowManager({"openbox"});
+    peru::P<oauth2::COAuth2> client = makeClient();
+    CPerson closer("wmctrl -i -c");
+    EXPECT_FALSE(client->authorize(oauth2::kGrantImplicit));
+    closer.join();
+    EXPECT_TRUE(closer.found) << "no consent window appeared";
+    EXPECT_EQ("", peru::win32::toUTF8Bytes(client->getAccessToken()));
+    EXPECT_EQ(-1, storedExpiry());
+}
+
+}  // namespace
