@@ -33,6 +33,7 @@ namespace {
 /// every mouse move of a resize.
 class CSlideTimeIndex {
 public:
+    void reserve(size_t count) { m_entries.reserve(count); }
     void add(CDynamicRowListBoxRowItem* item, int rowIndex) {
         m_entries.push_back({item, rowIndex, item->getFrom(), item->getTo()});
     }
@@ -76,8 +77,9 @@ struct SSlideIndexes {
     CSlideTimeIndex transitions;
 
     explicit SSlideIndexes(const CDynamicRowListBoxRowImpl& row) {
+        pictures[0].reserve(size_t(row.getItemCount()));
         for (int i = 0; i < row.getItemCount(); ++i) {
-            CDynamicRowListBoxRowItem* item = row.getItem(i).get();
+            CDynamicRowListBoxRowItem* item = row.peekItem(i);
             if (CTrackListBoxPictureItem* picture = toTrackListBoxPictureItem(item))
                 pictures[picture->isInserted() ? 1 : 0].add(item, i);
             else if (toTrackListBoxVideoTransitionItem(item))
@@ -136,7 +138,10 @@ std::vector<peru::P<CSubtitlePosition>> CTrackListBox::collectSubtitlePositions(
     std::vector<peru::P<CSubtitlePosition>> positions;
     positions.reserve(m_subtitleRow->getItemCount());
     for (int i = 0; i < m_subtitleRow->getItemCount(); ++i) {
-        const peru::P<CTrackListBoxSubtitleItem> subtitle = m_subtitleRow->getSubtitleItem(i);
+        CTrackListBoxSubtitleItem* subtitle =
+            toTrackListBoxSubtitleItem(m_subtitleRow->peekItem(i));
+        if (!subtitle)
+            continue;
         const bool mark = subtitle->isInserted();
         const CSlideTimeIndex& pictures = slides.pictures[mark ? 1 : 0];
         const double from = subtitle->getFrom();

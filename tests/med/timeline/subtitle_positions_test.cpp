@@ -355,3 +355,43 @@ TEST_F(CPictureInformationTest, CancellingTheRefreshResetsTheEffect) {
 
 }  // namespace
 }  // namespace med
+
+namespace med {
+namespace {
+
+class CTextEffectTest : public lumi_test::CGuiTest {};
+
+TEST_F(CTextEffectTest, PositionNamesAndStoredFonts) {
+    struct SCase {
+        const char* name;
+        int position;
+    } const names[] = {{"tp_topLeft", 0},     {"tp_center", 4}, {"tp_bottomCenter", 7},
+                       {"tp_bottomRight", 8}, {"TP_CENTER", 8}, {"", 8}};
+    for (const SCase& c : names)
+        EXPECT_EQ(textPositionFromName(c.name), c.position) << c.name;
+    EXPECT_EQ(textPositionName(2), "tp_topRight");
+    EXPECT_EQ(textPositionName(9), "tp_bottomRight");
+    EXPECT_EQ(textPositionName(-1), "tp_bottomRight");
+
+    // A description written on Windows falls back to the default face and
+    // then takes what was stored beside it.
+    const wxFont windows = CTextEffect::fontFromDescription(
+        "0;-16;0;0;0;400;0;0;0;0;3;2;1;34;Arial", wxFONTFAMILY_SWISS, 20, wxFONTSTYLE_ITALIC, 700);
+    EXPECT_TRUE(windows.IsOk());
+    EXPECT_EQ(windows.GetFaceName(), CTextEffect::defaultFont().GetFaceName());
+    EXPECT_EQ(windows.GetPointSize(), 20);
+    EXPECT_EQ(windows.GetStyle(), wxFONTSTYLE_ITALIC);
+    EXPECT_EQ(windows.GetNumericWeight(), 700);
+    // One of this toolkit keeps its face.
+    wxFont own(wxFontInfo(9).FaceName("Liberation Serif"));
+    const wxFont read = CTextEffect::fontFromDescription(
+        own.GetNativeFontInfoDesc(), wxFONTFAMILY_ROMAN, 9, wxFONTSTYLE_NORMAL, 400);
+    EXPECT_EQ(read.GetFaceName(), "Liberation Serif");
+    // The default effect's font: 12-point Arial (fontconfig finds a substitute).
+    CTextEffect effect;
+    EXPECT_EQ(effect.getFont().GetPointSize(), 12);
+    EXPECT_EQ(effect.getFont().GetFaceName(), "Arial");
+}
+
+}  // namespace
+}  // namespace med
