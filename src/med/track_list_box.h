@@ -259,8 +259,6 @@ private:
     void appendRows();
     void createButtons();
     peru::P<CSkinManagerBitmap> optionalBitmap(const wxString& name);
-    /// From the slides' end when `start` < 0.
-    double slideStart(double start) const;
     peru::P<CTrackListBoxPictureItem> placePicture(peru::P<CTrackListBoxPictureItem> picture);
     /// Lays the rows out again when the lane row grew or shrank.
     void relayoutIfHeightChanged(int heightBefore, int heightAfter);

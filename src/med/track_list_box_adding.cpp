@@ -31,11 +31,20 @@ namespace {
 /// Negative lengths and lengths that are not numbers count as none.
 double lengthOrZero(double duration) { return duration > 0 ? duration : 0.0; }
 
-}  // namespace
+/// Where a picture lands on slides that end at `end`: at `start`, or after
+/// the last slide when `start` < 0; inside the show it counts as inserted.
+struct SPicturePlace {
+    double from;
+    double to;
+    bool inserted;
+};
 
-double CTrackListBox::slideStart(double start) const {
-    return start >= 0 ? start : getTotalDuration();
+SPicturePlace placePictureAt(double end, double start, double duration) {
+    const double from = start >= 0 ? start : end;
+    return {from, from + lengthOrZero(duration), start > 0 && start <= end};
 }
+
+}  // namespace
 
 void CTrackListBox::relayoutIfHeightChanged(int heightBefore, int heightAfter) {
     if (heightBefore == heightAfter)
@@ -56,21 +65,17 @@ CTrackListBox::placePicture(peru::P<CTrackListBoxPictureItem> picture) {
 peru::P<CTrackListBoxPictureItem> CTrackListBox::addPicture(const wxFileName& file, double duration,
                                                             double start, bool /*noTransition*/) {
     invalidateLineCount();
-    const double end = getTotalDuration();
-    const double from = slideStart(start);
-    const bool inserted = start > 0 && start <= end;
+    const SPicturePlace place = placePictureAt(getTotalDuration(), start, duration);
     return placePicture(peru::newObject<CTrackListBoxPictureItem>(
-        this, m_slidesRow.get(), file, from, from + lengthOrZero(duration), inserted));
+        this, m_slidesRow.get(), file, place.from, place.to, place.inserted));
 }
 
 peru::P<CTrackListBoxPictureItem> CTrackListBox::addMissingPicture(const wxFileName& file,
                                                                    double duration, double start) {
     invalidateLineCount();
-    const double end = getTotalDuration();
-    const double from = slideStart(start);
-    const bool inserted = start > 0 && start <= end;
+    const SPicturePlace place = placePictureAt(getTotalDuration(), start, duration);
     return placePicture(peru::newObject<CTrackListBoxPictureMissingItem>(
-        this, m_slidesRow.get(), file, from, from + lengthOrZero(duration), inserted));
+        this, m_slidesRow.get(), file, place.from, place.to, place.inserted));
 }
 
 peru::P<CTrackListBoxVideoClipItem>

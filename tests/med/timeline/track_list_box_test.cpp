@@ -24,6 +24,7 @@
 #include "med/track_list_box_lane_row.h"
 #include "med/track_list_box_music_item.h"
 #include "med/track_list_box_picture_item.h"
+#include "med/track_list_box_picture_missing_item.h"
 #include "med/track_list_box_subtitle_item.h"
 #include "med/track_list_box_timeline_row.h"
 #include "med/track_list_box_video_clip_item.h"
@@ -99,9 +100,15 @@ TEST_F(CTrackListBoxTest, PicturesLandByTheirStart) {
         EXPECT_EQ(span(*picture), cases[i].expected) << i;
         EXPECT_EQ(picture->isInserted(), cases[i].inserted) << i;
     }
+    // A missing picture lands the same way and keeps its real name.
+    const auto missing = m_box->addMissingPicture(wxFileName("/gone/b.jpg"), 2, 1);
+    EXPECT_EQ(span(*missing), "[1,3]");
+    EXPECT_TRUE(missing->isInserted());
+    EXPECT_EQ(dynamic_cast<CTrackListBoxPictureMissingItem&>(*missing).getMissingFileName(),
+              wxFileName("/gone/b.jpg"));
     EXPECT_TRUE(m_box->hasContent());
-    EXPECT_EQ(m_box->countPictures(), 7);
-    EXPECT_EQ(m_box->getItemResolver()->getPendingCount(), 7);
+    EXPECT_EQ(m_box->countPictures(), 8);
+    EXPECT_EQ(m_box->getItemResolver()->getPendingCount(), 8);
     // The time scale follows the slides once laid out.
     m_box->updateLayout();
     EXPECT_EQ(m_box->getTimeScaleRow().getEndTime(), 23);
