@@ -95,6 +95,21 @@ CTrackListBox::CTrackListBox(wxWindow* parent, ITracklistBoxMenuListener* menuLi
 CTrackListBox::~CTrackListBox() {
     // Nothing may reach this window once its destruction has begun.
     m_resolver->shutdown(5000);
+    // The items ask this box for services as they go, so they go while it
+    // is still whole: every reference to them here and in the base first.
+    m_savedSubtitlePositions.clear();
+    m_menuTargetItem = nullptr;
+    m_copyPaste->setItem(nullptr);
+    m_selection.clear();
+    m_draggedItems.clear();
+    m_activeItem = SItemHit();
+    m_pressedItem = SItemHit();
+    m_resizingItem = SItemHit();
+    m_contextItem = nullptr;
+    m_creditsSubtitleRow->clearList();
+    m_slidesRow->clearList();
+    m_subtitleRow->clearList();
+    m_musicRow->clearList();
 }
 
 peru::P<CSkinManagerBitmap> CTrackListBox::optionalBitmap(const wxString& name) {

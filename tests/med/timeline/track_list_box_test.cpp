@@ -214,19 +214,25 @@ TEST_F(CTrackListBoxClipTest, ClipsTakeTheLengthAndSizeFfprobeReports) {
     ASSERT_GT(duration, 9.0);
 
     const wxFileName clipFile(s_files->path("clip.mp4"));
-    const auto whole = m_box->addVideoClip(clipFile, 0, 0);
+    auto whole = m_box->addVideoClip(clipFile, 0, 0);
     ASSERT_TRUE(whole);
     EXPECT_NEAR(whole->getDuration(), duration, 0.05);
     EXPECT_EQ(whole->getVideoSize(), wxSize(width, height));
     EXPECT_NEAR(double(whole->getVideoSize().x) / whole->getVideoSize().y, double(width) / height,
                 1e-9);
-    const auto limited = m_box->addVideoClip(clipFile, 2.5, 4);
+    auto limited = m_box->addVideoClip(clipFile, 2.5, 4);
     ASSERT_TRUE(limited);
     EXPECT_NEAR(limited->getFrom(), whole->getTo(), 1e-9);
     EXPECT_NEAR(limited->getDuration(), 4, 1e-9);
     EXPECT_EQ(limited->getStartTime(), 2.5);
     EXPECT_EQ(m_box->countVideoClips(), 2);
     EXPECT_TRUE(m_box->hasContent());
+    // The clips ask the box for their video manager as they go: the box
+    // lets them go while it can still answer.
+    whole = nullptr;
+    limited = nullptr;
+    m_box->Destroy();
+    m_box = nullptr;
 }
 
 TEST_F(CTrackListBoxClipTest, AFileThatIsNoMediaIsRefused) {
