@@ -179,6 +179,8 @@ protected:
     void paintBand(wxDC& dc, const wxRect& rect);
     const IRowListBoxInputState& inputState() const;
     void clearSelection() { m_selection.clear(); }
+    /// The wrapped lines are counted again when next needed.
+    void invalidateLineCount() { m_lineCountCache = -1; }
     SItemHit hitAt(const wxPoint& point);
 
     // Content

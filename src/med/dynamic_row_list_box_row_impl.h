@@ -46,6 +46,9 @@ public:
     virtual void clearList();
 
     void setHeight(int height) { m_height = height; }
+    /// The item without a new reference (for walks that run often); valid
+    /// while the row holds it. `index` below `getItemCount`.
+    CDynamicRowListBoxRowItem* peekItem(int index) const { return m_items[size_t(index)].get(); }
     /// The item's index; 0 also when the row does not hold it.
     int indexOfItem(const CDynamicRowListBoxRowItem* item) const;
     /// Stable: items with equal starts keep their order.

@@ -3,6 +3,14 @@
 
 namespace med {
 
+namespace {
+
+const char* const kTextPositionNames[9] = {"tp_topLeft",    "tp_topCenter",    "tp_topRight",
+                                           "tp_centerLeft", "tp_center",       "tp_centerRight",
+                                           "tp_bottomLeft", "tp_bottomCenter", "tp_bottomRight"};
+
+}  // namespace
+
 CTextEffect::CTextEffect() : m_font(defaultFont()) {}
 
 void CTextEffect::reset() {
@@ -17,6 +25,36 @@ void CTextEffect::reset() {
 
 wxFont CTextEffect::defaultFont() {
     return wxFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS).FaceName("Arial"));
+}
+
+wxFont CTextEffect::fontFromDescription(const wxString& nativeDescription, wxFontFamily family,
+                                        int pointSize, wxFontStyle style, int weight) {
+    // The Windows form ("0;-16;0;...;Arial") is fields split by ";", which
+    // the toolkit here would take for a family name.
+    const bool windowsForm = nativeDescription.Contains(";");
+    wxFont font;
+    if (nativeDescription.empty() || windowsForm || !font.SetNativeFontInfo(nativeDescription) ||
+        !font.IsOk())
+        font = defaultFont();
+    // The toolkit keeps one family name: a generic family would replace the face.
+    if (font.GetFaceName().empty())
+        font.SetFamily(family);
+    if (pointSize > 0)
+        font.SetPointSize(pointSize);
+    font.SetStyle(style);
+    font.SetNumericWeight(weight);
+    return font;
+}
+
+wxString textPositionName(int position) {
+    return kTextPositionNames[position >= 0 && position < 9 ? position : 8];
+}
+
+int textPositionFromName(const wxString& name) {
+    for (int position = 0; position < 8; ++position)
+        if (name == kTextPositionNames[position])
+            return position;
+    return 8;
 }
 
 }  // namespace med

@@ -49,6 +49,12 @@ public:
 
     /// 12-point Arial (a sans-serif face where Arial is missing).
     static wxFont defaultFont();
+    /// The font of a stored native description; one this toolkit cannot
+    /// read (a description written on Windows) gives the default font. The
+    /// size, style and weight stored beside it are applied either way, the
+    /// family only to a font without a face of its own.
+    static wxFont fontFromDescription(const wxString& nativeDescription, wxFontFamily family,
+                                      int pointSize, wxFontStyle style, int weight);
 
 private:
     bool m_showTextEffect = false;
@@ -61,5 +67,11 @@ private:
     wxFont m_font;
     wxString m_text;
 };
+
+/// "tp_topLeft" .. "tp_bottomRight" for 0 to 8; "tp_bottomRight" for any
+/// other value.
+MED_EXPORT wxString textPositionName(int position);
+/// 0 to 7 for the first eight names (exactly as written); 8 for anything else.
+MED_EXPORT int textPositionFromName(const wxString& name);
 
 }  // namespace med

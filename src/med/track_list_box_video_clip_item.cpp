@@ -60,12 +60,25 @@ CTrackListBoxVideoClipItem::CTrackListBoxVideoClipItem(ITrackListBoxItemHost* bo
                                                        IDynamicRowListBoxRow* row,
                                                        const wxFileName& fileName, double from,
                                                        double to)
-    : CTrackListBoxVideoItem(box, row, fileName, from, to) {
-    CMovieDiscHandler* handler = box->getMovieDiscHandler();
+    : CTrackListBoxVideoClipItem(box, row, fileName, from, to,
+                                 readMediaInfo(*box, fileName, nullptr)) {}
+
+peru::P<CMovieDiscHandlerMovieInfo>
+CTrackListBoxVideoClipItem::readMediaInfo(ITrackListBoxItemHost& box, const wxFileName& fileName,
+                                          quorvane_decoder_progress* progress) {
+    CMovieDiscHandler* handler = box.getMovieDiscHandler();
     if (!handler)
-        throw CError(kKvrError, "No movie engine for " + fileName.GetFullPath());
-    const peru::P<CMovieDiscHandlerMovieInfo> info = handler->readMediaInfoEx(
-        CKVRVideo::fileUriText(fileName), 64, 64, 0.0, 1, nullptr);
+        return nullptr;
+    return handler->readMediaInfoEx(CKVRVideo::fileUriText(fileName), 64, 64, 0.0, 1,
+                                    progress);
+}
+
+CTrackListBoxVideoClipItem::CTrackListBoxVideoClipItem(ITrackListBoxItemHost* box,
+                                                       IDynamicRowListBoxRow* row,
+                                                       const wxFileName& fileName, double from,
+                                                       double to,
+                                                       peru::P<CMovieDiscHandlerMovieInfo> info)
+    : CTrackListBoxVideoItem(box, row, fileName, from, to) {
     if (!info)
         throw CError(kKvrError, "No media information for " + fileName.GetFullPath());
     m_video = peru::newObject<CKVRVideo>(fileName, kItemVideoSizeMode, box->getDisplayWidth(),

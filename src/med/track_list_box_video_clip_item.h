@@ -10,9 +10,12 @@
 #include "med/durations.h"
 #include "med/track_list_box_video_item.h"
 
+struct quorvane_decoder_progress;
+
 namespace med {
 
 class CKVRVideo;
+class CMovieDiscHandlerMovieInfo;
 
 /// Made by the track list box for files whose media information it could
 /// read; main thread only. The constructor raises `CError` when the file
@@ -24,6 +27,16 @@ public:
 
     CTrackListBoxVideoClipItem(ITrackListBoxItemHost* box, IDynamicRowListBoxRow* row,
                                const wxFileName& fileName, double from, double to);
+    /// Over media information already read (`readMediaInfo`); raises `CError`
+    /// for null.
+    CTrackListBoxVideoClipItem(ITrackListBoxItemHost* box, IDynamicRowListBoxRow* row,
+                               const wxFileName& fileName, double from, double to,
+                               peru::P<CMovieDiscHandlerMovieInfo> info);
+    /// The engine's media information of the file as timeline items read it;
+    /// null without an engine or information. `progress` goes to the engine.
+    static peru::P<CMovieDiscHandlerMovieInfo>
+    readMediaInfo(ITrackListBoxItemHost& box, const wxFileName& fileName,
+                  quorvane_decoder_progress* progress);
     ~CTrackListBoxVideoClipItem() override;
 
     /// Selectable and within the visible time range (the visible flag plays

@@ -70,7 +70,7 @@ double applicationDisplayAspect() {
     return 16.0 / 9.0;
 }
 
-CTrackListBoxVideoItemResolver::SSources applicationSources() {
+CTrackListBoxVideoItemResolver::SSources makeApplicationSources() {
     CTrackListBoxVideoItemResolver::SSources sources;
     sources.loadPicture = &loadPictureImageWithDate;
     sources.grabFrames = [](const wxFileName& file, const std::vector<double>& times,
@@ -97,6 +97,10 @@ void logUnreadablePicture(const std::wstring& path) {
 }
 
 }  // namespace
+
+CTrackListBoxVideoItemResolver::SSources CTrackListBoxVideoItemResolver::applicationSources() {
+    return makeApplicationSources();
+}
 
 CTrackListBoxVideoItemResolver::CTrackListBoxVideoItemResolver(wxEvtHandler* resultHandler)
     : CTrackListBoxVideoItemResolver(resultHandler, applicationSources()) {}

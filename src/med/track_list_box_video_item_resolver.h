@@ -63,7 +63,10 @@ public:
     static constexpr int kPictureThumbnailWidth = 128;
     static constexpr int kClipFrameSide = 50;
 
-    /// Over the application's picture loader, video frames and display.
+    /// The application's picture loader, video frames and display.
+    static SSources applicationSources();
+
+    /// Over `applicationSources`.
     explicit CTrackListBoxVideoItemResolver(wxEvtHandler* resultHandler);
     CTrackListBoxVideoItemResolver(wxEvtHandler* resultHandler, SSources sources);
     ~CTrackListBoxVideoItemResolver() override;
