@@ -73,9 +73,9 @@ void CSlideshowVideoEditorPanelEditor::createOverlayControls(
     };
 
     m_rotateLeftButton = makeButton(
-        {kRotateLeftButton, 0, "rotate_left.png", false, nullptr, nullptr, -1, kTopCentreAnchor});
+        {kRotateLeftButton, "rotate_left.png", false, nullptr, nullptr, -1, kTopCentreAnchor});
     m_rotateRightButton = makeButton(
-        {kRotateRightButton, 0, "rotate_right.png", false, nullptr, nullptr, -1, kTopCentreAnchor});
+        {kRotateRightButton, "rotate_right.png", false, nullptr, nullptr, -1, kTopCentreAnchor});
     const SPoint rotate = m_rotateLeftButton->getSize();
     m_rotateLeftButton->setCenter(SPoint(-rotate.x / 2 - kGap, rotate.y / 2));
     m_rotateRightButton->setCenter(SPoint(rotate.x / 2 + kGap, rotate.y / 2));
