@@ -16,7 +16,6 @@
 #include <wx/frame.h>
 #include <wx/gauge.h>
 #include <wx/stattext.h>
-#include <wx/timer.h>
 #include <wx/xrc/xmlres.h>
 
 #include "graphics/components/image_display.h"
@@ -29,6 +28,7 @@
 #include "mge/i_graph_builder.h"
 #include "peru/tick_count.h"
 #include "peru/uri_to_path.h"
+#include "status_dialog_driver.h"
 #include "support/gui_app.h"
 
 namespace med {
@@ -145,25 +145,9 @@ protected:
         CEncodeStatusSetPositionEvent event(fraction, pass);
         m_dialog->ProcessEvent(event);
     }
-    void pressAbortButton() {
-        wxCommandEvent click(wxEVT_BUTTON, XRCID("AbortButton"));
-        click.SetEventObject(control<wxButton>("AbortButton"));
-        control<wxButton>("AbortButton")->GetEventHandler()->ProcessEvent(click);
-    }
-    /// Presses the button once the dialog runs modally (the end of a failed run).
+    void pressAbortButton() { lumi_test::pressStatusDialogButton(*m_dialog); }
     void pressCloseWhenModal() {
-        auto* timer = new wxTimer();
-        timer->Bind(wxEVT_TIMER, [this, timer](wxTimerEvent&) {
-            if (!m_dialog->IsModal())
-                return;
-            timer->Stop();
-            m_closeLabel = control<wxButton>("AbortButton")->GetLabel();
-            m_fileLabelAtEnd = label("FilenameLabel");
-            m_barAtEnd = barShare();
-            pressAbortButton();
-            m_dialog->CallAfter([timer] { delete timer; });
-        });
-        timer->Start(20);
+        lumi_test::pressCloseWhenModal(*m_dialog, m_end, [this] { return barShare(); });
     }
     bool run(const std::function<bool(mge::IGraphWorkListener*)>& script, bool upload = false,
              const wxString& keywords = wxString(), bool twoPasses = true) {
@@ -181,9 +165,7 @@ protected:
     peru::P<med_test::CRecordingLogManager> m_log;
     peru::P<peru::IURI> m_output;
     peru::P<CFakeBuilder> m_builder = peru::newObject<CFakeBuilder>();
-    wxString m_closeLabel;
-    wxString m_fileLabelAtEnd;
-    double m_barAtEnd = 0;
+    lumi_test::SStatusDialogEnd m_end;
 };
 
 TEST_F(CEncodeStatusDialogTest, BarStopsAtFortyPercentWhenAnUploadFollows) {
@@ -300,9 +282,9 @@ TEST_F(CEncodeStatusDialogTest, FailedAbortedOrThrowingRunsEndInTheClosingState)
         m_log->entries.clear();
         pressCloseWhenModal();
         EXPECT_FALSE(run(c.script, true));
-        EXPECT_EQ("&Close", m_closeLabel);
-        EXPECT_EQ("encoding aborted", m_fileLabelAtEnd);
-        EXPECT_DOUBLE_EQ(1.0, m_barAtEnd);
+        EXPECT_EQ("&Close", m_end.buttonLabel);
+        EXPECT_EQ("encoding aborted", m_end.fileLabel);
+        EXPECT_DOUBLE_EQ(1.0, m_end.barShare);
         EXPECT_EQ("", label("PassLabel"));
         EXPECT_EQ("", label("TimeestimationLabel"));
         if (c.logged)

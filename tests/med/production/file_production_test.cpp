@@ -9,10 +9,8 @@
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/stattext.h>
-#include <wx/timer.h>
 #include <wx/xrc/xmlres.h>
 
 #include "graphics/components/image_display.h"
@@ -23,6 +21,7 @@
 #include "med/skin_manager.h"
 #include "mge/moviedisc/production_fixture.h"
 #include "platform/kvr/support/production_graph.h"
+#include "status_dialog_driver.h"
 #include "support/gui_app.h"
 #include "support/outside_tool.h"
 
@@ -50,12 +49,8 @@ public:
           m_abortAt(abortAt) {}
     void onProgressTimestamp(kvr_node_s* node, double time) override {
         CMoviediscEncodeProcess::onProgressTimestamp(node, time);
-        if (++stamps == m_abortAt) {
-            auto* button = dynamic_cast<wxButton*>(m_dialog->FindWindow(XRCID("AbortButton")));
-            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-            click.SetEventObject(button);
-            button->GetEventHandler()->ProcessEvent(click);
-        }
+        if (++stamps == m_abortAt)
+            lumi_test::pressStatusDialogButton(*m_dialog);
     }
     void onProgressPicture(moviedisc::kvrstatus::IImage* image) override {
         ++pictures;
@@ -98,19 +93,7 @@ protected:
     }
     /// Presses "&Close" once the failed run's dialog runs modally.
     void pressCloseWhenModal() {
-        auto* timer = new wxTimer();
-        timer->Bind(wxEVT_TIMER, [this, timer](wxTimerEvent&) {
-            if (!m_dialog->IsModal())
-                return;
-            timer->Stop();
-            m_closeLabel = dynamic_cast<wxButton*>(m_dialog->FindWindow(XRCID("AbortButton")))
-                               ->GetLabel();
-            m_fileLabel = label("FilenameLabel");
-            wxCommandEvent click(wxEVT_BUTTON, XRCID("AbortButton"));
-            m_dialog->FindWindow(XRCID("AbortButton"))->GetEventHandler()->ProcessEvent(click);
-            m_dialog->CallAfter([timer] { delete timer; });
-        });
-        timer->Start(50);
+        lumi_test::pressCloseWhenModal(*m_dialog, m_end, [] { return 1.0; });
     }
     /// Builds the production in a new worker and runs it through the dialog.
     bool produce(const std::string& file, int abortAt, bool crashWorker = false) {
@@ -134,8 +117,7 @@ protected:
     peru::P<med_test::CRecordingLogManager> m_log;
     peru::P<mge::IGraphBuilder> m_builder;
     peru::P<CPressingListener> m_listener;
-    wxString m_closeLabel;
-    wxString m_fileLabel;
+    lumi_test::SStatusDialogEnd m_end;
 };
 
 TEST_F(CFileProductionTest, ProducesTheSlideshowWithProgressAndPictures) {
@@ -163,8 +145,8 @@ TEST_F(CFileProductionTest, ProducesTheSlideshowWithProgressAndPictures) {
 TEST_F(CFileProductionTest, AbortEndsTheWorkerAndLeavesNothing) {
     pressCloseWhenModal();
     EXPECT_FALSE(produce("aborted.mpg", 3));
-    EXPECT_EQ("&Close", m_closeLabel);
-    EXPECT_EQ("encoding aborted", m_fileLabel);
+    EXPECT_EQ("&Close", m_end.buttonLabel);
+    EXPECT_EQ("encoding aborted", m_end.fileLabel);
     EXPECT_TRUE(m_log->entries.empty());
     m_builder = nullptr;
     EXPECT_EQ(0, workerPid());
@@ -174,7 +156,7 @@ TEST_F(CFileProductionTest, AbortEndsTheWorkerAndLeavesNothing) {
 TEST_F(CFileProductionTest, ACrashedWorkerEndsTheSameWayWithItsReportLogged) {
     pressCloseWhenModal();
     EXPECT_FALSE(produce("crashed.mpg", 0, true));
-    EXPECT_EQ("encoding aborted", m_fileLabel);
+    EXPECT_EQ("encoding aborted", m_end.fileLabel);
     ASSERT_EQ(1u, m_log->entries.size());
     EXPECT_NE(std::string::npos, m_log->entries[0].find("Error in vornexa"))
         << m_log->entries[0].substr(0, 300);
