@@ -56,7 +56,7 @@ class MED_PRODUCTION_EXPORT CEncodeStatusDialog : public wxDialog,
                                                   public mge::IGraphWorkListener,
                                                   public IEncodeStatusTarget {
 public:
-    /// Makes the portal of one upload; the default is the application's.
+    /// Makes the portal of one upload, on the GUI thread.
     using TPortalFactory = std::function<peru::P<IPortalUploader>()>;
 
     /// Raises `CError` (kMissingResource) when the layout "med.EncodeStatusDialog" is
@@ -91,7 +91,8 @@ public:
     /// An upload status: bytes per second and the sent share.
     void onUploadProgress(double speed, double fraction);
 
-    void setPortalFactoryForTesting(TPortalFactory factory) { m_portalFactory = factory; }
+    /// The produce command hands in the portal; without one an upload fails (logged).
+    void setPortalFactory(TPortalFactory factory) { m_portalFactory = factory; }
     /// Seconds of local time; the default reads the clock.
     void setClockForTesting(std::function<int64_t()> clock) { m_clock = clock; }
     void setFileSizeForTesting(int64_t bytes) { m_fileSize = bytes; }

@@ -312,7 +312,7 @@ TEST_F(CEncodeStatusDialogTest, UploadProgressTexts) {
 
 TEST_F(CEncodeStatusDialogTest, UploadStoresAddressAndSpeedAndLogsInOnTheGuiThread) {
     auto portal = peru::newObject<CFakePortal>();
-    m_dialog->setPortalFactoryForTesting([portal] { return portal; });
+    m_dialog->setPortalFactory([portal] { return portal; });
     m_dialog->setFileSizeForTesting(10 * kMiB);
     peru::setTickSourceForTesting(&CFakePortal::clock);
     EXPECT_TRUE(run([](mge::IGraphWorkListener*) { return true; }, true, "a,,b,"));
@@ -357,7 +357,7 @@ TEST_F(CEncodeStatusDialogTest, UploadFailuresKeepTheEncodingsResult) {
         m_log->entries.clear();
         auto portal = peru::newObject<CFakePortal>();
         c.setUp(*portal);
-        m_dialog->setPortalFactoryForTesting([portal] { return portal; });
+        m_dialog->setPortalFactory([portal] { return portal; });
         m_dialog->setFileSizeForTesting(10 * kMiB);
         EXPECT_TRUE(run([](mge::IGraphWorkListener*) { return true; }, true, "x"));
         EXPECT_TRUE(m_dialog->getUploadedUrl().empty());
