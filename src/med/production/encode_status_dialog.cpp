@@ -258,8 +258,8 @@ void CEncodeStatusDialog::updateTimeEstimate(double fraction) {
         m_timeLabel->SetLabel(wxString());
         return;
     }
-    const double total = double(elapsed) / fraction;
     // No share done yet, or a clock gone wrong: no estimate rather than a made-up one.
+    const double total = fraction > 0.0 ? double(elapsed) / fraction : 0.0;
     if (!(fraction > 0.0) || !std::isfinite(total) || total > 1e9) {
         m_timeLabel->SetLabel(wxString());
         return;

@@ -93,6 +93,10 @@ public:
 
     /// The produce command hands in the portal; without one an upload fails (logged).
     void setPortalFactory(TPortalFactory factory) { m_portalFactory = factory; }
+    /// Replaces the "Upload failed" message box.
+    void setUploadFailedNoticeForTesting(std::function<void()> notice) {
+        m_uploadFailedNotice = notice;
+    }
     /// Seconds of local time; the default reads the clock.
     void setClockForTesting(std::function<int64_t()> clock) { m_clock = clock; }
     void setFileSizeForTesting(int64_t bytes) { m_fileSize = bytes; }
@@ -135,6 +139,7 @@ private:
     wxString m_uploadedUrl;
     int64_t m_fileSize = 0;
     TPortalFactory m_portalFactory;
+    std::function<void()> m_uploadFailedNotice;
     std::function<int64_t()> m_clock;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/dcmemory.h>
+#include <wx/msgdlg.h>
 #include <wx/thread.h>
 #include <wx/tokenzr.h>
 
@@ -200,9 +201,16 @@ void CEncodeStatusDialog::runUpload(const peru::IURI& output, const SUploadReque
     // Status events posted just before the end are shown too.
     dispatchEvents();
 
-    if (result.failed && !isAborted())
+    if (result.failed && !isAborted()) {
         getMovieEditorApp()->logError("Type: " + result.errorType +
                                       "\nText: " + result.errorText);
+        // The production itself succeeded; the user learns that the upload did not.
+        if (m_uploadFailedNotice)
+            m_uploadFailedNotice();
+        else
+            wxMessageBox(localizeToWx("med.CEncodeStatusDialog.uploadfailed", "Upload failed"),
+                         GetTitle(), wxOK | wxICON_ERROR, this);
+    }
     if (result.succeeded && !result.failed) {
         m_uploadedUrl = result.address;
         const double seconds = double(peru::ticksBetween(start, peru::getTickCount())) / 1000.0;

@@ -359,9 +359,13 @@ TEST_F(CEncodeStatusDialogTest, UploadFailuresKeepTheEncodingsResult) {
         c.setUp(*portal);
         m_dialog->setPortalFactory([portal] { return portal; });
         m_dialog->setFileSizeForTesting(10 * kMiB);
+        int notices = 0;
+        m_dialog->setUploadFailedNoticeForTesting([&notices] { ++notices; });
         EXPECT_TRUE(run([](mge::IGraphWorkListener*) { return true; }, true, "x"));
         EXPECT_TRUE(m_dialog->getUploadedUrl().empty());
         EXPECT_EQ(c.logged, m_log->entries);
+        // One "Upload failed" message for a failure the user did not ask for.
+        EXPECT_EQ(c.logged.empty() ? 0 : 1, notices);
         for (const std::string& entry : m_log->entries)
             EXPECT_EQ(std::string::npos, entry.find("secret-value"));
     }
