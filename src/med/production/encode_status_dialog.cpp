@@ -14,6 +14,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/time.h>
+#include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
 #include "graphics/components/image_display.h"
@@ -119,6 +120,9 @@ bool CEncodeStatusDialog::runProduction(mge::IGraphBuilder& builder, mge::IEncod
         m_productionWeight = 1.0;
     }
 
+    // Events are dispatched inside the run: the other windows stay disabled so that
+    // nothing in them can start a second production meanwhile.
+    wxWindowDisabler otherWindowsOff(this);
     bool success = false;
     try {
         success = encoder.run(this);

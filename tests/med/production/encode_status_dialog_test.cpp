@@ -224,14 +224,17 @@ TEST_F(CEncodeStatusDialogTest, PassLabels) {
     m_dialog->setPassLabel(9, wxString());
     EXPECT_EQ("", label("PassLabel"));
 
-    // A single-pass run never shows the analysis.
+    // A single-pass run never shows the analysis; the editor's windows are off meanwhile.
+    m_frame->Show();
     run(
         [this](mge::IGraphWorkListener*) {
             post(0.5, 1);
             EXPECT_EQ("(Creating video)", label("PassLabel"));
+            EXPECT_FALSE(m_frame->IsEnabled());
             return true;
         },
         false, wxString(), false);
+    EXPECT_TRUE(m_frame->IsEnabled());
 }
 
 TEST_F(CEncodeStatusDialogTest, PictureEventShowsTheRows) {
