@@ -82,15 +82,15 @@ private:
     CEncodeStatusDialog* m_dialog;
 };
 
-/// One upload on a detached thread that deletes itself; the results are written
-/// before `done` is set.
+/// One upload on its own thread; the results are written before `done` is set. The
+/// thread is joined, so nothing of it outlives the upload phase.
 class CEncodeStatusDialog::CFileUploadThread : public wxThread {
 public:
     CFileUploadThread(peru::P<peru::ISignal> done, CEncodeStatusDialog* dialog,
                       peru::P<IPortalUploader> portal, const SPortalClient& client,
                       const peru::IURI& file, const SUploadRequest& request,
                       SFileUploadResult* result)
-        : wxThread(wxTHREAD_DETACHED), m_done(std::move(done)), m_dialog(dialog),
+        : wxThread(wxTHREAD_JOINABLE), m_done(std::move(done)), m_dialog(dialog),
           m_portal(std::move(portal)), m_client(client), m_file(file.clone()),
           m_request(request), m_result(result) {}
 
@@ -198,6 +198,8 @@ void CEncodeStatusDialog::runUpload(const peru::IURI& output, const SUploadReque
         m_preview->setBitmap(frame);
         dispatchEvents();
     }
+    thread->Wait();
+    delete thread;
     // Status events posted just before the end are shown too.
     dispatchEvents();
 
