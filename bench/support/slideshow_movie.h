@@ -31,7 +31,8 @@ inline SSlideshowMovie writeSlideshowMovie(const std::string& folder) {
         tracks += "<track duration=\"10\" start=\"" + std::to_string(10 * i) + "\" index=\"" +
                   std::to_string(i) +
                   "\" enabled=\"1\"><filter duration=\"10\" src=\"kenburns/anim_kenburns.seq\">"
-                  "<uri name=\"first\" value=\"file://" + picture + "\"/></filter></track>";
+                  "<uri name=\"first\" value=\"file://" +
+                  picture + "\"/></filter></track>";
     }
     return {"<infile><videotracklist duration=\"30\" id=\"v\">" + tracks +
                 "</videotracklist></infile>",

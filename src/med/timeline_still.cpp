@@ -50,8 +50,7 @@ graphics::SRect kenBurnsCrop(const CKenBurnsParams& params, double position, con
                              const wxSize& picture) {
     auto between = [position](double from, double to) { return from + (to - from) * position; };
     graphics::SRect crop;
-    kenBurnsParamsToRect(crop, display.x, display.y,
-                         between(params.getStartX(), params.getEndX()),
+    kenBurnsParamsToRect(crop, display.x, display.y, between(params.getStartX(), params.getEndX()),
                          between(params.getStartY(), params.getEndY()),
                          between(params.getStartZ(), params.getEndZ()));
     crop.x -= (display.x - picture.x) / 2;
@@ -61,8 +60,8 @@ graphics::SRect kenBurnsCrop(const CKenBurnsParams& params, double position, con
 
 /// The crop drawn from the picture, transparent where it leaves the picture, scaled
 /// to the display; `place` gets the picture's edges in the result.
-wxBitmap cropToDisplay(const wxBitmap& picture, const graphics::SRect& crop,
-                       const wxSize& display, SPicturePlace& place) {
+wxBitmap cropToDisplay(const wxBitmap& picture, const graphics::SRect& crop, const wxSize& display,
+                       SPicturePlace& place) {
     const int cropWidth = std::max(1, int(crop.width));
     const int cropHeight = std::max(1, int(crop.height));
     wxBitmap cut(cropWidth, cropHeight, 32);
@@ -97,10 +96,10 @@ wxBitmap cropToDisplay(const wxBitmap& picture, const graphics::SRect& crop,
 void drawShadows(wxDC& dc, const wxSize& display, const SPicturePlace& place, int pictureWidth) {
     if (pictureWidth < display.x) {
         const int height = std::max(1, place.height);
-        dc.DrawBitmap(shadowStrip(kShadowWidth, height, true, false), place.left - kShadowWidth,
-                      0, true);
-        dc.DrawBitmap(shadowStrip(kShadowWidth, height, true, true), place.left + place.width,
-                      0, true);
+        dc.DrawBitmap(shadowStrip(kShadowWidth, height, true, false), place.left - kShadowWidth, 0,
+                      true);
+        dc.DrawBitmap(shadowStrip(kShadowWidth, height, true, true), place.left + place.width, 0,
+                      true);
     } else {
         const int width = std::max(1, place.width);
         dc.DrawBitmap(shadowStrip(width, kShadowWidth, false, false), 0, place.top - kShadowWidth,
@@ -112,8 +111,7 @@ void drawShadows(wxDC& dc, const wxSize& display, const SPicturePlace& place, in
 
 }  // namespace
 
-std::unique_ptr<wxBitmap> renderPictureItemAt(const CTrackListBoxPictureItem& item,
-                                              double position,
+std::unique_ptr<wxBitmap> renderPictureItemAt(const CTrackListBoxPictureItem& item, double position,
                                               const SStillBackground& background,
                                               const wxSize& display, CSkinManager& skins) {
     position = std::clamp(position, 0.0, 1.0);
@@ -122,8 +120,8 @@ std::unique_ptr<wxBitmap> renderPictureItemAt(const CTrackListBoxPictureItem& it
     dc.SetBackground(*wxBLACK_BRUSH);
     dc.Clear();
 
-    SPictureWithDate loaded = loadPictureWithDate(item.getFileName(), item.getRotation(),
-                                                  display.x, double(display.x) / display.y);
+    SPictureWithDate loaded = loadPictureWithDate(item.getFileName(), item.getRotation(), display.x,
+                                                  double(display.x) / display.y);
     if (!loaded.bitmap || !loaded.bitmap->IsOk())
         return output;
     const wxBitmap& picture = *loaded.bitmap;

@@ -30,10 +30,8 @@ struct SStillBackground {
 /// the picture fitted into the display, cropped and moved by its Ken Burns parameters.
 /// Black and without the picture when its file does not load. Raises `CError`
 /// MissingResource for a missing skin picture. GUI thread.
-MED_EXPORT std::unique_ptr<wxBitmap> renderPictureItemAt(const CTrackListBoxPictureItem& item,
-                                                         double position,
-                                                         const SStillBackground& background,
-                                                         const wxSize& display,
-                                                         CSkinManager& skins);
+MED_EXPORT std::unique_ptr<wxBitmap>
+renderPictureItemAt(const CTrackListBoxPictureItem& item, double position,
+                    const SStillBackground& background, const wxSize& display, CSkinManager& skins);
 
 }  // namespace med

@@ -12,8 +12,7 @@ namespace {
 
 class CDiagonalSplitTest : public lumi_test::CGuiTest {};
 
-wxBitmap filled(int width, int height, unsigned char red, unsigned char green,
-                unsigned char blue) {
+wxBitmap filled(int width, int height, unsigned char red, unsigned char green, unsigned char blue) {
     wxImage image(width, height);
     image.SetRGB(wxRect(0, 0, width, height), red, green, blue);
     return wxBitmap(image);

@@ -63,7 +63,7 @@ TEST_F(CTimelineStillTest, KenBurnsMovesFromTheWholePictureToItsMiddle) {
     auto item = peru::newObject<CTrackListBoxPictureItem>(
         &m_host, &m_row, stripes("wide.png", 160, 90), 0, 4, false);
     auto params = peru::newObject<CKenBurnsParams>();
-    params->setStart(0, 0, 0);      // the whole display
+    params->setStart(0, 0, 0);    // the whole display
     params->setEnd(0, 0, 0.275);  // half its width, centred
     item->setKenBurnsEffect(params);
 
@@ -72,9 +72,8 @@ TEST_F(CTimelineStillTest, KenBurnsMovesFromTheWholePictureToItsMiddle) {
         int x;
         int stripe;
     } cases[] = {
-        {0.0, 20, 0},  {0.0, 60, 1},  {0.0, 100, 2}, {0.0, 140, 3},
-        {0.5, 10, 0},  {0.5, 75, 1},  {0.5, 85, 2},  {0.5, 150, 3},
-        {1.0, 20, 1},  {1.0, 140, 2}, {-3.0, 20, 0}, {7.0, 20, 1},
+        {0.0, 20, 0}, {0.0, 60, 1},  {0.0, 100, 2}, {0.0, 140, 3}, {0.5, 10, 0},  {0.5, 75, 1},
+        {0.5, 85, 2}, {0.5, 150, 3}, {1.0, 20, 1},  {1.0, 140, 2}, {-3.0, 20, 0}, {7.0, 20, 1},
     };
     for (const SCase& c : cases) {
         std::unique_ptr<wxBitmap> still =
@@ -95,7 +94,7 @@ TEST_F(CTimelineStillTest, NarrowPictureSitsCentredOverBackgroundAndShadows) {
     background.colour = wxColour(250, 250, 0);
     const wxImage still =
         renderPictureItemAt(*item, 0.0, background, kDisplay, m_host.getSkin())->ConvertToImage();
-    EXPECT_EQ(0, stripeAt(still, 45, 45));   // the picture spans 40 to 120
+    EXPECT_EQ(0, stripeAt(still, 45, 45));  // the picture spans 40 to 120
     EXPECT_EQ(3, stripeAt(still, 115, 45));
     const auto brightness = [&still](int x) {
         return still.GetRed(x, 45) + still.GetGreen(x, 45) + still.GetBlue(x, 45);
@@ -107,8 +106,8 @@ TEST_F(CTimelineStillTest, NarrowPictureSitsCentredOverBackgroundAndShadows) {
 
     auto missing = peru::newObject<CTrackListBoxPictureItem>(
         &m_host, &m_row, wxFileName(wxString::FromUTF8(m_folder.path("none.png"))), 0, 4, false);
-    const wxImage black =
-        renderPictureItemAt(*missing, 0.0, background, kDisplay, m_host.getSkin())->ConvertToImage();
+    const wxImage black = renderPictureItemAt(*missing, 0.0, background, kDisplay, m_host.getSkin())
+                              ->ConvertToImage();
     EXPECT_EQ(0, black.GetRed(80, 45) + black.GetGreen(80, 45) + black.GetBlue(80, 45));
 }
 

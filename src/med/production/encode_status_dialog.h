@@ -11,9 +11,9 @@
 #include <wx/dialog.h>
 
 #include "med/production/i_encode_status_target.h"
+#include "med_production_export.h"
 #include "mge/i_graph_work_listener.h"
 #include "peru/p.h"
-#include "med_production_export.h"
 
 class wxButton;
 class wxGauge;
@@ -68,8 +68,8 @@ public:
     /// uploads `output`. A failed or stopped run shows "encoding aborted" and waits
     /// for "&Close". Answers whether the encoder finished; the upload never changes it.
     bool runProduction(mge::IGraphBuilder& builder, mge::IEncoder& encoder,
-                       const peru::IURI& output, int64_t expectedSize, bool twoPasses,
-                       bool upload, const SUploadRequest& request);
+                       const peru::IURI& output, int64_t expectedSize, bool twoPasses, bool upload,
+                       const SUploadRequest& request);
     /// The uploaded video's address; empty unless an upload succeeded.
     wxString getUploadedUrl() const { return m_uploadedUrl; }
     bool isAborted() const override { return m_aborted.load(); }

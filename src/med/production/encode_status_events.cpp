@@ -39,8 +39,8 @@ CEncodeStatusSetPictureEvent::create(int32_t width, int32_t height, const uint8_
 }
 
 CEncodeStatusSetPictureEvent::CEncodeStatusSetPictureEvent(int32_t width, int32_t height)
-    : wxCommandEvent(wxEVT_NULL, kEncodeStatusSetPictureEventId), m_width(width),
-      m_height(height), m_pixels(new uint8_t[byteCount(width, height)]) {}
+    : wxCommandEvent(wxEVT_NULL, kEncodeStatusSetPictureEventId), m_width(width), m_height(height),
+      m_pixels(new uint8_t[byteCount(width, height)]) {}
 
 CEncodeStatusSetPictureEvent::CEncodeStatusSetPictureEvent(
     const CEncodeStatusSetPictureEvent& other)

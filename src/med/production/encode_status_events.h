@@ -44,9 +44,8 @@ public:
     static bool isAcceptable(int32_t width, int32_t height, int32_t stride);
     /// A copy of the picture whose first row is at `pixels`, the next `stride` bytes on
     /// (negative for bottom-up frames); null when `isAcceptable` refuses the sizes.
-    static std::unique_ptr<CEncodeStatusSetPictureEvent> create(int32_t width, int32_t height,
-                                                                const uint8_t* pixels,
-                                                                int32_t stride);
+    static std::unique_ptr<CEncodeStatusSetPictureEvent>
+    create(int32_t width, int32_t height, const uint8_t* pixels, int32_t stride);
 
     CEncodeStatusSetPictureEvent(const CEncodeStatusSetPictureEvent& other);
     ~CEncodeStatusSetPictureEvent() override;

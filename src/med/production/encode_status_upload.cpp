@@ -3,8 +3,8 @@
 // dispatches the progress events; the login window is opened on the GUI thread.
 #include <cmath>
 #include <exception>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include <wx/dcmemory.h>
@@ -91,8 +91,8 @@ public:
                       const peru::IURI& file, const SUploadRequest& request,
                       SFileUploadResult* result)
         : wxThread(wxTHREAD_JOINABLE), m_done(std::move(done)), m_dialog(dialog),
-          m_portal(std::move(portal)), m_client(client), m_file(file.clone()),
-          m_request(request), m_result(result) {}
+          m_portal(std::move(portal)), m_client(client), m_file(file.clone()), m_request(request),
+          m_result(result) {}
 
     ExitCode Entry() override {
         try {
@@ -169,8 +169,8 @@ void CEncodeStatusDialog::runUpload(const peru::IURI& output, const SUploadReque
     SFileUploadResult result;
     const uint32_t start = peru::getTickCount();
     peru::P<IPortalUploader> portal = m_portalFactory ? m_portalFactory() : nullptr;
-    auto* thread = new CFileUploadThread(done, this, portal, readPortalClient(), output,
-                                         request, &result);
+    auto* thread =
+        new CFileUploadThread(done, this, portal, readPortalClient(), output, request, &result);
     portal = nullptr;
     if (thread->Create() != wxTHREAD_NO_ERROR || thread->Run() != wxTHREAD_NO_ERROR) {
         delete thread;
@@ -204,8 +204,7 @@ void CEncodeStatusDialog::runUpload(const peru::IURI& output, const SUploadReque
     dispatchEvents();
 
     if (result.failed && !isAborted()) {
-        getMovieEditorApp()->logError("Type: " + result.errorType +
-                                      "\nText: " + result.errorText);
+        getMovieEditorApp()->logError("Type: " + result.errorType + "\nText: " + result.errorText);
         // The production itself succeeded; the user learns that the upload did not.
         if (m_uploadFailedNotice)
             m_uploadFailedNotice();
@@ -228,8 +227,8 @@ void CEncodeStatusDialog::onUploadProgress(double speed, double fraction) {
                                  "(%UPLOADED%mb of %FILESIZE%mb (%SPEED% kb/s))");
     text.Replace("%UPLOADED%", wxString::Format("%2.1f", megabytes * fraction));
     text.Replace("%FILESIZE%", wxString::Format("%2.1f", megabytes));
-    text.Replace("%SPEED%", std::abs(speed) < 1.0 ? wxString("-")
-                                                  : wxString::Format("%2.2f", speed / 1024.0));
+    text.Replace("%SPEED%",
+                 std::abs(speed) < 1.0 ? wxString("-") : wxString::Format("%2.2f", speed / 1024.0));
     setPassLabel(3, text);
     m_startTime = 0;
     setProgress(m_productionWeight + fraction * (1.0 - m_productionWeight));

@@ -8,9 +8,9 @@
 #include <wx/string.h>
 
 #include "med/production/i_portal_login.h"
+#include "med_production_export.h"
 #include "peru/i_base.h"
 #include "peru/p.h"
-#include "med_production_export.h"
 
 namespace peru {
 class IURI;
@@ -35,8 +35,7 @@ public:
     /// Uploads `file`, calling the listeners meanwhile; answers the video's address,
     /// empty when the upload failed or was stopped.
     virtual wxString upload(const peru::IURI& file, const wxString& title,
-                            const wxString& description,
-                            const std::vector<wxString>& keywords) = 0;
+                            const wxString& description, const std::vector<wxString>& keywords) = 0;
 };
 
 }  // namespace med

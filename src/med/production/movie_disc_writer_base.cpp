@@ -118,12 +118,12 @@ void CMovieDiscWriterBase::addMusic(const wxFileName& file, double duration, dou
     m_pendingMusic.push_back({file, duration, volume});
 }
 
-void CMovieDiscWriterBase::addSubtitle(int32_t, graphics::CGraphicDocument& document,
-                                       double start, double duration, double fade, int32_t) {
+void CMovieDiscWriterBase::addSubtitle(int32_t, graphics::CGraphicDocument& document, double start,
+                                       double duration, double fade, int32_t) {
     peru::P<infilexml::CSubtitleFilter> filter =
         peru::newObject<infilexml::CSubtitleFilter>(duration);
-    filter->setSource(fromWxString(
-        getSpecialPluginPath(m_services.plugins->getSpecialFilter101(), 101)));
+    filter->setSource(
+        fromWxString(getSpecialPluginPath(m_services.plugins->getSpecialFilter101(), 101)));
     filter->setPlugindata(graphicDocumentPluginData(document));
     addVideoTrack(m_overlayIndex, start, duration, filter);
     ++m_overlayIndex;
@@ -136,8 +136,8 @@ void CMovieDiscWriterBase::addSubtitle(int32_t, graphics::CGraphicDocument& docu
     ++m_overlayIndex;
 }
 
-void CMovieDiscWriterBase::addCredits(CCreditsWizardResult& credits, double start,
-                                      double duration, int32_t) {
+void CMovieDiscWriterBase::addCredits(CCreditsWizardResult& credits, double start, double duration,
+                                      int32_t) {
     m_duration = std::max(m_duration, start + duration);
     peru::P<infilexml::CCreditsFilter> filter =
         peru::newObject<infilexml::CCreditsFilter>(duration);
@@ -147,8 +147,8 @@ void CMovieDiscWriterBase::addCredits(CCreditsWizardResult& credits, double star
     params->add(CExtraParamsStringValue::create(
         "backgroundtype", creditsBackgroundTypeName(credits.getBackgroundType())));
     params->add(CExtraParamsStringValue::create(
-        "direction", credits.getDirection() == cd_topToBottom ? "cd_topToBottom"
-                                                              : "cd_bottomToTop"));
+        "direction",
+        credits.getDirection() == cd_topToBottom ? "cd_topToBottom" : "cd_bottomToTop"));
     params->add(CExtraParamsStringValue::create(
         "type", credits.getType() == ct_fading ? "ct_fading" : "ct_scrolling"));
     params->add(
@@ -192,8 +192,8 @@ void CMovieDiscWriterBase::addMusicEffect(const wxFileName& file, double start, 
     addSoundTrack(file, start, duration);
 }
 
-void CMovieDiscWriterBase::addRecording(const wxFileName& file, double start, double duration,
-                                        bool, double) {
+void CMovieDiscWriterBase::addRecording(const wxFileName& file, double start, double duration, bool,
+                                        double) {
     addSoundTrack(file, start, duration);
 }
 

@@ -11,11 +11,11 @@
 
 #include "med/i_tracklist_writer.h"
 #include "med/plugin_manager.h"
+#include "med_production_export.h"
 #include "moviedisc/infilexml/audio.h"
 #include "moviedisc/infilexml/infile.h"
 #include "peru/object.h"
 #include "peru/p.h"
-#include "med_production_export.h"
 
 namespace moviedisc::infilexml {
 class CFilter;
@@ -58,9 +58,8 @@ public:
                      double duration, double fade, int32_t specialUse) override;
     void addCredits(CCreditsWizardResult& credits, double start, double duration,
                     int32_t noMusic) override;
-    void addMusicEffect(const wxFileName& file, double start, double duration,
-                        bool autoresizable, const wxString& textId,
-                        const wxString& originalText) override;
+    void addMusicEffect(const wxFileName& file, double start, double duration, bool autoresizable,
+                        const wxString& textId, const wxString& originalText) override;
     void addRecording(const wxFileName& file, double start, double duration, bool autoresizable,
                       double volume) override;
     void resetVideo(bool remove) override;

@@ -52,13 +52,11 @@ void CMovieDiscWriterBase::placeMusic() {
         for (const SPendingMusic& music : m_pendingMusic) {
             const double length = std::min(music.duration, remaining);
             peru::P<infilexml::CAudio> item = infilexml::CAudio::create(
-                0.0, length,
-                wxutil::fromWxString(wxutil::pathToURIText(music.file.GetFullPath())));
+                0.0, length, wxutil::fromWxString(wxutil::pathToURIText(music.file.GetFullPath())));
             item->setFadeIn(1.0);
             item->setFadeOut(1.0);
             item->setVolumeFactor(music.volumeFactor);
-            peru::P<infilexml::CTrack> track =
-                infilexml::CTrack::create(segment, position, length);
+            peru::P<infilexml::CTrack> track = infilexml::CTrack::create(segment, position, length);
             track->setItem(item);
             audio->addTrack(track);
             m_lastAudio = item;

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "med_production_export.h"
 #include "moviedisc/kvrstatus/i_process_listener.h"
 #include "peru/object.h"
-#include "med_production_export.h"
 
 namespace med {
 
@@ -16,8 +16,9 @@ class IEncodeStatusTarget;
 /// encoder hold it. Called on the GUI thread from inside the encoder's run; posts
 /// position and picture events to the target (which may be null and must outlive
 /// the run). Raises nothing of its own.
-class MED_PRODUCTION_EXPORT CMoviediscEncodeProcess : public peru::CObject,
-                                                      public virtual moviedisc::kvrstatus::IProcessListener {
+class MED_PRODUCTION_EXPORT CMoviediscEncodeProcess
+    : public peru::CObject,
+      public virtual moviedisc::kvrstatus::IProcessListener {
 public:
     /// `duration` is the movie length in seconds.
     CMoviediscEncodeProcess(IEncodeStatusTarget* target, bool twoPasses, double duration);

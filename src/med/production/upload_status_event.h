@@ -16,8 +16,7 @@ constexpr int kUpdateUploadStatusEventId = 6550;
 class MED_PRODUCTION_EXPORT CUpdateUploadStatusEvent : public wxCommandEvent {
 public:
     CUpdateUploadStatusEvent(double speed, double value)
-        : wxCommandEvent(wxEVT_NULL, kUpdateUploadStatusEventId), m_speed(speed),
-          m_value(value) {}
+        : wxCommandEvent(wxEVT_NULL, kUpdateUploadStatusEventId), m_speed(speed), m_value(value) {}
     wxEvent* Clone() const override { return new CUpdateUploadStatusEvent(*this); }
 
     double getSpeed() const { return m_speed; }

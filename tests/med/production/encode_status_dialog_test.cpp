@@ -249,10 +249,10 @@ TEST_F(CEncodeStatusDialogTest, PictureEventShowsTheRows) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(wxSize(4, 2), shown->GetSize());
     wxImage image = shown->ConvertToImage();
-    EXPECT_EQ(wxColour(0, 0, 255), wxColour(image.GetRed(0, 0), image.GetGreen(0, 0),
-                                            image.GetBlue(0, 0)));
-    EXPECT_EQ(wxColour(255, 0, 0), wxColour(image.GetRed(0, 1), image.GetGreen(0, 1),
-                                            image.GetBlue(0, 1)));
+    EXPECT_EQ(wxColour(0, 0, 255),
+              wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0)));
+    EXPECT_EQ(wxColour(255, 0, 0),
+              wxColour(image.GetRed(0, 1), image.GetGreen(0, 1), image.GetBlue(0, 1)));
 }
 
 TEST_F(CEncodeStatusDialogTest, CloseBoxNeverCloses) {
@@ -339,11 +339,14 @@ TEST_F(CEncodeStatusDialogTest, UploadFailuresKeepTheEncodingsResult) {
         std::vector<std::string> logged;
     } cases[] = {
         {"login refused", [](CFakePortal& p) { p.authorized = false; }, {}},
-        {"no video", [](CFakePortal& p) { p.address.clear(); },
+        {"no video",
+         [](CFakePortal& p) { p.address.clear(); },
          {"error med:Type: Error during upload\nText: "}},
-        {"portal throws", [](CFakePortal& p) { p.throwOnAuthorize = true; },
+        {"portal throws",
+         [](CFakePortal& p) { p.throwOnAuthorize = true; },
          {"error med:Type: Error\nText: unkown error while uploading to service"}},
-        {"aborted", [this](CFakePortal& p) {
+        {"aborted",
+         [this](CFakePortal& p) {
              p.stepHook = [this](int step) {
                  if (step != 3)
                      return;
@@ -352,7 +355,8 @@ TEST_F(CEncodeStatusDialogTest, UploadFailuresKeepTheEncodingsResult) {
                  for (int wait = 0; wait < 3000 && !m_dialog->isAborted(); ++wait)
                      std::this_thread::sleep_for(std::chrono::milliseconds(10));
              };
-         }, {}},
+         },
+         {}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);

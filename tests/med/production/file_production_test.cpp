@@ -34,10 +34,10 @@ constexpr double kMovieSeconds = 12.0;
 
 /// The process id of this process's worker child; 0 when there is none.
 pid_t workerPid() {
-    return std::stoi("0" + lumi_test::runTool("ps -o pid=,comm= --ppid " +
-                                              std::to_string(getpid()) +
-                                              " | awk '$2 == \"vornexa\" { print $1; exit }'")
-                               .output);
+    return std::stoi("0" +
+                     lumi_test::runTool("ps -o pid=,comm= --ppid " + std::to_string(getpid()) +
+                                        " | awk '$2 == \"vornexa\" { print $1; exit }'")
+                         .output);
 }
 
 /// The dialog's listener, which presses the abort button at the `abortAt`-th time
@@ -102,8 +102,7 @@ protected:
         m_listener = peru::newObject<CPressingListener>(m_dialog, abortAt);
         mge::SVideoEncoderInfo video = videoRecord();
         video.processListener = m_listener;
-        peru::P<mge::IEncoder> encoder =
-            m_builder->buildEncoder({video}, {audioRecord()}, nullptr);
+        peru::P<mge::IEncoder> encoder = m_builder->buildEncoder({video}, {audioRecord()}, nullptr);
         if (crashWorker)
             kill(workerPid(), SIGSEGV);
         return m_dialog->runProduction(*m_builder, *encoder, *outputUri(file), expectedBytes(),
@@ -130,9 +129,10 @@ TEST_F(CFileProductionTest, ProducesTheSlideshowWithProgressAndPictures) {
     EXPECT_TRUE(m_dialog->getPreviewForTesting()->getShownBitmapForTesting());
     EXPECT_TRUE(m_log->entries.empty());
 
-    const std::string json = lumi_test::runTool(
-        "ffprobe -v error -show_streams -show_format -of json '" + outputPath("show.mpg") + "'")
-                                 .output;
+    const std::string json =
+        lumi_test::runTool("ffprobe -v error -show_streams -show_format -of json '" +
+                           outputPath("show.mpg") + "'")
+            .output;
     EXPECT_NE(std::string::npos, json.find("\"codec_name\": \"mpeg2video\"")) << json;
     auto facts = kvrtest::probe(outputPath("show.mpg"), "-show_format -show_streams");
     const double seconds = std::stod("0" + facts["format.duration"]);

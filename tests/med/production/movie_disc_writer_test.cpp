@@ -48,8 +48,8 @@ class CTestSlideWriter : public CMovieDiscWriterBase {
 public:
     using CMovieDiscWriterBase::CMovieDiscWriterBase;
 
-    void addVideo(const wxFileName&, const CutList&, double position, double, double length,
-                  double, bool, IExtraParams*) override {
+    void addVideo(const wxFileName&, const CutList&, double position, double, double length, double,
+                  bool, IExtraParams*) override {
         m_silenceWithoutMusic = false;
         m_duration = std::max(m_duration, position + length);
     }
@@ -57,8 +57,7 @@ public:
                     const wxColour&, bool, bool, bool, IExtraParams*) override {
         peru::P<infilexml::CTrack> track = infilexml::CTrack::create(m_slideIndex++, start, length);
         auto picture = peru::newObject<infilexml::CPicture>();
-        picture->setUri(
-            peru::pathToURIViaSystem(wxutil::fromWxString(file.GetFullPath())).get());
+        picture->setUri(peru::pathToURIViaSystem(wxutil::fromWxString(file.GetFullPath())).get());
         track->setItem(picture);
         getInfile()->getVideoTracklist()->addTrack(track);
         m_duration = std::max(m_duration, start + length);
@@ -258,8 +257,7 @@ TEST_F(CMovieDiscWriterTest, CreditsGetParametersPagesAndTheirClosingOrFades) {
         std::vector<STrackFacts> overlays;
     } cases[] = {
         {"transparent", bt_transparent, cp_end, true, {{10000000, 92, 8}}},
-        {"fading at the end", bt_singlecolor, cp_end, true,
-         {{10000000, 99, 1}, {10000000, 92, 1}}},
+        {"fading at the end", bt_singlecolor, cp_end, true, {{10000000, 99, 1}, {10000000, 92, 1}}},
         {"at a time stamp", bt_singlecolor, cp_timestamp, true, {}},
         {"not fading", bt_gradient, cp_begin, false, {}},
     };

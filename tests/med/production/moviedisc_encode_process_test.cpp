@@ -21,9 +21,7 @@ namespace {
 /// Keeps copies of what the listener posts.
 class CRecordingTarget : public IEncodeStatusTarget {
 public:
-    void postStatusEvent(const wxEvent& event) override {
-        events.emplace_back(event.Clone());
-    }
+    void postStatusEvent(const wxEvent& event) override { events.emplace_back(event.Clone()); }
     bool isAborted() const override { return aborted; }
 
     std::vector<std::unique_ptr<wxEvent>> events;
@@ -114,10 +112,11 @@ TEST(CMoviediscEncodeProcessTest, AbsurdPicturesAreDroppedAndLoggedOnce) {
     struct SCase {
         int32_t width, height, stride;
         bool accepted;
-    } cases[] = {{1, 1, 4, true},          {8192, 8192, 32768, true}, {0, 5, 20, false},
-                 {5, -1, 20, false},       {8193, 1, 40000, false},   {1, 8193, 4, false},
-                 {4, 4, 15, false},        {4, 4, -16, true},         {4, 4, -15, false},
-                 {0x7fffffff, 1, 0x7fffffff, false}};
+    } cases[] = {{1, 1, 4, true},         {8192, 8192, 32768, true},
+                 {0, 5, 20, false},       {5, -1, 20, false},
+                 {8193, 1, 40000, false}, {1, 8193, 4, false},
+                 {4, 4, 15, false},       {4, 4, -16, true},
+                 {4, 4, -15, false},      {0x7fffffff, 1, 0x7fffffff, false}};
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(cases[i].accepted, CEncodeStatusSetPictureEvent::isAcceptable(
                                          cases[i].width, cases[i].height, cases[i].stride))
