@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -17,6 +16,7 @@
 #include "mge/moviedisc/graph_builder_factory.h"
 #include "peru/uri_to_path.h"
 #include "peru/win32/utf8_text.h"
+#include "support/slideshow_movie.h"
 #include "tlm_kvr.h"
 
 namespace {
@@ -35,26 +35,9 @@ struct SSetting {
     SSetting() {
         char pattern[] = "/tmp/lumi-worker-bench-XXXXXX";
         folder = mkdtemp(pattern);
-        std::string tracks;
-        for (int i = 0; i < 3; ++i) {
-            const std::string picture = folder + "/picture" + std::to_string(i) + ".ppm";
-            FILE* file = std::fopen(picture.c_str(), "wb");
-            std::fprintf(file, "P6\n1920 1080\n255\n");
-            for (int p = 0; p < 1920 * 1080; ++p) {
-                const unsigned char pixel[3] = {static_cast<unsigned char>(p * (i + 1)),
-                                                static_cast<unsigned char>(p / 1920),
-                                                static_cast<unsigned char>(60 * i)};
-                std::fwrite(pixel, 1, 3, file);
-            }
-            std::fclose(file);
-            tracks += "<track duration=\"10\" start=\"" + std::to_string(10 * i) + "\" index=\"" +
-                      std::to_string(i) +
-                      "\" enabled=\"1\"><filter duration=\"10\" src=\"kenburns/anim_kenburns.seq\">"
-                      "<uri name=\"first\" value=\"file://" + picture + "\"/></filter></track>";
-        }
-        video = "<infile><videotracklist duration=\"30\" id=\"v\">" + tracks +
-                "</videotracklist></infile>";
-        audio = "<infile><audiotracklist duration=\"30\" id=\"a\"/></infile>";
+        const lumi_bench::SSlideshowMovie movie = lumi_bench::writeSlideshowMovie(folder);
+        video = movie.video;
+        audio = movie.audio;
         kvr_create(&context);
         for (const char* module : {"tlm_ffmpeg05.dll", "tlm_m2tsmux.dll", "tlm_wmf.dll"})
             kvr_loadPluginModule(context, module);

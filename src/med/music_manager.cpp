@@ -40,10 +40,10 @@ double CMusicManager::getTotalDuration() const {
     return total;
 }
 
-bool CMusicManager::write(ITracklistWriter& writer) const {
+void CMusicManager::write(ITracklistWriter& writer) const {
     for (const peru::P<CMusicItem>& item : m_items)
         writer.addMusic(item->getFile(), item->getDuration(), item->getVolumeFactor());
-    return writer.setCreditsMusicAllowed(m_musicAllowedOnStartCredits, m_musicAllowedOnEndCredits);
+    writer.setMusicUnderCredits(m_musicAllowedOnStartCredits, m_musicAllowedOnEndCredits);
 }
 
 wxString CMusicManager::getDumpText() const {

@@ -36,9 +36,8 @@ public:
     bool isMusicAllowedOnEndCredits() const { return m_musicAllowedOnEndCredits; }
     void setMusicAllowedOnEndCredits(bool allowed) { m_musicAllowedOnEndCredits = allowed; }
 
-    /// Hands every title in order to the writer, then the two credits flags; answers what
-    /// the writer answered to the flags.
-    bool write(ITracklistWriter& writer) const;
+    /// Hands every title in order to the writer, then the two credits flags.
+    void write(ITracklistWriter& writer) const;
     /// "MusicManager items:" and one line "<title> [<seconds, two decimals> s]" per title.
     wxString getDumpText() const;
     /// Writes `getDumpText` to the editor log (nothing without a log).

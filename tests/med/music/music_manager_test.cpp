@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "med/i_tracklist_writer.h"
 #include "med/movie_disc_handler.h"
+#include "med/null_tracklist_writer.h"
 #include "peru/dynamic_library_loader.h"
 
 namespace {
@@ -16,19 +16,17 @@ using med::CMusicItem;
 using med::CMusicManager;
 
 /// Records what the manager writes.
-class CRecordingWriter : public peru::CObject, public virtual med::ITracklistWriter {
+class CRecordingWriter : public lumi_test::CNullTracklistWriter {
 public:
     void addMusic(const wxFileName& file, double duration, double volume) override {
         calls.push_back("music " + file.GetFullPath().utf8_string() + " " +
                         std::to_string(duration) + " " + std::to_string(volume));
     }
-    bool setCreditsMusicAllowed(bool onStart, bool onEnd) override {
+    void setMusicUnderCredits(bool onStart, bool onEnd) override {
         calls.push_back(std::string("credits ") + (onStart ? "1" : "0") + (onEnd ? "1" : "0"));
-        return answer;
     }
 
     std::vector<std::string> calls;
-    bool answer = true;
 };
 
 class CMusicManagerTest : public ::testing::Test {
@@ -69,12 +67,11 @@ TEST_F(CMusicManagerTest, KeepsTitlesInOrderWithinBounds) {
     EXPECT_DOUBLE_EQ(0.0, manager->getTotalDuration());
 }
 
-TEST_F(CMusicManagerTest, WritesTitlesThenFlagsAndAnswersTheWritersAnswer) {
+TEST_F(CMusicManagerTest, WritesTitlesThenFlags) {
     manager->addItem(item("/m/a.mp3", 61.5, 1.0));
     manager->addItem(item("/m/b.wav", 2.25, 0.5));
     manager->setMusicAllowedOnEndCredits(false);
-    writer->answer = false;
-    EXPECT_FALSE(manager->write(*writer));
+    manager->write(*writer);
     EXPECT_EQ((std::vector<std::string>{"music /m/a.mp3 61.500000 1.000000",
                                         "music /m/b.wav 2.250000 0.500000", "credits 10"}),
               writer->calls);
@@ -83,7 +80,7 @@ TEST_F(CMusicManagerTest, WritesTitlesThenFlagsAndAnswersTheWritersAnswer) {
     manager->clear();
     manager->setMusicAllowedOnStartCredits(false);
     manager->setMusicAllowedOnEndCredits(true);
-    EXPECT_TRUE(manager->write(*empty));
+    manager->write(*empty);
     EXPECT_EQ(std::vector<std::string>{"credits 01"}, empty->calls);
 }
 

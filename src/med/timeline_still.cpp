@@ -1,0 +1,155 @@
+// med/timeline_still.cpp
+#include "med/timeline_still.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include "graphics/rect.h"
+#include "med/ken_burns.h"
+#include "med/ken_burns_params.h"
+#include "med/picture_loading.h"
+#include "med/skin_manager.h"
+#include "med/skin_manager_bitmap.h"
+#include "med/track_list_box_picture_item.h"
+
+namespace med {
+
+namespace {
+
+// Shadow strips are 10 pixels whose alpha rises by 18 towards the picture.
+constexpr int kShadowWidth = 10;
+
+/// Where the picture lands in the still.
+struct SPicturePlace {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+/// The column (or row) strip of the shadow, darkest at its far end.
+wxBitmap shadowStrip(int width, int height, bool vertical, bool mirrored) {
+    wxImage strip(width, height);
+    strip.SetRGB(wxRect(0, 0, width, height), 0, 0, 0);
+    strip.InitAlpha();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            int i = vertical ? x : y;
+            if (mirrored)
+                i = kShadowWidth - 1 - i;
+            strip.SetAlpha(x, y, static_cast<unsigned char>(180 * i / kShadowWidth));
+        }
+    return wxBitmap(strip);
+}
+
+/// The Ken Burns crop of the display at `position`, in the picture's coordinates.
+graphics::SRect kenBurnsCrop(const CKenBurnsParams& params, double position, const wxSize& display,
+                             const wxSize& picture) {
+    auto between = [position](double from, double to) { return from + (to - from) * position; };
+    graphics::SRect crop;
+    kenBurnsParamsToRect(crop, display.x, display.y, between(params.getStartX(), params.getEndX()),
+                         between(params.getStartY(), params.getEndY()),
+                         between(params.getStartZ(), params.getEndZ()));
+    crop.x -= (display.x - picture.x) / 2;
+    crop.y -= (display.y - picture.y) / 2;
+    return crop;
+}
+
+/// The crop drawn from the picture, transparent where it leaves the picture, scaled
+/// to the display; `place` gets the picture's edges in the result.
+wxBitmap cropToDisplay(const wxBitmap& picture, const graphics::SRect& crop, const wxSize& display,
+                       SPicturePlace& place) {
+    const int cropWidth = std::max(1, int(crop.width));
+    const int cropHeight = std::max(1, int(crop.height));
+    wxBitmap cut(cropWidth, cropHeight, 32);
+    {
+        wxMemoryDC dc(cut);
+        dc.SetBackground(*wxBLACK_BRUSH);
+        dc.Clear();
+        dc.DrawBitmap(picture, int(-crop.x), int(-crop.y), false);
+    }
+    wxImage image = cut.ConvertToImage();
+    image.InitAlpha();
+    std::memset(image.GetAlpha(), 255, size_t(cropWidth) * size_t(cropHeight));
+    const int inLeft = int(0 - crop.x);
+    const int inRight = int(picture.GetWidth() - crop.x);
+    const int inTop = int(0 - crop.y);
+    const int inBottom = int(picture.GetHeight() - crop.y);
+    for (int y = 0; y < cropHeight; ++y)
+        for (int x = 0; x < cropWidth; ++x)
+            if (x < inLeft || x >= inRight || y < inTop || y >= inBottom)
+                image.SetAlpha(x, y, 0);
+    image.Rescale(display.x, display.y, wxIMAGE_QUALITY_NORMAL);
+
+    const double sx = crop.width / display.x;
+    const double sy = crop.height / display.y;
+    place.left = int(1 - crop.x / sx);
+    place.top = int(1 - crop.y / sy);
+    place.width = int((crop.x + int(picture.GetWidth() - crop.x)) / sx - 1);
+    place.height = int((crop.y + int(picture.GetHeight() - crop.y)) / sy - 1);
+    return wxBitmap(image);
+}
+
+void drawShadows(wxDC& dc, const wxSize& display, const SPicturePlace& place, int pictureWidth) {
+    if (pictureWidth < display.x) {
+        const int height = std::max(1, place.height);
+        dc.DrawBitmap(shadowStrip(kShadowWidth, height, true, false), place.left - kShadowWidth, 0,
+                      true);
+        dc.DrawBitmap(shadowStrip(kShadowWidth, height, true, true), place.left + place.width, 0,
+                      true);
+    } else {
+        const int width = std::max(1, place.width);
+        dc.DrawBitmap(shadowStrip(width, kShadowWidth, false, false), 0, place.top - kShadowWidth,
+                      true);
+        dc.DrawBitmap(shadowStrip(width, kShadowWidth, false, true), 0, place.top + place.height,
+                      true);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<wxBitmap> renderPictureItemAt(const CTrackListBoxPictureItem& item, double position,
+                                              const SStillBackground& background,
+                                              const wxSize& display, CSkinManager& skins) {
+    position = std::clamp(position, 0.0, 1.0);
+    auto output = std::make_unique<wxBitmap>(display.x, display.y, 24);
+    wxMemoryDC dc(*output);
+    dc.SetBackground(*wxBLACK_BRUSH);
+    dc.Clear();
+
+    SPictureWithDate loaded = loadPictureWithDate(item.getFileName(), item.getRotation(), display.x,
+                                                  double(display.x) / display.y);
+    if (!loaded.bitmap || !loaded.bitmap->IsOk())
+        return output;
+    const wxBitmap& picture = *loaded.bitmap;
+    const wxSize pictureSize = picture.GetSize();
+
+    SPicturePlace place{(display.x - pictureSize.x) / 2, (display.y - pictureSize.y) / 2,
+                        pictureSize.x, pictureSize.y};
+    wxBitmap moved;
+    if (peru::P<CKenBurnsParams> params = item.getKenBurnsEffect())
+        moved = cropToDisplay(picture, kenBurnsCrop(*params, position, display, pictureSize),
+                              display, place);
+
+    if (background.enabled) {
+        const wxColour tint =
+            background.automaticColour ? item.getAverageColour() : background.colour;
+        wxImage gradient =
+            skins.getTintedOpaqueBitmap("gradient.png", tint)->getBitmap()->ConvertToImage();
+        gradient.Rescale(display.x, display.y, wxIMAGE_QUALITY_NORMAL);
+        dc.DrawBitmap(wxBitmap(gradient), 0, 0, false);
+        if (background.castShadows)
+            drawShadows(dc, display, place, pictureSize.x);
+    }
+    if (moved.IsOk())
+        dc.DrawBitmap(moved, 0, 0, true);
+    else
+        dc.DrawBitmap(picture, place.left, place.top, true);
+    dc.SelectObject(wxNullBitmap);
+    return output;
+}
+
+}  // namespace med

@@ -1,0 +1,169 @@
+// File production end to end under Xvfb: a twelve-second three-picture slideshow through
+// the real render worker, with the status dialog and the progress listener; judged by
+// ffprobe. Then a run the user aborts and a worker that crashes.
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/stattext.h>
+#include <wx/xrc/xmlres.h>
+
+#include "graphics/components/image_display.h"
+#include "med/movie_editor_app.h"
+#include "med/production/encode_status_dialog.h"
+#include "med/production/moviedisc_encode_process.h"
+#include "med/recording_log_manager.h"
+#include "med/skin_manager.h"
+#include "mge/moviedisc/production_fixture.h"
+#include "platform/kvr/support/production_graph.h"
+#include "status_dialog_driver.h"
+#include "support/gui_app.h"
+#include "support/outside_tool.h"
+
+namespace med {
+namespace {
+
+// The worker reports about one time stamp a second and the dialog hears of every
+// eleventh: twelve seconds show at least one position event.
+constexpr double kMovieSeconds = 12.0;
+
+/// The process id of this process's worker child; 0 when there is none.
+pid_t workerPid() {
+    return std::stoi("0" +
+                     lumi_test::runTool("ps -o pid=,comm= --ppid " + std::to_string(getpid()) +
+                                        " | awk '$2 == \"vornexa\" { print $1; exit }'")
+                         .output);
+}
+
+/// The dialog's listener, which presses the abort button at the `abortAt`-th time
+/// stamp (0: never) and counts what reaches it.
+class CPressingListener : public CMoviediscEncodeProcess {
+public:
+    CPressingListener(CEncodeStatusDialog* dialog, int abortAt)
+        : CMoviediscEncodeProcess(dialog, false, kMovieSeconds), m_dialog(dialog),
+          m_abortAt(abortAt) {}
+    void onProgressTimestamp(kvr_node_s* node, double time) override {
+        CMoviediscEncodeProcess::onProgressTimestamp(node, time);
+        if (++stamps == m_abortAt)
+            lumi_test::pressStatusDialogButton(*m_dialog);
+    }
+    void onProgressPicture(moviedisc::kvrstatus::IImage* image) override {
+        ++pictures;
+        CMoviediscEncodeProcess::onProgressPicture(image);
+    }
+
+    int stamps = 0;
+    int pictures = 0;
+
+private:
+    CEncodeStatusDialog* m_dialog;
+    int m_abortAt;
+};
+
+class CFileProductionTest : public buildertest::ProductionFixture {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(lumi_test::startTestApp()); }
+
+    void SetUp() override {
+        buildertest::ProductionFixture::SetUp();
+        setPictureSeconds(kMovieSeconds / 3);
+        wxXmlResource::Get()->InitAllHandlers();
+        ASSERT_TRUE(wxXmlResource::Get()->Load(LUMI_PROGRAM_DATA_DIR "/skins/default/med.xrc"));
+        m_skins = peru::newObject<CSkinManager>(
+            wxFileName::DirName(LUMI_PROGRAM_DATA_DIR "/skins/default"));
+        m_frame = new wxFrame(nullptr, wxID_ANY, "editor");
+        m_dialog = new CEncodeStatusDialog(m_frame, m_skins.get());
+        m_log = peru::newObject<med_test::CRecordingLogManager>();
+        getMovieEditorApp()->setLogManager(m_log.get());
+    }
+    void TearDown() override {
+        getMovieEditorApp()->setLogManager(nullptr);
+        m_dialog->Destroy();
+        m_frame->Destroy();
+        buildertest::ProductionFixture::TearDown();
+    }
+
+    wxString label(const char* name) {
+        return dynamic_cast<wxStaticText*>(m_dialog->FindWindow(XRCID(name)))->GetLabel();
+    }
+    /// Presses "&Close" once the failed run's dialog runs modally.
+    void pressCloseWhenModal() {
+        lumi_test::pressCloseWhenModal(*m_dialog, m_end, [] { return 1.0; });
+    }
+    /// Builds the production in a new worker and runs it through the dialog.
+    bool produce(const std::string& file, int abortAt, bool crashWorker = false) {
+        m_builder = m_factory->createFfmpegGraphBuilder(true, outputUri(file).get(), "mux.mpeg2",
+                                                        tempFolderUri().get(), false);
+        m_listener = peru::newObject<CPressingListener>(m_dialog, abortAt);
+        mge::SVideoEncoderInfo video = videoRecord();
+        video.processListener = m_listener;
+        peru::P<mge::IEncoder> encoder = m_builder->buildEncoder({video}, {audioRecord()}, nullptr);
+        if (crashWorker)
+            kill(workerPid(), SIGSEGV);
+        return m_dialog->runProduction(*m_builder, *encoder, *outputUri(file), expectedBytes(),
+                                       false, false, SUploadRequest());
+    }
+    static int64_t expectedBytes() { return int64_t((400000 + 128000) / 8 * kMovieSeconds); }
+
+    peru::P<CSkinManager> m_skins;
+    wxFrame* m_frame = nullptr;
+    CEncodeStatusDialog* m_dialog = nullptr;
+    peru::P<med_test::CRecordingLogManager> m_log;
+    peru::P<mge::IGraphBuilder> m_builder;
+    peru::P<CPressingListener> m_listener;
+    lumi_test::SStatusDialogEnd m_end;
+};
+
+TEST_F(CFileProductionTest, ProducesTheSlideshowWithProgressAndPictures) {
+    ASSERT_TRUE(produce("show.mpg", 0));
+    EXPECT_GT(m_listener->stamps, 11);
+    EXPECT_GT(m_listener->pictures, 0);
+    EXPECT_TRUE(m_dialog->IsShown());
+    EXPECT_NE("", label("ProgressLabel"));
+    EXPECT_EQ("(Creating video)", label("PassLabel"));
+    EXPECT_TRUE(m_dialog->getPreviewForTesting()->getShownBitmapForTesting());
+    EXPECT_TRUE(m_log->entries.empty());
+
+    const std::string json =
+        lumi_test::runTool("ffprobe -v error -show_streams -show_format -of json '" +
+                           outputPath("show.mpg") + "'")
+            .output;
+    EXPECT_NE(std::string::npos, json.find("\"codec_name\": \"mpeg2video\"")) << json;
+    auto facts = kvrtest::probe(outputPath("show.mpg"), "-show_format -show_streams");
+    const double seconds = std::stod("0" + facts["format.duration"]);
+    EXPECT_NEAR(kMovieSeconds, seconds, 0.5);
+    const double size = std::stod("0" + facts["format.size"]);
+    EXPECT_GT(size, 0.3 * double(expectedBytes()));
+    EXPECT_LT(size, 2.0 * double(expectedBytes()));
+}
+
+TEST_F(CFileProductionTest, AbortEndsTheWorkerAndLeavesNothing) {
+    pressCloseWhenModal();
+    EXPECT_FALSE(produce("aborted.mpg", 3));
+    EXPECT_EQ("&Close", m_end.buttonLabel);
+    EXPECT_EQ("encoding aborted", m_end.fileLabel);
+    EXPECT_TRUE(m_log->entries.empty());
+    m_builder = nullptr;
+    EXPECT_EQ(0, workerPid());
+    EXPECT_EQ(std::vector<std::string>{}, outputFolderFiles());
+}
+
+TEST_F(CFileProductionTest, ACrashedWorkerEndsTheSameWayWithItsReportLogged) {
+    pressCloseWhenModal();
+    EXPECT_FALSE(produce("crashed.mpg", 0, true));
+    EXPECT_EQ("encoding aborted", m_end.fileLabel);
+    ASSERT_EQ(1u, m_log->entries.size());
+    EXPECT_NE(std::string::npos, m_log->entries[0].find("Error in vornexa"))
+        << m_log->entries[0].substr(0, 300);
+    m_builder = nullptr;
+    EXPECT_EQ(0, workerPid());
+    EXPECT_EQ(std::vector<std::string>{}, outputFolderFiles());
+}
+
+}  // namespace
+}  // namespace med
