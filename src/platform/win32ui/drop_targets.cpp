@@ -1,4 +1,6 @@
 // win32ui/drop_targets.cpp: drop targets registered per window.
+#include <vector>
+
 #include "ole_state.h"
 #include "window_table.h"
 
@@ -35,6 +37,24 @@ HRESULT RevokeDragDrop(HWND window) {
     // Released outside the lock: the target's destructor may call back in.
     target->Release();
     return S_OK;
+}
+
+void releaseDropTargetsOfGoneWindows() {
+    std::vector<IDropTarget*> gone;
+    {
+        std::lock_guard<std::recursive_mutex> locked(state().lock);
+        auto& targets = ole().dropTargets;
+        for (auto entry = targets.begin(); entry != targets.end();) {
+            if (state().windows.count(entry->first)) {
+                ++entry;
+            } else {
+                gone.push_back(entry->second);
+                entry = targets.erase(entry);
+            }
+        }
+    }
+    for (IDropTarget* target : gone)
+        target->Release();
 }
 
 }  // namespace win32ui

@@ -3,6 +3,7 @@
 // capture window wins), with MK_ flags, repeat counts and double clicks.
 #include <cstdlib>
 
+#include "ole_state.h"
 #include "window_table.h"
 
 namespace win32ui {
@@ -227,6 +228,7 @@ void reset() {
         if (window && window->thread == std::this_thread::get_id())
             DestroyWindow(top);
     }
+    releaseDropTargetsOfGoneWindows();
     SUiState& ui = state();
     std::lock_guard<std::recursive_mutex> locked(ui.lock);
     ui.classes.clear();

@@ -37,4 +37,8 @@ SGlobalBlock* findBlock(const void* memory);
 /// The drop target registered for `window`, or null; lock held.
 IDropTarget* registeredDropTarget(HWND window);
 
+/// Releases the registrations that windows destroyed without RevokeDragDrop
+/// left behind: a test's clean slate.
+void releaseDropTargetsOfGoneWindows();
+
 }  // namespace win32ui

@@ -117,6 +117,11 @@ TEST_F(COleTest, DropTargetsAreRegisteredOncePerWindowAndHeldUntilRevoked) {
     EXPECT_EQ(DRAGDROP_E_NOTREGISTERED, RevokeDragDrop(window));
     EXPECT_EQ(DRAGDROP_E_INVALIDHWND, RegisterDragDrop(reinterpret_cast<HWND>(0x99), &target));
     EXPECT_EQ(E_INVALIDARG, RegisterDragDrop(window, nullptr));
+
+    ASSERT_EQ(S_OK, RegisterDragDrop(window, &target));
+    DestroyWindow(window);
+    test::reset();
+    EXPECT_EQ(0, target.references) << "a test's reset lets go of a destroyed window's target";
 }
 
 TEST_F(COleTest, DragQueryFileCountsMeasuresAndCopiesWidePaths) {
