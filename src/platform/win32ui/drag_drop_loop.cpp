@@ -62,8 +62,7 @@ SDragSnapshot takeSnapshot(int& escapesSeen) {
 
 }  // namespace
 
-HRESULT DoDragDrop(IDataObject* data, IDropSource* source, DWORD allowedEffects,
-                   DWORD* effect) {
+HRESULT DoDragDrop(IDataObject* data, IDropSource* source, DWORD allowedEffects, DWORD* effect) {
     if (!data || !source || !effect)
         return E_INVALIDARG;
     *effect = DROPEFFECT_NONE;
@@ -84,7 +83,8 @@ HRESULT DoDragDrop(IDataObject* data, IDropSource* source, DWORD allowedEffects,
     for (;;) {
         bool quit = !takeMessages();
         SDragSnapshot now = takeSnapshot(escapesSeen);
-        HRESULT next = quit ? DRAGDROP_S_CANCEL : source->QueryContinueDrag(now.escape, now.keyState);
+        HRESULT next =
+            quit ? DRAGDROP_S_CANCEL : source->QueryContinueDrag(now.escape, now.keyState);
         POINTL screen{now.cursor.x, now.cursor.y};
         if (next == DRAGDROP_S_DROP && current && current == now.target &&
             accepted != DROPEFFECT_NONE) {

@@ -21,8 +21,8 @@ struct SGlobalBlock {
 
 struct SOleState {
     std::unordered_map<uintptr_t, SGlobalBlock> blocks;
-    uintptr_t nextBlock = 0x70000;  // values are never reused
-    std::map<std::wstring, UINT> formatIds;  // by lower-case name
+    uintptr_t nextBlock = 0x70000;             // values are never reused
+    std::map<std::wstring, UINT> formatIds;    // by lower-case name
     std::map<UINT, std::wstring> formatNames;  // as first registered
     UINT nextFormat = 0xC000;
     std::map<HWND, IDropTarget*> dropTargets;  // one reference held each

@@ -23,7 +23,9 @@ struct CRecordingTarget : IDropTarget {
     HRESULT DragEnter(IDataObject*, DWORD, POINTL at, DWORD* effect) override {
         return record("enter", at, effect);
     }
-    HRESULT DragOver(DWORD, POINTL at, DWORD* effect) override { return record("over", at, effect); }
+    HRESULT DragOver(DWORD, POINTL at, DWORD* effect) override {
+        return record("over", at, effect);
+    }
     HRESULT DragLeave() override {
         calls->push_back(name + " leave");
         return S_OK;
@@ -113,9 +115,10 @@ protected:
 };
 
 TEST_F(CDragDropLoopTest, ADropOnATargetGivesItsEffectAfterEnterAndOver) {
-    source.steps = {[] { test::moveMouse({250, 40}); },
-                    [] {},
-                    [] { test::pressButton(test::EMouseButton::left, false); }};
+    source.steps = {[] {
+                        test::moveMouse({250, 40});
+                    },
+                    [] {}, [] { test::pressButton(test::EMouseButton::left, false); }};
     EXPECT_EQ(DRAGDROP_S_DROP, drag());
     EXPECT_EQ(DROPEFFECT_COPY, effect);
     EXPECT_EQ((std::vector<std::string>{"to enter", "to over", "to drop"}), calls);
@@ -127,7 +130,9 @@ TEST_F(CDragDropLoopTest, ADropOnATargetGivesItsEffectAfterEnterAndOver) {
 }
 
 TEST_F(CDragDropLoopTest, EscapeCancelsAndTheTargetHearsLeave) {
-    source.steps = {[] { test::moveMouse({250, 40}); },
+    source.steps = {[] {
+                        test::moveMouse({250, 40});
+                    },
                     [] {
                         test::pressKey(VK_ESCAPE, true);
                         test::pressKey(VK_ESCAPE, false);
@@ -139,7 +144,9 @@ TEST_F(CDragDropLoopTest, EscapeCancelsAndTheTargetHearsLeave) {
 
 TEST_F(CDragDropLoopTest, ADropWhereNothingWasAcceptedIsACancel) {
     target.answer = DROPEFFECT_LINK;  // not among the allowed effects
-    source.steps = {[] { test::moveMouse({250, 40}); },
+    source.steps = {[] {
+                        test::moveMouse({250, 40});
+                    },
                     [] { test::pressButton(test::EMouseButton::left, false); }};
     EXPECT_EQ(DRAGDROP_S_CANCEL, drag());
     EXPECT_EQ(DROPEFFECT_NONE, effect);
@@ -151,12 +158,16 @@ TEST_F(CDragDropLoopTest, KeyStateHoldsButtonsAndModifiersAndLeavingATargetTells
     test::pressButton(test::EMouseButton::left, false);
     test::pressButton(test::EMouseButton::right, true);
     source.heldButtons = MK_RBUTTON;
-    source.steps = {[] { test::moveMouse({250, 40}); },
+    source.steps = {[] {
+                        test::moveMouse({250, 40});
+                    },
                     [] {
                         test::pressKey(VK_CONTROL, true);
                         test::pressKey(VK_MENU, true);
                     },
-                    [] { test::moveMouse({50, 40}); },
+                    [] {
+                        test::moveMouse({50, 40});
+                    },
                     [] { test::pressButton(test::EMouseButton::right, false); }};
     EXPECT_EQ(DRAGDROP_S_CANCEL, drag()) << "released over no target";
     EXPECT_EQ((std::vector<std::string>{"to enter", "to over", "to leave"}), calls);
@@ -168,7 +179,9 @@ TEST_F(CDragDropLoopTest, KeyStateHoldsButtonsAndModifiersAndLeavingATargetTells
 }
 
 TEST_F(CDragDropLoopTest, InputDuringTheDragIsNotDispatchedToTheWindows) {
-    source.steps = {[] { test::moveMouse({60, 60}); },
+    source.steps = {[] {
+                        test::moveMouse({60, 60});
+                    },
                     [] { test::pressButton(test::EMouseButton::left, false); }};
     dispatchPending();
     messageLog().clear();

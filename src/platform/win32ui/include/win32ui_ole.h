@@ -103,7 +103,6 @@ constexpr UINT CF_TEXT = 1;
 constexpr UINT CF_UNICODETEXT = 13;
 constexpr UINT CF_HDROP = 15;
 
-
 struct POINTL {
     LONG x = 0;
     LONG y = 0;
@@ -200,8 +199,7 @@ protected:
 
 class IDropTarget : public IUnknown {
 public:
-    virtual HRESULT DragEnter(IDataObject* data, DWORD keyState, POINTL screen,
-                              DWORD* effect) = 0;
+    virtual HRESULT DragEnter(IDataObject* data, DWORD keyState, POINTL screen, DWORD* effect) = 0;
     virtual HRESULT DragOver(DWORD keyState, POINTL screen, DWORD* effect) = 0;
     virtual HRESULT DragLeave() = 0;
     virtual HRESULT Drop(IDataObject* data, DWORD keyState, POINTL screen, DWORD* effect) = 0;
