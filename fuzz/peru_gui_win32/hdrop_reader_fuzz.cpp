@@ -1,17 +1,21 @@
-// Any bytes as a CF_HDROP block in Global memory: the readers must stay
-// inside the block and give the same paths through either entry; crashes,
-// sanitizer reports and reads past the block are faults.
+// Any bytes as a CF_HDROP block in Global memory and as an in-process object
+// payload: the readers must stay inside the block, give the same paths
+// through either entry and find no object for bytes they did not write;
+// crashes, sanitizer reports and reads past the block are faults.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "peru/gui/win32/transferred_objects.h"
 #include "win32ui_ole.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace win32ui;
     if (size > (1u << 16))
         return 0;
+    if (peru::gui::win32::readTransferredObjectPayload(data, size))
+        std::abort();  // nothing was offered, so no payload names an object
     size_t paths = readDropFilePaths(data, size).size();
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
     if (!memory)
