@@ -15,43 +15,13 @@
 #include "peru/const_array.h"
 #include "peru/gui/win32/transferred_objects.h"
 #include "peru/system.h"
+#include "test_multi_format_data.h"
 
 namespace peru::gui::win32 {
 namespace {
 
 using namespace win32ui;
-
-/// Multi-format data with one content type and formats in order added.
-class CTestData : public CObject, public virtual IMultiFormatData {
-public:
-    explicit CTestData(const String& contentType) : m_contentType(contentType) {}
-    void add(const String& format, IBase* data) {
-        m_formats.push_back(format);
-        m_data.push_back(P<IBase>(data));
-    }
-    String getContentType() override { return m_contentType; }
-    bool hasFormat(const String& format) override { return bool(getData(format)); }
-    P<IConstEnum> getFormats() override {
-        P<CConstArray> names = CConstArray::create();
-        for (const String& format : m_formats)
-            names->add(format.get());
-        return names->createConstEnum();
-    }
-    P<IBase> getData(const String& format) override {
-        for (size_t i = 0; i < m_formats.size(); ++i)
-            if (m_formats[i] == format)
-                return m_data[i];
-        return P<IBase>();
-    }
-    P<IBase> queryData(const IString* format) override {
-        return getData(String(const_cast<IString*>(format)));
-    }
-
-private:
-    String m_contentType;
-    std::vector<String> m_formats;
-    std::vector<P<IBase>> m_data;
-};
+using CTestData = ::peru::gui::win32::testing::CTestMultiFormatData;
 
 P<IBase> uriList(const std::vector<const char*>& texts) {
     P<CConstArray> uris = CConstArray::create();

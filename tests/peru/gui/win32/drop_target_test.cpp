@@ -9,6 +9,7 @@
 
 #include "peru/const_array.h"
 #include "peru/gui/win32/multi_format_data_to_data_object.h"
+#include "test_multi_format_data.h"
 #include "win32ui_test.h"
 
 namespace peru::gui::win32 {
@@ -55,38 +56,18 @@ protected:
         ASSERT_NE(nullptr, hwnd);
         P<CConstArray> uris = CConstArray::create();
         uris->add(String("file:///tmp/a.jpg").get());
-        source = newObject<CTestUris>(uris->createConstEnum().get());
+        source =
+            newObject<::peru::gui::win32::testing::CTestMultiFormatData>(String("multipleURIs"));
+        source->add("stringEnum", uris->createConstEnum().get());
         data = newObject<CMultiFormatDataToDataObject>(source.get());
         listener = newObject<CRecordingDropListener>();
         target = newObject<CDropTarget>(window.get(), hwnd, listener.get(), false);
     }
     void TearDown() override { test::reset(); }
 
-    /// A "multipleURIs" source of one list.
-    class CTestUris : public CObject, public virtual IMultiFormatData {
-    public:
-        explicit CTestUris(IConstEnum* uris) : m_uris(uris) {}
-        String getContentType() override { return "multipleURIs"; }
-        bool hasFormat(const String& format) override { return format == String("stringEnum"); }
-        P<IConstEnum> getFormats() override {
-            P<CConstArray> names = CConstArray::create();
-            names->add(String("stringEnum").get());
-            return names->createConstEnum();
-        }
-        P<IBase> getData(const String& format) override {
-            return hasFormat(format) ? P<IBase>(m_uris.get()) : P<IBase>();
-        }
-        P<IBase> queryData(const IString* format) override {
-            return getData(String(const_cast<IString*>(format)));
-        }
-
-    private:
-        P<IConstEnum> m_uris;
-    };
-
     HWND hwnd = nullptr;
     P<CConstArray> window = CConstArray::create();  // any object stands for the source window
-    P<CTestUris> source;
+    P<::peru::gui::win32::testing::CTestMultiFormatData> source;
     P<CMultiFormatDataToDataObject> data;
     P<CRecordingDropListener> listener;
     P<CDropTarget> target;
