@@ -38,6 +38,62 @@ std::vector<std::u16string> readDropFilePaths(const void* block, size_t size) {
     return paths;
 }
 
+std::vector<uint8_t> writeDropFilePaths(const std::vector<std::u16string>& paths, POINT at) {
+    size_t size = sizeof(DROPFILES) + 2;
+    for (const auto& path : paths)
+        size += (path.size() + 1) * 2;
+    std::vector<uint8_t> bytes(size, 0);
+    DROPFILES head;
+    head.pFiles = sizeof(DROPFILES);
+    head.pt = at;
+    head.fWide = TRUE;
+    std::memcpy(bytes.data(), &head, sizeof head);
+    size_t offset = sizeof(DROPFILES);
+    for (const auto& path : paths) {
+        std::memcpy(bytes.data() + offset, path.data(), path.size() * 2);
+        offset += (path.size() + 1) * 2;
+    }
+    return bytes;
+}
+
+namespace test {
+
+bool dropFiles(POINT screen, const std::vector<std::u16string>& paths) {
+    return guarded<bool>(false, "dropFiles", [&]() -> bool {
+        HWND target = nullptr;
+        POINT client;
+        {
+            SUiState& ui = state();
+            std::lock_guard<std::recursive_mutex> locked(ui.lock);
+            for (HWND window = windowUnderPoint(ui, screen); window;) {
+                const SWindow& record = *ui.windows[window];
+                if (record.exStyle & WS_EX_ACCEPTFILES) {
+                    target = window;
+                    POINT origin = clientOriginOnScreen(record);
+                    client = POINT{screen.x - origin.x, screen.y - origin.y};
+                    break;
+                }
+                window = record.parent;
+            }
+        }
+        if (!target)
+            return false;
+        std::vector<uint8_t> bytes = writeDropFilePaths(paths, client);
+        HGLOBAL memory = GlobalAlloc(GHND, bytes.size());
+        if (!memory)
+            return false;
+        std::memcpy(GlobalLock(memory), bytes.data(), bytes.size());
+        GlobalUnlock(memory);
+        if (!PostMessageW(target, WM_DROPFILES, WPARAM(memory), 0)) {
+            GlobalFree(memory);
+            return false;
+        }
+        return true;
+    });
+}
+
+}  // namespace test
+
 namespace {
 
 /// UTF-16 to wide characters; a lone surrogate becomes U+FFFD.

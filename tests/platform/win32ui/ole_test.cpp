@@ -189,5 +189,36 @@ TEST_F(COleTest, DragAcceptFilesSetsAndClearsTheExtendedStyle) {
     EXPECT_FALSE(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
 }
 
+TEST_F(COleTest, DroppedFilesGoToTheNearestWindowThatAcceptsThem) {
+    HWND top = createTopLevel(WS_POPUP | WS_VISIBLE, {100, 100, 400, 300});
+    HWND child = createChild(top, {50, 20, 150, 120});
+    EXPECT_FALSE(test::dropFiles({160, 130}, {u"/tmp/a.jpg"})) << "nobody accepts files yet";
+
+    DragAcceptFiles(top, TRUE);
+    dispatchPending();
+    messageLog().clear();
+    ASSERT_TRUE(test::dropFiles({160, 130}, {u"/tmp/a.jpg", u"/tmp/b c.png"}));
+    dispatchPending();
+    const SLogged& dropped = firstLogged(WM_DROPFILES);
+    ASSERT_EQ(top, dropped.window) << "the child does not accept files, its parent does";
+    HDROP drop = reinterpret_cast<HDROP>(dropped.wParam);
+    wchar_t path[64];
+    ASSERT_EQ(2u, DragQueryFileW(drop, 0xFFFFFFFFu, nullptr, 0));
+    DragQueryFileW(drop, 1, path, 64);
+    EXPECT_STREQ(L"/tmp/b c.png", path);
+    POINT at;
+    EXPECT_TRUE(DragQueryPoint(drop, &at));
+    EXPECT_EQ(60, at.x) << "client coordinates of the window that accepts";
+    EXPECT_EQ(30, at.y);
+    DragFinish(drop);
+
+    DragAcceptFiles(child, TRUE);
+    messageLog().clear();
+    ASSERT_TRUE(test::dropFiles({160, 130}, {u"/tmp/a.jpg"}));
+    dispatchPending();
+    EXPECT_EQ(child, firstLogged(WM_DROPFILES).window);
+    DragFinish(reinterpret_cast<HDROP>(firstLogged(WM_DROPFILES).wParam));
+}
+
 }  // namespace
 }  // namespace win32ui::testing

@@ -55,23 +55,6 @@ bool localPathOf(const String& text, std::u16string& path) {
     }
 }
 
-std::vector<uint8_t> dropFilesBlock(const std::vector<std::u16string>& paths) {
-    size_t size = sizeof(DROPFILES) + 2;
-    for (const auto& path : paths)
-        size += (path.size() + 1) * 2;
-    std::vector<uint8_t> bytes(size, 0);
-    DROPFILES head;
-    head.pFiles = sizeof(DROPFILES);
-    head.fWide = TRUE;
-    std::memcpy(bytes.data(), &head, sizeof head);
-    size_t offset = sizeof(DROPFILES);
-    for (const auto& path : paths) {
-        std::memcpy(bytes.data() + offset, path.data(), path.size() * 2);
-        offset += (path.size() + 1) * 2;
-    }
-    return bytes;
-}
-
 std::vector<uint8_t> urlBlock(const String& text) {
     std::u16string units = utf16UnitsOf(text);
     std::vector<uint8_t> bytes((units.size() + 1) * 2, 0);
@@ -190,7 +173,7 @@ HRESULT CMultiFormatDataToDataObject::renderForm(const FormatAssoc& assoc, UINT 
         std::u16string path;
         if (clipboardFormat != CF_HDROP || !localPathOf(text, path))
             return DV_E_FORMATETC;
-        bytes = dropFilesBlock({path});
+        bytes = writeDropFilePaths({path});
         return S_OK;
     }
     if (assoc.contentType == String("multipleURIs") && assoc.format == String("stringEnum")) {
@@ -202,7 +185,7 @@ HRESULT CMultiFormatDataToDataObject::renderForm(const FormatAssoc& assoc, UINT 
                 if (localPathOf(text, path))
                     paths.push_back(path);
             }
-            bytes = dropFilesBlock(paths);
+            bytes = writeDropFilePaths(paths);
             return S_OK;
         }
         if (clipboardFormat == urlClipboardFormat() && texts.size() == 1) {

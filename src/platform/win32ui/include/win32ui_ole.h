@@ -266,6 +266,11 @@ WIN32UI_EXPORT void DragFinish(HDROP drop);
 /// an empty path or at a path whose zero is not inside the block (that path
 /// is dropped). Not a Win32 call: the readers of dropped data share it.
 WIN32UI_EXPORT std::vector<std::u16string> readDropFilePaths(const void* block, size_t size);
+/// A CF_HDROP block of UTF-16 paths (fWide 1, pFiles 20, the drop point
+/// `at`, fNC 0) with one more zero at the end. Not a Win32 call: the writers
+/// of dropped data share it.
+WIN32UI_EXPORT std::vector<uint8_t> writeDropFilePaths(const std::vector<std::u16string>& paths,
+                                                       POINT at = POINT{});
 /// Sets or clears WS_EX_ACCEPTFILES: the host's file drops go to such windows.
 WIN32UI_EXPORT void DragAcceptFiles(HWND window, BOOL accept);
 
