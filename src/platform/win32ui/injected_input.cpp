@@ -3,9 +3,10 @@
 // capture window wins), with MK_ flags, repeat counts and double clicks.
 #include <cstdlib>
 
+#include "ole_state.h"
 #include "window_table.h"
 
-namespace win32ui::test {
+namespace win32ui {
 namespace {
 
 constexpr int64_t kDoubleClickMs = 500;
@@ -19,10 +20,9 @@ bool takesInput(const SWindow& window) {
     return (window.style & WS_VISIBLE) && !(window.style & WS_DISABLED) && !window.destroying;
 }
 
-/// The window under a screen point; lock held.
-HWND windowAt(SUiState& ui, POINT screen) {
-    if (ui.capture)
-        return ui.capture;
+}  // namespace
+
+HWND windowUnderPoint(SUiState& ui, POINT screen) {
     HWND found = nullptr;
     for (HWND top : ui.topLevels) {
         RECT rect;
@@ -49,6 +49,16 @@ HWND windowAt(SUiState& ui, POINT screen) {
     return found;
 }
 
+namespace {
+
+/// The window that takes input at a screen point: the capture window wins;
+/// lock held.
+HWND windowAt(SUiState& ui, POINT screen) {
+    return ui.capture ? ui.capture : windowUnderPoint(ui, screen);
+}
+
+}  // namespace
+
 WPARAM mouseKeyFlags(const SUiState& ui) {
     WPARAM flags = 0;
     auto down = [&](int key) { return (ui.keys[key] & 0x80) != 0; };
@@ -69,6 +79,8 @@ WPARAM mouseKeyFlags(const SUiState& ui) {
     return flags;
 }
 
+namespace {
+
 /// The cursor in the window's client coordinates, packed into 16-bit halves
 /// as Win32 packs it; lock held.
 LPARAM clientPoint(SUiState& ui, HWND window) {
@@ -77,6 +89,8 @@ LPARAM clientPoint(SUiState& ui, HWND window) {
 }
 
 void setKey(SUiState& ui, int key, bool down) {
+    if (key == VK_ESCAPE && down && !(ui.keys[key] & 0x80))
+        ++ui.escapePresses;
     if (down && !(ui.keys[key] & 0x80))
         ui.keys[key] ^= 1;
     ui.keys[key] = BYTE(down ? (ui.keys[key] | 0x80) : (ui.keys[key] & ~0x80));
@@ -90,23 +104,26 @@ struct SButtonMessages {
     WPARAM xButton;
 };
 
-SButtonMessages buttonMessages(EMouseButton button) {
+SButtonMessages buttonMessages(test::EMouseButton button) {
     switch (button) {
-    case EMouseButton::right:
+    case test::EMouseButton::right:
         return {VK_RBUTTON, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK, 0};
-    case EMouseButton::middle:
+    case test::EMouseButton::middle:
         return {VK_MBUTTON, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK, 0};
-    case EMouseButton::x1:
+    case test::EMouseButton::x1:
         return {VK_XBUTTON1, WM_XBUTTONDOWN, WM_XBUTTONUP, WM_XBUTTONDBLCLK, 1};
-    case EMouseButton::x2:
+    case test::EMouseButton::x2:
         return {VK_XBUTTON2, WM_XBUTTONDOWN, WM_XBUTTONUP, WM_XBUTTONDBLCLK, 2};
-    case EMouseButton::left:
+    case test::EMouseButton::left:
     default:
         return {VK_LBUTTON, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, 0};
     }
 }
 
 }  // namespace
+}  // namespace win32ui
+
+namespace win32ui::test {
 
 void moveMouse(POINT screen) {
     guarded<int>(0, "moveMouse", [&] {
@@ -211,6 +228,7 @@ void reset() {
         if (window && window->thread == std::this_thread::get_id())
             DestroyWindow(top);
     }
+    releaseDropTargetsOfGoneWindows();
     SUiState& ui = state();
     std::lock_guard<std::recursive_mutex> locked(ui.lock);
     ui.classes.clear();

@@ -83,6 +83,7 @@ struct SUiState {
     HWND lastMouseTarget = nullptr;
     POINT cursor;
     BYTE keys[256] = {};  // bit 7 down, bit 0 toggled
+    int escapePresses = 0;  // a drag's loop sees a press between its rounds
     IDisplayHost* host = nullptr;
     std::vector<test::SAttachThreadInputCall> attachCalls;
     // The last press, for double clicks.
@@ -106,6 +107,12 @@ PWindow findOwnWindow(HWND handle);
 /// Calls the window's current procedure, with the lock released; an
 /// exception is logged and answers 0.
 LRESULT callProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+/// The deepest visible, enabled window under a screen point, capture
+/// ignored; lock held.
+HWND windowUnderPoint(SUiState& ui, POINT screen);
+/// The MK_ flags of the buttons and keys held now; lock held.
+WPARAM mouseKeyFlags(const SUiState& ui);
 
 /// Tells the display host of a change of a top-level window.
 void notifyHost(HWND window, EHostChange change);

@@ -3,6 +3,7 @@
 // path. Also the recorded calls that have no effect here. Main thread.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "win32ui.h"
@@ -26,6 +27,12 @@ WIN32UI_EXPORT void pressKey(int virtualKey, bool down, int repeatCount = 1);
 /// The clock of timers, message times and double clicks (null: the
 /// monotonic clock).
 WIN32UI_EXPORT void setClock(int64_t (*milliseconds)());
+
+/// Files dropped from another program at a screen point, as the host hands
+/// them over: the window under the point, or its nearest ancestor, that has
+/// WS_EX_ACCEPTFILES gets WM_DROPFILES with a new HDROP (the drop point in
+/// its client coordinates). False, and nothing posted, when none accepts.
+WIN32UI_EXPORT bool dropFiles(POINT screen, const std::vector<std::u16string>& paths);
 
 struct SAttachThreadInputCall {
     DWORD attach;
