@@ -53,12 +53,12 @@ CNewElementButtons buildNewElementButtons(wxWindow* editor, wxWindow* owner,
     CNewElementButtons made;
     double top = kButtonInset;
     for (size_t i = 0; i < made.size(); ++i) {
-        const SNewElementButton& spec = kNewElementButtons[i];
-        auto button = peru::newObject<graphics::components::CGraphicScreenButton>(owner, spec.id,
+        const SNewElementButton& entry = kNewElementButtons[i];
+        auto button = peru::newObject<graphics::components::CGraphicScreenButton>(owner, entry.id,
                                                                                   kFlatButton);
-        if (const wxBitmap* picture = skins.getBitmap(spec.picture)->getBitmap())
+        if (const wxBitmap* picture = skins.getBitmap(entry.picture)->getBitmap())
             button->setBitmap(*picture);
-        button->setLabel(localizeToWx(spec.key, spec.label));
+        button->setLabel(localizeToWx(entry.key, entry.label));
         button->setStyle(kPictureOverLabel);
         button->setFill(graphics::SFill(face, face, 0));
         button->setOpacity(kOpaque);

@@ -25,7 +25,7 @@ constexpr double kGap = 5;
 }  // namespace
 
 /// One grey overlay button: a skin picture before (or after) the label.
-struct CSlideshowVideoEditorPanelEditor::SButtonSpec {
+struct CSlideshowVideoEditorPanelEditor::SOverlayButton {
     int id;
     const char* picture;
     bool pictureAfterLabel;
@@ -46,20 +46,20 @@ CSlideshowVideoEditorPanelEditor::CSlideshowVideoEditorPanelEditor(
 CSlideshowVideoEditorPanelEditor::~CSlideshowVideoEditorPanelEditor() = default;
 
 peru::P<graphics::components::CGraphicScreenButton>
-CSlideshowVideoEditorPanelEditor::makeButton(const SButtonSpec& spec) {
+CSlideshowVideoEditorPanelEditor::makeButton(const SOverlayButton& look) {
     // The main window handles the buttons' commands.
-    auto button = peru::newObject<graphics::components::CGraphicScreenButton>(GetParent(), spec.id,
+    auto button = peru::newObject<graphics::components::CGraphicScreenButton>(GetParent(), look.id,
                                                                               kGreyButton);
-    if (spec.picture) {
-        const wxBitmap& picture = *m_skin->getBitmap(spec.picture)->getBitmap();
-        if (spec.pictureAfterLabel)
+    if (look.picture) {
+        const wxBitmap& picture = *m_skin->getBitmap(look.picture)->getBitmap();
+        if (look.pictureAfterLabel)
             button->setSecondBitmap(picture);
         else
             button->setBitmap(picture);
     }
-    button->setLabel(spec.labelKey ? localizeToWx(spec.labelKey, spec.label) : wxString());
-    button->fitSize(this, spec.width, -1);
-    button->setAnchor(spec.anchor);
+    button->setLabel(look.labelKey ? localizeToWx(look.labelKey, look.label) : wxString());
+    button->fitSize(this, look.width, -1);
+    button->setAnchor(look.anchor);
     return button;
 }
 

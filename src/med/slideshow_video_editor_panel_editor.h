@@ -61,8 +61,8 @@ public:
     graphics::components::CGraphicScreenButton* getButton(int id) const;
 
 private:
-    struct SButtonSpec;
-    peru::P<graphics::components::CGraphicScreenButton> makeButton(const SButtonSpec& spec);
+    struct SOverlayButton;
+    peru::P<graphics::components::CGraphicScreenButton> makeButton(const SOverlayButton& look);
     void showButton(graphics::components::CGraphicScreenButton* button, bool visible);
     peru::P<graphics::CGraphicElement> showThemeButtonFor(peru::P<graphics::CGraphicElement> made);
 
