@@ -58,11 +58,16 @@ TEST_F(CTwainMSWTest, ColourPatternEqualsScanimage) {
     const std::string ours = m_folder.path("ours.png");
     ASSERT_TRUE(m_catcher.pictures[0].SaveFile(ours, wxBITMAP_TYPE_PNG));
     const std::string theirs = m_folder.path("theirs.pnm");
-    ASSERT_EQ(lumi_test::runTool("scanimage -d test:0 --format=pnm > '" + theirs + "'").exitCode,
+    // SANE's own scanimage can hang on a loaded machine (its backend cancels
+    // a reader thread asynchronously): one more try if it must.
+    ASSERT_EQ(lumi_test::runTool("for try in 1 2; do timeout -s KILL 60 scanimage -d test:0 "
+                                 "--format=pnm > '" +
+                                 theirs + "' && exit 0; done; exit 1")
+                  .exitCode,
               0);
-    EXPECT_EQ(lumi_test::runTool("compare -metric AE '" + ours + "' '" + theirs + "' null: 2>&1")
-                  .output,
-              "0");
+    EXPECT_EQ(
+        lumi_test::runTool("compare -metric AE '" + ours + "' '" + theirs + "' null: 2>&1").output,
+        "0");
     EXPECT_TRUE(m_messages.empty());
 }
 
@@ -203,9 +208,9 @@ TEST_F(CTwainMSWTest, MissingStandInTellsTheUserAndStillGivesAScanner) {
     }
     fs::copy_file(from / "graphics_components_acquire_tests", copy / "tests");
     fs::permissions(copy / "tests", fs::perms::owner_all);
-    const auto run = lumi_test::runTool(
-        "LUMI_TWAIN_CHILD=1 '" + (copy / "tests").string() +
-        "' --gtest_filter='CTwainMSWTest.ChildWithoutStandIn' 2>&1");
+    const auto run =
+        lumi_test::runTool("LUMI_TWAIN_CHILD=1 '" + (copy / "tests").string() +
+                           "' --gtest_filter='CTwainMSWTest.ChildWithoutStandIn' 2>&1");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
 }

@@ -142,8 +142,11 @@ TEST_F(TwainTest, PicturesEqualScanimageOfTheSameConfiguration) {
         ASSERT_GT(result.info.height, 100) << "case " << i;
         EXPECT_TRUE(result.closeRequested) << "case " << i;
         writePpm(result, "ours.ppm");
-        ASSERT_EQ(runShell("scanimage -d test:0 --format=pnm > '" + path("theirs.pnm") +
-                           "' 2>/dev/null"),
+        // SANE's own scanimage can hang on a loaded machine (its backend
+        // cancels a reader thread asynchronously): one more try if it must.
+        ASSERT_EQ(runShell("for try in 1 2; do timeout -s KILL 60 scanimage -d test:0 "
+                           "--format=pnm > '" +
+                           path("theirs.pnm") + "' 2>/dev/null && exit 0; done; exit 1"),
                   0)
             << "case " << i;
         std::string differing;
