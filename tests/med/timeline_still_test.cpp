@@ -111,5 +111,25 @@ TEST_F(CTimelineStillTest, NarrowPictureSitsCentredOverBackgroundAndShadows) {
     EXPECT_EQ(0, black.GetRed(80, 45) + black.GetGreen(80, 45) + black.GetBlue(80, 45));
 }
 
+TEST_F(CTimelineStillTest, PictureChangedOnDiskIsDrawnAnew) {
+    const wxFileName file = stripes("changing.png", 160, 90);
+    auto item = peru::newObject<CTrackListBoxPictureItem>(&m_host, &m_row, file, 0, 4, false);
+    auto stripeOfStill = [&] {
+        return stripeAt(
+            renderPictureItemAt(*item, 0.0, SStillBackground(), kDisplay, m_host.getSkin())
+                ->ConvertToImage(),
+            20, 45);
+    };
+    EXPECT_EQ(0, stripeOfStill());
+    EXPECT_EQ(0, stripeOfStill());
+    // Rewritten in blue with a later time: the cached picture is not used.
+    wxImage blue(160, 90);
+    blue.SetRGB(wxRect(0, 0, 160, 90), 0, 0, 255);
+    ASSERT_TRUE(blue.SaveFile(file.GetFullPath(), wxBITMAP_TYPE_PNG));
+    const wxDateTime later = wxDateTime::Now() + wxTimeSpan::Minutes(5);
+    ASSERT_TRUE(wxFileName(file).SetTimes(nullptr, &later, nullptr));
+    EXPECT_EQ(2, stripeOfStill());
+}
+
 }  // namespace
 }  // namespace med
