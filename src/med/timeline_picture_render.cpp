@@ -91,7 +91,8 @@ wxBitmap creditsPicture(const CCreditsWizardResult& credits, double elapsed, dou
     if (background && background->IsOk()) {
         wxImage image = background->ConvertToImage();
         image.Rescale(display.x, display.y, wxIMAGE_QUALITY_HIGH);
-        image.ClearAlpha();
+        if (image.HasAlpha())
+            image.ClearAlpha();
         opaque = wxBitmap(image, 24);
     }
     const wxBitmap* under = opaque.IsOk() ? &opaque : nullptr;

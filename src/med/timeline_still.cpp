@@ -118,7 +118,9 @@ wxBitmap cropToDisplay(const wxBitmap& picture, const graphics::SRect& crop, con
         dc.DrawBitmap(picture, int(-crop.x), int(-crop.y), false);
     }
     wxImage image = cut.ConvertToImage();
-    image.InitAlpha();
+    // A 32-bit bitmap may come back with its alpha already.
+    if (!image.HasAlpha())
+        image.InitAlpha();
     std::memset(image.GetAlpha(), 255, size_t(cropWidth) * size_t(cropHeight));
     const int inLeft = int(0 - crop.x);
     const int inRight = int(picture.GetWidth() - crop.x);

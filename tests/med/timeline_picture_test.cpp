@@ -68,7 +68,12 @@ protected:
         delete s_folder;
         s_folder = nullptr;
     }
-    void SetUp() override { m_host.engine = peru::newObject<CMovieDiscHandler>(); }
+    void SetUp() override {
+        m_host.engine = peru::newObject<CMovieDiscHandler>();
+        m_assertions = lumi_test::failedAssertions();
+    }
+    // The toolkit's assertions open a message box in the editor.
+    void TearDown() override { EXPECT_EQ(m_assertions, lumi_test::failedAssertions()); }
 
     static CTrackListBoxVideoItemResolver::SSources idleSources() {
         CTrackListBoxVideoItemResolver::SSources sources;
@@ -121,6 +126,7 @@ protected:
     static lumi_test::CTempFolder* s_folder;
     test::CTestItemHost m_host{idleSources()};
     CDynamicRowListBoxRowImpl m_row;
+    int m_assertions = 0;
 };
 
 lumi_test::CTempFolder* CTimelinePictureTest::s_folder = nullptr;

@@ -28,6 +28,9 @@ protected:
         lumi_test::CGuiTest::SetUpTestSuite();
         wxInitAllImageHandlers();
     }
+    void SetUp() override { m_assertions = lumi_test::failedAssertions(); }
+    // The toolkit's assertions open a message box in the editor.
+    void TearDown() override { EXPECT_EQ(m_assertions, lumi_test::failedAssertions()); }
     static CTrackListBoxVideoItemResolver::SSources idleSources() {
         CTrackListBoxVideoItemResolver::SSources sources;
         sources.displayAspect = [] { return 16.0 / 9.0; };
@@ -57,6 +60,7 @@ protected:
     lumi_test::CTempFolder m_folder;
     test::CTestItemHost m_host{idleSources()};
     CDynamicRowListBoxRowImpl m_row;
+    int m_assertions = 0;
 };
 
 TEST_F(CTimelineStillTest, KenBurnsMovesFromTheWholePictureToItsMiddle) {
