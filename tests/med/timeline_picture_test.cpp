@@ -90,11 +90,12 @@ protected:
         return peru::newObject<CTrackListBoxPictureItem>(&m_host, &m_row, file(name), from, to,
                                                          false);
     }
-    /// Fading credits whose one page is a white picture over the whole page.
-    peru::P<CTrackListBoxCreditsItem> whiteCredits(bool transparent, double from, double to) {
+    /// Credits whose one page is a white picture over the whole page.
+    peru::P<CTrackListBoxCreditsItem> whiteCredits(bool transparent, double from, double to,
+                                                   int type = ct_fading) {
         peru::P<CCreditsWizardResult> result;
         CCreditsWizardResult::create(result);
-        result->setType(ct_fading);
+        result->setType(type);
         if (transparent)
             result->setTransparent();
         else
@@ -192,6 +193,14 @@ TEST_F(CTimelinePictureTest, TransparentCreditsLieOverThePicture) {
     for (const wxPoint point : {wxPoint(5, 5), wxPoint(160, 90), wxPoint(314, 174)}) {
         EXPECT_NEAR(120, image.GetRed(point.x, point.y), 12) << point.x << "," << point.y;
         EXPECT_GT(image.GetGreen(point.x, point.y), 240);
+    }
+    // Scrolling: below the view at the start, the page fills it half-way.
+    for (const auto& [time, red] : {std::pair{0.0, 0}, std::pair{5.0, 120}}) {
+        const wxImage scrolled =
+            render({picture("green.png", 0, 10), whiteCredits(true, 0, 10, ct_scrolling)}, time)
+                ->ConvertToImage();
+        EXPECT_NEAR(red, scrolled.GetRed(160, 90), 12) << "scrolling at " << time;
+        EXPECT_GT(scrolled.GetGreen(160, 90), 240);
     }
     // Alone they give no picture; opaque credits are a picture of their own.
     EXPECT_FALSE(render({whiteCredits(true, 0, 10)}, 5.0));
