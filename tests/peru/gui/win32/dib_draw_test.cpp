@@ -5,6 +5,7 @@
 // with their pool.
 #include "peru/gui/win32/dib_draw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -124,35 +125,43 @@ TEST(CDIBDrawTest, EllipsesOnATransparentImageAreOpaqueInsideAndClearOutside) {
     EXPECT_EQ(0xFFu, pixelAt(*outline->getImage(), 10, 0) >> 24);
 }
 
-TEST(CDIBDrawTest, BlackTextOnATransparentImageCarriesItsCoverageAsAlpha) {
-    const String text(u"Alpha");
-    P<IImageDraw> draw = createImageDraw(CSize{60, 20});
-    draw->setColour(0);
-    draw->drawText(CPoint{2, 2}, text);
+TEST(CDIBDrawTest, TextOnATransparentImageCarriesItsCoverageAsAlpha) {
+    // Black, and a colour whose blue of 200 makes the coverage factor
+    // 255 / 200: in integers it would collapse to 1.
+    for (uint32_t colour : {0x000000u, 0xC80000u}) {
+        P<IImageDraw> draw = createImageDraw(CSize{60, 20});
+        draw->setColour(colour);
+        draw->drawText(CPoint{2, 2}, String(u"Alpha"));
 
-    // The reference: the same text drawn by GDI in black on white; its
-    // coverage is how far each pixel's blue went from white.
-    lumi_test::SMemoryDib reference(60, 20);
-    reference.fillAll(0xFFFFFFFFu);
-    SetBkMode(reference.dc, TRANSPARENT);
-    SetTextColor(reference.dc, 0);
-    SelectObject(reference.dc, cast<IWin32Font>(draw->getFont().get())->getHandle());
-    TextOutW(reference.dc, 2, 2, L"Alpha", 5);
+        // The reference: the same text drawn by GDI in the colour on the
+        // background the drawing uses, the colour's contrast; the coverage
+        // is how far each pixel's blue went from the background's.
+        const double colourBlue = double(colour >> 16);
+        const double background = colourBlue >= 128 ? 0.0 : 255.0;
+        lumi_test::SMemoryDib reference(60, 20);
+        reference.fillAll(colourBlue >= 128 ? 0xFFFFFF00u : 0xFFFFFFFFu);  // as DIB pixels
+        SetBkMode(reference.dc, TRANSPARENT);
+        SetTextColor(reference.dc, colour);
+        SelectObject(reference.dc, cast<IWin32Font>(draw->getFont().get())->getHandle());
+        TextOutW(reference.dc, 2, 2, L"Alpha", 5);
 
-    IRGBAImage& image = *draw->getImage();
-    int glyphPixels = 0;
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 60; ++x) {
-            uint32_t blue = reference.at(x, y) & 0xFF;
-            uint32_t expected = uint32_t(255.0 / (0.0 - 255.0) * (double(blue) - 255.0));
-            uint32_t pixel = pixelAt(image, x, y);
-            // Within the row blend's rounding (its alpha divides by 256).
-            ASSERT_NEAR(double(expected), double(pixel >> 24), expected == 0 ? 0.0 : 1.0)
-                << x << "," << y;
-            ASSERT_EQ(0u, pixel & 0xFFFFFF) << "black glyphs, transparent black elsewhere";
-            glyphPixels += expected != 0;
-        }
-    EXPECT_GT(glyphPixels, 20);
+        IRGBAImage& image = *draw->getImage();
+        int glyphPixels = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 60; ++x) {
+                double blue = reference.at(x, y) & 0xFF;
+                double coverage = 255.0 / (colourBlue - background) * (blue - background);
+                uint32_t expected = uint32_t(std::clamp(coverage, 0.0, 255.0));
+                uint32_t alpha = pixelAt(image, x, y) >> 24;
+                // Within the row blend's rounding (its alpha divides by 256).
+                ASSERT_NEAR(double(expected), double(alpha), expected == 0 ? 0.0 : 1.0)
+                    << std::hex << colour << std::dec << " at " << x << "," << y;
+                if (expected == 0)
+                    ASSERT_EQ(0u, pixelAt(image, x, y)) << "transparent black outside the glyphs";
+                glyphPixels += expected != 0;
+            }
+        EXPECT_GT(glyphPixels, 20) << std::hex << colour;
+    }
 }
 
 TEST(CDIBDrawTest, ImagesBlendInsideTheClipWithTheOpacity) {
