@@ -71,7 +71,7 @@ uint32_t exactFixedPointOpacity(double opacity) {
 }
 
 // The opacity factor table's entry, computed: i x 65536 / 255 + 1.
-inline uint32_t weightOf(uint32_t alpha) { return 257 * alpha + 1 + (alpha == 255 ? 1 : 0); }
+inline uint32_t opacityWeightOf(uint32_t alpha) { return 257 * alpha + 1 + (alpha == 255 ? 1 : 0); }
 
 // The per-pixel blends below, on whole 32-bit pixels with the alpha scaled
 // in fixed point; the same results as the lambdas that use the tables.
@@ -93,8 +93,8 @@ blendRowOverOpaque(uint32_t* __restrict out, const uint32_t* __restrict in, int3
         const uint32_t source = in[x];
         const uint32_t dest = out[x];
         const uint32_t a = ((source >> 24) * opacity) >> 16;
-        const uint32_t sourceWeight = weightOf(a);
-        const uint32_t destWeight = weightOf(255 - a);
+        const uint32_t sourceWeight = opacityWeightOf(a);
+        const uint32_t destWeight = opacityWeightOf(255 - a);
         const uint32_t blue = ((source & 0xFF) * sourceWeight + (dest & 0xFF) * destWeight) >> 16;
         const uint32_t green =
             ((source >> 8 & 0xFF) * sourceWeight + (dest >> 8 & 0xFF) * destWeight) >> 16;
@@ -113,8 +113,9 @@ blendRowOverAlpha(uint32_t* __restrict out, const uint32_t* __restrict in, int32
         const uint32_t dest = out[x];
         const uint32_t a = ((source >> 24) * opacity) >> 16;
         const uint32_t destAlpha = dest >> 24;
-        const uint32_t sourceWeight = weightOf(a);
-        const uint32_t destWeight = ((weightOf(255 - a) >> 2) * weightOf(destAlpha)) >> 14;
+        const uint32_t sourceWeight = opacityWeightOf(a);
+        const uint32_t destWeight =
+            ((opacityWeightOf(255 - a) >> 2) * opacityWeightOf(destAlpha)) >> 14;
         const uint32_t alpha = 255 - (((255 - a) * (255 - destAlpha)) >> 8);
         const uint32_t blue =
             (((source & 0xFF) * sourceWeight + (dest & 0xFF) * destWeight) >> 16) & 0xFF;

@@ -20,7 +20,7 @@ CRect shiftedBy(const CRect& rect, const CPoint& delta) {
     return CRect{rect.x + delta.x, rect.y + delta.y, rect.width, rect.height};
 }
 
-bool isEmpty(const CRect& rect) { return rect.width <= 0 || rect.height <= 0; }
+bool hasNoArea(const CRect& rect) { return rect.width <= 0 || rect.height <= 0; }
 
 /// A COLORREF (red in the low byte) as a DIB pixel's colour bytes.
 uint32_t dibColourOf(uint32_t colour) {
@@ -112,7 +112,7 @@ bool CDIBDraw::canDrawDirect(const CRect&) { return m_image->isOpaque() && getAl
 void CDIBDraw::areaDrawn(const CRect& area) {
     // GDI leaves the alpha byte 0.
     CRect device = visibleDeviceRect(area);
-    if (isEmpty(device))
+    if (hasNoArea(device))
         return;
     for (int32_t y = device.y; y < device.y + device.height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(m_image->getFirstRow() + y * m_image->getStride());
@@ -123,7 +123,7 @@ void CDIBDraw::areaDrawn(const CRect& area) {
 
 void CDIBDraw::drawPixelBlended(const CPoint& point) {
     CRect device = visibleDeviceRect(CRect{point.x, point.y, 1, 1});
-    if (isEmpty(device))
+    if (hasNoArea(device))
         return;
     uint8_t* pixel = m_image->getFirstRow() + device.y * m_image->getStride() + device.x * 4;
     const uint32_t colour = getColour();
@@ -146,7 +146,7 @@ void CDIBDraw::drawLineBlended(const CPoint& from, const CPoint& to) {
 }
 
 void CDIBDraw::drawRectBlended(const CRect& rect) {
-    if (isEmpty(rect))
+    if (hasNoArea(rect))
         return;
     const int32_t right = rect.x + rect.width - 1;
     const int32_t bottom = rect.y + rect.height - 1;
@@ -163,7 +163,7 @@ void CDIBDraw::drawRectBlended(const CRect& rect) {
 
 void CDIBDraw::fillRectBlended(const CRect& rect) {
     CRect device = visibleDeviceRect(rect);
-    if (isEmpty(device))
+    if (hasNoArea(device))
         return;
     const SChannelBlend blend(getColour(), getEffectiveOpacity());
     for (int32_t y = device.y; y < device.y + device.height; ++y) {
@@ -195,7 +195,7 @@ void CDIBDraw::drawTextBlended(const CPoint& point, const String& text) {
 template <class TDraw>
 void CDIBDraw::drawThroughScratch(const CRect& logical, EScratchShape shape, TDraw&& draw) {
     const CRect device = visibleDeviceRect(logical);
-    if (isEmpty(device))
+    if (hasNoArea(device))
         return;
     if (!m_scratch) {
         m_scratch = newObject<CDIBDraw>(getSize());
@@ -270,7 +270,7 @@ void CDIBDraw::drawImage(const CPoint& point, IImage* image, const CRect* source
     const CRect target = shiftedBy(CRect{point.x, point.y, from.width, from.height}, getOrigin());
     const CRect visible =
         intersectRects(intersectRects(target, getClipInForce()), CRect{0, 0, m_width, m_height});
-    if (isEmpty(visible))
+    if (hasNoArea(visible))
         return;
     // What the clip cut off at the left and top is skipped in the source.
     from = CRect{from.x + visible.x - target.x, from.y + visible.y - target.y, visible.width,
@@ -294,7 +294,7 @@ void CDIBDraw::drawImageScaled(const CRect& target, IImage* image, const CRect* 
     const CRect device = shiftedBy(target, getOrigin());
     const CRect visible =
         intersectRects(intersectRects(device, getClipInForce()), CRect{0, 0, m_width, m_height});
-    if (isEmpty(visible))
+    if (hasNoArea(visible))
         return;
     P<IImageScan> scan = newObject<CScalingImageScan>(
         image->createScan(m_image->getRGBAPixelFormat().get(), &from, nullptr).get(), target.width,
