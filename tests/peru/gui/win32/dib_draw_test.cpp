@@ -156,8 +156,9 @@ TEST(CDIBDrawTest, TextOnATransparentImageCarriesItsCoverageAsAlpha) {
                 // Within the row blend's rounding (its alpha divides by 256).
                 ASSERT_NEAR(double(expected), double(alpha), expected == 0 ? 0.0 : 1.0)
                     << std::hex << colour << std::dec << " at " << x << "," << y;
-                if (expected == 0)
+                if (expected == 0) {
                     ASSERT_EQ(0u, pixelAt(image, x, y)) << "transparent black outside the glyphs";
+                }
                 glyphPixels += expected != 0;
             }
         EXPECT_GT(glyphPixels, 20) << std::hex << colour;
