@@ -285,6 +285,22 @@ TEST_F(CDoubleBufferTest, ABufferDrawsInTheTargetsCoordinatesAndCommitsAtItsClip
     EXPECT_TRUE(again->getImage()->isOpaque());
 }
 
+TEST_F(CDoubleBufferTest, APaintDCTargetGetsTheBufferAtItsTranslatedClip) {
+    lumi_test::SMemoryDib screen(20, 20, false);
+    screen.fillAll(0);
+    P<CDCDraw> paint = newObject<CDCDraw>(screen.dc, true, &createImageDraw);
+    paint->translate(CPoint{5, 5});
+    paint->pushClip(CRect{0, 0, 4, 3});
+    P<CDoubleBuffer> buffer = pool.getDoubleBuffer(nullptr, paint.get());
+    buffer->setColour(kWhite);
+    buffer->fillRect(CRect{-10, -10, 100, 100});
+    buffer->commitTo(paint.get());
+    pool.releaseDoubleBuffer(buffer);
+    EXPECT_EQ(0xFFFFFFu, screen.at(5, 5) & 0xFFFFFF);
+    EXPECT_EQ(0xFFFFFFu, screen.at(8, 7) & 0xFFFFFF);
+    EXPECT_EQ(12, screen.countNot(0));
+}
+
 TEST_F(CDoubleBufferTest, ThePoolKeepsThreeIdleBuffersAndServesEmptyClipsFromAny) {
     std::vector<P<CDoubleBuffer>> lent;
     for (int32_t side : {10, 20, 30, 5}) {
