@@ -117,6 +117,25 @@ private:
     }
 };
 
+/// Starts a drag or a resize of an item as a press on it would.
+class CTestSlideshowTrackListBox : public CSlideshowTrackListBox {
+public:
+    using CSlideshowTrackListBox::CSlideshowTrackListBox;
+    void startResizeForTesting(int row, int index) {
+        m_activeItem.item = getRow(row)->getItem(index);
+        m_activeItem.row = row;
+        m_activeItem.index = index;
+        m_resizeStartEdge = false;
+        beginResize();
+    }
+    void startDragForTesting(int row, int index) {
+        m_pressedItem.item = getRow(row)->getItem(index);
+        m_pressedItem.row = row;
+        m_pressedItem.index = index;
+        beginDrag();
+    }
+};
+
 class CMenuListener : public ITracklistBoxMenuListener {
 public:
     std::vector<std::string> heard;
@@ -152,7 +171,7 @@ protected:
         m_savedHooks = saved;
         ASSERT_TRUE(m_app->getPluginManager()->load());
         m_settings = CSlideDuration::create(*m_app);
-        m_show = new CSlideshowTrackListBox(m_frame, &m_listener, m_settings, m_music, m_app,
+        m_show = new CTestSlideshowTrackListBox(m_frame, &m_listener, m_settings, m_music, m_app,
                                             m_skin);
         m_show->getItemResolver()->stop();
         m_frame->Bind(EVT_MED_POSTED_COMMAND, [this](wxCommandEvent& event) {
@@ -181,7 +200,7 @@ protected:
     CMenuListener m_listener;
     peru::P<CSlideDuration> m_settings;
     peru::P<CMusicManager> m_music = peru::newObject<CMusicManager>();
-    CSlideshowTrackListBox* m_show = nullptr;
+    CTestSlideshowTrackListBox* m_show = nullptr;
     int m_applied = 0;
 };
 lumi_test::CTempFolder* CSlideshowTrackListBoxTest::s_files = nullptr;
@@ -274,6 +293,52 @@ TEST_F(CSlideshowTrackListBoxTest, SlidesSizedByHandKeepTheirDurationUnlessAppli
     // Durations below zero lay out as nothing, and nothing loops.
     m_show->applyDurations(nullptr, -3, -1, 0, false, true);
     EXPECT_EQ(slides(), "P[0,0]T[0,0]P[0,0]T[0,0]P[0,0]");
+}
+
+TEST_F(CSlideshowTrackListBoxTest, ASlideResizedByHandKeepsItsDuration) {
+    addPictures(3);
+    pumpUntil([&] { return m_applied > 0; }, 5);
+    m_applied = 0;
+    CDynamicRowListBoxRowItem* second = m_show->getSlidesRow().peekItem(2);
+    auto* picture = toTrackListBoxPictureItem(second);
+
+    // A cancelled resize changes nothing here.
+    m_show->startResizeForTesting(2, 2);
+    ASSERT_TRUE(m_show->isResizing());
+    m_show->endResize(true);
+    EXPECT_TRUE(picture->isAutoresizable());
+    EXPECT_EQ(slides(), "P[0,4]T[4,5]P[5,9]T[9,10]P[10,14]");
+
+    m_show->startResizeForTesting(2, 2);
+    second->setTo(11);  // where the mouse took the end edge
+    m_show->endResize(false);
+    EXPECT_FALSE(picture->isAutoresizable());
+    EXPECT_EQ(slides(), "P[0,4]T[4,5]P[5,11]T[11,12]P[12,16]");
+    EXPECT_TRUE(pumpUntil([&] { return m_applied > 0; }, 5));
+}
+
+TEST_F(CSlideshowTrackListBoxTest, ADropOfSlidesLaysOutAgainAndACancelledOneChangesNothing) {
+    addPictures(2);
+    auto subtitle = m_show->addSubtitle(textElement().get(), 6, 2, true);
+    pumpUntil([&] { return m_applied > 0; }, 5);
+    m_applied = 0;
+
+    m_show->startDragForTesting(2, 2);
+    ASSERT_TRUE(m_show->isDragging());
+    m_show->endDrag(true);
+    EXPECT_FALSE(m_show->isDragging());
+    EXPECT_TRUE(subtitle->isInserted());
+    pump();
+    EXPECT_EQ(m_applied, 0);
+
+    m_show->getSlidesRow().peekItem(2)->setFrom(5.5);  // where the drop put it
+    m_show->startDragForTesting(2, 2);
+    m_show->endDrag(false);
+    EXPECT_EQ(slides(), "P[0,4]T[4,5]P[5,9]");
+    // The subtitle keeps its place on the slide and its length.
+    EXPECT_FALSE(subtitle->isInserted());
+    EXPECT_EQ(subtitle->getDuration(), 2);
+    EXPECT_TRUE(pumpUntil([&] { return m_applied > 0; }, 5));
 }
 
 TEST_F(CSlideshowTrackListBoxTest, ItemsUnderATimeIncludeTheNeighboursOfATransition) {
