@@ -224,6 +224,7 @@ TEST_F(CCoreWindowMessagesTest, TabSkipsDisabledAndHiddenWindowsAndRepeatsAreIgn
     test::pressKey(VK_SHIFT, false);
     pump();
     EXPECT_EQ(children[0]->hwnd, GetFocus());
+    order->windows.clear();  // the children hold the order: no cycle left behind
 }
 
 /// Records the system moves the stand-in hands to its host.
