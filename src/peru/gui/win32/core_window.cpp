@@ -226,20 +226,42 @@ P<IFont> CCoreWindow::getDefaultFont() {
 }
 
 CSize CCoreWindow::measureText(const String& text, IFont* font) {
-    HFONT handle = font ? cast<IWin32Font>(font)->getHandle()
-                        : reinterpret_cast<HFONT>(SendMessageW(m_hwnd, WM_GETFONT, 0, 0));
+    HFONT handle = font ? cast<IWin32Font>(font)->getHandle() : getHFONT();
+    std::wstring wide = toWide(text);
+    return measureText(handle, wide.c_str(), int(wide.size()), true);
+}
+
+CSize CCoreWindow::measureText(HFONT font, const wchar_t* text, int length, bool lineHeight) {
     HDC dc = GetWindowDC(m_hwnd);
     if (!dc)
         return CSize{0, 0};
-    HGDIOBJ previous = SelectObject(dc, handle);
-    std::wstring wide = toWide(text);
+    HGDIOBJ previous = SelectObject(dc, font);
     SIZE extent;
     TEXTMETRICW metrics;
-    bool measured = GetTextExtentPoint32W(dc, wide.c_str(), int(wide.size()), &extent) &&
-                    GetTextMetricsW(dc, &metrics);
+    bool measured = GetTextExtentPoint32W(dc, text, length, &extent) &&
+                    (!lineHeight || GetTextMetricsW(dc, &metrics));
     SelectObject(dc, previous);
     ReleaseDC(m_hwnd, dc);
-    return measured ? CSize{extent.cx, metrics.tmHeight} : CSize{0, 0};
+    if (!measured)
+        return CSize{0, 0};
+    return CSize{extent.cx, lineHeight ? metrics.tmHeight : extent.cy};
+}
+
+HFONT CCoreWindow::getHFONT() {
+    return reinterpret_cast<HFONT>(SendMessageW(m_hwnd, WM_GETFONT, 0, 0));
+}
+
+int32_t CCoreWindow::getLineHeight(HFONT font, HDC dc) {
+    HDC used = dc ? dc : GetWindowDC(m_hwnd);
+    if (!used)
+        return 0;
+    HGDIOBJ previous = SelectObject(used, font);
+    TEXTMETRICW metrics;
+    bool measured = GetTextMetricsW(used, &metrics) != FALSE;
+    SelectObject(used, previous);
+    if (!dc)
+        ReleaseDC(m_hwnd, used);
+    return measured ? metrics.tmHeight : 0;
 }
 
 void CCoreWindow::setToolTip(const String& text) {

@@ -136,6 +136,15 @@ public:
     /// The text's width and the font's line height; (0, 0) when it cannot
     /// be measured. Null `font`: the window's own.
     CSize measureText(const String& text, IFont* font);
+    /// The window's current font (WM_GETFONT).
+    win32ui::HFONT getHFONT();
+    /// The line height of `font` selected into `dc`; without a DC the
+    /// window's own, 0 when there is none.
+    int32_t getLineHeight(win32ui::HFONT font, win32ui::HDC dc);
+    /// The controls' form of `measureText`: `length` characters of `text`;
+    /// the height is the font's line height when `lineHeight`, else the
+    /// text's own extent.
+    CSize measureText(win32ui::HFONT font, const wchar_t* text, int length, bool lineHeight);
     /// Null removes the native menu bar before the generic window drops its
     /// menu.
     void menuChanging(IMenuModel* menu);

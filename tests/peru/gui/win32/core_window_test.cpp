@@ -307,7 +307,12 @@ TEST_F(CCoreWindowTest, ForeignFontsAndCursorsRaiseACastError) {
     EXPECT_EQ(defaultFont, window->core()->getFont());
     CSize measured = window->core()->measureText(String("Wide text"), nullptr);
     EXPECT_GT(measured.width, 0);
-    EXPECT_GT(measured.height, 0);
+    HFONT font = window->core()->getHFONT();
+    EXPECT_EQ(window->core()->getLineHeight(font, nullptr), measured.height);
+    // The controls' form: the text's own height, and the same width.
+    CSize own = window->core()->measureText(font, L"Wide text", 9, false);
+    EXPECT_EQ(measured.width, own.width);
+    EXPECT_GT(own.height, 0);
 }
 
 }  // namespace
