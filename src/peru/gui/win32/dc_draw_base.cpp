@@ -12,6 +12,7 @@
 #include "peru/gui/win32/dib_format.h"
 #include "peru/gui/win32/font.h"
 #include "peru/gui/win32/gdi_object_error.h"
+#include "peru/gui/win32/wide_text.h"
 #include "peru/win32/i_win32_icon.h"
 #include "peru/win32/icon_handle_table.h"
 
@@ -20,18 +21,6 @@ namespace peru::gui::win32 {
 using namespace win32ui;
 
 namespace {
-
-/// The drawing's UTF-16 text as the stand-in's UTF-32.
-std::wstring toWide(const String& text) {
-    if (text->isNull())
-        return std::wstring();
-    int length = text->getLength();
-    std::wstring wide(size_t(length), L'\0');
-    SStringPosition position = text->getPosition(0);
-    for (int i = 0; i < length; ++i)
-        wide[size_t(i)] = wchar_t(text->getNextChar(position));
-    return wide;
-}
 
 CRect moved(const CRect& rect, int32_t dx, int32_t dy) {
     return CRect{rect.x + dx, rect.y + dy, rect.width, rect.height};
