@@ -529,5 +529,28 @@ TEST_F(CSlideshowTrackListBoxTest, ContextMenuEntriesPerItemKind) {
     EXPECT_EQ(m_listener.heard[3], "edit");
 }
 
+// Over a catalogue that holds nothing yet: no transition can be drawn, and
+// neither that nor an empty show, no music or zero durations make the
+// layout divide by zero or loop.
+TEST_F(CTrackListBoxTest, SlideshowWithoutTransitionsToDrawFrom) {
+    auto settings = CSlideDuration::create(*m_app);
+    settings->setAutoLengthEnabled(true);
+    auto show = new CSlideshowTrackListBox(m_frame, nullptr, settings,
+                                           peru::newObject<CMusicManager>(), m_app, m_skin);
+    show->getItemResolver()->stop();
+    show->refitDurations();
+    show->applyDurations(nullptr, 0, 0, 0, false, false);
+    EXPECT_EQ(layoutOf(show->getSlidesRow()), "");
+    for (int i = 0; i < 3; ++i)
+        show->addPicture(wxFileName("/pictures/p.jpg"), 4, -1, false);
+    show->refitDurations();
+    EXPECT_EQ(show->getPictureDuration(), 1);  // no music: the one-second minimum
+    show->applyDurations(nullptr, 4, 1, 0, false, false);
+    EXPECT_EQ(layoutOf(show->getSlidesRow()), "P[0,4]P[4,8]P[8,12]");
+    auto writer = peru::newObject<CRecordingWriter>();
+    show->writeTracks(*writer);
+    EXPECT_EQ(writer->calls.size(), 3u);
+}
+
 }  // namespace
 }  // namespace med
