@@ -97,7 +97,14 @@ CXmlWriter::~CXmlWriter() {
 
 wxXmlNode* CXmlWriter::appendElement(wxXmlNode* section, const wxString& name) {
     auto* element = new wxXmlNode(wxXML_ELEMENT_NODE, name);
-    wxutil::appendXmlChild(section, element);
+    // Appending walks the whole child list; the sections of a large show hold
+    // thousands of children, so each one's last child is remembered.
+    wxXmlNode*& last = m_lastChildren[section];
+    if (last)
+        section->InsertChildAfter(element, last);
+    else
+        wxutil::appendXmlChild(section, element);
+    last = element;
     return element;
 }
 

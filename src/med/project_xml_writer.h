@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <utility>
 
 #include <wx/arrstr.h>
@@ -90,8 +91,9 @@ public:
     wxXmlNode* getInfileXmlNode() override { return nullptr; }
 
 private:
-    /// A new element appended as the last child of `section`.
-    static wxXmlNode* appendElement(wxXmlNode* section, const wxString& name);
+    /// A new element appended as the last child of `section`; every child of a
+    /// section the writer made comes through here.
+    wxXmlNode* appendElement(wxXmlNode* section, const wxString& name);
     /// "index" with the running number, which then grows by one.
     void addIndex(wxXmlNode* element);
     void writeLog(const wxString& text);
@@ -110,6 +112,8 @@ private:
     int32_t m_version;
     int32_t m_nextIndex = 0;
     std::function<void(const wxString&)> m_log;
+    /// The last child of each element `appendElement` appended to.
+    std::unordered_map<const wxXmlNode*, wxXmlNode*> m_lastChildren;
 };
 
 /// A new writer in a strong reference.
