@@ -3,7 +3,9 @@
 // prints and parses the same bytes, and `stat` runs on the same files. The
 // counters "vs_tinyxml_print" (writer against the print) and
 // "vs_tinyxml_parse_stat" (`loadState` against the parse plus the stats) are
-// the ratios of the times per pass. Run under a display (xvfb-run -a).
+// the ratios of the times per pass. A second benchmark applies the read show
+// to a real timeline ("apply_seconds", the goal: under 1). Run under a display
+// (xvfb-run -a).
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,17 +17,31 @@
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 
 #include "graphics/graphic_container.h"
 #include "med/ken_burns.h"
 #include "med/ken_burns_params.h"
+#include "med/music_manager.h"
 #include "med/plugin_item.h"
 #include "med/project_settings.h"
 #include "med/project_settings_reader.h"
+#include "med/project_state_apply.h"
+#include "med/skin_manager.h"
+#include "med/text_effect.h"
+#include "med/track_list_box.h"
+#include "med/track_list_box_video_item_resolver.h"
 #include "med/project_xml_writer.h"
 #include "support/bench_app.h"
+#include "support/bench_editor_app.h"
 
 namespace {
+
+class CBenchTrackListBox : public med::CTrackListBox {
+public:
+    using med::CTrackListBox::CTrackListBox;
+    void writeTracks(med::ITracklistWriter&) override {}
+};
 
 struct SBenchShow {
     std::string folder;
@@ -125,5 +141,46 @@ void BM_ProjectSaveAndOpen(benchmark::State& state) {
     std::filesystem::remove_all(show.folder);
 }
 BENCHMARK(BM_ProjectSaveAndOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ProjectApply(benchmark::State& state) {
+    if (!lumi_bench::startBenchApp("med_project_bench")) {
+        state.SkipWithError("no display");
+        return;
+    }
+    const SBenchShow show = makeShowFiles();
+    peru::P<med::CAnimationItem> transition = med::CAnimationItem::create();
+    transition->load(LUMI_PROGRAM_DATA_DIR "/animations/transition_crossfade.xml");
+    peru::P<med::CKenBurnsParams> kenBurns = med::createKenBurnsParams(med::kKenBurnsCustom);
+    peru::P<graphics::CGraphicDocument> subtitle = graphics::CGraphicDocument::create();
+    auto reader = peru::newObject<med::CSettingsReader>(show.projectFile, false);
+    reader->setText(writeShow(show, transition, kenBurns, *subtitle));
+    if (!reader->loadState()) {
+        state.SkipWithError("the saved project was refused");
+        return;
+    }
+
+    peru::P<med::CMovieEditorApp> app = lumi_bench::makeBenchEditorApp(LUMI_PROGRAM_DATA_DIR);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
+    auto* box = new CBenchTrackListBox(frame, nullptr, app,
+                                       peru::newObject<med::CSkinManager>(wxFileName::DirName(
+                                           LUMI_PROGRAM_DATA_DIR "/skins/default")));
+    box->getItemResolver()->stop();
+    auto music = peru::newObject<med::CMusicManager>();
+    auto effect = peru::newObject<med::CTextEffect>();
+    med::SProjectTargets targets;
+    targets.trackList = box;
+    targets.musicList = music.get();
+    targets.textEffect = effect.get();
+    targets.recordingCopyFolder = wxFileName::DirName(show.folder + "/Recording");
+    targets.findTransition = [&transition](const wxString&) { return transition; };
+
+    double seconds = 0;
+    for (auto _ : state)
+        seconds += lumi_bench::timeOf([&] { med::applyProjectState(reader->getState(), targets); });
+    state.counters["apply_seconds"] = seconds / double(state.iterations());
+    frame->Destroy();
+    std::filesystem::remove_all(show.folder);
+}
+BENCHMARK(BM_ProjectApply)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
