@@ -3,12 +3,17 @@
 // parts are made leaves the open timeline as it was.
 #include "med/project_state_apply.h"
 
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "med/dynamic_row_list_box_row_impl.h"
 #include "med/error.h"
+#include "med/project_xml_writer.h"
+#include "med/recording_manager.h"
+#include "med/slide_duration.h"
+#include "med/slideshow_track_list_box.h"
 #include "med/music_manager.h"
 #include "med/project_settings_reader.h"
 #include "med/text_effect.h"
@@ -17,6 +22,8 @@
 #include "med/track_list_box_picture_item.h"
 #include "med/track_list_box_picture_missing_item.h"
 #include "med/track_list_box_video_transition_item.h"
+#include "peru/wxutil/path_texts.h"
+#include "support/temp_folder.h"
 #include "support/wx_string_printer.h"
 
 namespace med {
@@ -26,6 +33,13 @@ const char* const kPicture = LUMI_PROJECT_DATA_DIR "/picture.png";
 
 class CProjectStateApplyTest : public test::CTrackListBoxTest {
 protected:
+    void SetUp() override {
+        const SAppHooks saved = getAppHooks();
+        registerRecordingManager();
+        CTrackListBoxTest::SetUp();
+        m_savedHooks = saved;
+    }
+
     /// The state of `text`; every named file is the fixture picture.
     SProjectState read(const std::string& text, bool replaceMissing = false) {
         auto reader =
@@ -43,6 +57,7 @@ protected:
         result.trackList = m_box;
         result.musicList = m_music.get();
         result.textEffect = m_effect.get();
+        result.recordings = m_app->getRecordingManager();
         result.recordingCopyFolder = wxFileName::DirName(m_folders->folder.path("temp/Recording"));
         result.findTransition = [this](const wxString& textId) -> peru::P<CAnimationItem> {
             CPluginManager* plugins = m_app->getPluginManager();
@@ -109,6 +124,62 @@ TEST_F(CProjectStateApplyTest, FailureWhileMakingTheToolkitPartsChangesNothing) 
     EXPECT_EQ(m_box->getSlidesRow().getItemCount(), before);
     EXPECT_EQ(toTrackListBoxPictureItem(m_box->getSlidesRow().getItem(0).get())->getFileName(),
               wxFileName("/pictures/p0.jpg"));
+}
+
+/// The project text of a slideshow timeline with the music list.
+std::string saveTimeline(CSlideshowTrackListBox& show, const wxString& title) {
+    peru::P<CXmlWriter> writer = createXmlWriter(true, 2);
+    writer->setLog([](const wxString&) {});
+    writeProjectSettings(*writer, SProjectSettings());
+    writer->setTitle(title);
+    show.writeTracks(*writer);
+    show.getMusicManager().write(*writer);
+    const wxString text = writer->toXmlText();
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return std::string(bytes.data(), bytes.length());
+}
+
+TEST_F(CProjectStateApplyTest, SavedShowReadIntoAFreshTimelineSavesTheSameText) {
+    ASSERT_TRUE(m_app->getPluginManager()->load());
+    lumi_test::CTempFolder folder;
+    const std::string projectFile = folder.path() + "/Show.sedprj";
+    std::filesystem::copy_file(kPicture, folder.path() + "/Фото 1.png");
+    const std::string pictureUri =
+        std::string(wxutil::pathToURIText(wxString::FromUTF8(folder.path() + "/Фото 1.png"))
+                        .utf8_str());
+    const std::string pictureTwo = std::string(wxutil::pathToURIText(kPicture).utf8_str());
+    const std::string source = project(
+        "<picture filename=\"" + pictureUri + "\" duration=\"4\" rotation=\"1.5\">"
+        "<kenburns><float name=\"startx\" value=\"0.25\"/><float name=\"endz\" value=\"0.5\"/>"
+        "</kenburns></picture><transition name=\"med.plugins.transition.crossfade\" "
+        "duration=\"1\" manualtransition=\"true\"/><picture filename=\"" + pictureTwo +
+        "\" duration=\"5\" autoresizable=\"false\"/><emptyitem duration=\"2\" "
+        "type=\"bt_gradient\" color=\"#0000FF\"/>",
+        "<subtitle fromposition=\"1\" duration=\"2\" fadeduration=\"0.5\" order=\"0\">"
+        "<documentdata/></subtitle>");
+
+    auto showOf = [this](const std::string& text, const std::string& file) {
+        auto reader = peru::newObject<CSettingsReader>(wxFileName(wxString::FromUTF8(file)), false);
+        reader->setBytes(text);
+        EXPECT_TRUE(reader->loadState());
+        auto music = peru::newObject<CMusicManager>();
+        auto* show = new CSlideshowTrackListBox(m_frame, nullptr, CSlideDuration::create(*m_app),
+                                                music, m_app, m_skin);
+        show->getItemResolver()->stop();
+        SProjectTargets target = targets();
+        target.trackList = show;
+        target.musicList = music.get();
+        applyProjectState(reader->getState(), target);
+        return show;
+    };
+    const std::string first = saveTimeline(*showOf(source, projectFile), "Tom & Jerry <1>");
+    const std::string second = saveTimeline(*showOf(first, projectFile), "Tom & Jerry <1>");
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first.find("<kenburns>"), std::string::npos) << first;
+    for (const std::string& part : {std::string("med.plugins.transition.crossfade"),
+                                    std::string("<emptyitem"), std::string("<subtitle"),
+                                    pictureUri, std::string("Tom &amp; Jerry &lt;1&gt;")})
+        EXPECT_NE(first.find(part), std::string::npos) << part << "\n" << first;
 }
 
 }  // namespace
