@@ -19,19 +19,14 @@
 #include "med/project_settings_reader.h"
 #include "med/project_state_apply.h"
 #include "med/skin_manager.h"
+#include "med/slide_duration.h"
+#include "med/slideshow_track_list_box.h"
 #include "med/text_effect.h"
-#include "med/track_list_box.h"
 #include "med/track_list_box_video_item_resolver.h"
 #include "peru/p.h"
 #include "support/gui_toolkit.h"
 
 namespace {
-
-class CFuzzTrackListBox : public med::CTrackListBox {
-public:
-    using med::CTrackListBox::CTrackListBox;
-    void writeTracks(med::ITracklistWriter&) override {}
-};
 
 /// The application object, the hidden timeline and the lists, made once.
 struct SFuzzEditor {
@@ -49,9 +44,10 @@ struct SFuzzEditor {
         std::filesystem::permissions(root + "/temp", std::filesystem::perms::owner_all);
         app = peru::newObject<med::CMovieEditorApp>(roots);
         frame = new wxFrame(nullptr, wxID_ANY, "fuzz");
-        box = new CFuzzTrackListBox(frame, nullptr, app,
-                                    peru::newObject<med::CSkinManager>(wxFileName::DirName(
-                                        LUMI_PROGRAM_DATA_DIR "/skins/default")));
+        box = new med::CSlideshowTrackListBox(
+            frame, nullptr, med::CSlideDuration::create(*app), music, app,
+            peru::newObject<med::CSkinManager>(
+                wxFileName::DirName(LUMI_PROGRAM_DATA_DIR "/skins/default")));
         box->getItemResolver()->stop();
         targets.trackList = box;
         targets.musicList = music.get();
@@ -63,8 +59,8 @@ struct SFuzzEditor {
     std::string root;
     peru::P<med::CMovieEditorApp> app;
     wxFrame* frame = nullptr;
-    CFuzzTrackListBox* box = nullptr;
     peru::P<med::CMusicManager> music = peru::newObject<med::CMusicManager>();
+    med::CSlideshowTrackListBox* box = nullptr;
     peru::P<med::CTextEffect> effect = peru::newObject<med::CTextEffect>();
     med::SProjectTargets targets;
 };
