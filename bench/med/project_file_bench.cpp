@@ -89,20 +89,35 @@ wxString writeShow(const SBenchShow& show, const peru::P<med::CPluginItem>& tran
     return writer->toXmlText();
 }
 
+/// The show's files and the objects its items share; the files go with it.
+struct SBenchContent {
+    SBenchContent()
+        : show(makeShowFiles()),
+          transition(med::CAnimationItem::create()),
+          kenBurns(med::createKenBurnsParams(med::kKenBurnsCustom)),
+          subtitle(graphics::CGraphicDocument::create()) {
+        transition->load(LUMI_PROGRAM_DATA_DIR "/animations/transition_crossfade.xml");
+        kenBurns->setStart(0.1, 0.2, 0.3);
+        kenBurns->setEnd(0.4, 0.5, 0.6);
+    }
+    ~SBenchContent() { std::filesystem::remove_all(show.folder); }
+
+    wxString write() const { return writeShow(show, transition, kenBurns, *subtitle); }
+
+    SBenchShow show;
+    peru::P<med::CAnimationItem> transition;
+    peru::P<med::CKenBurnsParams> kenBurns;
+    peru::P<graphics::CGraphicDocument> subtitle;
+};
+
 void BM_ProjectSaveAndOpen(benchmark::State& state) {
     if (!lumi_bench::startBenchApp("med_project_bench")) {
         state.SkipWithError("no display");
         return;
     }
-    const SBenchShow show = makeShowFiles();
-    peru::P<med::CAnimationItem> transition = med::CAnimationItem::create();
-    transition->load(LUMI_PROGRAM_DATA_DIR "/animations/transition_crossfade.xml");
-    peru::P<med::CKenBurnsParams> kenBurns = med::createKenBurnsParams(med::kKenBurnsCustom);
-    kenBurns->setStart(0.1, 0.2, 0.3);
-    kenBurns->setEnd(0.4, 0.5, 0.6);
-    peru::P<graphics::CGraphicDocument> subtitle = graphics::CGraphicDocument::create();
-
-    const wxString text = writeShow(show, transition, kenBurns, *subtitle);
+    const SBenchContent content;
+    const SBenchShow& show = content.show;
+    const wxString text = content.write();
     const wxScopedCharBuffer utf8 = text.utf8_str();
     const std::string bytes(utf8.data(), utf8.length());
     TiXmlDocument peerDocument;
@@ -111,7 +126,7 @@ void BM_ProjectSaveAndOpen(benchmark::State& state) {
     double writeTime = 0, printTime = 0, readTime = 0, parseTime = 0;
     for (auto _ : state) {
         writeTime += lumi_bench::timeOf([&] {
-            benchmark::DoNotOptimize(writeShow(show, transition, kenBurns, *subtitle));
+            benchmark::DoNotOptimize(content.write());
         });
         printTime += lumi_bench::timeOf([&] {
             TiXmlPrinter printer;
@@ -138,7 +153,6 @@ void BM_ProjectSaveAndOpen(benchmark::State& state) {
     state.counters["vs_tinyxml_print"] = writeTime / printTime;
     state.counters["vs_tinyxml_parse_stat"] = readTime / parseTime;
     state.counters["bytes"] = double(bytes.size());
-    std::filesystem::remove_all(show.folder);
 }
 BENCHMARK(BM_ProjectSaveAndOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -147,13 +161,9 @@ void BM_ProjectApply(benchmark::State& state) {
         state.SkipWithError("no display");
         return;
     }
-    const SBenchShow show = makeShowFiles();
-    peru::P<med::CAnimationItem> transition = med::CAnimationItem::create();
-    transition->load(LUMI_PROGRAM_DATA_DIR "/animations/transition_crossfade.xml");
-    peru::P<med::CKenBurnsParams> kenBurns = med::createKenBurnsParams(med::kKenBurnsCustom);
-    peru::P<graphics::CGraphicDocument> subtitle = graphics::CGraphicDocument::create();
-    auto reader = peru::newObject<med::CSettingsReader>(show.projectFile, false);
-    reader->setText(writeShow(show, transition, kenBurns, *subtitle));
+    const SBenchContent content;
+    auto reader = peru::newObject<med::CSettingsReader>(content.show.projectFile, false);
+    reader->setText(content.write());
     if (!reader->loadState()) {
         state.SkipWithError("the saved project was refused");
         return;
@@ -171,15 +181,15 @@ void BM_ProjectApply(benchmark::State& state) {
     targets.trackList = box;
     targets.musicList = music.get();
     targets.textEffect = effect.get();
-    targets.recordingCopyFolder = wxFileName::DirName(show.folder + "/Recording");
-    targets.findTransition = [&transition](const wxString&) { return transition; };
+    targets.recordingCopyFolder = wxFileName::DirName(content.show.folder + "/Recording");
+    peru::P<med::CAnimationItem> transition = content.transition;
+    targets.findTransition = [transition](const wxString&) { return transition; };
 
     double seconds = 0;
     for (auto _ : state)
         seconds += lumi_bench::timeOf([&] { med::applyProjectState(reader->getState(), targets); });
     state.counters["apply_seconds"] = seconds / double(state.iterations());
     frame->Destroy();
-    std::filesystem::remove_all(show.folder);
 }
 BENCHMARK(BM_ProjectApply)->Unit(benchmark::kMillisecond)->Iterations(3);
 
