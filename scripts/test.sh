@@ -61,6 +61,7 @@ packages=(
   libpango1.0-dev libpixman-1-dev
   python3-oauthlib
   libwxgtk-webview3.2-dev libwebkit2gtk-4.0-dev iproute2
+  xmlstarlet libglib2.0-bin
 )
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
