@@ -277,6 +277,20 @@ TEST_F(CCoreWindowTest, ColoursAreUnsetAfterAReset) {
     EXPECT_EQ(RGB(9, 8, 7), colour);
 }
 
+TEST_F(CCoreWindowTest, TheBackgroundColourFillsTheErasedClientArea) {
+    P<CTestWindow> window = makeTopLevel(WS_POPUP | WS_VISIBLE);
+    window->setBackgroundColour(RGB(10, 20, 30));
+    InvalidateRect(window->hwnd, nullptr, TRUE);
+    PAINTSTRUCT paint;
+    BeginPaint(window->hwnd, &paint);  // erases
+    EndPaint(window->hwnd, &paint);
+    SBackingSurface surface;
+    ASSERT_TRUE(getBackingSurface(window->hwnd, &surface));
+    uint32_t pixel = surface.pixels[surface.stride / 4 * 50 + 100];
+    EXPECT_EQ(0x0A141Eu, pixel & 0xFFFFFF);  // BGRA: red 10, green 20, blue 30
+    EXPECT_EQ(std::vector<COLORREF>{RGB(10, 20, 30)}, system->brushColours);
+}
+
 TEST_F(CCoreWindowTest, AMenuOfAnotherToolkitChangesNothing) {
     P<CTestWindow> window = makeTopLevel(WS_OVERLAPPEDWINDOW);
     P<CRecordingCoreMenu> menu = newObject<CRecordingCoreMenu>();
