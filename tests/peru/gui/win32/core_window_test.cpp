@@ -119,11 +119,16 @@ TEST_F(CCoreWindowTest, AnOwningCoreWindowDestroysItsWindowAndAnotherLeavesIt) {
 
 TEST_F(CCoreWindowTest, DestroyingTheNativeWindowUnrealisesTheOwner) {
     P<CTestWindow> window = makeTopLevel();
+    P<CTestWindow> child = makeChild(window.get());
     HWND hwnd = window->hwnd;
+    HWND childHwnd = child->hwnd;
     log().clear();
     DestroyWindow(hwnd);
     EXPECT_FALSE(window->hasCoreWindow());
-    // The replaced procedure still saw the message.
+    EXPECT_FALSE(child->hasCoreWindow());
+    EXPECT_FALSE(IsWindow(childHwnd));
+    // The replaced procedure still saw the message; the child went with its
+    // released core window, whose last messages find no object.
     EXPECT_EQ(std::vector<std::string>{"WM_DESTROY"}, log());
 }
 
