@@ -94,6 +94,13 @@ TEST_F(CCoreWindowTest, AttachingLinksTheWindowAndTakesTheOwnersStateInOrder) {
                                       "registerCoreWindow"};
     EXPECT_EQ(expected, seen);
     EXPECT_EQ(std::vector<IWin32CoreWindow*>{core}, system->tracked);
+
+    // A focused window takes the focus again when it is re-created.
+    SetFocus(hwnd);
+    ASSERT_TRUE(window->hasFocus());
+    window->unrealize();
+    window->realizeTopLevel();
+    EXPECT_EQ(window->hwnd, GetFocus());
 }
 
 TEST_F(CCoreWindowTest, AnOwningCoreWindowDestroysItsWindowAndAnotherLeavesIt) {
