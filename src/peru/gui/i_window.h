@@ -58,6 +58,9 @@ public:
     virtual bool isEnabled() const = 0;
     virtual void setFocus() = 0;
     virtual bool hasFocus() const = 0;
+    /// Stores the focus state that the core window reports when its native
+    /// window gains or loses the focus.
+    virtual void setFocused(bool focused) = 0;
     virtual void setSizeHintProvider(int32_t kind, ISizeHintProvider* provider) = 0;
     virtual P<ISizeHintProvider> getSizeHintProvider(int32_t kind) = 0;
     virtual void setFocusOrder(IFocusOrder* order) = 0;

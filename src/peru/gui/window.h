@@ -55,6 +55,7 @@ public:
     bool isEnabled() const override;
     void setFocus() override;
     bool hasFocus() const override;
+    void setFocused(bool focused) override;
     void setSizeHintProvider(int32_t kind, ISizeHintProvider* provider) override;
     P<ISizeHintProvider> getSizeHintProvider(int32_t kind) override;
     void setFocusOrder(IFocusOrder* order) override;
@@ -146,8 +147,6 @@ protected:
     virtual void createCoreWindow() = 0;
     /// Keeps the core window's text, then releases the core window.
     virtual void destroyCoreWindow();
-    /// Stores the focus state the core window reports.
-    virtual void setFocused(bool focused);
     /// Makes `core` the core window and mirrors the listener lists to it.
     void setCoreWindow(ICoreWindow* core);
     ICoreWindow* getCoreWindow() const { return m_coreWindow.get(); }

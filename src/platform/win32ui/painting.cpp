@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "message_loop.h"
+#include "win32ui_gdi.h"
 #include "window_table.h"
 
 namespace win32ui {
@@ -109,8 +110,14 @@ BOOL GetUpdateRect(HWND handle, RECT* rect, BOOL erase) {
     }
     if (rect)
         *rect = update;
-    if (sendErase)
-        callProcedure(handle, WM_ERASEBKGND, 0, 0);
+    if (sendErase) {
+        // The procedure erases through the DC it is given, as in Win32; this
+        // one covers the whole client area, not only the update.
+        HDC dc = GetDC(handle);
+        callProcedure(handle, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+        if (dc)
+            ReleaseDC(handle, dc);
+    }
     return isEmptyRect(update) ? FALSE : TRUE;
 }
 

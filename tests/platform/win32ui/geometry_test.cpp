@@ -98,7 +98,8 @@ TEST_F(CGeometryTest, PlacementRemembersTheNormalRectangleThroughMaximiseAndMini
     for (const SLogged& entry : messageLog())
         if (entry.message == WM_SIZE)
             sizeKinds.push_back(entry.wParam);
-    EXPECT_EQ((std::vector<WPARAM>{SIZE_MAXIMIZED, SIZE_MINIMIZED, SIZE_MAXIMIZED, SIZE_RESTORED}),
+    EXPECT_EQ((std::vector<WPARAM>{SIZE_MAXIMIZED, SIZE_MINIMIZED, SIZE_MAXIMIZED,
+                                   SIZE_RESTORED}),
               sizeKinds);
 }
 

@@ -199,6 +199,7 @@ bool CCoreWindow::onKey(LRESULT&, uint32_t virtualKey, bool down, uint32_t repea
 bool CCoreWindow::onSetFocus(LRESULT&) {
     if (m_keyTriggers)
         m_keyTriggers->reset();
+    m_window->setFocused(true);
     m_listeners.focus().notify(
         [this](IWindowFocusListener* listener) { listener->onFocusChanged(m_window, true); });
     return false;
@@ -207,6 +208,7 @@ bool CCoreWindow::onSetFocus(LRESULT&) {
 bool CCoreWindow::onKillFocus(LRESULT&) {
     if (m_keyTriggers)
         m_keyTriggers->reset();
+    m_window->setFocused(false);
     m_listeners.focus().notify(
         [this](IWindowFocusListener* listener) { listener->onFocusChanged(m_window, false); });
     return false;

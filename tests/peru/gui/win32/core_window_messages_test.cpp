@@ -213,8 +213,11 @@ TEST_F(CCoreWindowMessagesTest, TabSkipsDisabledAndHiddenWindowsAndRepeatsAreIgn
     EXPECT_EQ(children[0]->hwnd, GetFocus());
     EXPECT_EQ(0, keys);
 
+    EXPECT_TRUE(children[0]->hasFocus());
     SendMessageW(children[0]->hwnd, WM_KEYDOWN, VK_TAB, 1);
     EXPECT_EQ(children[3]->hwnd, GetFocus());
+    EXPECT_FALSE(children[0]->hasFocus());
+    EXPECT_TRUE(children[3]->hasFocus());
     EXPECT_EQ(1, keys);
     SendMessageW(children[3]->hwnd, WM_KEYDOWN, VK_TAB, 1);
     EXPECT_EQ(children[3]->hwnd, GetFocus());  // the order ran out

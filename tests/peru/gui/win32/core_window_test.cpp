@@ -94,6 +94,13 @@ TEST_F(CCoreWindowTest, AttachingLinksTheWindowAndTakesTheOwnersStateInOrder) {
                                       "registerCoreWindow"};
     EXPECT_EQ(expected, seen);
     EXPECT_EQ(std::vector<IWin32CoreWindow*>{core}, system->tracked);
+
+    // A focused window takes the focus again when it is re-created.
+    SetFocus(hwnd);
+    ASSERT_TRUE(window->hasFocus());
+    window->unrealize();
+    window->realizeTopLevel();
+    EXPECT_EQ(window->hwnd, GetFocus());
 }
 
 TEST_F(CCoreWindowTest, AnOwningCoreWindowDestroysItsWindowAndAnotherLeavesIt) {
@@ -119,11 +126,16 @@ TEST_F(CCoreWindowTest, AnOwningCoreWindowDestroysItsWindowAndAnotherLeavesIt) {
 
 TEST_F(CCoreWindowTest, DestroyingTheNativeWindowUnrealisesTheOwner) {
     P<CTestWindow> window = makeTopLevel();
+    P<CTestWindow> child = makeChild(window.get());
     HWND hwnd = window->hwnd;
+    HWND childHwnd = child->hwnd;
     log().clear();
     DestroyWindow(hwnd);
     EXPECT_FALSE(window->hasCoreWindow());
-    // The replaced procedure still saw the message.
+    EXPECT_FALSE(child->hasCoreWindow());
+    EXPECT_FALSE(IsWindow(childHwnd));
+    // The replaced procedure still saw the message; the child went with its
+    // released core window, whose last messages find no object.
     EXPECT_EQ(std::vector<std::string>{"WM_DESTROY"}, log());
 }
 
@@ -275,6 +287,20 @@ TEST_F(CCoreWindowTest, ColoursAreUnsetAfterAReset) {
     window->setBackgroundColour(RGB(9, 8, 7));
     ASSERT_TRUE(core->getBackgroundColour(colour));
     EXPECT_EQ(RGB(9, 8, 7), colour);
+}
+
+TEST_F(CCoreWindowTest, TheBackgroundColourFillsTheErasedClientArea) {
+    P<CTestWindow> window = makeTopLevel(WS_POPUP | WS_VISIBLE);
+    window->setBackgroundColour(RGB(10, 20, 30));
+    InvalidateRect(window->hwnd, nullptr, TRUE);
+    PAINTSTRUCT paint;
+    BeginPaint(window->hwnd, &paint);  // erases
+    EndPaint(window->hwnd, &paint);
+    SBackingSurface surface;
+    ASSERT_TRUE(getBackingSurface(window->hwnd, &surface));
+    uint32_t pixel = surface.pixels[surface.stride / 4 * 50 + 100];
+    EXPECT_EQ(0x0A141Eu, pixel & 0xFFFFFF);  // BGRA: red 10, green 20, blue 30
+    EXPECT_EQ(std::vector<COLORREF>{RGB(10, 20, 30)}, system->brushColours);
 }
 
 TEST_F(CCoreWindowTest, AMenuOfAnotherToolkitChangesNothing) {
