@@ -5,10 +5,6 @@
 // ("vs_plain_pass"; the goal: within 3). "ns_per_subtitle" at 1000 and 2000
 // shows the growth, which must stay near linear: a resize does this on every
 // mouse move. Run under a display (xvfb-run -a).
-#include <stdlib.h>
-
-#include <filesystem>
-#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -24,32 +20,11 @@
 #include "med/track_list_box_subtitle_item.h"
 #include "med/track_list_box_video_item_resolver.h"
 #include "support/bench_app.h"
+#include "support/editor_bench_app.h"
 
 namespace {
 
-class CBenchTrackListBox : public med::CTrackListBox {
-public:
-    using med::CTrackListBox::CTrackListBox;
-    void writeTracks(med::ITracklistWriter&) override {}
-};
-
-/// An application object over the shipped program data and private folders.
-peru::P<med::CMovieEditorApp> makeBenchApp() {
-    char pattern[] = "/tmp/lumi-bench-XXXXXX";
-    const std::string root = mkdtemp(pattern);
-    std::filesystem::copy(LUMI_PROGRAM_DATA_DIR, root + "/program",
-                          std::filesystem::copy_options::recursive);
-    med::SAppFolderRoots roots;
-    roots.program = root + "/program";
-    roots.privateTemp = root + "/temp";
-    roots.appData = root + "/data";
-    roots.music = root + "/Music";
-    roots.pictures = root + "/Pictures";
-    roots.videos = root + "/Videos";
-    std::filesystem::create_directories(root + "/temp");
-    std::filesystem::permissions(root + "/temp", std::filesystem::perms::owner_all);
-    return peru::newObject<med::CMovieEditorApp>(roots);
-}
+using lumi_bench::CBenchTrackListBox;
 
 void BM_RestoreSubtitlePositions(benchmark::State& state) {
     if (!lumi_bench::startBenchApp("med_subtitle_bench")) {
@@ -57,7 +32,7 @@ void BM_RestoreSubtitlePositions(benchmark::State& state) {
         return;
     }
     const int count = static_cast<int>(state.range(0));
-    peru::P<med::CMovieEditorApp> app = makeBenchApp();
+    peru::P<med::CMovieEditorApp> app = lumi_bench::makeBenchEditorApp();
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
     auto* box = new CBenchTrackListBox(frame, nullptr, app,
                                        peru::newObject<med::CSkinManager>(wxFileName::DirName(
