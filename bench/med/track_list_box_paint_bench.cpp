@@ -7,7 +7,8 @@
 // zoom step (which drops every strip) within 4 times ("vs_plain_after_zoom").
 // One resize step of a slide in the middle (limits, ripple of the later
 // slides, the subtitles following them) under 16 ms ("ms_per_resize_step").
-// Run under a display (xvfb-run -a).
+// "rows_share_of_cached" is the part of a cached repaint that the rows and
+// their items take. Run under a display (xvfb-run -a).
 #include <algorithm>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
         m_resizeStartEdge = false;
         beginResize();
     }
+    /// The row list box's own part of a repaint: rows, ghosts and overlay.
+    void paintRowsOnly(wxDC& dc) { CDynamicRowListBox::paintContent(dc); }
     void moveMouseTo(double seconds) { m_mouse = wxPoint(timeToPoints(seconds).front().x, 60); }
 };
 
@@ -132,13 +135,14 @@ void BM_TimelineRepaint(benchmark::State& state) {
         return;
     }
     STimeline timeline;
-    med::CTrackListBox& box = *timeline.box;
+    CPaintBenchBox& box = *timeline.box;
     box.setWrapMode(state.range(0) != 0);
     box.handleSize();
 
     wxBitmap target(kClient, 24);
     wxMemoryDC dc(target);
     auto ours = [&] { box.paintContent(dc); };
+    auto rowsOnly = [&] { box.paintRowsOnly(dc); };
     const SVisible visible = countVisible(box);
     const wxBitmap shown = wxBitmap(timeline.thumbnail.ConvertToImage().Scale(86, 65));
     auto plain = [&] {
@@ -158,17 +162,20 @@ void BM_TimelineRepaint(benchmark::State& state) {
     };
     ours();
     plain();
-    double cachedTime = 0, afterZoomTime = 0, plainTime = 0;
+    double cachedTime = 0, afterZoomTime = 0, plainTime = 0, rowsTime = 0;
     for (auto _ : state) {
         for (int round = 0; round < 5; ++round) {
             stepZoom();
             afterZoomTime += lumi_bench::timeOf(ours);
             cachedTime += lumi_bench::timeOf(ours);
             plainTime += lumi_bench::timeOf(plain);
+            rowsTime += lumi_bench::timeOf(rowsOnly);
         }
     }
     state.counters["vs_plain_cached"] = cachedTime / plainTime;
     state.counters["vs_plain_after_zoom"] = afterZoomTime / plainTime;
+    // How much of the cached repaint is the rows' and items' own painting.
+    state.counters["rows_share_of_cached"] = rowsTime / cachedTime;
     state.counters["visible_pictures"] = visible.pictures;
     state.counters["visible_rectangles"] = visible.rectangles;
     state.counters["ms_per_cached_paint"] = cachedTime / (5.0 * state.iterations()) * 1e3;
