@@ -9,6 +9,7 @@
 // walk into a writer belongs to the slideshow flavour.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -335,6 +336,10 @@ private:
         double from;
         double to;
     };
+    /// A bar `width` x 20 pixels filled with `fill`, with what `draw` puts on
+    /// it in the normal font in white, then at opacity 150 of 255.
+    static wxBitmap renderTranslucentBar(int width, const wxColour& fill,
+                                         const std::function<void(wxDC&)>& draw);
     void paintHoverTime(wxDC& dc);
     void paintInfoBar(wxDC& dc);
     void paintHintText(wxDC& dc);

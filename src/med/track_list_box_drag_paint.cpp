@@ -4,11 +4,8 @@
 // track_list_box_drag.cpp.
 #include "med/track_list_box.h"
 
-#include <algorithm>
 #include <functional>
 
-#include <wx/dcmemory.h>
-#include <wx/image.h>
 #include <wx/scrolbar.h>
 
 #include "graphics/skin_manager.h"
@@ -23,8 +20,6 @@ namespace med {
 namespace {
 
 constexpr int kSnapHintsHeight = 20;
-/// Opacity of the hint bar (of 255).
-constexpr unsigned char kSnapHintsAlpha = 150;
 /// The drop marker's parts sit this far inside the rows.
 constexpr int kDropMarkerInset = 20;
 
@@ -86,7 +81,6 @@ void CTrackListBox::paintSnapHints(wxDC& dc) {
 }
 
 wxBitmap CTrackListBox::renderSnapHints(int width) const {
-    width = std::max(width, 1);
     const wxBitmap control = keyBitmap("KEY_CONTROL");
     const wxBitmap shift = keyBitmap("KEY_SHIFT");
     const wxBitmap alt = keyBitmap("KEY_ALT");
@@ -96,17 +90,11 @@ wxBitmap CTrackListBox::renderSnapHints(int width) const {
                                             "Snap to the current frame in editor");
     const wxString subtitleText =
         localizeToWx("med.CTrackListBox.hint.snapsubtitle", "Snap to the startpoint of a subtitle");
-    wxBitmap bar(width, kSnapHintsHeight, 24);
-    {
-        wxMemoryDC dc(bar);
-        dc.SetBackground(*wxRED_BRUSH);
-        dc.Clear();
-        dc.SetFont(*wxNORMAL_FONT);
-        dc.SetTextForeground(*wxWHITE);
-        dc.SetBackgroundMode(wxTRANSPARENT);
+    return renderTranslucentBar(width, *wxRED, [&](wxDC& dc) {
         auto text = [&dc](const wxString& text, int x) {
-            dc.DrawText(text, x, (kSnapHintsHeight - dc.GetTextExtent(text).y) / 2);
-            return dc.GetTextExtent(text).x;
+            const wxSize extent = dc.GetTextExtent(text);
+            dc.DrawText(text, x, (kSnapHintsHeight - extent.y) / 2);
+            return extent.x;
         };
         drawCentredVertically(dc, control, 1);
         const int startWidth = text(startText, widthOf(control) + 4);
@@ -116,11 +104,7 @@ wxBitmap CTrackListBox::renderSnapHints(int width) const {
         const int altX = frameX + frameWidth + 10;
         drawCentredVertically(dc, alt, altX);
         text(subtitleText, altX + widthOf(alt) + 3);
-    }
-    wxImage image = bar.ConvertToImage();
-    image.SetAlpha();
-    std::fill_n(image.GetAlpha(), width * kSnapHintsHeight, kSnapHintsAlpha);
-    return wxBitmap(image);
+    });
 }
 
 void CTrackListBox::paintOverlay(wxDC& dc) {

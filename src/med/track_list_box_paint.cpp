@@ -29,7 +29,8 @@ namespace {
 
 constexpr int kTimeLabelPoints = 10;
 constexpr int kHintTextPoints = 20;
-constexpr int kInfoBarHeight = 20;
+/// The info bar and the bar of snapping keys.
+constexpr int kBarHeight = 20;
 /// Opacity (of 255) of the info bar and the hint text.
 constexpr unsigned char kTranslucent = 150;
 /// The resolution the skin's pictures are drawn for.
@@ -164,27 +165,33 @@ void CTrackListBox::paintHoverTime(wxDC& dc) {
     }
 }
 
+wxBitmap CTrackListBox::renderTranslucentBar(int width, const wxColour& fill,
+                                             const std::function<void(wxDC&)>& draw) {
+    width = std::max(width, 1);
+    wxBitmap bar(width, kBarHeight, 24);
+    {
+        wxMemoryDC dc(bar);
+        dc.SetBackground(wxBrush(fill, wxBRUSHSTYLE_SOLID));
+        dc.Clear();
+        dc.SetFont(*wxNORMAL_FONT);
+        dc.SetTextForeground(*wxWHITE);
+        dc.SetBackgroundMode(wxTRANSPARENT);
+        draw(dc);
+    }
+    wxImage image = bar.ConvertToImage();
+    image.SetAlpha();
+    std::fill_n(image.GetAlpha(), width * kBarHeight, kTranslucent);
+    return wxBitmap(image);
+}
+
 void CTrackListBox::paintInfoBar(wxDC& dc) {
     if (m_infoBarText.empty())
         return;
     const wxSize client = GetClientSize();
-    if (client.x <= 0)
-        return;
-    wxBitmap bar(client.x, kInfoBarHeight, 24);
-    {
-        wxMemoryDC barDc(bar);
-        barDc.SetBackground(wxBrush(m_infoBarColour, wxBRUSHSTYLE_SOLID));
-        barDc.Clear();
-        barDc.SetFont(*wxNORMAL_FONT);
-        barDc.SetTextForeground(*wxWHITE);
-        barDc.SetBackgroundMode(wxTRANSPARENT);
-        barDc.DrawText(m_infoBarText, 4,
-                       (kInfoBarHeight - barDc.GetTextExtent(m_infoBarText).y) / 2);
-    }
-    wxImage image = bar.ConvertToImage();
-    image.SetAlpha();
-    std::fill_n(image.GetAlpha(), client.x * kInfoBarHeight, kTranslucent);
-    dc.DrawBitmap(wxBitmap(image), 0, client.y - kInfoBarHeight - bottomScrollBarHeight(), true);
+    const wxBitmap bar = renderTranslucentBar(client.x, m_infoBarColour, [this](wxDC& barDc) {
+        barDc.DrawText(m_infoBarText, 4, (kBarHeight - barDc.GetTextExtent(m_infoBarText).y) / 2);
+    });
+    dc.DrawBitmap(bar, 0, client.y - kBarHeight - bottomScrollBarHeight(), true);
 }
 
 void CTrackListBox::paintHintText(wxDC& dc) {

@@ -218,6 +218,29 @@ TEST_F(CTrackListBoxPaintTest, HintTextOnAnEmptyTimeline) {
     EXPECT_GT(brightPixels(), 50);
 }
 
+TEST_F(CTrackListBoxPaintTest, InfoBarAtTheBottomAboveTheScrollBar) {
+    layOutSlides(3);
+    const wxColour blue(0, 0, 255);
+    // Blue at 150 of 255 over the dark background.
+    auto isBar = [](const wxImage& image, int y) {
+        return image.GetBlue(2, y) > 130 && image.GetRed(2, y) < 60;
+    };
+    const int height = m_paint->GetClientSize().y;
+    const int bar = m_paint->getScrollBar()->GetSize().y;
+    m_box->setInfoBarColour(blue);
+    EXPECT_FALSE(isBar(m_paint->render(), height - bar - 10)) << "no text, no bar";
+    m_box->setInfoBarText("Producing");
+    wxImage image = m_paint->render();
+    EXPECT_TRUE(isBar(image, height - bar - 1));
+    EXPECT_TRUE(isBar(image, height - bar - 20));
+    EXPECT_FALSE(isBar(image, height - bar - 21));
+    m_paint->setWrapMode(true);
+    m_paint->handleSize();
+    image = m_paint->render();
+    EXPECT_TRUE(isBar(image, height - 1)) << "in wrap mode at the very bottom";
+    EXPECT_FALSE(isBar(image, height - 21));
+}
+
 class CTrackListBoxScreenTest : public CTrackListBoxPaintTest,
                                 public ::testing::WithParamInterface<bool> {};
 
