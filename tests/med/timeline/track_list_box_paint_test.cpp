@@ -13,9 +13,11 @@
 #include <wx/image.h>
 #include <wx/scrolbar.h>
 
+#include "graphics/graphic_text.h"
 #include "med/dynamic_row_list_box_row_impl.h"
 #include "med/skin_manager.h"
 #include "med/timeline/track_list_box_fixture.h"
+#include "med/track_list_box_subtitle_item.h"
 #include "peru/wxutil/text_bitmaps.h"
 #include "support/screen_grab.h"
 #include "support/temp_folder.h"
@@ -201,6 +203,34 @@ TEST_F(CTrackListBoxPaintTest, BubbleStaysInsideTheWindow) {
     EXPECT_TRUE(isNear(image, left + 2, mouseY + 22, fill, 10));
     EXPECT_TRUE(isNear(image, width - 3, mouseY + 22, fill, 10));
     EXPECT_FALSE(isNear(image, left - 3, mouseY + 22, fill, 10));
+}
+
+TEST_F(CTrackListBoxPaintTest, ShortSubtitlesShowTheirDurationInTheBubble) {
+    layOutSlides(3);
+    auto text = [] {
+        peru::P<graphics::CGraphicText> element;
+        graphics::CGraphicText::create(element);
+        element->setPlainText("Hello", false);
+        return peru::P<graphics::CGraphicElement>(element.get());
+    };
+    const wxColour fill = m_skin->getColour(36);
+    // The bubble's width along the row of its fill, 0 for none.
+    auto bubbleWidth = [&](CDynamicRowListBoxRowItem* item) {
+        m_paint->hoverAt(wxPoint(100, 100), item);
+        const wxImage image = m_paint->render();
+        int width = 0;
+        for (int x = 0; x < image.GetWidth(); ++x)
+            width += isNear(image, x, 122, fill, 10) ? 1 : 0;
+        return width;
+    };
+    const auto shortOne = m_box->addSubtitleElements({text()}, 1, 2.5, false);
+    const auto longer = m_box->addSubtitleElements({text()}, 5, 2.6, false);
+    const auto twoElements = m_box->addSubtitleElements({text(), text()}, 9, 2, false);
+    const int withDuration = bubbleWidth(shortOne.get());
+    const int textAlone = bubbleWidth(longer.get());
+    EXPECT_GT(textAlone, 0);
+    EXPECT_GT(withDuration, textAlone) << "\"Hello (2.5s)\" against \"Hello\"";
+    EXPECT_EQ(bubbleWidth(twoElements.get()), 0);
 }
 
 TEST_F(CTrackListBoxPaintTest, HintTextOnAnEmptyTimeline) {
