@@ -26,11 +26,7 @@
 
 namespace {
 
-class CBenchTrackListBox : public med::CTrackListBox {
-public:
-    using med::CTrackListBox::CTrackListBox;
-    void writeTracks(med::ITracklistWriter&) override {}
-};
+using lumi_bench::CBenchTrackListBox;
 
 void BM_RestoreSubtitlePositions(benchmark::State& state) {
     if (!lumi_bench::startBenchApp("med_subtitle_bench")) {

@@ -1,5 +1,6 @@
-// An editor application object for benchmarks: the shipped program data
-// copied into private folders of its own below /tmp.
+// What the editor's benchmarks share: an application object over a private
+// copy of the shipped program data below /tmp, and a timeline without the
+// slideshow's walk into a writer.
 #pragma once
 
 #include <stdlib.h>
@@ -7,9 +8,17 @@
 #include <filesystem>
 #include <string>
 
+#include "med/app_folders.h"
 #include "med/movie_editor_app.h"
+#include "med/track_list_box.h"
 
 namespace lumi_bench {
+
+class CBenchTrackListBox : public med::CTrackListBox {
+public:
+    using med::CTrackListBox::CTrackListBox;
+    void writeTracks(med::ITracklistWriter&) override {}
+};
 
 /// A new application object over a copy of `programData`.
 inline peru::P<med::CMovieEditorApp> makeBenchEditorApp(const std::string& programData) {

@@ -536,9 +536,14 @@ void CDynamicRowListBox::paintRows(wxDC& dc) {
     const std::vector<LineRange> lines = getLines();
     if (hasItems())
         paintBand(dc, wxRect(0, -offset, width, height));
+    const int clientHeight = GetClientSize().y;
     for (int line = 0; line < count; ++line) {
+        // Lines scrolled out of the window draw nothing.
+        const int top = line * height - offset;
+        if (top + height < 0 || top > clientHeight)
+            continue;
         if (line > 0)
-            paintBand(dc, wxRect(0, line * height - offset - 1, width, height));
+            paintBand(dc, wxRect(0, top - 1, width, height));
         if (line >= static_cast<int>(lines.size()))
             continue;
         const auto& [start, end] = lines[line];

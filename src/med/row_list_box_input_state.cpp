@@ -14,6 +14,7 @@ public:
     bool isLeftButtonDown() const override { return wxGetMouseState().LeftIsDown(); }
     bool isControlDown() const override { return wxutil::isControlKeyDown(); }
     bool isShiftDown() const override { return wxutil::isShiftKeyDown(); }
+    bool isAltDown() const override { return wxutil::isAltKeyDown(); }
 };
 }  // namespace
 

@@ -13,6 +13,7 @@ public:
     virtual bool isLeftButtonDown() const = 0;
     virtual bool isControlDown() const = 0;
     virtual bool isShiftDown() const = 0;
+    virtual bool isAltDown() const = 0;
 };
 
 /// The toolkit's answers (the modifier keys through `wxutil`'s queries); a

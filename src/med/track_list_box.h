@@ -3,12 +3,16 @@
 // list box, and the rules by which items are added, found, deleted, trimmed,
 // fitted and copied. The additions live in track_list_box_adding.cpp, the
 // edits in track_list_box_edits.cpp, the subtitle anchors and picture
-// information in track_list_box_subtitles.cpp. Painting, dragging and the
-// walk into a writer belong to later files and the slideshow flavour.
+// information in track_list_box_subtitles.cpp, snapping, resizing and
+// dropping in track_list_box_drag.cpp with their marks in
+// track_list_box_drag_paint.cpp, painting in track_list_box_paint.cpp. The
+// walk into a writer belongs to the slideshow flavour.
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/filename.h>
 #include <wx/string.h>
@@ -18,6 +22,7 @@
 #include "med_export.h"
 #include "peru/p.h"
 
+class wxDC;
 class wxWindow;
 struct quorvane_decoder_progress;
 
@@ -288,6 +293,73 @@ private:
     wxString m_hintText;
     ITrackListBoxEmptyClickListener* m_emptyClickListener = nullptr;
     std::vector<peru::P<CSubtitlePosition>> m_savedSubtitlePositions;
+
+    // Dragging, resizing, snapping and painting
+    // (track_list_box_drag.cpp, track_list_box_drag_paint.cpp, track_list_box_paint.cpp).
+public:
+    /// Where a dragged start or a resized edge goes for the time `t` under
+    /// the mouse, by the keys held now. `from`/`to` are the dragged item's
+    /// times (0 and -1 for a resize).
+    double snapTime(double t, double from, double to, bool towardsLater);
+    /// The nearest start of `row`'s selectable items (not credits, not
+    /// transitions) at or before `t` (at or after with `towardsLater`), or
+    /// the row's end when `t` is past it; `from` when nothing qualifies.
+    double snapToRow(const IDynamicRowListBoxRow& row, double t, double from, double to,
+                     bool towardsLater) const;
+    void beginResize() override;
+    /// Limits, ripple of the later slides and the subtitles that follow them.
+    void resizeToMouse() override;
+    /// A cancelled resize puts every item back where it was.
+    void endResize(bool cancelled) override;
+    /// Re-orders the slides or shifts subtitles and music; a cancelled drop
+    /// changes nothing.
+    void endDrag(bool cancelled) override;
+    void paintDropMarker(wxDC& dc);
+    void paintSnapHints(wxDC& dc);
+    /// The red, translucent bar of the snapping keys, `width` x 20 pixels.
+    wxBitmap renderSnapHints(int width) const;
+    /// The auto-scroll arrow while dragging or resizing.
+    void paintOverlay(wxDC& dc) override;
+
+    // Painting.
+
+    /// Background, rows, marks, markers, hover time, info bar, hints and bubble.
+    void paintContent(wxDC& dc) override;
+    virtual void paintTimeMarkers(wxDC& dc);
+    /// The time text of `t` ("%M:%S") in white on a transparent bitmap.
+    wxBitmap renderTimeLabel(double t) const;
+
+private:
+    /// An item's times before a resize, put back when it is cancelled.
+    struct SItemTimes {
+        peru::P<CDynamicRowListBoxRowItem> item;
+        double from;
+        double to;
+    };
+    /// A bar `width` x 20 pixels filled with `fill`, with what `draw` puts on
+    /// it in the normal font in white, then at opacity 150 of 255.
+    static wxBitmap renderTranslucentBar(int width, const wxColour& fill,
+                                         const std::function<void(wxDC&)>& draw);
+    void paintHoverTime(wxDC& dc);
+    void paintInfoBar(wxDC& dc);
+    void paintHintText(wxDC& dc);
+    void paintBubble(wxDC& dc);
+    /// Pixels at the bottom that the horizontal scroll bar takes (0 in wrap mode).
+    int bottomScrollBarHeight() const;
+    /// The row the snapping rules look at: the drag's, the resize's or 0.
+    int snapRowIndex() const;
+    void dropSlides(std::vector<peru::P<CDynamicRowListBoxRowItem>> dragged, double at);
+    void dropOnLaneRow(const std::vector<peru::P<CDynamicRowListBoxRowItem>>& dragged, double at);
+    void rippleSlidesAfter(CDynamicRowListBoxRowItem& resized, double delta);
+
+    std::vector<SItemTimes> m_timesBeforeResize;
 };
+
+/// Draws the "%M:%S" text of `time` at 10 points with its left edge at `x`
+/// (centred: at x minus half its width); nothing when that edge is negative.
+MED_EXPORT void drawTimeLabel(wxDC& dc, int x, int y, double time, bool centred);
+/// The time as minutes in total (at least two digits) and two-digit seconds,
+/// of its whole milliseconds: 3725.4 gives "62:05".
+MED_EXPORT wxString formatTimeLabel(double time);
 
 }  // namespace med

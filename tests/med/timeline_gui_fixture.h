@@ -23,9 +23,11 @@ struct SFixedInputState : IRowListBoxInputState {
     bool left = false;
     bool control = false;
     bool shift = false;
+    bool alt = false;
     bool isLeftButtonDown() const override { return left; }
     bool isControlDown() const override { return control; }
     bool isShiftDown() const override { return shift; }
+    bool isAltDown() const override { return alt; }
 };
 
 /// A list box on white that counts its content paintings and opens its

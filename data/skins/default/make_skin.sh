@@ -203,3 +203,22 @@ rotate_arrow() { # mirror name
 rotate_arrow '' rotate_left.png
 rotate_arrow -flop rotate_right.png
 convert -size 16x16 xc:none -fill white -draw 'polygon 3,6 12,6 7,11' -strip 16x16_dropdown.png
+
+# The timeline's marks: the play and edit marker flags, the background of the
+# time under the mouse (its label is drawn over it), the drop marker's two
+# halves and the auto-scroll arrows.
+convert -size 9x12 xc:none -fill '#40d040' -draw 'polygon 0,0 8,0 8,7 4,11 0,7' \
+  -strip timeline_marking_play.png
+convert -size 9x12 xc:none -fill "$accent" -draw 'polygon 0,0 8,0 8,7 4,11 0,7' \
+  -strip timeline_marking_edit.png
+convert -size 46x22 xc:none -fill '#b01818' -draw 'roundrectangle 0,0 45,21 3,3' \
+  -fill '#d82020' -draw 'rectangle 44,0 45,21' -strip timeline_marking_select.png
+convert -size 15x10 xc:none -fill white -stroke '#202020' -draw 'polygon 0,0 14,0 7,9' \
+  -strip strip_movie_marking_top.png
+convert -size 15x10 xc:none -fill white -stroke '#202020' -draw 'polygon 7,0 14,9 0,9' \
+  -strip strip_movie_marking_bottom.png
+convert -size 24x48 xc:none -fill '#000000a0' -draw 'roundrectangle 0,0 23,47 4,4' \
+  -fill white -draw 'polygon 6,24 17,12 17,36' -strip strip_arrows_left.png
+convert strip_arrows_left.png -flop -strip strip_arrows_right.png
+convert strip_arrows_left.png -rotate 90 -strip strip_arrows_top.png
+convert strip_arrows_top.png -flip -strip strip_arrows_bottom.png

@@ -13,8 +13,10 @@
 #include <wx/frame.h>
 #include <wx/utils.h>
 
+#include "graphics/graphic_text.h"
 #include "med/app_hooks.h"
 #include "med/app_test_folders.h"
+#include "med/credits_wizard_result.h"
 #include "med/movie_disc_handler.h"
 #include "med/movie_editor_app.h"
 #include "med/plugin_item.h"
@@ -37,6 +39,25 @@ public:
     void writeTracks(ITracklistWriter&) override {}
 };
 
+/// Credits of the wizard, transparent or on blue, at `position` (cp_...).
+inline peru::P<CCreditsWizardResult> creditsResult(bool transparent, int position) {
+    peru::P<CCreditsWizardResult> result;
+    CCreditsWizardResult::create(result);
+    if (transparent)
+        result->setTransparent();
+    else
+        result->setBackgroundColour(*wxBLUE);
+    result->setPosition(position);
+    return result;
+}
+
+/// An empty text element, for subtitles.
+inline peru::P<graphics::CGraphicElement> textElement() {
+    peru::P<graphics::CGraphicText> text;
+    graphics::CGraphicText::create(text);
+    return text;
+}
+
 /// The shipped catalogue, read on `load` only.
 inline THeld<CPluginManager> createTestPluginManager() {
     return THeld<CPluginManager>::of(
@@ -57,7 +78,7 @@ protected:
         m_skin = peru::newObject<CSkinManager>(
             wxFileName::DirName(LUMI_PROGRAM_DATA_DIR "/skins/default"));
         m_frame = new wxFrame(nullptr, wxID_ANY, "timeline", wxPoint(0, 0), wxSize(800, 300));
-        m_box = new CTestTrackListBox(m_frame, nullptr, m_app, m_skin);
+        m_box = createBox();
         m_box->SetSize(m_frame->GetClientSize());
         m_box->getItemResolver()->stop();
         m_frame->Show();
@@ -68,6 +89,11 @@ protected:
         m_app = nullptr;
         m_folders.reset();
         getAppHooks() = m_savedHooks;
+    }
+
+    /// The timeline of the test, made on `m_frame` over `m_app` and `m_skin`.
+    virtual CTestTrackListBox* createBox() {
+        return new CTestTrackListBox(m_frame, nullptr, m_app, m_skin);
     }
 
     /// Lets the toolkit run until `done` or about `seconds` passed.

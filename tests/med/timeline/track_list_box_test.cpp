@@ -43,22 +43,8 @@ std::string span(const CDynamicRowListBoxRowItem& item) {
     return text.str();
 }
 
-peru::P<CCreditsWizardResult> creditsResult(bool transparent, int position) {
-    peru::P<CCreditsWizardResult> result;
-    CCreditsWizardResult::create(result);
-    if (transparent)
-        result->setTransparent();
-    else
-        result->setBackgroundColour(*wxBLUE);
-    result->setPosition(position);
-    return result;
-}
-
-peru::P<graphics::CGraphicElement> textElement() {
-    peru::P<graphics::CGraphicText> text;
-    graphics::CGraphicText::create(text);
-    return text;
-}
+using test::creditsResult;
+using test::textElement;
 
 TEST_F(CTrackListBoxTest, FixedRowsAndMarkers) {
     ASSERT_EQ(m_box->getRowCount(), 8);
