@@ -37,11 +37,7 @@
 
 namespace {
 
-class CBenchTrackListBox : public med::CTrackListBox {
-public:
-    using med::CTrackListBox::CTrackListBox;
-    void writeTracks(med::ITracklistWriter&) override {}
-};
+using lumi_bench::CBenchTrackListBox;
 
 struct SBenchShow {
     std::string folder;
