@@ -23,6 +23,7 @@
 #include "med/movie_editor_app.h"
 #include "med/music_effect_manager.h"
 #include "med/recording_manager.h"
+#include "med/slideshow_movie_editor_preview_panel.h"
 #include "peru/global_obj_factory.h"
 #include "peru/net/win32/net_creators.h"
 #include "peru/win32/debug_output.h"
@@ -75,6 +76,7 @@ void registerHooks() {
     peru::net::win32::registerNetCreators();
     registerVideoManager();
     registerRecordingManager();
+    registerPreviewPanel();
 }
 
 /// The crash report's path when the application object could not be made:
