@@ -234,19 +234,19 @@ bool CAdjustSlideDurationDialog::run(CSlideDuration& settings, int page) {
     if (page >= 0 && page < static_cast<int>(m_notebook->GetPageCount()))
         m_notebook->SetSelection(static_cast<size_t>(page));
 
-    m_pictureDuration = settings.pictureDuration;
-    m_transitionDuration = settings.getTransitionDuration();
-    m_proportion = settings.transitionProportion;
+    m_pictureDuration = settings.getPictureDuration();
+    m_transitionDuration = settings.getUsedTransitionDuration();
+    m_proportion = settings.getTransitionProportion();
     if (m_slideCount <= 1 || !(m_musicLength > 0))
-        settings.autoLengthEnabled = false;
-    m_automatic = settings.autoLengthEnabled;
-    m_loopCount = settings.musicLoopCount;
+        settings.setAutoLengthEnabled(false);
+    m_automatic = settings.isAutoLengthEnabled();
+    m_loopCount = settings.getMusicLoopCount();
 
-    m_backgroundBox->SetValue(settings.backgroundEnabled);
-    m_generateColourRadio->SetValue(settings.backgroundAutomaticColor);
-    m_selectColourRadio->SetValue(!settings.backgroundAutomaticColor);
-    m_shadowsBox->SetValue(settings.backgroundCastShadows);
-    m_backgroundColour = settings.backgroundColor;
+    m_backgroundBox->SetValue(settings.isBackgroundEnabled());
+    m_generateColourRadio->SetValue(settings.isBackgroundAutomaticColour());
+    m_selectColourRadio->SetValue(!settings.isBackgroundAutomaticColour());
+    m_shadowsBox->SetValue(settings.isBackgroundCastShadows());
+    m_backgroundColour = settings.getBackgroundColour();
     paintColourSwatch();
 
     m_changeAllRadio->SetValue(false);
@@ -272,13 +272,13 @@ bool CAdjustSlideDurationDialog::run(CSlideDuration& settings, int page) {
     m_proportionSlider->SetValue(static_cast<int>(m_proportion * kProportionScale));
     updateAutomaticLabels();
 
-    m_kenBurnsBox->SetValue(settings.kenBurnsEffect);
+    m_kenBurnsBox->SetValue(settings.isKenBurnsEnabled());
     m_kenBurnsCombo->SetSelection(
-        std::clamp(settings.kenBurnsEffectType, 0, kKenBurnsLabelCount - 1));
-    m_fadeBox->SetValue(settings.globalFadeInOut);
+        std::clamp(settings.getKenBurnsEffectType(), 0, kKenBurnsLabelCount - 1));
+    m_fadeBox->SetValue(settings.isGlobalFadeInOut());
 
     selectSettingsTransition();
-    m_randomTransitions = settings.randomPlugins;
+    m_randomTransitions = settings.getRandomPlugins();
 
     const bool confirmed = ShowModal() == wxID_OK;
     if (confirmed)
@@ -290,22 +290,22 @@ bool CAdjustSlideDurationDialog::run(CSlideDuration& settings, int page) {
 
 void CAdjustSlideDurationDialog::writeBack() {
     CSlideDuration& settings = *m_settings;
-    settings.pictureDuration = m_pictureDuration;
-    settings.transitionDuration = m_transitionDuration;
-    settings.transitionProportion = m_proportion;
-    settings.autoLengthEnabled = m_automatic;
-    settings.applyToAll = !m_allExceptModified;
-    settings.musicLoopCount = m_loopCount;
-    settings.transition = getChosenTransition();
-    settings.randomPlugins = m_randomTransitions;
-    settings.kenBurnsEffectType = m_kenBurnsCombo->GetSelection();
-    settings.kenBurnsEffect = m_kenBurnsBox->GetValue();
-    settings.globalFadeInOut = m_fadeBox->GetValue();
+    settings.setPictureDuration(m_pictureDuration);
+    settings.setTransitionDuration(m_transitionDuration);
+    settings.setTransitionProportion(m_proportion);
+    settings.setAutoLengthEnabled(m_automatic);
+    settings.setChangeModifiedSlides(!m_allExceptModified);
+    settings.setMusicLoopCount(m_loopCount);
+    settings.setTransition(getChosenTransition());
+    settings.setRandomPlugins(m_randomTransitions);
+    settings.setKenBurnsEffectType(m_kenBurnsCombo->GetSelection());
+    settings.setKenBurnsEnabled(m_kenBurnsBox->GetValue());
+    settings.setGlobalFadeInOut(m_fadeBox->GetValue());
     const bool background = m_backgroundBox->GetValue();
-    settings.backgroundEnabled = background;
-    settings.backgroundAutomaticColor = m_generateColourRadio->GetValue();
-    settings.backgroundCastShadows = background && m_shadowsBox->GetValue();
-    settings.backgroundColor = background ? m_backgroundColour : *wxBLACK;
+    settings.setBackgroundEnabled(background);
+    settings.setBackgroundAutomaticColour(m_generateColourRadio->GetValue());
+    settings.setBackgroundCastShadows(background && m_shadowsBox->GetValue());
+    settings.setBackgroundColour(background ? m_backgroundColour : *wxBLACK);
 
     m_app.setLastKenBurns(m_kenBurnsBox->GetValue());
     m_app.setLastFadeInOut(m_fadeBox->GetValue());
@@ -330,7 +330,7 @@ void CAdjustSlideDurationDialog::enablePanelsFor(bool automatic) {
 void CAdjustSlideDurationDialog::updateAutomaticLabels() {
     const double proportion = m_proportionSlider->GetValue() / kProportionScale;
     const double total = m_loopCount * static_cast<double>(m_musicLength);
-    const bool withTransitions = !m_settings || m_settings->transitionsEnabled;
+    const bool withTransitions = !m_settings || m_settings->isTransitionsUsed();
     double slideTime = 0;
     double transitionTime = 0;
     splitTotalDuration(proportion, m_slideCount, m_slideCount - 1, total, withTransitions,
@@ -432,7 +432,7 @@ peru::P<CPluginItem> CAdjustSlideDurationDialog::getChosenTransition() {
 }
 
 void CAdjustSlideDurationDialog::selectSettingsTransition() {
-    const peru::P<CPluginItem>& transition = m_settings->transition;
+    const peru::P<CPluginItem> transition = m_settings->getTransition();
     CPluginManager* plugins = m_services.preview.plugins;
     peru::P<CPluginItem> none = plugins ? plugins->getSpecialTransition1() : nullptr;
     if (transition && (!none || transition->getTextId() != none->getTextId())) {

@@ -15,7 +15,7 @@ class wxUpdateUIEvent;
 
 namespace med {
 
-struct CSlideDuration;
+class CSlideDuration;
 
 /// Made by the music command on the GUI thread, run once and destroyed. Music is
 /// always on here: the dialog hides the switch for it. The constructor raises

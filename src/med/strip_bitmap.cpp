@@ -3,7 +3,6 @@
 #include "med/strip_bitmap.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <wx/graphics.h>
 #include <wx/image.h>
@@ -37,46 +36,59 @@ void clearOutsideCorners(wxImage& image, double radius) {
     }
 }
 
-void drawTiles(wxGraphicsContext& gc, const wxBitmap& base, int width, int height) {
-    const double baseWidth = base.GetWidth();
-    const double baseHeight = base.GetHeight();
-    if (baseWidth <= 0 || baseHeight <= 0)
+void drawTiles(wxGraphicsContext& gc, const wxBitmap& base, int width, int height,
+               double aspectValue) {
+    const STileLayout layout = stripTileLayout(base.GetSize(), width, height, aspectValue);
+    if (layout.count < 1)
         return;
-    double tileHeight = height;
-    double tileWidth = std::round(baseWidth * height / baseHeight);
-    if (tileWidth > width) {
-        tileWidth = width;
-        tileHeight = std::round(baseHeight * width / baseWidth);
-    }
-    if (tileWidth < 1)
-        return;
-    const int count = std::max(1, static_cast<int>(width / tileWidth));
-    const double extra = (width - count * tileWidth) / count;
-    const double aspect = baseWidth / baseHeight;
-    tileWidth += extra;
-    tileHeight += extra / aspect;
-    const wxImage picture = base.ConvertToImage().Scale(
-        std::max(1, static_cast<int>(std::lround(tileWidth))),
-        std::max(1, static_cast<int>(std::lround(tileHeight))), wxIMAGE_QUALITY_BILINEAR);
+    const wxImage picture =
+        base.ConvertToImage().Scale(layout.size.x, layout.size.y, wxIMAGE_QUALITY_NORMAL);
     const wxGraphicsBitmap tile = gc.CreateBitmapFromImage(picture);
-    const double top = (height - tileHeight) / 2;
-    for (int i = 0; i < count; ++i) {
-        const double x = i * tileWidth;
-        gc.DrawBitmap(tile, x, top, tileWidth, tileHeight);
+    for (int i = 0; i < layout.count; ++i) {
+        const int x = i * layout.size.x;
+        gc.DrawBitmap(tile, x, layout.top, layout.size.x, layout.size.y);
         if (i == 0)
             continue;
         gc.SetPen(*wxTRANSPARENT_PEN);
         gc.SetBrush(wxBrush(wxColour(0, 0, 0, 90)));
-        gc.DrawRectangle(x, 0, 1, height);
+        gc.DrawRectangle(x - 1, 0, 1, height);
         gc.SetBrush(wxBrush(wxColour(255, 255, 255, 90)));
-        gc.DrawRectangle(x + 1, 0, 1, height);
+        gc.DrawRectangle(x, 0, 1, height);
     }
 }
 
 }  // namespace
 
+STileLayout stripTileLayout(const wxSize& base, int width, int height, double aspectValue) {
+    STileLayout layout;
+    if (base.x <= 0 || base.y <= 0 || width <= 0 || height <= 0)
+        return layout;
+    const double shape = double(base.x) / base.y;
+    if (!(aspectValue > 0))
+        aspectValue = shape;
+    // The base at the strip's full height, or at its full width when it is wider.
+    double tileWidth = width;
+    double tileHeight = width / shape;
+    if (height < width / shape) {
+        tileWidth = shape * height;
+        tileHeight = height;
+    }
+    const int fitted = static_cast<int>(tileWidth + 0.5);
+    if (fitted < 1)
+        return layout;
+    layout.count = width / fitted;
+    if (layout.count < 1)
+        return layout;
+    // The rest of the width is shared among the tiles, which grow in both directions.
+    const int extra = (width - layout.count * fitted) / layout.count;
+    layout.size.x = fitted + static_cast<int>(extra + 1);
+    layout.size.y = static_cast<int>(tileHeight + 0.5) + static_cast<int>(extra / aspectValue + 1);
+    layout.top = (height - layout.size.y) / 2;
+    return layout;
+}
+
 std::unique_ptr<wxBitmap> createStripBitmap(const wxBitmap* base, int width, int height,
-                                            double duration) {
+                                            double duration, double aspectValue) {
     width = std::max(1, width);
     height = std::max(1, height);
     wxImage image(width, height);
@@ -85,7 +97,7 @@ std::unique_ptr<wxBitmap> createStripBitmap(const wxBitmap* base, int width, int
     {
         std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
         if (base && base->IsOk())
-            drawTiles(*gc, *base, width, height);
+            drawTiles(*gc, *base, width, height, aspectValue);
         std::unique_ptr<wxBitmap> label = createDurationLabel(duration, wxString(), 0, true);
         if (width >= label->GetWidth() + 8)
             gc->DrawBitmap(*label, 4, 4, label->GetWidth(), label->GetHeight());

@@ -1,7 +1,6 @@
-// med/timeline_picture_render.h: the picture the clip editor shows at a time: the topmost
-// picture or video clip under that time on the slide's background, with the transition's
-// icon. A plain stand-in for the movie engine's own rendering of a slide: no Ken Burns,
-// shadows or overlays.
+// med/timeline_picture_render.h: the still the preview panes show for a moment of the
+// timeline: a clip's frame, a picture slide at its Ken Burns position, a credits page or a
+// blank slide; two items overlapping in a transition are split along the diagonal.
 #pragma once
 
 #include <memory>
@@ -16,21 +15,35 @@
 
 namespace med {
 
-/// What to render; the bitmap is not owned.
+class CSkinManager;
+
+/// What to render; the bitmap and the skin manager are not owned.
 struct STimelinePictureRequest {
+    /// In the timeline's order: the first two that show something make the picture.
     std::vector<peru::P<CTrackListBoxCommonItem>> items;
     double time = 0;
+    /// Drawn centred over a transition's split picture (the transition's icon).
     const wxBitmap* transitionIcon = nullptr;
     bool backgroundEnabled = false;
     bool automaticColour = true;
     bool castShadows = false;
     wxColour backgroundColour = *wxBLACK;
-    /// Width of the picture; the height follows the display's shape.
+    /// Width of the display; its height is width / aspect.
     int width = 640;
+    /// The display's shape, also the aspect value of credits and blank backgrounds.
     double aspect = 16.0 / 9.0;
+    /// Null: the editor's own skin manager.
+    CSkinManager* skins = nullptr;
 };
 
-/// A new picture, or null when no item under the time can be drawn. GUI thread.
+/// A new picture, or null when no item under the time gave one. Each item under the time
+/// gives a picture: a clip its video's frame (held 0.2 seconds before the video's end), a
+/// picture slide its still (nothing when its thumbnail failed or its drawing throws), a
+/// credits item its page over its background and a blank slide its background. One picture
+/// is the result as it is; of more, the first two are split along the diagonal (the second
+/// scaled to the first's size) with the transition's icon in the middle. Transparent
+/// credits are not split: they are laid over the result. Errors of skin pictures of
+/// credits and blank slides leave the function. GUI thread.
 MED_EXPORT std::unique_ptr<wxBitmap> renderTimelinePictureAt(const STimelinePictureRequest& request);
 
 }  // namespace med

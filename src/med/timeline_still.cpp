@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 
 #include <wx/dcmemory.h>
+#include <wx/filefn.h>
 #include <wx/image.h>
 
 #include "graphics/rect.h"
@@ -29,6 +31,50 @@ struct SPicturePlace {
     int width;
     int height;
 };
+
+/// The last few pictures fitted into the display: scrubbing draws the same items again
+/// and again, and decoding a large photo costs far more than drawing it. A file changed
+/// on disk is loaded again. GUI thread.
+class CFittedPictureCache {
+public:
+    wxBitmap get(const wxFileName& file, double rotation, const wxSize& display) {
+        const wxString path = file.GetFullPath();
+        const time_t modified = wxFileModificationTime(path);
+        for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
+            if (entry->path != path || entry->rotation != rotation || entry->display != display)
+                continue;
+            if (entry->modified == modified)
+                return entry->picture;
+            m_entries.erase(entry);
+            break;
+        }
+        SPictureWithDate loaded =
+            loadPictureWithDate(file, rotation, display.x, double(display.x) / display.y);
+        // A file that does not load is tried again next time.
+        if (!loaded.bitmap || !loaded.bitmap->IsOk())
+            return wxBitmap();
+        m_entries.push_front(SEntry{path, rotation, display, modified, *loaded.bitmap});
+        if (m_entries.size() > kEntries)
+            m_entries.pop_back();
+        return m_entries.front().picture;
+    }
+
+private:
+    static constexpr size_t kEntries = 4;
+    struct SEntry {
+        wxString path;
+        double rotation;
+        wxSize display;
+        time_t modified;
+        wxBitmap picture;
+    };
+    std::deque<SEntry> m_entries;
+};
+
+CFittedPictureCache& fittedPictures() {
+    static CFittedPictureCache cache;
+    return cache;
+}
 
 /// The column (or row) strip of the shadow, darkest at its far end.
 wxBitmap shadowStrip(int width, int height, bool vertical, bool mirrored) {
@@ -72,7 +118,9 @@ wxBitmap cropToDisplay(const wxBitmap& picture, const graphics::SRect& crop, con
         dc.DrawBitmap(picture, int(-crop.x), int(-crop.y), false);
     }
     wxImage image = cut.ConvertToImage();
-    image.InitAlpha();
+    // A 32-bit bitmap may come back with its alpha already.
+    if (!image.HasAlpha())
+        image.InitAlpha();
     std::memset(image.GetAlpha(), 255, size_t(cropWidth) * size_t(cropHeight));
     const int inLeft = int(0 - crop.x);
     const int inRight = int(picture.GetWidth() - crop.x);
@@ -120,11 +168,9 @@ std::unique_ptr<wxBitmap> renderPictureItemAt(const CTrackListBoxPictureItem& it
     dc.SetBackground(*wxBLACK_BRUSH);
     dc.Clear();
 
-    SPictureWithDate loaded = loadPictureWithDate(item.getFileName(), item.getRotation(), display.x,
-                                                  double(display.x) / display.y);
-    if (!loaded.bitmap || !loaded.bitmap->IsOk())
+    const wxBitmap picture = fittedPictures().get(item.getFileName(), item.getRotation(), display);
+    if (!picture.IsOk())
         return output;
-    const wxBitmap& picture = *loaded.bitmap;
     const wxSize pictureSize = picture.GetSize();
 
     SPicturePlace place{(display.x - pictureSize.x) / 2, (display.y - pictureSize.y) / 2,

@@ -28,7 +28,9 @@ struct SStillBackground {
 /// A new `display`-size bitmap of `item` at `position` (0 its start, 1 its end; limited
 /// to that range): the background ("gradient.png" of `skins` tinted), the shadows and
 /// the picture fitted into the display, cropped and moved by its Ken Burns parameters.
-/// Black and without the picture when its file does not load. Raises `CError`
+/// Black and without the picture when its file does not load. The last few fitted
+/// pictures are kept, so a picture is decoded once while it is scrubbed (again when its
+/// file changes). Raises `CError`
 /// MissingResource for a missing skin picture. GUI thread.
 MED_EXPORT std::unique_ptr<wxBitmap>
 renderPictureItemAt(const CTrackListBoxPictureItem& item, double position,

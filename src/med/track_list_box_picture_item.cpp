@@ -36,7 +36,8 @@ void CTrackListBoxPictureItem::paint(wxDC& dc, const SDynamicRowListBoxContext& 
     // What is on screen is resolved first.
     getResolver().promote(this);
     if (!getStrip())
-        setStrip(createStripBitmap(getThumbnailAt(0), rect.width, rect.height, getDuration()));
+        setStrip(createStripBitmap(getThumbnailAt(0), rect.width, rect.height, getDuration(),
+                                   getBox()->getAspectRatioValue()));
     dc.DrawBitmap(*getStrip(), rect.x, rect.y, true);
     if (m_loadFailed) {
         dc.SetPen(*wxRED_PEN);

@@ -42,6 +42,9 @@ public:
     virtual void applyResolvedData(CTrackListBoxItemResolverCommandEvent& event);
 
     wxFileName getFileName() const { return m_fileName; }
+    /// The file the project refers to ("filename"); a missing picture's
+    /// stand-in shows another file than this.
+    virtual wxFileName getSavedFileName() const { return m_fileName; }
     /// Radians; a change takes effect at the next request.
     double getRotation() const { return m_rotation; }
     void setRotation(double radians) { m_rotation = radians; }
@@ -57,8 +60,6 @@ protected:
     CTrackListBoxVideoItemResolver& getResolver() const { return *m_resolver; }
     const wxBitmap* getStrip() const { return m_strip.get(); }
     void setStrip(std::unique_ptr<wxBitmap> strip) { m_strip = std::move(strip); }
-    /// The file the project refers to ("filename").
-    virtual wxFileName getSavedFileName() const { return m_fileName; }
     void deleteThumbnails() { m_thumbnails.clear(); }
 
 private:

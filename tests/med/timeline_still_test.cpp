@@ -28,6 +28,9 @@ protected:
         lumi_test::CGuiTest::SetUpTestSuite();
         wxInitAllImageHandlers();
     }
+    void SetUp() override { m_assertions = lumi_test::failedAssertions(); }
+    // The toolkit's assertions open a message box in the editor.
+    void TearDown() override { EXPECT_EQ(m_assertions, lumi_test::failedAssertions()); }
     static CTrackListBoxVideoItemResolver::SSources idleSources() {
         CTrackListBoxVideoItemResolver::SSources sources;
         sources.displayAspect = [] { return 16.0 / 9.0; };
@@ -57,6 +60,7 @@ protected:
     lumi_test::CTempFolder m_folder;
     test::CTestItemHost m_host{idleSources()};
     CDynamicRowListBoxRowImpl m_row;
+    int m_assertions = 0;
 };
 
 TEST_F(CTimelineStillTest, KenBurnsMovesFromTheWholePictureToItsMiddle) {
@@ -109,6 +113,26 @@ TEST_F(CTimelineStillTest, NarrowPictureSitsCentredOverBackgroundAndShadows) {
     const wxImage black = renderPictureItemAt(*missing, 0.0, background, kDisplay, m_host.getSkin())
                               ->ConvertToImage();
     EXPECT_EQ(0, black.GetRed(80, 45) + black.GetGreen(80, 45) + black.GetBlue(80, 45));
+}
+
+TEST_F(CTimelineStillTest, PictureChangedOnDiskIsDrawnAnew) {
+    const wxFileName file = stripes("changing.png", 160, 90);
+    auto item = peru::newObject<CTrackListBoxPictureItem>(&m_host, &m_row, file, 0, 4, false);
+    auto stripeOfStill = [&] {
+        return stripeAt(
+            renderPictureItemAt(*item, 0.0, SStillBackground(), kDisplay, m_host.getSkin())
+                ->ConvertToImage(),
+            20, 45);
+    };
+    EXPECT_EQ(0, stripeOfStill());
+    EXPECT_EQ(0, stripeOfStill());
+    // Rewritten in blue with a later time: the cached picture is not used.
+    wxImage blue(160, 90);
+    blue.SetRGB(wxRect(0, 0, 160, 90), 0, 0, 255);
+    ASSERT_TRUE(blue.SaveFile(file.GetFullPath(), wxBITMAP_TYPE_PNG));
+    const wxDateTime later = wxDateTime::Now() + wxTimeSpan::Minutes(5);
+    ASSERT_TRUE(wxFileName(file).SetTimes(nullptr, &later, nullptr));
+    EXPECT_EQ(2, stripeOfStill());
 }
 
 }  // namespace

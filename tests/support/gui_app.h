@@ -12,6 +12,12 @@
 
 namespace lumi_test {
 
+/// Failed toolkit assertions so far in this program; tests that must raise none compare it.
+inline int& failedAssertions() {
+    static int count = 0;
+    return count;
+}
+
 class CTestApp : public wxApp {
 public:
     bool OnInit() override {
@@ -24,6 +30,7 @@ public:
         std::fprintf(stderr, "wx assertion failed: %s:%d in %s: %s (%s)\n",
                      wxString(file).utf8_str().data(), line, wxString(function).utf8_str().data(),
                      wxString(condition).utf8_str().data(), wxString(message).utf8_str().data());
+        ++failedAssertions();
     }
 };
 

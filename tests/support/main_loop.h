@@ -66,4 +66,24 @@ inline int drainMainLoop() {
     return dispatched;
 }
 
+/// `runMainLoopUntil` for conditions that start outside tools: `done` is
+/// asked at most every `every`, so that GTK's lower-priority drawing and
+/// wx's pending events still run between the checks.
+inline bool runMainLoopUntilThrottled(const std::function<bool()>& done,
+                                      std::chrono::milliseconds every,
+                                      std::chrono::milliseconds limit) {
+    auto nextCheck = std::chrono::steady_clock::now();
+    bool answer = false;
+    runMainLoopUntil(
+        [&] {
+            if (std::chrono::steady_clock::now() < nextCheck)
+                return false;
+            answer = done();
+            nextCheck = std::chrono::steady_clock::now() + every;
+            return answer;
+        },
+        limit);
+    return answer;
+}
+
 }  // namespace peru::testing

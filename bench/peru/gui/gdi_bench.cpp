@@ -6,7 +6,6 @@
 // both measured in the same run.
 #include <cairo.h>
 
-#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -16,37 +15,20 @@
 #include "peru/gui/format/rgba_pixel_format.h"
 #include "peru/gui/win32/dc_draw.h"
 #include "peru/gui/win32/region_creator.h"
+#include "support/cairo_peer.h"
 #include "win32ui_gdi.h"
 
 namespace {
 
 using namespace win32ui;
+using lumi_bench::CCairoPaint;
+using lumi_bench::premultipliedPixels;
+using lumi_bench::runAgainst;
 using peru::P;
 using peru::gui::win32::createRegionFromMask;
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
-
-template <class TCode>
-double secondsOf(TCode&& code) {
-    const auto start = std::chrono::steady_clock::now();
-    code();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-/// Premultiplied BGRA with every alpha value across the picture.
-std::vector<uint32_t> premultipliedPixels() {
-    std::vector<uint32_t> pixels(size_t(kWidth) * kHeight);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            uint32_t alpha = uint32_t(x * 7 + y * 3) % 256;
-            uint32_t red = (uint32_t(x) % 256) * alpha / 255;
-            uint32_t green = (uint32_t(y) % 256) * alpha / 255;
-            uint32_t blue = (uint32_t(x + y) % 256) * alpha / 255;
-            pixels[size_t(y) * kWidth + x] = alpha << 24 | red << 16 | green << 8 | blue;
-        }
-    return pixels;
-}
 
 /// A memory DC over a 1920 x 1080 DIB section.
 struct SDib {
@@ -69,63 +51,10 @@ struct SDib {
     }
 };
 
-/// A Cairo paint of `source` over a surface of the same size: the peer.
-class CCairoPaint {
-public:
-    CCairoPaint(uint32_t* source, cairo_operator_t op, double alpha)
-        : m_target(size_t(kWidth) * kHeight, 0xFF808080u), m_alpha(alpha) {
-        m_into = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(m_target.data()), CAIRO_FORMAT_ARGB32, kWidth,
-            kHeight, kWidth * 4);
-        m_from = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(source),
-                                                     CAIRO_FORMAT_ARGB32, kWidth, kHeight,
-                                                     kWidth * 4);
-        m_cairo = cairo_create(m_into);
-        cairo_set_operator(m_cairo, op);
-        cairo_set_source_surface(m_cairo, m_from, 0, 0);
-    }
-    CCairoPaint(const CCairoPaint&) = delete;
-    CCairoPaint& operator=(const CCairoPaint&) = delete;
-    ~CCairoPaint() {
-        cairo_destroy(m_cairo);
-        cairo_surface_destroy(m_from);
-        cairo_surface_destroy(m_into);
-    }
-    void paint() {
-        if (m_alpha >= 1.0)
-            cairo_paint(m_cairo);
-        else
-            cairo_paint_with_alpha(m_cairo, m_alpha);
-        cairo_surface_flush(m_into);
-    }
-
-private:
-    std::vector<uint32_t> m_target;
-    double m_alpha;
-    cairo_surface_t* m_into;
-    cairo_surface_t* m_from;
-    cairo_t* m_cairo;
-};
-
-/// Runs `ours` and the peer's paint in turn, so that both see the same load,
-/// and reports our time over the peer's.
-template <class TOurs>
-void runAgainst(benchmark::State& state, CCairoPaint& peer, TOurs&& ours) {
-    double oursSeconds = 0;
-    double peerSeconds = 0;
-    for (auto _ : state) {
-        oursSeconds += secondsOf(ours);
-        state.PauseTiming();
-        peerSeconds += secondsOf([&] { peer.paint(); });
-        state.ResumeTiming();
-    }
-    state.counters["vs_cairo"] = oursSeconds / peerSeconds;
-}
-
 void BM_AlphaBlend(benchmark::State& state) {
     const BYTE constant = BYTE(state.range(0));
-    std::vector<uint32_t> pixels = premultipliedPixels();
-    CCairoPaint peer(pixels.data(), CAIRO_OPERATOR_OVER, constant / 255.0);
+    std::vector<uint32_t> pixels = premultipliedPixels(kWidth, kHeight);
+    CCairoPaint peer(pixels.data(), kWidth, kHeight, CAIRO_OPERATOR_OVER, constant / 255.0);
     SDib source;
     SDib target;
     std::memcpy(source.pixels, pixels.data(), pixels.size() * 4);
@@ -140,8 +69,8 @@ P<peru::gui::IImageDraw> noMemoryDraw(const peru::CSize&) { return nullptr; }
 
 void BM_DrawImage(benchmark::State& state) {
     const double opacity = double(state.range(0)) / 100.0;
-    std::vector<uint32_t> pixels = premultipliedPixels();
-    CCairoPaint peer(pixels.data(), CAIRO_OPERATOR_OVER, opacity);
+    std::vector<uint32_t> pixels = premultipliedPixels(kWidth, kHeight);
+    CCairoPaint peer(pixels.data(), kWidth, kHeight, CAIRO_OPERATOR_OVER, opacity);
     // The drawing takes straight alpha; its own premultiplying is part of the cost.
     peru::gui::CRGBAPixelFormat format(32, 8, 16, 8, 8, 8, 0, 8, 24);
     P<peru::gui::CRGBAImage> image =
@@ -156,16 +85,15 @@ void BM_DrawImage(benchmark::State& state) {
 }
 
 void BM_BitBltOpaque(benchmark::State& state) {
-    std::vector<uint32_t> pixels = premultipliedPixels();
+    std::vector<uint32_t> pixels = premultipliedPixels(kWidth, kHeight);
     for (uint32_t& pixel : pixels)
         pixel |= 0xFF000000u;
-    CCairoPaint peer(pixels.data(), CAIRO_OPERATOR_SOURCE, 1.0);
+    CCairoPaint peer(pixels.data(), kWidth, kHeight, CAIRO_OPERATOR_SOURCE, 1.0);
     SDib source;
     SDib target;
     std::memcpy(source.pixels, pixels.data(), pixels.size() * 4);
-    runAgainst(state, peer, [&] {
-        BitBlt(target.dc, 0, 0, kWidth, kHeight, source.dc, 0, 0, SRCCOPY);
-    });
+    runAgainst(state, peer,
+               [&] { BitBlt(target.dc, 0, 0, kWidth, kHeight, source.dc, 0, 0, SRCCOPY); });
 }
 
 std::vector<uint8_t> maskOf(bool disc) {

@@ -22,6 +22,7 @@
 #include "med/movie_disc_handler.h"
 #include "med/movie_editor_app.h"
 #include "med/music_effect_manager.h"
+#include "med/production/youtube_portal_uploader.h"
 #include "med/recording_manager.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
 #include "peru/global_obj_factory.h"
@@ -68,7 +69,7 @@ bool startToolkit(char* programPath) {
 }
 
 /// The creators the application object asks for: effects, music effects,
-/// the movie engine, the network layer and the video manager.
+/// the movie engine, the network layer, the video manager and the video portal.
 void registerHooks() {
     registerEffectHooks();
     registerMusicEffectHooks();
@@ -76,6 +77,7 @@ void registerHooks() {
     peru::net::win32::registerNetCreators();
     registerVideoManager();
     registerRecordingManager();
+    registerYoutubePortal();
     registerPreviewPanel();
 }
 

@@ -91,7 +91,8 @@ public:
     /// An upload status: bytes per second and the sent share.
     void onUploadProgress(double speed, double fraction);
 
-    /// The produce command hands in the portal; without one an upload fails (logged).
+    /// The produce command hands in the portal; without one the editor's portal
+    /// (`createRegisteredPortalUploader`) is used, and without that an upload fails (logged).
     void setPortalFactory(TPortalFactory factory) { m_portalFactory = factory; }
     /// Replaces the "Upload failed" message box.
     void setUploadFailedNoticeForTesting(std::function<void()> notice) {

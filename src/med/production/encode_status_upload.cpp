@@ -21,6 +21,7 @@
 #include "med/production/i_portal_uploader.h"
 #include "med/production/portal_login.h"
 #include "med/production/upload_status_event.h"
+#include "med/production/youtube_portal_uploader.h"
 #include "med/skin_manager.h"
 #include "peru/file_system_manager.h"
 #include "peru/i_signal.h"
@@ -168,7 +169,8 @@ void CEncodeStatusDialog::runUpload(const peru::IURI& output, const SUploadReque
     peru::P<peru::ISignal> done = peru::createSignal();
     SFileUploadResult result;
     const uint32_t start = peru::getTickCount();
-    peru::P<IPortalUploader> portal = m_portalFactory ? m_portalFactory() : nullptr;
+    peru::P<IPortalUploader> portal =
+        m_portalFactory ? m_portalFactory() : createRegisteredPortalUploader();
     auto* thread =
         new CFileUploadThread(done, this, portal, readPortalClient(), output, request, &result);
     portal = nullptr;

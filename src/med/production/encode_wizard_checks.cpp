@@ -21,6 +21,7 @@
 #include "med/production/page_checks.h"
 #include "med/production/portal_login.h"
 #include "med/production/quality_estimate.h"
+#include "med/production/youtube_portal_uploader.h"
 #include "med/profile/i_media_parameter.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
@@ -158,8 +159,9 @@ bool CEncodeWizard::checkUploadLogin() {
         return refuse("med.CEncodeWizard.notitle.title", "Missing title",
                       "med.CEncodeWizard.notitle.message",
                       "Please enter a valid title for the service upload.");
-    peru::P<IPortalLogin> portal =
-        m_services.createPortal ? m_services.createPortal() : peru::P<IPortalLogin>();
+    peru::P<IPortalLogin> portal = m_services.createPortal
+                                       ? m_services.createPortal()
+                                       : peru::P<IPortalLogin>(createRegisteredPortalUploader());
     const SPortalClient client =
         m_services.portalClient ? *m_services.portalClient : readPortalClient();
     if (!portal)

@@ -32,7 +32,8 @@ struct SEncodeWizardServices {
     std::optional<peru::P<profile::IMediaFormats>> formats;
     /// Null: the application object's disc-writer binding.
     peru::P<IAnvilHandler> anvilHandler;
-    /// Null: no uploader can be made, so an upload login is refused.
+    /// Null: the editor's portal (`createRegisteredPortalUploader`); when that makes
+    /// none, an upload login is refused.
     PortalFactory createPortal;
     /// Unset: read from the machine's settings (`readPortalClient`).
     std::optional<SPortalClient> portalClient;

@@ -17,8 +17,8 @@ namespace med {
 peru::P<ITracklistWriter> createMovieDescriptionWriter(const CSlideDuration& settings,
                                                        bool isPreview) {
     return peru::newObject<CTracklistSlideshowXmlWriter>(
-        isPreview, !settings.backgroundAutomaticColor, settings.backgroundColor,
-        settings.globalFadeInOut);
+        isPreview, !settings.isBackgroundAutomaticColour(), settings.getBackgroundColour(),
+        settings.isGlobalFadeInOut());
 }
 
 void makeMovieDescription(ISlideshowDescriptionSource& source, bool isPreview, wxString& videoText,

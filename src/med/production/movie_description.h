@@ -11,7 +11,7 @@
 
 namespace med {
 
-struct CSlideDuration;
+class CSlideDuration;
 class ISlideshowDescriptionSource;
 
 /// The slideshow writer the settings ask for: a fixed background colour unless it

@@ -22,28 +22,30 @@ namespace peru::gui {
 
 /// The client point of a mouse message: x in the low word and y in the high
 /// word of `lParam`, both signed 16-bit.
-PERU_GUI_EXPORT CPoint pointFromMouseLParam(win32::LPARAM lParam);
+PERU_GUI_EXPORT CPoint pointFromMouseLParam(::peru::win32::LPARAM lParam);
 
 /// The event of a WM_KEYDOWN or WM_KEYUP message, or null: for another
 /// message, for one that combines several repeats (repeat count other than
 /// 1; an automatic repeat of count 1 gives an event) and for a virtual key
 /// that `keyboard` maps to no key code.
-PERU_GUI_EXPORT P<CKeyEvent> buildKeyEvent(IBase* source, uint32_t message, win32::WPARAM wParam,
-                                           win32::LPARAM lParam,
-                                           win32::IWin32KeyboardManager& keyboard);
+PERU_GUI_EXPORT P<CKeyEvent> buildKeyEvent(IBase* source, uint32_t message,
+                                           ::peru::win32::WPARAM wParam,
+                                           ::peru::win32::LPARAM lParam,
+                                           ::peru::win32::IWin32KeyboardManager& keyboard);
 
 /// The events of a mouse-button message, in dispatch order: a press gives
 /// pressed; a release gives released, then clicked; a double click gives
 /// pressed, then double-clicked. None for another message or for an
 /// extra-button message whose button is neither XBUTTON1 nor XBUTTON2.
 PERU_GUI_EXPORT std::vector<P<CMouseButtonEvent>>
-buildMouseButtonEvents(IBase* source, uint32_t message, win32::WPARAM wParam, win32::LPARAM lParam);
+buildMouseButtonEvents(IBase* source, uint32_t message, ::peru::win32::WPARAM wParam,
+                       ::peru::win32::LPARAM lParam);
 
 /// The event of a WM_MOUSEWHEEL message: the signed rotation in its word
 /// parameter's high word over WHEEL_DELTA, flags 0, at `clientPosition`
 /// (the message itself carries a screen point).
-PERU_GUI_EXPORT P<CMouseWheelEvent> buildMouseWheelEvent(IBase* source, win32::WPARAM wParam,
-                                                         const CPoint& clientPosition);
+PERU_GUI_EXPORT P<CMouseWheelEvent>
+buildMouseWheelEvent(IBase* source, ::peru::win32::WPARAM wParam, const CPoint& clientPosition);
 
 /// The event of a file drop: the drop point, or (-1, -1) when the system
 /// reports it outside the client area, and a URI per path in the system's

@@ -53,6 +53,82 @@ bool blendPixels(uint8_t* dest, int32_t destStride, IImageScan& scan, int32_t fi
                           });
 }
 
+// The opacity in 16.16 fixed point when (alpha x it) >> 16 gives
+// floor(opacity x alpha) for every alpha, as the table of SAlphaScale does;
+// 0 when no such value exists. The rows then blend without a table lookup,
+// which lets the compiler vectorise them.
+uint32_t exactFixedPointOpacity(double opacity) {
+    const SAlphaScale scaleAlpha(opacity);
+    const uint32_t guess = uint32_t(opacity * 65536.0);
+    for (uint32_t candidate = guess; candidate <= guess + 1; ++candidate) {
+        bool exact = true;
+        for (uint32_t alpha = 0; alpha < 256 && exact; ++alpha)
+            exact = ((alpha * candidate) >> 16) == scaleAlpha(alpha);
+        if (exact)
+            return candidate;
+    }
+    return 0;
+}
+
+// The opacity factor table's entry, computed: i x 65536 / 255 + 1.
+inline uint32_t opacityWeightOf(uint32_t alpha) { return 257 * alpha + 1 + (alpha == 255 ? 1 : 0); }
+
+// The per-pixel blends below, on whole 32-bit pixels with the alpha scaled
+// in fixed point; the same results as the lambdas that use the tables.
+template <typename RowBlend>
+bool blendFixedPointRows(uint8_t* dest, int32_t destStride, IImageScan& scan, int32_t firstColumn,
+                         int32_t width, int32_t height, uint32_t opacity, RowBlend blendRow) {
+    return forEachScanRow(dest, destStride, scan, firstColumn, height,
+                          [=](uint8_t* out, const uint8_t* in) {
+                              blendRow(reinterpret_cast<uint32_t*>(out),
+                                       reinterpret_cast<const uint32_t*>(in), width, opacity);
+                          });
+}
+
+// Built for AVX2 as well: its 32-bit multiplies are what the rows need.
+__attribute__((target_clones("avx2", "default"))) void
+blendRowOverOpaque(uint32_t* __restrict out, const uint32_t* __restrict in, int32_t width,
+                   uint32_t opacity) {
+    for (int32_t x = 0; x < width; ++x) {
+        const uint32_t source = in[x];
+        const uint32_t dest = out[x];
+        const uint32_t a = ((source >> 24) * opacity) >> 16;
+        const uint32_t sourceWeight = opacityWeightOf(a);
+        const uint32_t destWeight = opacityWeightOf(255 - a);
+        const uint32_t blue = ((source & 0xFF) * sourceWeight + (dest & 0xFF) * destWeight) >> 16;
+        const uint32_t green =
+            ((source >> 8 & 0xFF) * sourceWeight + (dest >> 8 & 0xFF) * destWeight) >> 16;
+        const uint32_t red =
+            ((source >> 16 & 0xFF) * sourceWeight + (dest >> 16 & 0xFF) * destWeight) >> 16;
+        const uint32_t result = 0xFF000000u | red << 16 | green << 8 | blue;
+        out[x] = result;
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void
+blendRowOverAlpha(uint32_t* __restrict out, const uint32_t* __restrict in, int32_t width,
+                  uint32_t opacity) {
+    for (int32_t x = 0; x < width; ++x) {
+        const uint32_t source = in[x];
+        const uint32_t dest = out[x];
+        const uint32_t a = ((source >> 24) * opacity) >> 16;
+        const uint32_t destAlpha = dest >> 24;
+        const uint32_t sourceWeight = opacityWeightOf(a);
+        const uint32_t destWeight =
+            ((opacityWeightOf(255 - a) >> 2) * opacityWeightOf(destAlpha)) >> 14;
+        const uint32_t alpha = 255 - (((255 - a) * (255 - destAlpha)) >> 8);
+        const uint32_t blue =
+            (((source & 0xFF) * sourceWeight + (dest & 0xFF) * destWeight) >> 16) & 0xFF;
+        const uint32_t green =
+            (((source >> 8 & 0xFF) * sourceWeight + (dest >> 8 & 0xFF) * destWeight) >> 16) & 0xFF;
+        const uint32_t red =
+            (((source >> 16 & 0xFF) * sourceWeight + (dest >> 16 & 0xFF) * destWeight) >> 16) &
+            0xFF;
+        const uint32_t result = alpha << 24 | red << 16 | green << 8 | blue;
+        out[x] = result;
+    }
+}
+
 }  // namespace
 
 bool blendScanRows(uint8_t* dest, int32_t destStride, IImageScan& scan, int32_t firstColumn,
@@ -76,6 +152,9 @@ bool copyScanRows(uint8_t* dest, int32_t destStride, IImageScan& scan, int32_t f
 
 bool blendScanRowsOverOpaque(uint8_t* dest, int32_t destStride, IImageScan& scan,
                              int32_t firstColumn, int32_t width, int32_t height, double opacity) {
+    if (uint32_t fixedPoint = exactFixedPointOpacity(clampOpacity(opacity)))
+        return blendFixedPointRows(dest, destStride, scan, firstColumn, width, height, fixedPoint,
+                                   &blendRowOverOpaque);
     return blendPixels(dest, destStride, scan, firstColumn, width, height, opacity,
                        [](uint8_t* out, const uint8_t* in, uint32_t a, const uint32_t* factor) {
                            const uint32_t sourceWeight = factor[a];
@@ -88,6 +167,9 @@ bool blendScanRowsOverOpaque(uint8_t* dest, int32_t destStride, IImageScan& scan
 
 bool blendScanRowsOverAlpha(uint8_t* dest, int32_t destStride, IImageScan& scan,
                             int32_t firstColumn, int32_t width, int32_t height, double opacity) {
+    if (uint32_t fixedPoint = exactFixedPointOpacity(clampOpacity(opacity)))
+        return blendFixedPointRows(dest, destStride, scan, firstColumn, width, height, fixedPoint,
+                                   &blendRowOverAlpha);
     return blendPixels(dest, destStride, scan, firstColumn, width, height, opacity,
                        [](uint8_t* out, const uint8_t* in, uint32_t a, const uint32_t* factor) {
                            const uint32_t destAlpha = out[3];

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "peru/frail_array.h"
 #include "peru/gui/listener_snapshot.h"
@@ -27,19 +28,23 @@ public:
         if (m_core)
             m_core->add(listener);
         m_entries.add(listener, false);
+        changed();
     }
     /// Appends an owned entry, which keeps the listener alive.
     void addOwned(I* listener) {
         if (m_core)
             m_core->addOwned(listener);
         m_entries.add(listener, true);
+        changed();
     }
     /// Removes the first entry of `listener` (releasing it when owned);
     /// false when it has none.
     bool remove(I* listener) {
         if (m_core)
             m_core->remove(listener);
-        return m_entries.remove(listener);
+        bool found = m_entries.remove(listener);
+        changed();
+        return found;
     }
     /// A new enumerator over the entries with their owned flags.
     P<IFrailEnum> getListeners() const { return m_entries.createEnum(); }
@@ -66,10 +71,20 @@ public:
     }
     void detachCore() { m_core = nullptr; }
 
+    /// Called after every add and remove: a core window follows its own
+    /// copy's count this way (mouse tracking, touch registration).
+    void setChangeHook(std::function<void()> hook) { m_changeHook = std::move(hook); }
+
 private:
+    void changed() {
+        if (m_changeHook)
+            m_changeHook();
+    }
+
     TFrailArray<I> m_entries;
     bool m_mirrored;
     TWindowListenerList* m_core = nullptr;  // the core window's copy; not owned
+    std::function<void()> m_changeHook;
 };
 
 }  // namespace peru::gui

@@ -38,6 +38,8 @@ void CWindowListeners::setDragDropListener(IDragDropListener* listener, bool own
     if (m_core)
         m_core->setDragDropListener(listener, owned);
     m_dragDrop = PFrail<IDragDropListener>(listener, owned);
+    if (m_dragDropHook)
+        m_dragDropHook();
 }
 
 void CWindowListeners::notifyObjectDestructing(IBase* window) {

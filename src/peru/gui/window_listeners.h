@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "peru/callback_list.h"
 #include "peru/gui/i_drag_drop_listener.h"
@@ -79,6 +80,9 @@ public:
     void setDragDropListener(IDragDropListener* listener, bool owned);
     /// The listener and its owned flag; null and owned at first.
     const PFrail<IDragDropListener>& getDragDropListener() const { return m_dragDrop; }
+    /// Called after every `setDragDropListener`: a core window registers its
+    /// drop target this way.
+    void setDragDropHook(std::function<void()> hook) { m_dragDropHook = std::move(hook); }
 
     /// The heads of the mouse-wheel and key callback lists: the core window
     /// calls every node in list order with each event as the source
@@ -109,6 +113,7 @@ private:
     TWindowListenerList<IWindowRectListener> m_rect{true};
     TWindowListenerList<IWindowVisibilityListener> m_visibility{false};
     PFrail<IDragDropListener> m_dragDrop;
+    std::function<void()> m_dragDropHook;
     CWindowListeners* m_core = nullptr;  // the core window's lists; not owned
     SCallbackNode* m_mouseWheelCallbacks = nullptr;
     SCallbackNode* m_keyCallbacks = nullptr;

@@ -56,26 +56,40 @@ std::vector<uint8_t> writeDropFilePaths(const std::vector<std::u16string>& paths
     return bytes;
 }
 
+namespace {
+
+/// The window under a screen point, or its nearest ancestor, that accepts
+/// dropped files, with the point in its client coordinates.
+HWND fileDropWindowAt(POINT screen, POINT* client) {
+    SUiState& ui = state();
+    std::lock_guard<std::recursive_mutex> locked(ui.lock);
+    for (HWND window = windowUnderPoint(ui, screen); window;) {
+        const SWindow& record = *ui.windows[window];
+        if (record.exStyle & WS_EX_ACCEPTFILES) {
+            POINT origin = clientOriginOnScreen(record);
+            *client = POINT{screen.x - origin.x, screen.y - origin.y};
+            return window;
+        }
+        window = record.parent;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+HWND findFileDropWindow(POINT screen) {
+    return guarded<HWND>(nullptr, "findFileDropWindow", [&] {
+        POINT client;
+        return fileDropWindowAt(screen, &client);
+    });
+}
+
 namespace test {
 
 bool dropFiles(POINT screen, const std::vector<std::u16string>& paths) {
     return guarded<bool>(false, "dropFiles", [&]() -> bool {
-        HWND target = nullptr;
         POINT client;
-        {
-            SUiState& ui = state();
-            std::lock_guard<std::recursive_mutex> locked(ui.lock);
-            for (HWND window = windowUnderPoint(ui, screen); window;) {
-                const SWindow& record = *ui.windows[window];
-                if (record.exStyle & WS_EX_ACCEPTFILES) {
-                    target = window;
-                    POINT origin = clientOriginOnScreen(record);
-                    client = POINT{screen.x - origin.x, screen.y - origin.y};
-                    break;
-                }
-                window = record.parent;
-            }
-        }
+        HWND target = fileDropWindowAt(screen, &client);
         if (!target)
             return false;
         std::vector<uint8_t> bytes = writeDropFilePaths(paths, client);

@@ -168,10 +168,12 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int cx, int cy, U
         {
             SUiState& ui = state();
             std::lock_guard<std::recursive_mutex> locked(ui.lock);
-            // What the procedure left is what is applied, within the limits.
-            RECT target{limitCoordinate(position.x), limitCoordinate(position.y), 0, 0};
-            target.right = target.left + limitSize(position.cx);
-            target.bottom = target.top + limitSize(position.cy);
+            // What the procedure left is applied as it is: the limits bind
+            // the caller's values only, as in Win32, where a procedure
+            // rewriting WM_WINDOWPOSCHANGING gets larger windows.
+            RECT target{position.x, position.y, 0, 0};
+            target.right = target.left + std::max(0, position.cx);
+            target.bottom = target.top + std::max(0, position.cy);
             if (position.flags & SWP_NOMOVE) {
                 target.right += window->rect.left - target.left;
                 target.bottom += window->rect.top - target.top;

@@ -127,9 +127,9 @@ TEST_F(CAdjustSlideDurationDialogTest, AutomaticLabels) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         const SCase& c = cases[i];
         CSlideDuration settings;
-        settings.musicLoopCount = c.loops;
-        settings.transitionProportion = c.proportion;
-        settings.transitionsEnabled = c.transitions;
+        settings.setMusicLoopCount(c.loops);
+        settings.setTransitionProportion(c.proportion);
+        settings.setTransitionsUsedForTesting(c.transitions);
         runDialog(
             settings, c.music, c.slides,
             [&](CAdjustSlideDurationDialog& dialog) {
@@ -143,6 +143,7 @@ TEST_F(CAdjustSlideDurationDialogTest, AutomaticLabels) {
     }
     // Playing the music twice doubles the times at once.
     CSlideDuration settings;
+    settings.setTransitionProportion(0.2);
     runDialog(
         settings, 60, 10,
         [&](CAdjustSlideDurationDialog& dialog) {
@@ -174,7 +175,7 @@ TEST_F(CAdjustSlideDurationDialogTest, LoopCountOutsideOneToFiveHundredIsRefused
         EXPECT_EQ(stayedOpen, !c.accepted) << c.loops;
         if (c.accepted) {
             EXPECT_TRUE(m_answers.messages.empty()) << c.loops;
-            EXPECT_EQ(settings.musicLoopCount, c.loops);
+            EXPECT_EQ(settings.getMusicLoopCount(), c.loops);
             continue;
         }
         ASSERT_EQ(m_answers.messages.size(), 1u) << c.loops;
@@ -182,14 +183,14 @@ TEST_F(CAdjustSlideDurationDialogTest, LoopCountOutsideOneToFiveHundredIsRefused
         EXPECT_EQ(m_answers.messages[0].text,
                   "The following errors were found:\n\nThe number of times the music should be "
                   "looped must be between 1 and 500.");
-        EXPECT_EQ(settings.musicLoopCount, 1);
+        EXPECT_EQ(settings.getMusicLoopCount(), 1);
     }
 }
 
 TEST_F(CAdjustSlideDurationDialogTest, AutomaticModeNeedsTwoSlidesAndMusic) {
     // One slide: the stored automatic mode is cleared at once, even on Cancel.
     CSlideDuration settings;
-    settings.autoLengthEnabled = true;
+    settings.setAutoLengthEnabled(true);
     runDialog(
         settings, 60, 1,
         [&](CAdjustSlideDurationDialog& dialog) {
@@ -198,7 +199,7 @@ TEST_F(CAdjustSlideDurationDialogTest, AutomaticModeNeedsTwoSlidesAndMusic) {
             EXPECT_TRUE(control<wxRadioButton>(dialog, "ManuellDuration").GetValue());
         },
         "CancelButton");
-    EXPECT_FALSE(settings.autoLengthEnabled);
+    EXPECT_FALSE(settings.isAutoLengthEnabled());
     ASSERT_EQ(m_answers.messages.size(), 1u);
     EXPECT_EQ(m_answers.messages[0].caption, "Could not enable automatic adaption");
     EXPECT_EQ(m_answers.messages[0].style, wxOK | wxICON_INFORMATION);
@@ -222,7 +223,7 @@ TEST_F(CAdjustSlideDurationDialogTest, AutomaticModeNeedsTwoSlidesAndMusic) {
         EXPECT_TRUE(control<wxRadioButton>(dialog, "ManuellDuration").GetValue());
     }));
     EXPECT_EQ(musicDialogs, 1);
-    EXPECT_FALSE(second.autoLengthEnabled);
+    EXPECT_FALSE(second.isAutoLengthEnabled());
 
     // Enough of both: automatic, and the panels follow.
     CSlideDuration third;
@@ -231,22 +232,22 @@ TEST_F(CAdjustSlideDurationDialogTest, AutomaticModeNeedsTwoSlidesAndMusic) {
         EXPECT_TRUE(dialog.FindWindow(XRCID("PanelProportion"))->IsEnabled());
         EXPECT_FALSE(dialog.FindWindow(XRCID("PanelDuration"))->IsEnabled());
     }));
-    EXPECT_TRUE(third.autoLengthEnabled);
+    EXPECT_TRUE(third.isAutoLengthEnabled());
 }
 
 TEST_F(CAdjustSlideDurationDialogTest, TransitionChoice) {
     const std::vector<peru::P<CPluginItem>> all = offered();
     // The "no transition" item opens with random checked and stores none.
     CSlideDuration settings;
-    settings.transition = m_plugins->getSpecialTransition1();
+    settings.setTransition(m_plugins->getSpecialTransition1());
     EXPECT_TRUE(runDialog(settings, 60, 10, [&](CAdjustSlideDurationDialog& dialog) {
         EXPECT_TRUE(control<wxCheckBox>(dialog, "RandomTransitionCheckbox").GetValue());
     }));
-    EXPECT_FALSE(settings.transition);
+    EXPECT_FALSE(settings.getTransition());
 
     // A catalogue transition is selected, previewed once, and kept.
     m_samples.clear();
-    settings.transition = all[3];
+    settings.setTransition(all[3]);
     EXPECT_TRUE(runDialog(settings, 60, 10, [&](CAdjustSlideDurationDialog& dialog) {
         EXPECT_FALSE(control<wxCheckBox>(dialog, "RandomTransitionCheckbox").GetValue());
         EXPECT_EQ(control<wxListBox>(dialog, "TransitionListbox").GetSelection(), 3);
@@ -254,24 +255,26 @@ TEST_F(CAdjustSlideDurationDialogTest, TransitionChoice) {
     }));
     ASSERT_EQ(m_samples.size(), 1u);
     EXPECT_EQ(m_samples[0].transition, all[3]);
-    EXPECT_EQ(settings.transition, all[3]);
+    EXPECT_EQ(settings.getTransition(), all[3]);
 }
 
 TEST_F(CAdjustSlideDurationDialogTest, EveryFieldWrittenBackOnOkOnly) {
     const std::vector<peru::P<CPluginItem>> all = offered();
     CSlideDuration original;
-    original.pictureDuration = 2.35;
-    original.transitionDuration = 1.5;
-    original.transitionProportion = 0.3;
-    original.autoLengthEnabled = false;
-    original.musicLoopCount = 2;
-    original.transition = all[1];
-    original.randomPlugins = {all[0]};
-    original.kenBurnsEffectType = 1;
-    original.kenBurnsEffect = true;
-    original.backgroundEnabled = true;
-    original.backgroundAutomaticColor = false;
-    original.backgroundColor = wxColour(10, 20, 30);
+    original.setPictureDuration(2.35);
+    original.setTransitionDuration(1.5);
+    original.setTransitionProportion(0.3);
+    original.setAutoLengthEnabled(false);
+    original.setMusicLoopCount(2);
+    original.setTransition(all[1]);
+    original.setRandomPlugins({all[0]});
+    original.setKenBurnsEffectType(1);
+    original.setKenBurnsEnabled(true);
+    original.setBackgroundEnabled(true);
+    original.setBackgroundAutomaticColour(false);
+    original.setBackgroundColour(wxColour(10, 20, 30));
+    original.setGlobalFadeInOut(false);
+    original.setBackgroundCastShadows(false);
     const auto change = [&](CAdjustSlideDurationDialog& dialog) {
         EXPECT_EQ(control<wxSlider>(dialog, "PictureLengthSlider").GetValue(), 23);
         EXPECT_EQ(label(dialog, "PictureLengthStaticText"), "2.3");
@@ -287,35 +290,35 @@ TEST_F(CAdjustSlideDurationDialogTest, EveryFieldWrittenBackOnOkOnly) {
 
     CSlideDuration cancelled = original;
     EXPECT_FALSE(runDialog(cancelled, 60, 10, change, "CancelButton"));
-    EXPECT_EQ(cancelled.pictureDuration, 2.35);
-    EXPECT_EQ(cancelled.transitionDuration, 1.5);
-    EXPECT_EQ(cancelled.transitionProportion, 0.3);
-    EXPECT_EQ(cancelled.musicLoopCount, 2);
-    EXPECT_EQ(cancelled.transition, all[1]);
-    EXPECT_FALSE(cancelled.applyToAll);
-    EXPECT_EQ(cancelled.kenBurnsEffectType, 1);
-    EXPECT_FALSE(cancelled.globalFadeInOut);
-    EXPECT_FALSE(cancelled.backgroundCastShadows);
+    EXPECT_EQ(cancelled.getPictureDuration(), 2.35);
+    EXPECT_EQ(cancelled.getTransitionDuration(), 1.5);
+    EXPECT_EQ(cancelled.getTransitionProportion(), 0.3);
+    EXPECT_EQ(cancelled.getMusicLoopCount(), 2);
+    EXPECT_EQ(cancelled.getTransition(), all[1]);
+    EXPECT_FALSE(cancelled.isChangeModifiedSlides());
+    EXPECT_EQ(cancelled.getKenBurnsEffectType(), 1);
+    EXPECT_FALSE(cancelled.isGlobalFadeInOut());
+    EXPECT_FALSE(cancelled.isBackgroundCastShadows());
     // Nothing is remembered either.
     EXPECT_FALSE(m_app->isLastKenBurns());
 
     CSlideDuration settings = original;
     ASSERT_TRUE(runDialog(settings, 60, 10, change));
-    EXPECT_DOUBLE_EQ(settings.pictureDuration, 2.3);
-    EXPECT_DOUBLE_EQ(settings.transitionDuration, 2.5);
-    EXPECT_DOUBLE_EQ(settings.transitionProportion, 0.4);
-    EXPECT_FALSE(settings.autoLengthEnabled);
-    EXPECT_TRUE(settings.applyToAll);
-    EXPECT_EQ(settings.musicLoopCount, 3);
-    EXPECT_EQ(settings.transition, all[2]);
-    EXPECT_EQ(settings.randomPlugins, original.randomPlugins);
-    EXPECT_EQ(settings.kenBurnsEffectType, 3);
-    EXPECT_TRUE(settings.kenBurnsEffect);
-    EXPECT_TRUE(settings.globalFadeInOut);
-    EXPECT_TRUE(settings.backgroundEnabled);
-    EXPECT_FALSE(settings.backgroundAutomaticColor);
-    EXPECT_TRUE(settings.backgroundCastShadows);
-    EXPECT_EQ(settings.backgroundColor, wxColour(10, 20, 30));
+    EXPECT_DOUBLE_EQ(settings.getPictureDuration(), 2.3);
+    EXPECT_DOUBLE_EQ(settings.getTransitionDuration(), 2.5);
+    EXPECT_DOUBLE_EQ(settings.getTransitionProportion(), 0.4);
+    EXPECT_FALSE(settings.isAutoLengthEnabled());
+    EXPECT_TRUE(settings.isChangeModifiedSlides());
+    EXPECT_EQ(settings.getMusicLoopCount(), 3);
+    EXPECT_EQ(settings.getTransition(), all[2]);
+    EXPECT_EQ(settings.getRandomPlugins(), original.getRandomPlugins());
+    EXPECT_EQ(settings.getKenBurnsEffectType(), 3);
+    EXPECT_TRUE(settings.isKenBurnsEnabled());
+    EXPECT_TRUE(settings.isGlobalFadeInOut());
+    EXPECT_TRUE(settings.isBackgroundEnabled());
+    EXPECT_FALSE(settings.isBackgroundAutomaticColour());
+    EXPECT_TRUE(settings.isBackgroundCastShadows());
+    EXPECT_EQ(settings.getBackgroundColour(), wxColour(10, 20, 30));
     // The application remembers the choices for the next slides.
     EXPECT_TRUE(m_app->isLastKenBurns());
     EXPECT_DOUBLE_EQ(m_app->getSinglePictureDuration(), 2.3);
@@ -324,11 +327,11 @@ TEST_F(CAdjustSlideDurationDialogTest, EveryFieldWrittenBackOnOkOnly) {
     EXPECT_EQ(remembered[0], all[0]->getDisplayName());
 
     // Without a background the colour is stored as black and no shadows.
-    settings.backgroundEnabled = false;
-    settings.backgroundCastShadows = true;
+    settings.setBackgroundEnabled(false);
+    settings.setBackgroundCastShadows(true);
     ASSERT_TRUE(runDialog(settings, 60, 10, [](CAdjustSlideDurationDialog&) {}));
-    EXPECT_EQ(settings.backgroundColor, *wxBLACK);
-    EXPECT_FALSE(settings.backgroundCastShadows);
+    EXPECT_EQ(settings.getBackgroundColour(), *wxBLACK);
+    EXPECT_FALSE(settings.isBackgroundCastShadows());
 }
 
 /// Clicks the control with the real pointer (xdotool) and lets the click arrive.
@@ -357,13 +360,13 @@ TEST_F(CAdjustSlideDurationDialogTest, DrivenWithTheRealPointer) {
                 clickWithPointer(ok);
         },
         "OKButton"));
-    EXPECT_TRUE(settings.autoLengthEnabled);
+    EXPECT_TRUE(settings.isAutoLengthEnabled());
 }
 
 TEST_F(CAdjustSlideDurationDialogTest, ThePreviewPlaysTheChosenTransitionInALoop) {
     m_playPreviews = true;
     CSlideDuration settings;
-    settings.transition = offered()[0];
+    settings.setTransition(offered()[0]);
     runDialog(
         settings, 60, 10,
         [&](CAdjustSlideDurationDialog& dialog) {

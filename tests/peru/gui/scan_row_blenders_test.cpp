@@ -85,6 +85,40 @@ TEST(BlendScanRowsTest, OnePixelResults) {
     }
 }
 
+// Every source alpha and a spread of colours and destination alphas, at
+// opacities that do and do not scale exactly in 16.16 fixed point, against
+// the blend formulas written out with the weight table.
+TEST(BlendScanRowsTest, WholeRowsMatchTheTableFormulas) {
+    const uint32_t* factor = COpacityFactorTable::get().data();
+    for (double opacity : {1.0, 0.5, 0.25, 0.3, 1.0 / 3.0, 0.77}) {
+        for (bool destOpaque : {true, false}) {
+            std::vector<Pixel> sources;
+            Pixel dest;
+            for (uint32_t a = 0; a < 256; ++a) {
+                sources.push_back({uint8_t(a * 7), uint8_t(255 - a), uint8_t(a * 13), uint8_t(a)});
+                Pixel under = {uint8_t(a * 3), uint8_t(a * 11), uint8_t(200 - a / 2),
+                               uint8_t(destOpaque ? 255 : (a * 37) % 256)};
+                dest.insert(dest.end(), under.begin(), under.end());
+            }
+            Pixel expected = dest;
+            for (uint32_t x = 0; x < 256; ++x) {
+                const Pixel& in = sources[x];
+                uint8_t* out = &expected[x * 4];
+                const uint32_t a = uint32_t(std::floor(opacity * in[3]));
+                const uint32_t destWeight =
+                    destOpaque ? factor[255 - a] : ((factor[255 - a] >> 2) * factor[out[3]]) >> 14;
+                for (int k = 0; k < 3; ++k)
+                    out[k] = uint8_t((factor[a] * in[k] + destWeight * out[k]) >> 16);
+                out[3] = destOpaque ? 255 : uint8_t(255 - (((255 - a) * (255 - out[3])) >> 8));
+            }
+            auto scan = scanOfPixels(256, 1, sources);
+            ASSERT_TRUE(
+                blendScanRows(dest.data(), 256 * 4, *scan, 0, 256, 1, opacity, destOpaque, false));
+            EXPECT_EQ(expected, dest) << opacity << (destOpaque ? " over opaque" : " over alpha");
+        }
+    }
+}
+
 // Rows start at the first column, follow the stride and stop with false when
 // the scan has no more rows, keeping what was written.
 TEST(BlendScanRowsTest, WalksRowsAndStopsAtTheScanEnd) {

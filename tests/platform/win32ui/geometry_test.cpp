@@ -1,6 +1,7 @@
-// Geometry and window state: WINDOWPOS rewriting, the 16-bit limits,
-// placement, visibility through parents, hit testing and capture, and the
-// non-client widths of AdjustWindowRectEx.
+// Geometry and window state: WINDOWPOS rewriting (past the 16-bit limits
+// too), the 16-bit limits of the caller's values, placement, visibility
+// through parents, hit testing and capture, and the non-client widths of
+// AdjustWindowRectEx.
 #include "recording_window.h"
 
 namespace win32ui::testing {
@@ -31,6 +32,20 @@ TEST_F(CGeometryTest, TheRewrittenWindowPosIsAppliedThenSizeAndMoveFollow) {
               loggedMessages({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_SIZE, WM_MOVE}));
     EXPECT_EQ(MAKELPARAM(123, 200), firstLogged(WM_SIZE).lParam);
     EXPECT_EQ(MAKELPARAM(10, 77), firstLogged(WM_MOVE).lParam);
+}
+
+TEST_F(CGeometryTest, AProcedureMayRewriteTheWindowPosBeyondThe16BitLimits) {
+    HWND parent = createTopLevel(WS_POPUP);
+    HWND child = createChild(parent, {0, 0, 10, 10});
+    messageHook() = [](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        if (message == WM_WINDOWPOSCHANGING)
+            reinterpret_cast<WINDOWPOS*>(lParam)->cx = 40000;
+        return std::nullopt;
+    };
+    SetWindowPos(child, nullptr, 0, 0, 40000, 20, SWP_NOZORDER | SWP_NOMOVE);
+    RECT rect;
+    GetWindowRect(child, &rect);
+    EXPECT_EQ(40000, widthOf(rect));
 }
 
 TEST_F(CGeometryTest, CoordinatesAndMousePositionsKeepWin32s16BitLimits) {
@@ -83,8 +98,7 @@ TEST_F(CGeometryTest, PlacementRemembersTheNormalRectangleThroughMaximiseAndMini
     for (const SLogged& entry : messageLog())
         if (entry.message == WM_SIZE)
             sizeKinds.push_back(entry.wParam);
-    EXPECT_EQ((std::vector<WPARAM>{SIZE_MAXIMIZED, SIZE_MINIMIZED, SIZE_MAXIMIZED,
-                                   SIZE_RESTORED}),
+    EXPECT_EQ((std::vector<WPARAM>{SIZE_MAXIMIZED, SIZE_MINIMIZED, SIZE_MAXIMIZED, SIZE_RESTORED}),
               sizeKinds);
 }
 

@@ -9,6 +9,7 @@
 #include "peru/gui/win32/multi_format_data_to_data_object.h"
 #include "peru/gui/win32/transferred_objects.h"
 #include "peru/gui/win32/utf16_units.h"
+#include "peru/gui/win32/wide_text.h"
 #include "peru/i_uri.h"
 #include "peru/system.h"
 
@@ -28,11 +29,6 @@ std::wstring registeredNameOf(UINT format) {
         length = GetClipboardFormatNameW(format, name.data(), int(name.size()));
     }
     return std::wstring(name.data(), size_t(length > 0 ? length : 0));
-}
-
-String stringOfWide(const std::wstring& text) {
-    std::u32string units(text.begin(), text.end());
-    return String::fromUTF32(units.data(), int(units.size()));
 }
 
 }  // namespace
@@ -120,7 +116,7 @@ void CDataObjectToMultiFormatData::readFormat(const FORMATETC& wanted) {
     std::wstring format = rest.substr(formatStart, rest.find(L'&', formatStart) - formatStart);
     P<IBase> object = readTransferredObjectPayload(content.data(), content.size());
     if (object)
-        addFormat(stringOfWide(contentType), stringOfWide(format), object.get());
+        addFormat(fromWide(contentType), fromWide(format), object.get());
 }
 
 void CDataObjectToMultiFormatData::addFormat(const String& contentType, const String& format,

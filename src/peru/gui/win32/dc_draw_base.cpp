@@ -9,8 +9,10 @@
 #include "peru/gui/opacity_factor_table.h"
 #include "peru/gui/scaling_image_scan.h"
 #include "peru/gui/scan_row_blenders.h"
+#include "peru/gui/win32/dib_format.h"
 #include "peru/gui/win32/font.h"
 #include "peru/gui/win32/gdi_object_error.h"
+#include "peru/gui/win32/wide_text.h"
 #include "peru/win32/i_win32_icon.h"
 #include "peru/win32/icon_handle_table.h"
 
@@ -20,37 +22,8 @@ using namespace win32ui;
 
 namespace {
 
-/// The drawing's UTF-16 text as the stand-in's UTF-32.
-std::wstring toWide(const String& text) {
-    if (text->isNull())
-        return std::wstring();
-    int length = text->getLength();
-    std::wstring wide(size_t(length), L'\0');
-    SStringPosition position = text->getPosition(0);
-    for (int i = 0; i < length; ++i)
-        wide[size_t(i)] = wchar_t(text->getNextChar(position));
-    return wide;
-}
-
 CRect moved(const CRect& rect, int32_t dx, int32_t dy) {
     return CRect{rect.x + dx, rect.y + dy, rect.width, rect.height};
-}
-
-/// 32-bit pixels with blue in the low byte and alpha in the high one: the
-/// order of a 32-bit DIB.
-P<CRGBAPixelFormat> dibPixelFormat() {
-    return newObject<CRGBAPixelFormat>(32, 8, 16, 8, 8, 8, 0, 8, 24);
-}
-
-/// A top-down 32-bit BI_RGB header of `width` x `height`.
-BITMAPINFO dibHeader(int32_t width, int32_t height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
 }
 
 /// A memory DC with a DIB section selected, freed in the reverse order.

@@ -154,6 +154,13 @@ struct WINDOWPLACEMENT {
     RECT rcNormalPosition;
 };
 
+/// The head of every WM_NOTIFY.
+struct NMHDR {
+    HWND hwndFrom = nullptr;
+    UINT_PTR idFrom = 0;
+    UINT code = 0;
+};
+
 struct TRACKMOUSEEVENT {
     DWORD cbSize = sizeof(TRACKMOUSEEVENT);
     DWORD dwFlags = 0;
@@ -208,6 +215,11 @@ constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_VSCROLL = 0x0115;
 constexpr UINT WM_INITMENU = 0x0116;
 constexpr UINT WM_CTLCOLORMSGBOX = 0x0132;
+constexpr UINT WM_CTLCOLOREDIT = 0x0133;
+constexpr UINT WM_CTLCOLORLISTBOX = 0x0134;
+constexpr UINT WM_CTLCOLORBTN = 0x0135;
+constexpr UINT WM_CTLCOLORDLG = 0x0136;
+constexpr UINT WM_CTLCOLORSCROLLBAR = 0x0137;
 constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
 constexpr UINT WM_SIZING = 0x0214;
 constexpr UINT WM_CAPTURECHANGED = 0x0215;
@@ -528,6 +540,38 @@ WIN32UI_EXPORT BOOL GetLayeredWindowAttributes(HWND window, COLORREF* key, BYTE*
 /// The window owns the region from then on (null: none).
 WIN32UI_EXPORT int SetWindowRgn(HWND window, HRGN region, BOOL redraw);
 WIN32UI_EXPORT int GetWindowRgnBox(HWND window, RECT* box);
+
+// Common controls: the tool-tip control "tooltips_class32", which keeps its
+// tools and texts (win32ui_test.h reads them) and shows nothing.
+struct INITCOMMONCONTROLSEX {
+    DWORD dwSize = sizeof(INITCOMMONCONTROLSEX);
+    DWORD dwICC = 0;
+};
+struct TOOLINFOW {
+    UINT cbSize = sizeof(TOOLINFOW);
+    UINT uFlags = 0;
+    HWND hwnd = nullptr;
+    UINT_PTR uId = 0;
+    RECT rect;
+    HINSTANCE hinst = nullptr;
+    LPWSTR lpszText = nullptr;
+    LPARAM lParam = 0;
+    void* lpReserved = nullptr;
+};
+constexpr DWORD ICC_TAB_CLASSES = 0x00000008;
+constexpr DWORD TTS_ALWAYSTIP = 0x01;
+constexpr DWORD TTS_NOPREFIX = 0x02;
+constexpr UINT TTF_IDISHWND = 0x0001;
+constexpr UINT TTF_SUBCLASS = 0x0010;
+constexpr UINT TTM_ACTIVATE = WM_USER + 1;
+constexpr UINT TTM_SETMAXTIPWIDTH = WM_USER + 24;
+constexpr UINT TTM_ADDTOOLW = WM_USER + 50;
+constexpr UINT TTM_DELTOOLW = WM_USER + 51;
+constexpr UINT TTM_UPDATETIPTEXTW = WM_USER + 57;
+inline const LPCWSTR TOOLTIPS_CLASSW = L"tooltips_class32";
+/// Registers the classes of `controls->dwICC` (ICC_TAB_CLASSES: the tool
+/// tip); FALSE for a wrong dwSize.
+WIN32UI_EXPORT BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* controls);
 
 /// The functions that Win32 code loads by name, from a const table:
 /// "TrackMouseEvent" and "SetLayeredWindowAttributes". Null with

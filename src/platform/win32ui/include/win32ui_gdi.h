@@ -36,6 +36,19 @@ struct PAINTSTRUCT {
     BYTE rgbReserved[32] = {};
 };
 
+/// What WM_DRAWITEM asks an owner-drawn control to draw.
+struct DRAWITEMSTRUCT {
+    UINT CtlType = 0;
+    UINT CtlID = 0;
+    UINT itemID = 0;
+    UINT itemAction = 0;
+    UINT itemState = 0;
+    HWND hwndItem = nullptr;
+    HDC hDC = nullptr;
+    RECT rcItem;
+    UINT_PTR itemData = 0;
+};
+
 struct BITMAPINFOHEADER {
     DWORD biSize = sizeof(BITMAPINFOHEADER);
     LONG biWidth = 0;

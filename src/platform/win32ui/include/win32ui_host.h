@@ -59,5 +59,9 @@ WIN32UI_EXPORT HICON getWindowIcon(HWND window, bool big);
 WIN32UI_EXPORT bool getWindowRegionRects(HWND window, std::vector<RECT>* rects);
 /// Top-level windows, top of the Z-order first.
 WIN32UI_EXPORT std::vector<HWND> getTopLevelWindows();
+/// The window that files dropped at a screen point reach (see
+/// `test::dropFiles`): the window under the point or its nearest ancestor
+/// with WS_EX_ACCEPTFILES; null when none accepts them.
+WIN32UI_EXPORT HWND findFileDropWindow(POINT screen);
 
 }  // namespace win32ui

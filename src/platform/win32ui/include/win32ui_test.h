@@ -41,6 +41,19 @@ struct SAttachThreadInputCall {
 };
 /// Every AttachThreadInput call so far, oldest first.
 WIN32UI_EXPORT std::vector<SAttachThreadInputCall> getAttachThreadInputCalls();
+/// A tool-tip control's state: whether TTM_ACTIVATE switched it on, its
+/// maximum tip width, and each tool's window with its text as sent, oldest
+/// tool first. False for a window that is no tool tip.
+struct SToolTipTool {
+    HWND tool;
+    std::wstring text;
+};
+struct SToolTipState {
+    bool active = false;
+    int maxTipWidth = -1;
+    std::vector<SToolTipTool> tools;
+};
+WIN32UI_EXPORT bool getToolTipState(HWND toolTip, SToolTipState* state);
 /// Forgets windows, classes and input state left by a test: destroys the
 /// calling thread's windows.
 WIN32UI_EXPORT void reset();

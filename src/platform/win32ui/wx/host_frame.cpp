@@ -8,6 +8,7 @@
 #include <wx/iconbndl.h>
 #include <wx/image.h>
 
+#include "host_drop_target.h"
 #include "key_codes.h"
 #include "peru/win32/icon_handle_table.h"
 #include "win32ui_test.h"
@@ -76,6 +77,9 @@ CHostFrame::CHostFrame(HWND window, long style)
         m_client->Bind(wxEventTypeTag<wxMouseEvent>(type), &CHostFrame::onMouse, this);
     m_client->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) { onKey(event, true); });
     m_client->Bind(wxEVT_KEY_UP, [this](wxKeyEvent& event) { onKey(event, false); });
+    // Files dragged from other programs; the window under the pointer
+    // decides with DragAcceptFiles.
+    m_client->SetDropTarget(new CHostDropTarget([this] { return m_window; }));
     Bind(wxEVT_CLOSE_WINDOW, &CHostFrame::onClose, this);
     Bind(wxEVT_SIZE, &CHostFrame::onSize, this);
     apply(EHostChange::text);

@@ -16,6 +16,7 @@
 #include "peru/object_error.h"
 #include "peru/win32/icon.h"
 #include "peru/win32/icon_handle_table.h"
+#include "gdi_creation_failures.h"
 #include "support/memory_dib.h"
 #include "win32ui_test.h"
 
@@ -302,19 +303,7 @@ TEST_F(CDCDrawTest, IconsBlendTheirStraightAlphaAndForeignIconsRaise) {
 TEST_F(CDCDrawTest, RefusedMemoryDCsAndDibsRaiseAndLeaveTheDrawingAsItWas) {
     P<CRGBAImage> image = makeImage(4, 4, 128, false);
     int objects = test::getGdiObjectCount();
-    for (const char* function : {"CreateCompatibleDC", "CreateDIBSection"}) {
-        test::setCreationFails(function, true);
-        try {
-            draw->drawImage(CPoint{0, 0}, image.get(), nullptr);
-            ADD_FAILURE() << function << " refused, yet no error";
-        } catch (const CError& error) {
-            String expected(std::string(function) == "CreateDIBSection"
-                                ? u"Error creating a GDI object of type 'DIBSection'."
-                                : u"Error creating a GDI object of type 'Memory Device Context'.");
-            EXPECT_TRUE(error.getText()->equals(expected.get())) << function;
-        }
-        test::setCreationFails(function, false);
-    }
+    expectRefusedCreationsRaise([&] { draw->drawImage(CPoint{0, 0}, image.get(), nullptr); });
     EXPECT_EQ(objects, test::getGdiObjectCount());
     EXPECT_EQ(0, dib.countNot(0));
     draw->drawImage(CPoint{0, 0}, image.get(), nullptr);

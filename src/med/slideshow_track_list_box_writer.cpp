@@ -1,0 +1,154 @@
+// med/slideshow_track_list_box_writer.cpp: the walk of the slideshow timeline
+// into a writer: the slides, subtitle and music-effect rows in start order.
+// The music list writes the background music itself.
+#include "med/slideshow_track_list_box.h"
+
+#include "graphics/graphic_container.h"
+#include "med/credits_wizard_result.h"
+#include "med/empty_item_data.h"
+#include "med/i_tracklist_writer.h"
+#include "med/ken_burns.h"
+#include "med/ken_burns_params.h"
+#include "med/movie_editor_app.h"
+#include "med/music_item.h"
+#include "med/music_manager.h"
+#include "med/plugin_item.h"
+#include "med/recording_manager.h"
+#include "med/slide_duration.h"
+#include "med/track_list_box_blank_item.h"
+#include "med/track_list_box_credits_item.h"
+#include "med/track_list_box_lane_row.h"
+#include "med/track_list_box_music_item.h"
+#include "med/track_list_box_picture_item.h"
+#include "med/track_list_box_subtitle_item.h"
+#include "med/track_list_box_video_clip_item.h"
+#include "med/track_list_box_video_transition_item.h"
+
+namespace med {
+
+namespace {
+
+/// The width of the frame the default Ken Burns movement is computed for.
+constexpr int kKenBurnsFrameWidth = 128;
+
+/// The duration of the first transition after `index`, else `fallback`.
+double nextTransitionDuration(const std::vector<peru::P<CDynamicRowListBoxRowItem>>& items,
+                              size_t index, double fallback) {
+    for (size_t i = index + 1; i < items.size(); ++i)
+        if (toTrackListBoxVideoTransitionItem(items[i].get()))
+            return items[i]->getDuration();
+    return fallback;
+}
+
+}  // namespace
+
+void CSlideshowTrackListBox::writeTracks(ITracklistWriter& writer) {
+    const std::vector<peru::P<CDynamicRowListBoxRowItem>> items = getItemsSortedByStart();
+    double previousTransition = m_transitionDuration;
+    double nextTransition = nextTransitionDuration(items, size_t(-1), m_transitionDuration);
+    bool firstSlide = true;
+    // A slide overlaps the transitions around it: the first one only the
+    // next, the last item only the previous.
+    const auto placeSlide = [&](size_t index, const CDynamicRowListBoxRowItem& slide,
+                                double& start, double& length) {
+        const double duration = slide.getDuration();
+        if (firstSlide) {
+            start = slide.getFrom();
+            length = duration + nextTransition;
+        } else if (index + 1 == items.size()) {
+            start = slide.getFrom() - previousTransition;
+            length = duration + previousTransition;
+        } else {
+            start = slide.getFrom() - previousTransition;
+            length = duration + previousTransition + nextTransition;
+        }
+        firstSlide = false;
+    };
+
+    for (size_t i = 0; i < items.size(); ++i) {
+        CDynamicRowListBoxRowItem* item = items[i].get();
+        if (CTrackListBoxPictureItem* picture = toTrackListBoxPictureItem(item)) {
+            peru::P<CKenBurnsParams> kenBurns = picture->getKenBurnsEffect();
+            if (!kenBurns) {
+                // A movement of the show's default kind, for this walk only.
+                const int type = m_settings->getKenBurnsEffectType();
+                kenBurns = createKenBurnsParams(type);
+                const wxSize frame(kKenBurnsFrameWidth,
+                                   int(kKenBurnsFrameWidth / getAspectRatioValue()));
+                const SKenBurnsParams rects =
+                    computeKenBurnsRects(frame, picture->getPictureSize(), type);
+                kenBurns->setStart(rects.startX, rects.startY, rects.startZoom);
+                kenBurns->setEnd(rects.endX, rects.endY, rects.endZoom);
+            }
+            wxColour colour = *wxBLACK;
+            if (m_settings->isBackgroundEnabled())
+                colour = m_settings->isBackgroundAutomaticColour() ? picture->getAverageColour()
+                                                                   : m_settings->getBackgroundColour();
+            double start = 0, length = 0;
+            placeSlide(i, *picture, start, length);
+            writer.addPicture(picture->getSavedFileName(), picture->getDuration(), start, length,
+                              picture->getRotation(), colour, true,
+                              m_settings->isBackgroundCastShadows(), picture->isAutoresizable(),
+                              kenBurns.get());
+        } else if (CTrackListBoxVideoClipItem* clip = toTrackListBoxVideoClipItem(item)) {
+            // Clips are stored with the project; the slideshow description
+            // writer ignores them.
+            writer.addVideo(clip->getSavedFileName(), clip->getCuts(), clip->getFrom(),
+                            clip->getStartTime(), clip->getDuration(), 0.0, clip->hasAudio(),
+                            nullptr);
+        } else if (CTrackListBoxBlankItem* blank = toTrackListBoxBlankItem(item)) {
+            double start = 0, length = 0;
+            placeSlide(i, *blank, start, length);
+            const peru::P<CEmptyItemData> data = blank->getEmptyItemData();
+            if (data)
+                writer.addBlankItem(*data, blank->getDuration(), start, length,
+                                    blank->isAutoresizable());
+        } else if (CTrackListBoxVideoTransitionItem* fade =
+                       toTrackListBoxVideoTransitionItem(item)) {
+            if (const peru::P<CAnimationItem> plugin = fade->getTransition())
+                writer.addTransition(peru::P<CPluginItem>(plugin.get()), fade->getFrom(),
+                                     fade->getDuration(), fade->isAutoresizable(),
+                                     fade->isManualTransition(), 0);
+            previousTransition = fade->getDuration();
+            nextTransition = nextTransitionDuration(items, i, nextTransition);
+        } else if (CTrackListBoxSubtitleItem* subtitle = toTrackListBoxSubtitleItem(item)) {
+            const peru::P<graphics::CGraphicDocument> document = subtitle->getDocument();
+            if (document)
+                writer.addSubtitle(getSubtitleRow().indexOfItem(subtitle), *document,
+                                   subtitle->getFrom(), subtitle->getDuration(),
+                                   subtitle->getFadeDuration(), subtitle->getSpecialUse());
+        } else if (CTrackListBoxCreditsItem* credits = toTrackListBoxCreditsItem(item)) {
+            const peru::P<CCreditsWizardResult> result = credits->getCreditsResult();
+            const int position = creditsPosition(*credits);
+            bool noMusic = false;
+            if (position == cp_begin)
+                noMusic = !m_musicManager->isMusicAllowedOnStartCredits();
+            else if (position == cp_end)
+                noMusic = !m_musicManager->isMusicAllowedOnEndCredits();
+            if (result)
+                writer.addCredits(*result, credits->getFrom(), credits->getDuration(),
+                                  noMusic ? 1 : 0);
+        } else if (CTrackListBoxMusicEffectItem* effect = toTrackListBoxMusicEffectItem(item)) {
+            writer.addMusicEffect(effect->getFileName(), effect->getFrom(), effect->getDuration(),
+                                  false, effect->getTextId(), effect->getOriginalText());
+        } else if (CTrackListBoxRecordingItem* recording = toTrackListBoxRecordingItem(item)) {
+            writer.addRecording(recording->getFileName(), recording->getFrom(),
+                                recording->getDuration(), false,
+                                recordingVolume(recording->getFileName()));
+        }
+    }
+}
+
+double CSlideshowTrackListBox::recordingVolume(const wxFileName& file) {
+    const wxString name = file.GetFullName();
+    if (const CRecordingManager* recordings = getApp().getRecordingManager()) {
+        const int index = recordings->find(name);
+        if (const peru::P<CMusicItem> entry = recordings->getItem(index))
+            return entry->getVolumeFactor();
+    }
+    writeLog("CSlideshowTrackListBox::writeTracks: no recording entry for " + name +
+             ", volume 1.0");
+    return 1.0;
+}
+
+}  // namespace med
