@@ -91,6 +91,8 @@ public:
     void onPaintOverlay(wxDC& dc, const wxRect& area, bool onWindow) override;
 
 protected:
+    /// Stops the dialog's own player when it plays or pauses.
+    void stopPreviewIfPlaying();
     /// The open-file dialog: the chosen files and folders as URIs, empty when cancelled.
     virtual peru::P<peru::IArray> chooseFiles(const wxString& title, const wxString& filter,
                                               const wxArrayString& extensions);
@@ -106,7 +108,6 @@ private:
     void deleteAllRows();
     void selectOnly(int row);
     void notifyRowCount();
-    void stopPreviewIfPlaying();
     wxArrayString audioExtensions();
 
     void onAddMusic(wxCommandEvent& event);

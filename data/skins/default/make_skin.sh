@@ -222,3 +222,21 @@ convert -size 24x48 xc:none -fill '#000000a0' -draw 'roundrectangle 0,0 23,47 4,
 convert strip_arrows_left.png -flop -strip strip_arrows_right.png
 convert strip_arrows_left.png -rotate 90 -strip strip_arrows_top.png
 convert strip_arrows_top.png -flip -strip strip_arrows_bottom.png
+
+# The preview panel's control bar: its background, the play and stop buttons
+# (plain and hover), the volume slider (track and filled part) and the
+# separator line.
+convert -size 16x40 gradient:'#2a2e36'-'#0c0e12' -strip player_bottompanel_background.png
+play_button() { # colour name
+  convert -size 20x20 xc:none -fill "$1" -draw 'polygon 5,3 5,16 16,10' -strip "$2"
+}
+play_button '#d8dce4' player_play.png
+play_button "$accent" player_play_hover.png
+stop_button() { # colour name
+  convert -size 20x20 xc:none -fill "$1" -draw 'rectangle 4,4 15,15' -strip "$2"
+}
+stop_button '#d8dce4' player_stop.png
+stop_button "$accent" player_stop_hover.png
+convert -size 64x12 xc:none -fill '#50545c' -draw 'polygon 0,11 63,0 63,11' -strip player_volume.png
+convert -size 64x12 xc:none -fill "$accent" -draw 'polygon 0,11 63,0 63,11' -strip player_volume_hover.png
+convert -size 2x30 xc:'#60646c' -strip player_v-line.png

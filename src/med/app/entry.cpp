@@ -24,6 +24,7 @@
 #include "med/music_effect_manager.h"
 #include "med/production/youtube_portal_uploader.h"
 #include "med/recording_manager.h"
+#include "med/slideshow_movie_editor_preview_panel.h"
 #include "peru/global_obj_factory.h"
 #include "peru/net/win32/net_creators.h"
 #include "peru/win32/debug_output.h"
@@ -77,6 +78,7 @@ void registerHooks() {
     registerVideoManager();
     registerRecordingManager();
     registerYoutubePortal();
+    registerPreviewPanel();
 }
 
 /// The crash report's path when the application object could not be made:

@@ -92,6 +92,8 @@ protected:
     void addVideoTrack(int32_t index, double start, double duration,
                        const peru::P<moviedisc::infilexml::CTrackItem>& item);
     const SMovieDiscWriterServices& getServices() const { return m_services; }
+    /// The sound that gets the closing fade-out when the document is finished.
+    void setLastAudio(const peru::P<moviedisc::infilexml::CAudio>& audio) { m_lastAudio = audio; }
 
     int32_t m_slideIndex = -100000000;
     int32_t m_secondIndex = -100000;

@@ -23,8 +23,10 @@ public:
     CTimeControl(const SControlPosition& position, const wxFont& font, const wxColour& colour);
 
     void setTime(double seconds) { m_time = seconds; }
+    double getTime() const { return m_time; }
     /// Kept, not drawn.
     void setDuration(double seconds) { m_duration = seconds; }
+    double getDuration() const { return m_duration; }
     void setShowMilliseconds(bool show) { m_showMilliseconds = show; }
     wxSize getSize() override { return m_size; }
     void paint(const wxRect& area, wxDC& dc, unsigned char alpha) override;

@@ -1,0 +1,135 @@
+// The show's movie description from a scripted timeline walk (pictures, transitions, a
+// subtitle, credits, music and a recording): the two texts judged by xmllint, the video
+// part rendered by the engine stand-in and its sound measured by ffprobe.
+#include "med/production/movie_description.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "med/movie_disc_handler.h"
+#include "med/movie_editor_app.h"
+#include "med/production/scripted_show.h"
+#include "quorvane.h"
+#include "support/pinned_environment.h"
+#include "support/temp_folder.h"
+
+namespace med {
+namespace {
+
+class CMovieDescriptionTest : public CTimelineWriterTest {
+protected:
+    void SetUp() override {
+        CTimelineWriterTest::SetUp();
+        for (const char* name : {"HOME", "TMPDIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            environment.set(name, home.path());
+        registerMovieDiscHandler();
+        ASSERT_TRUE(getMovieEditorApp());
+        ASSERT_TRUE(makeScriptedShowFiles(files));
+        show = std::make_unique<CScriptedShow>(m_services, files);
+        show->music->addItem(
+            peru::newObject<CMusicItem>(wxFileName(files.path("song.wav")), nullptr, 1.0));
+    }
+
+    /// Frames of the video text at 25 per second, rendered by the engine.
+    static int renderedFrames(const std::string& video) {
+        quorvane_animation_node_params p{};
+        p.width = 64;
+        p.height = 36;
+        p.infile = video.c_str();
+        p.baseUri = "C:\\";
+        p.frameRateNum = 25;
+        p.frameRateDen = 1;
+        p.pixelAspectNum = 1;
+        p.pixelAspectDen = 1;
+        quorvane_extractor* x =
+            MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 0, 0, nullptr);
+        if (!x)
+            return -1;
+        int frames = 0;
+        x->vtbl->play(x);
+        while (x->vtbl->advance(x))
+            ++frames;
+        x->vtbl->release(x);
+        return frames;
+    }
+    /// The sound of the audio text as raw 16-bit stereo at 48 kHz; false on an error.
+    static bool renderSound(const std::string& audio, std::string& bytes) {
+        quorvane_audio_extractor_params p{48000, 0, audio.c_str(), "C:\\", "", "", ""};
+        quorvane_audio_extractor* x = MovieDisc_getAudioExtractor(nullptr, nullptr, &p, 0, 0);
+        if (!x)
+            return false;
+        x->vtbl->start(x);
+        while (quorvane_audio_chunk* chunk = x->vtbl->nextChunk(x)) {
+            bytes.append(static_cast<const char*>(chunk->vtbl->getData(chunk)),
+                         size_t(chunk->vtbl->getByteLength(chunk)));
+            chunk->vtbl->release(chunk);
+        }
+        x->vtbl->release(x);
+        return true;
+    }
+
+    lumi_test::CTempFolder home, files;
+    lumi_test::CPinnedEnvironment environment;
+    std::unique_ptr<CScriptedShow> show;
+};
+
+TEST_F(CMovieDescriptionTest, VideoTextOmitsTheAudioPartAndTheAudioTextTheVideoPart) {
+    show->music->setMusicAllowedOnEndCredits(false);
+    wxString video, audio;
+    makeMovieDescription(*show, true, video, audio);
+    const std::string videoBytes = video.utf8_string(), audioBytes = audio.utf8_string();
+    ASSERT_TRUE(wellFormed(videoBytes)) << videoBytes;
+    ASSERT_TRUE(wellFormed(audioBytes)) << audioBytes;
+    EXPECT_EQ("0", xpath(videoBytes, "count(//audiotracklist)"));
+    EXPECT_EQ("0", xpath(audioBytes, "count(//videotracklist)"));
+    EXPECT_EQ("10.4", xpath(videoBytes, "number(/infile/videotracklist/@duration)"));
+    // The recording, and the music up to the closing credits it must not play under.
+    EXPECT_EQ("1", xpath(audioBytes, "count(//audio[contains(@src, \"voice.wav\")])"));
+    EXPECT_LE(1, std::stoi(xpath(audioBytes, "count(//audio[contains(@src, \"song.wav\")])")));
+    EXPECT_EQ("0", xpath(audioBytes, "count(//track[audio[contains(@src, \"song.wav\")] and "
+                                     "@start + audio/@duration > 8.5001])"));
+}
+
+TEST_F(CMovieDescriptionTest, CreditsAtBothEndsReachOnlyTheAudioWriter) {
+    wxString video, audio;
+    makeMovieDescription(*show, false, video, audio);
+    ASSERT_EQ(2u, show->writers.size());
+    EXPECT_TRUE(show->writers[0]->credits.empty());
+    ASSERT_EQ(2u, show->writers[1]->credits.size());
+    EXPECT_FALSE(show->writers[1]->credits[0]);
+    EXPECT_EQ(show->closing, show->writers[1]->credits[1]);
+}
+
+TEST_F(CMovieDescriptionTest, EngineRendersTheShowFrameForFrameWithSoundAsLong) {
+    show->music->setMusicAllowedOnEndCredits(true);
+    wxString video, audio;
+    makeMovieDescription(*show, true, video, audio);
+    EXPECT_EQ(int(std::lround(kScriptedShowLength * 25)), renderedFrames(video.utf8_string()));
+
+    std::string sound;
+    ASSERT_TRUE(renderSound(audio.utf8_string(), sound));
+    const lumi_test::SToolResult probe = lumi_test::runTool(
+        "ffprobe -v error -f s16le -ar 48000 -ac 2 -show_entries format=duration -of csv=p=0 "
+        "@FILE@",
+        sound);
+    ASSERT_EQ(0, probe.exitCode) << probe.output;
+    EXPECT_NEAR(kScriptedShowLength, std::stod(probe.output), 1.0 / 25);
+}
+
+TEST_F(CMovieDescriptionTest, EmptyTimelineRendersDespiteTheFadeBeforeTheStart) {
+    show->empty = true;
+    show->music = peru::newObject<CMusicManager>();
+    wxString video, audio;
+    makeMovieDescription(*show, true, video, audio);
+    const std::string bytes = video.utf8_string();
+    ASSERT_TRUE(wellFormed(bytes));
+    EXPECT_EQ("-1", xpath(bytes, "number(/infile/videotracklist/track/@start)"));
+    EXPECT_TRUE(wellFormed(audio.utf8_string()));
+    EXPECT_EQ(0, renderedFrames(bytes)) << bytes;
+}
+
+}  // namespace
+}  // namespace med
