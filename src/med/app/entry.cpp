@@ -22,6 +22,7 @@
 #include "med/movie_disc_handler.h"
 #include "med/movie_editor_app.h"
 #include "med/music_effect_manager.h"
+#include "med/production/anvil_handler.h"
 #include "med/recording_manager.h"
 #include "peru/global_obj_factory.h"
 #include "peru/net/win32/net_creators.h"
@@ -67,7 +68,8 @@ bool startToolkit(char* programPath) {
 }
 
 /// The creators the application object asks for: effects, music effects,
-/// the movie engine, the network layer and the video manager.
+/// the movie engine, the network layer, the video manager and the disc
+/// writer.
 void registerHooks() {
     registerEffectHooks();
     registerMusicEffectHooks();
@@ -75,6 +77,7 @@ void registerHooks() {
     peru::net::win32::registerNetCreators();
     registerVideoManager();
     registerRecordingManager();
+    registerAnvilHandler();
 }
 
 /// The crash report's path when the application object could not be made:
