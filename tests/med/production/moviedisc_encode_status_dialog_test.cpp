@@ -4,12 +4,18 @@
 // removal of the run's temporary folders.
 #include "med/production/moviedisc_encode_status_dialog.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -39,6 +45,19 @@ namespace med {
 namespace {
 
 using Dialog = CMoviediscEncodeStatusDialog;
+
+/// Clock ticks the calling thread has spent on a CPU.
+long threadCpuTicks() {
+    std::ifstream stat("/proc/self/task/" + std::to_string(syscall(SYS_gettid)) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string skip;
+    for (int i = 0; i < 11; ++i)
+        fields >> skip;
+    long user = 0, system = 0;
+    fields >> user >> system;
+    return user + system;
+}
 
 /// Runs a script in place of a disc creator and remembers its folders.
 class CScriptedCreator : public peru::CObject, public virtual brm::filesystem::IDiscCreator {
@@ -108,7 +127,21 @@ public:
               const wxString& title) {
         calls.push_back(std::string(what) + " " + std::string(title.utf8_str()));
         burntFolderExisted = folder.DirExists();
+        burnStartTicks = threadCpuTicks();
+        burnStart = std::chrono::steady_clock::now();
         using common::anvil::wx::CProjectWriteEvent;
+        if (slowBurnSteps > 0) {
+            // Progress every 100 ms from a thread of its own, as the wrapper's.
+            m_burner = std::thread([this, target] {
+                for (int step = 1; step <= slowBurnSteps; ++step) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    target->AddPendingEvent(CProjectWriteEvent(
+                        common::anvil::wx::EVT_PROJECT_WRITE_PROGRESS, 1, step / 30.0));
+                }
+                finish(target, true);
+            });
+            return true;
+        }
         target->AddPendingEvent(CProjectWriteEvent(common::anvil::wx::EVT_PROJECT_WRITE_STARTED));
         target->AddPendingEvent(
             CProjectWriteEvent(common::anvil::wx::EVT_PROJECT_WRITE_PROGRESS, 1, 0.5));
@@ -124,8 +157,17 @@ public:
     bool empty = true;
     bool rewritable = false;
     bool burnSucceeds = true;
+    ~CRecordingHandler() override {
+        if (m_burner.joinable())
+            m_burner.join();
+    }
+
     uint64_t freeBytes = 4500ull * 1048576;
     bool burntFolderExisted = false;
+    int slowBurnSteps = 0;
+    long burnStartTicks = 0;
+    std::chrono::steady_clock::time_point burnStart;
+    std::thread m_burner;
     std::vector<std::string> calls;
 };
 
@@ -167,6 +209,8 @@ protected:
             if (!m_dialog->IsModal())
                 return;
             m_closer->Stop();
+            m_endTicks = threadCpuTicks();
+            m_endTime = std::chrono::steady_clock::now();
             m_closeLabel = m_dialog->FindWindow(XRCID("AbortButton"))->GetLabel();
             m_endPhase = m_dialog->getPhaseForTesting();
             m_endMessage = label("MessageLabel");
@@ -197,6 +241,8 @@ protected:
     wxString m_closeLabel;
     wxString m_endMessage;
     int m_endPhase = -1;
+    long m_endTicks = 0;
+    std::chrono::steady_clock::time_point m_endTime;
 };
 
 TEST_F(CMoviediscEncodeStatusDialogTest, ProgressFillsTheBarWithinItsRange) {
@@ -340,6 +386,19 @@ TEST_F(CMoviediscEncodeStatusDialogTest, OnlyAUsedRewritableDiscIsErasedBeforeTh
         m_dialog->Destroy();
         m_dialog = new Dialog(m_frame, m_skins.get(), m_handler.get());
     }
+}
+
+TEST_F(CMoviediscEncodeStatusDialogTest, TheGuiThreadIdlesWhileTheDiscIsBurnt) {
+    // Three seconds of burning; a wait that spun would use all of them.
+    m_handler->slowBurnSteps = 30;
+    EXPECT_TRUE(run([](brm::filesystem::IDiscCreatorListener&) {}));
+    const double wallSeconds =
+        std::chrono::duration<double>(m_endTime - m_handler->burnStart).count();
+    const double cpuSeconds =
+        double(m_endTicks - m_handler->burnStartTicks) / double(sysconf(_SC_CLK_TCK));
+    EXPECT_GE(wallSeconds, 3.0);
+    EXPECT_LT(cpuSeconds, 0.2 * wallSeconds) << cpuSeconds << " s of " << wallSeconds << " s";
+    EXPECT_EQ(4, m_endPhase);
 }
 
 TEST_F(CMoviediscEncodeStatusDialogTest, ADiscRemovedDuringTheBurnFailsTheRun) {
