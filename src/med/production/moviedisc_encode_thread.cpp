@@ -7,6 +7,7 @@
 #include "brm/discmenuxml/content.h"
 #include "brm/filesystem/i_disc_creator.h"
 #include "med/production/moviedisc_encode_status_events.h"
+#include "peru/array.h"
 #include "peru/exception.h"
 #include "peru/i_signal.h"
 #include "peru/i_uri.h"
@@ -15,9 +16,13 @@ namespace med {
 
 void CMoviediscEncodeStatusDialog::CEncodeThread::run() {
     try {
-        // The creator takes the free bytes as two 32-bit halves, low first.
-        creator->create(outputFolder.get(), workFolder.get(), nullptr, nullptr, filterFolder.get(),
-                        animationsFolder.get(), themesFolder.get(), content.get(),
+        // The lists of what the creator made; the production does not read them.
+        auto createdFolders = peru::newObject<peru::CArray>();
+        auto createdFiles = peru::newObject<peru::CArray>();
+        // The free bytes go as two 32-bit halves, low first.
+        creator->create(outputFolder.get(), workFolder.get(), createdFolders.get(),
+                        createdFiles.get(), filterFolder.get(), animationsFolder.get(),
+                        themesFolder.get(), content.get(),
                         int32_t(uint32_t(freeBytes & 0xffffffffu)),
                         int32_t(uint32_t(freeBytes >> 32)), listener);
     } catch (const peru::CException&) {

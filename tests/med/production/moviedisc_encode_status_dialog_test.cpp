@@ -69,11 +69,12 @@ public:
                                const int32_t*, const int32_t*, const double*) override {
         return 0;
     }
-    void create(const peru::IURI* outputFolder, const peru::IURI* tempBaseFolder, peru::IArray*,
-                peru::IArray*, const peru::IURI*, const peru::IURI*, const peru::IURI*,
+    void create(const peru::IURI* outputFolder, const peru::IURI* tempBaseFolder,
+                peru::IArray* createdFolders, peru::IArray* createdFiles, const peru::IURI*, const peru::IURI*, const peru::IURI*,
                 brm::discmenuxml::CContent*, int32_t low, int32_t high,
                 brm::filesystem::IDiscCreatorListener* listener) override {
         folders = {pathOf(outputFolder), pathOf(tempBaseFolder)};
+        listsGiven = createdFolders && createdFiles;
         for (const std::string& folder : folders)
             std::ofstream(folder + "/big.bin") << "video";
         freeBytes = uint64_t(uint32_t(low)) | uint64_t(uint32_t(high)) << 32;
@@ -85,6 +86,7 @@ public:
 
     std::vector<std::string> folders;
     uint64_t freeBytes = 0;
+    bool listsGiven = false;
 
 private:
     TScript m_script;
@@ -381,6 +383,7 @@ TEST_F(CMoviediscEncodeStatusDialogTest, OnlyAUsedRewritableDiscIsErasedBeforeTh
         EXPECT_EQ(c.calls, m_handler->calls);
         EXPECT_EQ(4, m_endPhase);
         EXPECT_EQ(m_handler->freeBytes, m_creator->freeBytes);
+        EXPECT_TRUE(m_creator->listsGiven);
         EXPECT_TRUE(m_handler->burntFolderExisted);
         EXPECT_FALSE(foldersRemain());
         m_dialog->Destroy();
