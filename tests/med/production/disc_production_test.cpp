@@ -14,11 +14,11 @@
 #include <wx/timer.h>
 #include <wx/xrc/xmlres.h>
 
+#include "disc_dialog_fixture.h"
 #include "med/production/anvil_handler.h"
 #include "med/production/no_menu_content_producer.h"
 #include "med/skin_manager.h"
 #include "platform/dskb/virtual_drives.h"
-#include "support/gui_app.h"
 #include "support/outside_tool.h"
 
 namespace med {
@@ -54,37 +54,7 @@ std::string photo(const std::string& path, double start) {
            path + "\"/></filter></track>";
 }
 
-class CDiscProductionTest : public lumi_test::CGuiTest {
-protected:
-    void SetUp() override {
-        wxXmlResource::Get()->InitAllHandlers();
-        ASSERT_TRUE(wxXmlResource::Get()->Load(LUMI_PROGRAM_DATA_DIR "/skins/default/med.xrc"));
-        m_skins = peru::newObject<CSkinManager>(
-            wxFileName::DirName(LUMI_PROGRAM_DATA_DIR "/skins/default"));
-        m_frame = new wxFrame(nullptr, wxID_ANY, "parent");
-    }
-    void TearDown() override {
-        m_closer.reset();
-        m_frame->Destroy();
-    }
-    void pressCloseWhenModal(wxDialog& dialog) {
-        m_closer = std::make_unique<wxTimer>();
-        m_closer->Bind(wxEVT_TIMER, [this, &dialog](wxTimerEvent&) {
-            if (!dialog.IsModal())
-                return;
-            m_closer->Stop();
-            wxWindow* button = dialog.FindWindow(XRCID("AbortButton"));
-            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-            click.SetEventObject(button);
-            button->GetEventHandler()->ProcessEvent(click);
-        });
-        m_closer->Start(50);
-    }
-
-    peru::P<CSkinManager> m_skins;
-    wxFrame* m_frame = nullptr;
-    std::unique_ptr<wxTimer> m_closer;
-};
+using CDiscProductionTest = med_test::CDiscDialogFixture;
 
 TEST_F(CDiscProductionTest, ASlideshowBecomesABurntDvd) {
     CVirtualDrives drives;

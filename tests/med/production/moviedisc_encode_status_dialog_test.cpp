@@ -30,6 +30,7 @@
 #include "brm/filesystem/i_disc_creator.h"
 #include "brm/filesystem/i_disc_creator_listener.h"
 #include "common/anvil/wx/project_write_event.h"
+#include "disc_dialog_fixture.h"
 #include "med/i_anvil_handler.h"
 #include "med/movie_editor_app.h"
 #include "med/production/moviedisc_encode_status_events.h"
@@ -38,7 +39,6 @@
 #include "peru/i_uri.h"
 #include "peru/object.h"
 #include "peru/uri_to_path.h"
-#include "support/gui_app.h"
 #include "support/string_printer.h"
 
 namespace med {
@@ -70,9 +70,9 @@ public:
         return 0;
     }
     void create(const peru::IURI* outputFolder, const peru::IURI* tempBaseFolder,
-                peru::IArray* createdFolders, peru::IArray* createdFiles, const peru::IURI*, const peru::IURI*, const peru::IURI*,
-                brm::discmenuxml::CContent*, int32_t low, int32_t high,
-                brm::filesystem::IDiscCreatorListener* listener) override {
+                peru::IArray* createdFolders, peru::IArray* createdFiles, const peru::IURI*,
+                const peru::IURI*, const peru::IURI*, brm::discmenuxml::CContent*, int32_t low,
+                int32_t high, brm::filesystem::IDiscCreatorListener* listener) override {
         folders = {pathOf(outputFolder), pathOf(tempBaseFolder)};
         listsGiven = createdFolders && createdFiles;
         for (const std::string& folder : folders)
@@ -173,20 +173,16 @@ public:
     std::vector<std::string> calls;
 };
 
-class CMoviediscEncodeStatusDialogTest : public lumi_test::CGuiTest {
+class CMoviediscEncodeStatusDialogTest : public med_test::CDiscDialogFixture {
 protected:
     void SetUp() override {
-        wxXmlResource::Get()->InitAllHandlers();
-        ASSERT_TRUE(wxXmlResource::Get()->Load(LUMI_PROGRAM_DATA_DIR "/skins/default/med.xrc"));
-        m_skins = peru::newObject<CSkinManager>(
-            wxFileName::DirName(LUMI_PROGRAM_DATA_DIR "/skins/default"));
-        m_frame = new wxFrame(nullptr, wxID_ANY, "parent");
+        CDiscDialogFixture::SetUp();
         m_dialog = new Dialog(m_frame, m_skins.get(), m_handler.get());
     }
     void TearDown() override {
         m_closer.reset();
         m_dialog->Destroy();
-        m_frame->Destroy();
+        CDiscDialogFixture::TearDown();
     }
 
     wxString label(const char* name) {
@@ -197,28 +193,17 @@ protected:
         Dialog::CMovieDiscProgressEvent event(fraction, remaining);
         m_dialog->ProcessEvent(event);
     }
-    void pressButton() {
-        wxWindow* button = m_dialog->FindWindow(XRCID("AbortButton"));
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(click);
-    }
+    void pressButton() { CDiscDialogFixture::pressButton(*m_dialog); }
     /// Presses "&Close" once the run shows the dialog modally; records the
-    /// button's label and the phase then.
+    /// button's label, the phase, the message and the GUI thread's CPU time.
     void pressCloseWhenModal() {
-        m_closer = std::make_unique<wxTimer>();
-        m_closer->Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            if (!m_dialog->IsModal())
-                return;
-            m_closer->Stop();
+        CDiscDialogFixture::pressCloseWhenModal(*m_dialog, [this] {
             m_endTicks = threadCpuTicks();
             m_endTime = std::chrono::steady_clock::now();
             m_closeLabel = m_dialog->FindWindow(XRCID("AbortButton"))->GetLabel();
             m_endPhase = m_dialog->getPhaseForTesting();
             m_endMessage = label("MessageLabel");
-            pressButton();
         });
-        m_closer->Start(20);
     }
     bool run(CScriptedCreator::TScript script, bool bluray = false) {
         m_creator = peru::newObject<CScriptedCreator>(std::move(script));
@@ -234,12 +219,9 @@ protected:
         return false;
     }
 
-    peru::P<CSkinManager> m_skins;
     peru::P<CRecordingHandler> m_handler = peru::newObject<CRecordingHandler>();
     peru::P<CScriptedCreator> m_creator;
-    wxFrame* m_frame = nullptr;
     Dialog* m_dialog = nullptr;
-    std::unique_ptr<wxTimer> m_closer;
     wxString m_closeLabel;
     wxString m_endMessage;
     int m_endPhase = -1;
