@@ -326,6 +326,7 @@ bool CMoviediscEncodeStatusDialog::ProcessEvent(wxEvent& event) {
             break;
         case kImageEventId:
             if (auto* picture = dynamic_cast<CMoviediscImageEvent*>(&event)) {
+                m_picturePending = false;
                 showPicture(*picture);
                 return true;
             }

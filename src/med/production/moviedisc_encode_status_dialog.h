@@ -124,6 +124,9 @@ private:
 
     // Read by the encode thread through the bridge.
     std::atomic<bool> m_aborted{false};
+    // Set by the bridge when it posts a picture, cleared once it is shown:
+    // pictures that come faster than the dialog shows them are not copied.
+    std::atomic<bool> m_picturePending{false};
     bool m_burnFailed = false;
     bool m_erasing = false;
     bool m_closing = false;

@@ -54,7 +54,7 @@ void CMoviediscEncodeStatusDialog::CDiscCreatorListenerBridge::onStreamWork(cons
 void CMoviediscEncodeStatusDialog::CDiscCreatorListenerBridge::onStreamPicture(
     const peru::String& name, int32_t, int32_t width, int32_t height, const uint32_t* pixels,
     int32_t stride) {
-    if (!(name == peru::String("movie")))
+    if (!(name == peru::String("movie")) || m_dialog->m_picturePending.load())
         return;
     std::unique_ptr<CMoviediscImageEvent> event;
     try {
@@ -66,6 +66,7 @@ void CMoviediscEncodeStatusDialog::CDiscCreatorListenerBridge::onStreamPicture(
         ++m_droppedPictures;
         return;
     }
+    m_dialog->m_picturePending = true;
     m_dialog->QueueEvent(event.release());
 }
 

@@ -55,8 +55,9 @@ public:
     void onEncodingFinished() override {}
     void onStreamProgress(const peru::String& name, int32_t index, int32_t value,
                           double fraction) override;
-    /// Only pictures of the element "movie" are posted; absurd sizes are
-    /// dropped and counted.
+    /// Only pictures of the element "movie" are posted, one at a time: while
+    /// one waits to be shown the next are skipped. Absurd sizes are dropped
+    /// and counted.
     void onStreamPicture(const peru::String& name, int32_t index, int32_t width, int32_t height,
                          const uint32_t* pixels, int32_t stride) override;
     void onStreamWork(const peru::String& name, int32_t index, int32_t value) override;
