@@ -2,6 +2,8 @@
 // with one main menu page and the slideshow, rendered by the authoring model.
 #include "med/production/menu_content_producer.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -50,7 +52,11 @@ CMenuContentProducer::CMenuContentProducer(bool pal, bool bluray, bool bluray720
                      "could not load the disc menu theme " + themeFile.GetFullPath());
 }
 
-CMenuContentProducer::~CMenuContentProducer() = default;
+CMenuContentProducer::~CMenuContentProducer() {
+    // The rendered menu may be large; the disc is made by now.
+    std::error_code ignored;
+    std::filesystem::remove_all(std::string(m_workFolder.GetPath().utf8_str()), ignored);
+}
 
 peru::P<authed::data::CProject> CMenuContentProducer::buildProject() const {
     const int32_t screenType = m_wide ? authoring::kScreen16To9 : authoring::kScreen4To3;

@@ -23,7 +23,8 @@ class MED_PRODUCTION_EXPORT CMenuContentProducer : public CMenuContentProducerBa
 public:
     /// `menuThemesFolder` holds the skin packages ("*.grskn") the theme
     /// uses; `themeFile` is the theme archive; `workFolder` receives the
-    /// rendered menu (the caller removes it).
+    /// rendered menu; the producer removes it when it ends, so the caller
+    /// keeps the producer until the disc is made.
     CMenuContentProducer(bool pal, bool bluray, bool bluray720, bool wide,
                          const wxString& videoText, const wxString& audioText,
                          const wxFileName& menuThemesFolder, const wxFileName& themeFile,

@@ -4,6 +4,7 @@
 #include "med/production/menu_content_producer.h"
 #include "med/production/no_menu_content_producer.h"
 
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -140,7 +141,11 @@ TEST_F(CMenuContentProducerTest, TheSlideshowKeepsItsSizeAndIds) {
 }
 
 TEST_F(CMenuContentProducerTest, TheRenderedMenuHasAPageWithButtons) {
-    const std::string xml = textOf(*producer(false, false, false)->produce());
+    peru::P<CMenuContentProducer> menu = producer(false, false, false);
+    const std::string xml = textOf(*menu->produce());
+    EXPECT_FALSE(std::filesystem::is_empty(m_work.path()));
+    menu = nullptr;
+    EXPECT_FALSE(std::filesystem::exists(m_work.path())) << "the rendered menu stays behind";
     EXPECT_EQ(0, lumi_test::runTool("xmllint --noout @FILE@", xml).exitCode);
     EXPECT_EQ("43", xpath(xml, "string(/content/display-settings/@aspect)"));
     EXPECT_NE("0", xpath(xml, "count(/content/menu//button)")) << xml;
