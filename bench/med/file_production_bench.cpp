@@ -21,6 +21,7 @@
 #include "peru/uri_to_path.h"
 #include "peru/win32/utf8_text.h"
 #include "support/bench_app.h"
+#include "support/paired_runs.h"
 #include "support/slideshow_movie.h"
 #include "tlm_kvr.h"
 
@@ -89,15 +90,6 @@ struct SSetting {
     wxFrame* frame = nullptr;
 };
 
-double timed(SSetting& setting, bool throughDialog, benchmark::State& state) {
-    double seconds = 0;
-    bool done = false;
-    seconds = lumi_bench::timeOf([&] { done = setting.produce(throughDialog); });
-    if (!done)
-        state.SkipWithError("the production did not finish");
-    return seconds;
-}
-
 void BM_ProductionDirectAndThroughDialog(benchmark::State& state) {
     if (!lumi_bench::startBenchApp("med_production_bench")) {
         state.SkipWithError("no display");
@@ -109,18 +101,9 @@ void BM_ProductionDirectAndThroughDialog(benchmark::State& state) {
     setting.skins = peru::newObject<med::CSkinManager>(
         wxFileName::DirName(LUMI_PROGRAM_DATA_DIR "/skins/default"));
     setting.frame = new wxFrame(nullptr, wxID_ANY, "editor");
-    constexpr int kPairs = 3;
-    for (auto _ : state) {
-        double direct = 1e30, dialog = 1e30;
-        for (int i = 0; i < kPairs; ++i) {
-            direct = std::min(direct, timed(setting, false, state));
-            dialog = std::min(dialog, timed(setting, true, state));
-        }
-        state.SetIterationTime(dialog);
-        state.counters["direct_s"] = direct;
-        state.counters["dialog_s"] = dialog;
-        state.counters["ratio"] = dialog / direct;
-    }
+    for (auto _ : state)
+        lumi_bench::reportBestPairs(
+            state, 3, [&](bool throughDialog) { return setting.produce(throughDialog); });
     setting.frame->Destroy();
 }
 

@@ -22,6 +22,7 @@
 #include "med/movie_disc_handler.h"
 #include "med/movie_editor_app.h"
 #include "med/music_effect_manager.h"
+#include "med/production/anvil_handler.h"
 #include "med/production/youtube_portal_uploader.h"
 #include "med/recording_manager.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
@@ -69,7 +70,8 @@ bool startToolkit(char* programPath) {
 }
 
 /// The creators the application object asks for: effects, music effects,
-/// the movie engine, the network layer, the video manager and the video portal.
+/// the movie engine, the network layer, the video manager, the video portal, the
+/// preview panel and the disc writer.
 void registerHooks() {
     registerEffectHooks();
     registerMusicEffectHooks();
@@ -79,6 +81,7 @@ void registerHooks() {
     registerRecordingManager();
     registerYoutubePortal();
     registerPreviewPanel();
+    registerAnvilHandler();
 }
 
 /// The crash report's path when the application object could not be made:
