@@ -1,6 +1,7 @@
 #include "peru/gui/win32/window_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "peru/gui/win32/dib_draw.h"
 #include "peru/gui/win32/font.h"
@@ -97,7 +98,15 @@ P<IWin32MouseCursor> CWindowSystem::getMouseCursor(int32_t index) {
 void CWindowSystem::createDefaultFont() {
     // The stock font is never deleted, so owning it is harmless.
     auto stock = static_cast<win32ui::HFONT>(win32ui::GetStockObject(win32ui::DEFAULT_GUI_FONT));
-    m_defaultFont = newObject<CFont>(stock, nullptr, true);
+    P<IWin32Font> font = newObject<CFont>(stock, nullptr, true);
+    win32ui::HDC screen = win32ui::GetDC(nullptr);
+    int dpi = win32ui::GetDeviceCaps(screen, win32ui::LOGPIXELSY);
+    win32ui::ReleaseDC(nullptr, screen);
+    // Away from 96 dpi the 96-dpi height grows with the resolution, so the
+    // default text keeps its physical size.
+    if (dpi > 0 && dpi != 96)
+        font = font->createDerivedFont(int32_t(std::lround(font->getSize() * (dpi / 96.0))), -1);
+    m_defaultFont = font;
 }
 
 void CWindowSystem::getScreenSize(int32_t& width, int32_t& height) {
