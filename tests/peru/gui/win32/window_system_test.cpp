@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -257,6 +258,21 @@ TEST_F(CWindowSystemTest, TheSameColourSharesOneBrushUntilItsLastRelease) {
     P<IWin32Brush> again = system->getBrush(0x0000FF);
     EXPECT_EQ(before + 1, test::getGdiObjectCount()) << "a new red brush";
     EXPECT_TRUE(again->getHandle());
+}
+
+TEST_F(CWindowSystemTest, ThreadsSharingABrushNeverGetOneBeingDestroyed) {
+    P<CWindowSystem> system = newObject<CWindowSystem>();
+    int before = test::getGdiObjectCount();
+    auto churn = [&system] {
+        for (int round = 0; round < 2000; ++round) {
+            P<IWin32Brush> brush = system->getBrush(0x010203);
+            EXPECT_TRUE(brush->getHandle());
+        }
+    };
+    std::thread other(churn);
+    churn();
+    other.join();
+    EXPECT_EQ(before, test::getGdiObjectCount());
 }
 
 TEST_F(CWindowSystemTest, ABrushOutlivingTheWindowSystemIsFreedWithoutIt) {
