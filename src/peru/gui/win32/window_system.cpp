@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "peru/gui/win32/dib_draw.h"
+#include "peru/gui/win32/drag_drop_operation.h"
 #include "peru/gui/win32/font.h"
 #include "peru/gui/win32/i_win32_core_window.h"
 #include "peru/gui/win32/mouse_cursor.h"
@@ -133,6 +134,12 @@ void CWindowSystem::getWorkArea(int32_t& x, int32_t& y, int32_t& width, int32_t&
     x = 0;
     y = 0;
     getScreenSize(width, height);
+}
+
+P<IDragDropOperation> CWindowSystem::createDragDropOperation(IMultiFormatData* data,
+                                                             int32_t mouseButton,
+                                                             int32_t allowedEffects) {
+    return newObject<CDragDropOperation>(data, mouseButton, allowedEffects);
 }
 
 P<IImageDraw> CWindowSystem::createImageDraw(const CSize& size) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "peru/gui/i_drag_drop_operation.h"
 #include "peru/gui/i_image_draw.h"
 #include "peru/gui/win32/double_buffer_pool.h"
 #include "peru/gui/win32/i_win32_font.h"
@@ -52,6 +53,10 @@ public:
     void getWorkArea(int32_t& x, int32_t& y, int32_t& width, int32_t& height);
     /// Tears the timer window down and, when `enabled`, builds it anew.
     void setOwnTimer(bool enabled);
+    /// A new drag of `data` with `mouseButton` (0 left, 1 right, 2 middle)
+    /// and the allowed effects.
+    P<IDragDropOperation> createDragDropOperation(IMultiFormatData* data, int32_t mouseButton,
+                                                  int32_t allowedEffects);
     /// A drawing over a new 32-bit DIB section of `size`.
     P<IImageDraw> createImageDraw(const CSize& size);
     /// The window's painting through an idle double buffer (see
