@@ -1,5 +1,6 @@
 // win32ui/system_values.cpp: system metrics and colours from one table of
 // the classic values at 96 DPI; the screen from the display host.
+#include "gdi_objects.h"
 #include "window_table.h"
 
 namespace win32ui {
@@ -82,6 +83,11 @@ BOOL SystemParametersInfoW(UINT action, UINT, void* parameter, UINT) {
         if (action != SPI_GETWORKAREA || !parameter) {
             setLastErrorCode(ERROR_INVALID_PARAMETER);
             return FALSE;
+        }
+        {
+            std::lock_guard<std::recursive_mutex> locked(state().lock);
+            if (!countGdiCall("SystemParametersInfoW"))
+                return FALSE;
         }
         *static_cast<RECT*>(parameter) = workArea();
         return TRUE;

@@ -223,6 +223,8 @@ HFONT CreateFontIndirectW(const LOGFONTW* font) {
             return nullptr;
         }
         std::lock_guard<std::recursive_mutex> locked(state().lock);
+        if (!countGdiCall("CreateFontIndirectW"))
+            return nullptr;
         auto record = std::make_shared<SFont>(SFont{*font});
         record->logFont.lfFaceName[LF_FACESIZE - 1] = 0;
         return reinterpret_cast<HFONT>(addGdiRecord(gdi().fonts, record));
