@@ -3,16 +3,24 @@
 
 #include "peru/gui/frame_window.h"
 #include "peru/gui/system_exit_action.h"
+#include "peru/gui/win32/wrapped_window.h"
 #include "win32ui.h"
 
 namespace siec2 {
 
 CWebBrowser::CWebBrowser(void* parentWindow, const TBrowserControlMaker& makeControl,
                          peru::gui::IWindowSystem* windowSystem)
-    : m_sink(peru::newObject<CWebBrowserDispatch>()), m_parent(parentWindow) {
+    : m_sink(peru::newObject<CWebBrowserDispatch>()) {
     peru::P<peru::IAction> closeAction = peru::newObject<peru::CSystemExitAction>();
     m_frame = peru::newObject<peru::gui::CFrameWindow>(0, peru::String(), closeAction.get(),
                                                        nullptr, windowSystem);
+    if (parentWindow) {
+        // Owned by the parent, the login window stays above it; the frame
+        // window is built again as an owned window.
+        m_parent = peru::newObject<peru::gui::win32::CWrappedWindow>(
+            static_cast<win32ui::HWND>(parentWindow));
+        m_frame->setOwner(m_parent.get());
+    }
     setParentEnabled(false);
     try {
         m_frame->setSize(peru::CSize{500, 500});
@@ -33,11 +41,14 @@ CWebBrowser::~CWebBrowser() {
     m_sink->setBrowser(nullptr);
     m_control = nullptr;
     setParentEnabled(true);
+    // The login window goes before the parent that owns it.
+    m_frame = nullptr;
+    m_parent = nullptr;
 }
 
 void CWebBrowser::setParentEnabled(bool enabled) {
     if (m_parent)
-        win32ui::EnableWindow(static_cast<win32ui::HWND>(m_parent), enabled ? TRUE : FALSE);
+        m_parent->setEnabled(enabled);
 }
 
 template <class F> void CWebBrowser::notify(F&& call) {

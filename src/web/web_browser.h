@@ -9,6 +9,7 @@
 #include "peru/frail_array.h"
 #include "peru/gui/i_frame_window.h"
 #include "peru/gui/i_frame_window_listener.h"
+#include "peru/gui/i_window.h"
 #include "peru/gui/i_window_system.h"
 #include "peru/object.h"
 #include "web/i_browser_control.h"
@@ -25,9 +26,10 @@ using TBrowserControlMaker =
     std::function<peru::P<IBrowserControl>(peru::gui::IFrameWindow* frame, CWebBrowserDispatch* sink)>;
 
 /// Made with `newObject`; GUI thread only. A parent window (a handle of the
-/// window stand-in, may be null) is disabled from construction until the
-/// user closes the window or the browser is destroyed, so that the login
-/// behaves as a modal window over it. The window never closes itself; it
+/// window stand-in, may be null) is wrapped as a toolkit window that owns
+/// the login window, and is disabled from construction until the user
+/// closes the window or the browser is destroyed, so that the login behaves
+/// as a modal window over it. The window never closes itself; it
 /// goes away with the browser. Raises the frame window's and the view
 /// maker's errors; nothing is left behind then.
 class WEB_EXPORT CWebBrowser : public peru::CObject,
@@ -77,7 +79,8 @@ private:
     peru::P<CWebBrowserDispatch> m_sink;
     peru::P<peru::gui::IFrameWindow> m_frame;
     peru::P<IBrowserControl> m_control;
-    void* m_parent;
+    /// The wrapped parent window; null without a parent handle.
+    peru::P<peru::gui::IWindow> m_parent;
     peru::TFrailArray<IWebBrowserListener> m_listeners;
 };
 

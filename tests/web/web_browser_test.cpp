@@ -1,7 +1,7 @@
 // web/web_browser_test.cpp: the login window's event table and caption,
 // headless: events go into the sink as the engine adapter lays them out,
 // the frame window stands on the toolkit's recording core frame window, and
-// the parent is a window of the window stand-in.
+// the parent is a window of the window stand-in, wrapped as its owner.
 #include "web/web_browser.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 #include "peru/gui/core_window_factory_keys.h"
 #include "peru/gui/support/fake_core_frame_window.h"
+#include "peru/gui/win32/wrapped_window.h"
 #include "peru/gui/window_system_base.h"
 #include "peru/win32/utf8_text.h"
 #include "web/dispparams_array.h"
@@ -235,8 +236,21 @@ TEST_F(CWebBrowserTest, ParentIsDisabledWhileTheWindowIsThere) {
                                                     100, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(parent);
 
+    EXPECT_FALSE(makeBrowser()->getFrameWindow()->getOwner());
     peru::P<siec2::CWebBrowser> browser = makeBrowser(parent);
     EXPECT_FALSE(win32ui::IsWindowEnabled(parent));
+    // The parent, wrapped as a toolkit window, owns the login window, whose
+    // native window was built again as an owned one.
+    peru::P<peru::gui::IWindow> owner = browser->getFrameWindow()->getOwner();
+    auto* wrapped = peru::query<peru::gui::win32::CWrappedWindow>(owner.get());
+    ASSERT_TRUE(wrapped);
+    EXPECT_EQ(parent, wrapped->getWrappedHandle());
+    EXPECT_FALSE(wrapped->isEnabled());
+    std::string lastCreation;
+    for (const std::string& line : coreLog)
+        if (line.rfind("factory.create", 0) == 0)
+            lastCreation = line;
+    EXPECT_NE(std::string::npos, lastCreation.find("owner=yes")) << lastCreation;
     // The close box asks the browser (its first frame listener) last.
     peru::P<peru::IFrailEnum> listeners = browser->getFrameWindow()->getFrameWindowListeners();
     ASSERT_TRUE(listeners->hasNext());
@@ -255,6 +269,9 @@ TEST_F(CWebBrowserTest, ParentIsDisabledWhileTheWindowIsThere) {
     EXPECT_TRUE(browser->getFrameWindow()->isVisible());
     EXPECT_EQ((std::vector<std::string>{"http://127.0.0.1/start"}), control->navigations);
     browser = nullptr;
+    // The wrapped parent leaves the native window alone.
+    EXPECT_TRUE(win32ui::IsWindow(parent));
+    EXPECT_TRUE(win32ui::IsWindowEnabled(parent));
     win32ui::DestroyWindow(parent);
 }
 
