@@ -2,6 +2,8 @@
 #include "med/duration_label.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include <wx/dcmemory.h>
@@ -53,29 +55,11 @@ wxString firstWrappedLine(wxDC& dc, const wxString& text, int limit, bool& more)
     return line;
 }
 
-}  // namespace
+/// Labels kept at most; more are drawn anew, after the kept ones are dropped.
+constexpr size_t kMaxKeptDurationLabels = 512;
 
-wxString makeDurationLabelText(double seconds, const wxString& text, int widthLimit) {
-    const wxString duration = wxString::FromCDouble(seconds, 1) + "s";
-    if (text.empty())
-        return duration;
-    wxBitmap scratch(1, 1);
-    wxMemoryDC dc(scratch);
-    dc.SetFont(*wxNORMAL_FONT);
-    const int limit =
-        widthLimit > 0 ? std::max(1, widthLimit - 2 * dc.GetTextExtent(kEllipsis).x - 16) : 0;
-    bool more = false;
-    wxString line = firstWrappedLine(dc, text, limit, more);
-    if (more && !line.empty())
-        line = line.Left(line.length() - 1) + kEllipsis;
-    if (line.empty())
-        return duration;
-    return duration + " - " + line;
-}
-
-std::unique_ptr<wxBitmap> createDurationLabel(double seconds, const wxString& text,
-                                              int widthLimit, bool outlined) {
-    const wxString label = makeDurationLabelText(seconds, text, widthLimit);
+/// `label` drawn as `createDurationLabel` describes.
+wxBitmap drawDurationLabel(const wxString& label, bool outlined) {
     // The glyphs are drawn white on black; their brightness becomes the alpha.
     const int border = outlined ? 1 : 0;
     wxBitmap scratch(1, 1);
@@ -122,7 +106,46 @@ std::unique_ptr<wxBitmap> createDurationLabel(double seconds, const wxString& te
             alpha[index] = std::max(glyph, outline);
         }
     }
-    return std::make_unique<wxBitmap>(result, 32);
+    return wxBitmap(result, 32);
+}
+
+}  // namespace
+
+wxString makeDurationLabelText(double seconds, const wxString& text, int widthLimit) {
+    const wxString duration = wxString::FromCDouble(seconds, 1) + "s";
+    if (text.empty())
+        return duration;
+    wxBitmap scratch(1, 1);
+    wxMemoryDC dc(scratch);
+    dc.SetFont(*wxNORMAL_FONT);
+    const int limit =
+        widthLimit > 0 ? std::max(1, widthLimit - 2 * dc.GetTextExtent(kEllipsis).x - 16) : 0;
+    bool more = false;
+    wxString line = firstWrappedLine(dc, text, limit, more);
+    if (more && !line.empty())
+        line = line.Left(line.length() - 1) + kEllipsis;
+    if (line.empty())
+        return duration;
+    return duration + " - " + line;
+}
+
+std::unique_ptr<wxBitmap> createDurationLabel(double seconds, const wxString& text,
+                                              int widthLimit, bool outlined) {
+    // Strips are rebuilt at every zoom step, mostly with labels drawn before:
+    // a drawn label is kept and shared (bitmaps are reference counted and the
+    // strips only draw them).
+    // Never freed, so that no bitmap outlives the toolkit at exit.
+    static auto* drawnLabels = new std::map<std::pair<wxString, bool>, wxBitmap>;
+    const wxString label = makeDurationLabelText(seconds, text, widthLimit);
+    wxBitmap& drawn = (*drawnLabels)[{label, outlined}];
+    if (!drawn.IsOk()) {
+        if (drawnLabels->size() > kMaxKeptDurationLabels) {
+            drawnLabels->clear();
+            return std::make_unique<wxBitmap>(drawDurationLabel(label, outlined));
+        }
+        drawn = drawDurationLabel(label, outlined);
+    }
+    return std::make_unique<wxBitmap>(drawn);
 }
 
 }  // namespace med

@@ -523,6 +523,10 @@ void CDynamicRowListBox::paintRows(wxDC& dc) {
     if (!m_wrapMode) {
         if (hasItems())
             paintBand(dc, wxRect(0, 0, width, height));
+        // Only the items of the window's time span, a pixel to spare on either side.
+        const double pixel = m_pixelsPerSecond > 0 ? 1 / m_pixelsPerSecond : 0;
+        context.visibleFrom = timeAt(0, 0) - pixel;
+        context.visibleTo = context.visibleFrom + getVisibleDuration() + 2 * pixel;
         for (int row = 0; row < getRowCount(); ++row) {
             context.transform = graphics::SMatrix::multiply(
                 view, graphics::SMatrix::makeTranslation(0, rowTop(row)));

@@ -9,6 +9,7 @@
 #include "med/localize.h"
 #include "med/skin_manager.h"
 #include "med/slide_item_painting.h"
+#include "med/window_geometry.h"
 
 namespace med {
 
@@ -41,6 +42,9 @@ void CTrackListBoxMusicItem::paint(wxDC& dc, const SDynamicRowListBoxContext& co
     if (!isVisible())
         return;
     const wxRect bar = laneBarRect(*this, m_lane, context);
+    // Bars out of view are neither built nor drawn.
+    if (!rectsIntersect(bar, context.area))
+        return;
     if (m_strip && m_strip->GetSize() != bar.GetSize())
         dropCachedBitmap();
     if (!m_strip)

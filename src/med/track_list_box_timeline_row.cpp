@@ -116,7 +116,9 @@ void CTrackListBoxTimelineRow::paint(wxDC& dc, const SDynamicRowListBoxContext& 
         return;
     const double start = inverse.transformPoint({0, 0}).x;
     const double span = width / pixelsPerSecond;
-    dc.SetFont(wxFontInfo(10));
+    // One font for every repaint: making one asks the toolkit to resolve it.
+    static const wxFont* const scaleFont = new wxFont(wxFontInfo(10));
+    dc.SetFont(*scaleFont);
     for (const STimeScaleMark& mark : computeTimeScaleMarks(start, span, pixelsPerSecond)) {
         const int x = static_cast<int>(std::lround(context.transform.transformPoint({double(mark.second), 0}).x));
         if (mark.tick)
