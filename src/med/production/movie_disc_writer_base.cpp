@@ -256,7 +256,13 @@ void CMovieDiscWriterBase::finishTracklists() {
 
 wxString CMovieDiscWriterBase::getInfileText() {
     finishTracklists();
-    return toWxString(infilexml::xmlNodeToString(*m_infile, peru::String("infile")));
+    // Straight from the printed UTF-8 bytes: the round trip through code-page text
+    // costs as much as the printing. Bytes that are not UTF-8 take that way still.
+    const std::string bytes = infilexml::xmlNodeToBytes(*m_infile, peru::String("infile"));
+    const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (!text.empty() || bytes.empty())
+        return text;
+    return toWxString(peru::String::fromCodePage(bytes.data(), int(bytes.size())));
 }
 
 wxXmlNode* CMovieDiscWriterBase::getInfileXmlNode() {
