@@ -83,13 +83,18 @@ CMovieDiscWriterBase::CMovieDiscWriterBase(const SMovieDiscWriterServices& servi
 
 CMovieDiscWriterBase::~CMovieDiscWriterBase() = default;
 
-wxString CMovieDiscWriterBase::getPluginPath(const CPluginItem& item) const {
-    return getPluginSourceUriText(const_cast<CPluginItem&>(item),
-                                  m_services.plugins->getAnimationsFolder(),
-                                  m_services.plugins->getFilterFolder());
+peru::String CMovieDiscWriterBase::getPluginPath(const CPluginItem& item) const {
+    const auto known = m_pluginPaths.find(&item);
+    if (known != m_pluginPaths.end())
+        return known->second.path;
+    auto& plugin = const_cast<CPluginItem&>(item);
+    const peru::String path = fromWxString(getPluginSourceUriText(
+        plugin, m_services.plugins->getAnimationsFolder(), m_services.plugins->getFilterFolder()));
+    m_pluginPaths.emplace(&item, SPluginPath{peru::P<CPluginItem>(&plugin), path});
+    return path;
 }
 
-wxString CMovieDiscWriterBase::getSpecialPluginPath(const peru::P<CPluginItem>& item,
+peru::String CMovieDiscWriterBase::getSpecialPluginPath(const peru::P<CPluginItem>& item,
                                                     int specialUse) const {
     if (!item)
         throw CError(kMissingPlugin,
@@ -109,7 +114,7 @@ void CMovieDiscWriterBase::addTransition(const peru::P<CPluginItem>& item, doubl
     if (!item || isNearlyEqual(duration, 0.0))
         return;
     peru::P<infilexml::CFilter> filter =
-        peru::newObject<infilexml::CFilter>(duration, fromWxString(getPluginPath(*item)));
+        peru::newObject<infilexml::CFilter>(duration, getPluginPath(*item));
     item->getExtraParams()->addToFilter(*filter);
     addVideoTrack(index, start, duration, filter);
 }
@@ -122,8 +127,7 @@ void CMovieDiscWriterBase::addSubtitle(int32_t, graphics::CGraphicDocument& docu
                                        double duration, double fade, int32_t) {
     peru::P<infilexml::CSubtitleFilter> filter =
         peru::newObject<infilexml::CSubtitleFilter>(duration);
-    filter->setSource(
-        fromWxString(getSpecialPluginPath(m_services.plugins->getSpecialFilter101(), 101)));
+    filter->setSource(getSpecialPluginPath(m_services.plugins->getSpecialFilter101(), 101));
     filter->setPlugindata(graphicDocumentPluginData(document));
     addVideoTrack(m_overlayIndex, start, duration, filter);
     ++m_overlayIndex;
@@ -219,7 +223,7 @@ void CMovieDiscWriterBase::addAlphaFadeTrack(bool fadeIn, double start, double d
         return;
     peru::P<infilexml::CFilter> filter = peru::newObject<infilexml::CFilter>(
         duration,
-        fromWxString(getSpecialPluginPath(m_services.plugins->getSpecialFilter100(), 100)));
+        getSpecialPluginPath(m_services.plugins->getSpecialFilter100(), 100));
     filter->addStringParameter(peru::String("fadein"), peru::String(fadeIn ? "true" : "false"));
     filter->addStringParameter(peru::String("alphafade"),
                                peru::String(alphaFade ? "true" : "false"));
@@ -231,7 +235,7 @@ void CMovieDiscWriterBase::addFilter102Track(double start, double duration) {
         return;
     peru::P<infilexml::CFilter> filter = peru::newObject<infilexml::CFilter>(
         duration,
-        fromWxString(getSpecialPluginPath(m_services.plugins->getSpecialFilter102(), 102)));
+        getSpecialPluginPath(m_services.plugins->getSpecialFilter102(), 102));
     addVideoTrack(m_overlayIndex, start, duration, filter);
 }
 
