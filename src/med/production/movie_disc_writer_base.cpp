@@ -104,9 +104,12 @@ peru::String CMovieDiscWriterBase::getSpecialPluginPath(const peru::P<CPluginIte
 
 void CMovieDiscWriterBase::addVideoTrack(int32_t index, double start, double duration,
                                          const peru::P<infilexml::CTrackItem>& item) {
+    const peru::P<infilexml::CVideoTracklist> video = m_infile->getVideoTracklist();
+    if (!video)
+        return;
     peru::P<infilexml::CTrack> track = infilexml::CTrack::create(index, start, duration);
     track->setItem(item);
-    m_infile->getVideoTracklist()->addTrack(track);
+    video->addTrack(track);
 }
 
 void CMovieDiscWriterBase::addTransition(const peru::P<CPluginItem>& item, double start,
@@ -125,6 +128,12 @@ void CMovieDiscWriterBase::addMusic(const wxFileName& file, double duration, dou
 
 void CMovieDiscWriterBase::addSubtitle(int32_t, graphics::CGraphicDocument& document, double start,
                                        double duration, double fade, int32_t) {
+    // The audio part has no video list: its subtitle, fades and closing filter
+    // would be dropped, and printing the document is the dear part.
+    if (!m_infile->getVideoTracklist()) {
+        m_overlayIndex += 3;
+        return;
+    }
     peru::P<infilexml::CSubtitleFilter> filter =
         peru::newObject<infilexml::CSubtitleFilter>(duration);
     filter->setSource(getSpecialPluginPath(m_services.plugins->getSpecialFilter101(), 101));
@@ -143,6 +152,9 @@ void CMovieDiscWriterBase::addSubtitle(int32_t, graphics::CGraphicDocument& docu
 void CMovieDiscWriterBase::addCredits(CCreditsWizardResult& credits, double start, double duration,
                                       int32_t) {
     m_duration = std::max(m_duration, start + duration);
+    // Without a video list the credits' pages would be printed for nothing.
+    if (!m_infile->getVideoTracklist())
+        return;
     peru::P<infilexml::CCreditsFilter> filter =
         peru::newObject<infilexml::CCreditsFilter>(duration);
 

@@ -90,7 +90,8 @@ protected:
     /// Lays the pending music over the movie (or silence); every output runs it first,
     /// and it places the music once however many outputs are asked for.
     void placeMusic();
-    /// Appends a track holding `item` to the video list (which must be present).
+    /// Appends a track holding `item` to the video list; nothing once the list is
+    /// removed.
     void addVideoTrack(int32_t index, double start, double duration,
                        const peru::P<moviedisc::infilexml::CTrackItem>& item);
     const SMovieDiscWriterServices& getServices() const { return m_services; }
