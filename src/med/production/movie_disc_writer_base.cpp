@@ -52,6 +52,27 @@ peru::String graphicDocumentPluginData(graphics::CGraphicDocument& document) {
     return peru::String::fromUTF8(bytes.data(), int(bytes.size()));
 }
 
+/// The printed description as text. Nearly all of it is ASCII, which widens byte by
+/// byte far faster than the checked UTF-8 decoder; other bytes take that decoder,
+/// and bytes that are not UTF-8 the code-page text the printer's answer used to be.
+wxString printedDescriptionText(const std::string& bytes) {
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        wxString text;
+        {
+            wxStringBufferLength buffer(text, bytes.size());
+            std::copy(bytes.begin(), bytes.end(), static_cast<wxChar*>(buffer));
+            buffer.SetLength(bytes.size());
+        }
+        return text;
+    }
+    const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (!text.empty())
+        return text;
+    return toWxString(peru::String::fromCodePage(bytes.data(), int(bytes.size())));
+}
+
 wxString htmlColour(const wxColour& colour) {
     return wxString::Format("#%02X%02X%02X", colour.Red(), colour.Green(), colour.Blue());
 }
@@ -272,13 +293,9 @@ void CMovieDiscWriterBase::finishTracklists() {
 
 wxString CMovieDiscWriterBase::getInfileText() {
     finishTracklists();
-    // Straight from the printed UTF-8 bytes: the round trip through code-page text
-    // costs as much as the printing. Bytes that are not UTF-8 take that way still.
-    const std::string bytes = infilexml::xmlNodeToBytes(*m_infile, peru::String("infile"));
-    const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-    if (!text.empty() || bytes.empty())
-        return text;
-    return toWxString(peru::String::fromCodePage(bytes.data(), int(bytes.size())));
+    // Straight from the printed bytes: the round trip through code-page text costs
+    // as much as the printing.
+    return printedDescriptionText(infilexml::xmlNodeToBytes(*m_infile, peru::String("infile")));
 }
 
 wxXmlNode* CMovieDiscWriterBase::getInfileXmlNode() {
