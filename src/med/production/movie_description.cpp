@@ -29,9 +29,11 @@ void makeMovieDescription(ISlideshowDescriptionSource& source, bool isPreview, w
         video->resetAudio(true);
         videoText = video->getInfileText();
     }
+    // The video list goes before the walk, so that the walk does not build the
+    // pictures, subtitles and credits this part leaves out.
     peru::P<ITracklistWriter> audio = source.createMovieDescriptionWriter(isPreview);
-    source.writeTracks(*audio);
     audio->resetVideo(true);
+    source.writeTracks(*audio);
     source.getMusicManager().write(*audio);
     audio->setCreditsItems(source.getCreditsItem(0), source.getCreditsItem(1));
     audioText = audio->getInfileText();

@@ -52,6 +52,27 @@ peru::String graphicDocumentPluginData(graphics::CGraphicDocument& document) {
     return peru::String::fromUTF8(bytes.data(), int(bytes.size()));
 }
 
+/// The printed description as text. Nearly all of it is ASCII, which widens byte by
+/// byte far faster than the checked UTF-8 decoder; other bytes take that decoder,
+/// and bytes that are not UTF-8 the code-page text the printer's answer used to be.
+wxString printedDescriptionText(const std::string& bytes) {
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        wxString text;
+        {
+            wxStringBufferLength buffer(text, bytes.size());
+            std::copy(bytes.begin(), bytes.end(), static_cast<wxChar*>(buffer));
+            buffer.SetLength(bytes.size());
+        }
+        return text;
+    }
+    const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (!text.empty())
+        return text;
+    return toWxString(peru::String::fromCodePage(bytes.data(), int(bytes.size())));
+}
+
 wxString htmlColour(const wxColour& colour) {
     return wxString::Format("#%02X%02X%02X", colour.Red(), colour.Green(), colour.Blue());
 }
@@ -83,13 +104,18 @@ CMovieDiscWriterBase::CMovieDiscWriterBase(const SMovieDiscWriterServices& servi
 
 CMovieDiscWriterBase::~CMovieDiscWriterBase() = default;
 
-wxString CMovieDiscWriterBase::getPluginPath(const CPluginItem& item) const {
-    return getPluginSourceUriText(const_cast<CPluginItem&>(item),
-                                  m_services.plugins->getAnimationsFolder(),
-                                  m_services.plugins->getFilterFolder());
+peru::String CMovieDiscWriterBase::getPluginPath(const CPluginItem& item) const {
+    const auto known = m_pluginPaths.find(&item);
+    if (known != m_pluginPaths.end())
+        return known->second.path;
+    auto& plugin = const_cast<CPluginItem&>(item);
+    const peru::String path = fromWxString(getPluginSourceUriText(
+        plugin, m_services.plugins->getAnimationsFolder(), m_services.plugins->getFilterFolder()));
+    m_pluginPaths.emplace(&item, SPluginPath{peru::P<CPluginItem>(&plugin), path});
+    return path;
 }
 
-wxString CMovieDiscWriterBase::getSpecialPluginPath(const peru::P<CPluginItem>& item,
+peru::String CMovieDiscWriterBase::getSpecialPluginPath(const peru::P<CPluginItem>& item,
                                                     int specialUse) const {
     if (!item)
         throw CError(kMissingPlugin,
@@ -99,9 +125,12 @@ wxString CMovieDiscWriterBase::getSpecialPluginPath(const peru::P<CPluginItem>& 
 
 void CMovieDiscWriterBase::addVideoTrack(int32_t index, double start, double duration,
                                          const peru::P<infilexml::CTrackItem>& item) {
+    const peru::P<infilexml::CVideoTracklist> video = m_infile->getVideoTracklist();
+    if (!video)
+        return;
     peru::P<infilexml::CTrack> track = infilexml::CTrack::create(index, start, duration);
     track->setItem(item);
-    m_infile->getVideoTracklist()->addTrack(track);
+    video->addTrack(track);
 }
 
 void CMovieDiscWriterBase::addTransition(const peru::P<CPluginItem>& item, double start,
@@ -109,7 +138,7 @@ void CMovieDiscWriterBase::addTransition(const peru::P<CPluginItem>& item, doubl
     if (!item || isNearlyEqual(duration, 0.0))
         return;
     peru::P<infilexml::CFilter> filter =
-        peru::newObject<infilexml::CFilter>(duration, fromWxString(getPluginPath(*item)));
+        peru::newObject<infilexml::CFilter>(duration, getPluginPath(*item));
     item->getExtraParams()->addToFilter(*filter);
     addVideoTrack(index, start, duration, filter);
 }
@@ -120,10 +149,15 @@ void CMovieDiscWriterBase::addMusic(const wxFileName& file, double duration, dou
 
 void CMovieDiscWriterBase::addSubtitle(int32_t, graphics::CGraphicDocument& document, double start,
                                        double duration, double fade, int32_t) {
+    // The audio part has no video list: its subtitle, fades and closing filter
+    // would be dropped, and printing the document is the dear part.
+    if (!m_infile->getVideoTracklist()) {
+        m_overlayIndex += 3;
+        return;
+    }
     peru::P<infilexml::CSubtitleFilter> filter =
         peru::newObject<infilexml::CSubtitleFilter>(duration);
-    filter->setSource(
-        fromWxString(getSpecialPluginPath(m_services.plugins->getSpecialFilter101(), 101)));
+    filter->setSource(getSpecialPluginPath(m_services.plugins->getSpecialFilter101(), 101));
     filter->setPlugindata(graphicDocumentPluginData(document));
     addVideoTrack(m_overlayIndex, start, duration, filter);
     ++m_overlayIndex;
@@ -139,6 +173,9 @@ void CMovieDiscWriterBase::addSubtitle(int32_t, graphics::CGraphicDocument& docu
 void CMovieDiscWriterBase::addCredits(CCreditsWizardResult& credits, double start, double duration,
                                       int32_t) {
     m_duration = std::max(m_duration, start + duration);
+    // Without a video list the credits' pages would be printed for nothing.
+    if (!m_infile->getVideoTracklist())
+        return;
     peru::P<infilexml::CCreditsFilter> filter =
         peru::newObject<infilexml::CCreditsFilter>(duration);
 
@@ -219,7 +256,7 @@ void CMovieDiscWriterBase::addAlphaFadeTrack(bool fadeIn, double start, double d
         return;
     peru::P<infilexml::CFilter> filter = peru::newObject<infilexml::CFilter>(
         duration,
-        fromWxString(getSpecialPluginPath(m_services.plugins->getSpecialFilter100(), 100)));
+        getSpecialPluginPath(m_services.plugins->getSpecialFilter100(), 100));
     filter->addStringParameter(peru::String("fadein"), peru::String(fadeIn ? "true" : "false"));
     filter->addStringParameter(peru::String("alphafade"),
                                peru::String(alphaFade ? "true" : "false"));
@@ -231,7 +268,7 @@ void CMovieDiscWriterBase::addFilter102Track(double start, double duration) {
         return;
     peru::P<infilexml::CFilter> filter = peru::newObject<infilexml::CFilter>(
         duration,
-        fromWxString(getSpecialPluginPath(m_services.plugins->getSpecialFilter102(), 102)));
+        getSpecialPluginPath(m_services.plugins->getSpecialFilter102(), 102));
     addVideoTrack(m_overlayIndex, start, duration, filter);
 }
 
@@ -256,7 +293,9 @@ void CMovieDiscWriterBase::finishTracklists() {
 
 wxString CMovieDiscWriterBase::getInfileText() {
     finishTracklists();
-    return toWxString(infilexml::xmlNodeToString(*m_infile, peru::String("infile")));
+    // Straight from the printed bytes: the round trip through code-page text costs
+    // as much as the printing.
+    return printedDescriptionText(infilexml::xmlNodeToBytes(*m_infile, peru::String("infile")));
 }
 
 wxXmlNode* CMovieDiscWriterBase::getInfileXmlNode() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include <wx/filename.h>
@@ -78,8 +79,9 @@ public:
 
 protected:
     /// The catalogue item's file relative to the "filter" folder for filters and to
-    /// the "animations" folder otherwise, with "/" separators.
-    wxString getPluginPath(const CPluginItem& item) const;
+    /// the "animations" folder otherwise, with "/" separators. Worked out once per
+    /// item: a large show asks for the same few plug-ins thousands of times.
+    peru::String getPluginPath(const CPluginItem& item) const;
     /// A 100-plug-in fade over [start, start + duration] at the current overlay index.
     void addAlphaFadeTrack(bool fadeIn, double start, double duration, bool alphaFade);
     /// The 102-plug-in closing filter over [start, start + duration] at the current
@@ -88,7 +90,8 @@ protected:
     /// Lays the pending music over the movie (or silence); every output runs it first,
     /// and it places the music once however many outputs are asked for.
     void placeMusic();
-    /// Appends a track holding `item` to the video list (which must be present).
+    /// Appends a track holding `item` to the video list; nothing once the list is
+    /// removed.
     void addVideoTrack(int32_t index, double start, double duration,
                        const peru::P<moviedisc::infilexml::CTrackItem>& item);
     const SMovieDiscWriterServices& getServices() const { return m_services; }
@@ -111,7 +114,7 @@ private:
 
     void addSoundTrack(const wxFileName& file, double start, double duration);
     /// The plug-in path of a special slot; `CError` when the catalogue lacks it.
-    wxString getSpecialPluginPath(const peru::P<CPluginItem>& item, int specialUse) const;
+    peru::String getSpecialPluginPath(const peru::P<CPluginItem>& item, int specialUse) const;
     /// placeMusic, then every present list gets the movie length.
     void finishTracklists();
 
@@ -124,6 +127,12 @@ private:
     bool m_musicUnderBeginCredits = true;
     bool m_musicUnderEndCredits = true;
     bool m_musicPlaced = false;
+    /// Plug-in paths by item; the item is held so that its address stays its own.
+    struct SPluginPath {
+        peru::P<CPluginItem> item;
+        peru::String path;
+    };
+    mutable std::unordered_map<const CPluginItem*, SPluginPath> m_pluginPaths;
 };
 
 }  // namespace med

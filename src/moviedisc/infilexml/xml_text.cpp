@@ -10,18 +10,32 @@
 
 namespace moviedisc::infilexml {
 
-peru::String xmlNodeToString(const IInfileXmlNode& node, const peru::String& elementName) {
-    TiXmlElement element(codePageBytes(elementName).c_str());
-    node.writeXml(element);
-    return printXmlElement(element);
-}
+namespace {
 
-peru::String printXmlElement(const TiXmlElement& element) {
+std::string printedBytes(const TiXmlElement& element) {
     TiXmlPrinter printer;
     printer.SetIndent("\t");
     printer.SetLineBreak("\n");
     element.Accept(&printer);
-    return peru::String::fromCodePage(printer.CStr(), int(printer.Size()));
+    return printer.Str();
+}
+
+}  // namespace
+
+std::string xmlNodeToBytes(const IInfileXmlNode& node, const peru::String& elementName) {
+    TiXmlElement element(codePageBytes(elementName).c_str());
+    node.writeXml(element);
+    return printedBytes(element);
+}
+
+peru::String xmlNodeToString(const IInfileXmlNode& node, const peru::String& elementName) {
+    const std::string bytes = xmlNodeToBytes(node, elementName);
+    return peru::String::fromCodePage(bytes.data(), int(bytes.size()));
+}
+
+peru::String printXmlElement(const TiXmlElement& element) {
+    const std::string bytes = printedBytes(element);
+    return peru::String::fromCodePage(bytes.data(), int(bytes.size()));
 }
 
 void parseXmlText(TiXmlDocument& document, const peru::String& text) {

@@ -3,6 +3,8 @@
 // declaration; read back only through the guarded TinyXML entry.
 #pragma once
 
+#include <string>
+
 #include "moviedisc_infilexml_export.h"
 #include "peru/string.h"
 
@@ -19,6 +21,11 @@ class IInfileXmlNode;
 /// raises passes through.
 MOVIEDISC_INFILEXML_EXPORT peru::String xmlNodeToString(const IInfileXmlNode& node,
                                                         const peru::String& elementName);
+
+/// The printed bytes of `xmlNodeToString`, for callers that want them without the
+/// code-page text in between.
+MOVIEDISC_INFILEXML_EXPORT std::string xmlNodeToBytes(const IInfileXmlNode& node,
+                                                      const peru::String& elementName);
 
 /// Prints `element` in the same form.
 MOVIEDISC_INFILEXML_EXPORT peru::String printXmlElement(const TiXmlElement& element);
