@@ -128,6 +128,15 @@ std::string toXmlText(const wxXmlDocument& document, int indentStep) {
     return out.GetString().utf8_string();
 }
 
+wxString toXmlWxText(const wxXmlDocument& document, int indentStep) {
+    std::wstring text;
+    if (printXmlDocument(document, indentStep, text))
+        return wxString(text);
+    wxStringOutputStream out;
+    document.Save(out, indentStep);
+    return out.GetString();
+}
+
 std::string writeGraphicDocumentText(CGraphicContainer& container, const wxString& rootName,
                                      IResourceOutputStore& store, int indentStep) {
     wxXmlDocument document;

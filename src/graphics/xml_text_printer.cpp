@@ -2,6 +2,7 @@
 #include "graphics/xml_text_printer.h"
 
 #include <cstdint>
+#include <type_traits>
 
 #include <wx/xml/xml.h>
 
@@ -12,13 +13,19 @@ namespace {
 /// text, and also quotes, tabs and line feeds in attribute values.
 enum class EEscape { kNone, kText, kAttribute };
 
+/// Prints into UTF-8 bytes (`std::string`) or wide characters
+/// (`std::wstring`).
+template <class TText>
 class CXmlTextPrinter {
 public:
-    CXmlTextPrinter(std::string& out, int indentStep) : m_out(out), m_indentStep(indentStep) {}
+    CXmlTextPrinter(TText& out, int indentStep) : m_out(out), m_indentStep(indentStep) {}
 
     bool printNode(const wxXmlNode& node, int indent);
     bool append(const wxString& text, EEscape escape);
-    void appendAscii(const char* text) { m_out += text; }
+    void appendAscii(const char* text) {
+        while (*text)
+            m_out += *text++;
+    }
 
 private:
     bool printElement(const wxXmlNode& element, int indent);
@@ -27,38 +34,39 @@ private:
     bool appendBetween(const char* start, const wxString& content, const char* end);
     bool appendCharacter(wchar_t c);
 
-    std::string& m_out;
+    TText& m_out;
     const int m_indentStep;
 };
 
-bool CXmlTextPrinter::appendCharacter(wchar_t c) {
+template <class TText>
+bool CXmlTextPrinter<TText>::appendCharacter(wchar_t c) {
     const auto code = static_cast<uint32_t>(c);
-    if (code < 0x80) {
-        // A NUL ends the toolkit's converted text; leave such text to it.
-        if (code == 0)
-            return false;
+    // What has no UTF-8 form is left to the toolkit, and so is a NUL, which
+    // ends its converted text.
+    if (code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+        return false;
+    if constexpr (std::is_same_v<TText, std::wstring>) {
+        m_out += c;
+    } else if (code < 0x80) {
         m_out += char(code);
     } else if (code < 0x800) {
         m_out += char(0xC0 | (code >> 6));
         m_out += char(0x80 | (code & 0x3F));
     } else if (code < 0x10000) {
-        if (code >= 0xD800 && code <= 0xDFFF)
-            return false;
         m_out += char(0xE0 | (code >> 12));
         m_out += char(0x80 | ((code >> 6) & 0x3F));
         m_out += char(0x80 | (code & 0x3F));
-    } else if (code <= 0x10FFFF) {
+    } else {
         m_out += char(0xF0 | (code >> 18));
         m_out += char(0x80 | ((code >> 12) & 0x3F));
         m_out += char(0x80 | ((code >> 6) & 0x3F));
         m_out += char(0x80 | (code & 0x3F));
-    } else {
-        return false;
     }
     return true;
 }
 
-bool CXmlTextPrinter::append(const wxString& text, EEscape escape) {
+template <class TText>
+bool CXmlTextPrinter<TText>::append(const wxString& text, EEscape escape) {
     const wchar_t* characters = text.wc_str();
     const size_t length = text.length();
     for (size_t i = 0; i < length; ++i) {
@@ -76,7 +84,7 @@ bool CXmlTextPrinter::append(const wxString& text, EEscape escape) {
                 default: break;
             }
             if (entity) {
-                m_out += entity;
+                appendAscii(entity);
                 continue;
             }
         }
@@ -86,22 +94,25 @@ bool CXmlTextPrinter::append(const wxString& text, EEscape escape) {
     return true;
 }
 
-bool CXmlTextPrinter::appendBetween(const char* start, const wxString& content,
+template <class TText>
+bool CXmlTextPrinter<TText>::appendBetween(const char* start, const wxString& content,
                                     const char* end) {
-    m_out += start;
+    appendAscii(start);
     if (!append(content, EEscape::kNone))
         return false;
-    m_out += end;
+    appendAscii(end);
     return true;
 }
 
-void CXmlTextPrinter::appendIndentation(int indent) {
+template <class TText>
+void CXmlTextPrinter<TText>::appendIndentation(int indent) {
     m_out += '\n';
     if (indent > 0)
         m_out.append(size_t(indent), ' ');
 }
 
-bool CXmlTextPrinter::printElement(const wxXmlNode& element, int indent) {
+template <class TText>
+bool CXmlTextPrinter<TText>::printElement(const wxXmlNode& element, int indent) {
     m_out += '<';
     if (!append(element.GetName(), EEscape::kNone))
         return false;
@@ -109,14 +120,14 @@ bool CXmlTextPrinter::printElement(const wxXmlNode& element, int indent) {
         m_out += ' ';
         if (!append(a->GetName(), EEscape::kNone))
             return false;
-        m_out += "=\"";
+        appendAscii("=\"");
         if (!append(a->GetValue(), EEscape::kAttribute))
             return false;
         m_out += '"';
     }
     const wxXmlNode* child = element.GetChildren();
     if (!child) {
-        m_out += "/>";
+        appendAscii("/>");
         return true;
     }
     m_out += '>';
@@ -130,14 +141,15 @@ bool CXmlTextPrinter::printElement(const wxXmlNode& element, int indent) {
     }
     if (m_indentStep >= 0 && last->GetType() != wxXML_TEXT_NODE)
         appendIndentation(indent);
-    m_out += "</";
+    appendAscii("</");
     if (!append(element.GetName(), EEscape::kNone))
         return false;
     m_out += '>';
     return true;
 }
 
-bool CXmlTextPrinter::printNode(const wxXmlNode& node, int indent) {
+template <class TText>
+bool CXmlTextPrinter<TText>::printNode(const wxXmlNode& node, int indent) {
     switch (node.GetType()) {
         case wxXML_ELEMENT_NODE:
             return printElement(node, indent);
@@ -152,13 +164,12 @@ bool CXmlTextPrinter::printNode(const wxXmlNode& node, int indent) {
     }
 }
 
-}  // namespace
-
-bool printXmlDocument(const wxXmlDocument& document, int indentStep, std::string& out) {
+template <class TText>
+bool printDocument(const wxXmlDocument& document, int indentStep, TText& out) {
     if (!document.IsOk() || document.GetFileEncoding().CmpNoCase("UTF-8") != 0 ||
         document.GetEOL() != "\n" || !document.GetDoctype().GetRootName().empty())
         return false;
-    CXmlTextPrinter printer(out, indentStep);
+    CXmlTextPrinter<TText> printer(out, indentStep);
     printer.appendAscii("<?xml version=\"");
     if (!printer.append(document.GetVersion(), EEscape::kNone))
         return false;
@@ -173,6 +184,16 @@ bool printXmlDocument(const wxXmlDocument& document, int indentStep, std::string
         printer.appendAscii("\n");
     }
     return true;
+}
+
+}  // namespace
+
+bool printXmlDocument(const wxXmlDocument& document, int indentStep, std::string& out) {
+    return printDocument(document, indentStep, out);
+}
+
+bool printXmlDocument(const wxXmlDocument& document, int indentStep, std::wstring& out) {
+    return printDocument(document, indentStep, out);
 }
 
 }  // namespace graphics

@@ -15,5 +15,7 @@ namespace graphics {
 /// encoding or line end, a document type, processing instructions,
 /// unconverted text nodes, or characters with no UTF-8 form.
 bool printXmlDocument(const wxXmlDocument& document, int indentStep, std::string& out);
+/// The same text as wide characters, for callers that want a wx string.
+bool printXmlDocument(const wxXmlDocument& document, int indentStep, std::wstring& out);
 
 }  // namespace graphics

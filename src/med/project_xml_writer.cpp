@@ -35,7 +35,9 @@ void setRealAttribute(wxXmlNode* node, const wxString& name, double value) {
 }
 
 void setIntegerAttribute(wxXmlNode* node, const wxString& name, int value) {
-    node->AddAttribute(name, wxString::Format("%d", value));
+    // Wide digits straight away: formatting goes through the C library's
+    // conversions, which showed in the save time of large shows.
+    node->AddAttribute(name, wxString(std::to_wstring(value)));
 }
 
 void setFileAttribute(wxXmlNode* node, const wxFileName& file) {
@@ -275,8 +277,7 @@ wxString CXmlWriter::toXmlText() {
     wxXmlNode* title = appendElement(root, "title");
     title->AddAttribute("default", wxString());
     title->AddAttribute("name", m_title);
-    const std::string text = graphics::toXmlText(m_document, 1);
-    return wxString::FromUTF8(text.data(), text.size());
+    return graphics::toXmlWxText(m_document, 1);
 }
 
 peru::P<CXmlWriter> createXmlWriter(bool slideshow, int32_t version) {

@@ -364,9 +364,13 @@ TEST(XmlTextPrinterTest, PrintsTheToolkitPrintersBytes) {
     };
     for (const SCase& c : cases) {
         std::unique_ptr<wxXmlDocument> document = makeDocument(c.extra);
-        for (int indent : {-1, 0, 1, 2})
-            EXPECT_EQ(toXmlText(*document, indent), toolkitText(*document, indent))
+        for (int indent : {-1, 0, 1, 2}) {
+            const std::string expected = toolkitText(*document, indent);
+            EXPECT_EQ(toXmlText(*document, indent), expected)
                 << c.name << ", indentation " << indent;
+            EXPECT_EQ(toXmlWxText(*document, indent).utf8_string(), expected)
+                << c.name << ", indentation " << indent;
+        }
     }
     wxXmlDocument prolog;
     prolog.AppendToProlog(new wxXmlNode(wxXML_COMMENT_NODE, "", "before"));
