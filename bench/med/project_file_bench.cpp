@@ -149,6 +149,13 @@ void BM_ProjectSaveAndOpen(benchmark::State& state) {
     state.counters["vs_tinyxml_print"] = writeTime / printTime;
     state.counters["vs_tinyxml_parse_stat"] = readTime / parseTime;
     state.counters["bytes"] = double(bytes.size());
+    // The ratios swing with the peer's short times on a busy machine; the
+    // absolute times per pass show what moved.
+    const double passes = double(state.iterations());
+    state.counters["write_ms"] = 1000 * writeTime / passes;
+    state.counters["print_ms"] = 1000 * printTime / passes;
+    state.counters["load_ms"] = 1000 * readTime / passes;
+    state.counters["parse_stat_ms"] = 1000 * parseTime / passes;
 }
 BENCHMARK(BM_ProjectSaveAndOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -10,6 +10,7 @@
 #include "graphics/cdata_lifting.h"
 #include "graphics/graphic_container.h"
 #include "graphics/raw_text_node.h"
+#include "graphics/xml_text_printer.h"
 #include "peru/guarded_xml.h"
 #include "peru/wxutil/wx_error.h"
 
@@ -119,9 +120,21 @@ std::unique_ptr<wxXmlDocument> parseXmlText(std::string_view bytes) {
 }
 
 std::string toXmlText(const wxXmlDocument& document, int indentStep) {
+    std::string text;
+    if (printXmlDocument(document, indentStep, text))
+        return text;
     wxStringOutputStream out;
     document.Save(out, indentStep);
     return out.GetString().utf8_string();
+}
+
+wxString toXmlWxText(const wxXmlDocument& document, int indentStep) {
+    std::wstring text;
+    if (printXmlDocument(document, indentStep, text))
+        return wxString(text);
+    wxStringOutputStream out;
+    document.Save(out, indentStep);
+    return out.GetString();
 }
 
 std::string writeGraphicDocumentText(CGraphicContainer& container, const wxString& rootName,

@@ -26,6 +26,8 @@ GRAPHICS_EXPORT std::unique_ptr<wxXmlDocument> parseXmlText(std::string_view byt
 /// UTF-8 text of the document; `indentStep` as `wxXmlDocument::Save` takes
 /// it (-1: no indentation).
 GRAPHICS_EXPORT std::string toXmlText(const wxXmlDocument& document, int indentStep = -1);
+/// The same text as a wx string, without the detour through UTF-8 bytes.
+GRAPHICS_EXPORT wxString toXmlWxText(const wxXmlDocument& document, int indentStep = -1);
 
 /// The document under a root named `rootName`.
 GRAPHICS_EXPORT std::string writeGraphicDocumentText(CGraphicContainer& container,

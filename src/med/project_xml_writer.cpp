@@ -18,12 +18,10 @@
 #include "med/ken_burns.h"
 #include "med/ken_burns_params.h"
 #include "med/movie_editor_app.h"
+#include "med/project_filter_copy.h"
 #include "med/plugin_item.h"
 #include "med/registry_settings.h"
 #include "med/text_effect.h"
-#include "moviedisc/infilexml/filter.h"
-#include "moviedisc/infilexml/xml_text.h"
-#include "peru/exception.h"
 #include "peru/wxutil/number_texts.h"
 #include "peru/wxutil/path_texts.h"
 #include "peru/wxutil/wx_string.h"
@@ -37,7 +35,9 @@ void setRealAttribute(wxXmlNode* node, const wxString& name, double value) {
 }
 
 void setIntegerAttribute(wxXmlNode* node, const wxString& name, int value) {
-    node->AddAttribute(name, wxString::Format("%d", value));
+    // Wide digits straight away: formatting goes through the C library's
+    // conversions, which showed in the save time of large shows.
+    node->AddAttribute(name, wxString(std::to_wstring(value)));
 }
 
 void setFileAttribute(wxXmlNode* node, const wxFileName& file) {
@@ -47,29 +47,6 @@ void setFileAttribute(wxXmlNode* node, const wxFileName& file) {
 /// The background and blank-item colour form "#RRGGBB".
 wxString projectColourText(const wxColour& colour) {
     return colour.GetAsString(wxC2S_HTML_SYNTAX).Upper();
-}
-
-/// Lets `params` fill an empty filter, prints it as the movie description
-/// does and appends copies of the filter's children to `target`. A text that
-/// cannot be read back adds nothing.
-void copyFilterChildren(IExtraParams& params, wxXmlNode* target) {
-    moviedisc::infilexml::CFilter filter;
-    params.addToFilter(filter);
-    const wxString text = wxutil::toWxString(
-        moviedisc::infilexml::xmlNodeToString(filter, peru::String("infile")));
-    std::unique_ptr<wxXmlDocument> document;
-    try {
-        const wxScopedCharBuffer bytes = text.utf8_str();
-        document = graphics::parseXmlText(std::string(bytes.data(), bytes.length()));
-    } catch (const peru::CException&) {
-        // Our own printer's text; should it ever not parse, the element is
-        // still written, only without the filter values.
-        return;
-    }
-    if (!document || !document->GetRoot())
-        return;
-    for (wxXmlNode* child = document->GetRoot()->GetChildren(); child; child = child->GetNext())
-        wxutil::appendXmlChild(target, new wxXmlNode(*child));
 }
 
 }  // namespace
@@ -300,8 +277,7 @@ wxString CXmlWriter::toXmlText() {
     wxXmlNode* title = appendElement(root, "title");
     title->AddAttribute("default", wxString());
     title->AddAttribute("name", m_title);
-    const std::string text = graphics::toXmlText(m_document, 1);
-    return wxString::FromUTF8(text.data(), text.size());
+    return graphics::toXmlWxText(m_document, 1);
 }
 
 peru::P<CXmlWriter> createXmlWriter(bool slideshow, int32_t version) {

@@ -1,12 +1,14 @@
 // Documents through XML text and the inline base64 store: round trips with
 // shared elements, the hand-written fixture, xmllint's judgement and bad
-// input.
+// input, and the text printer against the toolkit's own.
 #include "graphics/document_xml_text.h"
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 #include "graphics/base64_resources.h"
@@ -312,6 +314,68 @@ TEST_F(DocumentXmlTest, WritingOneIdUnderTwoTypesIsRefused) {
     EXPECT_EQ(lumi_test::errorTextOf<peru::CException>(
                   [&] { store->addUniqueResource(wxutil::addXmlChild(&root, "x"), "point", line); }),
               peru::String("Error adding unique resource. Type not equal"));
+}
+
+/// The toolkit's own printer, as bytes.
+std::string toolkitText(const wxXmlDocument& document, int indentStep) {
+    wxMemoryOutputStream out;
+    document.Save(out, indentStep);
+    const size_t size = size_t(out.GetSize());
+    std::string bytes(size, '\0');
+    out.CopyTo(bytes.data(), size);
+    return bytes;
+}
+
+TEST(XmlTextPrinterTest, PrintsTheToolkitPrintersBytes) {
+    const wxString tricky = wxString::FromUTF8("a<b>&c\"d'e\tf\ng\rh ]]> \xD0\x96 \xF0\x9F\x98\x80");
+    auto makeDocument = [&](wxXmlNode* extra) {
+        auto document = std::make_unique<wxXmlDocument>();
+        auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "root");
+        document->SetRoot(root);
+        root->AddAttribute("plain", "1");
+        root->AddAttribute("tricky", tricky);
+        root->AddAttribute("empty", wxString());
+        auto* mixed = new wxXmlNode(root, wxXML_ELEMENT_NODE, "mixed");
+        new wxXmlNode(mixed, wxXML_TEXT_NODE, "", tricky);
+        new wxXmlNode(new wxXmlNode(mixed, wxXML_ELEMENT_NODE, "inner"), wxXML_TEXT_NODE, "",
+                      "text");
+        new wxXmlNode(mixed, wxXML_TEXT_NODE, "", "tail");
+        new wxXmlNode(root, wxXML_CDATA_SECTION_NODE, "", "x<y&z");
+        new wxXmlNode(root, wxXML_COMMENT_NODE, "", " note & <b> ");
+        auto* deep = new wxXmlNode(new wxXmlNode(root, wxXML_ELEMENT_NODE, "a"),
+                                   wxXML_ELEMENT_NODE, "b");
+        deep->AddAttribute("v", "2");
+        new wxXmlNode(deep, wxXML_ELEMENT_NODE, "c");
+        if (extra)
+            root->AddChild(extra);
+        return document;
+    };
+    struct SCase {
+        const char* name;
+        wxXmlNode* extra;
+    };
+    // The last ones leave the fast printer for the toolkit's.
+    wxString lone(L'x');
+    lone += wchar_t(0xD800);
+    const SCase cases[] = {
+        {"common nodes", nullptr},
+        {"processing instruction", new wxXmlNode(wxXML_PI_NODE, "pi", "data")},
+        {"lone surrogate", new wxXmlNode(wxXML_TEXT_NODE, "", lone)},
+    };
+    for (const SCase& c : cases) {
+        std::unique_ptr<wxXmlDocument> document = makeDocument(c.extra);
+        for (int indent : {-1, 0, 1, 2}) {
+            const std::string expected = toolkitText(*document, indent);
+            EXPECT_EQ(toXmlText(*document, indent), expected)
+                << c.name << ", indentation " << indent;
+            EXPECT_EQ(toXmlWxText(*document, indent).utf8_string(), expected)
+                << c.name << ", indentation " << indent;
+        }
+    }
+    wxXmlDocument prolog;
+    prolog.AppendToProlog(new wxXmlNode(wxXML_COMMENT_NODE, "", "before"));
+    prolog.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "r"));
+    EXPECT_EQ(toXmlText(prolog, 1), toolkitText(prolog, 1));
 }
 
 }  // namespace

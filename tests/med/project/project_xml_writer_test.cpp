@@ -13,10 +13,13 @@
 #include "med/credits_wizard_result.h"
 #include "med/empty_item_data.h"
 #include "med/ken_burns.h"
+#include "med/i_extra_params.h"
 #include "med/ken_burns_params.h"
 #include "med/plugin_item.h"
 #include "med/project_settings.h"
 #include "med/text_effect.h"
+#include "moviedisc/infilexml/filter.h"
+#include "peru/wxutil/wx_string.h"
 #include "support/gui_app.h"
 #include "support/wx_string_printer.h"
 #include "support/outside_tool.h"
@@ -204,6 +207,53 @@ TEST_F(CXmlWriterTest, EscapedTitleAndCyrillicFileNameResolveBack) {
         EXPECT_TRUE(c > ' ' && c < 0x7f) << uri;
     const std::string info = lumi_test::runTool("gio info '" + uri + "'").output;
     EXPECT_NE(info.find("local path: " + utf8(path) + "\n"), std::string::npos) << info;
+}
+
+/// Clip settings of text values, as a filter holds them.
+class CTextParams : public IExtraParams, public peru::CObject {
+public:
+    explicit CTextParams(std::vector<wxString> values) : m_values(std::move(values)) {}
+    void addToFilter(moviedisc::infilexml::CFilter& filter) override {
+        for (size_t i = 0; i < m_values.size(); ++i)
+            filter.addStringParameter(peru::String("k") + peru::String::fromInt(int32_t(i)),
+                                      wxutil::fromWxString(m_values[i]));
+    }
+
+private:
+    std::vector<wxString> m_values;
+};
+
+TEST_F(CXmlWriterTest, FilterValuesAreStoredAsTheirPrintedTextReadsBack) {
+    struct SCase {
+        const char* value;
+        const char* stored;
+    };
+    // A character reference goes the long way, printed and re-parsed.
+    const SCase cases[] = {
+        {"plain", "plain"},
+        {"a<b & \"c\" 'd'", "a<b & \"c\" 'd'"},
+        {"two\nlines\tand  spaces ", "two\nlines\tand  spaces "},
+        {"\xD0\x96", "\xD0\x96"},
+        {"&#x41;", "&#x41;"},
+    };
+    std::vector<wxString> values;
+    for (const SCase& c : cases)
+        values.push_back(wxString::FromUTF8(c.value));
+    peru::P<CXmlWriter> writer = makeWriter();
+    auto params = peru::newObject<CTextParams>(values);
+    writer->addVideo(wxFileName("/v/c.mp4"), {}, 10, 0, 10, 0, true, params.get());
+    auto plain = peru::newObject<CTextParams>(std::vector<wxString>{"x"});
+    writer->addVideo(wxFileName("/v/d.mp4"), {}, 10, 0, 10, 0, true, plain.get());
+    const std::string text = utf8(writer->toXmlText());
+
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(select(text, "-v \"//video[1]/string[@name='k" + std::to_string(i) +
+                                   "']/@value\""),
+                  cases[i].stored)
+            << cases[i].value;
+    EXPECT_EQ(select(text, "-v 'count(//video[1]/*)'"), std::to_string(std::size(cases)));
+    EXPECT_EQ(select(text, "-m '//video[2]/*' -v 'concat(name(),\" \",@name,\"=\",@value)'"),
+              "string k0=x");
 }
 
 }  // namespace
