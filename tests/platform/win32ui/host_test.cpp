@@ -95,6 +95,38 @@ TEST_F(CHostTest, ClicksKeysAndTheCloseBoxBecomeMessages) {
     EXPECT_TRUE(pumpUntil([&] { return !IsWindow(window); })) << "the default procedure destroys";
 }
 
+TEST_F(CHostTest, ASystemMoveLetsTheWindowManagerDragTheFrame) {
+    HWND window = CreateWindowExW(0, kRecordingClass, L"Lumi move probe", WS_POPUP | WS_VISIBLE,
+                                  120, 120, 200, 120, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_FALSE(waitForFrame("Lumi move probe").empty());
+    wxWindow* client = wx::getHostWindow(window);
+    ASSERT_NE(nullptr, client);
+    const wxPoint origin = settledOrigin(client);
+    // The window asks for the move from its press, as a caption band does.
+    messageHook() = [](HWND target, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message != WM_LBUTTONDOWN)
+            return std::nullopt;
+        SendMessageW(target, WM_SYSCOMMAND, SC_MOVE | 2, 0);
+        return 0;
+    };
+    messageLog().clear();
+    lumi_test::runTool("xdotool mousemove " + std::to_string(origin.x + 20) + " " +
+                       std::to_string(origin.y + 20) + " mousedown 1");
+    ASSERT_TRUE(pumpUntil([] { return !loggedMessages({WM_SYSCOMMAND}).empty(); }));
+    peru::testing::runMainLoopFor(std::chrono::milliseconds(100));
+    for (int step = 1; step <= 4; ++step)
+        lumi_test::runTool("xdotool mousemove " + std::to_string(origin.x + 20 + step * 20) + " " +
+                           std::to_string(origin.y + 20 + step * 15));
+    lumi_test::runTool("xdotool mouseup 1");
+    messageHook() = nullptr;
+    wxPoint moved = origin;
+    EXPECT_TRUE(pumpUntil([&] {
+        moved = client->GetScreenPosition();
+        return moved == origin + wxPoint(80, 60);
+    })) << "the frame is at " << moved.x << "," << moved.y << " from " << origin.x << ","
+        << origin.y;
+}
+
 TEST_F(CHostTest, OpacityShapeAndForeignChildrenReachTheXServer) {
     HWND window = CreateWindowExW(WS_EX_LAYERED, kRecordingClass, L"Lumi shape probe",
                                   WS_POPUP | WS_VISIBLE, 100, 100, 100, 100, nullptr, nullptr,

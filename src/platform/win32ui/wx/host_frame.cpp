@@ -179,8 +179,7 @@ void CHostFrame::apply(EHostChange change) {
         m_client->Refresh(false);
         break;
     case EHostChange::systemMove:
-        // GTK starts a window move only from a button press it saw itself;
-        // the window manager's own drag serves instead.
+        beginWindowManagerMove();
         break;
     case EHostChange::created:
     case EHostChange::destroyed:
@@ -189,6 +188,21 @@ void CHostFrame::apply(EHostChange change) {
 }
 
 void CHostFrame::detach() { m_window = nullptr; }
+
+void CHostFrame::beginWindowManagerMove() {
+    // Asked for while the left button that pressed the caption band is still
+    // down: the window manager takes the drag from the pointer's place.
+    GdkWindow* window = gtk_widget_get_window(GetHandle());
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    if (!window || !pointer)
+        return;
+    gint x = 0;
+    gint y = 0;
+    gdk_device_get_position(pointer, nullptr, &x, &y);
+    gdk_window_begin_move_drag_for_device(window, pointer, 1, x, y,
+                                          gtk_get_current_event_time());
+}
 
 void CHostFrame::setOpacity(BYTE alpha) {
     SetTransparent(alpha);

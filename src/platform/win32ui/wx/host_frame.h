@@ -31,6 +31,7 @@ private:
     void onSize(wxSizeEvent& event);
     void placeFromWindow();
     void setOpacity(BYTE alpha);
+    void beginWindowManagerMove();
 
     HWND m_window;
     wxPanel* m_client;
