@@ -77,6 +77,13 @@ void CWorkerManager::addManager(IWorkerManager* manager) { m_managers.add(manage
 
 void CWorkerManager::removeManager(IWorkerManager* manager) { m_managers.remove(manager); }
 
+void CWorkerManager::leaveManagers() {
+    // Each removal takes this manager out of m_managers.
+    for (int32_t i = m_managers.getCount(); i-- > 0;)
+        if (IWorkerManager* manager = m_managers.get(i))
+            manager->removeWorker(this);
+}
+
 void CWorkerManager::stampWorkTime() { m_lastWorkTime = getTimeManager()->getTimeMillis(); }
 
 }  // namespace peru

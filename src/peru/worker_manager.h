@@ -38,6 +38,9 @@ protected:
     int32_t getWorkerCount() const { return m_workers.getCount(); }
     IWorker* getWorker(int32_t index) const { return m_workers.get(index); }
     void stampWorkTime();
+    /// Leaves every manager this one was added to. For destructors: it asks
+    /// no global object, so it is safe while the globals are being released.
+    void leaveManagers();
 
 private:
     TFrailArray<IWorker> m_workers;

@@ -34,7 +34,6 @@ CWindowSystem::CWindowSystem(EntryPointLookup lookup)
     loadCursors();
     createDefaultFont();
     getSystem()->addWorker(this);
-    m_workerOfSystem = true;
 }
 
 CWindowSystem::~CWindowSystem() {
@@ -43,8 +42,8 @@ CWindowSystem::~CWindowSystem() {
     for (CBrush* brush : m_brushes)
         brush->m_windowSystem = nullptr;
     m_brushes.clear();
-    if (m_workerOfSystem)
-        getSystem()->removeWorker(this);
+    // The system object may be gone already when the globals are released.
+    leaveManagers();
 }
 
 void CWindowSystem::createTimer() {

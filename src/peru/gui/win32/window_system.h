@@ -123,7 +123,6 @@ private:
     std::vector<P<IWin32MouseCursor>> m_cursors;
     CDoubleBufferPool m_doubleBuffers;
     P<IWin32Font> m_defaultFont;
-    bool m_workerOfSystem = false;
 };
 
 /// Makes the process's window system, enters it under "default" in the
