@@ -245,11 +245,17 @@ TEST_F(DvdEncodeTest, AnAbortLeavesNoFileAndNoDvdauthor) {
         const std::string sleeperFile = scratch() + "/sleeper";
         FakeProgram slow(scratch(), "dvdauthor", "sleep 60 & echo $! > " + sleeperFile + "; wait");
         Recorder recorder;
-        recorder.stopAt = [](const Recorder& rec, const Record& r) {
+        // Stopped at a poll once the fake has started its own child: on a
+        // loaded machine the first poll can come before the shell got there.
+        recorder.stopAt = [sleeperFile](const Recorder& rec, const Record& r) {
             bool titlesDone = false;
             for (const Record& seen : rec.records)
                 titlesDone = titlesDone || (seen.type == 3 && seen.kind == "audio");
-            return titlesDone && r.type == 1;
+            if (!titlesDone || r.type != 1)
+                return false;
+            std::string started;
+            std::ifstream(sleeperFile) >> started;
+            return !started.empty();
         };
         const std::string temp = scratch();
         EXPECT_EQ(0, encode(temp, authoring, 0, &recorder));
