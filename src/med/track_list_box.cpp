@@ -132,15 +132,16 @@ void CTrackListBox::appendRows() {
     m_musicRow = peru::newObject<CTrackListBoxMusicEffectRow>();
 
     addRow(m_timeScaleRow.get());
-    addRow(new CDynamicRowListBoxRowSpacer(heightOf("strip_movie_top.png") + kTopSpacerExtra));
+    const int topSpacer = heightOf("strip_movie_top.png") + kTopSpacerExtra;
+    addRow(peru::newObject<CDynamicRowListBoxRowSpacer>(topSpacer).get());
     addRow(m_slidesRow.get());
-    addRow(new CDynamicRowListBoxRowSpacer(kSlidesGapHeight));
+    addRow(peru::newObject<CDynamicRowListBoxRowSpacer>(kSlidesGapHeight).get());
     addRow(m_creditsSubtitleRow.get());
     m_subtitleRowIndex = getRowCount();
     addRow(m_subtitleRow.get());
     addRow(m_musicRow.get());
-    addRow(
-        new CDynamicRowListBoxRowSpacer(heightOf("strip_movie_bottom.png") + kBottomSpacerExtra));
+    const int bottomSpacer = heightOf("strip_movie_bottom.png") + kBottomSpacerExtra;
+    addRow(peru::newObject<CDynamicRowListBoxRowSpacer>(bottomSpacer).get());
 }
 
 void CTrackListBox::createButtons() {
@@ -151,10 +152,14 @@ void CTrackListBox::createButtons() {
     };
     // The parent steps its zoom table and sets the zoom.
     wxEvtHandler* target = GetParent();
-    m_buttons->addButton(new CTrackListBoxButton(
-        target, kZoomInCommand, bitmap("Zoom_in_normal.png"), bitmap("Zoom_in_hover.png")));
-    m_buttons->addButton(new CTrackListBoxButton(
-        target, kZoomOutCommand, bitmap("Zoom_out_normal.png"), bitmap("Zoom_out_hover.png")));
+    m_buttons->addButton(peru::newObject<CTrackListBoxButton>(target, kZoomInCommand,
+                                                              bitmap("Zoom_in_normal.png"),
+                                                              bitmap("Zoom_in_hover.png"))
+                             .get());
+    m_buttons->addButton(peru::newObject<CTrackListBoxButton>(target, kZoomOutCommand,
+                                                              bitmap("Zoom_out_normal.png"),
+                                                              bitmap("Zoom_out_hover.png"))
+                             .get());
 }
 
 // The row list box's operations

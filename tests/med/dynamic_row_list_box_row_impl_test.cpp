@@ -150,7 +150,7 @@ TEST(CDynamicRowListBoxRowImplTest, EndTimeCountsVisibleItemsOnly) {
 }
 
 TEST(CDynamicRowListBoxRowSpacerTest, OnlyTakesUpHeight) {
-    peru::P<IDynamicRowListBoxRow> spacer = new CDynamicRowListBoxRowSpacer(12);
+    peru::P<IDynamicRowListBoxRow> spacer = peru::newObject<CDynamicRowListBoxRowSpacer>(12);
     EXPECT_EQ(spacer->getHeight(), 12);
     EXPECT_EQ(spacer->getItemCount(), 0);
     EXPECT_FALSE(spacer->getItem(0));
