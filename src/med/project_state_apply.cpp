@@ -10,6 +10,8 @@
 #include "med/credits_wizard_result.h"
 #include "med/empty_item_data.h"
 #include "med/error.h"
+#include "med/movie_disc_handler_movie_info.h"
+#include "med/movie_editor_app.h"
 #include "med/music_item.h"
 #include "med/music_manager.h"
 #include "med/plugin_item.h"
@@ -35,10 +37,13 @@ namespace {
 struct SPreparedProject {
     std::vector<peru::P<CCreditsWizardResult>> credits;  // one per credits track
     std::vector<peru::P<CAnimationItem>> transitions;    // one per transition track
+    std::vector<peru::P<CMovieDiscHandlerMovieInfo>> clips;  // one per clip track
     std::vector<peru::P<graphics::CGraphicDocument>> subtitles;
     std::vector<peru::P<CMusicItem>> music;
     std::vector<wxFileName> recordingCopies;
     std::vector<peru::P<CMusicItem>> recordingItems;
+    /// The subtitles' document size; asking for it involves the engine.
+    wxRect2DDouble preview;
 };
 
 peru::P<CCreditsWizardResult> makeCredits(const wxXmlNode& node) {
@@ -100,9 +105,14 @@ SPreparedProject prepare(const SProjectState& state, SProjectTargets& targets) {
         else if (track.kind == SProjectTrack::kTransition)
             prepared.transitions.push_back(
                 targets.findTransition ? targets.findTransition(track.transitionId) : nullptr);
+        else if (track.kind == SProjectTrack::kVideo)
+            // The engine may raise here; the timeline is not touched yet.
+            prepared.clips.push_back(CTrackListBoxVideoClipItem::readMediaInfo(
+                *targets.trackList, wxFileName(track.path), nullptr));
     }
     for (const SProjectSubtitle& subtitle : state.subtitles)
         prepared.subtitles.push_back(makeDocument(*subtitle.document, targets));
+    prepared.preview = targets.trackList->getApp().getPreviewSize();
     for (const SProjectMusic& music : state.music) {
         peru::P<CMusicItem> item =
             targets.makeMusicItem ? targets.makeMusicItem(wxFileName(music.path), music.volume)
@@ -120,7 +130,7 @@ SPreparedProject prepare(const SProjectState& state, SProjectTargets& targets) {
 }
 
 void addTracks(const SProjectState& state, SPreparedProject& prepared, CTrackListBox& box) {
-    size_t credits = 0, transitions = 0;
+    size_t credits = 0, transitions = 0, clips = 0;
     for (const SProjectTrack& track : state.tracks) {
         switch (track.kind) {
         case SProjectTrack::kPicture: {
@@ -136,8 +146,9 @@ void addTracks(const SProjectState& state, SPreparedProject& prepared, CTrackLis
             break;
         }
         case SProjectTrack::kVideo:
-            if (peru::P<CTrackListBoxVideoClipItem> clip =
-                    box.addVideoClip(wxFileName(track.path), track.startTime, track.duration))
+            if (peru::P<CTrackListBoxVideoClipItem> clip = box.addVideoClipWithInfo(
+                    wxFileName(track.path), track.startTime, track.duration,
+                    prepared.clips[clips++]))
                 clip->setCuts(track.cuts);
             break;
         case SProjectTrack::kTransition:
@@ -175,7 +186,8 @@ void addSubtitles(const SProjectState& state, SPreparedProject& prepared, CTrack
             elements.push_back(document.getElement(e));
         const bool information = read.specialUse == kPictureInformationSubtitle;
         peru::P<CTrackListBoxSubtitleItem> item =
-            box.addSubtitleElements(elements, read.start, read.duration, information);
+            box.addSubtitleElementsInPreview(elements, read.start, read.duration, information,
+                                             prepared.preview);
         if (!item)
             continue;
         if (information && elements.size() == 1) {

@@ -59,7 +59,8 @@ struct SAppliedProject {
 
 /// Replaces the timeline's and the music list's content with the project's and
 /// sets the text effect. Raises `CError` (12 for a broken credits or subtitle
-/// document, 0 for a recording that cannot be copied) before anything changed.
+/// document, 0 for a recording that cannot be copied) or the engine's error of
+/// a clip it cannot probe, always before anything changed.
 MED_EXPORT SAppliedProject applyProjectState(const SProjectState& state,
                                              SProjectTargets& targets);
 

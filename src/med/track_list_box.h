@@ -15,6 +15,7 @@
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/filename.h>
+#include <wx/geometry.h>
 #include <wx/string.h>
 
 #include "med/dynamic_row_list_box.h"
@@ -37,6 +38,7 @@ class CDynamicRowListBoxRowImpl;
 class CCreditsWizardResult;
 class CEmptyItemData;
 class CMovieEditorApp;
+class CMovieDiscHandlerMovieInfo;
 class CSkinManager;
 class CSkinManagerBitmap;
 class CSubtitlePosition;
@@ -135,6 +137,11 @@ public:
     peru::P<CTrackListBoxVideoClipItem> addVideoClip(const wxFileName& file, double startTime,
                                                      double duration,
                                                      quorvane_decoder_progress* progress = nullptr);
+    /// The same over media information already read (`CTrackListBoxVideoClipItem::readMediaInfo`),
+    /// so a caller can probe every clip before it changes anything.
+    peru::P<CTrackListBoxVideoClipItem>
+    addVideoClipWithInfo(const wxFileName& file, double startTime, double duration,
+                         const peru::P<CMovieDiscHandlerMovieInfo>& info);
     /// `start` >= 0: from start + 0.001; else after the last slide.
     peru::P<CDynamicRowListBoxRowItem> addBlankItem(peru::P<CEmptyItemData> data, double duration,
                                                     double start);
@@ -157,6 +164,12 @@ public:
     peru::P<CTrackListBoxSubtitleItem>
     addSubtitleElements(const std::vector<peru::P<graphics::CGraphicElement>>& elements,
                         double from, double duration, bool mark);
+    /// The same in a document of `preview`'s size (`CMovieEditorApp::getPreviewSize`, which
+    /// asks the engine), for callers that asked once before changing anything.
+    peru::P<CTrackListBoxSubtitleItem>
+    addSubtitleElementsInPreview(const std::vector<peru::P<graphics::CGraphicElement>>& elements,
+                                 double from, double duration, bool mark,
+                                 const wxRect2DDouble& preview);
 
     // Queries and edits.
 

@@ -81,8 +81,13 @@ peru::P<CTrackListBoxPictureItem> CTrackListBox::addMissingPicture(const wxFileN
 peru::P<CTrackListBoxVideoClipItem>
 CTrackListBox::addVideoClip(const wxFileName& file, double startTime, double duration,
                             quorvane_decoder_progress* progress) {
-    const peru::P<CMovieDiscHandlerMovieInfo> info =
-        CTrackListBoxVideoClipItem::readMediaInfo(*this, file, progress);
+    return addVideoClipWithInfo(file, startTime, duration,
+                                CTrackListBoxVideoClipItem::readMediaInfo(*this, file, progress));
+}
+
+peru::P<CTrackListBoxVideoClipItem>
+CTrackListBox::addVideoClipWithInfo(const wxFileName& file, double startTime, double duration,
+                                    const peru::P<CMovieDiscHandlerMovieInfo>& info) {
     if (!info || info->getVideoDecoder().empty() || !(info->getVideoDuration() > 0)) {
         writeLog("Videofile refused, no video information: " + file.GetFullPath());
         return nullptr;
@@ -196,7 +201,12 @@ peru::P<CTrackListBoxSubtitleItem> CTrackListBox::addSubtitle(graphics::CGraphic
 peru::P<CTrackListBoxSubtitleItem>
 CTrackListBox::addSubtitleElements(const std::vector<peru::P<graphics::CGraphicElement>>& elements,
                                    double from, double duration, bool mark) {
-    const wxRect2DDouble preview = m_app->getPreviewSize();
+    return addSubtitleElementsInPreview(elements, from, duration, mark, m_app->getPreviewSize());
+}
+
+peru::P<CTrackListBoxSubtitleItem> CTrackListBox::addSubtitleElementsInPreview(
+    const std::vector<peru::P<graphics::CGraphicElement>>& elements, double from, double duration,
+    bool mark, const wxRect2DDouble& preview) {
     peru::P<graphics::CGraphicDocument> document = graphics::CGraphicDocument::create();
     document->setContentBox(graphics::SRect(0, 0, preview.m_width, preview.m_height));
     for (const auto& element : elements)
