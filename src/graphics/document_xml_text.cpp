@@ -22,7 +22,21 @@ namespace {
 /// recursion bounded.
 constexpr int kMaxDepth = 256;
 
-wxString utf8(const char* text) { return wxString::FromUTF8(text ? text : ""); }
+wxString utf8(const char* text) { return utf8ToWx(text ? text : ""); }
+
+/// Appends the attributes in order, keeping the last one at hand: the
+/// toolkit's `AddAttribute` walks the whole list each time.
+void copyAttributes(const TiXmlElement& from, wxXmlNode& to) {
+    wxXmlAttribute* last = nullptr;
+    for (const TiXmlAttribute* a = from.FirstAttribute(); a; a = a->Next()) {
+        auto* made = new wxXmlAttribute(utf8(a->Name()), utf8(a->Value()), nullptr);
+        if (last)
+            last->SetNext(made);
+        else
+            to.SetAttributes(made);
+        last = made;
+    }
+}
 
 /// Lifted sections and how many of their markers the copy met.
 struct SLiftedUse {
@@ -51,8 +65,7 @@ void copyChildren(const TiXmlNode& from, wxXmlNode& to, int depth, SLiftedUse* u
         wxXmlNode* made = nullptr;
         if (const TiXmlElement* element = child->ToElement()) {
             made = new wxXmlNode(wxXML_ELEMENT_NODE, utf8(element->Value()));
-            for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next())
-                made->AddAttribute(utf8(a->Name()), utf8(a->Value()));
+            copyAttributes(*element, *made);
             copyChildren(*element, *made, depth + 1, use);
         } else if (const TiXmlText* text = child->ToText()) {
             made = copyText(*text, use);
@@ -76,8 +89,7 @@ std::unique_ptr<wxXmlDocument> copyDocument(const TiXmlDocument& parsed, SLifted
     auto* top = new wxXmlNode(wxXML_ELEMENT_NODE, utf8(root->Value()));
     auto document = std::make_unique<wxXmlDocument>();
     document->SetRoot(top);
-    for (const TiXmlAttribute* a = root->FirstAttribute(); a; a = a->Next())
-        top->AddAttribute(utf8(a->Name()), utf8(a->Value()));
+    copyAttributes(*root, *top);
     copyChildren(*root, *top, 1, use);
     return document;
 }
@@ -106,6 +118,21 @@ std::unique_ptr<wxXmlDocument> parseLifted(std::string_view bytes) {
 }
 
 }  // namespace
+
+wxString utf8ToWx(const char* text) {
+    constexpr size_t kBufferSize = 256;
+    wchar_t buffer[kBufferSize];
+    size_t length = 0;
+    for (; length < kBufferSize && text[length]; ++length) {
+        const auto c = static_cast<unsigned char>(text[length]);
+        if (c >= 0x80)
+            return wxString::FromUTF8(text);
+        buffer[length] = wchar_t(c);
+    }
+    if (text[length])
+        return wxString::FromUTF8(text);  // long texts take the general way
+    return wxString(buffer, length);
+}
 
 std::unique_ptr<wxXmlDocument> parseXmlText(std::string_view bytes) {
     TiXmlDocument parsed;

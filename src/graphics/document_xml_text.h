@@ -20,6 +20,11 @@ class CGraphicContainer;
 class IResourceInputStore;
 class IResourceOutputStore;
 
+/// UTF-8 text as a wx string; ASCII, as names and numbers are, is widened
+/// directly instead of through the toolkit's conversion. Empty for bytes that
+/// are no UTF-8.
+GRAPHICS_EXPORT wxString utf8ToWx(const char* text);
+
 /// The bytes as an XML tree; `wxutil::CWXError` ("Graphic document XML
 /// unreadable at line N") for bytes that are no well-formed UTF-8 XML.
 GRAPHICS_EXPORT std::unique_ptr<wxXmlDocument> parseXmlText(std::string_view bytes);

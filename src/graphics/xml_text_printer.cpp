@@ -65,11 +65,28 @@ bool CXmlTextPrinter<TText>::appendCharacter(wchar_t c) {
     return true;
 }
 
+/// Characters copied unchanged to wide text: printable ASCII other than
+/// markup and quotes, so that runs of them can be appended in one piece.
+constexpr bool isPlainAscii(wchar_t c) {
+    return c >= 0x20 && c < 0x7F && c != L'<' && c != L'>' && c != L'&' && c != L'"';
+}
+
 template <class TText>
 bool CXmlTextPrinter<TText>::append(const wxString& text, EEscape escape) {
     const wchar_t* characters = text.wc_str();
     const size_t length = text.length();
     for (size_t i = 0; i < length; ++i) {
+        if constexpr (std::is_same_v<TText, std::wstring>) {
+            // Per-character appends dominated printing large projects.
+            size_t end = i;
+            while (end < length && isPlainAscii(characters[end]))
+                ++end;
+            if (end > i) {
+                m_out.append(characters + i, end - i);
+                i = end - 1;
+                continue;
+            }
+        }
         const wchar_t c = characters[i];
         if (escape != EEscape::kNone) {
             const char* entity = nullptr;

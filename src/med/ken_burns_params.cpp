@@ -45,16 +45,22 @@ void CKenBurnsParams::readXml(const wxXmlNode* element) {
     double* fields[6] = {&m_startX, &m_startY, &m_startZ, &m_endX, &m_endY, &m_endZ};
     for (double* field : fields)
         *field = 0;
+    // Made once: comparing with the C texts converts them on every call,
+    // which showed when opening large shows.
+    static const wxString floatName("float"), nameKey("name"), valueKey("value");
+    static const wxString names[6] = {kKenBurnsValueNames[0], kKenBurnsValueNames[1],
+                                      kKenBurnsValueNames[2], kKenBurnsValueNames[3],
+                                      kKenBurnsValueNames[4], kKenBurnsValueNames[5]};
     std::vector<wxXmlNode*> floats;
-    wxutil::findXmlChildren(element, "float", floats);
+    wxutil::findXmlChildren(element, floatName, floats);
     for (const wxXmlNode* node : floats) {
-        wxString name = node->GetAttribute("name");
+        const wxString name = node->GetAttribute(nameKey);
         for (int i = 0; i < 6; ++i) {
-            if (name != kKenBurnsValueNames[i])
+            if (name != names[i])
                 continue;
             double value = 0;
             // "," is read as ".", as files written under a comma locale have it.
-            wxutil::parseDouble(node->GetAttribute("value"), value, -1, -1);
+            wxutil::parseDouble(node->GetAttribute(valueKey), value, -1, -1);
             *fields[i] = value;
         }
     }

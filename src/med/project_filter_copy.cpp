@@ -39,18 +39,9 @@ bool isPlainXmlName(const char* name) {
 }
 
 /// The UTF-8 bytes as a wx string; false for bytes that are no UTF-8.
-/// Filter names and numbers are ASCII, which is copied without the
-/// toolkit's two-pass conversion.
 bool fromUTF8(const char* bytes, wxString& text) {
-    const char* end = bytes;
-    while (*end && static_cast<unsigned char>(*end) < 0x80)
-        ++end;
-    if (!*end) {
-        text = wxString::FromAscii(bytes, size_t(end - bytes));
-        return true;
-    }
-    text = wxString::FromUTF8(bytes);
-    return !text.empty();
+    text = graphics::utf8ToWx(bytes);
+    return !text.empty() || !*bytes;
 }
 
 /// The element as the print and re-read would give it; null when it could

@@ -24,6 +24,14 @@ namespace {
 
 constexpr int kLoadSteps = 9;
 
+// The names read once per item, made once: a C text is converted on every
+// call, which showed when opening large shows.
+const wxString kFilenameKey(L"filename"), kDurationKey(L"duration"), kRotationKey(L"rotation"),
+    kAutoresizableKey(L"autoresizable"), kKenBurnsName(L"kenburns"), kNameKey(L"name"),
+    kManualTransitionKey(L"manualtransition"), kFromPositionKey(L"fromposition"),
+    kFadeDurationKey(L"fadeduration"), kSpecialUseKey(L"specialuse"), kOrderKey(L"order"),
+    kDocumentDataName(L"documentdata");
+
 /// A real attribute; values that are no finite number are refused like text.
 double readReal(const wxXmlNode* node, const wxString& name, double defaultValue) {
     const double value = wxutil::getXmlDoubleAttribute(node, name, defaultValue);
@@ -212,17 +220,19 @@ void CSettingsReader::readEffects(const wxXmlNode* node) {
 }
 
 void CSettingsReader::readTracks(const wxXmlNode* node) {
+    static const wxString video(L"video"), picture(L"picture"), transition(L"transition"),
+        credits(L"credits"), blank(L"emptyitem");
     for (const wxXmlNode* child : childrenNamed(node, wxString())) {
-        const wxString name = child->GetName();
-        if (name == "video")
+        const wxString& name = child->GetName();
+        if (name == video)
             readVideo(child);
-        else if (name == "picture")
+        else if (name == picture)
             readPicture(child);
-        else if (name == "transition" && m_state.version >= 2)
+        else if (name == transition && m_state.version >= 2)
             readTransition(child);
-        else if (name == "credits")
+        else if (name == credits)
             readCredits(child);
-        else if (name == "emptyitem")
+        else if (name == blank)
             readBlank(child);
         else
             throw CError(kXmlError,
@@ -247,7 +257,7 @@ wxString CSettingsReader::resolveUri(const wxString& uriText, wxString& localPat
 void CSettingsReader::readPicture(const wxXmlNode* node) {
     SProjectTrack track;
     track.kind = SProjectTrack::kPicture;
-    const wxString uri = wxutil::getXmlAttribute(node, "filename", wxString());
+    const wxString uri = wxutil::getXmlAttribute(node, kFilenameKey, wxString());
     wxString localPath;
     track.path = resolveUri(uri, localPath);
     if (track.path.empty()) {
@@ -258,10 +268,10 @@ void CSettingsReader::readPicture(const wxXmlNode* node) {
         track.path = localPath.empty() ? uri : localPath;
         m_state.missingPictures.push_back(track.path);
     }
-    track.duration = readReal(node, "duration", 30.0);
-    track.rotation = readReal(node, "rotation", 0.0);
-    track.autoresizable = wxutil::getXmlBoolAttribute(node, "autoresizable", true);
-    if (const wxXmlNode* kenBurns = wxutil::findXmlChild(node, "kenburns")) {
+    track.duration = readReal(node, kDurationKey, 30.0);
+    track.rotation = readReal(node, kRotationKey, 0.0);
+    track.autoresizable = wxutil::getXmlBoolAttribute(node, kAutoresizableKey, true);
+    if (const wxXmlNode* kenBurns = wxutil::findXmlChild(node, kKenBurnsName)) {
         track.kenBurns = createKenBurnsParams(0);
         track.kenBurns->readXml(kenBurns);
     }
@@ -271,7 +281,7 @@ void CSettingsReader::readPicture(const wxXmlNode* node) {
 void CSettingsReader::readVideo(const wxXmlNode* node) {
     SProjectTrack track;
     track.kind = SProjectTrack::kVideo;
-    const wxString uri = wxutil::getXmlAttribute(node, "filename", wxString());
+    const wxString uri = wxutil::getXmlAttribute(node, kFilenameKey, wxString());
     wxString localPath;
     track.path = resolveUri(uri, localPath);
     if (track.path.empty())
@@ -295,12 +305,12 @@ void CSettingsReader::readVideo(const wxXmlNode* node) {
 void CSettingsReader::readTransition(const wxXmlNode* node) {
     SProjectTrack track;
     track.kind = SProjectTrack::kTransition;
-    track.transitionId = wxutil::getXmlAttribute(node, "name", wxString());
+    track.transitionId = wxutil::getXmlAttribute(node, kNameKey, wxString());
     if (track.transitionId.empty())
         return;
-    track.duration = readReal(node, "duration", 3.0);
-    track.autoresizable = wxutil::getXmlBoolAttribute(node, "autoresizable", true);
-    track.manualTransition = wxutil::getXmlBoolAttribute(node, "manualtransition", false);
+    track.duration = readReal(node, kDurationKey, 3.0);
+    track.autoresizable = wxutil::getXmlBoolAttribute(node, kAutoresizableKey, true);
+    track.manualTransition = wxutil::getXmlBoolAttribute(node, kManualTransitionKey, false);
     m_state.tracks.push_back(std::move(track));
 }
 
@@ -360,7 +370,7 @@ void CSettingsReader::readMusicItems(const wxXmlNode* node) {
 void CSettingsReader::readRecording(const wxXmlNode* node) {
     // The name comes from the file: only a plain name, so that neither the
     // recordings folder nor the temporary copy can lie anywhere else.
-    const wxString name = wxutil::getXmlAttribute(node, "filename", wxString());
+    const wxString name = wxutil::getXmlAttribute(node, kFilenameKey, wxString());
     if (!isPlainRecordingName(name)) {
         m_missingFile = name;
         throw CError(kFileNotFoundError, name);
@@ -377,7 +387,7 @@ void CSettingsReader::readRecording(const wxXmlNode* node) {
     item.volume = readReal(node, "volumeFactor", -1.0);
     item.start = readPositiveReal(node, "fromposition",
                                   "CSettingsReader::readMusicItems fromPosition value invalid\n");
-    item.duration = readPositiveReal(node, "duration",
+    item.duration = readPositiveReal(node, kDurationKey,
                                      "CSettingsReader::readMusicItems duration value invalid\n");
     m_state.recordings.push_back(item);
 }
@@ -403,7 +413,7 @@ void CSettingsReader::readSubtitles(const wxXmlNode* node) {
     std::set<int> seen;
     bool useOrders = true;
     for (const wxXmlNode* element : elements) {
-        const int order = wxutil::getXmlIntAttribute(element, "order", -1);
+        const int order = wxutil::getXmlIntAttribute(element, kOrderKey, -1);
         if (order < 0 || !seen.insert(order).second)
             useOrders = false;
         orders.push_back(order);
@@ -414,13 +424,13 @@ void CSettingsReader::readSubtitles(const wxXmlNode* node) {
             continue;
         const wxXmlNode* element = elements[position];
         SProjectSubtitle subtitle;
-        subtitle.start = readPositiveReal(element, "fromposition",
+        subtitle.start = readPositiveReal(element, kFromPositionKey,
                                           "CSettingsReader::readSubtitles fromPosition value invalid\n");
-        subtitle.duration = readPositiveReal(element, "duration",
+        subtitle.duration = readPositiveReal(element, kDurationKey,
                                              "CSettingsReader::readSubtitles duration value invalid\n");
-        subtitle.fade = readReal(element, "fadeduration", -1.0);
-        subtitle.specialUse = wxutil::getXmlIntAttribute(element, "specialuse", 0);
-        const wxXmlNode* document = wxutil::findXmlChild(element, "documentdata");
+        subtitle.fade = readReal(element, kFadeDurationKey, -1.0);
+        subtitle.specialUse = wxutil::getXmlIntAttribute(element, kSpecialUseKey, 0);
+        const wxXmlNode* document = wxutil::findXmlChild(element, kDocumentDataName);
         if (!document)
             continue;
         subtitle.document = copyOf(document);

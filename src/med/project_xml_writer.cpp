@@ -1,5 +1,6 @@
 // med/project_xml_writer.cpp: the elements of the project document and their
-// attributes, in the order the file keeps them.
+// attributes, in the order the file keeps them. Names are wide literals: a C
+// text is converted through the C library on every use.
 #include "med/project_xml_writer.h"
 
 #include <memory>
@@ -22,6 +23,7 @@
 #include "med/plugin_item.h"
 #include "med/registry_settings.h"
 #include "med/text_effect.h"
+#include "peru/win32/os/c_locale.h"
 #include "peru/wxutil/number_texts.h"
 #include "peru/wxutil/path_texts.h"
 #include "peru/wxutil/wx_string.h"
@@ -41,7 +43,31 @@ void setIntegerAttribute(wxXmlNode* node, const wxString& name, int value) {
 }
 
 void setFileAttribute(wxXmlNode* node, const wxFileName& file) {
-    node->AddAttribute("filename", wxutil::pathToURIText(file.GetFullPath()));
+    node->AddAttribute(L"filename", wxutil::pathToURIText(file.GetFullPath()));
+}
+
+/// A custom movement's values as its filter prints them ("%g" floats in
+/// "kenburns"), made straight in the tree: building the filter and copying
+/// its TinyXML element dominated saving large shows.
+void writeKenBurnsValues(const CKenBurnsParams& values, wxXmlNode* parent) {
+    static const wxString floatName(L"float"), nameKey(L"name"), valueKey(L"value");
+    static const wxString names[6] = {L"startx", L"starty", L"startz", L"endx", L"endy", L"endz"};
+    const double numbers[6] = {values.getStartX(), values.getStartY(), values.getStartZ(),
+                               values.getEndX(),   values.getEndY(),   values.getEndZ()};
+    wxXmlNode* last = nullptr;
+    for (int i = 0; i < 6; ++i) {
+        char text[64];
+        if (peru::win32::os::formatDoubleInCLocale(text, sizeof(text), "%g", numbers[i]) < 0)
+            text[0] = '\0';
+        auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, floatName);
+        node->AddAttribute(nameKey, names[i]);
+        node->AddAttribute(valueKey, graphics::utf8ToWx(text));
+        if (last)
+            parent->InsertChildAfter(node, last);
+        else
+            wxutil::appendXmlChild(parent, node);
+        last = node;
+    }
 }
 
 /// The background and blank-item colour form "#RRGGBB".
@@ -57,15 +83,15 @@ wxString projectTextColourText(const wxColour& colour) {
 
 CXmlWriter::CXmlWriter(bool slideshow, int32_t version) : m_version(version) {
     auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "movieeditor");
-    root->AddAttribute("slideshow", slideshow ? "true" : "false");
-    setIntegerAttribute(root, "version", version);
+    root->AddAttribute(L"slideshow", slideshow ? "true" : "false");
+    setIntegerAttribute(root, L"version", version);
     m_document.SetRoot(root);
-    m_tracks = appendElement(root, "tracks");
-    m_settings = appendElement(root, "settings");
-    m_effects = appendElement(root, "effects");
-    m_defaultSubtitleFont = appendElement(root, "defaultSubtitleFont");
-    m_musicItems = appendElement(root, "musicitems");
-    m_subtitles = appendElement(root, "subtitles");
+    m_tracks = appendElement(root, L"tracks");
+    m_settings = appendElement(root, L"settings");
+    m_effects = appendElement(root, L"effects");
+    m_defaultSubtitleFont = appendElement(root, L"defaultSubtitleFont");
+    m_musicItems = appendElement(root, L"musicitems");
+    m_subtitles = appendElement(root, L"subtitles");
 }
 
 CXmlWriter::~CXmlWriter() {
@@ -86,7 +112,7 @@ wxXmlNode* CXmlWriter::appendElement(wxXmlNode* section, const wxString& name) {
 }
 
 void CXmlWriter::addIndex(wxXmlNode* element) {
-    setIntegerAttribute(element, "index", m_nextIndex++);
+    setIntegerAttribute(element, L"index", m_nextIndex++);
 }
 
 void CXmlWriter::writeLog(const wxString& text) {
@@ -104,59 +130,59 @@ void CXmlWriter::setDescriptionNode(wxXmlNode* node) {
 }
 
 void CXmlWriter::addSetting(const wxString& key, const wxString& value) {
-    wxXmlNode* setting = appendElement(m_settings, "setting");
-    setting->AddAttribute("key", key);
-    setting->AddAttribute("value", value);
+    wxXmlNode* setting = appendElement(m_settings, L"setting");
+    setting->AddAttribute(L"key", key);
+    setting->AddAttribute(L"value", value);
 }
 
 void CXmlWriter::addSettingList(const wxString& key, const wxArrayString& values) {
-    wxXmlNode* setting = appendElement(m_settings, "setting");
-    setting->AddAttribute("key", key);
-    setIntegerAttribute(setting, "count", int(values.size()));
+    wxXmlNode* setting = appendElement(m_settings, L"setting");
+    setting->AddAttribute(L"key", key);
+    setIntegerAttribute(setting, L"count", int(values.size()));
     for (const wxString& value : values)
-        appendElement(setting, "item")->AddAttribute("value", value);
+        appendElement(setting, L"item")->AddAttribute(L"value", value);
 }
 
 void CXmlWriter::addTextEffect(const CTextEffect& effect) {
-    wxXmlNode* setting = appendElement(m_effects, "setting");
-    wxutil::setXmlBoolAttribute(setting, "showTextEffect", effect.isShown());
-    wxutil::setXmlBoolAttribute(setting, "date", effect.isDateShown());
-    wxutil::setXmlBoolAttribute(setting, "filename", effect.isFilenameShown());
-    wxutil::setXmlBoolAttribute(setting, "dimensions", effect.isDimensionsShown());
-    setting->AddAttribute("textPosition", textPositionName(effect.getPosition()));
-    setting->AddAttribute("textColour", projectTextColourText(effect.getColour()));
+    wxXmlNode* setting = appendElement(m_effects, L"setting");
+    wxutil::setXmlBoolAttribute(setting, L"showTextEffect", effect.isShown());
+    wxutil::setXmlBoolAttribute(setting, L"date", effect.isDateShown());
+    wxutil::setXmlBoolAttribute(setting, L"filename", effect.isFilenameShown());
+    wxutil::setXmlBoolAttribute(setting, L"dimensions", effect.isDimensionsShown());
+    setting->AddAttribute(L"textPosition", textPositionName(effect.getPosition()));
+    setting->AddAttribute(L"textColour", projectTextColourText(effect.getColour()));
     const wxFont font = effect.getFont();
-    setting->AddAttribute("font", font.IsOk() ? font.GetNativeFontInfoDesc() : wxString());
-    setIntegerAttribute(setting, "fontFamily", font.IsOk() ? int(font.GetFamily()) : 70);
-    setIntegerAttribute(setting, "fontStyle", font.IsOk() ? int(font.GetStyle()) : 90);
-    setIntegerAttribute(setting, "fontWeight", font.IsOk() ? int(font.GetWeight()) : 90);
-    wxutil::setXmlBoolAttribute(setting, "fontUnderlined", font.IsOk() && font.GetUnderlined());
-    setIntegerAttribute(setting, "pointSize", font.IsOk() ? font.GetPointSize() : 12);
+    setting->AddAttribute(L"font", font.IsOk() ? font.GetNativeFontInfoDesc() : wxString());
+    setIntegerAttribute(setting, L"fontFamily", font.IsOk() ? int(font.GetFamily()) : 70);
+    setIntegerAttribute(setting, L"fontStyle", font.IsOk() ? int(font.GetStyle()) : 90);
+    setIntegerAttribute(setting, L"fontWeight", font.IsOk() ? int(font.GetWeight()) : 90);
+    wxutil::setXmlBoolAttribute(setting, L"fontUnderlined", font.IsOk() && font.GetUnderlined());
+    setIntegerAttribute(setting, L"pointSize", font.IsOk() ? font.GetPointSize() : 12);
 }
 
 void CXmlWriter::writeDefaultSubtitleFont(const wxRichTextAttr& attributes) {
     wxXmlNode* node = m_defaultSubtitleFont;
-    node->AddAttribute("textColour", projectTextColourText(attributes.GetTextColour()));
-    node->AddAttribute("font", attributes.GetFontFaceName());
-    setIntegerAttribute(node, "fontStyle", int(attributes.GetFontStyle()));
-    setIntegerAttribute(node, "fontWeight", int(attributes.GetFontWeight()));
-    wxutil::setXmlBoolAttribute(node, "fontUnderlined", attributes.GetFontUnderlined());
-    setIntegerAttribute(node, "fontSize", attributes.GetFontSize());
+    node->AddAttribute(L"textColour", projectTextColourText(attributes.GetTextColour()));
+    node->AddAttribute(L"font", attributes.GetFontFaceName());
+    setIntegerAttribute(node, L"fontStyle", int(attributes.GetFontStyle()));
+    setIntegerAttribute(node, L"fontWeight", int(attributes.GetFontWeight()));
+    wxutil::setXmlBoolAttribute(node, L"fontUnderlined", attributes.GetFontUnderlined());
+    setIntegerAttribute(node, L"fontSize", attributes.GetFontSize());
 }
 
 void CXmlWriter::addVideo(const wxFileName& file, const CutList& cuts, double, double sourceStart,
                           double length, double, bool, IExtraParams* params) {
-    wxXmlNode* video = appendElement(m_tracks, "video");
+    wxXmlNode* video = appendElement(m_tracks, L"video");
     setFileAttribute(video, file);
     addIndex(video);
-    setRealAttribute(video, "starttime", sourceStart);
-    setRealAttribute(video, "duration", length);
+    setRealAttribute(video, L"starttime", sourceStart);
+    setRealAttribute(video, L"duration", length);
     if (!cuts.empty()) {
-        wxXmlNode* cutsNode = appendElement(video, "cuts");
+        wxXmlNode* cutsNode = appendElement(video, L"cuts");
         for (const auto& [from, to] : cuts) {
-            wxXmlNode* cut = appendElement(cutsNode, "cut");
-            setRealAttribute(cut, "from", from);
-            setRealAttribute(cut, "to", to);
+            wxXmlNode* cut = appendElement(cutsNode, L"cut");
+            setRealAttribute(cut, L"from", from);
+            setRealAttribute(cut, L"to", to);
         }
     }
     if (params)
@@ -166,12 +192,12 @@ void CXmlWriter::addVideo(const wxFileName& file, const CutList& cuts, double, d
 void CXmlWriter::addPicture(const wxFileName& file, double duration, double, double,
                             double rotation, const wxColour&, bool useKenBurns, bool, bool autoresizable,
                             IExtraParams* kenBurnsParams) {
-    wxXmlNode* picture = appendElement(m_tracks, "picture");
+    wxXmlNode* picture = appendElement(m_tracks, L"picture");
     setFileAttribute(picture, file);
-    setRealAttribute(picture, "duration", duration);
+    setRealAttribute(picture, L"duration", duration);
     addIndex(picture);
-    setRealAttribute(picture, "rotation", rotation);
-    wxutil::setXmlBoolAttribute(picture, "autoresizable", autoresizable);
+    setRealAttribute(picture, L"rotation", rotation);
+    wxutil::setXmlBoolAttribute(picture, L"autoresizable", autoresizable);
     if (!kenBurnsParams)
         return;
     if (!useKenBurns) {
@@ -181,41 +207,41 @@ void CXmlWriter::addPicture(const wxFileName& file, double duration, double, dou
     // Only a custom movement is stored; the other kinds follow the settings.
     auto* values = dynamic_cast<CKenBurnsParams*>(kenBurnsParams);
     if (values && values->getType() == kKenBurnsCustom)
-        copyFilterChildren(*values, appendElement(picture, "kenburns"));
+        writeKenBurnsValues(*values, appendElement(picture, L"kenburns"));
 }
 
 void CXmlWriter::addTransition(const peru::P<CPluginItem>& item, double, double duration,
                                bool autoresizable, bool manual, int32_t) {
     if (m_version < 2 || !item)
         return;
-    wxXmlNode* transition = appendElement(m_tracks, "transition");
-    transition->AddAttribute("name", item->getTextId());
-    setRealAttribute(transition, "duration", duration);
+    wxXmlNode* transition = appendElement(m_tracks, L"transition");
+    transition->AddAttribute(L"name", item->getTextId());
+    setRealAttribute(transition, L"duration", duration);
     addIndex(transition);
-    wxutil::setXmlBoolAttribute(transition, "autoresizable", autoresizable);
-    wxutil::setXmlBoolAttribute(transition, "manualtransition", manual);
+    wxutil::setXmlBoolAttribute(transition, L"autoresizable", autoresizable);
+    wxutil::setXmlBoolAttribute(transition, L"manualtransition", manual);
 }
 
 void CXmlWriter::addMusic(const wxFileName& file, double duration, double volume) {
-    wxXmlNode* music = appendElement(m_musicItems, "music");
+    wxXmlNode* music = appendElement(m_musicItems, L"music");
     setFileAttribute(music, file);
-    setRealAttribute(music, "duration", duration);
+    setRealAttribute(music, L"duration", duration);
     addIndex(music);
-    setRealAttribute(music, "volumeFactor", volume);
+    setRealAttribute(music, L"volumeFactor", volume);
 }
 
 void CXmlWriter::addSubtitle(int32_t order, graphics::CGraphicDocument& document, double start,
                              double duration, double fade, int32_t specialUse) {
-    wxXmlNode* subtitle = appendElement(m_subtitles, "subtitle");
-    setRealAttribute(subtitle, "fromposition", start);
+    wxXmlNode* subtitle = appendElement(m_subtitles, L"subtitle");
+    setRealAttribute(subtitle, L"fromposition", start);
     if (duration < 0.0) {
         writeLog("Subtitle duration is back to normal(1.0s)\n");
         duration = 1.0;
     }
-    setRealAttribute(subtitle, "duration", duration);
-    setRealAttribute(subtitle, "fadeduration", fade);
-    setIntegerAttribute(subtitle, "specialuse", specialUse);
-    setIntegerAttribute(subtitle, "order", order);
+    setRealAttribute(subtitle, L"duration", duration);
+    setRealAttribute(subtitle, L"fadeduration", fade);
+    setIntegerAttribute(subtitle, L"specialuse", specialUse);
+    setIntegerAttribute(subtitle, L"order", order);
     auto* documentData = new wxXmlNode(wxXML_ELEMENT_NODE, "documentdata");
     peru::P<graphics::CBase64Resources> store = peru::newObject<graphics::CBase64Resources>();
     store->setLinkFiles(true);
@@ -226,57 +252,57 @@ void CXmlWriter::addSubtitle(int32_t order, graphics::CGraphicDocument& document
 }
 
 void CXmlWriter::addCredits(CCreditsWizardResult& credits, double, double, int32_t noMusic) {
-    wxXmlNode* element = appendElement(m_tracks, "credits");
+    wxXmlNode* element = appendElement(m_tracks, L"credits");
     addIndex(element);
-    wxutil::setXmlBoolAttribute(element, "noMusic", noMusic != 0);
+    wxutil::setXmlBoolAttribute(element, L"noMusic", noMusic != 0);
     credits.writeXml(element);
 }
 
 void CXmlWriter::addBlankItem(const CEmptyItemData& blank, double duration, double, double,
                               bool autoresizable) {
-    wxXmlNode* element = appendElement(m_tracks, "emptyitem");
-    setRealAttribute(element, "duration", duration);
-    element->AddAttribute("type", emptyItemBackgroundTypeName(blank.getKind()));
-    element->AddAttribute("color", projectColourText(blank.getColour()));
+    wxXmlNode* element = appendElement(m_tracks, L"emptyitem");
+    setRealAttribute(element, L"duration", duration);
+    element->AddAttribute(L"type", emptyItemBackgroundTypeName(blank.getKind()));
+    element->AddAttribute(L"color", projectColourText(blank.getColour()));
     addIndex(element);
-    wxutil::setXmlBoolAttribute(element, "autoresizable", autoresizable);
+    wxutil::setXmlBoolAttribute(element, L"autoresizable", autoresizable);
 }
 
 void CXmlWriter::addMusicEffect(const wxFileName& file, double start, double duration,
                                 bool autoresizable, const wxString& textId,
                                 const wxString& originalText) {
-    wxXmlNode* effect = appendElement(m_musicItems, "musicEffect");
+    wxXmlNode* effect = appendElement(m_musicItems, L"musicEffect");
     setFileAttribute(effect, file);
-    setRealAttribute(effect, "fromposition", start);
-    setRealAttribute(effect, "duration", duration);
-    effect->AddAttribute("textid", textId);
-    effect->AddAttribute("originaltext", originalText);
-    wxutil::setXmlBoolAttribute(effect, "autoresizable", autoresizable);
+    setRealAttribute(effect, L"fromposition", start);
+    setRealAttribute(effect, L"duration", duration);
+    effect->AddAttribute(L"textid", textId);
+    effect->AddAttribute(L"originaltext", originalText);
+    wxutil::setXmlBoolAttribute(effect, L"autoresizable", autoresizable);
 }
 
 void CXmlWriter::addRecording(const wxFileName& file, double start, double duration,
                               bool autoresizable, double volume) {
-    wxXmlNode* recording = appendElement(m_musicItems, "recording");
-    recording->AddAttribute("filename", file.GetFullName());
-    setRealAttribute(recording, "fromposition", start > 0.0 ? start : 0.0);
-    setRealAttribute(recording, "duration", duration);
+    wxXmlNode* recording = appendElement(m_musicItems, L"recording");
+    recording->AddAttribute(L"filename", file.GetFullName());
+    setRealAttribute(recording, L"fromposition", start > 0.0 ? start : 0.0);
+    setRealAttribute(recording, L"duration", duration);
     addIndex(recording);
-    setRealAttribute(recording, "volumeFactor", volume);
-    wxutil::setXmlBoolAttribute(recording, "autoresizable", autoresizable);
+    setRealAttribute(recording, L"volumeFactor", volume);
+    wxutil::setXmlBoolAttribute(recording, L"autoresizable", autoresizable);
 }
 
 wxString CXmlWriter::toXmlText() {
     wxXmlNode* root = m_document.GetRoot();
-    wxXmlNode* display = appendElement(root, "display-system");
-    display->AddAttribute("norm", m_videoNorm == 1 ? "pal" : "ntsc");
-    display->AddAttribute("aspect-ratio", m_aspectRatio == 1 ? "16:9" : "4:3");
+    wxXmlNode* display = appendElement(root, L"display-system");
+    display->AddAttribute(L"norm", m_videoNorm == 1 ? "pal" : "ntsc");
+    display->AddAttribute(L"aspect-ratio", m_aspectRatio == 1 ? "16:9" : "4:3");
     if (m_descriptionNode) {
-        wxutil::appendXmlChild(appendElement(root, "moviedisc-xml"), m_descriptionNode);
+        wxutil::appendXmlChild(appendElement(root, L"moviedisc-xml"), m_descriptionNode);
         m_descriptionNode = nullptr;
     }
-    wxXmlNode* title = appendElement(root, "title");
-    title->AddAttribute("default", wxString());
-    title->AddAttribute("name", m_title);
+    wxXmlNode* title = appendElement(root, L"title");
+    title->AddAttribute(L"default", wxString());
+    title->AddAttribute(L"name", m_title);
     return graphics::toXmlWxText(m_document, 1);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 #include <wx/filename.h>
 #include <wx/richtext/richtextbuffer.h>
 
@@ -190,6 +191,28 @@ TEST_F(CXmlWriterTest, KenBurnsOnlyForCustomMovementsAndValuesKeepTheirForms) {
               "1.000000 3 1");
     ASSERT_EQ(m_log.size(), 1u);
     EXPECT_EQ(m_log[0], "Subtitle duration is back to normal(1.0s)\n");
+}
+
+TEST_F(CXmlWriterTest, CustomKenBurnsValuesAreTheTextsTheirFilterPrints) {
+    const double cases[][6] = {{0.25, -0.5, 0.1, 0, 0, 0.5},
+                               {1e-7, 123456789, -0.0, 1.0 / 3, 2e300, 0.000123456}};
+    for (const auto& values : cases) {
+        peru::P<CKenBurnsParams> custom = createKenBurnsParams(kKenBurnsCustom);
+        custom->setStart(values[0], values[1], values[2]);
+        custom->setEnd(values[3], values[4], values[5]);
+        peru::P<CXmlWriter> writer = makeWriter();
+        writer->addPicture(wxFileName("/p/a.jpg"), 4, 0, 4, 0, *wxBLACK, true, false, true,
+                           custom.get());
+        moviedisc::infilexml::CFilter filter;
+        custom->addToFilter(filter);
+        TiXmlElement element("kenburns");
+        filter.writeXml(element);
+        TiXmlPrinter printer;
+        element.Accept(&printer);
+        const std::string floats =
+            "-m '//kenburns/float' -v 'concat(@name,\"=\",@value)' -o ' '";
+        EXPECT_EQ(select(utf8(writer->toXmlText()), floats), select(printer.CStr(), floats));
+    }
 }
 
 TEST_F(CXmlWriterTest, EscapedTitleAndCyrillicFileNameResolveBack) {
