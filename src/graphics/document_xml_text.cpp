@@ -156,12 +156,14 @@ std::string toXmlText(const wxXmlDocument& document, int indentStep) {
 }
 
 wxString toXmlWxText(const wxXmlDocument& document, int indentStep) {
-    std::wstring text;
-    if (printXmlDocument(document, indentStep, text))
-        return wxString(text);
-    wxStringOutputStream out;
-    document.Save(out, indentStep);
-    return out.GetString();
+    // One named result, so that the large text is not copied on return.
+    wxString text;
+    if (!printXmlDocument(document, indentStep, text)) {
+        wxStringOutputStream out;
+        document.Save(out, indentStep);
+        text = out.GetString();
+    }
+    return text;
 }
 
 std::string writeGraphicDocumentText(CGraphicContainer& container, const wxString& rootName,

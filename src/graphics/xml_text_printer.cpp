@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include <wx/string.h>
 #include <wx/xml/xml.h>
 
 namespace graphics {
@@ -13,8 +14,8 @@ namespace {
 /// text, and also quotes, tabs and line feeds in attribute values.
 enum class EEscape { kNone, kText, kAttribute };
 
-/// Prints into UTF-8 bytes (`std::string`) or wide characters
-/// (`std::wstring`).
+/// Prints into UTF-8 bytes (`std::string`) or a wx string of wide
+/// characters.
 template <class TText>
 class CXmlTextPrinter {
 public:
@@ -24,7 +25,13 @@ public:
     bool append(const wxString& text, EEscape escape);
     void appendAscii(const char* text) {
         while (*text)
-            m_out += *text++;
+            put(*text++);
+    }
+    void put(char c) {
+        if constexpr (std::is_same_v<TText, std::string>)
+            m_out += c;
+        else
+            m_out += wchar_t(c);
     }
 
 private:
@@ -45,7 +52,7 @@ bool CXmlTextPrinter<TText>::appendCharacter(wchar_t c) {
     // ends its converted text.
     if (code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
         return false;
-    if constexpr (std::is_same_v<TText, std::wstring>) {
+    if constexpr (!std::is_same_v<TText, std::string>) {
         m_out += c;
     } else if (code < 0x80) {
         m_out += char(code);
@@ -76,7 +83,7 @@ bool CXmlTextPrinter<TText>::append(const wxString& text, EEscape escape) {
     const wchar_t* characters = text.wc_str();
     const size_t length = text.length();
     for (size_t i = 0; i < length; ++i) {
-        if constexpr (std::is_same_v<TText, std::wstring>) {
+        if constexpr (!std::is_same_v<TText, std::string>) {
             // Per-character appends dominated printing large projects.
             size_t end = i;
             while (end < length && isPlainAscii(characters[end]))
@@ -123,31 +130,31 @@ bool CXmlTextPrinter<TText>::appendBetween(const char* start, const wxString& co
 
 template <class TText>
 void CXmlTextPrinter<TText>::appendIndentation(int indent) {
-    m_out += '\n';
+    put('\n');
     if (indent > 0)
         m_out.append(size_t(indent), ' ');
 }
 
 template <class TText>
 bool CXmlTextPrinter<TText>::printElement(const wxXmlNode& element, int indent) {
-    m_out += '<';
+    put('<');
     if (!append(element.GetName(), EEscape::kNone))
         return false;
     for (const wxXmlAttribute* a = element.GetAttributes(); a; a = a->GetNext()) {
-        m_out += ' ';
+        put(' ');
         if (!append(a->GetName(), EEscape::kNone))
             return false;
         appendAscii("=\"");
         if (!append(a->GetValue(), EEscape::kAttribute))
             return false;
-        m_out += '"';
+        put('"');
     }
     const wxXmlNode* child = element.GetChildren();
     if (!child) {
         appendAscii("/>");
         return true;
     }
-    m_out += '>';
+    put('>');
     const wxXmlNode* last = nullptr;
     for (; child; child = child->GetNext()) {
         if (m_indentStep >= 0 && child->GetType() != wxXML_TEXT_NODE)
@@ -161,7 +168,7 @@ bool CXmlTextPrinter<TText>::printElement(const wxXmlNode& element, int indent) 
     appendAscii("</");
     if (!append(element.GetName(), EEscape::kNone))
         return false;
-    m_out += '>';
+    put('>');
     return true;
 }
 
@@ -181,11 +188,29 @@ bool CXmlTextPrinter<TText>::printNode(const wxXmlNode& node, int indent) {
     }
 }
 
+/// About the printed length of the node and what it holds: its names,
+/// values and markup, ignoring escapes.
+size_t estimatedLength(const wxXmlNode& node, size_t indent) {
+    size_t length = indent + 2 * node.GetName().length() + node.GetContent().length() + 8;
+    for (const wxXmlAttribute* a = node.GetAttributes(); a; a = a->GetNext())
+        length += a->GetName().length() + a->GetValue().length() + 4;
+    for (const wxXmlNode* child = node.GetChildren(); child; child = child->GetNext())
+        length += estimatedLength(*child, indent + 1);
+    return length;
+}
+
 template <class TText>
 bool printDocument(const wxXmlDocument& document, int indentStep, TText& out) {
     if (!document.IsOk() || document.GetFileEncoding().CmpNoCase("UTF-8") != 0 ||
         document.GetEOL() != "\n" || !document.GetDoctype().GetRootName().empty())
         return false;
+    // Growing the text step by step copied it several times over, which
+    // showed in the save time of large shows.
+    size_t estimate = 64;
+    for (const wxXmlNode* node = document.GetDocumentNode()->GetChildren(); node;
+         node = node->GetNext())
+        estimate += estimatedLength(*node, 0);
+    out.reserve(out.size() + estimate + estimate / 8);
     CXmlTextPrinter<TText> printer(out, indentStep);
     printer.appendAscii("<?xml version=\"");
     if (!printer.append(document.GetVersion(), EEscape::kNone))
@@ -209,7 +234,7 @@ bool printXmlDocument(const wxXmlDocument& document, int indentStep, std::string
     return printDocument(document, indentStep, out);
 }
 
-bool printXmlDocument(const wxXmlDocument& document, int indentStep, std::wstring& out) {
+bool printXmlDocument(const wxXmlDocument& document, int indentStep, wxString& out) {
     return printDocument(document, indentStep, out);
 }
 

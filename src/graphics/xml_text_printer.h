@@ -6,6 +6,7 @@
 
 #include <string>
 
+class wxString;
 class wxXmlDocument;
 
 namespace graphics {
@@ -15,7 +16,8 @@ namespace graphics {
 /// encoding or line end, a document type, processing instructions,
 /// unconverted text nodes, or characters with no UTF-8 form.
 bool printXmlDocument(const wxXmlDocument& document, int indentStep, std::string& out);
-/// The same text as wide characters, for callers that want a wx string.
-bool printXmlDocument(const wxXmlDocument& document, int indentStep, std::wstring& out);
+/// The same text straight into a wx string: copying a large text once more
+/// showed in the save time of large shows.
+bool printXmlDocument(const wxXmlDocument& document, int indentStep, wxString& out);
 
 }  // namespace graphics
