@@ -22,8 +22,20 @@
 namespace wxutil {
 namespace {
 
+/// Digits, signs, exponents and "." only: no locale writes its decimal
+/// point with these, so there is nothing to replace.
+bool isPlainNumberText(const wxString& text) {
+    for (const wxUniChar c : text)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return false;
+    return true;
+}
+
 // The locale's decimal point and every comma as ".".
 wxString withDecimalPoint(wxString text) {
+    // Asking the locale showed when reading large projects.
+    if (isPlainNumberText(text))
+        return text;
     const wxString point = getDecimalSeparator();
     if (point != ".")
         text.Replace(point, ".");
