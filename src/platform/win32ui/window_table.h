@@ -91,6 +91,7 @@ struct SUiState {
     UINT lastPressMessage = 0;
     int64_t lastPressTime = 0;
     POINT lastPressPoint;
+    std::wstring clipboardText;  // what WM_PASTE inserts (win32ui_test.h sets it)
 };
 
 SUiState& state();
