@@ -2,6 +2,9 @@
 // count for a width and the size-request cache.
 #include "peru/gui/win32/core_text_area.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "peru/gui/win32/control_window.h"
 #include "peru/gui/win32/wide_text.h"
 #include "win32ui_controls.h"
@@ -47,29 +50,49 @@ size_t afterBreak(const std::wstring& text, size_t at) {
     return (text[at] == L'\r' && at + 1 < text.size() && text[at + 1] == L'\n') ? at + 2 : at + 1;
 }
 
-/// The start of the line after the one that begins at `start`.
+bool isCandidate(wchar_t character) {
+    return character == L'\0' || character == L'\t' || character == L' ' || isHardBreak(character);
+}
+
+/// The start of the line after the one that begins at `start`: it ends at
+/// the last break candidate (space, tab, line break, text end) before
+/// which the text fits `width`, at least at the first one, and at the first
+/// line break in any case. Widths grow with the characters taken, so the
+/// candidates are probed at doubling counts and the last fitting one is
+/// found by bisection: long texts cost a few measures per line, not one per
+/// space.
 size_t nextLineStart(const std::wstring& text, size_t start, int32_t width, CTextMeasure& measure) {
-    size_t hard = start;
-    while (hard < text.size() && !isHardBreak(text[hard]))
-        ++hard;
-    // Widths grow with the characters taken, so a segment that fits whole
-    // ends at its hard break; this saves measuring at every space.
-    if (measure.width(text.data() + start, hard - start) <= width)
-        return afterBreak(text, hard);
-    size_t accepted = 0;
-    bool found = false;
-    for (size_t at = start; at <= hard; ++at) {
+    auto fits = [&](size_t at) { return measure.width(text.data() + start, at - start) <= width; };
+    std::vector<size_t> candidates;
+    long fitting = -1;  // index of the last candidate known to fit
+    long over = -1;     // index of the first candidate known not to
+    size_t nextProbe = 1;
+    for (size_t at = start;; ++at) {
         wchar_t character = at < text.size() ? text[at] : L'\0';
-        if (character != L'\0' && character != L'\t' && character != L' ' && !isHardBreak(character))
+        if (!isCandidate(character))
             continue;
-        if (measure.width(text.data() + start, at - start) > width && found)
-            return accepted;
-        found = true;
-        accepted = afterBreak(text, at);
-        if (character == L'\0' || isHardBreak(character))
-            return accepted;
+        candidates.push_back(at);
+        bool last = character == L'\0' || isHardBreak(character);
+        if (candidates.size() != nextProbe && !last)
+            continue;
+        nextProbe *= 2;
+        if (!fits(at)) {
+            over = long(candidates.size()) - 1;
+            break;
+        }
+        fitting = long(candidates.size()) - 1;
+        if (last)
+            return afterBreak(text, at);
     }
-    return accepted;
+    while (over - fitting > 1) {
+        long middle = (fitting + over) / 2;
+        if (fits(candidates[size_t(middle)]))
+            fitting = middle;
+        else
+            over = middle;
+    }
+    // A first word wider than the width stays whole on its line.
+    return afterBreak(text, candidates[size_t(std::max(fitting, 0L))]);
 }
 
 }  // namespace
