@@ -135,20 +135,11 @@ LRESULT buttonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case BM_GETSTATE:
         return (record->pressed ? BST_PUSHED : 0) | (GetFocus() == window ? BST_FOCUS : 0);
-    case WM_SETTEXT:
-        result = DefWindowProcW(window, message, wParam, lParam);
-        InvalidateRect(window, nullptr, TRUE);
-        return result;
-    case WM_ENABLE:
-        InvalidateRect(window, nullptr, TRUE);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;  // the paint covers the whole button
     case WM_PAINT:
         paintButton(window, *record);
         return 0;
     default:
-        return DefWindowProcW(window, message, wParam, lParam);
+        return defaultControlProcedure(window, message, wParam, lParam);
     }
 }
 

@@ -43,6 +43,10 @@ bool manageControlRecord(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     return false;
 }
 
+/// What every built-in control does alike: a new text or enabled state
+/// repaints, WM_ERASEBKGND answers 1 (the paint covers the client area);
+/// the rest is DefWindowProcW's.
+LRESULT defaultControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 /// The window's own text, read past any subclassing procedure.
 std::wstring controlText(HWND window);
 /// Sends WM_COMMAND with `code` and the control's id to its parent.

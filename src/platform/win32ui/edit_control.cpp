@@ -212,16 +212,13 @@ LRESULT editProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-    case WM_ENABLE:
         InvalidateRect(window, nullptr, TRUE);
         return 0;
-    case WM_ERASEBKGND:
-        return 1;  // the paint covers the whole field
     case WM_PAINT:
         paintEdit(window, *record);
         return 0;
     default:
-        return DefWindowProcW(window, message, wParam, lParam);
+        return defaultControlProcedure(window, message, wParam, lParam);
     }
 }
 
