@@ -41,6 +41,17 @@ protected:
         uint32_t bgra = surface.pixels[y * surface.stride / 4 + x];
         return win32ui::RGB(int(bgra >> 16), int(bgra >> 8), int(bgra));
     }
+    /// Paints `hwnd`'s client area in `colour`, so that what a paint leaves
+    /// out shows.
+    static void fillClient(win32ui::HWND hwnd, uint32_t colour) {
+        win32ui::HDC dc = win32ui::GetDC(hwnd);
+        win32ui::HBRUSH brush = win32ui::CreateSolidBrush(colour);
+        win32ui::RECT client;
+        win32ui::GetClientRect(hwnd, &client);
+        win32ui::FillRect(dc, &client, brush);
+        win32ui::DeleteObject(brush);
+        win32ui::ReleaseDC(hwnd, dc);
+    }
     static std::wstring nativeText(win32ui::HWND hwnd) {
         wchar_t buffer[512] = {};
         win32ui::GetWindowTextW(hwnd, buffer, 512);

@@ -109,6 +109,10 @@ TEST_F(CCoreButtonTest, SizeRequestsFrameTheTextAndTheImage) {
     RECT update;
     EXPECT_FALSE(GetUpdateRect(image->core()->getHWND(), &update, FALSE));
     EXPECT_EQ(30 + 2 + 12, image->core()->computeSizeRequest(1).width);
+    image->redraw(nullptr, true);
+    pump();
+    // Centred in the content (3, 3) to (97, 27).
+    EXPECT_EQ(RGB(0, 0, 255), pixel(3 + (94 - 30) / 2, 3 + (24 - 10) / 2));
 }
 
 TEST_F(CCoreButtonTest, TheImageIsCentredAloneAndLeftOfTheText) {

@@ -111,13 +111,7 @@ protected:
 };
 
 TEST_F(CCoreCanvasWindowTest, WithoutPainterTheClassBrushOrTheBackgroundColourShows) {
-    // Something else on the surface first, so that an erase is visible.
-    HDC dc = GetDC(top->hwnd);
-    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
-    RECT all{0, 0, 400, 400};
-    FillRect(dc, &all, blue);
-    DeleteObject(blue);
-    ReleaseDC(top->hwnd, dc);
+    fillClient(top->hwnd, RGB(0, 0, 255));
     P<CTestCanvas> plain = newObject<CTestCanvas>();
     add(plain, CRect{0, 0, 50, 50});
     P<CTestCanvas> coloured = newObject<CTestCanvas>();
@@ -133,11 +127,8 @@ TEST_F(CCoreCanvasWindowTest, DoubleBufferedCanvasAnswersEraseWithOneAndDrawsNot
     P<CTestCanvas> canvas = add(makeCanvas(true, true), CRect{0, 0, 50, 50});
     pump();
     EXPECT_EQ(kPainterColour, pixel(25, 25));  // painted through the buffer
+    fillClient(canvas->core()->getHWND(), RGB(0, 0, 255));
     HDC dc = GetDC(canvas->core()->getHWND());
-    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
-    RECT all{0, 0, 50, 50};
-    FillRect(dc, &all, blue);
-    DeleteObject(blue);
     paintLog().clear();
     EXPECT_EQ(1, SendMessageW(canvas->core()->getHWND(), WM_ERASEBKGND,
                               reinterpret_cast<WPARAM>(dc), 0));

@@ -60,13 +60,8 @@ TEST_F(CCoreImageDisplayTest, WithoutAnImageTheDefaultGreyFillsAndNothingIsReque
 }
 
 TEST_F(CCoreImageDisplayTest, ScaledImageFitsAndOnlyTheUncoveredBordersAreFilled) {
-    // A red background shows any border that is wrongly left unfilled.
-    HDC dc = GetDC(top->hwnd);
-    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
-    RECT all{0, 0, 400, 400};
-    FillRect(dc, &all, blue);
-    DeleteObject(blue);
-    ReleaseDC(top->hwnd, dc);
+    // Blue shows any border that is wrongly left unfilled.
+    fillClient(top->hwnd, RGB(0, 0, 255));
     P<CRGBAImage> image = solidImage(400, 200, kRed);
     P<CTestImageDisplay> display = makeDisplay(image.get(), true, CRect{0, 0, 300, 300});
     EXPECT_EQ((CSize{300, 150}), display->core()->fittedSize(CSize{300, 300}));
