@@ -60,8 +60,8 @@ void paintButton(HWND window, const SButtonRecord& record) {
         DrawFrameControl(dc, &client, DFC_BUTTON,
                          DFCS_BUTTONPUSH | (record.pressed ? DFCS_PUSHED : 0) |
                              (enabled ? 0 : DFCS_INACTIVE));
-        HGDIOBJ previousFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(
-                                                    DefWindowProcW(window, WM_GETFONT, 0, 0)));
+        HGDIOBJ previousFont =
+            SelectObject(dc, reinterpret_cast<HGDIOBJ>(DefWindowProcW(window, WM_GETFONT, 0, 0)));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
         RECT text = client;

@@ -19,16 +19,14 @@ LRESULT staticProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT editProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 /// The control's record; null before WM_NCCREATE and after WM_NCDESTROY.
-template <class TRecord>
-TRecord* controlRecord(HWND window) {
+template <class TRecord> TRecord* controlRecord(HWND window) {
     return reinterpret_cast<TRecord*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 /// Keeps a new record from WM_NCCREATE and frees it on WM_NCDESTROY; true
 /// when the message was one of those two and is answered in `result`.
 template <class TRecord>
-bool manageControlRecord(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                         LRESULT& result) {
+bool manageControlRecord(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == WM_NCCREATE) {
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new TRecord));
         result = DefWindowProcW(window, message, wParam, lParam);

@@ -107,9 +107,9 @@ void paintEdit(HWND window, const SEditRecord& record) {
     bool enabled = IsWindowEnabled(window) != FALSE;
     bool readOnly = styleOf(window) & ES_READONLY;
     // Win32 colours read-only and disabled edits as static text.
-    HBRUSH brush = controlBrush(window, dc, (readOnly || !enabled) ? WM_CTLCOLORSTATIC
-                                                                    : WM_CTLCOLOREDIT,
-                                readOnly || !enabled ? COLOR_BTNFACE : COLOR_WINDOW);
+    HBRUSH brush =
+        controlBrush(window, dc, (readOnly || !enabled) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
+                     readOnly || !enabled ? COLOR_BTNFACE : COLOR_WINDOW);
     RECT client;
     GetClientRect(window, &client);
     FillRect(dc, &client, brush);

@@ -8,8 +8,8 @@
 namespace win32ui {
 namespace {
 
-std::shared_ptr<const SWindowClass> makeClass(const wchar_t* name, UINT style,
-                                              WNDPROC procedure, LPCWSTR cursor) {
+std::shared_ptr<const SWindowClass> makeClass(const wchar_t* name, UINT style, WNDPROC procedure,
+                                              LPCWSTR cursor) {
     auto record = std::make_shared<SWindowClass>();
     record->name = name;
     record->style = style;

@@ -12,9 +12,7 @@ namespace peru::gui::win32 {
 
 using namespace win32ui;
 
-IWin32CoreWindow* castToWin32CoreWindow(IBase* object) {
-    return cast<IWin32CoreWindow>(object);
-}
+IWin32CoreWindow* castToWin32CoreWindow(IBase* object) { return cast<IWin32CoreWindow>(object); }
 
 HWND createControlWindow(IWindow* owner, DWORD exStyle, LPCWSTR className, DWORD style) {
     P<IWindow> parent = owner->getParentWindow();
@@ -27,9 +25,9 @@ HWND createControlWindow(IWindow* owner, DWORD exStyle, LPCWSTR className, DWORD
     if (owner->isVisible())
         style |= WS_VISIBLE;
     uint32_t id = parentCore->allocateControlId();
-    HWND hwnd = CreateWindowExW(exStyle, className, L"", style, 0, 0, 0, 0, parentCore->getHWND(),
-                                reinterpret_cast<HMENU>(uintptr_t(id)), GetModuleHandleW(nullptr),
-                                nullptr);
+    HWND hwnd =
+        CreateWindowExW(exStyle, className, L"", style, 0, 0, 0, 0, parentCore->getHWND(),
+                        reinterpret_cast<HMENU>(uintptr_t(id)), GetModuleHandleW(nullptr), nullptr);
     if (!hwnd)
         throw CError(localize("peru.gui.win32.CreateWindowError", "Error creating window."));
     return hwnd;

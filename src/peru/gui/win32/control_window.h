@@ -36,7 +36,8 @@ PERU_GUI_WIN32_EXPORT void registerControlClass(win32ui::LPCWSTR className, win3
 /// failed. GUI thread only.
 class PERU_GUI_WIN32_EXPORT CPaintScope {
 public:
-    explicit CPaintScope(win32ui::HWND hwnd) : m_hwnd(hwnd), m_dc(win32ui::BeginPaint(hwnd, &m_paint)) {}
+    explicit CPaintScope(win32ui::HWND hwnd)
+        : m_hwnd(hwnd), m_dc(win32ui::BeginPaint(hwnd, &m_paint)) {}
     ~CPaintScope() {
         if (m_dc)
             win32ui::EndPaint(m_hwnd, &m_paint);

@@ -45,11 +45,9 @@ private:
 
 /// Registered as "peru.gui.CoreButtonFactory"; knows its window system
 /// without a reference (the window system holds its factories).
-class PERU_GUI_WIN32_EXPORT CCoreButtonFactory : public CObject,
-                                                 public virtual ICoreButtonFactory {
+class PERU_GUI_WIN32_EXPORT CCoreButtonFactory : public CObject, public virtual ICoreButtonFactory {
 public:
-    explicit CCoreButtonFactory(IWin32WindowSystem* windowSystem)
-        : m_windowSystem(windowSystem) {}
+    explicit CCoreButtonFactory(IWin32WindowSystem* windowSystem) : m_windowSystem(windowSystem) {}
     P<ICoreButton> create(IButton* peer, IValueList* creation) override;
 
 private:

@@ -22,8 +22,7 @@ constexpr wchar_t kCanvasClass[] = L"peru.gui.win32.CCoreCanvasWindow.Class";
 
 CCoreCanvasWindow::CCoreCanvasWindow(ICanvasWindow* owner, IWin32WindowSystem* windowSystem,
                                      HWND hwnd)
-    : CCoreWindow(owner, windowSystem, hwnd, true),
-      m_owner(owner),
+    : CCoreWindow(owner, windowSystem, hwnd, true), m_owner(owner),
       m_font(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))),
       m_doubleBuffered(owner->isDoubleBuffered()) {
     setPainter(owner->getPainter());
@@ -62,8 +61,7 @@ P<IBase> CCoreCanvasWindow::queryExtension(const std::type_info& type) {
     return P<IBase>();
 }
 
-bool CCoreCanvasWindow::handleMessage(LRESULT& result, UINT message, WPARAM wParam,
-                                      LPARAM lParam) {
+bool CCoreCanvasWindow::handleMessage(LRESULT& result, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT:
         onPaint();
@@ -111,7 +109,8 @@ void CCoreCanvasWindow::onPaint() {
         P<CDCDraw> dcDraw = newObject<CDCDraw>(scope.dc(), false, &createImageDraw);
         if (!coloured)
             background = GetSysColor(COLOR_BTNFACE) & 0x00FFFFFF;
-        CWindowSystem* system = m_doubleBuffered ? query<CWindowSystem>(getWindowSystem()) : nullptr;
+        CWindowSystem* system =
+            m_doubleBuffered ? query<CWindowSystem>(getWindowSystem()) : nullptr;
         P<CDoubleBuffer> buffer = system ? system->getDoubleBuffer(hwnd, dcDraw.get()) : nullptr;
         IDraw* draw = buffer ? static_cast<IDraw*>(buffer.get()) : dcDraw.get();
         try {
@@ -186,8 +185,7 @@ bool CCoreCanvasWindow::onEraseBackground(LRESULT& result, HDC dc) {
 bool CCoreCanvasWindow::onKey(LRESULT& result, uint32_t virtualKey, bool down,
                               uint32_t repeatCount) {
     if (m_virtualParent->hasChildren() && repeatCount == 1) {
-        int32_t key =
-            peru::win32::getKeyboardManager()->getKeyFromVirtualKey(int32_t(virtualKey));
+        int32_t key = peru::win32::getKeyboardManager()->getKeyFromVirtualKey(int32_t(virtualKey));
         if (key != 0) {
             P<CKeyEvent> event = newObject<CKeyEvent>(static_cast<IWindow*>(m_owner), !down, key);
             if (m_virtualParent->dispatchKey(event.get())) {

@@ -19,9 +19,9 @@ CCoreEditArea::CCoreEditArea(IEditField* owner, IWin32WindowSystem* windowSystem
 }
 
 P<CCoreEditArea> CCoreEditArea::create(IEditField* owner, IWin32WindowSystem* windowSystem) {
-    HWND hwnd = createControlWindow(
-        owner, WS_EX_CLIENTEDGE, WC_EDITW,
-        WS_CHILD | WS_CLIPSIBLINGS | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL);
+    HWND hwnd = createControlWindow(owner, WS_EX_CLIENTEDGE, WC_EDITW,
+                                    WS_CHILD | WS_CLIPSIBLINGS | WS_VSCROLL | ES_MULTILINE |
+                                        ES_AUTOVSCROLL);
     return newObject<CCoreEditArea>(owner, windowSystem, hwnd);
 }
 

@@ -33,8 +33,7 @@ CRect toRect(const RECT& rect) {
 
 }  // namespace
 
-CCoreImageButton::CCoreImageButton(IImageButton* owner, IWin32WindowSystem* windowSystem,
-                                   HWND hwnd)
+CCoreImageButton::CCoreImageButton(IImageButton* owner, IWin32WindowSystem* windowSystem, HWND hwnd)
     : CCoreButton(owner, windowSystem, hwnd), m_owner(owner), m_image(owner->getImage()) {
     openTheme();
 }
@@ -105,8 +104,7 @@ bool CCoreImageButton::drawItem(LRESULT& result, LPARAM drawItem) {
     RECT content;
     if (system) {
         system->drawThemeBackground(m_theme, dc, BP_PUSHBUTTON, state, &frame, nullptr);
-        system->getThemeBackgroundContentRect(m_theme, dc, BP_PUSHBUTTON, state, &frame,
-                                              &content);
+        system->getThemeBackgroundContentRect(m_theme, dc, BP_PUSHBUTTON, state, &frame, &content);
     } else {
         UINT flags = DFCS_BUTTONPUSH;
         if (item->itemState & ODS_DISABLED)
@@ -118,8 +116,8 @@ bool CCoreImageButton::drawItem(LRESULT& result, LPARAM drawItem) {
         DrawFrameControl(dc, &frame, DFC_BUTTON, flags);
         int edgeX = GetSystemMetrics(SM_CXEDGE) + 1;
         int edgeY = GetSystemMetrics(SM_CYEDGE) + 1;
-        content = RECT{frame.left + edgeX, frame.top + edgeY, frame.right - edgeX,
-                       frame.bottom - edgeY};
+        content =
+            RECT{frame.left + edgeX, frame.top + edgeY, frame.right - edgeX, frame.bottom - edgeY};
     }
     SImageSize image = m_image ? m_image->getSize() : SImageSize{};
     std::wstring text = toWide(getText());
@@ -135,8 +133,8 @@ bool CCoreImageButton::drawItem(LRESULT& result, LPARAM drawItem) {
             textRect.left += image.width + 2;
         UINT format = m_image ? DT_VCENTER : (DT_CENTER | DT_VCENTER);
         if (system)
-            system->drawThemeText(m_theme, dc, BP_PUSHBUTTON, state, text.c_str(),
-                                  int(text.size()), format, 0, &textRect);
+            system->drawThemeText(m_theme, dc, BP_PUSHBUTTON, state, text.c_str(), int(text.size()),
+                                  format, 0, &textRect);
         else
             DrawTextW(dc, text.c_str(), int(text.size()), &textRect, format);
         SetBkMode(dc, previousMode);
@@ -158,8 +156,7 @@ bool CCoreImageButton::drawItem(LRESULT& result, LPARAM drawItem) {
 }
 
 bool CCoreImageButton::onMouseMove(LRESULT& result, uint32_t keyState, const CPoint& point) {
-    if (m_theme && !m_hover && getWindowSystem() &&
-        getWindowSystem()->trackMouseLeave(getHWND())) {
+    if (m_theme && !m_hover && getWindowSystem() && getWindowSystem()->trackMouseLeave(getHWND())) {
         m_hover = true;
         redraw(nullptr, true);
     }

@@ -15,8 +15,7 @@ class CWindowSystem;
 /// vertically, or centred both ways without a text; the text starts two
 /// pixels right of it. Hover is tracked only while a theme is open. GUI
 /// thread only.
-class PERU_GUI_WIN32_EXPORT CCoreImageButton : public CCoreButton,
-                                               public virtual ICoreImageButton {
+class PERU_GUI_WIN32_EXPORT CCoreImageButton : public CCoreButton, public virtual ICoreImageButton {
 public:
     CCoreImageButton(IImageButton* owner, IWin32WindowSystem* windowSystem, win32ui::HWND hwnd);
     ~CCoreImageButton() override;

@@ -21,10 +21,8 @@ constexpr uint32_t kDefaultBackground = RGB(192, 192, 192);
 
 CCoreImageDisplay::CCoreImageDisplay(IImageDisplay* owner, IWin32WindowSystem* windowSystem,
                                      HWND hwnd)
-    : CCoreWindow(owner, windowSystem, hwnd, true),
-      m_image(owner->getImage()),
-      m_scaled(owner->isScaled()),
-      m_freeSize(owner->isFreeSize()) {}
+    : CCoreWindow(owner, windowSystem, hwnd, true), m_image(owner->getImage()),
+      m_scaled(owner->isScaled()), m_freeSize(owner->isFreeSize()) {}
 
 CCoreImageDisplay::~CCoreImageDisplay() = default;
 
@@ -70,8 +68,7 @@ void CCoreImageDisplay::adjustSize(CSize& size) {
         size = fittedSize(size);
 }
 
-bool CCoreImageDisplay::handleMessage(LRESULT& result, UINT message, WPARAM wParam,
-                                      LPARAM lParam) {
+bool CCoreImageDisplay::handleMessage(LRESULT& result, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_PAINT)
         return CCoreWindow::handleMessage(result, message, wParam, lParam);
     onPaint();

@@ -25,10 +25,7 @@ protected:
     IWin32WindowSystem* windowSystem() {
         return query<IWin32WindowSystem>(getEffectiveWindowSystem().get());
     }
-    template <class TCore>
-    TCore* coreAs() {
-        return query<TCore>(getNativeWindow().get());
-    }
+    template <class TCore> TCore* coreAs() { return query<TCore>(getNativeWindow().get()); }
 };
 
 class CTestButton : public CControlOwner, public virtual IImageButton {
@@ -95,7 +92,8 @@ protected:
         if (area)
             core = P<ICoreWindow>(CCoreEditArea::create(this, windowSystem()).get());
         else
-            core = P<ICoreWindow>(CCoreEditField::create(this, windowSystem(), creation.get()).get());
+            core =
+                P<ICoreWindow>(CCoreEditField::create(this, windowSystem(), creation.get()).get());
         setCoreWindow(core.get());
     }
 };

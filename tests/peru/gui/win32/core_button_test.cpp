@@ -9,9 +9,9 @@
 
 #include "control_fixture.h"
 #include "peru/exception.h"
-#include "peru/object_error.h"
-#include "peru/gui/win32/window_system.h"
 #include "peru/gui/win32/core_image_button.h"
+#include "peru/gui/win32/window_system.h"
+#include "peru/object_error.h"
 #include "win32ui_controls.h"
 #include "win32ui_test.h"
 
@@ -35,7 +35,9 @@ private:
     std::string m_name;
 };
 
-void logHandler(void* userData, IButton*) { clickLog().push_back(static_cast<const char*>(userData)); }
+void logHandler(void* userData, IButton*) {
+    clickLog().push_back(static_cast<const char*>(userData));
+}
 
 class CCoreButtonTest : public testing::CControlFixture {
 protected:
@@ -67,7 +69,8 @@ TEST_F(CCoreButtonTest, AClickTellsListenersLastFirstThenTheHandlersInChainOrder
     SClickHandler firstHandler{&logHandler, const_cast<char*>("handler 1"), &second};
     button->chain.push_back(&firstHandler);
     add(button, CRect{10, 10, 80, 30});
-    button->core()->addButtonListener(P<IButtonListener>(newObject<CClickListener>("second").get()));
+    button->core()->addButtonListener(
+        P<IButtonListener>(newObject<CClickListener>("second").get()));
 
     test::moveMouse(POINT{40, 20});
     test::pressButton(test::EMouseButton::left, true);
@@ -136,7 +139,8 @@ TEST_F(CCoreButtonTest, TheImageIsCentredAloneAndLeftOfTheText) {
             int firstInk = 60;
             for (int x = 3; x < 57; ++x)
                 for (int row = 3; row < 27; ++row)
-                    if ((x < entry.x || x > entry.x + 9) && pixel(x, row) != GetSysColor(COLOR_BTNFACE))
+                    if ((x < entry.x || x > entry.x + 9) &&
+                        pixel(x, row) != GetSysColor(COLOR_BTNFACE))
                         firstInk = std::min(firstInk, x);
             EXPECT_GE(firstInk, entry.x + 10 + 2);
             EXPECT_LT(firstInk, 57);
@@ -234,8 +238,8 @@ TEST_F(CCoreButtonTest, ThemedImageButtonTracksHoverAndDrawsDisabledEvenUnderThe
         if (call.function == "DrawThemeBackground")
             backgrounds.push_back(call.state);
     ASSERT_GE(backgrounds.size(), 3u);
-    EXPECT_EQ(2, backgrounds.front());                    // hot
-    EXPECT_EQ(4, backgrounds[backgrounds.size() - 2]);    // disabled, though hovered
+    EXPECT_EQ(2, backgrounds.front());                  // hot
+    EXPECT_EQ(4, backgrounds[backgrounds.size() - 2]);  // disabled, though hovered
     EXPECT_EQ(2, backgrounds.back());
 
     // Leaving clears the hover; destruction closes the theme.

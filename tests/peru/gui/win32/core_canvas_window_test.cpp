@@ -130,8 +130,8 @@ TEST_F(CCoreCanvasWindowTest, DoubleBufferedCanvasAnswersEraseWithOneAndDrawsNot
     fillClient(canvas->core()->getHWND(), RGB(0, 0, 255));
     HDC dc = GetDC(canvas->core()->getHWND());
     paintLog().clear();
-    EXPECT_EQ(1, SendMessageW(canvas->core()->getHWND(), WM_ERASEBKGND,
-                              reinterpret_cast<WPARAM>(dc), 0));
+    EXPECT_EQ(
+        1, SendMessageW(canvas->core()->getHWND(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0));
     ReleaseDC(canvas->core()->getHWND(), dc);
     EXPECT_EQ(RGB(0, 0, 255), pixel(25, 25));
     EXPECT_TRUE(paintLog().empty());

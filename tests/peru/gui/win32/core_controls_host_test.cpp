@@ -85,13 +85,15 @@ TEST_F(CCoreControlsHostTest, ClicksTypingAndPaintingReachTheControls) {
     EXPECT_EQ(1, clicks->clicks);
 
     lumi_test::runTool("xdotool mousemove " + at(80, 73) + " click 1");
-    EXPECT_TRUE(waitUntilHosted([&] { return field->core() && GetFocus() == field->core()->getHWND(); }));
+    EXPECT_TRUE(
+        waitUntilHosted([&] { return field->core() && GetFocus() == field->core()->getHWND(); }));
     lumi_test::runTool("xdotool type --delay 20 hello");
     EXPECT_TRUE(waitUntilHosted([&] { return field->core()->getText() == String("hello"); }));
     EXPECT_EQ(5, changes->changes);
 
-    EXPECT_TRUE(waitUntilHosted([&] { return screenPixel(origin.x + 230, origin.y + 60) == "#00A000"; }))
-        << screenPixel(origin.x + 230, origin.y + 60);
+    EXPECT_TRUE(waitUntilHosted([&] {
+        return screenPixel(origin.x + 230, origin.y + 60) == "#00A000";
+    })) << screenPixel(origin.x + 230, origin.y + 60);
     top->removeAllChildWindows();
 }
 

@@ -126,7 +126,7 @@ TEST_F(CCoreEditFieldTest, EditAreaConvertsLineBreaks) {
         {"a\r\nb", L"a\r\nb", "a\nb"},
         {"a\n", L"a\r\n", "a\n"},
         {"\n\n", L"\r\n\r\n", "\n\n"},
-        {"a\rb", L"a\rb", "a\rb"},       // a lone CR stays
+        {"a\rb", L"a\rb", "a\rb"},  // a lone CR stays
         {"\r\r\n\n", L"\r\r\n\r\n", "\r\n\n"},
     };
     // The owner's text is converted at creation too.

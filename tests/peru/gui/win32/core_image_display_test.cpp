@@ -22,7 +22,8 @@ public:
     SImageSize getSize() const override { return SImageSize{0, 200}; }
     bool isOpaque() const override { return true; }
     P<IPixelFormat> getPixelFormat() override { return nullptr; }
-    P<IImageScan> tryCreateScan(IPixelFormat*, const SIntRect*, IImageScanConverterFactory*) override {
+    P<IImageScan> tryCreateScan(IPixelFormat*, const SIntRect*,
+                                IImageScanConverterFactory*) override {
         return nullptr;
     }
     P<IImageScan> createScan(IPixelFormat*, const SIntRect*, IImageScanConverterFactory*) override {
@@ -92,8 +93,9 @@ TEST_F(CCoreImageDisplayTest, LayoutShrinksToTheImageUnlessTheSizeIsFree) {
         bool freeSize;
         CSize adjusted;
     };
-    for (SCase entry : {SCase{true, false, CSize{300, 150}}, SCase{true, true, CSize{300, 300}},
-                        SCase{false, false, CSize{400, 200}}, SCase{false, true, CSize{300, 300}}}) {
+    for (SCase entry :
+         {SCase{true, false, CSize{300, 150}}, SCase{true, true, CSize{300, 300}},
+          SCase{false, false, CSize{400, 200}}, SCase{false, true, CSize{300, 300}}}) {
         P<CTestImageDisplay> display = makeDisplay(image.get(), entry.scaled, CRect{0, 0, 10, 10});
         display->core()->setFreeSize(entry.freeSize);
         EXPECT_EQ(!entry.freeSize, display->core()->hasLayoutPreference());

@@ -25,7 +25,9 @@ protected:
         field->setText(String(text));
         return add(field);
     }
-    static DWORD styleOf(CCoreWindow* core) { return DWORD(GetWindowLongW(core->getHWND(), GWL_STYLE)); }
+    static DWORD styleOf(CCoreWindow* core) {
+        return DWORD(GetWindowLongW(core->getHWND(), GWL_STYLE));
+    }
 };
 
 TEST_F(CCoreTextTest, AlignmentMapsToStyleBitsAndLeftNeverWraps) {
@@ -36,8 +38,8 @@ TEST_F(CCoreTextTest, AlignmentMapsToStyleBitsAndLeftNeverWraps) {
     };
     P<CTestTextField> field = makeField(false, "x", 2);
     EXPECT_EQ(2, field->core()->getAlignment());  // the owner's, at construction
-    for (SCase entry : {SCase{1, 1, SS_CENTER}, SCase{2, 2, SS_RIGHT}, SCase{0, 0, SS_LEFTNOWORDWRAP},
-                        SCase{7, 0, SS_LEFTNOWORDWRAP}}) {
+    for (SCase entry : {SCase{1, 1, SS_CENTER}, SCase{2, 2, SS_RIGHT},
+                        SCase{0, 0, SS_LEFTNOWORDWRAP}, SCase{7, 0, SS_LEFTNOWORDWRAP}}) {
         field->core()->setAlignment(entry.set);
         EXPECT_EQ(entry.read, field->core()->getAlignment()) << entry.set;
         EXPECT_EQ(entry.bits, styleOf(field->core()) & 0xF) << entry.set;
@@ -55,7 +57,8 @@ TEST_F(CCoreTextTest, TextFieldShowsAmpersandsAsTheyAreAndMeasuresWithoutFrame) 
     P<CTestTextField> field = makeField(false, "A&B");
     EXPECT_EQ(L"A&B", nativeText(field->core()->getHWND()));
     CSize text = field->core()->measureText(String("A&B"), nullptr);
-    EXPECT_EQ((SLayoutSize{text.width, text.height, true, true}), field->core()->computeSizeRequest(1));
+    EXPECT_EQ((SLayoutSize{text.width, text.height, true, true}),
+              field->core()->computeSizeRequest(1));
     P<CTestTextField> empty = makeField(false);
     EXPECT_EQ(0, empty->core()->computeSizeRequest(0).width);
     EXPECT_EQ(0, empty->core()->computeSizeRequest(1).width);
@@ -75,15 +78,15 @@ TEST_F(CCoreTextTest, LineCountTable) {
         int32_t lines;
     };
     const SCase cases[] = {
-        {L"aaa bbb", 0, 1},                 // no width yet
+        {L"aaa bbb", 0, 1},  // no width yet
         {L"", 50, 1},
-        {L"Supercalifragilistic", 3, 1},   // one over-wide word
-        {L"aaa bbb", word + 1, 2},          // the space goes with the first line
+        {L"Supercalifragilistic", 3, 1},  // one over-wide word
+        {L"aaa bbb", word + 1, 2},        // the space goes with the first line
         {L"aaa bbb", pair, 1},
         {L"aaa bbb ccc", pair, 2},
-        {L"a\r\nb", 500, 2},                // CR LF counts once
-        {L"a\rb\nc", 500, 3},               // a lone CR and a lone LF break too
-        {L"a\r\n", 500, 1},                 // a final break adds no line
+        {L"a\r\nb", 500, 2},   // CR LF counts once
+        {L"a\rb\nc", 500, 3},  // a lone CR and a lone LF break too
+        {L"a\r\n", 500, 1},    // a final break adds no line
         {L"\r\n\r\n", 500, 2},
         {L"aaa\tbbb", word + 1, 2},
     };
