@@ -1,5 +1,4 @@
-// peru/gui/i_core_text_display.h: the platform half of a window that shows
-// a text: buttons, labels, edit fields, check boxes, drop lists.
+// peru/gui/i_core_text_display.h: a core window that shows a text of its own.
 #pragma once
 
 #include "peru/gui/i_core_window.h"
@@ -7,8 +6,7 @@
 
 namespace peru::gui {
 
-/// Adds nothing to `ICoreWindow`: it marks the core windows whose text is
-/// what they show. GUI thread only.
+/// Adds no operation; the text goes through `ICoreWindow::setText`.
 class PERU_GUI_EXPORT ICoreTextDisplay : public virtual ICoreWindow {};
 
 }  // namespace peru::gui
