@@ -52,9 +52,6 @@ struct SWindow final : peru::win32::os::IWindowProcedure {
     WNDPROC procedure = nullptr;
     std::map<std::wstring, HANDLE> properties;
     HFONT font = nullptr;
-    // A built-in control's record, freed with the window even when a
-    // subclassing procedure keeps WM_NCDESTROY from the control.
-    std::shared_ptr<void> control;
     HMENU menu = nullptr;
     std::vector<RECT> region;  // window coordinates; empty with hasRegion false: none
     bool hasRegion = false;
@@ -68,6 +65,9 @@ struct SWindow final : peru::win32::os::IWindowProcedure {
     std::vector<uint32_t> surface;  // top-level windows: BGRA rows of the client area
     SIZE surfaceSize;
     bool destroying = false;
+    // A built-in control's record, freed with the window even when a
+    // subclassing procedure keeps WM_NCDESTROY from the control.
+    std::shared_ptr<void> control;
 
     LRESULT handleWindowMessage(const MSG& message) override;
 };
