@@ -241,6 +241,25 @@ void reset() {
     ui.cursor = POINT{};
     std::fill(std::begin(ui.keys), std::end(ui.keys), BYTE(0));
     ui.attachCalls.clear();
+    ui.clipboardText.clear();
+}
+
+void typeCharacter(wchar_t character) {
+    guarded<int>(0, "typeCharacter", [&] {
+        HWND target = GetFocus();
+        if (!target) {
+            std::lock_guard<std::recursive_mutex> locked(state().lock);
+            target = state().foreground;
+        }
+        if (target)
+            PostMessageW(target, WM_CHAR, WPARAM(character), 1);
+        return 0;
+    });
+}
+
+void setClipboardText(const std::wstring& text) {
+    std::lock_guard<std::recursive_mutex> locked(state().lock);
+    state().clipboardText = text;
 }
 
 }  // namespace win32ui::test

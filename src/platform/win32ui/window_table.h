@@ -65,6 +65,9 @@ struct SWindow final : peru::win32::os::IWindowProcedure {
     std::vector<uint32_t> surface;  // top-level windows: BGRA rows of the client area
     SIZE surfaceSize;
     bool destroying = false;
+    // A built-in control's record, freed with the window even when a
+    // subclassing procedure keeps WM_NCDESTROY from the control.
+    std::shared_ptr<void> control;
 
     LRESULT handleWindowMessage(const MSG& message) override;
 };
@@ -91,6 +94,7 @@ struct SUiState {
     UINT lastPressMessage = 0;
     int64_t lastPressTime = 0;
     POINT lastPressPoint;
+    std::wstring clipboardText;  // what WM_PASTE inserts (win32ui_test.h sets it)
 };
 
 SUiState& state();

@@ -77,6 +77,7 @@ CHostFrame::CHostFrame(HWND window, long style)
         m_client->Bind(wxEventTypeTag<wxMouseEvent>(type), &CHostFrame::onMouse, this);
     m_client->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) { onKey(event, true); });
     m_client->Bind(wxEVT_KEY_UP, [this](wxKeyEvent& event) { onKey(event, false); });
+    m_client->Bind(wxEVT_CHAR, &CHostFrame::onCharacter, this);
     // Files dragged from other programs; the window under the pointer
     // decides with DragAcceptFiles.
     m_client->SetDropTarget(new CHostDropTarget([this] { return m_window; }));
@@ -272,6 +273,15 @@ void CHostFrame::onKey(wxKeyEvent& event, bool down) {
         return;
     }
     test::pressKey(key, down);
+    // A key down goes on to wx, which makes the typed character of it.
+    if (down)
+        event.Skip();
+}
+
+void CHostFrame::onCharacter(wxKeyEvent& event) {
+    wxChar character = event.GetUnicodeKey();
+    if (m_window && character != WXK_NONE)
+        test::typeCharacter(wchar_t(character));
 }
 
 void CHostFrame::onClose(wxCloseEvent& event) {

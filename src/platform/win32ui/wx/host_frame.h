@@ -27,6 +27,7 @@ private:
     void onPaint(wxPaintEvent& event);
     void onMouse(wxMouseEvent& event);
     void onKey(wxKeyEvent& event, bool down);
+    void onCharacter(wxKeyEvent& event);
     void onClose(wxCloseEvent& event);
     void onSize(wxSizeEvent& event);
     void placeFromWindow();
