@@ -23,8 +23,8 @@ public:
     /// In the native control's format syntax; empty stays empty.
     virtual void setFormat(const String& format) = 0;
     virtual void addDateTimeChangeListener(IDateTimePickerDateTimeChangeListener* listener) = 0;
-    virtual void addOwnedDateTimeChangeListener(
-        IDateTimePickerDateTimeChangeListener* listener) = 0;
+    virtual void
+    addOwnedDateTimeChangeListener(IDateTimePickerDateTimeChangeListener* listener) = 0;
     /// False when `listener` was not added.
     virtual bool removeDateTimeChangeListener(IDateTimePickerDateTimeChangeListener* listener) = 0;
 };

@@ -1,5 +1,5 @@
-// peru/gui/i_core_scroll_content_panel_factory.h: the window system's maker of a scroll panel's content panel's core
-// window, registered under "peru.gui.CoreScrollContentPanelFactory".
+// peru/gui/i_core_scroll_content_panel_factory.h: the window system's maker of a scroll panel's
+// content panel's core window, registered under "peru.gui.CoreScrollContentPanelFactory".
 #pragma once
 
 #include "peru/gui/i_core_scroll_content_panel.h"

@@ -1,5 +1,5 @@
-// peru/gui/i_core_scroll_top_panel_factory.h: the window system's maker of a scroll panel's top panel's core
-// window, registered under "peru.gui.CoreScrollTopPanelFactory".
+// peru/gui/i_core_scroll_top_panel_factory.h: the window system's maker of a scroll panel's top
+// panel's core window, registered under "peru.gui.CoreScrollTopPanelFactory".
 #pragma once
 
 #include "peru/gui/i_core_scroll_top_panel.h"

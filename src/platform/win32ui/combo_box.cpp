@@ -37,30 +37,25 @@ int comboVisibleHeight(HWND window, HDC dc) {
 }
 
 void paintComboBox(HWND window) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
-    if (!dc)
-        return;
-    RECT client;
-    GetClientRect(window, &client);
-    RECT box{0, 0, client.right, comboVisibleHeight(window, dc)};
-    FillRect(dc, &box, reinterpret_cast<HBRUSH>(intptr_t(COLOR_WINDOW + 1)));
-    RECT arrow{std::max(0, int(box.right) - 16), 0, box.right, box.bottom};
-    FillRect(dc, &arrow, reinterpret_cast<HBRUSH>(intptr_t(COLOR_BTNFACE + 1)));
-    FrameRect(dc, &box, reinterpret_cast<HBRUSH>(intptr_t(COLOR_WINDOWTEXT + 1)));
-    int middle = (arrow.left + arrow.right) / 2;
-    for (int row = 0; row < 4; ++row) {
-        MoveToEx(dc, middle - 3 + row, box.bottom / 2 - 2 + row, nullptr);
-        LineTo(dc, middle + 4 - row, box.bottom / 2 - 2 + row);
-    }
-    std::wstring text(size_t(GetWindowTextLengthW(window)) + 1, L'\0');
-    int length = GetWindowTextW(window, text.data(), int(text.size()));
-    SetBkMode(dc, TRANSPARENT);
-    HGDIOBJ previous =
-        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
-    TextOutW(dc, 3, 3, text.c_str(), length);
-    SelectObject(dc, previous);
-    EndPaint(window, &paint);
+    paintControl(window, [&](HDC dc, const RECT& client) {
+        RECT box{0, 0, client.right, comboVisibleHeight(window, dc)};
+        FillRect(dc, &box, reinterpret_cast<HBRUSH>(intptr_t(COLOR_WINDOW + 1)));
+        RECT arrow{std::max(0, int(box.right) - 16), 0, box.right, box.bottom};
+        FillRect(dc, &arrow, reinterpret_cast<HBRUSH>(intptr_t(COLOR_BTNFACE + 1)));
+        FrameRect(dc, &box, reinterpret_cast<HBRUSH>(intptr_t(COLOR_WINDOWTEXT + 1)));
+        int middle = (arrow.left + arrow.right) / 2;
+        for (int row = 0; row < 4; ++row) {
+            MoveToEx(dc, middle - 3 + row, box.bottom / 2 - 2 + row, nullptr);
+            LineTo(dc, middle + 4 - row, box.bottom / 2 - 2 + row);
+        }
+        std::wstring text(size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+        int length = GetWindowTextW(window, text.data(), int(text.size()));
+        SetBkMode(dc, TRANSPARENT);
+        HGDIOBJ previous =
+            SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+        TextOutW(dc, 3, 3, text.c_str(), length);
+        SelectObject(dc, previous);
+    });
 }
 
 LRESULT copyComboItem(const SComboBox& box, WPARAM index, LPARAM buffer) {
@@ -75,70 +70,68 @@ LRESULT copyComboItem(const SComboBox& box, WPARAM index, LPARAM buffer) {
 }  // namespace
 
 LRESULT comboBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (manageControlRecord<SComboBox>(window, message, wParam, lParam, result))
-        return result;
-    SComboBox* box = controlRecord<SComboBox>(window);
-    if (!box)
-        return DefWindowProcW(window, message, wParam, lParam);
-    auto count = int(box->items.size());
-    switch (message) {
-    case CB_ADDSTRING:
-    case CB_INSERTSTRING: {
-        int index = message == CB_ADDSTRING ? -1 : int(wParam);
-        if (index == -1)
-            index = count;
-        if (index < 0 || index > count)
-            return CB_ERR;
-        auto text = reinterpret_cast<LPCWSTR>(lParam);
-        box->items.insert(box->items.begin() + index, text ? text : L"");
-        if (box->selection >= index)
-            ++box->selection;
-        InvalidateRect(window, nullptr, TRUE);
-        return index;
-    }
-    case CB_DELETESTRING: {
-        auto index = int(wParam);
-        if (index < 0 || index >= count)
-            return CB_ERR;
-        box->items.erase(box->items.begin() + index);
-        if (box->selection == index) {
-            box->selection = -1;
-            showComboSelection(window, *box);
-        } else if (box->selection > index) {
-            --box->selection;
-        }
-        return LRESULT(box->items.size());
-    }
-    case CB_RESETCONTENT:
-        box->items.clear();
-        box->selection = -1;
-        showComboSelection(window, *box);
-        return 0;
-    case CB_GETCOUNT:
-        return count;
-    case CB_GETCURSEL:
-        return box->selection;
-    case CB_SETCURSEL: {
-        auto index = int(wParam);
-        box->selection = index >= 0 && index < count ? index : -1;
-        showComboSelection(window, *box);
-        return box->selection >= 0 ? box->selection : CB_ERR;
-    }
-    case CB_GETLBTEXT:
-        return copyComboItem(*box, wParam, lParam);
-    case CB_GETLBTEXTLEN:
-        return copyComboItem(*box, wParam, 0);
-    case WM_PAINT:
-        paintComboBox(window);
-        return 0;
-    case WM_LBUTTONDOWN:
-        if (count > 0)
-            test::chooseComboBoxItem(window, (box->selection + 1) % count);
-        return 0;
-    default:
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
+    return dispatchToRecord<SComboBox>(
+        window, message, wParam, lParam, [&](SComboBox& record) -> LRESULT {
+            SComboBox* box = &record;
+            auto count = int(box->items.size());
+            switch (message) {
+            case CB_ADDSTRING:
+            case CB_INSERTSTRING: {
+                int index = message == CB_ADDSTRING ? -1 : int(wParam);
+                if (index == -1)
+                    index = count;
+                if (index < 0 || index > count)
+                    return CB_ERR;
+                auto text = reinterpret_cast<LPCWSTR>(lParam);
+                box->items.insert(box->items.begin() + index, text ? text : L"");
+                if (box->selection >= index)
+                    ++box->selection;
+                InvalidateRect(window, nullptr, TRUE);
+                return index;
+            }
+            case CB_DELETESTRING: {
+                auto index = int(wParam);
+                if (index < 0 || index >= count)
+                    return CB_ERR;
+                box->items.erase(box->items.begin() + index);
+                if (box->selection == index) {
+                    box->selection = -1;
+                    showComboSelection(window, *box);
+                } else if (box->selection > index) {
+                    --box->selection;
+                }
+                return LRESULT(box->items.size());
+            }
+            case CB_RESETCONTENT:
+                box->items.clear();
+                box->selection = -1;
+                showComboSelection(window, *box);
+                return 0;
+            case CB_GETCOUNT:
+                return count;
+            case CB_GETCURSEL:
+                return box->selection;
+            case CB_SETCURSEL: {
+                auto index = int(wParam);
+                box->selection = index >= 0 && index < count ? index : -1;
+                showComboSelection(window, *box);
+                return box->selection >= 0 ? box->selection : CB_ERR;
+            }
+            case CB_GETLBTEXT:
+                return copyComboItem(*box, wParam, lParam);
+            case CB_GETLBTEXTLEN:
+                return copyComboItem(*box, wParam, 0);
+            case WM_PAINT:
+                paintComboBox(window);
+                return 0;
+            case WM_LBUTTONDOWN:
+                if (count > 0)
+                    test::chooseComboBoxItem(window, (box->selection + 1) % count);
+                return 0;
+            default:
+                return DefWindowProcW(window, message, wParam, lParam);
+            }
+        });
 }
 
 namespace test {

@@ -3,10 +3,10 @@
 // format text of DTM_SETFORMATW; a user's change reaches the parent as
 // DTN_DATETIMECHANGE. It paints the date (or, with DTS_TIMEFORMAT, the time)
 // as numbers; the format text is kept, not applied.
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <cwchar>
-#include <algorithm>
 #include <string>
 
 #include "value_controls.h"
@@ -60,86 +60,75 @@ bool storePickerTime(SPicker& picker, const SYSTEMTIME& time) {
 }
 
 void paintPicker(HWND window, const SPicker& picker) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
-    if (!dc)
-        return;
-    RECT client;
-    GetClientRect(window, &client);
-    FillRect(dc, &client, reinterpret_cast<HBRUSH>(intptr_t(COLOR_WINDOW + 1)));
-    wchar_t text[32] = L"";
-    const SYSTEMTIME& time = picker.state.time;
-    if (!picker.state.none) {
-        if ((DWORD(GetWindowLongW(window, GWL_STYLE)) & DTS_TIMEFORMAT) == DTS_TIMEFORMAT)
-            std::swprintf(text, 32, L"%02u:%02u:%02u", unsigned(time.wHour),
-                          unsigned(time.wMinute), unsigned(time.wSecond));
-        else
-            std::swprintf(text, 32, L"%04u-%02u-%02u", unsigned(time.wYear),
-                          unsigned(time.wMonth), unsigned(time.wDay));
-    }
-    SetBkMode(dc, TRANSPARENT);
-    HGDIOBJ previous =
-        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
-    TextOutW(dc, 3, 2, text, int(std::wcslen(text)));
-    SelectObject(dc, previous);
-    EndPaint(window, &paint);
+    paintControl(window, [&](HDC dc, const RECT& client) {
+        FillRect(dc, &client, reinterpret_cast<HBRUSH>(intptr_t(COLOR_WINDOW + 1)));
+        wchar_t text[32] = L"";
+        const SYSTEMTIME& time = picker.state.time;
+        if (!picker.state.none) {
+            if ((DWORD(GetWindowLongW(window, GWL_STYLE)) & DTS_TIMEFORMAT) == DTS_TIMEFORMAT)
+                std::swprintf(text, 32, L"%02u:%02u:%02u", unsigned(time.wHour),
+                              unsigned(time.wMinute), unsigned(time.wSecond));
+            else
+                std::swprintf(text, 32, L"%04u-%02u-%02u", unsigned(time.wYear),
+                              unsigned(time.wMonth), unsigned(time.wDay));
+        }
+        SetBkMode(dc, TRANSPARENT);
+        HGDIOBJ previous =
+            SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+        TextOutW(dc, 3, 2, text, int(std::wcslen(text)));
+        SelectObject(dc, previous);
+    });
 }
 
 }  // namespace
 
 LRESULT dateTimePickerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (manageControlRecord<SPicker>(window, message, wParam, lParam, result))
-        return result;
-    SPicker* picker = controlRecord<SPicker>(window);
-    if (!picker)
-        return DefWindowProcW(window, message, wParam, lParam);
-    switch (message) {
-    case DTM_GETSYSTEMTIME: {
-        auto* time = reinterpret_cast<SYSTEMTIME*>(lParam);
-        if (!time)
-            return GDT_ERROR;
-        if (picker->state.none)
-            return LRESULT(GDT_NONE);
-        *time = picker->state.time;
-        return LRESULT(GDT_VALID);
-    }
-    case DTM_SETSYSTEMTIME: {
-        bool done = false;
-        if (wParam == GDT_NONE) {
-            done = (DWORD(GetWindowLongW(window, GWL_STYLE)) & DTS_SHOWNONE) != 0;
-            if (done)
-                picker->state.none = true;
-        } else if (wParam == GDT_VALID && lParam) {
-            done = storePickerTime(*picker, *reinterpret_cast<const SYSTEMTIME*>(lParam));
-        }
-        if (done)
-            InvalidateRect(window, nullptr, TRUE);
-        return done ? TRUE : FALSE;
-    }
-    case DTM_SETFORMATW: {
-        auto format = reinterpret_cast<LPCWSTR>(lParam);
-        picker->state.customFormat = format != nullptr;
-        picker->state.format = format ? format : L"";
-        InvalidateRect(window, nullptr, TRUE);
-        return TRUE;
-    }
-    case WM_PAINT:
-        paintPicker(window, *picker);
-        return 0;
-    default:
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
+    return dispatchToRecord<SPicker>(
+        window, message, wParam, lParam, [&](SPicker& record) -> LRESULT {
+            SPicker* picker = &record;
+            switch (message) {
+            case DTM_GETSYSTEMTIME: {
+                auto* time = reinterpret_cast<SYSTEMTIME*>(lParam);
+                if (!time)
+                    return GDT_ERROR;
+                if (picker->state.none)
+                    return LRESULT(GDT_NONE);
+                *time = picker->state.time;
+                return LRESULT(GDT_VALID);
+            }
+            case DTM_SETSYSTEMTIME: {
+                bool done = false;
+                if (wParam == GDT_NONE) {
+                    done = (DWORD(GetWindowLongW(window, GWL_STYLE)) & DTS_SHOWNONE) != 0;
+                    if (done)
+                        picker->state.none = true;
+                } else if (wParam == GDT_VALID && lParam) {
+                    done = storePickerTime(*picker, *reinterpret_cast<const SYSTEMTIME*>(lParam));
+                }
+                if (done)
+                    InvalidateRect(window, nullptr, TRUE);
+                return done ? TRUE : FALSE;
+            }
+            case DTM_SETFORMATW: {
+                auto format = reinterpret_cast<LPCWSTR>(lParam);
+                picker->state.customFormat = format != nullptr;
+                picker->state.format = format ? format : L"";
+                InvalidateRect(window, nullptr, TRUE);
+                return TRUE;
+            }
+            case WM_PAINT:
+                paintPicker(window, *picker);
+                return 0;
+            default:
+                return DefWindowProcW(window, message, wParam, lParam);
+            }
+        });
 }
 
 namespace test {
 
 bool getDateTimePickerState(HWND picker, SDateTimePickerState* state) {
-    auto* record = findControlRecord<SPicker>(picker, DATETIMEPICK_CLASSW);
-    if (!record || !state)
-        return false;
-    *state = record->state;
-    return true;
+    return readControlState<SPicker>(picker, DATETIMEPICK_CLASSW, state);
 }
 
 bool changeDateTimePicker(HWND picker, const SYSTEMTIME& time, bool none) {

@@ -42,7 +42,7 @@ BOOL ShowScrollBar(HWND handle, int bar, BOOL show) {
         PWindow window = findOwnWindow(handle);
         if (!window)
             return FALSE;
-        DWORD bits = bar == SB_HORZ ? WS_HSCROLL
+        DWORD bits = bar == SB_HORZ   ? WS_HSCROLL
                      : bar == SB_VERT ? WS_VSCROLL
                      : bar == SB_BOTH ? (WS_HSCROLL | WS_VSCROLL)
                                       : 0;

@@ -158,7 +158,8 @@ TEST_F(CValueControlsTest, ATrackbarRereadsItsOrientationOnlyOnAFrameChange) {
     ASSERT_TRUE(test::getTrackbarState(bar, &state));
     EXPECT_FALSE(state.vertical);
     EXPECT_EQ(state.tickFrequency, 5);
-    SetWindowPos(bar, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    SetWindowPos(bar, nullptr, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
     ASSERT_TRUE(test::getTrackbarState(bar, &state));
     EXPECT_TRUE(state.vertical);
     EXPECT_FALSE(test::getTrackbarState(parent, &state));
@@ -188,14 +189,16 @@ TEST_F(CValueControlsTest, ADateTimePickerTakesOnlyRealDates) {
     time.wYear = 2024;
     time.wMonth = 2;
     time.wDay = 29;
-    EXPECT_TRUE(SendMessageW(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time)));
+    EXPECT_TRUE(
+        SendMessageW(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time)));
     SYSTEMTIME read;
     EXPECT_EQ(SendMessageW(picker, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&read)),
               LRESULT(GDT_VALID));
     EXPECT_EQ(read.wDay, 29);
     EXPECT_EQ(read.wDayOfWeek, 4);  // a Thursday
     time.wYear = 2023;
-    EXPECT_FALSE(SendMessageW(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time)));
+    EXPECT_FALSE(
+        SendMessageW(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time)));
     EXPECT_FALSE(SendMessageW(picker, DTM_SETSYSTEMTIME, GDT_NONE, 0));  // no DTS_SHOWNONE
     EXPECT_EQ(SendMessageW(picker, DTM_GETSYSTEMTIME, 0, 0), GDT_ERROR);
     HWND optional = createControl(DATETIMEPICK_CLASSW, DTS_SHOWNONE);

@@ -25,8 +25,7 @@ HWND createControlWindow(IWindow* owner, DWORD exStyle, const wchar_t* className
     uint32_t id = parentCore->allocateControlId();
     if (owner->isVisible())
         style |= WS_VISIBLE;
-    HWND hwnd = CreateWindowExW(exStyle, className, title, style, 0, 0, 0, 0,
-                                parentCore->getHWND(),
+    HWND hwnd = CreateWindowExW(exStyle, className, title, style, 0, 0, 0, 0, parentCore->getHWND(),
                                 reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)),
                                 GetModuleHandleW(nullptr), nullptr);
     if (!hwnd)

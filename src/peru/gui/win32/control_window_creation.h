@@ -13,8 +13,7 @@ namespace peru::gui::win32 {
 /// when `owner` is visible. Raises `CCastError` when the parent window is
 /// missing or has no Win32 core window, and `CError`
 /// "peru.gui.win32.CreateWindowError" when no window could be made.
-win32ui::HWND createControlWindow(IWindow* owner, win32ui::DWORD exStyle,
-                                  const wchar_t* className, const wchar_t* title,
-                                  win32ui::DWORD style);
+win32ui::HWND createControlWindow(IWindow* owner, win32ui::DWORD exStyle, const wchar_t* className,
+                                  const wchar_t* title, win32ui::DWORD style);
 
 }  // namespace peru::gui::win32

@@ -41,9 +41,7 @@ SDateTime dateTimeRecordOf(const SYSTEMTIME& time, bool dateMode) {
 CCoreDateTimePicker::CCoreDateTimePicker(IDateTimePicker* owner, IWin32WindowSystem* windowSystem,
                                          HWND hwnd, bool ownsWindow, bool dateMode,
                                          ITimeManager* clock)
-    : CCoreWindow(owner, windowSystem, hwnd, ownsWindow),
-      m_owner(owner),
-      m_dateMode(dateMode),
+    : CCoreWindow(owner, windowSystem, hwnd, ownsWindow), m_owner(owner), m_dateMode(dateMode),
       m_clock(clock) {
     P<IFrailEnum> listeners = m_owner->getDateTimeChangeListeners();
     while (listeners && listeners->hasNext()) {
@@ -53,8 +51,7 @@ CCoreDateTimePicker::CCoreDateTimePicker(IDateTimePicker* owner, IWin32WindowSys
     }
 }
 
-P<CCoreDateTimePicker> CCoreDateTimePicker::create(IWindow* owner,
-                                                   IWin32WindowSystem* windowSystem,
+P<CCoreDateTimePicker> CCoreDateTimePicker::create(IWindow* owner, IWin32WindowSystem* windowSystem,
                                                    bool dateMode, ITimeManager* clock) {
     auto* picker = cast<IDateTimePicker>(static_cast<IBase*>(owner));
     DWORD style = WS_CHILD | WS_BORDER | (dateMode ? DTS_SHORTDATEFORMAT : DTS_TIMEFORMAT);

@@ -61,9 +61,8 @@ private:
 
 /// Registered under "peru.gui.CoreDateTimePickerFactory"; keeps the window
 /// system without a reference.
-class PERU_GUI_WIN32_EXPORT CCoreDateTimePickerFactory
-    : public CObject,
-      public virtual ICoreDateTimePickerFactory {
+class PERU_GUI_WIN32_EXPORT CCoreDateTimePickerFactory : public CObject,
+                                                         public virtual ICoreDateTimePickerFactory {
 public:
     explicit CCoreDateTimePickerFactory(IWin32WindowSystem* windowSystem)
         : m_windowSystem(windowSystem) {}

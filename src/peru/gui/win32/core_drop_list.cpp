@@ -94,10 +94,9 @@ bool CCoreDropList::command(LRESULT&, uint32_t code, uint32_t) {
     if (code == CBN_SELCHANGE) {
         reportSelection();
     } else if (code == CBN_EDITCHANGE) {
-        notifyLastFirst(m_textChangeListeners,
-                        [this](IDropListTextChangeListener* listener) {
-                            listener->textChanged(m_owner);
-                        });
+        notifyLastFirst(m_textChangeListeners, [this](IDropListTextChangeListener* listener) {
+            listener->textChanged(m_owner);
+        });
     }
     return false;
 }

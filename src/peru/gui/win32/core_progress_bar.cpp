@@ -17,11 +17,10 @@ namespace peru::gui::win32 {
 
 using namespace win32ui;
 
-CCoreProgressBar::CCoreProgressBar(IProgressBar* owner, IWin32WindowSystem* windowSystem,
-                                   HWND hwnd, bool ownsWindow)
+CCoreProgressBar::CCoreProgressBar(IProgressBar* owner, IWin32WindowSystem* windowSystem, HWND hwnd,
+                                   bool ownsWindow)
     : CCoreWindow(owner, windowSystem, hwnd, ownsWindow),
-      m_heightInLines(owner->getHeightInLines()),
-      m_value(owner->getValue()),
+      m_heightInLines(owner->getHeightInLines()), m_value(owner->getValue()),
       m_maximum(owner->getMaximum()) {
     // No position yet: the bar shows 0 until the first change.
     SendMessageW(getHWND(), PBM_SETRANGE, 0, MAKELPARAM(0, 65535));
@@ -32,8 +31,7 @@ P<CCoreProgressBar> CCoreProgressBar::create(IWindow* owner, IWin32WindowSystem*
     SOSVersion version;
     getSystem()->getOSVersion(version);
     HWND hwnd = createControlWindow(owner, version.major >= 6 ? WS_EX_COMPOSITED : 0,
-                                    PROGRESS_CLASSW, L"",
-                                    WS_CHILD | WS_CLIPSIBLINGS);
+                                    PROGRESS_CLASSW, L"", WS_CHILD | WS_CLIPSIBLINGS);
     return newObject<CCoreProgressBar>(bar, windowSystem, hwnd, true);
 }
 

@@ -15,8 +15,7 @@ namespace peru::gui::win32 {
 /// Made by `create` (or its factory) for a generic progress bar, which it
 /// reads once and never again. It maps value / maximum onto 0 to 65535.
 /// GUI thread only; creation raises as `createControlWindow` does.
-class PERU_GUI_WIN32_EXPORT CCoreProgressBar : public CCoreWindow,
-                                               public virtual ICoreProgressBar {
+class PERU_GUI_WIN32_EXPORT CCoreProgressBar : public CCoreWindow, public virtual ICoreProgressBar {
 public:
     CCoreProgressBar(IProgressBar* owner, IWin32WindowSystem* windowSystem, win32ui::HWND hwnd,
                      bool ownsWindow);

@@ -43,8 +43,8 @@ CSize requestSize(const SLayoutSize& request) { return CSize{request.width, requ
 
 }  // namespace
 
-CCoreScrollPanel::CCoreScrollPanel(IScrollPanel* owner, IWin32WindowSystem* windowSystem,
-                                   HWND hwnd, bool ownsWindow)
+CCoreScrollPanel::CCoreScrollPanel(IScrollPanel* owner, IWin32WindowSystem* windowSystem, HWND hwnd,
+                                   bool ownsWindow)
     : CCoreWindow(owner, windowSystem, hwnd, ownsWindow), m_owner(owner) {
     m_wheelScrolling = m_owner->isWheelScrollingEnabled();
     setScrollbarPolicy(m_owner->getScrollbarPolicy());
@@ -227,8 +227,8 @@ SLayoutSize CCoreScrollPanel::computeSizeRequest(int32_t kind) {
     if (kind == 0 && policy == 3) {
         SLayoutSize t = top ? top->computeSizeRequest(0) : none;
         return SLayoutSize{2 * systemMetric(SM_CXHSCROLL) + systemMetric(SM_CXVSCROLL),
-                           t.height + systemMetric(SM_CYHSCROLL) + 2 * systemMetric(SM_CYVSCROLL), true,
-                           t.heightSet};
+                           t.height + systemMetric(SM_CYHSCROLL) + 2 * systemMetric(SM_CYVSCROLL),
+                           true, t.heightSet};
     }
     SLayoutSize c = content ? content->computeSizeRequest(kind) : none;
     SLayoutSize t = top ? top->computeSizeRequest(kind) : none;

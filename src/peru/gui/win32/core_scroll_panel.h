@@ -18,8 +18,7 @@ namespace peru::gui::win32 {
 /// page, steps and ranges, shows the bars the content needs, and turns bar
 /// clicks, thumb drags and the wheel into scroll positions for the owner.
 /// GUI thread only. Creation raises as `createControlWindow` does.
-class PERU_GUI_WIN32_EXPORT CCoreScrollPanel : public CCoreWindow,
-                                               public virtual ICoreScrollPanel {
+class PERU_GUI_WIN32_EXPORT CCoreScrollPanel : public CCoreWindow, public virtual ICoreScrollPanel {
 public:
     CCoreScrollPanel(IScrollPanel* owner, IWin32WindowSystem* windowSystem, win32ui::HWND hwnd,
                      bool ownsWindow);

@@ -12,8 +12,8 @@ namespace peru::gui::win32 {
 
 using namespace win32ui;
 
-CCoreSelectField::CCoreSelectField(ISelectField* owner, IWin32WindowSystem* windowSystem,
-                                   HWND hwnd, bool ownsWindow)
+CCoreSelectField::CCoreSelectField(ISelectField* owner, IWin32WindowSystem* windowSystem, HWND hwnd,
+                                   bool ownsWindow)
     : CCoreWindow(owner, windowSystem, hwnd, ownsWindow), m_owner(owner) {
     setSelected(m_owner->isSelected());
 }

@@ -16,8 +16,7 @@ namespace peru::gui::win32 {
 /// which it keeps alive until it is destroyed (the owner releases it when
 /// unrealised). A click selects the field and tells the owner the button's
 /// state. GUI thread only; creation raises as `createControlWindow` does.
-class PERU_GUI_WIN32_EXPORT CCoreSelectField : public CCoreWindow,
-                                               public virtual ICoreSelectField {
+class PERU_GUI_WIN32_EXPORT CCoreSelectField : public CCoreWindow, public virtual ICoreSelectField {
 public:
     CCoreSelectField(ISelectField* owner, IWin32WindowSystem* windowSystem, win32ui::HWND hwnd,
                      bool ownsWindow);

@@ -28,14 +28,10 @@ int32_t roundedWithin(double value, int32_t upper) {
 
 CCoreSliderBar::CCoreSliderBar(ISliderBar* owner, IWin32WindowSystem* windowSystem, HWND hwnd,
                                bool ownsWindow)
-    : CCoreWindow(owner, windowSystem, hwnd, ownsWindow),
-      m_orientation(owner->getOrientation()),
-      m_heightInLines(owner->getHeightInLines()),
-      m_value(owner->getValue()),
-      m_maximum(owner->getMaximum()),
-      m_step(owner->getStep()),
-      m_tickInterval(owner->getTickInterval()),
-      m_owner(owner) {
+    : CCoreWindow(owner, windowSystem, hwnd, ownsWindow), m_orientation(owner->getOrientation()),
+      m_heightInLines(owner->getHeightInLines()), m_value(owner->getValue()),
+      m_maximum(owner->getMaximum()), m_step(owner->getStep()),
+      m_tickInterval(owner->getTickInterval()), m_owner(owner) {
     applySettings();
 }
 

@@ -178,7 +178,7 @@ WIN32UI_EXPORT bool moveTrackbar(HWND trackbar, int position);
 
 struct SDateTimePickerState {
     SYSTEMTIME time;
-    bool none = false;         // GDT_NONE: no date shown
+    bool none = false;          // GDT_NONE: no date shown
     bool customFormat = false;  // a DTM_SETFORMATW text is in use
     std::wstring format;
 };

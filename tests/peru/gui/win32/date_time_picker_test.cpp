@@ -162,7 +162,8 @@ TEST_F(CCoreDateTimePickerTest, AUserChangeReachesListenersNewestFirstThenTheCal
     chosen.wMonth = 2;
     chosen.wDay = 29;
     ASSERT_TRUE(test::changeDateTimePicker(picker->core()->getHWND(), chosen));
-    EXPECT_EQ(heard.names, (std::vector<std::string>{"added", "copied", "callback 2", "callback 3"}));
+    EXPECT_EQ(heard.names,
+              (std::vector<std::string>{"added", "copied", "callback 2", "callback 3"}));
     SDateTime expected;
     expected.year = 2024;
     expected.month = 2;
@@ -199,9 +200,9 @@ TEST_F(CCoreDateTimePickerTest, TheSizeRequestDependsOnTheFontAlone) {
     SLayoutSize request = date->core()->computeSizeRequest(0);
     EXPECT_EQ(time->core()->computeSizeRequest(1), request);
     CSize sample = date->core()->measureText(String(u"WW.00.00.0000"), nullptr);
-    EXPECT_EQ(request, (SLayoutSize{sample.width + 2 * GetSystemMetrics(SM_CXEDGE) + 24,
-                                    sample.height + 2 * GetSystemMetrics(SM_CYEDGE) + 6, true,
-                                    true}));
+    EXPECT_EQ(request,
+              (SLayoutSize{sample.width + 2 * GetSystemMetrics(SM_CXEDGE) + 24,
+                           sample.height + 2 * GetSystemMetrics(SM_CYEDGE) + 6, true, true}));
     EXPECT_EQ(date->core()->computeSizeRequest(2), (SLayoutSize{-1, -1, true, true}));
 }
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "core_window_fixture.h"
-#include "peru/object_error.h"
 #include "peru/gui/win32/core_scroll_sub_panels.h"
+#include "peru/object_error.h"
 #include "value_control_owners.h"
 #include "win32ui_value_controls.h"
 
@@ -189,9 +189,9 @@ TEST_F(CCoreScrollPanelTest, ThePanelsHaveWindowClassesOfTheirOwn) {
     ASSERT_NE(top->core(), nullptr);
     WNDCLASSEXW probe;
     // Registered once: a second registration of each name is refused.
-    for (const wchar_t* name : {L"peru.gui.win32.CCoreScrollPanel.Class",
-                                L"peru.gui.win32.CCoreScrollContentPanel.Class",
-                                L"peru.gui.win32.CCoreScrollTopPanel.Class"}) {
+    for (const wchar_t* name :
+         {L"peru.gui.win32.CCoreScrollPanel.Class", L"peru.gui.win32.CCoreScrollContentPanel.Class",
+          L"peru.gui.win32.CCoreScrollTopPanel.Class"}) {
         probe.lpfnWndProc = DefWindowProcW;
         probe.lpszClassName = name;
         EXPECT_EQ(RegisterClassExW(&probe), 0) << std::wstring(name).size();

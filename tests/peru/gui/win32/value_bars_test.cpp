@@ -61,8 +61,7 @@ public:
 
 class CValueBarsTest : public CCoreWindowFixture {
 protected:
-    template <class TOwner>
-    P<TOwner> realise(P<TOwner> owner) {
+    template <class TOwner> P<TOwner> realise(P<TOwner> owner) {
         parent = makeTopLevel();
         parent->addChildWindow(owner.get(), nullptr);
         return owner;
@@ -87,9 +86,17 @@ TEST_F(CValueBarsTest, ProgressMapsValueOfMaximumOntoSixteenBits) {
         double maximum;
         int32_t position;
     } cases[] = {
-        {50, 200, 16384},   {201, 200, 65535},      {0, 200, 0},         {50, 0, 0},
-        {kNaN, 200, 0},     {50, kNaN, 0},          {kInfinity, 200, 65535},
-        {-kInfinity, 200, 0}, {1e300, 1e-300, 65535}, {-5, 200, 0},      {5, kInfinity, 0},
+        {50, 200, 16384},
+        {201, 200, 65535},
+        {0, 200, 0},
+        {50, 0, 0},
+        {kNaN, 200, 0},
+        {50, kNaN, 0},
+        {kInfinity, 200, 65535},
+        {-kInfinity, 200, 0},
+        {1e300, 1e-300, 65535},
+        {-5, 200, 0},
+        {5, kInfinity, 0},
     };
     P<CTestProgressBar> bar = realise(newObject<CTestProgressBar>());
     EXPECT_EQ(progress(bar.get()).maximum, 65535);

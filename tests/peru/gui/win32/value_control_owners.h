@@ -24,8 +24,7 @@
 namespace peru::gui::win32::testing {
 
 /// A child window whose core `TCore::create(this, system)` makes.
-template <class TCore>
-class TControlOwner : public CWindow {
+template <class TCore> class TControlOwner : public CWindow {
 public:
     TControlOwner() : CWindow(nullptr, nullptr) {}
     TCore* core() { return query<TCore>(getNativeWindow().get()); }
