@@ -235,5 +235,23 @@ TEST_F(CValueControlsTest, ADateTimePickerTellsItsParentOfTheUsersChange) {
     EXPECT_FALSE(state.customFormat);
 }
 
+TEST_F(CValueControlsTest, StaleHandlesGiveErrorResults) {
+    HWND bar = createControl(TRACKBAR_CLASSW, 0);
+    HWND box = createControl(WC_COMBOBOXW, CBS_DROPDOWN);
+    DestroyWindow(bar);
+    DestroyWindow(box);
+    SCROLLINFO info;
+    info.fMask = SIF_ALL;
+    EXPECT_EQ(SetScrollInfo(bar, SB_VERT, &info, TRUE), 0);
+    EXPECT_FALSE(GetScrollInfo(bar, SB_VERT, &info));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
+    EXPECT_FALSE(ShowScrollBar(bar, SB_BOTH, TRUE));
+    test::STrackbarState state;
+    EXPECT_FALSE(test::getTrackbarState(bar, &state));
+    EXPECT_FALSE(test::moveTrackbar(bar, 3));
+    EXPECT_FALSE(test::chooseComboBoxItem(box, 0));
+    EXPECT_EQ(SendMessageW(box, CB_GETCOUNT, 0, 0), 0);
+}
+
 }  // namespace
 }  // namespace win32ui::testing

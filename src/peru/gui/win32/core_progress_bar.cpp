@@ -61,19 +61,19 @@ void CCoreProgressBar::updatePosition() {
     SendMessageW(getHWND(), PBM_SETPOS, WPARAM(nativePosition(m_value, m_maximum)), 0);
 }
 
-int32_t barHeightForLines(int32_t lineHeight, double lines) {
-    double height = lineHeight * lines;
+SLayoutSize barSizeRequest(CCoreWindow& bar, int32_t kind, double lines) {
+    if (kind == 2)
+        return SLayoutSize{-1, -1, true, true};
+    double height = bar.measureText(String(u""), nullptr).height * lines;
     if (std::isnan(height))
-        return 0;
-    return int32_t(std::clamp(height, double(std::numeric_limits<int32_t>::min()),
-                              double(std::numeric_limits<int32_t>::max())));
+        height = 0;
+    height = std::clamp(height, double(std::numeric_limits<int32_t>::min()),
+                        double(std::numeric_limits<int32_t>::max()));
+    return SLayoutSize{0, int32_t(height), true, true};
 }
 
 SLayoutSize CCoreProgressBar::computeSizeRequest(int32_t kind) {
-    if (kind == 2)
-        return SLayoutSize{-1, -1, true, true};
-    int32_t line = measureText(String(u""), nullptr).height;
-    return SLayoutSize{0, barHeightForLines(line, m_heightInLines), true, true};
+    return barSizeRequest(*this, kind, m_heightInLines);
 }
 
 P<ICoreProgressBar> CCoreProgressBarFactory::create(IWindow* peer, const PFrail<IBase>&) {

@@ -54,8 +54,9 @@ private:
     IWin32WindowSystem* m_windowSystem;
 };
 
-/// The height request of the bars: `lines` text lines of `lineHeight`,
-/// truncated and limited to the int range (NaN: 0).
-int32_t barHeightForLines(int32_t lineHeight, double lines);
+/// The size request of the bars: unbounded for kind 2, else no width and
+/// `lines` text lines of `bar`'s font, truncated and limited to the int range
+/// (NaN: 0).
+SLayoutSize barSizeRequest(CCoreWindow& bar, int32_t kind, double lines);
 
 }  // namespace peru::gui::win32

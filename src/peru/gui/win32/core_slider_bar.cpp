@@ -106,10 +106,7 @@ bool CCoreSliderBar::scroll(LRESULT&, UINT, uint32_t, HWND) {
 }
 
 SLayoutSize CCoreSliderBar::computeSizeRequest(int32_t kind) {
-    if (kind == 2)
-        return SLayoutSize{-1, -1, true, true};
-    int32_t line = measureText(String(u""), nullptr).height;
-    return SLayoutSize{0, barHeightForLines(line, m_heightInLines), true, true};
+    return barSizeRequest(*this, kind, m_heightInLines);
 }
 
 P<ICoreSliderBar> CCoreSliderBarFactory::create(IWindow* peer, const PFrail<IBase>&) {
