@@ -1,4 +1,5 @@
-// peru/gui/i_core_text_display.h: a core window that shows a text of its own.
+// peru/gui/i_core_text_display.h: the platform half of a window that shows
+// a text: buttons, labels, edit fields, check boxes, drop lists.
 #pragma once
 
 #include "peru/gui/i_core_window.h"
@@ -6,7 +7,8 @@
 
 namespace peru::gui {
 
-/// Adds no operation; the text goes through `ICoreWindow::setText`.
+/// Adds nothing to `ICoreWindow`: it marks the core windows whose text is
+/// what they show. GUI thread only.
 class PERU_GUI_EXPORT ICoreTextDisplay : public virtual ICoreWindow {};
 
 }  // namespace peru::gui

@@ -82,8 +82,8 @@ void paintButton(HWND window, const SButtonRecord& record) {
         DrawFrameControl(dc, &client, DFC_BUTTON,
                          DFCS_BUTTONPUSH | (record.pressed ? DFCS_PUSHED : 0) |
                              (enabled ? 0 : DFCS_INACTIVE));
-        HGDIOBJ previousFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(
-                                                    DefWindowProcW(window, WM_GETFONT, 0, 0)));
+        HGDIOBJ previousFont =
+            SelectObject(dc, reinterpret_cast<HGDIOBJ>(DefWindowProcW(window, WM_GETFONT, 0, 0)));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
         RECT text = client;
@@ -163,20 +163,11 @@ LRESULT buttonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case BM_GETSTATE:
         return (record->pressed ? BST_PUSHED : 0) | (GetFocus() == window ? BST_FOCUS : 0);
-    case WM_SETTEXT:
-        result = DefWindowProcW(window, message, wParam, lParam);
-        InvalidateRect(window, nullptr, TRUE);
-        return result;
-    case WM_ENABLE:
-        InvalidateRect(window, nullptr, TRUE);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;  // the paint covers the whole button
     case WM_PAINT:
         paintButton(window, *record);
         return 0;
     default:
-        return DefWindowProcW(window, message, wParam, lParam);
+        return defaultControlProcedure(window, message, wParam, lParam);
     }
 }
 

@@ -1,6 +1,6 @@
 // win32ui/control_support.h: what the built-in controls share: their class
-// records, their state kept in GWLP_USERDATA from WM_NCCREATE to
-// WM_NCDESTROY, their text, notifications to the parent and painting helpers.
+// records, their state kept with the window record, their text,
+// notifications to the parent and painting helpers.
 #pragma once
 
 #include <memory>
@@ -18,31 +18,31 @@ LRESULT buttonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT staticProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT editProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-/// The control's record; null before WM_NCCREATE and after WM_NCDESTROY.
+/// The control's record, kept with its window from WM_NCCREATE on; null
+/// before.
 template <class TRecord>
 TRecord* controlRecord(HWND window) {
-    return reinterpret_cast<TRecord*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    PWindow record = findWindow(window);
+    return record ? static_cast<TRecord*>(record->control.get()) : nullptr;
 }
 
-/// Keeps a new record from WM_NCCREATE and frees it on WM_NCDESTROY; true
-/// when the message was one of those two and is answered in `result`.
+/// Makes the control's record on WM_NCCREATE and answers it as the default
+/// procedure does; true when the message was WM_NCCREATE.
 template <class TRecord>
 bool manageControlRecord(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                          LRESULT& result) {
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new TRecord));
-        result = DefWindowProcW(window, message, wParam, lParam);
-        return true;
-    }
-    if (message == WM_NCDESTROY) {
-        delete controlRecord<TRecord>(window);
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        result = 0;
-        return true;
-    }
-    return false;
+    if (message != WM_NCCREATE)
+        return false;
+    if (PWindow record = findWindow(window))
+        record->control = std::make_shared<TRecord>();
+    result = DefWindowProcW(window, message, wParam, lParam);
+    return true;
 }
 
+/// What every built-in control does alike: a new text or enabled state
+/// repaints, WM_ERASEBKGND answers 1 (the paint covers the client area);
+/// the rest is DefWindowProcW's.
+LRESULT defaultControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 /// The window's own text, read past any subclassing procedure.
 std::wstring controlText(HWND window);
 /// Sends WM_COMMAND with `code` and the control's id to its parent.

@@ -107,9 +107,9 @@ void paintEdit(HWND window, const SEditRecord& record) {
     bool enabled = IsWindowEnabled(window) != FALSE;
     bool readOnly = styleOf(window) & ES_READONLY;
     // Win32 colours read-only and disabled edits as static text.
-    HBRUSH brush = controlBrush(window, dc, (readOnly || !enabled) ? WM_CTLCOLORSTATIC
-                                                                    : WM_CTLCOLOREDIT,
-                                readOnly || !enabled ? COLOR_BTNFACE : COLOR_WINDOW);
+    HBRUSH brush =
+        controlBrush(window, dc, (readOnly || !enabled) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
+                     readOnly || !enabled ? COLOR_BTNFACE : COLOR_WINDOW);
     RECT client;
     GetClientRect(window, &client);
     FillRect(dc, &client, brush);
@@ -212,16 +212,13 @@ LRESULT editProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-    case WM_ENABLE:
         InvalidateRect(window, nullptr, TRUE);
         return 0;
-    case WM_ERASEBKGND:
-        return 1;  // the paint covers the whole field
     case WM_PAINT:
         paintEdit(window, *record);
         return 0;
     default:
-        return DefWindowProcW(window, message, wParam, lParam);
+        return defaultControlProcedure(window, message, wParam, lParam);
     }
 }
 

@@ -62,20 +62,11 @@ LRESULT staticProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         if (notifies(window))
             notifyParent(window, STN_DBLCLK);
         return 0;
-    case WM_SETTEXT:
-        result = DefWindowProcW(window, message, wParam, lParam);
-        InvalidateRect(window, nullptr, TRUE);
-        return result;
-    case WM_ENABLE:
-        InvalidateRect(window, nullptr, TRUE);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;  // the paint covers the whole label
     case WM_PAINT:
         paintStatic(window);
         return 0;
     default:
-        return DefWindowProcW(window, message, wParam, lParam);
+        return defaultControlProcedure(window, message, wParam, lParam);
     }
 }
 

@@ -9,8 +9,8 @@
 namespace win32ui {
 namespace {
 
-std::shared_ptr<const SWindowClass> makeClass(const wchar_t* name, UINT style,
-                                              WNDPROC procedure, LPCWSTR cursor) {
+std::shared_ptr<const SWindowClass> makeClass(const wchar_t* name, UINT style, WNDPROC procedure,
+                                              LPCWSTR cursor) {
     auto record = std::make_shared<SWindowClass>();
     record->name = name;
     record->style = style;
@@ -46,6 +46,23 @@ std::shared_ptr<const SWindowClass> findSystemClass(const std::wstring& name) {
         if (sameName(entry->name, name))
             return entry;
     return nullptr;
+}
+
+LRESULT defaultControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SETTEXT: {
+        LRESULT result = DefWindowProcW(window, message, wParam, lParam);
+        InvalidateRect(window, nullptr, TRUE);
+        return result;
+    }
+    case WM_ENABLE:
+        InvalidateRect(window, nullptr, TRUE);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
 }
 
 std::wstring controlText(HWND window) {

@@ -75,6 +75,9 @@ struct SWindow final : peru::win32::os::IWindowProcedure {
     SIZE surfaceSize;
     bool destroying = false;
     SScrollBar scrollBars[2];  // SB_HORZ, SB_VERT
+    // A built-in control's record, freed with the window even when a
+    // subclassing procedure keeps WM_NCDESTROY from the control.
+    std::shared_ptr<void> control;
 
     LRESULT handleWindowMessage(const MSG& message) override;
 };

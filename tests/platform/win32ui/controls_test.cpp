@@ -19,7 +19,8 @@ protected:
         CWin32uiTest::SetUp();
         top = createTopLevel(WS_POPUP | WS_VISIBLE, RECT{0, 0, 300, 200});
     }
-    HWND control(LPCWSTR className, DWORD style, LPCWSTR text = L"", RECT rect = {10, 10, 110, 40}) {
+    HWND control(LPCWSTR className, DWORD style, LPCWSTR text = L"",
+                 RECT rect = {10, 10, 110, 40}) {
         return CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, rect.left,
                                rect.top, rect.right - rect.left, rect.bottom - rect.top, top,
                                reinterpret_cast<HMENU>(uintptr_t(1001)), nullptr, nullptr);
@@ -126,9 +127,9 @@ TEST_F(CControlsTest, PushButtonPaintsARaisedFrameAroundItsFace) {
     HWND button = control(WC_BUTTONW, 0, L"", RECT{10, 10, 110, 40});
     ASSERT_NE(nullptr, button);
     dispatchPending();
-    EXPECT_EQ(0xFFFFFFu, pixel(10, 10));                      // highlight, top left
-    EXPECT_EQ(0x404040u, pixel(109, 39));                     // dark shadow, bottom right
-    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), pixel(60, 25));     // the face
+    EXPECT_EQ(0xFFFFFFu, pixel(10, 10));                   // highlight, top left
+    EXPECT_EQ(0x404040u, pixel(109, 39));                  // dark shadow, bottom right
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), pixel(60, 25));  // the face
     RECT rect{0, 0, 10, 10};
     HDC dc = GetDC(top);
     EXPECT_FALSE(DrawFrameControl(dc, &rect, DFC_BUTTON + 1, DFCS_BUTTONPUSH));

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "peru/frail_array.h"
+#include "peru/gui/i_focus_order.h"
 #include "peru/gui/i_font.h"
 #include "peru/gui/i_key_event.h"
 #include "peru/gui/i_menu_model.h"
@@ -96,6 +97,8 @@ public:
     void invalidateLayout() override {}
     void placeAt(const CPoint& position) override;
     void setSizeRequest(const SLayoutSize& request) override { m_sizeRequest = request; }
+    /// The size the layout assigned (`setSizeRequest`).
+    const SLayoutSize& getSizeRequest() const { return m_sizeRequest; }
     SLayoutSize computeSizeRequest(int32_t) override { return SLayoutSize{0, 0, true, true}; }
     bool hasLayoutPreference() override { return false; }
     void adjustSize(CSize&) override {}
