@@ -81,18 +81,16 @@ CCoreWindow::~CCoreWindow() {
     m_destroying = true;
     unregisterMouseTracking();
     if (m_hwnd && m_ownsWindow) {
-        // Without the property the window's last messages never reach this
-        // half-destroyed object; the control's own procedure gets them, so
-        // a control frees what it holds.
+        // Without the property the window's last messages go to
+        // DefWindowProcW and never reach this half-destroyed object.
         removeProperty();
-        restorePreviousProcedure();
         if (m_dropTarget)
             RevokeDragDrop(m_hwnd);
         DestroyWindow(m_hwnd);
     } else if (m_hwnd && m_previousWindowProc) {
         // An attached window that lives on gets its own procedure back.
         removeProperty();
-        restorePreviousProcedure();
+        SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_previousWindowProc));
         if (m_dropTarget)
             RevokeDragDrop(m_hwnd);
     }
@@ -104,11 +102,6 @@ CCoreWindow* CCoreWindow::findCoreWindow(HWND hwnd) {
 }
 
 void CCoreWindow::removeProperty() { RemovePropW(m_hwnd, kCoreWindowProperty); }
-
-void CCoreWindow::restorePreviousProcedure() {
-    if (m_previousWindowProc)
-        SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_previousWindowProc));
-}
 
 void CCoreWindow::setText(const String& text) {
     std::wstring wide = toWide(text);

@@ -257,8 +257,6 @@ private:
     void unregisterMouseTracking();
     bool focusStep(bool forward);
     void removeProperty();
-    /// Gives an attached window its own procedure back.
-    void restorePreviousProcedure();
 
     win32ui::HWND m_hwnd = nullptr;
     P<IBase> m_userObject;

@@ -254,9 +254,6 @@ bool CCoreWindow::onDestroy(LRESULT&) {
         m_toolTipWindow = nullptr;
     }
     removeProperty();
-    // WM_NCDESTROY goes to the window's own procedure, which frees what
-    // the control holds.
-    restorePreviousProcedure();
     m_hwnd = nullptr;
     return false;
 }
