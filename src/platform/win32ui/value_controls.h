@@ -25,7 +25,7 @@ template <class TRecord> TRecord* findControlRecord(HWND window, const wchar_t* 
     return isControlOfClass(window, className) ? controlRecord<TRecord>(window) : nullptr;
 }
 
-/// A control procedure's record handling: makes and frees the record,
+/// A control procedure's record handling: makes the record,
 /// leaves windows without one to DefWindowProcW, and otherwise answers
 /// `handle(record)`.
 template <class TRecord, class THandle>

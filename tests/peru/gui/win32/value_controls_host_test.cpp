@@ -1,19 +1,12 @@
 // A scroll panel over a tall child, a slider and a drop list on a top-level
 // window that the wx host shows, under Xvfb: a real wheel turn over the panel
 // moves the child, a real click on the slider changes its value.
-#include <chrono>
 #include <string>
 
-#include <wx/app.h>
-#include <wx/window.h>
-
-#include "core_window_fixture.h"
+#include "host_fixture.h"
 #include "peru/gui/win32/core_drop_list.h"
 #include "peru/gui/win32/core_scroll_panel.h"
 #include "peru/gui/win32/core_slider_bar.h"
-#include "platform/win32ui/wx/host.h"
-#include "support/gui_app.h"
-#include "support/main_loop.h"
 #include "support/outside_tool.h"
 #include "value_control_owners.h"
 
@@ -24,19 +17,6 @@ using namespace win32ui;
 using testing::CFakePanel;
 using testing::CTestWindow;
 using testing::TControlOwner;
-
-/// Waits for `done`, checking at most every 50 ms, pumping the stand-in.
-bool waitWhilePumping(const std::function<bool()>& done) {
-    return peru::testing::runMainLoopUntilThrottled(
-        [&] {
-            wxTheApp->ProcessPendingEvents();
-            MSG message;
-            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessageW(&message);
-            return done();
-        },
-        std::chrono::milliseconds(50), std::chrono::seconds(20));
-}
 
 /// Moves its first child window (the tall content) against the position.
 class CHostScrollPanel : public TControlOwner<CCoreScrollPanel>, public virtual IScrollPanel {
@@ -103,19 +83,7 @@ public:
     }
 };
 
-class CValueControlsHostTest : public testing::CCoreWindowFixture {
-protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(lumi_test::startTestApp()); }
-    void SetUp() override {
-        CCoreWindowFixture::SetUp();
-        win32ui::wx::startHost();
-    }
-    void TearDown() override {
-        CCoreWindowFixture::TearDown();
-        win32ui::wx::stopHost();
-        peru::testing::runMainLoopFor(std::chrono::milliseconds(50));
-    }
-};
+class CValueControlsHostTest : public testing::CHostFixture {};
 
 TEST_F(CValueControlsHostTest, TheWheelScrollsThePanelAndAClickMovesTheSlider) {
     P<CTestWindow> top = newObject<CTestWindow>(system.get());
@@ -142,29 +110,21 @@ TEST_F(CValueControlsHostTest, TheWheelScrollsThePanelAndAClickMovesTheSlider) {
     ASSERT_TRUE(IsWindowVisible(list->core()->getHWND()));
     ASSERT_EQ(panel->core()->getLineStepY(), 15);
 
-    wxWindow* client = win32ui::wx::getHostWindow(top->hwnd);
-    ASSERT_NE(nullptr, client);
-    wxPoint origin(-1, -1);
-    int steady = 0;
-    ASSERT_TRUE(waitWhilePumping([&] {
-        wxPoint now = client->GetScreenPosition();
-        steady = client->IsShownOnScreen() && now == origin ? steady + 1 : 0;
-        origin = now;
-        return steady >= 3;
-    }));
+    wxPoint origin = settledOrigin(top->hwnd);
+    ASSERT_NE(origin, wxPoint(-1, -1));
 
     // The wheel goes to the focus window, as on Win32.
     SetFocus(panel->core()->getHWND());
     lumi_test::runTool("xdotool mousemove " + std::to_string(origin.x + 60) + " " +
                        std::to_string(origin.y + 60) + " click 5");
-    ASSERT_TRUE(waitWhilePumping([&] { return panel->position.y > 0; }));
+    ASSERT_TRUE(testing::waitUntilHosted([&] { return panel->position.y > 0; }));
     EXPECT_EQ(panel->position.y, 15);
     EXPECT_EQ(panel->canvas->core()->getPosition().y, -15);
 
     // 8 + 200 * 7 / 10: position 7 of 10.
     lumi_test::runTool("xdotool mousemove " + std::to_string(origin.x + 10 + 148) + " " +
                        std::to_string(origin.y + 185) + " click 1");
-    ASSERT_TRUE(waitWhilePumping([&] { return slider->core()->getValue() != 0; }));
+    ASSERT_TRUE(testing::waitUntilHosted([&] { return slider->core()->getValue() != 0; }));
     EXPECT_EQ(slider->core()->getValue(), 7);
 }
 
