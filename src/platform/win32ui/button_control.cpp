@@ -1,5 +1,6 @@
 // win32ui/button_control.cpp: the built-in "BUTTON" class as a push button
-// (BS_PUSHBUTTON, BS_DEFPUSHBUTTON) or an owner-drawn one (BS_OWNERDRAW),
+// (BS_PUSHBUTTON, BS_DEFPUSHBUTTON), an owner-drawn one (BS_OWNERDRAW) or a
+// radio button (BS_RADIOBUTTON: a check state its owner sets, BN_CLICKED),
 // and DrawFrameControl, which paints its frame.
 #include "control_support.h"
 
@@ -9,6 +10,7 @@ namespace {
 struct SButtonRecord {
     bool pressed = false;  // shown pushed: the mouse or space is down on it
     bool spaceDown = false;
+    LRESULT check = BST_UNCHECKED;  // BM_SETCHECK's state, shown by radio buttons
 };
 
 DWORD buttonType(HWND window) { return DWORD(GetWindowLongW(window, GWL_STYLE)) & BS_TYPEMASK; }
@@ -43,7 +45,27 @@ void paintButton(HWND window, const SButtonRecord& record) {
     RECT client;
     GetClientRect(window, &client);
     bool enabled = IsWindowEnabled(window) != FALSE;
-    if (buttonType(window) == BS_OWNERDRAW) {
+    if (buttonType(window) == BS_RADIOBUTTON) {
+        // A radio button: a mark at the left, filled while checked, then the text.
+        controlBrush(window, dc, WM_CTLCOLORBTN, COLOR_BTNFACE);
+        FillRect(dc, &client, systemColourBrush(COLOR_BTNFACE));
+        int middle = (client.top + client.bottom) / 2;
+        RECT mark{client.left + 1, middle - 6, client.left + 13, middle + 6};
+        FillRect(dc, &mark, systemColourBrush(COLOR_WINDOW));
+        FrameRect(dc, &mark, systemColourBrush(COLOR_BTNSHADOW));
+        if (record.check == BST_CHECKED) {
+            RECT dot{mark.left + 3, mark.top + 3, mark.right - 3, mark.bottom - 3};
+            FillRect(dc, &dot, systemColourBrush(COLOR_WINDOWTEXT));
+        }
+        HGDIOBJ previousFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(
+                                                    DefWindowProcW(window, WM_GETFONT, 0, 0)));
+        SetBkMode(dc, TRANSPARENT);
+        RECT text{client.left + 17, client.top, client.right, client.bottom};
+        std::wstring caption = controlText(window);
+        DrawTextW(dc, caption.c_str(), int(caption.size()), &text, DT_VCENTER | DT_SINGLELINE);
+        if (previousFont)
+            SelectObject(dc, previousFont);
+    } else if (buttonType(window) == BS_OWNERDRAW) {
         DRAWITEMSTRUCT item;
         item.CtlType = ODT_BUTTON;
         item.CtlID = UINT(GetWindowLongPtrW(window, GWLP_ID));
@@ -132,6 +154,12 @@ LRESULT buttonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KILLFOCUS:
         record->spaceDown = false;
         setPressed(window, *record, false);
+        return 0;
+    case BM_GETCHECK:
+        return record->check;
+    case BM_SETCHECK:
+        record->check = LRESULT(wParam);
+        InvalidateRect(window, nullptr, TRUE);
         return 0;
     case BM_GETSTATE:
         return (record->pressed ? BST_PUSHED : 0) | (GetFocus() == window ? BST_FOCUS : 0);

@@ -95,6 +95,11 @@ RECT clientRectInWindow(const SWindow& window) {
     RECT insets = nonClientInsets(window.style, window.exStyle, hasMenuBar(window));
     RECT client{insets.left, insets.top, width(window.rect) - insets.right,
                 height(window.rect) - insets.bottom};
+    // Shown scroll bars take their room from the client area.
+    if (window.style & WS_VSCROLL)
+        client.right -= GetSystemMetrics(SM_CXVSCROLL);
+    if (window.style & WS_HSCROLL)
+        client.bottom -= GetSystemMetrics(SM_CYHSCROLL);
     client.right = std::max(client.left, client.right);
     client.bottom = std::max(client.top, client.bottom);
     return client;

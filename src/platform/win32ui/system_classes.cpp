@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "control_support.h"
+#include "value_controls.h"
 
 namespace win32ui {
 namespace {
@@ -36,6 +37,10 @@ std::shared_ptr<const SWindowClass> findSystemClass(const std::wstring& name) {
         makeClass(WC_BUTTONW, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, buttonProcedure, IDC_ARROW),
         makeClass(WC_STATICW, CS_DBLCLKS, staticProcedure, IDC_ARROW),
         makeClass(WC_EDITW, CS_DBLCLKS, editProcedure, IDC_IBEAM),
+        makeClass(WC_COMBOBOXW, CS_DBLCLKS, comboBoxProcedure, IDC_ARROW),
+        makeClass(PROGRESS_CLASSW, CS_HREDRAW | CS_VREDRAW, progressProcedure, IDC_ARROW),
+        makeClass(TRACKBAR_CLASSW, CS_DBLCLKS, trackbarProcedure, IDC_ARROW),
+        makeClass(DATETIMEPICK_CLASSW, CS_DBLCLKS, dateTimePickerProcedure, IDC_ARROW),
     };
     for (const auto& entry : *classes)
         if (sameName(entry->name, name))
@@ -99,6 +104,20 @@ void paintClientEdge(HWND window) {
     RECT inner{edge.left + 1, edge.top + 1, edge.right - 1, edge.bottom - 1};
     FrameRect(dc, &inner, systemColourBrush(COLOR_3DDKSHADOW));
     ReleaseDC(window, dc);
+}
+
+bool isControlOfClass(HWND window, const wchar_t* className) {
+    PWindow found = findOwnWindow(window);
+    return found && sameName(found->windowClass->name, className);
+}
+
+int fontLineHeight(HWND window, HDC dc) {
+    HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics;
+    int height = GetTextMetricsW(dc, &metrics) ? int(metrics.tmHeight) : 13;
+    SelectObject(dc, previous);
+    return height;
 }
 
 }  // namespace win32ui

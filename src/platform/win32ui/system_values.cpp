@@ -19,7 +19,7 @@ constexpr SMetric kMetrics[] = {
     {SM_CXMIN, 112},     {SM_CYMIN, 27},      {SM_CXSIZE, 18},      {SM_CYSIZE, 18},
     {SM_CXFRAME, 4},     {SM_CYFRAME, 4},     {SM_CXDOUBLECLK, 4},  {SM_CYDOUBLECLK, 4},
     {SM_CXEDGE, 2},      {SM_CYEDGE, 2},      {SM_CXSMICON, 16},    {SM_CYSMICON, 16},
-    {SM_CYSMCAPTION, 15},
+    {SM_CYSMCAPTION, 15}, {SM_CYVSCROLL, 16},  {SM_CXHSCROLL, 16},
 };
 
 // The classic colours, COLORREF (0x00BBGGRR), by COLOR_* index.

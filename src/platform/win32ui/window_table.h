@@ -31,6 +31,15 @@ struct SWindowClass {
     HICON smallIcon = nullptr;
 };
 
+/// A window's own scroll bar (SB_HORZ or SB_VERT); shown by its style bit.
+struct SScrollBar {
+    int minimum = 0;
+    int maximum = 0;
+    UINT page = 0;
+    int position = 0;
+    int trackPosition = 0;
+};
+
 /// One window. Reached only through the table, by handle; the queue hands
 /// its messages to `handleWindowMessage`, which calls the current procedure.
 struct SWindow final : peru::win32::os::IWindowProcedure {
@@ -65,6 +74,7 @@ struct SWindow final : peru::win32::os::IWindowProcedure {
     std::vector<uint32_t> surface;  // top-level windows: BGRA rows of the client area
     SIZE surfaceSize;
     bool destroying = false;
+    SScrollBar scrollBars[2];  // SB_HORZ, SB_VERT
     // A built-in control's record, freed with the window even when a
     // subclassing procedure keeps WM_NCDESTROY from the control.
     std::shared_ptr<void> control;
