@@ -14,7 +14,8 @@ using namespace win32ui;
 
 IWin32CoreWindow* castToWin32CoreWindow(IBase* object) { return cast<IWin32CoreWindow>(object); }
 
-HWND createControlWindow(IWindow* owner, DWORD exStyle, LPCWSTR className, DWORD style) {
+HWND createControlWindow(IWindow* owner, DWORD exStyle, LPCWSTR className, DWORD style,
+                         LPCWSTR title) {
     P<IWindow> parent = owner->getParentWindow();
     P<IBase> native = parent ? parent->getNativeWindow() : P<IBase>();
     // A parent that is missing or not realised has no native window either.
@@ -26,7 +27,7 @@ HWND createControlWindow(IWindow* owner, DWORD exStyle, LPCWSTR className, DWORD
         style |= WS_VISIBLE;
     uint32_t id = parentCore->allocateControlId();
     HWND hwnd =
-        CreateWindowExW(exStyle, className, L"", style, 0, 0, 0, 0, parentCore->getHWND(),
+        CreateWindowExW(exStyle, className, title, style, 0, 0, 0, 0, parentCore->getHWND(),
                         reinterpret_cast<HMENU>(uintptr_t(id)), GetModuleHandleW(nullptr), nullptr);
     if (!hwnd)
         throw CError(localize("peru.gui.win32.CreateWindowError", "Error creating window."));

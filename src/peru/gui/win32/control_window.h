@@ -16,14 +16,15 @@ namespace peru::gui::win32 {
 /// object's type and `IWin32CoreWindow` when it has none.
 PERU_GUI_WIN32_EXPORT IWin32CoreWindow* castToWin32CoreWindow(IBase* object);
 
-/// A new child HWND of `className` for `owner`, placed at (0, 0, 0, 0) in
+/// A new child HWND of `className` titled `title` for `owner`, placed at (0, 0, 0, 0) in
 /// the native window of the owner's parent, with the parent's next child
 /// id; WS_VISIBLE is added when the owner is visible. Raises `CCastError`
 /// when the owner has no parent with a Win32 core window, and `CError`
 /// "peru.gui.win32.CreateWindowError" when the window cannot be made.
 PERU_GUI_WIN32_EXPORT win32ui::HWND createControlWindow(IWindow* owner, win32ui::DWORD exStyle,
                                                         win32ui::LPCWSTR className,
-                                                        win32ui::DWORD style);
+                                                        win32ui::DWORD style,
+                                                        win32ui::LPCWSTR title = L"");
 
 /// Registers a window class of the toolkit's own (a second registration
 /// fails harmlessly): CS_* `style`, the default procedure, the arrow cursor

@@ -6,7 +6,7 @@
 
 #include "peru/cast.h"
 #include "peru/gui/listener_snapshot.h"
-#include "peru/gui/win32/control_window_creation.h"
+#include "peru/gui/win32/control_window.h"
 #include "peru/gui/win32/wide_text.h"
 #include "peru/time_manager.h"
 #include "win32ui_value_controls.h"
@@ -55,7 +55,7 @@ P<CCoreDateTimePicker> CCoreDateTimePicker::create(IWindow* owner, IWin32WindowS
                                                    bool dateMode, ITimeManager* clock) {
     auto* picker = cast<IDateTimePicker>(static_cast<IBase*>(owner));
     DWORD style = WS_CHILD | WS_BORDER | (dateMode ? DTS_SHORTDATEFORMAT : DTS_TIMEFORMAT);
-    HWND hwnd = createControlWindow(owner, 0, DATETIMEPICK_CLASSW, L"DateTime", style);
+    HWND hwnd = createControlWindow(owner, 0, DATETIMEPICK_CLASSW, style, L"DateTime");
     return newObject<CCoreDateTimePicker>(picker, windowSystem, hwnd, true, dateMode, clock);
 }
 

@@ -7,7 +7,7 @@
 
 #include "peru/cast.h"
 #include "peru/gui/listener_snapshot.h"
-#include "peru/gui/win32/control_window_creation.h"
+#include "peru/gui/win32/control_window.h"
 #include "peru/gui/win32/wide_text.h"
 #include "win32ui_value_controls.h"
 
@@ -45,7 +45,7 @@ CCoreDropList::CCoreDropList(IWindow* window, IDropList* owner, IWin32WindowSyst
 
 P<CCoreDropList> CCoreDropList::create(IWindow* owner, IWin32WindowSystem* windowSystem) {
     auto* list = cast<IDropList>(static_cast<IBase*>(owner));
-    HWND hwnd = createControlWindow(owner, 0, WC_COMBOBOXW, L"",
+    HWND hwnd = createControlWindow(owner, 0, WC_COMBOBOXW,
                                     WS_CHILD | WS_CLIPSIBLINGS | WS_VSCROLL |
                                         comboBoxKind(list->getStyle()));
     return newObject<CCoreDropList>(owner, list, windowSystem, hwnd, true);

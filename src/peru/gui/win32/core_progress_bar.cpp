@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "peru/cast.h"
-#include "peru/gui/win32/control_window_creation.h"
+#include "peru/gui/win32/control_window.h"
 #include "peru/i_system.h"
 #include "peru/os_version.h"
 #include "peru/system.h"
@@ -31,7 +31,7 @@ P<CCoreProgressBar> CCoreProgressBar::create(IWindow* owner, IWin32WindowSystem*
     SOSVersion version;
     getSystem()->getOSVersion(version);
     HWND hwnd = createControlWindow(owner, version.major >= 6 ? WS_EX_COMPOSITED : 0,
-                                    PROGRESS_CLASSW, L"", WS_CHILD | WS_CLIPSIBLINGS);
+                                    PROGRESS_CLASSW, WS_CHILD | WS_CLIPSIBLINGS);
     return newObject<CCoreProgressBar>(bar, windowSystem, hwnd, true);
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "peru/cast.h"
-#include "peru/gui/win32/control_window_creation.h"
+#include "peru/gui/win32/control_window.h"
 #include "win32ui_controls.h"
 
 namespace peru::gui::win32 {
@@ -21,7 +21,7 @@ CCoreSelectField::CCoreSelectField(ISelectField* owner, IWin32WindowSystem* wind
 P<CCoreSelectField> CCoreSelectField::create(IWindow* owner, IWin32WindowSystem* windowSystem) {
     auto* field = cast<ISelectField>(static_cast<IBase*>(owner));
     HWND hwnd =
-        createControlWindow(owner, 0, WC_BUTTONW, L"", WS_CHILD | WS_CLIPSIBLINGS | BS_RADIOBUTTON);
+        createControlWindow(owner, 0, WC_BUTTONW, WS_CHILD | WS_CLIPSIBLINGS | BS_RADIOBUTTON);
     return newObject<CCoreSelectField>(field, windowSystem, hwnd, true);
 }
 

@@ -8,7 +8,7 @@
 #include "peru/callback_list.h"
 #include "peru/cast.h"
 #include "peru/gui/frame_window.h"
-#include "peru/gui/win32/control_window_creation.h"
+#include "peru/gui/win32/control_window.h"
 #include "peru/gui/win32/core_progress_bar.h"
 #include "win32ui_value_controls.h"
 
@@ -40,7 +40,7 @@ P<CCoreSliderBar> CCoreSliderBar::create(IWindow* owner, IWin32WindowSystem* win
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | TBS_AUTOTICKS;
     if (slider->getOrientation() == 1)
         style |= TBS_VERT;
-    HWND hwnd = createControlWindow(owner, 0, TRACKBAR_CLASSW, L"", style);
+    HWND hwnd = createControlWindow(owner, 0, TRACKBAR_CLASSW, style);
     return newObject<CCoreSliderBar>(slider, windowSystem, hwnd, true);
 }
 

@@ -2,7 +2,7 @@
 // scroll-panel controls.
 #include "peru/gui/win32/scroll_panel_window.h"
 
-#include "peru/gui/win32/control_window_creation.h"
+#include "peru/gui/win32/control_window.h"
 
 namespace peru::gui::win32 {
 
@@ -17,7 +17,7 @@ HWND createScrollPanelWindow(IWindow* owner, const wchar_t* className, UINT clas
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<intptr_t>(COLOR_BTNFACE + 1));
     windowClass.lpszClassName = className;
     RegisterClassExW(&windowClass);
-    return createControlWindow(owner, 0, className, L"",
+    return createControlWindow(owner, 0, className,
                                WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
 }
 
