@@ -25,4 +25,17 @@ template <class I, class F> void notifyLastFirst(const TFrailArray<I>& listeners
         call(it->get());
 }
 
+/// Asks the same way, stopping at the first listener whose `ask(listener)`
+/// answers false; false then, true when every listener agreed.
+template <class I, class F> bool askLastFirst(const TFrailArray<I>& listeners, F&& ask) {
+    std::vector<P<I>> held;
+    held.reserve(static_cast<size_t>(listeners.getCount()));
+    for (int32_t i = 0; i < listeners.getCount(); ++i)
+        held.emplace_back(listeners.get(i));
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        if (!ask(it->get()))
+            return false;
+    return true;
+}
+
 }  // namespace peru

@@ -207,6 +207,12 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
             setLastErrorCode(ERROR_CANNOT_FIND_WND_CLASS);
             return nullptr;
         }
+        {
+            // A test may make creation fail, as it does when memory runs out.
+            std::lock_guard<std::recursive_mutex> locked(state().lock);
+            if (!countGdiCall("CreateWindowExW"))
+                return nullptr;
+        }
         if (parent == desktopHandle())
             parent = nullptr;
         if (parent && !findOwnWindow(parent))

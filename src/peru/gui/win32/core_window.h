@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "peru/frail_array.h"
+#include "peru/gui/i_focus_order.h"
 #include "peru/gui/i_font.h"
 #include "peru/gui/i_key_event.h"
 #include "peru/gui/i_menu_model.h"
@@ -229,6 +230,9 @@ protected:
     /// window answers its last normal one.
     win32ui::RECT windowRect();
     IWindow* getWindow() const { return m_window; }
+    /// Marks size and move messages as the program's own, so that the
+    /// generic window is not told of them.
+    void setMovedByProgram(bool moving) { m_settingRect = moving; }
     IWin32WindowSystem* getWindowSystem() const { return m_windowSystem.get(); }
     /// The background brush, made on demand; null without a window system.
     win32ui::HBRUSH getBackgroundBrush();

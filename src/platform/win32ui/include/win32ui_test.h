@@ -66,9 +66,9 @@ WIN32UI_EXPORT void resetGdiCallCounts();
 /// Makes every ExtCreateRegion fail (as it does when memory runs out) until
 /// called again with false.
 WIN32UI_EXPORT void setExtCreateRegionFails(bool fails);
-/// The same for "CreateCompatibleDC", "CreateDIBSection" or
-/// "CreateFontIndirectW", and for reading the work area with
-/// "SystemParametersInfoW".
+/// The same for "CreateCompatibleDC", "CreateDIBSection",
+/// "CreateFontIndirectW" or "CreateWindowExW", and for reading the work area
+/// with "SystemParametersInfoW".
 WIN32UI_EXPORT void setCreationFails(const char* function, bool fails);
 /// The number of live GDI objects of the calling process that are not stock
 /// objects, DCs included: a test's leak check.

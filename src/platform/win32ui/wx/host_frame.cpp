@@ -105,7 +105,11 @@ void CHostFrame::apply(EHostChange change) {
         if (IsWindowVisible(m_window)) {
             placeFromWindow();
             Show(true);
-            m_client->SetFocus();
+            // A foreign child (the login window's browser) takes the keys.
+            if (m_client->GetChildren().empty())
+                m_client->SetFocus();
+            else
+                m_client->GetChildren().front()->SetFocus();
         } else {
             Show(false);
         }
