@@ -37,7 +37,7 @@ using testing::CLoggingFrameListener;
 using testing::CTestModalFrame;
 
 /// Waits for `done`, checking at most every 100 ms (the checks run tools).
-bool waitUntil(const std::function<bool()>& done, int seconds = 30) {
+bool waitForState(const std::function<bool()>& done, int seconds = 30) {
     return peru::testing::runMainLoopUntilThrottled(
         [&] {
             wxTheApp->ProcessPendingEvents();
@@ -46,7 +46,7 @@ bool waitUntil(const std::function<bool()>& done, int seconds = 30) {
         std::chrono::milliseconds(100), std::chrono::seconds(seconds));
 }
 
-std::string tool(const std::string& command) { return lumi_test::runTool(command).output; }
+std::string runHostTool(const std::string& command) { return lumi_test::runTool(command).output; }
 
 /// The exit action, counting its runs.
 class CCountingExitAction : public CSystemExitAction {
@@ -79,7 +79,7 @@ protected:
     }
     /// Dispatches the stand-in's queue while waiting for `done`.
     bool pumpUntil(const std::function<bool()>& done, int seconds = 30) {
-        return waitUntil(
+        return waitForState(
             [&] {
                 pump();
                 return done();
@@ -111,24 +111,25 @@ TEST_F(CFrameWindowHostTest, ALoginFrameShowsItsPageAndAnswersTheWindowManagersC
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(view, 1, wxEXPAND);
     host->SetSizer(sizer);
+    host->Layout();
     frame->setVisible(true);
 
     std::string id;
-    ASSERT_TRUE(waitUntil([&] {
-        id = tool("xdotool search --onlyvisible --name '^Lumi login probe$' | head -n 1");
+    ASSERT_TRUE(waitForState([&] {
+        id = runHostTool("xdotool search --onlyvisible --name '^Lumi login probe$' | head -n 1");
         return !id.empty();
     })) << "no window titled as the frame";
     id = id.substr(0, id.find('\n'));
     // The page is drawn once the middle of the window turns red.
     const std::string shot = folder.path() + "/shot.png";
     std::string pixel;
-    EXPECT_TRUE(waitUntil([&] {
-        tool("import -window " + id + " " + shot);
-        pixel = tool("convert " + shot + " -format '%[pixel:p{320,200}]' info:");
+    EXPECT_TRUE(waitForState([&] {
+        runHostTool("import -window " + id + " " + shot);
+        pixel = runHostTool("convert " + shot + " -format '%[pixel:p{320,200}]' info:");
         return pixel.find("red") != std::string::npos || pixel.find("255,0,0") != std::string::npos;
     })) << "the page did not show: " << pixel;
 
-    tool("wmctrl -i -c " + id);
+    runHostTool("wmctrl -i -c " + id);
     ASSERT_TRUE(pumpUntil([&] { return !IsWindow(hwnd); })) << "the close was not taken";
     EXPECT_EQ((std::vector<std::string>{"second.closing", "first.closing", "second.closed",
                                         "first.closed"}),
@@ -161,15 +162,15 @@ TEST_F(CFrameWindowHostTest, AModalLoopFromAButtonKeepsWxTimersTicking) {
     });
     wxPoint origin(-1, -1);
     int steady = 0;
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(waitForState([&] {
         wxPoint now = button->GetScreenPosition();
         steady = button->IsShownOnScreen() && now == origin ? steady + 1 : 0;
         origin = now;
         return steady >= 3;
     }));
-    tool("xdotool mousemove " + std::to_string(origin.x + 30) + " " +
+    runHostTool("xdotool mousemove " + std::to_string(origin.x + 30) + " " +
          std::to_string(origin.y + 30) + " click 1");
-    ASSERT_TRUE(waitUntil([&] { return ran; })) << "the button's loop did not end";
+    ASSERT_TRUE(waitForState([&] { return ran; })) << "the button's loop did not end";
     EXPECT_EQ(4, result);
     EXPECT_GE(ticks, 3);
     modal = nullptr;
