@@ -45,6 +45,7 @@ class CRecordingControl : public peru::CObject, public virtual siec2::IBrowserCo
 public:
     void navigate(const String& address) override { navigations.push_back(utf8(address)); }
     bool isBusy() override { return false; }
+    bool translateAccelerator(const peru::win32::MSG&) override { return false; }
     std::vector<std::string> navigations;
 };
 
