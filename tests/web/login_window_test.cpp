@@ -10,11 +10,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
 
+#include "peru/system.h"
 #include "peru/system_information.h"
 #include "peru/win32/utf8_text.h"
 #include "support/child_process.h"
@@ -160,6 +163,49 @@ TEST_F(CLoginWindowTest, TheCloseBoxEndsTheLoginWithoutAToken) {
     EXPECT_TRUE(closer.found) << "no consent window appeared";
     EXPECT_EQ("", peru::win32::toUTF8Bytes(client->getAccessToken()));
     EXPECT_EQ(-1, storedExpiry());
+}
+
+/// The last title the page gave the login window.
+class CTitleWatch : public peru::CObject, public virtual siec2::IWebBrowserListener {
+public:
+    void onTitleChange(const String& value) override { title = peru::win32::toUTF8Bytes(value); }
+    bool onBeforeNavigate(const peru::CURI&) override { return true; }
+    void onNavigateComplete(const peru::CURI&) override {}
+    void onDocumentComplete(const peru::CURI&) override {}
+    void onProgressChange(int64_t, int64_t) override {}
+    void onStatusTextChange(const String&) override {}
+    std::string title;
+};
+
+TEST_F(CLoginWindowTest, KeysTypedInTheWindowReachThePage) {
+    lumi_test::CChildProcess windowManager({"openbox"});
+    const std::string page = folder->path() + "/typing.html";
+    std::ofstream(page) << "<html><head><title>ready</title></head><body>"
+                           "<input autofocus oninput=\"document.title='typed '+this.value\">"
+                           "</body></html>";
+    peru::P<siec2::IWebBrowser> browser = siec2::createWebBrowser(nullptr);
+    peru::P<CTitleWatch> watch = peru::newObject<CTitleWatch>();
+    browser->addListener(watch.get());
+    browser->setSize(peru::CSize{600, 400});
+    const peru::CURI address(peru::win32::fromUTF8Bytes("file://" + page));
+    browser->navigate(&address);
+    // The person tabs to the field and types once the page has its title;
+    // the window manager has given the new window the focus by then.
+    std::thread typist([] {
+        const std::string window = shellOutput(
+            "timeout 60 xdotool search --sync --onlyvisible --name '^ready$' | head -n 1");
+        if (!window.empty()) {
+            shellOutput("xdotool key Tab");
+            shellOutput("xdotool type --delay 100 abc");
+        }
+    });
+    // The system object's loop, as the sign-in runs it (the window system's
+    // timer wakes it), with a generous cap.
+    const auto cap = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (watch->title != "typed abc" && std::chrono::steady_clock::now() < cap)
+        peru::getSystem()->processNextMessage();
+    typist.join();
+    EXPECT_EQ("typed abc", watch->title);
 }
 
 }  // namespace

@@ -105,11 +105,7 @@ void CHostFrame::apply(EHostChange change) {
         if (IsWindowVisible(m_window)) {
             placeFromWindow();
             Show(true);
-            // A foreign child (the login window's browser) takes the keys.
-            if (m_client->GetChildren().empty())
-                m_client->SetFocus();
-            else
-                m_client->GetChildren().front()->SetFocus();
+            m_client->SetFocus();
         } else {
             Show(false);
         }
