@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -145,6 +146,7 @@ TEST_F(CFrameWindowHostTest, AModalLoopFromAButtonKeepsWxTimersTicking) {
     window->Show();
     int ticks = 0;
     int result = -1;
+    bool started = false;
     bool ran = false;
     wxTimer timer;
     P<CTestModalFrame> modal;
@@ -153,6 +155,9 @@ TEST_F(CFrameWindowHostTest, AModalLoopFromAButtonKeepsWxTimersTicking) {
             modal->core->endModal(4);
     });
     button->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) {
+        if (started)
+            return;
+        started = true;
         modal = newObject<CTestModalFrame>(0, system.get(), nullptr);
         modal->setVisible(true);
         timer.Start(50);
@@ -160,21 +165,55 @@ TEST_F(CFrameWindowHostTest, AModalLoopFromAButtonKeepsWxTimersTicking) {
         timer.Stop();
         ran = true;
     });
-    wxPoint origin(-1, -1);
-    int steady = 0;
-    ASSERT_TRUE(waitForState([&] {
-        wxPoint now = button->GetScreenPosition();
-        steady = button->IsShownOnScreen() && now == origin ? steady + 1 : 0;
-        origin = now;
-        return steady >= 3;
-    }));
-    runHostTool("xdotool mousemove " + std::to_string(origin.x + 30) + " " +
-         std::to_string(origin.y + 30) + " click 1");
+    // The window manager may still move the frame: the click is repeated
+    // until the button takes it.
+    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+        wxPoint origin(-1, -1);
+        int steady = 0;
+        ASSERT_TRUE(waitForState([&] {
+            wxPoint now = button->GetScreenPosition();
+            steady = button->IsShownOnScreen() && now == origin ? steady + 1 : 0;
+            origin = now;
+            return steady >= 3;
+        }));
+        runHostTool("xdotool mousemove " + std::to_string(origin.x + 30) + " " +
+                    std::to_string(origin.y + 30) + " click 1");
+        waitForState([&] { return started; }, 5);
+    }
+    ASSERT_TRUE(started) << "the button took no click";
     ASSERT_TRUE(waitForState([&] { return ran; })) << "the button's loop did not end";
     EXPECT_EQ(4, result);
     EXPECT_GE(ticks, 3);
     modal = nullptr;
     window->Destroy();
+}
+
+TEST_F(CFrameWindowHostTest, AnOwnedFrameStaysAboveItsOwner) {
+    P<CFrameWindow> owner = makeFrame();
+    owner->setText(String("Lumi owner probe"));
+    owner->setRect(CRect{50, 50, 400, 300});
+    owner->setVisible(true);
+    P<CFrameWindow> owned = makeFrame();
+    owned->setText(String("Lumi owned probe"));
+    owned->setOwner(owner.get());
+    owned->setRect(CRect{100, 100, 200, 150});
+    owned->setVisible(true);
+    std::string ownerId;
+    std::string hint;
+    ASSERT_TRUE(waitForState([&] {
+        ownerId = runHostTool("xdotool search --onlyvisible --name '^Lumi owner probe$'");
+        std::string ownedId = runHostTool("xdotool search --onlyvisible --name '^Lumi owned probe$'");
+        if (ownerId.empty() || ownedId.empty())
+            return false;
+        hint = runHostTool("xprop -id " + ownedId.substr(0, ownedId.find('\n')) +
+                           " WM_TRANSIENT_FOR");
+        return hint.find("window id") != std::string::npos;
+    })) << hint;
+    // xprop names the window in hexadecimal.
+    char expected[32];
+    std::snprintf(expected, sizeof(expected), "0x%lx",
+                  std::strtoul(ownerId.c_str(), nullptr, 10));
+    EXPECT_NE(std::string::npos, hint.find(expected)) << hint;
 }
 
 }  // namespace
