@@ -93,8 +93,8 @@ HWND createFrameHandle(const wchar_t* className, DWORD style, IFrameWindow* fram
     return hwnd;
 }
 
-CCoreFrameWindow::CCoreFrameWindow(IFrameWindow* frame, IWin32WindowSystem* windowSystem,
-                                   HWND hwnd, bool ownsWindow)
+CCoreFrameWindow::CCoreFrameWindow(IFrameWindow* frame, IWin32WindowSystem* windowSystem, HWND hwnd,
+                                   bool ownsWindow)
     : CCoreWindow(frame, windowSystem, hwnd, ownsWindow), m_frame(frame) {
     setResizable(frame->isResizable());
     setTopmost(frame->isTopmost());
@@ -113,9 +113,7 @@ CCoreFrameWindow::CCoreFrameWindow(IFrameWindow* frame, IWin32WindowSystem* wind
 
 CCoreFrameWindow::~CCoreFrameWindow() = default;
 
-void CCoreFrameWindow::applyFrameChange() {
-    moveWindow(nullptr, 0, 0, 0, 0, kFrameChangedFlags);
-}
+void CCoreFrameWindow::applyFrameChange() { moveWindow(nullptr, 0, 0, 0, 0, kFrameChangedFlags); }
 
 void CCoreFrameWindow::setResizable(bool resizable) {
     HWND hwnd = getHWND();
@@ -255,8 +253,7 @@ bool CCoreFrameWindow::onWindowPosChanged(LRESULT&, WINDOWPOS*) {
     return false;
 }
 
-bool CCoreFrameWindow::handleMessage(LRESULT& result, UINT message, WPARAM wParam,
-                                     LPARAM lParam) {
+bool CCoreFrameWindow::handleMessage(LRESULT& result, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CLOSE && onCloseRequest()) {
         result = 0;
         return true;
@@ -273,8 +270,9 @@ bool CCoreFrameWindow::askListenersToClose(IFrameWindow* frame) {
 }
 
 void CCoreFrameWindow::tellListenersClosed(IFrameWindow* frame) {
-    notifyLastFirst(m_frameListeners,
-                    [frame](IFrameWindowListener* listener) { listener->onFrameWindowClosed(frame); });
+    notifyLastFirst(m_frameListeners, [frame](IFrameWindowListener* listener) {
+        listener->onFrameWindowClosed(frame);
+    });
 }
 
 bool CCoreFrameWindow::onCloseRequest() {

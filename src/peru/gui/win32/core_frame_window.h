@@ -37,8 +37,7 @@ PERU_GUI_WIN32_EXPORT win32ui::HWND createFrameHandle(const wchar_t* className,
 /// Made by `CCoreFrameWindowFactory` with `newObject` and held by its frame
 /// window, which it knows without a reference. GUI thread only. Reads the
 /// frame's state when constructed; raises nothing of its own afterwards.
-class PERU_GUI_WIN32_EXPORT CCoreFrameWindow : public CCoreWindow,
-                                               public virtual ICoreFrameWindow {
+class PERU_GUI_WIN32_EXPORT CCoreFrameWindow : public CCoreWindow, public virtual ICoreFrameWindow {
 public:
     /// Owns `hwnd` when `ownsWindow` (it is destroyed with this object);
     /// `windowSystem` may be null (an adopted window).

@@ -23,8 +23,9 @@ P<ICoreFrameWindow> CCoreFrameWindowFactory::createCoreFrameWindow(IFrameWindow*
     }
 }
 
-P<ICoreFrameWindow> CCoreFrameWindowFactory::createCoreFrameWindowForHandle(IFrameWindow* frame,
-                                                                            peru::win32::HWND handle) {
+P<ICoreFrameWindow>
+CCoreFrameWindowFactory::createCoreFrameWindowForHandle(IFrameWindow* frame,
+                                                        peru::win32::HWND handle) {
     return newObject<CCoreFrameWindow>(frame, nullptr, handle, false);
 }
 

@@ -9,10 +9,8 @@ using namespace win32ui;
 
 CCoreModalFrameWindow::CCoreModalFrameWindow(IModalFrameWindow* frame,
                                              IWin32WindowSystem* windowSystem, HWND hwnd)
-    : CCoreFrameWindow(frame, windowSystem, hwnd, true),
-      m_modalFrame(frame),
-      m_parent(frame->getOwner()),
-      m_closeResult(frame->getDefaultCloseResult()) {}
+    : CCoreFrameWindow(frame, windowSystem, hwnd, true), m_modalFrame(frame),
+      m_parent(frame->getOwner()), m_closeResult(frame->getDefaultCloseResult()) {}
 
 CCoreModalFrameWindow::~CCoreModalFrameWindow() = default;
 

@@ -8,8 +8,9 @@ namespace peru::gui::win32 {
 
 using namespace win32ui;
 
-P<ICoreModalFrameWindow> CCoreModalFrameWindowFactory::createCoreModalFrameWindow(
-    IModalFrameWindow* frame, IValueList* resources, bool noResources) {
+P<ICoreModalFrameWindow>
+CCoreModalFrameWindowFactory::createCoreModalFrameWindow(IModalFrameWindow* frame,
+                                                         IValueList* resources, bool noResources) {
     DWORD style = frame->getStyle() == 0 ? WS_OVERLAPPEDWINDOW : WS_POPUP;
     HWND hwnd = createFrameHandle(kClassName, style, frame, resources, noResources);
     P<IWindowSystem> system = frame->getEffectiveWindowSystem();

@@ -6,8 +6,8 @@
 namespace peru::gui::win32 {
 
 void raiseCreateWindowError() {
-    throw CError(localize(String(u"peru.gui.win32.CreateWindowError"),
-                          String(u"Error creating window.")));
+    throw CError(
+        localize(String(u"peru.gui.win32.CreateWindowError"), String(u"Error creating window.")));
 }
 
 }  // namespace peru::gui::win32

@@ -121,8 +121,10 @@ TEST_F(CCoreFrameWindowTest, OpacityMakesTheWindowLayered) {
 TEST_F(CCoreFrameWindowTest, ARefusingListenerKeepsTheWindowAndNobodyIsTold) {
     P<CFrameWindow> frame = makeFrame();
     std::vector<std::string> heard;
-    frame->addOwnedFrameWindowListener(newObject<CLoggingFrameListener>(heard, "first", false).get());
-    frame->addOwnedFrameWindowListener(newObject<CLoggingFrameListener>(heard, "second", true).get());
+    frame->addOwnedFrameWindowListener(
+        newObject<CLoggingFrameListener>(heard, "first", false).get());
+    frame->addOwnedFrameWindowListener(
+        newObject<CLoggingFrameListener>(heard, "second", true).get());
     HWND hwnd = hwndOf(frame.get());
     EXPECT_EQ(0, SendMessageW(hwnd, WM_CLOSE, 0, 0));
     EXPECT_EQ((std::vector<std::string>{"second.closing", "first.closing"}), heard);
@@ -134,8 +136,10 @@ TEST_F(CCoreFrameWindowTest, AnAgreedCloseTellsEveryoneAndPostsTheCloseActionOnc
     P<CCountingAction> action = newObject<CCountingAction>();
     P<CFrameWindow> frame = makeFrame(0, nullptr, action.get());
     std::vector<std::string> heard;
-    frame->addOwnedFrameWindowListener(newObject<CLoggingFrameListener>(heard, "first", true).get());
-    frame->addOwnedFrameWindowListener(newObject<CLoggingFrameListener>(heard, "second", true).get());
+    frame->addOwnedFrameWindowListener(
+        newObject<CLoggingFrameListener>(heard, "first", true).get());
+    frame->addOwnedFrameWindowListener(
+        newObject<CLoggingFrameListener>(heard, "second", true).get());
     HWND hwnd = hwndOf(frame.get());
     SendMessageW(hwnd, WM_CLOSE, 0, 0);
     EXPECT_EQ((std::vector<std::string>{"second.closing", "first.closing", "second.closed",

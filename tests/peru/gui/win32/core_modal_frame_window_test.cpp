@@ -134,8 +134,8 @@ TEST_F(CCoreModalFrameWindowTest, HidingGivesTheParentBackWhileTheLoopGoesOn) {
 
 TEST_F(CCoreModalFrameWindowTest, AnUndecoratedModalFrameHasNoSystemMenuNorCaption) {
     P<CTestModalFrame> bare = newObject<CTestModalFrame>(1, system.get(), nullptr);
-    DWORD style = DWORD(GetWindowLongW(query<IWin32CoreWindow>(bare->core.get())->getHWND(),
-                                       GWL_STYLE));
+    DWORD style =
+        DWORD(GetWindowLongW(query<IWin32CoreWindow>(bare->core.get())->getHWND(), GWL_STYLE));
     EXPECT_EQ(0u, style & WS_SYSMENU);
     EXPECT_EQ(0u, style & WS_CAPTION);
     EXPECT_TRUE(style & WS_POPUP);

@@ -67,8 +67,8 @@ public:
 
 protected:
     void createCoreWindow() override {
-        P<IBase> found = getEffectiveWindowSystem()->getCoreWindowFactory(
-            String(kCoreModalFrameWindowFactory));
+        P<IBase> found =
+            getEffectiveWindowSystem()->getCoreWindowFactory(String(kCoreModalFrameWindowFactory));
         IModalFrameWindow* self = this;
         core = cast<ICoreModalFrameWindowFactory>(found.get())
                    ->createCoreModalFrameWindow(self, nullptr, true);

@@ -102,8 +102,10 @@ TEST_F(CFrameWindowHostTest, ALoginFrameShowsItsPageAndAnswersTheWindowManagersC
     frame->setText(String("Lumi login probe"));
     frame->setRect(CRect{100, 100, 640, 480});
     std::vector<std::string> heard;
-    frame->addOwnedFrameWindowListener(newObject<CLoggingFrameListener>(heard, "first", true).get());
-    frame->addOwnedFrameWindowListener(newObject<CLoggingFrameListener>(heard, "second", true).get());
+    frame->addOwnedFrameWindowListener(
+        newObject<CLoggingFrameListener>(heard, "first", true).get());
+    frame->addOwnedFrameWindowListener(
+        newObject<CLoggingFrameListener>(heard, "second", true).get());
     HWND hwnd = hwndOf(frame.get());
     wxWindow* host = win32ui::wx::getHostWindow(hwnd);
     ASSERT_NE(nullptr, host);
@@ -128,7 +130,8 @@ TEST_F(CFrameWindowHostTest, ALoginFrameShowsItsPageAndAnswersTheWindowManagersC
         runHostTool("import -window " + id + " " + shot);
         pixel = runHostTool("convert " + shot + " -format '%[pixel:p{320,200}]' info:");
         return pixel.find("red") != std::string::npos || pixel.find("255,0,0") != std::string::npos;
-    })) << "the page did not show: " << pixel;
+    })) << "the page did not show: "
+        << pixel;
 
     runHostTool("wmctrl -i -c " + id);
     ASSERT_TRUE(pumpUntil([&] { return !IsWindow(hwnd); })) << "the close was not taken";
@@ -202,17 +205,17 @@ TEST_F(CFrameWindowHostTest, AnOwnedFrameStaysAboveItsOwner) {
     std::string hint;
     ASSERT_TRUE(waitForState([&] {
         ownerId = runHostTool("xdotool search --onlyvisible --name '^Lumi owner probe$'");
-        std::string ownedId = runHostTool("xdotool search --onlyvisible --name '^Lumi owned probe$'");
+        std::string ownedId =
+            runHostTool("xdotool search --onlyvisible --name '^Lumi owned probe$'");
         if (ownerId.empty() || ownedId.empty())
             return false;
-        hint = runHostTool("xprop -id " + ownedId.substr(0, ownedId.find('\n')) +
-                           " WM_TRANSIENT_FOR");
+        hint =
+            runHostTool("xprop -id " + ownedId.substr(0, ownedId.find('\n')) + " WM_TRANSIENT_FOR");
         return hint.find("window id") != std::string::npos;
     })) << hint;
     // xprop names the window in hexadecimal.
     char expected[32];
-    std::snprintf(expected, sizeof(expected), "0x%lx",
-                  std::strtoul(ownerId.c_str(), nullptr, 10));
+    std::snprintf(expected, sizeof(expected), "0x%lx", std::strtoul(ownerId.c_str(), nullptr, 10));
     EXPECT_NE(std::string::npos, hint.find(expected)) << hint;
 }
 
