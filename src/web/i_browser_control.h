@@ -5,6 +5,7 @@
 
 #include "peru/i_base.h"
 #include "peru/string.h"
+#include "peru/win32/win32_types.h"
 
 namespace siec2 {
 
@@ -15,6 +16,9 @@ public:
     virtual void navigate(const peru::String& address) = 0;
     /// True while a page loads.
     virtual bool isBusy() = 0;
+    /// A key message of the login window that the page should have: true
+    /// when the view took it (the keys that follow reach the page itself).
+    virtual bool translateAccelerator(const peru::win32::MSG& message) = 0;
 };
 
 }  // namespace siec2

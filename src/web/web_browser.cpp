@@ -3,7 +3,10 @@
 
 #include "peru/gui/frame_window.h"
 #include "peru/gui/system_exit_action.h"
+#include "peru/gui/win32/core_frame_window.h"
 #include "peru/gui/win32/wrapped_window.h"
+#include "peru/system.h"
+#include "peru/win32/system.h"
 #include "win32ui.h"
 
 namespace siec2 {
@@ -33,9 +36,13 @@ CWebBrowser::CWebBrowser(void* parentWindow, const TBrowserControlMaker& makeCon
     m_sink->setBrowser(m_control.get());
     m_sink->addListener(this);
     m_frame->addFrameWindowListener(this);
+    if (auto* system = dynamic_cast<peru::win32::CSystem*>(peru::getSystem().get()))
+        system->addMessageHandler(this);
 }
 
 CWebBrowser::~CWebBrowser() {
+    if (auto* system = dynamic_cast<peru::win32::CSystem*>(peru::getSystem().get()))
+        system->removeMessageHandler(this);
     m_frame->removeFrameWindowListener(this);
     m_sink->removeListener(this);
     m_sink->setBrowser(nullptr);
@@ -113,6 +120,17 @@ void CWebBrowser::onProgressChange(int64_t maximum, int64_t current) {
     } else {
         m_frame->setText(m_title);
     }
+}
+
+bool CWebBrowser::handleMessage(peru::win32::MSG* message) {
+    if (!m_control || m_control->isBusy())
+        return false;
+    peru::P<peru::IBase> native = m_frame->getNativeWindow();
+    peru::gui::win32::IWin32CoreWindow* core =
+        peru::gui::win32::findWin32CoreWindow(native.get(), true);
+    if (!core || message->hwnd != core->getHWND())
+        return false;
+    return m_control->translateAccelerator(*message);
 }
 
 bool CWebBrowser::onFrameWindowClosing(peru::gui::IFrameWindow*) {

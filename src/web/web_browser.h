@@ -12,6 +12,7 @@
 #include "peru/gui/i_window.h"
 #include "peru/gui/i_window_system.h"
 #include "peru/object.h"
+#include "peru/win32/i_win32_system_message_handler.h"
 #include "web/i_browser_control.h"
 #include "web/i_web_browser.h"
 #include "web/i_web_browser_listener.h"
@@ -30,12 +31,14 @@ using TBrowserControlMaker =
 /// the login window, and is disabled from construction until the user
 /// closes the window or the browser is destroyed, so that the login behaves
 /// as a modal window over it. The window never closes itself; it
-/// goes away with the browser. Raises the frame window's and the view
+/// goes away with the browser. It offers itself to the system object's
+/// message loop, so that keys of the login window reach the page. Raises the frame window's and the view
 /// maker's errors; nothing is left behind then.
 class WEB_EXPORT CWebBrowser : public peru::CObject,
                                public virtual IWebBrowser,
                                public virtual IWebBrowserListener,
-                               public virtual peru::gui::IFrameWindowListener {
+                               public virtual peru::gui::IFrameWindowListener,
+                               public virtual peru::win32::IWin32SystemMessageHandler {
 public:
     /// Without `windowSystem` the process-wide default window system.
     CWebBrowser(void* parentWindow, const TBrowserControlMaker& makeControl,
@@ -67,6 +70,10 @@ public:
     // IFrameWindowListener: registered first, so asked last.
     bool onFrameWindowClosing(peru::gui::IFrameWindow* frame) override;
     void onFrameWindowClosed(peru::gui::IFrameWindow*) override {}
+
+    // IWin32SystemMessageHandler: keys of the login window go to the page
+    // while no page loads.
+    bool handleMessage(peru::win32::MSG* message) override;
 
     peru::gui::IFrameWindow* getFrameWindow() const { return m_frame.get(); }
     CWebBrowserDispatch* getDispatch() const { return m_sink.get(); }

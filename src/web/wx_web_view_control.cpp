@@ -10,6 +10,7 @@
 #include "peru/win32/utf8_text.h"
 #include "peru/wxutil/wx_string.h"
 #include "web/web_browser_dispatch.h"
+#include "win32ui.h"
 
 namespace siec2 {
 
@@ -78,6 +79,19 @@ public:
             m_view->LoadURL(wxutil::toWxString(address));
     }
     bool isBusy() override { return m_view && m_view->IsBusy(); }
+    bool translateAccelerator(const peru::win32::MSG& message) override {
+        const bool key = message.message == win32ui::WM_KEYDOWN ||
+                         message.message == win32ui::WM_KEYUP ||
+                         message.message == win32ui::WM_CHAR ||
+                         message.message == win32ui::WM_SYSKEYDOWN ||
+                         message.message == win32ui::WM_SYSKEYUP;
+        if (!m_view || !key)
+            return false;
+        // The key reached the login window rather than the page, which had
+        // lost the focus: the page takes it back for the keys that follow.
+        m_view->SetFocus();
+        return true;
+    }
 
 private:
     void onDestroy(wxWindowDestroyEvent& event) {

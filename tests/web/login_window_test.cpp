@@ -1,5 +1,6 @@
-// web/login_window_test.cpp: the sign-in through the login window over real
-// WebKitGTK under Xvfb, at python3-oauthlib's implicit grant on 127.0.0.1,
+// web/login_window_test.cpp: the sign-in through the editor's login window
+// (the toolkit's frame window shown by the wx host) over real WebKitGTK under
+// Xvfb, at python3-oauthlib's implicit grant on 127.0.0.1,
 // with the state in a private gnome-keyring. A helper thread plays the
 // person with xdotool (and wmctrl at openbox's close box) while the client pumps the
 // GUI thread's messages.
@@ -9,13 +10,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
 
-#include "peru/gui/core_window_factory_keys.h"
-#include "peru/gui/window_system_base.h"
+#include "peru/system.h"
 #include "peru/system_information.h"
 #include "peru/win32/utf8_text.h"
 #include "support/child_process.h"
@@ -25,8 +27,7 @@
 #include "web/oauth2.h"
 #include "web/secret_value_store.h"
 #include "web/web_peers.h"
-#include "web/wx_core_frame_window.h"
-#include "web/wx_web_view_control.h"
+#include "win32ui.h"
 
 namespace {
 
@@ -90,21 +91,11 @@ protected:
         ASSERT_TRUE(peerReady) << "the oauthlib peer did not start";
         std::random_device random;
         key = peru::win32::fromUTF8Bytes("gui-" + std::to_string(random()));
-        system->registerCoreWindowFactory(String(peru::gui::kCoreFrameWindowFactory),
-                                          factory.get());
     }
 
     peru::P<oauth2::COAuth2> makeClient() {
+        // The login window the editor opens: siec2::createWebBrowser.
         oauth2::SOAuth2Hooks hooks;
-        hooks.makeBrowser = [this](void* parent) {
-            peru::P<siec2::CWebBrowser> browser = peru::newObject<siec2::CWebBrowser>(
-                parent,
-                [this](peru::gui::IFrameWindow*, siec2::CWebBrowserDispatch* sink) {
-                    return siec2::createWxWebViewControl(factory->last->panel, sink);
-                },
-                system.get());
-            return peru::P<siec2::IWebBrowser>(browser.get());
-        };
         peru::P<oauth2::COAuth2> client = peru::newObject<oauth2::COAuth2>(
             *peer->uri("/"), *peer->uri("/auth"), *peer->uri("/callback"), String(u"lumi-client"),
             String(u"secret"), String(u"upload"), key, nullptr, hooks);
@@ -121,9 +112,6 @@ protected:
     static lumi_test::CTempFolder* folder;
     static lumi_test::CWebPeer* peer;
     String key;
-    peru::P<peru::gui::CWindowSystemBase> system = peru::newObject<peru::gui::CWindowSystemBase>();
-    peru::P<lumi_test::CWxCoreFrameWindowFactory> factory =
-        peru::newObject<lumi_test::CWxCoreFrameWindowFactory>();
 };
 
 bool CLoginWindowTest::appStarted = false;
@@ -139,12 +127,20 @@ TEST_F(CLoginWindowTest, ConsentGivenInTheWindowSignsIn) {
     clicker.join();
     ASSERT_TRUE(clicker.found) << "no consent window appeared";
 
-    // 1025 x 630, centred on the work area (no window manager runs here, so
-    // the window stands where it was put).
+    // 1025 x 630 with its frame, centred on the work area. No window manager
+    // runs here, so the X window stands where it was put and is the client
+    // area alone.
     int32_t left, top, width, height;
     peru::getSystemInformation()->getWorkArea(left, top, width, height);
-    EXPECT_NE(std::string::npos, clicker.geometry.find("WIDTH=1025")) << clicker.geometry;
-    EXPECT_NE(std::string::npos, clicker.geometry.find("HEIGHT=630")) << clicker.geometry;
+    win32ui::RECT area{0, 0, 1025, 630};
+    win32ui::RECT insets{0, 0, 0, 0};
+    win32ui::AdjustWindowRectEx(&insets, win32ui::WS_OVERLAPPEDWINDOW, FALSE, 0);
+    area.right -= insets.right - insets.left;
+    area.bottom -= insets.bottom - insets.top;
+    EXPECT_NE(std::string::npos, clicker.geometry.find("WIDTH=" + std::to_string(area.right)))
+        << clicker.geometry;
+    EXPECT_NE(std::string::npos, clicker.geometry.find("HEIGHT=" + std::to_string(area.bottom)))
+        << clicker.geometry;
     const int x = std::atoi(clicker.geometry.c_str() + clicker.geometry.find("X=") + 2);
     const int y = std::atoi(clicker.geometry.c_str() + clicker.geometry.find("Y=") + 2);
     EXPECT_EQ((width - 1025) / 2 + left, x) << clicker.geometry;
@@ -167,6 +163,49 @@ TEST_F(CLoginWindowTest, TheCloseBoxEndsTheLoginWithoutAToken) {
     EXPECT_TRUE(closer.found) << "no consent window appeared";
     EXPECT_EQ("", peru::win32::toUTF8Bytes(client->getAccessToken()));
     EXPECT_EQ(-1, storedExpiry());
+}
+
+/// The last title the page gave the login window.
+class CTitleWatch : public peru::CObject, public virtual siec2::IWebBrowserListener {
+public:
+    void onTitleChange(const String& value) override { title = peru::win32::toUTF8Bytes(value); }
+    bool onBeforeNavigate(const peru::CURI&) override { return true; }
+    void onNavigateComplete(const peru::CURI&) override {}
+    void onDocumentComplete(const peru::CURI&) override {}
+    void onProgressChange(int64_t, int64_t) override {}
+    void onStatusTextChange(const String&) override {}
+    std::string title;
+};
+
+TEST_F(CLoginWindowTest, KeysTypedInTheWindowReachThePage) {
+    lumi_test::CChildProcess windowManager({"openbox"});
+    const std::string page = folder->path() + "/typing.html";
+    std::ofstream(page) << "<html><head><title>ready</title></head><body>"
+                           "<input autofocus oninput=\"document.title='typed '+this.value\">"
+                           "</body></html>";
+    peru::P<siec2::IWebBrowser> browser = siec2::createWebBrowser(nullptr);
+    peru::P<CTitleWatch> watch = peru::newObject<CTitleWatch>();
+    browser->addListener(watch.get());
+    browser->setSize(peru::CSize{600, 400});
+    const peru::CURI address(peru::win32::fromUTF8Bytes("file://" + page));
+    browser->navigate(&address);
+    // The person tabs to the field and types once the page has its title;
+    // the window manager has given the new window the focus by then.
+    std::thread typist([] {
+        const std::string window = shellOutput(
+            "timeout 60 xdotool search --sync --onlyvisible --name '^ready$' | head -n 1");
+        if (!window.empty()) {
+            shellOutput("xdotool key Tab");
+            shellOutput("xdotool type --delay 100 abc");
+        }
+    });
+    // The system object's loop, as the sign-in runs it (the window system's
+    // timer wakes it), with a generous cap.
+    const auto cap = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (watch->title != "typed abc" && std::chrono::steady_clock::now() < cap)
+        peru::getSystem()->processNextMessage();
+    typist.join();
+    EXPECT_EQ("typed abc", watch->title);
 }
 
 }  // namespace

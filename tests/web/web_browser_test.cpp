@@ -11,7 +11,12 @@
 
 #include "peru/gui/core_window_factory_keys.h"
 #include "peru/gui/support/fake_core_frame_window.h"
+#include "peru/gui/win32/core_frame_window.h"
+#include "peru/gui/win32/core_frame_window_factory.h"
+#include "peru/gui/win32/window_system.h"
 #include "peru/gui/win32/wrapped_window.h"
+#include "peru/system.h"
+#include "peru/win32/system.h"
 #include "peru/gui/window_system_base.h"
 #include "peru/win32/utf8_text.h"
 #include "web/dispparams_array.h"
@@ -44,8 +49,17 @@ SVariant integer(int32_t value) {
 class CRecordingControl : public peru::CObject, public virtual siec2::IBrowserControl {
 public:
     void navigate(const String& address) override { navigations.push_back(utf8(address)); }
-    bool isBusy() override { return false; }
+    bool isBusy() override { return busy; }
+    /// Takes key presses, as the engine's view does.
+    bool translateAccelerator(const peru::win32::MSG& message) override {
+        if (message.message != win32ui::WM_KEYDOWN)
+            return false;
+        keys.push_back(message.message);
+        return true;
+    }
     std::vector<std::string> navigations;
+    std::vector<uint32_t> keys;
+    bool busy = false;
 };
 
 /// Records the calls it gets; answers `allow` to navigations.
@@ -273,6 +287,59 @@ TEST_F(CWebBrowserTest, ParentIsDisabledWhileTheWindowIsThere) {
     EXPECT_TRUE(win32ui::IsWindow(parent));
     EXPECT_TRUE(win32ui::IsWindowEnabled(parent));
     win32ui::DestroyWindow(parent);
+}
+
+TEST_F(CWebBrowserTest, KeysOfTheLoginWindowGoToTheViewWhileNoPageLoads) {
+    // The browser on the Win32 frame window, so its window has a handle.
+    peru::P<peru::gui::win32::CWindowSystem> win32System =
+        peru::newObject<peru::gui::win32::CWindowSystem>();
+    win32System->registerCoreWindowFactory(
+        String(peru::gui::kCoreFrameWindowFactory),
+        peru::newObject<peru::gui::win32::CCoreFrameWindowFactory>().get());
+    peru::P<siec2::CWebBrowser> browser = peru::newObject<siec2::CWebBrowser>(
+        nullptr,
+        [this](peru::gui::IFrameWindow*, siec2::CWebBrowserDispatch*) {
+            return peru::P<siec2::IBrowserControl>(control.get());
+        },
+        win32System.get());
+    peru::P<peru::IBase> native = browser->getFrameWindow()->getNativeWindow();
+    win32ui::HWND hwnd = peru::gui::win32::findWin32CoreWindow(native.get(), true)->getHWND();
+    win32ui::WNDCLASSEXW windowClass;
+    windowClass.lpfnWndProc = &defaultProcedure;
+    windowClass.lpszClassName = L"LumiOtherWindow";
+    win32ui::RegisterClassExW(&windowClass);
+    win32ui::HWND other = win32ui::CreateWindowExW(0, L"LumiOtherWindow", L"", win32ui::WS_POPUP, 0,
+                                                   0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+
+    // Offered to the system object's handlers as its loop offers each
+    // message, the others dispatched.
+    auto* windowsSystem = dynamic_cast<peru::win32::CSystem*>(peru::getSystem().get());
+    ASSERT_NE(nullptr, windowsSystem);
+    win32ui::PostMessageW(hwnd, win32ui::WM_KEYDOWN, win32ui::VK_TAB, 0);
+    win32ui::PostMessageW(other, win32ui::WM_KEYDOWN, win32ui::VK_TAB, 0);
+    win32ui::MSG message;
+    int dispatched = 0;
+    while (win32ui::PeekMessageW(&message, nullptr, 0, 0, win32ui::PM_REMOVE)) {
+        if (!windowsSystem->dispatchToMessageHandlers(&message)) {
+            win32ui::DispatchMessageW(&message);
+            dispatched += message.message == win32ui::WM_KEYDOWN;
+        }
+    }
+    EXPECT_EQ((std::vector<uint32_t>{win32ui::WM_KEYDOWN}), control->keys);
+    EXPECT_EQ(1, dispatched);  // the other window's
+
+    control->busy = true;
+    peru::win32::MSG key{hwnd, win32ui::WM_KEYDOWN, win32ui::VK_RETURN, 0, 0};
+    EXPECT_FALSE(browser->handleMessage(&key));
+    control->busy = false;
+    EXPECT_TRUE(browser->handleMessage(&key));
+
+    // Gone with the browser.
+    browser = nullptr;
+    control->keys.clear();
+    EXPECT_FALSE(windowsSystem->dispatchToMessageHandlers(&key));
+    EXPECT_TRUE(control->keys.empty());
+    win32ui::DestroyWindow(other);
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ public:
     bool isMaximized() override;
     CRect getRestoreRect() override;
     void setOwner(IWindow* owner) override;
-    void setAdoptedWindow(win32::HWND handle) override;
-    win32::HWND getAdoptedWindow() const override { return m_adoptedWindow; }
+    void setAdoptedWindow(peru::win32::HWND handle) override;
+    peru::win32::HWND getAdoptedWindow() const override { return m_adoptedWindow; }
     P<IWindow> getOwner() override { return m_owner; }
     void setCloseAction(IAction* action) override;
     P<IAction> getCloseAction() override { return m_closeAction; }
@@ -84,7 +84,7 @@ private:
     TFrailArray<IFrameWindowListener> m_frameListeners;
     P<ICoreFrameWindow> m_coreFrameWindow;
     P<IWindow> m_owner;
-    win32::HWND m_adoptedWindow = nullptr;
+    peru::win32::HWND m_adoptedWindow = nullptr;
     P<IBase> m_shape;
     CRect m_restoreRect;
     bool m_maximized = false;

@@ -26,7 +26,7 @@ public:
                                                       bool noResources) = 0;
     /// Adopts the existing native window `handle` instead of making one.
     virtual P<ICoreFrameWindow> createCoreFrameWindowForHandle(IFrameWindow* frame,
-                                                               win32::HWND handle) = 0;
+                                                               peru::win32::HWND handle) = 0;
 };
 
 }  // namespace peru::gui

@@ -39,8 +39,8 @@ public:
     /// Re-creates the core frame window under the new owner.
     virtual void setOwner(IWindow* owner) = 0;
     /// Re-creates the core frame window over `handle` (null: a new one).
-    virtual void setAdoptedWindow(win32::HWND handle) = 0;
-    virtual win32::HWND getAdoptedWindow() const = 0;
+    virtual void setAdoptedWindow(peru::win32::HWND handle) = 0;
+    virtual peru::win32::HWND getAdoptedWindow() const = 0;
     virtual P<IWindow> getOwner() = 0;
     virtual void setCloseAction(IAction* action) = 0;
     virtual P<IAction> getCloseAction() = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cwchar>
 
-#include "control_support.h"
 #include "gdi_objects.h"
 
 namespace win32ui {
@@ -34,9 +33,7 @@ std::shared_ptr<const SWindowClass> findClass(LPCWSTR name) {
                 key = entry.first;
     }
     auto found = ui.classes.find(key);
-    if (found != ui.classes.end())
-        return found->second;
-    return isAtom(name) ? nullptr : findSystemClass(key);
+    return found == ui.classes.end() ? nullptr : found->second;
 }
 
 /// Where CW_USEDEFAULT puts a top-level window.
@@ -211,9 +208,10 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
             return nullptr;
         }
         {
+            // A test may make creation fail, as it does when memory runs out.
             std::lock_guard<std::recursive_mutex> locked(state().lock);
             if (!countGdiCall("CreateWindowExW"))
-                return nullptr;  // a test's failure
+                return nullptr;
         }
         if (parent == desktopHandle())
             parent = nullptr;

@@ -232,6 +232,9 @@ protected:
     /// window answers its last normal one.
     win32ui::RECT windowRect();
     IWindow* getWindow() const { return m_window; }
+    /// Marks size and move messages as the program's own, so that the
+    /// generic window is not told of them.
+    void setMovedByProgram(bool moving) { m_settingRect = moving; }
     IWin32WindowSystem* getWindowSystem() const { return m_windowSystem.get(); }
     /// The background brush, made on demand; null without a window system.
     win32ui::HBRUSH getBackgroundBrush();

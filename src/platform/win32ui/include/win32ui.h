@@ -235,6 +235,8 @@ constexpr WPARAM SC_MOVE = 0xF010;
 constexpr WPARAM SC_CLOSE = 0xF060;
 constexpr WPARAM ICON_SMALL = 0;
 constexpr WPARAM ICON_BIG = 1;
+// LoadImageW: the shared-image flag, accepted and without effect here.
+constexpr UINT LR_SHARED = 0x00008000;
 
 // Virtual keys.
 constexpr int VK_LBUTTON = 0x01;

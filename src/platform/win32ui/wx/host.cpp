@@ -24,10 +24,16 @@ public:
     void onTopLevelChanged(HWND window, EHostChange change) override {
         auto found = m_frames.find(window);
         if (change == EHostChange::created) {
-            if (found == m_frames.end())
-                m_frames[window] =
-                    new CHostFrame(window, frameStyleOf(DWORD(GetWindowLongW(window, GWL_STYLE)),
-                                                        DWORD(GetWindowLongW(window, GWL_EXSTYLE))));
+            if (found != m_frames.end())
+                return;
+            auto* frame =
+                new CHostFrame(window, frameStyleOf(DWORD(GetWindowLongW(window, GWL_STYLE)),
+                                                    DWORD(GetWindowLongW(window, GWL_EXSTYLE))));
+            m_frames[window] = frame;
+            // An owned window stays above its owner.
+            auto owner = m_frames.find(reinterpret_cast<HWND>(GetWindowLongPtrW(window, GWLP_HWNDPARENT)));
+            if (owner != m_frames.end())
+                frame->setOwnerFrame(owner->second);
             return;
         }
         if (found == m_frames.end())

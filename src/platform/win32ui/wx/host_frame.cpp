@@ -190,6 +190,11 @@ void CHostFrame::apply(EHostChange change) {
 
 void CHostFrame::detach() { m_window = nullptr; }
 
+void CHostFrame::setOwnerFrame(CHostFrame* owner) {
+    gtk_window_set_transient_for(GTK_WINDOW(GetHandle()),
+                                 owner ? GTK_WINDOW(owner->GetHandle()) : nullptr);
+}
+
 void CHostFrame::beginWindowManagerMove() {
     // Asked for while the left button that pressed the caption band is still
     // down: the window manager takes the drag from the pointer's place.

@@ -22,6 +22,9 @@ public:
     void apply(EHostChange change);
     /// The window is gone: the frame goes without asking it again.
     void detach();
+    /// Keeps the frame above `owner`'s, as an owned window stays above its
+    /// owner (the window manager's transient hint).
+    void setOwnerFrame(CHostFrame* owner);
 
 private:
     void onPaint(wxPaintEvent& event);
