@@ -5,8 +5,7 @@
 #include <typeinfo>
 
 #include "peru/cast.h"
-#include "peru/exception.h"
-#include "peru/localize.h"
+#include "peru/gui/win32/create_window_error.h"
 
 namespace peru::gui::win32 {
 
@@ -30,7 +29,7 @@ HWND createControlWindow(IWindow* owner, DWORD exStyle, LPCWSTR className, DWORD
         CreateWindowExW(exStyle, className, title, style, 0, 0, 0, 0, parentCore->getHWND(),
                         reinterpret_cast<HMENU>(uintptr_t(id)), GetModuleHandleW(nullptr), nullptr);
     if (!hwnd)
-        throw CError(localize("peru.gui.win32.CreateWindowError", "Error creating window."));
+        raiseCreateWindowError();
     return hwnd;
 }
 
