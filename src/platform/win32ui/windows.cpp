@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "control_support.h"
 #include "gdi_objects.h"
 
 namespace win32ui {
@@ -33,7 +34,9 @@ std::shared_ptr<const SWindowClass> findClass(LPCWSTR name) {
                 key = entry.first;
     }
     auto found = ui.classes.find(key);
-    return found == ui.classes.end() ? nullptr : found->second;
+    if (found != ui.classes.end())
+        return found->second;
+    return isAtom(name) ? nullptr : findSystemClass(key);
 }
 
 /// Where CW_USEDEFAULT puts a top-level window.
@@ -208,10 +211,9 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
             return nullptr;
         }
         {
-            // A test may make creation fail, as it does when memory runs out.
             std::lock_guard<std::recursive_mutex> locked(state().lock);
             if (!countGdiCall("CreateWindowExW"))
-                return nullptr;
+                return nullptr;  // a test's failure
         }
         if (parent == desktopHandle())
             parent = nullptr;

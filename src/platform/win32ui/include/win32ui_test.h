@@ -24,6 +24,13 @@ WIN32UI_EXPORT void turnWheel(int delta);
 /// A key down (with its repeat count) or up, to the focus window, else the
 /// foreground window.
 WIN32UI_EXPORT void pressKey(int virtualKey, bool down, int repeatCount = 1);
+/// A typed character: WM_CHAR to the focus window, else the foreground
+/// window, as TranslateMessage makes it from a key (the wx host sends the
+/// characters of its key events this way).
+WIN32UI_EXPORT void typeCharacter(wchar_t character);
+/// The stand-in clipboard's text, which an edit control's WM_PASTE inserts;
+/// `reset` empties it.
+WIN32UI_EXPORT void setClipboardText(const std::wstring& text);
 /// The clock of timers, message times and double clicks (null: the
 /// monotonic clock).
 WIN32UI_EXPORT void setClock(int64_t (*milliseconds)());
@@ -67,8 +74,8 @@ WIN32UI_EXPORT void resetGdiCallCounts();
 /// called again with false.
 WIN32UI_EXPORT void setExtCreateRegionFails(bool fails);
 /// The same for "CreateCompatibleDC", "CreateDIBSection",
-/// "CreateFontIndirectW" or "CreateWindowExW", and for reading the work area
-/// with "SystemParametersInfoW".
+/// "CreateFontIndirectW" or "CreateWindowExW" (null, as when out of
+/// memory), and for reading the work area with "SystemParametersInfoW".
 WIN32UI_EXPORT void setCreationFails(const char* function, bool fails);
 /// The number of live GDI objects of the calling process that are not stock
 /// objects, DCs included: a test's leak check.
