@@ -70,8 +70,7 @@ inline SBlurayTitle blurayTitleOf(const BLURAY_TITLE* title) {
 /// made (a value-initialised one when the child fails). libbluray looks for
 /// a Java VM for BD-J titles and may load one, which must not happen inside
 /// a sanitized test.
-template <class TRecord, class TProbe>
-TRecord inBlurayChild(TProbe&& probe) {
+template <class TRecord, class TProbe> TRecord inBlurayChild(TProbe&& probe) {
     static_assert(std::is_trivially_copyable_v<TRecord>, "the record crosses a pipe as bytes");
     int channel[2];
     if (pipe(channel) != 0)
@@ -157,6 +156,26 @@ inline int firstPlayedPlaylist(const std::string& root, int reads = 200) {
                return found;
            })
         .playlist;
+}
+
+/// The playlist's duration in seconds as libbluray computes it (OUT - IN of its
+/// play items); -1 when it cannot.
+inline double playlistSeconds(const std::string& root, uint32_t playlist) {
+    struct SRecord {
+        double seconds;
+    };
+    return inBlurayChild<SRecord>([&] {
+               SRecord found{-1};
+               if (BLURAY* disc = bd_open(root.c_str(), nullptr)) {
+                   if (BLURAY_TITLE_INFO* info = bd_get_playlist_info(disc, playlist, 0)) {
+                       found.seconds = double(info->duration) / 90000;
+                       bd_free_title_info(info);
+                   }
+                   bd_close(disc);
+               }
+               return found;
+           })
+        .seconds;
 }
 
 /// The angle count libbluray reports for a playlist; -1 when it cannot.
