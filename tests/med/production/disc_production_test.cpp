@@ -25,7 +25,9 @@
 #include "platform/dskb/virtual_drives.h"
 #include "support/bluray_judge.h"
 #include "support/outside_tool.h"
+#include "support/pinned_environment.h"
 #include "support/string_printer.h"
+#include "support/temp_folder.h"
 
 namespace med {
 namespace {
@@ -102,7 +104,11 @@ protected:
     static void SetUpTestSuite() {
         CDiscDialogFixture::SetUpTestSuite();
         // The application keeps its temporary folder for the whole program:
-        // made now, it lies outside the private one of each test's drives.
+        // made now, it lies in a folder of this program's own, outside the
+        // one of each test's drives and apart from other runs of the tests.
+        static lumi_test::CTempFolder programTemp;
+        lumi_test::CPinnedEnvironment environment;
+        environment.set("TMPDIR", programTemp.path());
         getMovieEditorApp();
     }
 
