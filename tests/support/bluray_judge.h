@@ -70,8 +70,7 @@ inline SBlurayTitle blurayTitleOf(const BLURAY_TITLE* title) {
 /// made (a value-initialised one when the child fails). libbluray looks for
 /// a Java VM for BD-J titles and may load one, which must not happen inside
 /// a sanitized test.
-template <class TRecord, class TProbe>
-TRecord inBlurayChild(TProbe&& probe) {
+template <class TRecord, class TProbe> TRecord inBlurayChild(TProbe&& probe) {
     static_assert(std::is_trivially_copyable_v<TRecord>, "the record crosses a pipe as bytes");
     int channel[2];
     if (pipe(channel) != 0)
@@ -159,23 +158,33 @@ inline int firstPlayedPlaylist(const std::string& root, int reads = 200) {
         .playlist;
 }
 
-/// The angle count libbluray reports for a playlist; -1 when it cannot.
+/// What libbluray reports of a playlist (-1 for what it cannot read).
+struct SBlurayPlaylist {
+    double seconds = -1;  // OUT - IN of its play items
+    int angles = -1;
+};
+
+inline SBlurayPlaylist readBlurayPlaylist(const std::string& root, uint32_t playlist) {
+    return inBlurayChild<SBlurayPlaylist>([&] {
+        SBlurayPlaylist found;
+        if (BLURAY* disc = bd_open(root.c_str(), nullptr)) {
+            if (BLURAY_TITLE_INFO* info = bd_get_playlist_info(disc, playlist, 0)) {
+                found.seconds = double(info->duration) / 90000;
+                found.angles = int(info->angle_count);
+                bd_free_title_info(info);
+            }
+            bd_close(disc);
+        }
+        return found;
+    });
+}
+
+inline double playlistSeconds(const std::string& root, uint32_t playlist) {
+    return readBlurayPlaylist(root, playlist).seconds;
+}
+
 inline int playlistAngleCount(const std::string& root, uint32_t playlist) {
-    struct SRecord {
-        int angles;
-    };
-    return inBlurayChild<SRecord>([&] {
-               SRecord found{-1};
-               if (BLURAY* disc = bd_open(root.c_str(), nullptr)) {
-                   if (BLURAY_TITLE_INFO* info = bd_get_playlist_info(disc, playlist, 0)) {
-                       found.angles = info->angle_count;
-                       bd_free_title_info(info);
-                   }
-                   bd_close(disc);
-               }
-               return found;
-           })
-        .angles;
+    return readBlurayPlaylist(root, playlist).angles;
 }
 
 }  // namespace lumi_test

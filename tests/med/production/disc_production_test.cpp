@@ -1,25 +1,33 @@
 // Disc production end to end under Xvfb: a 10-second description of three
-// pictures without menu, the DVD creator, the disc production dialog and the
-// disc-writer binding over a virtual drive. lsdvd and ffprobe judge the
-// VIDEO_TS folder while it is burnt, lsdvd, isoinfo and xorriso the image.
+// pictures without menu, the real DVD or Blu-ray creator (its streams encoded
+// in render workers), the disc production dialog and the disc-writer binding
+// over a virtual drive. The folder is judged at the moment it is burnt (lsdvd
+// and ffprobe for a DVD, bd_info and ffprobe for a Blu-ray), the image
+// afterwards by xorriso, isoinfo, lsdvd and bd_info.
 #include "med/production/moviedisc_encode_status_dialog.h"
 
+#include <cstdint>
 #include <filesystem>
-#include <memory>
+#include <fstream>
+#include <ostream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/button.h>
-#include <wx/frame.h>
-#include <wx/timer.h>
-#include <wx/xrc/xmlres.h>
 
 #include "disc_dialog_fixture.h"
+#include "med/error.h"
+#include "med/movie_editor_app.h"
 #include "med/production/anvil_handler.h"
 #include "med/production/no_menu_content_producer.h"
-#include "med/skin_manager.h"
+#include "peru/exception.h"
 #include "platform/dskb/virtual_drives.h"
+#include "support/bluray_judge.h"
 #include "support/outside_tool.h"
+#include "support/pinned_environment.h"
+#include "support/string_printer.h"
+#include "support/temp_folder.h"
 
 namespace med {
 namespace {
@@ -27,21 +35,48 @@ namespace {
 using dskb2_test::CVirtualDrives;
 using lumi_test::runTool;
 
-/// The binding, judging the video folder at the moment it is burnt (the run
-/// removes it afterwards).
+std::string toolOutput(const std::string& command) { return runTool(command).output; }
+
+/// The binding, recording its erases and judging the disc folder at the
+/// moment it is burnt (the run removes it afterwards).
 class CJudgingHandler : public CAnvilHandler {
 public:
+    bool eraseDisc(int32_t drive, wxEvtHandler* target, double speed) override {
+        calls.push_back("erase");
+        return CAnvilHandler::eraseDisc(drive, target, speed);
+    }
     bool burnVideoTs(int32_t drive, const wxFileName& folder, wxEvtHandler* target, double speed,
                      const wxString& title) override {
-        burntFolder = std::string(folder.GetPath().utf8_str());
-        lsdvd = runTool("lsdvd -Oy '" + burntFolder + "' 2>/dev/null").output;
-        streams = runTool("ffprobe -v error -show_entries stream=codec_name,width,height -of "
-                          "csv=p=0 '" +
-                          burntFolder + "/VIDEO_TS/VTS_01_1.VOB'")
-                      .output;
+        judge("burnVideoTs", folder);
+        lsdvd = toolOutput("lsdvd -Oy '" + burntFolder + "' 2>/dev/null");
+        streams = toolOutput("ffprobe -v error -show_entries stream=codec_name,width,height -of "
+                             "csv=p=0 '" +
+                             burntFolder + "/VIDEO_TS/VTS_01_1.VOB'");
         return CAnvilHandler::burnVideoTs(drive, folder, target, speed, title);
     }
+    bool burnBluray(int32_t drive, const wxFileName& folder, wxEvtHandler* target, double speed,
+                    const wxString& title) override {
+        judge("burnBluray", folder);
+        blurayInfo = runTool("bd_info '" + burntFolder + "' 2>&1");
+        streams = toolOutput("ffprobe -v error -show_entries "
+                             "stream=codec_name,width,height,r_frame_rate -of csv=p=0 '" +
+                             burntFolder + "/BDMV/STREAM/00000.m2ts' | grep . | sort -u");
+        playlistSeconds = lumi_test::playlistSeconds(burntFolder, 0);
+        // Hidden files stay off the disc.
+        std::ofstream(burntFolder + "/BDMV/.hidden") << "not for the disc";
+        return CAnvilHandler::burnBluray(drive, folder, target, speed, title);
+    }
+
+    std::vector<std::string> calls;
     std::string burntFolder, lsdvd, streams;
+    double playlistSeconds = -1;
+    lumi_test::SToolResult blurayInfo;
+
+private:
+    void judge(const char* what, const wxFileName& folder) {
+        calls.push_back(what);
+        burntFolder = std::string(folder.GetPath().utf8_str());
+    }
 };
 
 std::string photo(const std::string& path, double start) {
@@ -54,51 +89,176 @@ std::string photo(const std::string& path, double start) {
            path + "\"/></filter></track>";
 }
 
-using CDiscProductionTest = med_test::CDiscDialogFixture;
+/// The names in a folder.
+std::set<std::string> entriesOf(const wxFileName& folder) {
+    std::set<std::string> names;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(folder.GetPath().utf8_str()), error))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+class CDiscProductionTest : public med_test::CDiscDialogFixture {
+protected:
+    static void SetUpTestSuite() {
+        CDiscDialogFixture::SetUpTestSuite();
+        // The application keeps its temporary folder for the whole program:
+        // made now, it lies in a folder of this program's own, outside the
+        // one of each test's drives and apart from other runs of the tests.
+        static lumi_test::CTempFolder programTemp;
+        lumi_test::CPinnedEnvironment environment;
+        environment.set("TMPDIR", programTemp.path());
+        getMovieEditorApp();
+    }
+
+    /// The one virtual drive, holding `medium` (dskb2.h codes), used or empty.
+    void insertDisc(const std::string& name, int32_t medium, int64_t capacity, bool used) {
+        m_drives.writeDriveXml(m_drive, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<drive "
+                                        "name=\"Virtual " +
+                                            name + "\" medium=\"" + std::to_string(medium) +
+                                            "\" capacity=\"" + std::to_string(capacity) +
+                                            "\" state=\"" + (used ? "written" : "empty") +
+                                            "\">\n  <speed value=\"4\"/>\n</drive>\n");
+        m_handler = peru::newObject<CJudgingHandler>();
+    }
+
+    /// The content of a 10-second show of three pictures, without menu; 16:9
+    /// on a Blu-ray, 4:3 on a DVD.
+    peru::P<brm::discmenuxml::CContent> threePictureShow(bool pal, bool bluray, bool bluray720) {
+        std::string video;
+        for (int i = 0; i < 3; ++i) {
+            const std::string picture = m_drives.work("p" + std::to_string(i) + ".jpg");
+            EXPECT_EQ(0, runTool("convert -size 320x240 gradient:'#" +
+                                 std::string(i ? "2040D0" : "D04020") + "'-'#20A040' '" + picture +
+                                 "'")
+                             .exitCode);
+            video += photo(picture, i * 3.3);
+        }
+        return peru::newObject<CNoMenuContentProducer>(
+                   pal, bluray, bluray720, bluray,
+                   wxString::FromUTF8("<infile><videotracklist duration=\"10\" id=\"v\">" + video +
+                                      "</videotracklist></infile>"),
+                   "<infile><audiotracklist duration=\"10\" id=\"a\"/></infile>")
+            ->produce();
+    }
+
+    /// Produces `content` through the dialog onto the drive; true when burnt.
+    /// No temporary folder of the run may remain.
+    bool produce(const peru::P<brm::discmenuxml::CContent>& content, const wxString& label,
+                 bool bluray) {
+        EXPECT_EQ(1u, m_handler->getDriveNames().size());
+        const wxFileName temp = getMovieEditorApp()->getTempFolder();
+        const std::set<std::string> before = entriesOf(temp);
+        auto* dialog = new CMoviediscEncodeStatusDialog(m_frame, m_skins.get(), m_handler.get());
+        pressCloseWhenModal(*dialog);
+        bool burnt = false;
+        try {
+            burnt = dialog->runDiscProduction(0, 0, content, label, bluray);
+        } catch (const peru::CException& error) {
+            ADD_FAILURE() << peru::utf8Of(error.getText());
+        } catch (const CError& error) {
+            ADD_FAILURE() << error.getCode() << " " << error.getWhat() << ": " << error.getString();
+        }
+        dialog->Destroy();
+        EXPECT_EQ(before, entriesOf(temp));
+        EXPECT_FALSE(std::filesystem::exists(m_handler->burntFolder));
+        return burnt;
+    }
+
+    /// The files on the burnt image.
+    std::string imageFiles() const {
+        return toolOutput("xorriso -indev '" + m_drives.image(m_drive) +
+                          "' -find / -type f 2>/dev/null");
+    }
+
+    CVirtualDrives m_drives;
+    const std::string m_drive = "a-drive";
+    peru::P<CJudgingHandler> m_handler;
+};
 
 TEST_F(CDiscProductionTest, ASlideshowBecomesABurntDvd) {
-    CVirtualDrives drives;
-    drives.writeDriveXml("a-dvdrw", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<drive "
-                                    "name=\"Virtual DVD-RW\" medium=\"7\" capacity=\"4700372992\" "
-                                    "state=\"written\">\n  <speed value=\"4\"/>\n</drive>\n");
-    std::string video;
-    for (int i = 0; i < 3; ++i) {
-        const std::string picture = drives.work("p" + std::to_string(i) + ".jpg");
-        ASSERT_EQ(0, runTool("convert -size 320x240 gradient:'#" +
-                             std::string(i ? "2040D0" : "D04020") + "'-'#20A040' '" + picture + "'")
-                         .exitCode);
-        video += photo(picture, i * 3.3);
-    }
-    auto producer = peru::newObject<CNoMenuContentProducer>(
-        true, false, false, false,
-        wxString::FromUTF8("<infile><videotracklist duration=\"10\" id=\"v\">" + video +
-                           "</videotracklist></infile>"),
-        "<infile><audiotracklist duration=\"10\" id=\"a\"/></infile>");
+    insertDisc("DVD-RW", 7, 4700372992, true);
+    ASSERT_TRUE(produce(threePictureShow(true, false, false), "HOLIDAY", false))
+        << m_handler->getLogText();
+    EXPECT_EQ((std::vector<std::string>{"erase", "burnVideoTs"}), m_handler->calls);
+    EXPECT_NE(std::string::npos, m_handler->lsdvd.find("'length' : 10.")) << m_handler->lsdvd;
+    EXPECT_NE(std::string::npos, m_handler->streams.find("mpeg2video,720,576"))
+        << m_handler->streams;
 
-    auto handler = peru::newObject<CJudgingHandler>();
-    ASSERT_EQ(1u, handler->getDriveNames().size());
-    auto* dialog = new CMoviediscEncodeStatusDialog(m_frame, m_skins.get(), handler.get());
-    pressCloseWhenModal(*dialog);
-    const bool burnt = dialog->runDiscProduction(0, 0, producer->produce(), "HOLIDAY", false);
-    dialog->Destroy();
-    ASSERT_TRUE(burnt) << handler->getLogText();
-
-    EXPECT_NE(std::string::npos, handler->lsdvd.find("'length' : 10.")) << handler->lsdvd;
-    EXPECT_NE(std::string::npos, handler->streams.find("mpeg2video,720,576")) << handler->streams;
-    EXPECT_FALSE(std::filesystem::exists(handler->burntFolder));
-
-    const std::string image = drives.image("a-dvdrw");
+    const std::string image = m_drives.image(m_drive);
     int exitCode = -1;
     const std::string lsdvd =
         dskb2_test::output("lsdvd -Oy '" + image + "' 2>/dev/null", &exitCode);
     EXPECT_EQ(0, exitCode) << lsdvd;
     EXPECT_NE(std::string::npos, lsdvd.find("'title' : 'HOLIDAY'")) << lsdvd;
     EXPECT_NE(std::string::npos,
-              dskb2_test::output("isoinfo -d -i '" + image + "'").find("Volume id: HOLIDAY"));
-    EXPECT_NE(std::string::npos,
-              dskb2_test::output("xorriso -indev '" + image + "' -find / -type f 2>/dev/null")
-                  .find("/VIDEO_TS/VTS_01_1.VOB"));
+              toolOutput("isoinfo -d -i '" + image + "'").find("Volume id: HOLIDAY"));
+    const std::string files = imageFiles();
+    EXPECT_NE(std::string::npos, files.find("/VIDEO_TS/VTS_01_1.VOB")) << files;
+    // The BD-J files belong to Blu-ray discs only.
+    EXPECT_EQ(std::string::npos, files.find("JAR")) << files;
+    EXPECT_EQ(std::string::npos, files.find("CERTIFICATE")) << files;
 }
+
+struct SBlurayCase {
+    const char* name;
+    bool bluray720;
+    bool pal;
+    const char* stream;  // video and sound as ffprobe lists them
+    int32_t medium;      // a used BD-RE is erased first, an empty BD-R is not
+    bool used;
+    std::vector<std::string> calls;
+};
+
+void PrintTo(const SBlurayCase& c, std::ostream* out) { *out << c.name; }
+
+class CBlurayProductionTest : public CDiscProductionTest,
+                              public testing::WithParamInterface<SBlurayCase> {};
+
+TEST_P(CBlurayProductionTest, ASlideshowBecomesABurntBluray) {
+    const SBlurayCase& c = GetParam();
+    insertDisc("BD", c.medium, 25025314816, c.used);
+    ASSERT_EQ(0u, m_handler->getFreeBytesOnDisc(0));
+    ASSERT_TRUE(produce(threePictureShow(c.pal, true, c.bluray720), "HOLIDAY", true))
+        << m_handler->getLogText();
+    EXPECT_EQ(c.calls, m_handler->calls);
+
+    EXPECT_EQ(0, m_handler->blurayInfo.exitCode) << m_handler->blurayInfo.output;
+    EXPECT_EQ(c.stream, m_handler->streams);
+    EXPECT_NE(std::string::npos, m_handler->blurayInfo.output.find("HDMV titles         : 1"))
+        << m_handler->blurayInfo.output;
+    EXPECT_NEAR(10.0, m_handler->playlistSeconds, 0.1);
+
+    const std::string files = imageFiles();
+    for (const char* file :
+         {"/BDMV/index.bdmv", "/BDMV/MovieObject.bdmv", "/BDMV/PLAYLIST/00000.mpls",
+          "/BDMV/CLIPINF/00000.clpi", "/BDMV/STREAM/00000.m2ts", "/BDMV/JAR/00000.jar"})
+        EXPECT_NE(std::string::npos, files.find(file)) << file << " in " << files;
+    EXPECT_EQ(std::string::npos, files.find(".hidden")) << files;
+    int exitCode = -1;
+    const std::string info =
+        dskb2_test::output("bd_info '" + m_drives.image(m_drive) + "' 2>&1", &exitCode);
+    EXPECT_EQ(0, exitCode) << info;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, CBlurayProductionTest,
+    testing::Values(SBlurayCase{"Ntsc720",
+                                true,
+                                false,
+                                "mpeg2video,1280,720,24000/1001,\npcm_bluray,0/0\n",
+                                14,
+                                true,
+                                {"erase", "burnBluray"}},
+                    SBlurayCase{"Pal1080",
+                                false,
+                                true,
+                                "mpeg2video,1920,1080,24/1,\npcm_bluray,0/0\n",
+                                13,
+                                false,
+                                {"burnBluray"}}),
+    [](const testing::TestParamInfo<SBlurayCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace med

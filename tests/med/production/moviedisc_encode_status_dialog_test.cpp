@@ -4,6 +4,7 @@
 // removal of the run's temporary folders.
 #include "med/production/moviedisc_encode_status_dialog.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -139,6 +140,8 @@ public:
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
                     target->AddPendingEvent(CProjectWriteEvent(
                         common::anvil::wx::EVT_PROJECT_WRITE_PROGRESS, 1, step / 30.0));
+                    if (atBurnStep)
+                        atBurnStep(step);
                 }
                 finish(target, true);
             });
@@ -167,6 +170,8 @@ public:
     uint64_t freeBytes = 4500ull * 1048576;
     bool burntFolderExisted = false;
     int slowBurnSteps = 0;
+    /// Called on the burning thread after each step of a slow burn.
+    std::function<void(int)> atBurnStep;
     long burnStartTicks = 0;
     std::chrono::steady_clock::time_point burnStart;
     std::thread m_burner;
@@ -373,10 +378,39 @@ TEST_F(CMoviediscEncodeStatusDialogTest, OnlyAUsedRewritableDiscIsErasedBeforeTh
     }
 }
 
-TEST_F(CMoviediscEncodeStatusDialogTest, TheGuiThreadIdlesWhileTheDiscIsBurnt) {
+TEST_F(CMoviediscEncodeStatusDialogTest, TheGuiThreadIdlesYetAnswersTheAbortButtonDuringTheBurn) {
+    std::atomic<int> waits{0};
+    std::atomic<int> answeredAt{-1};
+    m_dialog->setWaitHookForTesting([&] {
+        ++waits;
+        if (answeredAt < 0 && m_dialog->isAborted())
+            answeredAt = waits.load();
+    });
+    // Halfway the abort button is clicked, and the burn goes on only once the
+    // click was answered: a wait that held the GUI thread until the burn's end
+    // would never answer it.
+    std::atomic<int> clickedAt{-1};
+    std::atomic<bool> answered{false};
+    m_handler->atBurnStep = [&](int step) {
+        if (step != 15)
+            return;
+        wxWindow* button = m_dialog->FindWindow(XRCID("AbortButton"));
+        auto* click = new wxCommandEvent(wxEVT_BUTTON, button->GetId());
+        click->SetEventObject(button);
+        clickedAt = waits.load();
+        button->GetEventHandler()->QueueEvent(click);
+        for (int i = 0; i < 3000 && !m_dialog->isAborted(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        answered = m_dialog->isAborted();
+    };
     // Three seconds of burning; a wait that spun would use all of them.
     m_handler->slowBurnSteps = 30;
     EXPECT_TRUE(run([](brm::filesystem::IDiscCreatorListener&) {}));
+    // Each wait step lasts at most 100 ms: the click that came during one was
+    // answered at the end of the next at the latest. The burn is not stopped.
+    EXPECT_TRUE(answered);
+    EXPECT_GT(answeredAt.load(), clickedAt.load());
+    EXPECT_LE(answeredAt - clickedAt, 2) << "clicked after wait " << clickedAt.load();
     const double wallSeconds =
         std::chrono::duration<double>(m_endTime - m_handler->burnStart).count();
     const double cpuSeconds =

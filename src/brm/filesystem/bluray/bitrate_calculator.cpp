@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "brm/filesystem/bluray/output_size.h"
 #include "peru/object_error.h"
@@ -89,6 +90,11 @@ int64_t CBitrateCalculator::getMuxBitrate(int32_t movie) {
 
 int64_t CBitrateCalculator::getStreamByteRate(int32_t movie) {
     return getVideoBitrate(movie) / 8 + kStreamExtraBytesPerSecond;
+}
+
+int64_t availableBytesOf(int32_t low, int32_t high) {
+    const int64_t bytes = int64_t(uint64_t(uint32_t(high)) << 32 | uint64_t(uint32_t(low)));
+    return bytes == 0 ? std::numeric_limits<int64_t>::max() : bytes;
 }
 
 int64_t estimateNeededSpace(int64_t availableBytes, int32_t displayWidth, int32_t displayHeight,

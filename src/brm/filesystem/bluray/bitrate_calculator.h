@@ -63,6 +63,11 @@ private:
     std::vector<MovieRate> m_movies;
 };
 
+/// The disc's free bytes from the two 32-bit halves a creator is given, low half first. 0 means
+/// the space is not known (the disc-writer binding reports 0 for every Blu-ray disc) and
+/// reads as no limit, so that the movies keep their full quality.
+BRM_FILESYSTEM_BLURAY_EXPORT int64_t availableBytesOf(int32_t low, int32_t high);
+
 /// The bytes the streams of a disc's movies need (24 frames per second): the sum of each
 /// stream's byte rate times its duration. Leaves "needed space <GiB> GB" in the debugger
 /// output.

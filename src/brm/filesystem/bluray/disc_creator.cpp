@@ -45,10 +45,9 @@ int64_t CDiscCreator::getTempSpaceNeeded(const peru::String&, int32_t availableL
                                          int32_t displayHeight, int32_t movieCount,
                                          const int32_t* movieWidths, const int32_t* movieHeights,
                                          const double* movieDurations) {
-    const int64_t available =
-        int64_t(uint64_t(uint32_t(availableHigh)) << 32 | uint64_t(uint32_t(availableLow)));
-    return estimateNeededSpace(available, displayWidth, displayHeight, movieCount, movieWidths,
-                               movieHeights, movieDurations);
+    return estimateNeededSpace(availableBytesOf(availableLow, availableHigh), displayWidth,
+                               displayHeight, movieCount, movieWidths, movieHeights,
+                               movieDurations);
 }
 
 void CDiscCreator::create(const peru::IURI* outputFolder, const peru::IURI* tempBaseFolder,

@@ -35,7 +35,8 @@ public:
                  TVideoEncoderFactory encoderFactory);
     ~CDiscCreator() override;
 
-    /// The bitrate calculator's estimate; the format is not used.
+    /// The bitrate calculator's estimate; the format is not used. Here and in `create`, 0
+    /// available bytes mean no limit.
     int64_t getTempSpaceNeeded(const peru::String& format, int32_t availableLow,
                                int32_t availableHigh, int32_t displayWidth, int32_t displayHeight,
                                int32_t movieCount, const int32_t* movieWidths,

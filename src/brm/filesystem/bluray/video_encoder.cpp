@@ -143,12 +143,11 @@ CVideoEncoder::CVideoEncoder(bool inWorkers, peru::P<CDisplaySettings> display,
         heights.push_back(infile->getHeight());
         durations.push_back(durationOf(*infile));
     }
-    const int64_t available =
-        int64_t(uint32_t(availableLow)) | (int64_t(uint32_t(availableHigh)) << 32);
     peru::P<CBitrateCalculator> calculator = peru::newObject<CBitrateCalculator>(
-        available, m_display->getDisplayFormat() == CDisplaySettings::DISPLAY_PAL,
-        m_display->getWidth(), m_display->getHeight(), int32_t(widths.size()), widths.data(),
-        heights.data(), durations.data());
+        availableBytesOf(availableLow, availableHigh),
+        m_display->getDisplayFormat() == CDisplaySettings::DISPLAY_PAL, m_display->getWidth(),
+        m_display->getHeight(), int32_t(widths.size()), widths.data(), heights.data(),
+        durations.data());
     for (int32_t position = 0; position < int32_t(widths.size()); ++position)
         m_bitrates.push_back(int32_t(calculator->getVideoBitrate(position)));
 }

@@ -43,8 +43,8 @@ public:
     /// Longest infile id (bytes) that names a file.
     static constexpr size_t kMaxIdBytes = 200;
 
-    /// The free bytes come as two halves, low first. `engine` null: the process-wide movie
-    /// engine binding, taken at `encode`.
+    /// The free bytes come as two halves, low first; 0 means no limit. `engine` null: the
+    /// process-wide movie engine binding, taken at `encode`.
     CVideoEncoder(bool inWorkers, peru::P<brm::discmenuxml::CDisplaySettings> display,
                   int32_t availableLow, int32_t availableHigh,
                   peru::P<brm::discmenuxml::CInfiles> infiles, const peru::IURI* filterBase,

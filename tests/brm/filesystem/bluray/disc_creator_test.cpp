@@ -199,6 +199,22 @@ TEST_F(CBlurayDiscCreatorTest, AMenuDiscStartsItsBdjTitleFromFirstPlayAndTopMenu
     EXPECT_EQ(0, run("xmllint --noout '" + folder.path("out/BDMV/JAR/res/menu.xml") + "'"));
 }
 
+TEST(CBlurayDiscCreatorSpaceTest, NoFreeBytesMeansNoLimit) {
+    // The disc-writer binding reports 0 free bytes for every Blu-ray disc.
+    peru::P<brm::filesystem::IDiscCreator> creator =
+        brm::filesystem::bluray::createDiscCreator(false, nullptr, nullptr);
+    const int32_t width = 1280, height = 720;
+    const double seconds = 600;
+    auto needed = [&](int32_t low, int32_t high) {
+        return creator->getTempSpaceNeeded(peru::String("bluray"), low, high, width, height, 1,
+                                           &width, &height, &seconds);
+    };
+    // 25 000 000 000 bytes hold the movie at full quality; one byte holds nothing.
+    const int64_t fullQuality = needed(int32_t(0xD0E3F00), 5);
+    EXPECT_EQ(fullQuality, needed(0, 0));
+    EXPECT_GT(fullQuality, 5 * needed(1, 0));
+}
+
 TEST(FormatFileNumberTest, PadsToFiveDigits) {
     EXPECT_EQ("00000", peru::utf8Of(brm::filesystem::bluray::formatFileNumber(0)));
     EXPECT_EQ("00012", peru::utf8Of(brm::filesystem::bluray::formatFileNumber(12)));

@@ -37,25 +37,6 @@ bool startsVideoSequence(const std::string& stream, uint32_t spn) {
            packet.find(std::string("\0\0\1\xB3", 4)) != std::string::npos;
 }
 
-/// The playlist's duration as libbluray computes it (OUT - IN of its play items).
-double playlistSeconds(const std::string& root, uint32_t playlist) {
-    struct SRecord {
-        double seconds;
-    };
-    return inBlurayChild<SRecord>([&] {
-               SRecord found{-1};
-               if (BLURAY* disc = bd_open(root.c_str(), nullptr)) {
-                   if (BLURAY_TITLE_INFO* info = bd_get_playlist_info(disc, playlist, 0)) {
-                       found.seconds = double(info->duration) / 90000;
-                       bd_free_title_info(info);
-                   }
-                   bd_close(disc);
-               }
-               return found;
-           })
-        .seconds;
-}
-
 class CBlurayDiscEncodeTest : public ::testing::Test {
 protected:
     CBlurayDiscEncodeTest() {

@@ -41,13 +41,16 @@ peru::P<CInfiles> sampleInfiles(int32_t backgroundHeight) {
     return infiles;
 }
 
+/// 25 000 000 000 free bytes as the creator's two halves: everything fits at quality 1.0.
+constexpr int32_t kBlurayLow = int32_t(0xD0E3F00);
+constexpr int32_t kBlurayHigh = 5;
+
 peru::P<CVideoEncoder> encoderFor(int32_t norm, peru::P<CInfiles> infiles,
-                                  peru::P<moviedisc::handler::CMovieDiscHandler> engine = nullptr) {
+                                  peru::P<moviedisc::handler::CMovieDiscHandler> engine = nullptr,
+                                  int32_t freeLow = kBlurayLow, int32_t freeHigh = kBlurayHigh) {
     peru::P<peru::IURI> filter = peru::makeURI(peru::String(kFilterBase));
-    // 25 000 000 000 bytes: everything fits at quality 1.0.
-    return peru::newObject<CVideoEncoder>(false, blurayDisplay(norm), int32_t(0xD0E3F00),
-                                          int32_t(5), infiles, filter.get(), nullptr, nullptr,
-                                          engine);
+    return peru::newObject<CVideoEncoder>(false, blurayDisplay(norm), freeLow, freeHigh, infiles,
+                                          filter.get(), nullptr, nullptr, engine);
 }
 
 TEST(CVideoEncoderSettingsTest, MovieAndBackgroundRecordsFieldByField) {
@@ -265,6 +268,21 @@ TEST(CVideoEncoderSettingsTest, InfilesWithoutSizeOrDescriptionGetTheLargestSize
     std::string type;
     EXPECT_EQ("infile without a movie description: b", encodeError(*encoder, &type));
     EXPECT_EQ("map error", type);
+}
+
+TEST(CVideoEncoderSettingsTest, NoFreeBytesMeansNoLimitWhileAFullDiscLowersTheRates) {
+    // The disc-writer binding reports 0 free bytes for every Blu-ray disc.
+    const struct {
+        int32_t low, high;
+        double factor;
+    } discs[] = {{0, 0, 1.0}, {kBlurayLow, kBlurayHigh, 1.0}, {1, 0, 0.1}};
+    for (const auto& disc : discs) {
+        SCOPED_TRACE(testing::Message() << disc.high << ":" << disc.low);
+        peru::P<CVideoEncoder> encoder = encoderFor(
+            CDisplaySettings::DISPLAY_PAL, sampleInfiles(560), nullptr, disc.low, disc.high);
+        EXPECT_EQ(int32_t(disc.factor * CBitrateCalculator::kRate720 * 8), encoder->getBitrate(0));
+        EXPECT_EQ(int32_t(disc.factor * CBitrateCalculator::kRateSD * 8), encoder->getBitrate(1));
+    }
 }
 
 }  // namespace
