@@ -240,3 +240,44 @@ stop_button "$accent" player_stop_hover.png
 convert -size 64x12 xc:none -fill '#50545c' -draw 'polygon 0,11 63,0 63,11' -strip player_volume.png
 convert -size 64x12 xc:none -fill "$accent" -draw 'polygon 0,11 63,0 63,11' -strip player_volume_hover.png
 convert -size 2x30 xc:'#60646c' -strip player_v-line.png
+
+# The main window: the title strip's fixed left part (a play mark and film
+# bars; no text, so no font is needed) and its stretched background, the
+# blue face of the produce button in its four states, the 16 x 16 menu and
+# tool icons and the 32 x 32 icons of the three produce commands.
+convert -size 360x48 gradient:'#2c3440'-'#161a20' -fill "$accent" \
+  -draw 'roundrectangle 12,8 44,40 6,6' -fill '#ffffff' -draw 'polygon 23,15 23,33 37,24' \
+  -fill '#8a96a8' -draw 'rectangle 56,14 200,18 rectangle 56,24 160,27 rectangle 56,32 120,34' \
+  -strip title_fixed.png
+convert -size 8x48 gradient:'#2c3440'-'#161a20' -strip title.png
+blue_face() { # fill rim out
+  convert -size 180x40 xc:none -fill "$1" -stroke "$2" \
+    -draw 'roundrectangle 0,0 179,39 8,8' -strip "$3"
+}
+blue_face '#1f6fb8' '#5aa9e6' moviebutton_blue_normal.png
+blue_face '#2a86d8' '#9fd4ff' moviebutton_blue_hover.png
+blue_face '#164f86' '#5aa9e6' moviebutton_blue_pressed.png
+blue_face '#3a4450' '#56606c' moviebutton_blue_disabled.png
+icon16() { # draw-commands name
+  convert -size 16x16 xc:none -fill '#d0d0d0' -stroke none -draw "$1" -strip "$2"
+}
+icon16 'rectangle 3,1 11,14 polygon 11,1 13,3 11,3' 16x16_New.png
+icon16 'rectangle 1,5 14,13 rectangle 1,3 6,5' 16x16_Open.png
+icon16 'rectangle 2,2 13,13 fill #262626 rectangle 4,3 11,6' 16x16_Save.png
+icon16 'rectangle 2,2 13,13 fill #3ebff7 rectangle 8,8 14,14' '16x16_Save As.png'
+icon16 'polygon 3,2 8,7 13,2 14,3 9,8 14,13 13,14 8,9 3,14 2,13 7,8 2,3' 16x16_close.png
+icon16 'circle 8,8 8,2 fill #262626 circle 8,8 8,6' 16x16_movieeditor_settings.png
+icon16 'circle 8,8 8,1 fill #262626 rectangle 2,7 14,8 rectangle 7,2 8,14' \
+  16x16_language_id_tool.png
+icon16 'circle 8,8 8,1 fill #262626 rectangle 7,7 8,12 rectangle 7,4 8,5' 16x16_about.png
+icon16 'rectangle 1,3 11,12 polygon 11,6 15,3 15,12 11,9' 16x16_video_add.png
+icon16 'rectangle 1,2 3,13 rectangle 12,2 14,13 polygon 5,7 10,4 10,11' 16x16_video_beginend.png
+icon16 'rectangle 1,3 7,12 rectangle 9,3 15,12' 16x16_transition_settings.png
+icon16 'rectangle 3,4 12,14 rectangle 2,2 13,3 rectangle 6,1 9,2' '16x16_Remove (Delete).png'
+icon16 'rectangle 1,10 14,14 rectangle 4,2 11,8' 16x16_edit_graphical_element.png
+icon32 'rectangle 6,2 24,30 polygon 24,2 28,6 24,6 fill #3ebff7 polygon 12,12 12,24 22,18' \
+  32x32_produce_file.png
+icon32 'circle 16,16 16,2 fill #262626 circle 16,16 16,12 fill #3ebff7 circle 16,16 16,14' \
+  32x32_burn_disc.png
+icon32 'roundrectangle 2,8 30,28 4,4 fill #3ebff7 polygon 16,4 24,14 19,14 19,22 13,22 13,14 8,14' \
+  32x32_upload_portal.png

@@ -11,8 +11,9 @@
 
 #include "common/dialog/wx/splash_frame.h"
 #include "med/app/main_window_width.h"
-#include "med/app/stand_in_main_frame.h"
+#include "med/app/inet_listener_bridge.h"
 #include "med/app/wx_app.h"
+#include "med/frame/slideshow_editor_frame.h"
 #include "med/global_accessors.h"
 #include "med/inet/tlm_inet_manager.h"
 #include "med/kvr_video_manager.h"
@@ -20,6 +21,7 @@
 #include "med/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
+#include "med/window_geometry.h"
 #include "peru/i_system.h"
 #include "peru/media/i_system.h"
 #include "peru/pathes.h"
@@ -72,8 +74,8 @@ void showSplash(common::dialog::wx::CSplashFrame*& splash, wxBitmap* picture) {
     splash->show(false, 0, splashMilliseconds());
 }
 
-void startInternetServices(CMovieEditorApp& app, CStandInMainFrame& frame,
-                           peru::P<CStandInInetListenerBridge>& bridge) {
+void startInternetServices(CMovieEditorApp& app, CSlideshowEditorFrame& frame,
+                           peru::P<CInetListenerBridge>& bridge) {
     trace("initializing tlminetmanager\n");
     try {
         app.setInetManager(createInetManager(app, &frame));
@@ -83,7 +85,7 @@ void startInternetServices(CMovieEditorApp& app, CStandInMainFrame& frame,
                      wxString::FromUTF8(error.what()));
         return;
     }
-    bridge = peru::newObject<CStandInInetListenerBridge>(&frame);
+    bridge = peru::newObject<CInetListenerBridge>(&frame);
     app.getInetManager()->setListener(bridge.get());
 }
 
@@ -147,7 +149,7 @@ void removeAutosaveFolder(CMovieEditorApp& app) {
 
 /// Runs the event loop; an exception an event handler stored comes out
 /// here, after the loop, with the services shut down first.
-void runEventLoop(CMovieEditorApp& app, wxWeakRef<CStandInMainFrame>& frame) {
+void runEventLoop(CMovieEditorApp& app, wxWeakRef<CSlideshowEditorFrame>& frame) {
     try {
         wxTheApp->OnRun();
         wxTheApp->RethrowStoredException();
@@ -182,7 +184,8 @@ int runStartWxApp(CMovieEditorApp& app, const wxString& projectPath) {
 
     trace("create decodeinfostore\n");
     trace("create frame\n");
-    wxWeakRef<CStandInMainFrame> frame = new CStandInMainFrame(app);
+    wxWeakRef<CSlideshowEditorFrame> frame = new CSlideshowEditorFrame(nullptr);
+    addTestThrowButton(*frame);
     frame->SetMinSize(
         wxSize(minimumMainWindowWidth(listDisplaySizes()), kMainWindowMinimumHeight));
 
@@ -195,13 +198,13 @@ int runStartWxApp(CMovieEditorApp& app, const wxString& projectPath) {
     trace("starting the video manager\n");
     if (CKVRVideoManager* videos = app.getVideoManager())
         videos->startCleanupThread();
-    peru::P<CStandInInetListenerBridge> bridge;
+    peru::P<CInetListenerBridge> bridge;
     startInternetServices(app, *frame, bridge);
-    frame->rebuildMenus();
+    frame->rebuildMenuBar();
 
     trace("show the mainframe\n");
     frame->Show();
-    frame->applyWindowSettings();
+    applyWindowSettings(frame.get());
     splash->Destroy();
 
     auto* editorApp = dynamic_cast<CWxApp*>(wxTheApp);

@@ -1,0 +1,21 @@
+// med/frame/frame_skin.h: the main window's skin pictures, with an empty
+// picture in place of a missing one.
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include "peru/p.h"
+
+namespace med {
+
+class CSkinManager;
+class CSkinManagerBitmap;
+
+/// The skin picture `name`; when the skin lacks it or it does not decode, a
+/// transparent picture of `fallbackSize` and one error line in the editor
+/// log. Main thread.
+peru::P<CSkinManagerBitmap> frameSkinBitmap(CSkinManager& skin, const wxString& name,
+                                            const wxSize& fallbackSize);
+
+}  // namespace med

@@ -1,0 +1,61 @@
+// med/frame/slideshow_editor_frame.h: the slideshow editor window, the main
+// window the editor opens: it adds the slideshow settings, the timeline and
+// the clip editor to the base and answers the window's questions for
+// slideshows.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include <wx/string.h>
+
+#include "med/frame/slideshow_movie_editor_frame.h"
+
+class wxMaximizeEvent;
+class wxSizeEvent;
+
+namespace med {
+
+/// The window the editor opens. Made with `new` by the application shell;
+/// see the base for ownership and errors.
+class MED_FRAME_EXPORT CSlideshowEditorFrame : public CSlideshowMovieEditorFrame {
+public:
+    explicit CSlideshowEditorFrame(wxWindow* parent);
+    ~CSlideshowEditorFrame() override;
+
+    wxString getProjectFileTypeName() override;
+    wxString getProjectFileExtension() override;
+    std::map<wxString, wxString> getProduceMenuLabels() override;
+    void getAddableMediaKinds(bool& videos, bool& pictures) override;
+    /// Left arrow a quarter turn one way, right arrow the other; other keys nothing.
+    void onRotateKey(int keyCode) override;
+    void showSaveThemeButton() override;
+    peru::P<ITracklistWriter> createMovieDescriptionWriter(bool preview) override;
+    CEncodeWizard* createEncodeWizard(int startMode) override;
+    double getCurrentPictureDuration() override;
+    double getCurrentTransitionDuration() override;
+    bool isGlobalFadeInOut() override;
+    void showEmptyTimelineHint() override;
+    bool confirmTitle() override;
+    wxString getNewProjectMessage() override;
+    void onFilesAdded() override;
+    void updateTitle() override;
+    void getThemeNoItemsMessage(wxString& title, wxString& message) override;
+    void getMusicEffectNoItemsMessage(wxString& title, wxString& message) override;
+    void getRecordingNoItemsMessage(wxString& title, wxString& message) override;
+
+    /// 1 second at least, no maximum, for every item.
+    void getResizeLimits(CDynamicRowListBox* listBox, int rowIndex, int itemIndex,
+                         double& minDuration, double& maxDuration) override;
+    /// The show's picture at `seconds` over the slideshow's background, at
+    /// the preview's size.
+    std::unique_ptr<wxBitmap> getPreviewImage(double seconds) override;
+
+private:
+    void createTimeline();
+    void createClipEditor();
+    void onSize(wxSizeEvent& event);
+    void onMaximize(wxMaximizeEvent& event);
+};
+
+}  // namespace med

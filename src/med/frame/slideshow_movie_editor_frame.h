@@ -1,0 +1,290 @@
+// med/frame/slideshow_movie_editor_frame.h: the editor's main window base:
+// what does not depend on what is edited (layout, side notebook, preview,
+// timers, zoom, geometry). The slideshow class (slideshow_editor_frame.h)
+// adds the settings, the timeline and the clip editor. Construction, layout
+// and destruction live in slideshow_movie_editor_frame.cpp and its _notebook
+// and _preview files; the timeline operations in the _timeline file.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <wx/arrstr.h>
+#include <wx/filename.h>
+#include <wx/geometry.h>
+#include <wx/string.h>
+#include <wx/thread.h>
+
+#include "graphics/components/editor_event_forwarder.h"
+#include "graphics/components/modal_frame.h"
+#include "med/i_credits_wizard_image_preview_listener.h"
+#include "med/i_dynamic_row_item_change_listener.h"
+#include "med/i_dynamic_row_list_box_drag_listener.h"
+#include "med/i_dynamic_row_list_box_resize_listener.h"
+#include "med/i_dynamic_row_list_box_select_time_listener.h"
+#include "med/i_track_list_box_empty_click_listener.h"
+#include "med/i_tracklist_box_menu_listener.h"
+#include "med/i_tracklist_writer.h"
+#include "med/i_video_cut_detector_finish_listener.h"
+#include "med/i_video_editor_panel_editor_listener_bridge.h"
+#include "moviedisc/preview/i_wx_movie_player_listener.h"
+#include "peru/i_signal.h"
+#include "peru/p.h"
+#include "med_frame_export.h"
+
+class wxChoice;
+class wxCommandEvent;
+class wxListView;
+class wxMenuItem;
+class wxNotebook;
+class wxStaticText;
+class wxTimer;
+class wxToolBar;
+
+namespace common::components::wx {
+class CTitleWindow;
+}
+
+namespace graphics {
+class TEffectGraphicsContext;
+}
+
+namespace med {
+
+class CCreditsWizard;
+class CEncodeWizard;
+class CMovieEditorApp;
+class CMovieEditorButton;
+class CMusicEffectList;
+class CMusicManager;
+class CRecordingList;
+class CSkinManagerBitmap;
+class CSlideDuration;
+class CSlideshowMovieEditorPreviewPanel;
+class CSlideshowTrackListBox;
+class CSlideshowVideoEditorPanelEditor;
+class CTextEffect;
+class CTrackListBoxVideoTransitionItem;
+
+/// The main window's base. Made with `new` by the slideshow class's
+/// constructor (never alone) without a parent; a top-level window the toolkit
+/// destroys after it closed. Its listener interfaces are borrowed by the
+/// timeline, the clip editor and the preview, which it outlives: the
+/// reference count of its `IBase` part does nothing. Main thread only.
+/// Construction raises `CError` kMissingPlugin when the plug-in catalogue
+/// does not load and `CError` kMissingResource when a layout or a named
+/// control of med.xrc is missing; no window is left on screen then.
+class MED_FRAME_EXPORT CSlideshowMovieEditorFrame
+    : public graphics::components::CModalFrame,
+      public virtual IDynamicRowListBoxSelectTimeListener,
+      public IVideoEditorPanelEditorListenerBridge,
+      public moviedisc::wx::preview::IWXMoviePlayerListener,
+      public virtual IDynamicRowListBoxDragListener,
+      public IVideoCutDetectorFinishListener,
+      public ITracklistBoxMenuListener,
+      public virtual IDynamicRowItemChangeListener,
+      public virtual IDynamicRowListBoxResizeListener,
+      public ITrackListBoxEmptyClickListener,
+      public ICreditsWizardImagePreviewListener {
+public:
+    static constexpr const char* kTitle = "Tolmerra Lumivista 3";
+
+    enum : int {
+        kPreviewTimerId = 6200,
+        kAutosaveTimerId = 6201,
+        kNotebookId = 6215,
+        kThemeListId = 6216,
+        kMusicEffectListId = 6217,
+        kRecordingListId = 6218,
+        kDeleteRecordingButtonId = 6219,
+        kCategoryChoiceId = 6222,
+        /// Plus the theme page's index.
+        kDeleteThemeButtonId = 6224,
+        kZoomInCommand = 6555,
+        kZoomOutCommand = 6556,
+        /// The first run of the preview timer, in milliseconds.
+        kPreviewTimerFirstDelay = 10000,
+        kInitialZoomIndex = 4,
+        kZoomLevelCount = 15,
+        /// Minimum height of "BottomAreaPanel" after every resize.
+        kBottomAreaMinimumHeight = 300,
+        kThemePanelMinimumWidth = 415,
+    };
+
+    ~CSlideshowMovieEditorFrame() override;
+
+    // The reference count of a window the toolkit owns.
+    void addRef() override {}
+    void release() override {}
+    bool queryCast(const std::type_info& type, peru::IBase*& delegate,
+                   peru::SCastCandidate*& candidates) override;
+    peru::String getDescription() const override;
+
+    // Virtual operations of the window, in their order.
+
+    /// Builds the menu bar, then shrinks the window by one pixel each way.
+    virtual void rebuildMenuBar();
+    virtual wxString getProjectFileTypeName() = 0;
+    virtual wxString getProjectFileExtension() = 0;
+    /// Label key to localised label.
+    virtual std::map<wxString, wxString> getProduceMenuLabels() = 0;
+    /// Positions the clip editor and the timeline at `time`.
+    virtual void showTime(double time, bool flag);
+    virtual void getAddableMediaKinds(bool& videos, bool& pictures) = 0;
+    /// `keyCode`: a wx key code.
+    virtual void onRotateKey(int keyCode) = 0;
+    /// Nothing here.
+    virtual void showSaveThemeButton() {}
+    virtual peru::P<ITracklistWriter> createMovieDescriptionWriter(bool preview) = 0;
+    /// A new wizard that the caller runs and destroys; `startMode` as
+    /// `CEncodeWizard`'s kind.
+    virtual CEncodeWizard* createEncodeWizard(int startMode) = 0;
+    virtual double getCurrentPictureDuration() = 0;
+    virtual double getCurrentTransitionDuration() = 0;
+    virtual bool isGlobalFadeInOut() = 0;
+    virtual void showEmptyTimelineHint() = 0;
+    /// False when the user cancelled the title question.
+    virtual bool confirmTitle() = 0;
+    virtual wxString getNewProjectMessage() = 0;
+    virtual void onFilesAdded() = 0;
+    virtual void updateTitle() = 0;
+    virtual void getThemeNoItemsMessage(wxString& title, wxString& message) = 0;
+    virtual void getMusicEffectNoItemsMessage(wxString& title, wxString& message) = 0;
+    virtual void getRecordingNoItemsMessage(wxString& title, wxString& message) = 0;
+
+    // Shared timeline operations.
+
+    /// Zoom buttons of the timeline (6555 in, 6556 out), one level a step.
+    void onZoom(wxCommandEvent& event);
+    /// Puts the clip editor back on a time inside the show after the
+    /// timeline changed; `trim` also cuts the subtitle and music rows at the
+    /// show's end.
+    void syncClipEditorPosition(bool trim);
+    /// The transition dialog for one item; the item counts as chosen by hand
+    /// afterwards whenever it has a transition.
+    void chooseSingleTransition(CTrackListBoxVideoTransitionItem* item);
+    /// Fills the part of `outer` outside `inner` with the context's brush.
+    static void paintOutsideBands(graphics::TEffectGraphicsContext& context,
+                                  const wxRect2DDouble& outer, const wxRect2DDouble& inner);
+
+    /// Rotates the picture shown in the clip editor by `angle` radians.
+    virtual void rotatePicture(double angle);
+    /// Sets `modified` and `autosavePending` and updates the title.
+    void markModified();
+    void updateStatusBar();
+    void updateStatusTimes();
+
+    /// Opens the project of the command line once the loop runs (`first`:
+    /// the editor's start); false ends the editor without its loop.
+    bool startProject(bool first, bool second, const wxString& projectPath);
+
+    // Listener operations.
+
+    void onSelectTime(CDynamicRowListBox* listBox, double seconds, int button) override;
+    void paintEditorOverlay(graphics::components::CView& view,
+                            graphics::SPaintContext& context) override;
+    void onEditorElementAdded(graphics::CGraphicElement* element) override;
+    bool allowEditorOperation(graphics::components::COperation* operation, bool undo,
+                              bool redo) override;
+    void onEditorOperation(graphics::components::COperation* operation, bool undo,
+                           bool redo) override;
+    void editEditorElement(peru::P<graphics::components::COperation>& operation,
+                           graphics::CGraphicElement* element, bool& handled) override;
+    void extendEditorMenu(wxMenu* menu) override;
+    void extendEditorElementMenu(wxMenu* menu) override;
+    void onEditorDocumentChanged() override;
+    void onEditorFolderChosen(int32_t kind, const wxFileName& folder) override;
+    void onPlayerPosition(moviedisc::wx::preview::CwxPreviewPanel* panel, double currentTime,
+                          double duration) override;
+    void onPlayRequested(moviedisc::wx::preview::CwxPreviewPanel* panel) override;
+    void onDragStart(CDynamicRowListBox* listBox, int rowIndex, int itemIndex) override;
+    void onDragMove(CDynamicRowListBox* listBox, int rowIndex, int itemIndex) override;
+    void onDrop(CDynamicRowListBox* listBox, int rowIndex, int itemIndex, int x) override;
+    void onCutFound(double time) override;
+    void onAddAt(double seconds) override;
+    void onAddBlankItemAt(double seconds) override;
+    void onEditItem() override;
+    /// A subtitle item selects its elements in the clip editor.
+    void onItemSelected(CDynamicRowListBox* listBox, CDynamicRowListBoxRowItem* item) override;
+    void onItemRemoved(CDynamicRowListBox* listBox, CDynamicRowListBoxRowItem* item) override;
+    void onResizeStart(CDynamicRowListBox* listBox, int rowIndex, int itemIndex) override;
+    void onResizeEnd(CDynamicRowListBox* listBox, int rowIndex, int itemIndex, int x) override;
+    void onEmptyClick(CTrackListBox* box) override;
+    double getMovieDuration() override;
+
+    // What tests and the application shell read.
+
+    CSlideshowTrackListBox* getTimeline() const { return m_timeline; }
+    CSlideshowVideoEditorPanelEditor* getClipEditor() const { return m_clipEditor; }
+    CSlideshowMovieEditorPreviewPanel* getPreviewPanel() const { return m_previewPanel; }
+    wxNotebook* getNotebook() const { return m_notebook; }
+    wxToolBar* getToolBar() const { return m_toolBar; }
+    const std::vector<double>& getZoomLevels() const { return m_zoomLevels; }
+    int getZoomIndex() const { return m_zoomIndex; }
+    const std::vector<CMovieEditorButton*>& getDeleteThemeButtons() const {
+        return m_deleteThemeButtons;
+    }
+    bool isModified() const { return m_modified; }
+    CSlideDuration* getSlideshowSettings() const { return m_slideshowSettings.get(); }
+
+protected:
+    /// Builds the layout of med.xrc, the preview and the side notebook.
+    explicit CSlideshowMovieEditorFrame(wxWindow* parent);
+
+    /// The routing of the window's controls, menus, timers and events.
+    void bindEvents();
+    /// The control `name` of the window; raises `CError` kMissingResource
+    /// naming it when med.xrc lacks it.
+    wxWindow* requireWindow(const char* name) const;
+
+    CSlideshowVideoEditorPanelEditor* m_clipEditor = nullptr;
+    CSlideshowTrackListBox* m_timeline = nullptr;
+    wxMenuItem* m_produceMenuItem = nullptr;
+    int m_themeMainCategory = 0;
+    int m_musicEffectCategory = 0;
+    wxChoice* m_categoryChoice = nullptr;
+    wxStaticText* m_categoryLabel = nullptr;
+    bool m_modified = false;
+    bool m_autosavePending = false;
+    wxFileName m_projectFile;
+    bool m_askBeforeClosing = true;
+    wxString m_statusMessage;
+    int m_zoomIndex = kInitialZoomIndex;
+    std::vector<double> m_zoomLevels;
+    wxToolBar* m_toolBar = nullptr;
+    CSlideshowMovieEditorPreviewPanel* m_previewPanel = nullptr;
+    peru::P<CMusicManager> m_musicList;
+    peru::P<CMovieEditorApp> m_application;
+    // guards state shared with the file-add thread
+    wxCriticalSection m_lock;
+    peru::P<peru::ISignal> m_fileAddRunning;
+    peru::P<CTextEffect> m_textEffect;
+    std::unique_ptr<wxTimer> m_autosaveTimer;
+    wxString m_pendingOpenPath;
+    bool m_previewTimerFirstRun = true;
+    std::unique_ptr<wxTimer> m_previewTimer;
+    wxNotebook* m_notebook = nullptr;
+    CMovieEditorButton* m_deleteRecordingButton = nullptr;
+    std::vector<wxListView*> m_themeLists;
+    std::vector<CMusicEffectList*> m_musicEffectLists;
+    std::vector<CRecordingList*> m_recordingLists;
+    std::vector<CMovieEditorButton*> m_deleteThemeButtons;
+    graphics::components::CEditorEventForwarder m_eventForwarder;
+    CCreditsWizard* m_creditsWizard = nullptr;
+    common::components::wx::CTitleWindow* m_titleStrip = nullptr;
+    peru::P<CSlideDuration> m_slideshowSettings;
+
+private:
+    void buildLayout();
+    void createPreviewPanel();
+    void createNotebook();
+    void selectGraphicsAdapter();
+    void storeWindowSettings();
+
+    // The title strip draws these; they outlive it.
+    peru::P<CSkinManagerBitmap> m_titleFixedBitmap;
+    peru::P<CSkinManagerBitmap> m_titleBitmap;
+};
+
+}  // namespace med
