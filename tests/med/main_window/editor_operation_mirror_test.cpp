@@ -26,7 +26,7 @@ class EditorOperationMirrorTest : public test::CTrackListBoxTest {
 protected:
     void SetUp() override {
         CTrackListBoxTest::SetUp();
-        layOutSlides(5);  // 16 s
+        layOutSlides(5);  // 24 s: the plain timeline lays transitions between the slides
         m_mirror = std::make_unique<CEditorOperationMirror>(
             *m_box, *m_app, [this] { ++m_modified; }, [this] { return m_time; });
     }
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(EditorOperationMirrorTest, NewElementsUndoAndRedo) {
-    ASSERT_DOUBLE_EQ(m_box->getTotalDuration(), 16);
+    ASSERT_DOUBLE_EQ(m_box->getTotalDuration(), 24);
     m_app->setGlobalElementDuration(0);
     m_app->setGlobalFadeInOutDuration(0.75);
     auto operation = newElements(2);
@@ -81,10 +81,10 @@ TEST_F(EditorOperationMirrorTest, DurationsOfSettingsAndThemesAndTheShowsEnd) {
     EXPECT_DOUBLE_EQ(subtitle(0)->getTo(), 5);
 
     // Near the end the item ends with the show.
-    m_time = 14;
+    m_time = 22;
     m_mirror->mirror(newElements(1).get(), false, false, nullptr);
     ASSERT_EQ(subtitleCount(), 2);
-    EXPECT_DOUBLE_EQ(subtitle(1)->getTo(), 16);
+    EXPECT_DOUBLE_EQ(subtitle(1)->getTo(), 24);
 
     // Theme-made elements take the theme's durations when a theme is given.
     lumi_test::CTempFolder folder;
