@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include "peru/p.h"
+#include "med_frame_export.h"
 
 namespace med {
 
@@ -15,7 +16,8 @@ class CSkinManagerBitmap;
 /// The skin picture `name`; when the skin lacks it or it does not decode, a
 /// transparent picture of `fallbackSize` and one error line in the editor
 /// log. Main thread.
-peru::P<CSkinManagerBitmap> frameSkinBitmap(CSkinManager& skin, const wxString& name,
-                                            const wxSize& fallbackSize);
+MED_FRAME_EXPORT peru::P<CSkinManagerBitmap> frameSkinBitmap(CSkinManager& skin,
+                                                             const wxString& name,
+                                                             const wxSize& fallbackSize);
 
 }  // namespace med

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -35,11 +36,48 @@ using namespace std::chrono_literals;
 
 constexpr const char* kTitle = "Tolmerra Lumivista 3";
 
+/// A program folder under `root` of links to the built one, with the editor
+/// itself copied (it finds its folder through its own path).
+std::string mirrorProgramFolder(const std::string& root) {
+    namespace fs = std::filesystem;
+    const fs::path built = lumi_test::programFolder();
+    fs::create_directories(root);
+    for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
+        const fs::path target = fs::path(root) / entry.path().filename();
+        if (entry.path().filename() == "lumivista")
+            fs::copy_file(entry.path(), target);
+        else
+            fs::create_directory_symlink(entry.path(), target);
+    }
+    return root + "/lumivista";
+}
+
+/// Makes `relative` inside a mirrored folder its own: every folder on the way
+/// becomes a real folder of links, and the entry itself is removed.
+void detachFromMirror(const std::string& root, const std::string& relative) {
+    namespace fs = std::filesystem;
+    fs::path at = root;
+    for (const fs::path& part : fs::path(relative)) {
+        at /= part;
+        if (!fs::is_symlink(at))
+            continue;
+        const fs::path original = fs::read_symlink(at);
+        fs::remove(at);
+        if (at == fs::path(root) / relative)
+            return;
+        fs::create_directory(at);
+        for (const fs::directory_entry& entry : fs::directory_iterator(original))
+            fs::create_directory_symlink(entry.path(), at / entry.path().filename());
+    }
+}
+
 /// One run of `lumivista`, its standard output and error in files; killed
 /// and reaped by the destructor when still running.
 class CEditorRun {
 public:
-    CEditorRun(const std::string& outputFolder, const std::vector<std::string>& arguments = {}) {
+    /// `program`: another copy of the editor than the built one.
+    CEditorRun(const std::string& outputFolder, const std::vector<std::string>& arguments = {},
+               const std::string& program = lumi_test::programFolder() + "/lumivista") {
         static int runs = 0;
         const std::string stem = outputFolder + "/run" + std::to_string(++runs);
         m_stdout = stem + ".out";
@@ -51,13 +89,13 @@ public:
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, m_stderr.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        std::string program = lumi_test::programFolder() + "/lumivista";
-        std::vector<char*> argv = {program.data()};
+        std::string path = program;
+        std::vector<char*> argv = {path.data()};
         std::vector<std::string> copies = arguments;
         for (std::string& argument : copies)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+        if (posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv.data(), environ) != 0)
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
     }
@@ -250,6 +288,64 @@ TEST_F(LumivistaTest, AKilledEditorDoesNotBlockTheNextStart) {
     ASSERT_TRUE(next.waitForEnd());
     EXPECT_EQ(0, next.exitCode()) << next.errorText();
     EXPECT_FALSE(std::filesystem::exists(userFolder() + "/autosave"));
+}
+
+TEST_F(LumivistaTest, ALayoutWithoutAControlOrAMissingCatalogueEndsWithTheErrorLogged) {
+    struct SCase {
+        const char* name;
+        std::function<void(const std::string&)> damage;
+        const char* logged;
+    };
+    const SCase cases[] = {
+        {"layout",
+         [](const std::string& root) {
+             const std::string xrc = root + "/skins/default/med.xrc";
+             std::string text = lumi_test::readBytes(lumi_test::programFolder() +
+                                                     "/skins/default/med.xrc");
+             detachFromMirror(root, "skins/default/med.xrc");
+             const std::string control = "name=\"VideoPanel\"";
+             const size_t at = text.find(control);
+             ASSERT_NE(std::string::npos, at);
+             text.replace(at, control.size(), "name=\"VideoPane\"");
+             lumi_test::writeBytes(xrc, text);
+         },
+         "med.xrc: VideoPanel"},
+        {"catalogue",
+         [](const std::string& root) {
+             for (const char* folder : {"animations", "filter"}) {
+                 detachFromMirror(root, folder);
+                 std::filesystem::create_directory(root + "/" + folder);
+             }
+         },
+         "CPluginManager could not load some of the needed plugins"},
+    };
+    for (const SCase& c : cases) {
+        const std::string root = m_home.path(std::string("program-") + c.name);
+        const std::string program = mirrorProgramFolder(root);
+        c.damage(root);
+        CEditorRun editor(m_home.path(), {}, program);
+        ASSERT_TRUE(editor.waitForEnd()) << c.name;
+        EXPECT_EQ(0, editor.signal()) << c.name;
+        EXPECT_NE(std::string::npos, lumi_test::readBytes(tempFile("med.log")).find(c.logged))
+            << c.name << "\n" << editor.errorText();
+        EXPECT_EQ(std::string::npos, editor.errorText().find("show the mainframe")) << c.name;
+    }
+}
+
+TEST_F(LumivistaTest, MissingWindowArtIsLoggedAndTheWindowStillShows) {
+    const std::string root = m_home.path("program");
+    const std::string program = mirrorProgramFolder(root);
+    for (const char* name : {"title_fixed.png", "title.png", "moviebutton_blue_normal.png"})
+        detachFromMirror(root, std::string("skins/default/") + name);
+    CEditorRun editor(m_home.path(), {}, program);
+    const std::string window = waitForWindow(kTitle, 60s, &editor);
+    ASSERT_FALSE(window.empty()) << editor.errorText();
+    chooseFileExit(window);
+    ASSERT_TRUE(editor.waitForEnd());
+    EXPECT_EQ(0, editor.exitCode()) << editor.errorText();
+    const std::string log = lumi_test::readBytes(tempFile("med.log"));
+    for (const char* name : {"title_fixed.png", "title.png", "moviebutton_blue_normal.png"})
+        EXPECT_NE(std::string::npos, log.find(std::string("\"") + name + "\"")) << name;
 }
 
 TEST_F(LumivistaTest, WithoutAnAudioOutputItSaysSoAndEndsWith255) {
