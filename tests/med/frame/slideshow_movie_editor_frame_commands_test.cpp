@@ -101,6 +101,13 @@ protected:
             wxFileName::DirName(lumi_test::programFolder() + "/skins/wxpreview"));
     }
 
+    static void TearDownTestSuite() {
+        // The application object goes only at exit, after the toolkit: its video manager's
+        // clean-up thread must end before.
+        if (CKVRVideoManager* videos = getMovieEditorApp()->getVideoManager())
+            videos->stopCleanupThread();
+    }
+
     void SetUp() override {
         // The window of the previous test is gone; the application still names it.
         getMovieEditorApp()->setFocusWindow(nullptr);
