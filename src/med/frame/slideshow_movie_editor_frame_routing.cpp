@@ -182,6 +182,9 @@ int CSlideshowMovieEditorFrame::getRouteId(const SRoute& route) const {
 }
 
 void CSlideshowMovieEditorFrame::bindEvents() {
+    // Delete reaches the window, which sends it where the mouse is.
+    if (m_timeline)
+        m_timeline->setDeleteKeyRoutedByParent(true);
     // Rows are searched in order: the first row for an event and id wins, so the slideshow
     // class's rows (first in the list) hide the base's (New, 6245).
     std::set<std::pair<wxEventType, int>> bound;

@@ -19,9 +19,11 @@
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 #include "graphics/components/editor.h"
+#include "graphics/components/view.h"
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_text.h"
 #include "med/app_hooks.h"
@@ -77,6 +79,8 @@ public:
     void setProjectFile(const wxFileName& file) { m_projectFile = file; }
     wxTimer& previewTimer() { return *m_previewTimer; }
     wxString statusField(int field) { return findStatusBar()->GetStatusText(field); }
+    void rotatePicture(double angle) override { rotations.push_back(angle); }
+    std::vector<double> rotations;
 };
 
 wxString g_applicationError;
@@ -357,6 +361,52 @@ TEST_F(CFrameCommandsTest, QuitWithUnsavedChangesAndNoKeepsEverything) {
     EXPECT_FALSE(m_frame->Close());
     EXPECT_EQ(answer.messages.size(), 1u);
     EXPECT_TRUE(m_frame->IsShown());
+}
+
+TEST_F(CFrameCommandsTest, KeysUnderTheXServer) {
+    addPictures(3, 4);
+    m_frame->showTime(1, false);
+    wxUIActionSimulator keys;
+    auto press = [&keys](int key) {
+        keys.Char(key);
+        pump();
+    };
+    // Delete over the timeline deletes its selection exactly once (a picture and the
+    // transition after it, in the timeline's own rule), with the status bar updated.
+    timeline().SetFocus();
+    const wxRect area = timeline().GetScreenRect();
+    keys.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2);
+    pump();
+    timeline().setSelection({timeline().getPicturesAt(1, false).at(0)});
+    const int before = timeline().countPictures();
+    press(WXK_DELETE);
+    ASSERT_TRUE(pumpUntil([&] { return timeline().countPictures() < before; }, 10));
+    pump();
+    EXPECT_EQ(timeline().countPictures(), before - 1);
+    EXPECT_EQ(m_frame->statusField(1), "Itemcount: 2");
+
+    // Over the clip editor, Delete goes to the graphic editor: the timeline keeps its items.
+    const wxRect editor = clipEditor().GetScreenRect();
+    keys.MouseMove(editor.GetLeft() + editor.GetWidth() / 2, editor.GetTop() + editor.GetHeight() / 2);
+    pump();
+    timeline().setSelection({timeline().getPicturesAt(1, false).at(0)});
+    press(WXK_DELETE);
+    EXPECT_EQ(timeline().countPictures(), 2);
+
+    // The left and right arrows turn the picture; 315 and 317 (up, down) do nothing. F5 and
+    // F8 bring the view back to zoom 1.
+    press(WXK_LEFT);
+    press(WXK_UP);
+    press(WXK_DOWN);
+    press(WXK_RIGHT);
+    EXPECT_EQ(m_frame->rotations.size(), 2u);
+    graphics::components::CView& view = *clipEditor().getEditorWindow();
+    view.setZoom(2.0, wxPoint(0, 0));
+    press(WXK_F5);
+    EXPECT_DOUBLE_EQ(view.getZoom(), 1.0);
+    view.setZoom(2.0, wxPoint(0, 0));
+    press(WXK_F8);
+    EXPECT_DOUBLE_EQ(view.getZoom(), 1.0);
 }
 
 TEST_F(CFrameCommandsTest, PreviewStatusTimer) {
