@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/bookctrl.h>
+#include <wx/button.h>
 #include <wx/dnd.h>
 #include <wx/listbase.h>
 #include <wx/modalhook.h>
@@ -33,6 +34,7 @@
 #include "med/main_window_command_ids.h"
 #include "med/movie_disc_handler.h"
 #include "med/movie_editor_app.h"
+#include "med/moviedisc_status_frame.h"
 #include "med/music_effect_manager.h"
 #include "med/recording_manager.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
@@ -79,6 +81,7 @@ public:
     void setProjectFile(const wxFileName& file) { m_projectFile = file; }
     wxTimer& previewTimer() { return *m_previewTimer; }
     wxString statusField(int field) { return findStatusBar()->GetStatusText(field); }
+    void setAskBeforeClosing(bool ask) { m_askBeforeClosing = ask; }
     void rotatePicture(double angle) override { rotations.push_back(angle); }
     std::vector<double> rotations;
 };
@@ -407,6 +410,35 @@ TEST_F(CFrameCommandsTest, KeysUnderTheXServer) {
     view.setZoom(2.0, wxPoint(0, 0));
     press(WXK_F8);
     EXPECT_DOUBLE_EQ(view.getZoom(), 1.0);
+}
+
+TEST_F(CFrameCommandsTest, CloseAfterTheFooterWaitsForTheThumbnailsAndAnAbortKeepsTheWindow) {
+    addPictures(3, 4);
+    m_frame->setAskBeforeClosing(false);
+    wxString title;
+    // Runs inside the wait, which dispatches pending events between its short sleeps.
+    m_frame->CallAfter([&title] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* status = dynamic_cast<CMoviediscStatusFrame*>(window)) {
+                title = status->GetTitle();
+                wxButton* abort = status->getAbortButtonForTesting();
+                wxCommandEvent click(wxEVT_BUTTON, abort->GetId());
+                click.SetEventObject(abort);
+                abort->GetEventHandler()->ProcessEvent(click);
+            }
+    });
+    EXPECT_FALSE(m_frame->Close());
+    EXPECT_EQ(title, "Finishing task");
+    EXPECT_TRUE(m_frame->IsShown());
+    EXPECT_TRUE(m_frame->IsEnabled());
+
+    // Without an abort the close waits until the worker is through, then proceeds. The
+    // pictures do not exist: their failure is reported once the window's events run.
+    CMessageAnswer answer(wxID_OK);
+    EXPECT_TRUE(m_frame->Close());
+    EXPECT_EQ(timeline().getItemResolver()->getPendingCount(), 0);
+    m_frame = nullptr;
+    pump();
 }
 
 TEST_F(CFrameCommandsTest, PreviewStatusTimer) {
