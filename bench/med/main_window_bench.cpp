@@ -97,6 +97,9 @@ void BM_MainWindowStart(benchmark::State& state) {
         plainTime += lumi_bench::timeOf(plain);
         flush();
     }
+    // As the editor does before the toolkit goes.
+    if (med::CKVRVideoManager* videos = med::getMovieEditorApp()->getVideoManager())
+        videos->stopCleanupThread();
     state.counters["vs_plain_frame"] = oursTime / plainTime;
     state.counters["ms_per_start"] = oursTime / state.iterations() * 1e3;
     state.counters["ms_plain_frame"] = plainTime / state.iterations() * 1e3;

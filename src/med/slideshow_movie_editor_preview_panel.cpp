@@ -11,6 +11,7 @@
 #include "med/skin_manager_bitmap.h"
 #include "moviedisc/preview/button_control.h"
 #include "moviedisc/preview/control_event.h"
+#include "moviedisc/preview/skin_manager.h"
 #include "moviedisc/preview/static_image_control.h"
 #include "moviedisc/preview/time_control.h"
 #include "moviedisc/preview/two_image_volume_control.h"
@@ -28,9 +29,17 @@ CSlideshowMovieEditorPreviewPanel* makePreviewPanel(wxWindow* parent, wxWindowID
     return new CSlideshowMovieEditorPreviewPanel(parent, id, value);
 }
 
+void setPlayerSkinFolder(const wxFileName& folder) {
+    preview::getSkinManager()->setSkinFolder(folder);
+}
+
 }  // namespace
 
-void registerPreviewPanel() { getAppHooks().createPreviewPanel = &makePreviewPanel; }
+void registerPreviewPanel() {
+    getAppHooks().createPreviewPanel = &makePreviewPanel;
+    // The player's own pictures (its frame and border) come from "wxpreview".
+    getAppHooks().setPreviewSkinFolder = &setPlayerSkinFolder;
+}
 
 CSlideshowMovieEditorPreviewPanel::CSlideshowMovieEditorPreviewPanel(
     wxWindow* parent, wxWindowID id, int32_t options, const peru::P<CSkinManager>& skin,

@@ -84,7 +84,8 @@ private:
     peru::P<CSkinManager> m_skin;
 };
 
-/// Fills the application hook `createPreviewPanel` with this panel's maker.
+/// Fills the application hooks `createPreviewPanel` with this panel's maker and
+/// `setPreviewSkinFolder` with the player's skin folder setter.
 MED_EXPORT void registerPreviewPanel();
 
 }  // namespace med

@@ -33,6 +33,9 @@ void applyWindowSettings(wxTopLevelWindow* window) {
         window->Move(position);
     if (app.isWindowMaximized())
         window->Maximize();
+    // The splitter takes its new size first, so that its gravity does not
+    // move the sash afterwards.
+    window->Layout();
     if (app.getLastSashPosition() > 0) {
         if (auto* splitter =
                 dynamic_cast<wxSplitterWindow*>(window->FindWindow(XRCID("MainSplitter"))))

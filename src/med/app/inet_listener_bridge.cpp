@@ -32,8 +32,10 @@ void addTestThrowButton(wxFrame& frame) {
     const wxString family = testThrowFamily();
     if (family.empty() || !frame.GetSizer())
         return;
-    // As tall as the rest of the window, so that a click in its upper half
+    // The window shows only the button, so that a click anywhere inside
     // presses it.
+    for (wxSizerItem* item : frame.GetSizer()->GetChildren())
+        item->Show(false);
     auto* button = new wxButton(&frame, wxID_ANY, "Throw " + family);
     frame.GetSizer()->Insert(0, button, 1, wxEXPAND);
     frame.Layout();

@@ -25,9 +25,8 @@ private:
     wxWeakRef<wxFrame> m_frame;
 };
 
-/// With LUMI_TEST_THROW set, a button "Throw <family>" over the upper half of
-/// `frame` (first in its sizer) that throws `throwTestException`; nothing
-/// otherwise.
+/// With LUMI_TEST_THROW set, `frame` shows only a button "Throw <family>"
+/// that throws `throwTestException`; nothing otherwise.
 MED_APP_EXPORT void addTestThrowButton(wxFrame& frame);
 
 /// Throws an error of the family named by `family` ("med-error-<code>",

@@ -22,7 +22,7 @@ peru::P<CSkinManagerBitmap> frameSkinBitmap(CSkinManager& skin, const wxString& 
             return bitmap;
         problem = wxString::Format("The skin picture \"%s\" does not decode", name);
     } catch (const CError& error) {
-        problem = wxString::FromUTF8(error.getWhat());
+        problem = wxString::FromUTF8(error.getString());
     }
     getMovieEditorApp()->logError(problem + "; an empty picture stands in for it");
     wxImage empty(fallbackSize.x, fallbackSize.y, true);

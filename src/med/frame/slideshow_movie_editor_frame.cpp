@@ -187,6 +187,9 @@ CSlideshowMovieEditorFrame::~CSlideshowMovieEditorFrame() {
         m_previewPanel->setPlayerListener(nullptr);
         m_previewPanel->stop();
     }
+    // The engine's focus window must not outlive the window.
+    if (m_application->getFocusWindow() == this)
+        m_application->setFocusWindow(nullptr);
     m_previewTimer.reset();
     m_autosaveTimer.reset();
     delete m_titleStrip;

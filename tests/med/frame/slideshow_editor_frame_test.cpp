@@ -115,6 +115,12 @@ protected:
         getAppHooks().createPreviewPanel = &recordingPreview;
         ASSERT_TRUE(getMovieEditorApp()->onInit());
     }
+    static void TearDownTestSuite() {
+        // As the editor does before the toolkit goes: the application object
+        // itself lives until the process ends.
+        if (CKVRVideoManager* videos = getMovieEditorApp()->getVideoManager())
+            videos->stopCleanupThread();
+    }
 
     void SetUp() override {
         g_previewOptions = 0;
@@ -521,6 +527,8 @@ TEST_F(CSlideshowEditorFrameTest, PaintOutsideBandsFillsTheOuterRectangleOutside
 
 TEST_F(CSlideshowEditorFrameTest, LooksAsReviewedWithThreePictures) {
     addThreePictures();
+    // As adding files leaves it.
+    timeline().setHintText("");
     m_frame->SetSize(wxRect(0, 0, 1050, 720));
     m_frame->Raise();
     pumpUntil([this] { return m_frame->GetScreenPosition() == wxPoint(0, 0); }, 5);
