@@ -441,6 +441,31 @@ TEST_F(CFrameCommandsTest, CloseAfterTheFooterWaitsForTheThumbnailsAndAnAbortKee
     pump();
 }
 
+TEST_F(CFrameCommandsTest, UpdateUiOfTheWindowsControls) {
+    auto enabled = [this](const char* name) {
+        m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        wxWindow* control = m_frame->FindWindow(XRCID(name));
+        EXPECT_TRUE(control) << name;
+        return control && control->IsEnabled();
+    };
+    auto stepEnabled = [this] {
+        m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        return m_frame->FindWindow(6207)->IsEnabled();
+    };
+    EXPECT_FALSE(enabled("MovieEditorFooterPanel_EncodeButton"));
+    EXPECT_FALSE(enabled("MovieDeleteButton"));
+    EXPECT_FALSE(stepEnabled());
+    EXPECT_TRUE(clipEditor().getEditor()->isLocked());
+
+    addPictures(2, 4);
+    timeline().setSelection({timeline().getPicturesAt(1, false).at(0)});
+    EXPECT_TRUE(enabled("MovieEditorFooterPanel_EncodeButton"));
+    EXPECT_TRUE(enabled("MovieDeleteButton"));
+    EXPECT_FALSE(enabled("EditMovieButton"));
+    EXPECT_FALSE(stepEnabled());
+    EXPECT_FALSE(clipEditor().getEditor()->isLocked());
+}
+
 TEST_F(CFrameCommandsTest, PreviewStatusTimer) {
     EXPECT_TRUE(m_frame->previewTimer().IsOneShot());
     addPictures(3, 4);  // three thumbnails wait while the worker is stopped
