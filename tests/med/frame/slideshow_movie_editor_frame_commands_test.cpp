@@ -4,6 +4,7 @@
 // preview-status timer and the player's reports.
 #include "med/frame/slideshow_editor_frame.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -50,6 +51,7 @@
 #include "support/outside_tool.h"
 #include "support/pinned_home.h"
 #include "support/program_folder.h"
+#include "support/screen_grab.h"
 #include "support/temp_folder.h"
 
 namespace med {
@@ -464,6 +466,28 @@ TEST_F(CFrameCommandsTest, UpdateUiOfTheWindowsControls) {
     EXPECT_FALSE(enabled("EditMovieButton"));
     EXPECT_FALSE(stepEnabled());
     EXPECT_FALSE(clipEditor().getEditor()->isLocked());
+}
+
+TEST_F(CFrameCommandsTest, SafeZonesOverTheClipEditorLookAsReviewed) {
+    getMovieEditorApp()->setDisplaySafeZone(true);
+    addPictures(2, 4);
+    m_frame->showTime(1, false);
+    graphics::components::CView& view = *clipEditor().getEditorWindow();
+    view.Refresh();
+    view.Update();
+    pump();
+    const wxRect area = view.GetScreenRect();
+    lumi_test::CTempFolder folder;
+    const std::string shot = folder.path("safe_zones.png");
+    ASSERT_TRUE(lumi_test::grabScreen(area.x, area.y, area.width, area.height, shot));
+    getMovieEditorApp()->setDisplaySafeZone(false);
+    const std::string reference = std::string(LUMI_MED_DATA_DIR) + "/main_window_safe_zones.png";
+    if (getenv("LUMI_WRITE_REFERENCE"))
+        std::filesystem::copy_file(shot, reference,
+                                   std::filesystem::copy_options::overwrite_existing);
+    const long differing = lumi_test::differingPixels(shot, reference, "10%");
+    EXPECT_GE(differing, 0) << shot;
+    EXPECT_LT(differing, area.width * area.height / 50) << shot;
 }
 
 TEST_F(CFrameCommandsTest, PreviewStatusTimer) {
