@@ -99,6 +99,8 @@ struct SAppHooks {
     /// (transition_preview_writer.h).
     STransitionPreviewTexts (*writeTransitionPreview)(const STransitionPreviewSample& sample) =
         nullptr;
+    /// The text the application shows once its loop has ended (the toolkit application's).
+    void (*setApplicationErrorText)(const wxString& text) = nullptr;
 };
 
 /// The process's hooks, kept in the global object registry.

@@ -58,6 +58,8 @@ public:
     virtual void updateLayout();
     /// Removes every selected item inside one update.
     virtual void deleteSelection();
+    /// The Delete key then passes to the parents, whose window decides where it goes.
+    void setDeleteKeyRoutedByParent(bool routed) { m_deleteKeyRoutedByParent = routed; }
     virtual void handleSize();
     virtual bool isInDoubleClick() const;
     /// Nests; the first takes the still picture shown until the last `endUpdate`.
@@ -244,6 +246,7 @@ private:
     std::vector<LineRange> m_lines;         // guarded by m_linesLock
     mutable int m_lineCountCache = -1;
     bool m_scrollEnabled = false;
+    bool m_deleteKeyRoutedByParent = false;
     std::unique_ptr<wxBitmap> m_snapshotBitmap;
     wxBitmap m_bandBitmap;
     std::vector<wxBitmap> m_ghostBitmaps;

@@ -199,7 +199,7 @@ void CDynamicRowListBox::onDeleteCommand(wxCommandEvent&) {
 }
 
 void CDynamicRowListBox::onCharHook(wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_DELETE)
+    if (event.GetKeyCode() == WXK_DELETE && !m_deleteKeyRoutedByParent)
         deleteSelection();
     else
         event.Skip();

@@ -3,6 +3,7 @@
 
 #include <wx/xml/xml.h>
 
+#include "med/ken_burns.h"
 #include "moviedisc/infilexml/filter.h"
 #include "peru/wxutil/number_texts.h"
 #include "peru/wxutil/wx_string.h"
@@ -78,6 +79,17 @@ peru::P<CKenBurnsParams> createKenBurnsParams(int32_t type) {
 void addKenBurnsValuesToFilter(moviedisc::infilexml::CFilter& filter, const double (&values)[6]) {
     for (int i = 0; i < 6; ++i)
         filter.addFloatParameter(wxutil::fromWxString(kKenBurnsValueNames[i]), values[i]);
+}
+
+peru::P<CKenBurnsParams> createDefaultKenBurnsEffect(int32_t type, const wxSize& pictureSize,
+                                                     double aspectRatio) {
+    constexpr int kFrameWidth = 128;
+    peru::P<CKenBurnsParams> effect = createKenBurnsParams(type);
+    const wxSize frame(kFrameWidth, int(kFrameWidth / aspectRatio));
+    const SKenBurnsParams rects = computeKenBurnsRects(frame, pictureSize, type);
+    effect->setStart(rects.startX, rects.startY, rects.startZoom);
+    effect->setEnd(rects.endX, rects.endY, rects.endZoom);
+    return effect;
 }
 
 }  // namespace med

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include <wx/gdicmn.h>
+
 #include "med/i_extra_params.h"
 #include "peru/object.h"
 #include "peru/p.h"
@@ -50,6 +52,11 @@ private:
 };
 
 MED_EXPORT peru::P<CKenBurnsParams> createKenBurnsParams(int32_t type);
+/// A movement of `type` for a picture of `pictureSize` in the frame the timeline computes
+/// movements in: 128 pixels wide, 128 / `aspectRatio` high (truncated).
+MED_EXPORT peru::P<CKenBurnsParams> createDefaultKenBurnsEffect(int32_t type,
+                                                                const wxSize& pictureSize,
+                                                                double aspectRatio);
 
 /// Adds the six values as float parameters in the order of their names.
 MED_EXPORT void addKenBurnsValuesToFilter(moviedisc::infilexml::CFilter& filter,

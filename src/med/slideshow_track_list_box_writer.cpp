@@ -28,9 +28,6 @@ namespace med {
 
 namespace {
 
-/// The width of the frame the default Ken Burns movement is computed for.
-constexpr int kKenBurnsFrameWidth = 128;
-
 /// The duration of the first transition after `index`, else `fallback`.
 double nextTransitionDuration(const std::vector<peru::P<CDynamicRowListBoxRowItem>>& items,
                               size_t index, double fallback) {
@@ -71,14 +68,9 @@ void CSlideshowTrackListBox::writeTracks(ITracklistWriter& writer) {
             peru::P<CKenBurnsParams> kenBurns = picture->getKenBurnsEffect();
             if (!kenBurns) {
                 // A movement of the show's default kind, for this walk only.
-                const int type = m_settings->getKenBurnsEffectType();
-                kenBurns = createKenBurnsParams(type);
-                const wxSize frame(kKenBurnsFrameWidth,
-                                   int(kKenBurnsFrameWidth / getAspectRatioValue()));
-                const SKenBurnsParams rects =
-                    computeKenBurnsRects(frame, picture->getPictureSize(), type);
-                kenBurns->setStart(rects.startX, rects.startY, rects.startZoom);
-                kenBurns->setEnd(rects.endX, rects.endY, rects.endZoom);
+                kenBurns = createDefaultKenBurnsEffect(m_settings->getKenBurnsEffectType(),
+                                                       picture->getPictureSize(),
+                                                       getAspectRatioValue());
             }
             wxColour colour = *wxBLACK;
             if (m_settings->isBackgroundEnabled())

@@ -17,6 +17,7 @@
 #include "med/app/start_wx_app.h"
 #include "med/app/wx_app.h"
 #include "med/app_folders.h"
+#include "med/app_hooks.h"
 #include "med/effect_hooks.h"
 #include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"
@@ -82,6 +83,10 @@ void registerHooks() {
     registerYoutubePortal();
     registerPreviewPanel();
     registerAnvilHandler();
+    getAppHooks().setApplicationErrorText = [](const wxString& text) {
+        if (auto* app = dynamic_cast<CWxApp*>(wxTheApp))
+            app->setApplicationErrorText(text);
+    };
 }
 
 /// The crash report's path when the application object could not be made:

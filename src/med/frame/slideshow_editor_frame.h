@@ -56,6 +56,15 @@ private:
     void createClipEditor();
     void onSize(wxSizeEvent& event);
     void onMaximize(wxMaximizeEvent& event);
+
+    // Commands, menus and routing (slideshow_movie_editor_frame_routing.cpp, _commands.cpp and
+    // _update_ui.cpp).
+public:
+    std::vector<SRoute> getRoutes() const override;
+    /// Settles the background and the Ken Burns effect of the pictures at `time` first.
+    void showTime(double time, bool flag) override;
+    void onUpdateRotation(wxUpdateUIEvent& event);
+    // End of commands, menus and routing.
 };
 
 }  // namespace med

@@ -6,6 +6,7 @@
 // and _preview files; the timeline operations in the _timeline file.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -18,6 +19,7 @@
 
 #include "graphics/components/editor_event_forwarder.h"
 #include "graphics/components/modal_frame.h"
+#include "med/editor_operation_mirror.h"
 #include "med/i_credits_wizard_image_preview_listener.h"
 #include "med/i_dynamic_row_item_change_listener.h"
 #include "med/i_dynamic_row_list_box_drag_listener.h"
@@ -33,8 +35,17 @@
 #include "peru/p.h"
 #include "med_frame_export.h"
 
+class wxBookCtrlEvent;
 class wxChoice;
+class wxCloseEvent;
 class wxCommandEvent;
+class wxKeyEvent;
+class wxListEvent;
+class wxMenu;
+class wxMouseEvent;
+class wxStatusBar;
+class wxTimerEvent;
+class wxUpdateUIEvent;
 class wxListView;
 class wxMenuItem;
 class wxNotebook;
@@ -65,7 +76,12 @@ class CSlideshowMovieEditorPreviewPanel;
 class CSlideshowTrackListBox;
 class CSlideshowVideoEditorPanelEditor;
 class CTextEffect;
+class CTrackListBoxVideoItemResolver;
 class CTrackListBoxVideoTransitionItem;
+
+namespace theme {
+class CTheme;
+}
 
 /// The main window's base. Made with `new` by the slideshow class's
 /// constructor (never alone) without a parent; a top-level window the toolkit
@@ -285,6 +301,103 @@ private:
     // The title strip draws these; they outlive it.
     peru::P<CSkinManagerBitmap> m_titleFixedBitmap;
     peru::P<CSkinManagerBitmap> m_titleBitmap;
+
+    // Commands, menus and routing (slideshow_movie_editor_frame_menus.cpp, _routing.cpp,
+    // _commands.cpp and _update_ui.cpp).
+public:
+    /// One row of the routing table: an event of a control, menu item, timer or the window
+    /// itself, and the operation it runs.
+    struct SRoute {
+        using TInvoke = void (*)(CSlideshowMovieEditorFrame& window, wxEvent& event);
+        wxEventType type;
+        /// wxID_ANY for the window's own events.
+        int firstId;
+        /// The end of an id range; 0 for one id.
+        int lastId;
+        /// The layout's control name instead of an id; null otherwise.
+        const char* control;
+        /// The operation's name, for the log and the tests.
+        const char* operation;
+        /// Null for operations not built yet: nothing runs.
+        TInvoke invoke;
+    };
+    /// Called with each routed operation's name before it runs; true keeps it from running.
+    using TRouteObserver = std::function<bool(const char* operation)>;
+
+    /// The rows in search order: a subclass puts its own first, and the first row for an
+    /// event and id wins.
+    virtual std::vector<SRoute> getRoutes() const;
+    /// The id a row binds: its control's or its own.
+    int getRouteId(const SRoute& route) const;
+    void setRouteObserverForTesting(TRouteObserver observer);
+
+    void buildMenuBar();
+    wxMenuItem* getProduceMenuItem() const { return m_produceMenuItem; }
+    /// Item `index` of the internet-services library (0: a separator); false when its id
+    /// would reach an unrelated command.
+    bool appendInternetMenuItem(wxMenu* menu, int index, const wxString& text,
+                                const wxString& iconFile);
+    wxString getProjectFileFilter();
+    wxArrayString getProjectFileWildcards();
+    bool hasAnySuffix(const wxArrayString& suffixes, const wxString& fileName);
+
+    /// "All changes are lost..."; false for No.
+    bool confirmClose();
+    /// Keeps the timeline's subtitle items in step with an element operation of the clip
+    /// editor; `theme` (may be null) is locked meanwhile. Always true.
+    bool mirrorEditorOperation(graphics::components::COperation* operation, bool undo,
+                               bool redo, theme::CTheme* theme);
+    bool isAskBeforeClosing() const { return m_askBeforeClosing; }
+    bool isPositionReportSkip() const { return m_positionReportSkip; }
+    const wxString& getStatusMessage() const { return m_statusMessage; }
+    void setStatusMessage(const wxString& text) { m_statusMessage = text; }
+
+    // Handlers of the routing table.
+    void onQuit(wxCommandEvent& event);
+    void onClose(wxCloseEvent& event);
+    void onFooterOk(wxCommandEvent& event);
+    void onNotebookPageChanged(wxBookCtrlEvent& event);
+    void onMoreThemesLink(wxCommandEvent& event);
+    void onRecordingSelected(wxListEvent& event);
+    void onRecordingDeselected(wxListEvent& event);
+    void onKeyDown(wxKeyEvent& event);
+    void onCharHook(wxKeyEvent& event);
+    void onMouseWheel(wxMouseEvent& event);
+    void onPreviewTimer(wxTimerEvent& event);
+    void onUpdateFrameSteps(wxUpdateUIEvent& event);
+    void onUpdateHasContent(wxUpdateUIEvent& event);
+    void onUpdateVideoPanel(wxUpdateUIEvent& event);
+    void onUpdateEditButton(wxUpdateUIEvent& event);
+    void onUpdateDeleteButton(wxUpdateUIEvent& event);
+
+protected:
+    /// The posted commands and the forwarding to the credits wizard and the clip editor,
+    /// before the routing table.
+    bool TryBefore(wxEvent& event) override;
+    wxStatusBar* findStatusBar() const;
+
+private:
+    bool preRoute(wxEvent& event);
+    /// Runs the row's operation; an exception is logged and stored for the application's
+    /// loop, which shows it once it ended.
+    void runRoute(const SRoute& route, wxEvent& event);
+    void storeCommandError(const char* operation);
+    /// 6552: the pictures the thumbnail resolver could not read.
+    void reportFailedFiles(wxCommandEvent& event);
+    /// 6236: hides the window and ends the loop with the adapter message.
+    void leaveForMissingAdapter();
+    void hideAndLeaveMainLoop();
+    /// The "Finishing task" wait of a close after the footer's OK; false when aborted.
+    bool finishThumbnailWork(CTrackListBoxVideoItemResolver& resolver);
+    void forwardToTimeline(wxKeyEvent& event);
+    void stopPreviewIfPlaying();
+
+    std::unique_ptr<CEditorOperationMirror> m_operationMirror;
+    /// Set when the player stops; the next position report is ignored.
+    bool m_positionReportSkip = false;
+    bool m_commandErrorStored = false;
+    TRouteObserver m_routeObserver;
+    // End of commands, menus and routing.
 };
 
 }  // namespace med
