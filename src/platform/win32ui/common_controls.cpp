@@ -2,6 +2,8 @@
 // and their texts on the window and shows nothing.
 #include <memory>
 
+#include "control_classes.h"
+#include "win32ui_list_view.h"
 #include "win32ui_test.h"
 #include "window_table.h"
 
@@ -86,7 +88,10 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* controls) {
         toolTipClass.lpszClassName = TOOLTIPS_CLASSW;
         // Registered once per process; a second registration fails harmlessly.
         RegisterClassExW(&toolTipClass);
+        registerTabControlClass();
     }
+    if (controls->dwICC & ICC_LISTVIEW_CLASSES)
+        registerListViewClasses();
     return TRUE;
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "control_classes.h"
 #include "gdi_objects.h"
+#include "win32ui_button.h"
 
 namespace win32ui {
 namespace {
@@ -33,6 +35,8 @@ std::shared_ptr<const SWindowClass> findClass(LPCWSTR name) {
                 key = entry.first;
     }
     auto found = ui.classes.find(key);
+    if (found == ui.classes.end() && !isAtom(name) && registerSystemClass(key))
+        found = ui.classes.find(WC_BUTTONW);
     return found == ui.classes.end() ? nullptr : found->second;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "peru/frail_array.h"
+#include "peru/gui/i_focus_order.h"
 #include "peru/gui/i_font.h"
 #include "peru/gui/i_key_event.h"
 #include "peru/gui/i_menu_model.h"
