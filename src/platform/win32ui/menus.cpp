@@ -23,7 +23,7 @@ struct SMenuTable {
     int destroyErrors = 0;
     std::map<HWND, int> drawMenuBarCalls;
     std::deque<UINT> popupAnswers;
-    test::PopupMenuShower shower = nullptr;
+    PopupMenuShower shower = nullptr;
 };
 
 SMenuTable& menuTable() {
@@ -229,7 +229,7 @@ BOOL DrawMenuBar(HWND window) {
 
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND window, const RECT*) {
     UINT chosen = 0;
-    test::PopupMenuShower shower = nullptr;
+    PopupMenuShower shower = nullptr;
     {
         SMenuTable& menus = menuTable();
         std::lock_guard<std::recursive_mutex> locked(menus.lock);
@@ -250,6 +250,12 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND window, cons
     if (chosen)
         PostMessageW(window, WM_COMMAND, WPARAM(chosen), 0);
     return chosen ? TRUE : FALSE;
+}
+
+void setPopupMenuShower(PopupMenuShower shower) {
+    SMenuTable& menus = menuTable();
+    std::lock_guard<std::recursive_mutex> locked(menus.lock);
+    menus.shower = shower;
 }
 
 namespace test {
@@ -287,12 +293,6 @@ void queuePopupMenuAnswer(UINT id) {
     SMenuTable& menus = menuTable();
     std::lock_guard<std::recursive_mutex> locked(menus.lock);
     menus.popupAnswers.push_back(id);
-}
-
-void setPopupMenuShower(PopupMenuShower shower) {
-    SMenuTable& menus = menuTable();
-    std::lock_guard<std::recursive_mutex> locked(menus.lock);
-    menus.shower = shower;
 }
 
 }  // namespace test

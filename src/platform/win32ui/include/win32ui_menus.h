@@ -72,6 +72,12 @@ WIN32UI_EXPORT BOOL DrawMenuBar(HWND window);
 WIN32UI_EXPORT BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved,
                                    HWND window, const RECT* rect);
 
+/// Shows a popup menu at a screen point for TrackPopupMenu and answers the
+/// chosen id (0: dismissed); the display host sets one (null: none, popup
+/// menus answer 0 unless a test queued an answer).
+using PopupMenuShower = UINT (*)(HMENU menu, POINT screen, HWND window);
+WIN32UI_EXPORT void setPopupMenuShower(PopupMenuShower shower);
+
 namespace test {
 
 struct SMenuItem {
@@ -92,9 +98,5 @@ WIN32UI_EXPORT int getDrawMenuBarCount(HWND window);
 /// The next TrackPopupMenu answers `id` (0: dismissed) without showing a
 /// menu; answers are taken oldest first.
 WIN32UI_EXPORT void queuePopupMenuAnswer(UINT id);
-/// Shows popup menus where no answer is queued; set by the display host.
-using PopupMenuShower = UINT (*)(HMENU menu, POINT screen, HWND window);
-WIN32UI_EXPORT void setPopupMenuShower(PopupMenuShower shower);
-
 }  // namespace test
 }  // namespace win32ui
