@@ -3,7 +3,6 @@
 // the parent; an automatic check box toggles first), painted as a box with
 // its text.
 #include <cwctype>
-#include <map>
 
 #include "control_classes.h"
 #include "win32ui_button.h"
@@ -17,16 +16,12 @@ struct SButton {
     int setCheckCount = 0;
 };
 
-/// GUI thread only, like the windows; keyed by handle.
-std::map<HWND, SButton>& buttons() {
-    static auto* const table = new std::map<HWND, SButton>;
-    return *table;
+TControlRecords<SButton>& buttons() {
+    static auto* const records = new TControlRecords<SButton>;
+    return *records;
 }
 
-SButton* buttonOf(HWND window) {
-    auto found = buttons().find(window);
-    return found == buttons().end() ? nullptr : &found->second;
-}
+SButton* buttonOf(HWND window) { return buttons().find(window).get(); }
 
 DWORD buttonType(HWND window) { return DWORD(GetWindowLongW(window, GWL_STYLE)) & BS_TYPEMASK; }
 
@@ -84,7 +79,7 @@ void clickButton(HWND window, SButton& button) {
 
 LRESULT buttonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        buttons()[window] = SButton();
+        buttons().make(window);
         return DefWindowProcW(window, message, wParam, lParam);
     }
     SButton* button = buttonOf(window);
@@ -92,7 +87,7 @@ LRESULT buttonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProcW(window, message, wParam, lParam);
     switch (message) {
     case WM_NCDESTROY:
-        buttons().erase(window);
+        buttons().drop(window);
         return DefWindowProcW(window, message, wParam, lParam);
     case BM_GETCHECK:
         return isCheckBoxButton(window) ? LRESULT(button->check) : 0;
@@ -138,10 +133,8 @@ bool registerSystemClass(const std::wstring& name) {
     for (size_t i = 0; i < name.size(); ++i)
         if (std::towupper(wint_t(name[i])) != wint_t(WC_BUTTONW[i]))
             return false;
-    WNDCLASSEXW buttonClass;
-    buttonClass.lpfnWndProc = buttonProcedure;
-    buttonClass.lpszClassName = WC_BUTTONW;
-    return RegisterClassExW(&buttonClass) != 0;
+    registerControlClass(WC_BUTTONW, buttonProcedure);
+    return true;
 }
 
 namespace test {

@@ -5,6 +5,14 @@
 
 namespace win32ui {
 
+void registerControlClass(LPCWSTR name, WNDPROC procedure, UINT style) {
+    WNDCLASSEXW controlClass;
+    controlClass.style = style;
+    controlClass.lpfnWndProc = procedure;
+    controlClass.lpszClassName = name;
+    RegisterClassExW(&controlClass);
+}
+
 LRESULT notifyParent(HWND control, UINT code, NMHDR* header) {
     header->hwndFrom = control;
     header->idFrom = UINT_PTR(GetWindowLongPtrW(control, GWLP_ID));

@@ -5,8 +5,6 @@
 // header "SysHeader32" is a hidden child that answers its item count.
 #include <algorithm>
 #include <cstring>
-#include <map>
-#include <memory>
 
 #include "control_classes.h"
 #include "peru/utf8_codec.h"
@@ -27,16 +25,12 @@ struct SListView {
     HIMAGELIST ownCheckList = nullptr;
 };
 
-/// GUI thread only, like the windows; keyed by handle.
-std::map<HWND, std::shared_ptr<SListView>>& listViews() {
-    static auto* const table = new std::map<HWND, std::shared_ptr<SListView>>;
-    return *table;
+TControlRecords<SListView>& listViews() {
+    static auto* const records = new TControlRecords<SListView>;
+    return *records;
 }
 
-std::shared_ptr<SListView> listViewOf(HWND window) {
-    auto found = listViews().find(window);
-    return found == listViews().end() ? nullptr : found->second;
-}
+std::shared_ptr<SListView> listViewOf(HWND window) { return listViews().find(window); }
 
 DWORD listStyleOf(HWND window) { return DWORD(GetWindowLongW(window, GWL_STYLE)); }
 
@@ -474,10 +468,9 @@ LRESULT listMessage(HWND window, SListView& view, UINT message, WPARAM wParam, L
 
 LRESULT listViewProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto view = std::make_shared<SListView>();
+        std::shared_ptr<SListView> view = listViews().make(window);
         view->state.background = GetSysColor(COLOR_WINDOW);
         view->state.textBackground = kDefaultTextBackground;
-        listViews()[window] = view;
         return DefWindowProcW(window, message, wParam, lParam);
     }
     std::shared_ptr<SListView> view = listViewOf(window);
@@ -499,7 +492,7 @@ LRESULT listViewProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         }
         if (view->ownCheckList)
             ImageList_Destroy(view->ownCheckList);
-        listViews().erase(window);
+        listViews().drop(window);
         return DefWindowProcW(window, message, wParam, lParam);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -521,15 +514,8 @@ LRESULT listViewProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace
 
 void registerListViewClasses() {
-    WNDCLASSEXW listClass;
-    listClass.style = CS_DBLCLKS;
-    listClass.lpfnWndProc = listViewProcedure;
-    listClass.lpszClassName = WC_LISTVIEWW;
-    RegisterClassExW(&listClass);
-    WNDCLASSEXW headerClass;
-    headerClass.lpfnWndProc = headerProcedure;
-    headerClass.lpszClassName = kHeaderClass;
-    RegisterClassExW(&headerClass);
+    registerControlClass(WC_LISTVIEWW, listViewProcedure, CS_DBLCLKS);
+    registerControlClass(kHeaderClass, headerProcedure);
 }
 
 namespace test {

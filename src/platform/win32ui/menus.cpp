@@ -84,6 +84,17 @@ test::SMenuItem* findMenuItem(SMenuTable& menus, HMENU handle, UINT item, bool b
     return nullptr;
 }
 
+/// The item an item-info call names, after checking the info's size; lock
+/// held by the caller.
+test::SMenuItem* itemForInfo(SMenuTable& menus, HMENU menu, UINT item, BOOL byPosition,
+                             const MENUITEMINFOW* info) {
+    if (!info || info->cbSize != sizeof(MENUITEMINFOW)) {
+        setLastErrorCode(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    return findMenuItem(menus, menu, item, byPosition);
+}
+
 bool removeMenuItem(HMENU handle, UINT position, UINT flags, bool destroySubMenu) {
     SMenuTable& menus = menuTable();
     std::lock_guard<std::recursive_mutex> locked(menus.lock);
@@ -157,13 +168,9 @@ int GetMenuItemCount(HMENU handle) {
 }
 
 BOOL GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFOW* info) {
-    if (!info || info->cbSize != sizeof(MENUITEMINFOW)) {
-        setLastErrorCode(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
     SMenuTable& menus = menuTable();
     std::lock_guard<std::recursive_mutex> locked(menus.lock);
-    test::SMenuItem* entry = findMenuItem(menus, menu, item, byPosition);
+    test::SMenuItem* entry = itemForInfo(menus, menu, item, byPosition, info);
     if (!entry)
         return FALSE;
     if (info->fMask & MIIM_STATE)
@@ -188,13 +195,9 @@ BOOL GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFOW* inf
 }
 
 BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOW* info) {
-    if (!info || info->cbSize != sizeof(MENUITEMINFOW)) {
-        setLastErrorCode(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
     SMenuTable& menus = menuTable();
     std::lock_guard<std::recursive_mutex> locked(menus.lock);
-    test::SMenuItem* entry = findMenuItem(menus, menu, item, byPosition);
+    test::SMenuItem* entry = itemForInfo(menus, menu, item, byPosition, info);
     if (!entry)
         return FALSE;
     if (info->fMask & MIIM_STATE)

@@ -3,8 +3,6 @@
 // (TCN_SELCHANGING) and announces the change (TCN_SELCHANGE). Painted as a
 // row of boxed texts above the display area.
 #include <algorithm>
-#include <map>
-#include <memory>
 
 #include "control_classes.h"
 #include "win32ui_tab_control.h"
@@ -12,15 +10,13 @@
 namespace win32ui {
 namespace {
 
-/// GUI thread only, like the windows; keyed by handle.
-std::map<HWND, std::shared_ptr<test::STabControlState>>& tabControls() {
-    static auto* const table = new std::map<HWND, std::shared_ptr<test::STabControlState>>;
-    return *table;
+TControlRecords<test::STabControlState>& tabControls() {
+    static auto* const records = new TControlRecords<test::STabControlState>;
+    return *records;
 }
 
 std::shared_ptr<test::STabControlState> tabControlOf(HWND window) {
-    auto found = tabControls().find(window);
-    return found == tabControls().end() ? nullptr : found->second;
+    return tabControls().find(window);
 }
 
 int insertTabItem(test::STabControlState& tabs, int index, const std::wstring& text) {
@@ -100,7 +96,7 @@ void paintTabControl(HWND window, const test::STabControlState& tabs) {
 
 LRESULT tabControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        tabControls()[window] = std::make_shared<test::STabControlState>();
+        tabControls().make(window);
         return DefWindowProcW(window, message, wParam, lParam);
     }
     std::shared_ptr<test::STabControlState> tabs = tabControlOf(window);
@@ -110,7 +106,7 @@ LRESULT tabControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         tabs->messages.push_back(message);
     switch (message) {
     case WM_NCDESTROY:
-        tabControls().erase(window);
+        tabControls().drop(window);
         return DefWindowProcW(window, message, wParam, lParam);
     case TCM_GETITEMCOUNT:
         return LRESULT(tabs->tabs.size());
@@ -186,12 +182,7 @@ LRESULT tabControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-void registerTabControlClass() {
-    WNDCLASSEXW tabClass;
-    tabClass.lpfnWndProc = tabControlProcedure;
-    tabClass.lpszClassName = WC_TABCONTROLW;
-    RegisterClassExW(&tabClass);
-}
+void registerTabControlClass() { registerControlClass(WC_TABCONTROLW, tabControlProcedure); }
 
 namespace test {
 

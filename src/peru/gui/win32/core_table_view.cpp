@@ -327,41 +327,32 @@ void CCoreTableView::copyText(const std::string& text, char* buffer, int capacit
     buffer[count] = '\0';
 }
 
-bool CCoreTableView::onGetDispInfoW(LRESULT& result, NMLVDISPINFOW& info) {
-    result = 0;
-    LVITEMW& item = info.item;
+template <class TItem, class TText>
+void CCoreTableView::answerDisplayInfo(TItem& item, TText (*convert)(const String&)) {
     if (!(item.mask & (LVIF_TEXT | LVIF_IMAGE)))
-        return true;
+        return;
     P<ITableRow> row = rowAt(item.iItem);
     if (!row)
-        return true;
+        return;
     if (item.mask & LVIF_TEXT)
-        copyText(toWide(row->getCellText(item.iSubItem)), item.pszText, item.cchTextMax);
+        copyText(convert(row->getCellText(item.iSubItem)), item.pszText, item.cchTextMax);
     if (item.mask & LVIF_IMAGE) {
         item.iImage = -1;
         if (item.iSubItem == 0)
             if (P<IRowData> data = findRowData(row.get(), true))
                 item.iImage = data->getImageIndex();
     }
+}
+
+bool CCoreTableView::onGetDispInfoW(LRESULT& result, NMLVDISPINFOW& info) {
+    result = 0;
+    answerDisplayInfo(info.item, &toWide);
     return true;
 }
 
 bool CCoreTableView::onGetDispInfoA(LRESULT& result, NMLVDISPINFOA& info) {
     result = 0;
-    LVITEMA& item = info.item;
-    if (!(item.mask & (LVIF_TEXT | LVIF_IMAGE)))
-        return true;
-    P<ITableRow> row = rowAt(item.iItem);
-    if (!row)
-        return true;
-    if (item.mask & LVIF_TEXT)
-        copyText(toUTF8Bytes(row->getCellText(item.iSubItem)), item.pszText, item.cchTextMax);
-    if (item.mask & LVIF_IMAGE) {
-        item.iImage = -1;
-        if (item.iSubItem == 0)
-            if (P<IRowData> data = findRowData(row.get(), true))
-                item.iImage = data->getImageIndex();
-    }
+    answerDisplayInfo(info.item, &toUTF8Bytes);
     return true;
 }
 

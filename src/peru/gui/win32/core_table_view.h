@@ -145,6 +145,10 @@ private:
     void setColumnWidth(int32_t index, int32_t width);
     void refreshColumn(int32_t index);
     void swapItems(int32_t first, int32_t second);
+    /// Answers a display request from the owner's row; nothing for a row
+    /// the owner lacks.
+    template <class TItem, class TText>
+    void answerDisplayInfo(TItem& item, TText (*convert)(const String&));
     /// Copies `text` into a control buffer of `capacity` units, cut to fit.
     static void copyText(const std::wstring& text, wchar_t* buffer, int capacity);
     static void copyText(const std::string& text, char* buffer, int capacity);
