@@ -95,8 +95,9 @@ TEST_F(CListViewTest, TheControlDestroysItsImageListsUnlessShared) {
                                   reinterpret_cast<LPARAM>(small)));
         DestroyWindow(list);
         EXPECT_EQ(shared ? live + 1 : live, test::getLiveImageListCount());
-        if (shared)
+        if (shared) {
             EXPECT_TRUE(ImageList_Destroy(small));
+        }
         EXPECT_FALSE(ImageList_Destroy(small));  // a second destroy is caught
     }
     EXPECT_EQ(live, test::getLiveImageListCount());
