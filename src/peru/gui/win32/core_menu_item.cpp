@@ -2,6 +2,8 @@
 #include "peru/gui/win32/core_menu_item.h"
 
 #include "peru/cast.h"
+#include "peru/gui/format/i_image.h"
+#include "peru/gui/win32/dib_draw.h"
 #include "win32ui_menus.h"
 
 namespace peru::gui::win32 {
@@ -71,8 +73,15 @@ void CCoreMenuItem::setText(const String& text) {
 
 void CCoreMenuItem::setImage(IBase* image) {
     m_image = image;
-    // An image that is no native bitmap shows no picture here.
     m_bitmap = P<IWin32Bitmap>(query<IWin32Bitmap>(image));
+    if (!m_bitmap && image) {
+        // Another kind of image is drawn into a native bitmap of its size.
+        IImage* picture = cast<IImage>(image);
+        SImageSize size = picture->getSize();
+        P<CDIBDraw> draw = newObject<CDIBDraw>(CSize{size.width, size.height});
+        draw->drawImage(CPoint{0, 0}, picture, nullptr);
+        m_bitmap = P<IWin32Bitmap>(draw->getBitmap().get());
+    }
     m_parent->setItemBitmap(m_model, m_bitmap.get());
 }
 

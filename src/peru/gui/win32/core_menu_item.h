@@ -13,7 +13,8 @@ namespace peru::gui::win32 {
 
 /// Made by `create` for an item model, which holds it (no reference back).
 /// GUI thread only. Raises `CCastError` for a parent of another toolkit or
-/// an image that is no native bitmap.
+/// an item picture that is no image; a picture that is no native bitmap is
+/// drawn into one of its size.
 class PERU_GUI_WIN32_EXPORT CCoreMenuItem : public CObject, public virtual ICoreMenuItem {
 public:
     /// Inserts an empty string item at the model's position.

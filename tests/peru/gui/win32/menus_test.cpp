@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "core_window_fixture.h"
+#include "peru/gui/format/rgba_image.h"
+#include "peru/gui/format/rgba_pixel_format.h"
 #include "peru/gui/i_menu_item_model.h"
 #include "peru/object_error.h"
 #include "win32ui_menus.h"
@@ -45,9 +47,10 @@ public:
     bool isEnabled() override { return enabled; }
     P<IMenuModel> getParent() override { return P<IMenuModel>(parent); }
     String getText() override { return text; }
-    P<IBase> getImage() override { return nullptr; }
+    P<IBase> getImage() override { return image; }
     bool isChecked() override { return false; }
     int32_t activate() override { return ++activations; }
+    P<IBase> image;
     ICoreMenuItem* native() { return query<ICoreMenuItem>(core.get()); }
 
     String text;
@@ -110,9 +113,11 @@ protected:
         menu->core = CCoreSubMenu::create(menu.get(), system.get());
         return menu.get();
     }
-    CTestItem* item(CTestMenu* parent, const String& text, bool enabled = true) {
+    CTestItem* item(CTestMenu* parent, const String& text, bool enabled = true,
+                    IBase* image = nullptr) {
         P<CTestItem> made = newObject<CTestItem>(text, parent);
         made->enabled = enabled;
+        made->image = image;
         items.push_back(made);
         parent->elements.push_back(made.get());
         made->core = CCoreMenuItem::create(made.get());
@@ -157,6 +162,18 @@ TEST_F(CCoreMenuTest, AmpersandsShowLiterally) {
     EXPECT_EQ(std::wstring(L"&&&&Open"), nativeItems(top)[0].text);
     items[0]->native()->setText(String("Save & Exit"));
     EXPECT_EQ(std::wstring(L"Save && Exit"), nativeItems(top)[0].text);
+}
+
+TEST_F(CCoreMenuTest, AnItemPictureIsDrawnIntoANativeBitmapKeptAcrossTextChanges) {
+    CTestMenu* top = bar();
+    static const CRGBAPixelFormat format(32, 8, 16, 8, 8, 8, 0, 8, 24);
+    P<CRGBAImage> picture = newObject<CRGBAImage>(SImageSize{16, 16}, format);
+    item(top, String("Open"), true, picture.get());
+    HBITMAP shown = nativeItems(top)[0].bitmap;
+    EXPECT_NE(nullptr, shown);
+    items[0]->native()->setText(String("Reopen"));
+    EXPECT_EQ(shown, nativeItems(top)[0].bitmap);
+    EXPECT_EQ(std::wstring(L"Reopen"), nativeItems(top)[0].text);
 }
 
 TEST_F(CCoreMenuTest, EnablingTheBarAgainKeepsItemsDisabledOnTheirOwn) {

@@ -246,6 +246,22 @@ TEST_F(CCoreTableViewTest, MovingSelectedRowsUpKeepsTheFirstRowAndMovesABlockByO
     EXPECT_EQ((std::vector<bool>{false, true, true, true, false}), selected);
 }
 
+TEST_F(CCoreTableViewTest, SizeRequestsCoverTheRowsAndColumnsWithScrollBars) {
+    P<CTestTableOwner> owner = threeColumns(false);
+    for (const char* text : {"a", "b", "c"})
+        owner->addRow({String(text)});
+    realize(owner);
+    CCoreTableView* view = owner->view();
+    EXPECT_EQ((SLayoutSize{-1, -1, true, true}), view->computeSizeRequest(2));
+    SLayoutSize one = view->computeSizeRequest(0);
+    SLayoutSize all = view->computeSizeRequest(1);
+    EXPECT_EQ(2 * kListViewRowHeight, all.height - one.height);
+    EXPECT_EQ(kListViewHeaderHeight + kListViewRowHeight + GetSystemMetrics(SM_CYHSCROLL) + 4,
+              one.height);
+    EXPECT_EQ(one.width, all.width);
+    EXPECT_TRUE(all.widthSet && all.heightSet);
+}
+
 TEST_F(CCoreTableViewTest, AFailedCreationRaisesTheWindowError) {
     P<CTestTableOwner> orphan = threeColumns(false);
     // No parent core window: the control cannot be made.
