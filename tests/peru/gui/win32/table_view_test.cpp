@@ -158,6 +158,26 @@ TEST_F(CCoreTableViewTest, StateEchoOfThePassedRowIsNotWrittenButTheNextReportIs
     EXPECT_EQ((std::vector<std::string>{"3/3", "0/1"}), owner->rows[1]->stateCalls);
 }
 
+TEST_F(CCoreTableViewTest, RangeStateChangesReachOnlyTheOwnersRows) {
+    P<CTestTableOwner> owner = threeColumns(false);
+    for (const char* text : {"a", "b", "c"})
+        owner->addRow({String(text)});
+    realize(owner);
+    owner->rowRequests.clear();
+    NMLVODSTATECHANGE change;
+    change.hdr.hwndFrom = owner->hwnd();
+    change.hdr.code = LVN_ODSTATECHANGED;
+    change.iFrom = 1;
+    change.iTo = 9;
+    change.uNewState = LVIS_SELECTED;
+    SendMessageW(top->hwnd, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&change));
+    EXPECT_EQ((std::vector<int32_t>{1, 2}), owner->rowRequests);
+    EXPECT_TRUE(owner->rows[0]->stateCalls.empty());
+    EXPECT_EQ(std::vector<std::string>{"1/3"}, owner->rows[2]->stateCalls);
+    // The rows' reports of that change are not written back.
+    EXPECT_EQ(0, countOf(owner->listState().messages, LVM_SETITEMSTATE));
+}
+
 TEST_F(CCoreTableViewTest, ItemChangesOfTheRowBeingRemovedAreIgnored) {
     P<CTestTableOwner> owner = threeColumns(false);
     for (const char* text : {"a", "b", "c"})
