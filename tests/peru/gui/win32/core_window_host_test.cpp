@@ -3,18 +3,11 @@
 // at the right client point.
 #include "peru/gui/win32/core_window.h"
 
-#include <chrono>
 #include <string>
 #include <vector>
 
-#include <wx/app.h>
-#include <wx/window.h>
-
-#include "core_window_fixture.h"
+#include "core_window_host_fixture.h"
 #include "peru/gui/i_mouse_button_listener.h"
-#include "platform/win32ui/wx/host.h"
-#include "support/gui_app.h"
-#include "support/main_loop.h"
 #include "support/outside_tool.h"
 
 namespace peru::gui::win32 {
@@ -22,16 +15,6 @@ namespace {
 
 using namespace win32ui;
 using testing::CTestWindow;
-
-/// Waits for `done`, checking at most every 50 ms (the checks run tools).
-bool waitUntil(const std::function<bool()>& done) {
-    return peru::testing::runMainLoopUntilThrottled(
-        [&] {
-            wxTheApp->ProcessPendingEvents();
-            return done();
-        },
-        std::chrono::milliseconds(50), std::chrono::seconds(20));
-}
 
 class CButtonRecorder : public CObject, public virtual IMouseButtonListener {
 public:
@@ -44,19 +27,7 @@ public:
     }
 };
 
-class CCoreWindowHostTest : public testing::CCoreWindowFixture {
-protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(lumi_test::startTestApp()); }
-    void SetUp() override {
-        CCoreWindowFixture::SetUp();
-        win32ui::wx::startHost();
-    }
-    void TearDown() override {
-        CCoreWindowFixture::TearDown();
-        win32ui::wx::stopHost();
-        peru::testing::runMainLoopFor(std::chrono::milliseconds(50));
-    }
-};
+class CCoreWindowHostTest : public testing::CCoreWindowHostFixture {};
 
 TEST_F(CCoreWindowHostTest, RealClicksBecomeButtonEventsAtClientPoints) {
     P<CTestWindow> top = newObject<CTestWindow>(system.get());
@@ -71,17 +42,8 @@ TEST_F(CCoreWindowHostTest, RealClicksBecomeButtonEventsAtClientPoints) {
     P<CButtonRecorder> recorder = newObject<CButtonRecorder>();
     child->getListeners().mouseButton().add(recorder.get());
 
-    // Wait until the frame is mapped and has stopped moving.
-    wxWindow* client = win32ui::wx::getHostWindow(top->hwnd);
-    ASSERT_NE(nullptr, client);
-    wxPoint origin(-1, -1);
-    int steady = 0;
-    ASSERT_TRUE(waitUntil([&] {
-        wxPoint now = client->GetScreenPosition();
-        steady = client->IsShownOnScreen() && now == origin ? steady + 1 : 0;
-        origin = now;
-        return steady >= 3;
-    }));
+    wxPoint origin = waitForSteadyFrame(top->hwnd);
+    ASSERT_NE(wxPoint(-1, -1), origin);
 
     lumi_test::runTool("xdotool mousemove " + std::to_string(origin.x + 30) + " " +
                        std::to_string(origin.y + 40) + " click 1");

@@ -3,17 +3,11 @@
 #include "peru/gui/win32/core_menu_item.h"
 #include "peru/gui/win32/core_top_level_menu.h"
 
-#include <chrono>
-
 #include <gtk/gtk.h>
-#include <wx/app.h>
 #include <wx/timer.h>
 
-#include "core_window_fixture.h"
+#include "core_window_host_fixture.h"
 #include "peru/gui/i_menu_item_model.h"
-#include "platform/win32ui/wx/host.h"
-#include "support/gui_app.h"
-#include "support/main_loop.h"
 #include "support/outside_tool.h"
 
 namespace peru::gui::win32 {
@@ -70,31 +64,14 @@ private:
     bool m_typed = false;
 };
 
-class CPopupMenuHostTest : public testing::CCoreWindowFixture {
-protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(lumi_test::startTestApp()); }
-    void SetUp() override {
-        CCoreWindowFixture::SetUp();
-        win32ui::wx::startHost();
-    }
-    void TearDown() override {
-        CCoreWindowFixture::TearDown();
-        win32ui::wx::stopHost();
-        peru::testing::runMainLoopFor(std::chrono::milliseconds(50));
-    }
-};
+class CPopupMenuHostTest : public testing::CCoreWindowHostFixture {};
 
 TEST_F(CPopupMenuHostTest, KeysInTheShownMenuChooseTheItemThatRuns) {
     P<testing::CTestWindow> top = newObject<testing::CTestWindow>(system.get());
     top->style = WS_POPUP | WS_VISIBLE;
     top->initialRect = RECT{100, 100, 400, 300};
     top->realizeTopLevel();
-    ASSERT_TRUE(peru::testing::runMainLoopUntil(
-        [&] {
-            wxWindow* client = win32ui::wx::getHostWindow(top->hwnd);
-            return client && client->IsShownOnScreen();
-        },
-        std::chrono::seconds(20)));
+    ASSERT_NE(wxPoint(-1, -1), waitForSteadyFrame(top->hwnd));
 
     P<CPopupModel> popup = newObject<CPopupModel>();
     popup->core = CCorePopupMenu::create(popup.get(), system.get());

@@ -3,15 +3,9 @@
 // owner.
 #include "peru/gui/win32/core_table_view.h"
 
-#include <chrono>
 #include <string>
 
-#include <wx/app.h>
-#include <wx/window.h>
-
-#include "platform/win32ui/wx/host.h"
-#include "support/gui_app.h"
-#include "support/main_loop.h"
+#include "core_window_host_fixture.h"
 #include "support/outside_tool.h"
 #include "table_view_fixture.h"
 
@@ -22,30 +16,7 @@ using namespace win32ui;
 using testing::CTestColumn;
 using testing::CTestTableOwner;
 
-/// Waits for `done`, checking at most every 50 ms (the checks run tools).
-bool waitForTable(const std::function<bool()>& done) {
-    return peru::testing::runMainLoopUntilThrottled(
-        [&] {
-            wxTheApp->ProcessPendingEvents();
-            testing::pumpMessages();
-            return done();
-        },
-        std::chrono::milliseconds(50), std::chrono::seconds(20));
-}
-
-class CTableViewHostTest : public testing::CCoreWindowFixture {
-protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(lumi_test::startTestApp()); }
-    void SetUp() override {
-        CCoreWindowFixture::SetUp();
-        win32ui::wx::startHost();
-    }
-    void TearDown() override {
-        CCoreWindowFixture::TearDown();
-        win32ui::wx::stopHost();
-        peru::testing::runMainLoopFor(std::chrono::milliseconds(50));
-    }
-};
+class CTableViewHostTest : public testing::CCoreWindowHostFixture {};
 
 TEST_F(CTableViewHostTest, AClickOnARowReachesTheOwnersSelection) {
     P<testing::CTestWindow> top = newObject<testing::CTestWindow>(system.get());
@@ -62,21 +33,13 @@ TEST_F(CTableViewHostTest, AClickOnARowReachesTheOwnersSelection) {
     top->addChildWindow(owner.get(), nullptr);
     owner->view()->setRect(CRect{0, 0, 400, 300});
 
-    wxWindow* client = win32ui::wx::getHostWindow(top->hwnd);
-    ASSERT_NE(nullptr, client);
-    wxPoint origin(-1, -1);
-    int steady = 0;
-    ASSERT_TRUE(waitForTable([&] {
-        wxPoint now = client->GetScreenPosition();
-        steady = client->IsShownOnScreen() && now == origin ? steady + 1 : 0;
-        origin = now;
-        return steady >= 3;
-    }));
+    wxPoint origin = waitForSteadyFrame(top->hwnd);
+    ASSERT_NE(wxPoint(-1, -1), origin);
 
     int rowY = kListViewHeaderHeight + 2 * kListViewRowHeight + kListViewRowHeight / 2;
     lumi_test::runTool("xdotool mousemove " + std::to_string(origin.x + 40) + " " +
                        std::to_string(origin.y + rowY) + " click 1");
-    ASSERT_TRUE(waitForTable([&] { return owner->rows[2]->state & kTableRowSelected; }));
+    ASSERT_TRUE(waitUntil([&] { return owner->rows[2]->state & kTableRowSelected; }));
     for (int i : {0, 1, 3, 99})
         EXPECT_EQ(0, owner->rows[size_t(i)]->state) << i;
     top->removeChildWindow(owner.get());
