@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "control_support.h"
+#include "win32ui_list_view.h"
+#include "win32ui_tab_control.h"
 
 namespace win32ui {
 namespace {
@@ -36,6 +38,9 @@ std::shared_ptr<const SWindowClass> findSystemClass(const std::wstring& name) {
         makeClass(WC_BUTTONW, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, buttonProcedure, IDC_ARROW),
         makeClass(WC_STATICW, CS_DBLCLKS, staticProcedure, IDC_ARROW),
         makeClass(WC_EDITW, CS_DBLCLKS, editProcedure, IDC_IBEAM),
+        makeClass(WC_LISTVIEWW, CS_DBLCLKS, listViewProcedure, IDC_ARROW),
+        makeClass(WC_HEADERW, 0, listHeaderProcedure, IDC_ARROW),
+        makeClass(WC_TABCONTROLW, 0, tabControlProcedure, IDC_ARROW),
     };
     for (const auto& entry : *classes)
         if (sameName(entry->name, name))

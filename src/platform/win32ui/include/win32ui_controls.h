@@ -26,6 +26,8 @@ constexpr UINT EM_SETSEL = 0x00B1;
 constexpr UINT EM_SETPASSWORDCHAR = 0x00CC;
 constexpr UINT EM_SETREADONLY = 0x00CF;
 constexpr UINT EM_GETPASSWORDCHAR = 0x00D2;
+constexpr UINT BM_GETCHECK = 0x00F0;
+constexpr UINT BM_SETCHECK = 0x00F1;
 constexpr UINT BM_GETSTATE = 0x00F2;
 
 // Notifications in the high word of WM_COMMAND's wParam.
@@ -38,9 +40,13 @@ constexpr UINT EN_CHANGE = 0x0300;
 // Button styles and states.
 constexpr DWORD BS_PUSHBUTTON = 0x0000;
 constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
+constexpr DWORD BS_CHECKBOX = 0x0002;
+constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
 constexpr DWORD BS_OWNERDRAW = 0x000B;
 constexpr DWORD BS_TYPEMASK = 0x000F;
 constexpr DWORD BS_NOTIFY = 0x4000;
+constexpr LRESULT BST_UNCHECKED = 0x0000;
+constexpr LRESULT BST_CHECKED = 0x0001;
 constexpr LRESULT BST_PUSHED = 0x0004;
 constexpr LRESULT BST_FOCUS = 0x0008;
 
@@ -83,5 +89,13 @@ constexpr UINT DFCS_FLAT = 0x4000;
 /// inside a raised edge (sunken with DFCS_PUSHED, one line with DFCS_FLAT).
 /// FALSE with ERROR_INVALID_PARAMETER for any other kind.
 WIN32UI_EXPORT BOOL DrawFrameControl(HDC dc, RECT* rect, UINT kind, UINT state);
+
+namespace test {
+
+/// How many BM_SETCHECK a button received; -1 for a window that is no
+/// button.
+WIN32UI_EXPORT int getSetCheckCount(HWND button);
+
+}  // namespace test
 
 }  // namespace win32ui
