@@ -498,6 +498,8 @@ LRESULT listViewProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         }
         if (view->ownCheckList)
             ImageList_Destroy(view->ownCheckList);
+        // The record lives on with the window record: nothing is destroyed twice.
+        view->state.smallImages = view->state.stateImages = view->ownCheckList = nullptr;
         return DefWindowProcW(window, message, wParam, lParam);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
