@@ -2,7 +2,7 @@
 // for an unchanged state, and clicks told to the owner.
 #include "peru/gui/win32/core_check_box.h"
 
-#include "core_window_fixture.h"
+#include "control_fixture.h"
 #include "peru/gui/window.h"
 #include "peru/object_error.h"
 #include "win32ui_controls.h"
@@ -29,21 +29,13 @@ protected:
     }
 };
 
-class CCoreCheckBoxTest : public testing::CCoreWindowFixture {
+class CCoreCheckBoxTest : public testing::CControlFixture {
 protected:
-    void SetUp() override {
-        CCoreWindowFixture::SetUp();
-        top = makeTopLevel(WS_POPUP | WS_VISIBLE);
-    }
     P<CTestCheckBoxOwner> realize(bool checked) {
         P<CTestCheckBoxOwner> owner = newObject<CTestCheckBoxOwner>();
         owner->startChecked = checked;
-        top->addChildWindow(owner.get(), nullptr);
-        owner->box()->setRect(CRect{10, 10, 120, 20});
-        return owner;
+        return add(owner, CRect{10, 10, 120, 20});
     }
-
-    P<testing::CTestWindow> top;
 };
 
 TEST_F(CCoreCheckBoxTest, StartsInTheOwnersStateAndSendsNothingForAnUnchangedOne) {
