@@ -1,7 +1,8 @@
 // win32ui/button_control.cpp: the built-in "BUTTON" class as a push button
 // (BS_PUSHBUTTON, BS_DEFPUSHBUTTON), an owner-drawn one (BS_OWNERDRAW) or a
-// radio button (BS_RADIOBUTTON: a check state its owner sets, BN_CLICKED),
-// and DrawFrameControl, which paints its frame.
+// check box (BS_CHECKBOX, BS_AUTOCHECKBOX: a check state, which a click
+// toggles first on an automatic one) or a radio button (BS_RADIOBUTTON: a
+// check state its owner sets), and DrawFrameControl, which paints its frame.
 #include "control_support.h"
 
 namespace win32ui {
@@ -10,10 +11,25 @@ namespace {
 struct SButtonRecord {
     bool pressed = false;  // shown pushed: the mouse or space is down on it
     bool spaceDown = false;
-    LRESULT check = BST_UNCHECKED;  // BM_SETCHECK's state, shown by radio buttons
+    LRESULT check = BST_UNCHECKED;  // BM_SETCHECK's state, shown by check and radio buttons
+    int setCheckCount = 0;
 };
 
 DWORD buttonType(HWND window) { return DWORD(GetWindowLongW(window, GWL_STYLE)) & BS_TYPEMASK; }
+
+bool isCheckBox(HWND window) {
+    DWORD type = buttonType(window);
+    return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX;
+}
+
+/// A click: an automatic check box toggles, then the parent hears of it.
+void clickButton(HWND window, SButtonRecord& record) {
+    if (buttonType(window) == BS_AUTOCHECKBOX) {
+        record.check = record.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+        InvalidateRect(window, nullptr, TRUE);
+    }
+    notifyParent(window, BN_CLICKED);
+}
 
 /// As Win32 documents it: owner-drawn buttons and BS_NOTIFY ones tell a
 /// double click; the others take it as a second press.
@@ -45,26 +61,25 @@ void paintButton(HWND window, const SButtonRecord& record) {
     RECT client;
     GetClientRect(window, &client);
     bool enabled = IsWindowEnabled(window) != FALSE;
-    if (buttonType(window) == BS_RADIOBUTTON) {
-        // A radio button: a mark at the left, filled while checked, then the text.
+    if (isCheckBox(window) || buttonType(window) == BS_RADIOBUTTON) {
+        // A box at the left, marked while checked, then the text.
         controlBrush(window, dc, WM_CTLCOLORBTN, COLOR_BTNFACE);
         FillRect(dc, &client, systemColourBrush(COLOR_BTNFACE));
         int middle = (client.top + client.bottom) / 2;
-        RECT mark{client.left + 1, middle - 6, client.left + 13, middle + 6};
-        FillRect(dc, &mark, systemColourBrush(COLOR_WINDOW));
-        FrameRect(dc, &mark, systemColourBrush(COLOR_BTNSHADOW));
+        RECT box{client.left + 1, middle - 6, client.left + 14, middle + 7};
+        FillRect(dc, &box, systemColourBrush(COLOR_WINDOW));
+        FrameRect(dc, &box, systemColourBrush(COLOR_BTNSHADOW));
         if (record.check == BST_CHECKED) {
-            RECT dot{mark.left + 3, mark.top + 3, mark.right - 3, mark.bottom - 3};
-            FillRect(dc, &dot, systemColourBrush(COLOR_WINDOWTEXT));
+            RECT mark{box.left + 3, box.top + 3, box.right - 3, box.bottom - 3};
+            FillRect(dc, &mark, systemColourBrush(COLOR_WINDOWTEXT));
         }
-        HGDIOBJ previousFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(
-                                                    DefWindowProcW(window, WM_GETFONT, 0, 0)));
+        HGDIOBJ previousFont = selectControlFont(window, dc);
         SetBkMode(dc, TRANSPARENT);
-        RECT text{client.left + 17, client.top, client.right, client.bottom};
+        SetTextColor(dc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+        RECT text{client.left + 18, client.top, client.right, client.bottom};
         std::wstring caption = controlText(window);
         DrawTextW(dc, caption.c_str(), int(caption.size()), &text, DT_VCENTER | DT_SINGLELINE);
-        if (previousFont)
-            SelectObject(dc, previousFont);
+        SelectObject(dc, previousFont);
     } else if (buttonType(window) == BS_OWNERDRAW) {
         DRAWITEMSTRUCT item;
         item.CtlType = ODT_BUTTON;
@@ -129,7 +144,7 @@ LRESULT buttonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         if (record->pressed && pointInClient(window, lParam)) {
             setPressed(window, *record, false);
             ReleaseCapture();
-            notifyParent(window, BN_CLICKED);
+            clickButton(window, *record);
         } else {
             ReleaseCapture();
         }
@@ -148,7 +163,7 @@ LRESULT buttonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         if (int(wParam) == VK_SPACE && record->spaceDown) {
             record->spaceDown = false;
             setPressed(window, *record, false);
-            notifyParent(window, BN_CLICKED);
+            clickButton(window, *record);
         }
         return 0;
     case WM_KILLFOCUS:
@@ -158,6 +173,7 @@ LRESULT buttonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case BM_GETCHECK:
         return record->check;
     case BM_SETCHECK:
+        ++record->setCheckCount;
         record->check = LRESULT(wParam);
         InvalidateRect(window, nullptr, TRUE);
         return 0;
@@ -208,4 +224,12 @@ BOOL DrawFrameControl(HDC dc, RECT* rect, UINT kind, UINT state) {
     return TRUE;
 }
 
+namespace test {
+
+int getSetCheckCount(HWND button) {
+    std::shared_ptr<SButtonRecord> record = classRecord<SButtonRecord>(button, buttonProcedure);
+    return record ? record->setCheckCount : -1;
+}
+
+}  // namespace test
 }  // namespace win32ui

@@ -5,6 +5,8 @@
 
 #include "control_support.h"
 #include "value_controls.h"
+#include "win32ui_list_view.h"
+#include "win32ui_tab_control.h"
 
 namespace win32ui {
 namespace {
@@ -41,6 +43,9 @@ std::shared_ptr<const SWindowClass> findSystemClass(const std::wstring& name) {
         makeClass(PROGRESS_CLASSW, CS_HREDRAW | CS_VREDRAW, progressProcedure, IDC_ARROW),
         makeClass(TRACKBAR_CLASSW, CS_DBLCLKS, trackbarProcedure, IDC_ARROW),
         makeClass(DATETIMEPICK_CLASSW, CS_DBLCLKS, dateTimePickerProcedure, IDC_ARROW),
+        makeClass(WC_LISTVIEWW, CS_DBLCLKS, listViewProcedure, IDC_ARROW),
+        makeClass(WC_HEADERW, 0, listHeaderProcedure, IDC_ARROW),
+        makeClass(WC_TABCONTROLW, 0, tabControlProcedure, IDC_ARROW),
     };
     for (const auto& entry : *classes)
         if (sameName(entry->name, name))

@@ -136,6 +136,31 @@ TEST_F(CControlsTest, PushButtonPaintsARaisedFrameAroundItsFace) {
     ReleaseDC(top, dc);
 }
 
+TEST_F(CControlsTest, CheckBoxesKeepTheirStateWhichOnlyAutomaticOnesToggleOnClicks) {
+    for (DWORD style : {BS_AUTOCHECKBOX, BS_CHECKBOX}) {
+        SCOPED_TRACE(style);
+        HWND box = control(WC_BUTTONW, style, L"Check");
+        click(POINT{15, 20});
+        LRESULT afterClick = style == BS_AUTOCHECKBOX ? BST_CHECKED : BST_UNCHECKED;
+        EXPECT_EQ(afterClick, SendMessageW(box, BM_GETCHECK, 0, 0));
+        EXPECT_EQ(std::vector<UINT>{BN_CLICKED}, notifications(box));
+        // The mark shows the state.
+        COLORREF checkedMark =
+            afterClick == BST_CHECKED ? GetSysColor(COLOR_WINDOWTEXT) : GetSysColor(COLOR_WINDOW);
+        EXPECT_EQ(checkedMark, pixel(18, 25));
+        SendMessageW(box, BM_SETCHECK, WPARAM(BST_UNCHECKED), 0);
+        SendMessageW(box, BM_SETCHECK, WPARAM(BST_CHECKED), 0);
+        EXPECT_EQ(BST_CHECKED, SendMessageW(box, BM_GETCHECK, 0, 0));
+        EXPECT_EQ(2, test::getSetCheckCount(box));
+        click(POINT{15, 20});
+        EXPECT_EQ(style == BS_AUTOCHECKBOX ? BST_UNCHECKED : BST_CHECKED,
+                  SendMessageW(box, BM_GETCHECK, 0, 0));
+        EXPECT_EQ(2u, notifications(box).size());
+        DestroyWindow(box);
+    }
+    EXPECT_EQ(-1, test::getSetCheckCount(top));
+}
+
 TEST_F(CControlsTest, StaticTellsClicksOnlyWithNotifyAndFillsWithTheParentsBrush) {
     HWND quiet = control(WC_STATICW, SS_LEFT, L"a", RECT{10, 10, 60, 30});
     HWND notifying = control(WC_STATICW, SS_NOTIFY, L"b", RECT{10, 50, 60, 70});

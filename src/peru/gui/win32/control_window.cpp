@@ -6,6 +6,7 @@
 
 #include "peru/cast.h"
 #include "peru/gui/win32/create_window_error.h"
+#include "win32ui_list_view.h"
 
 namespace peru::gui::win32 {
 
@@ -31,6 +32,22 @@ HWND createControlWindow(IWindow* owner, DWORD exStyle, LPCWSTR className, DWORD
     if (!hwnd)
         raiseCreateWindowError();
     return hwnd;
+}
+
+void initCommonControls(DWORD classes) {
+    INITCOMMONCONTROLSEX controls;
+    controls.dwICC = classes;
+    InitCommonControlsEx(&controls);
+}
+
+bool hasUnicodeCommonControls() {
+    PROPSHEETPAGEW page;
+    page.dwSize = 40;
+    HPROPSHEETPAGE made = CreatePropertySheetPageW(&page);
+    if (!made)
+        return false;
+    DestroyPropertySheetPage(made);
+    return true;
 }
 
 void registerControlClass(LPCWSTR className, UINT style, HBRUSH background) {

@@ -26,6 +26,14 @@ PERU_GUI_WIN32_EXPORT win32ui::HWND createControlWindow(IWindow* owner, win32ui:
                                                         win32ui::DWORD style,
                                                         win32ui::LPCWSTR title = L"");
 
+/// Registers the common-control classes of `classes` (ICC_* flags) before
+/// a control of them is made.
+PERU_GUI_WIN32_EXPORT void initCommonControls(win32ui::DWORD classes);
+
+/// True when the common controls have their wide functions: a property
+/// sheet page of size 40 can be made (it is destroyed at once).
+PERU_GUI_WIN32_EXPORT bool hasUnicodeCommonControls();
+
 /// Registers a window class of the toolkit's own (a second registration
 /// fails harmlessly): CS_* `style`, the default procedure, the arrow cursor
 /// and `background` (null for none).

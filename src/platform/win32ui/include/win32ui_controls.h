@@ -40,6 +40,8 @@ constexpr UINT EN_CHANGE = 0x0300;
 // Button styles and states.
 constexpr DWORD BS_PUSHBUTTON = 0x0000;
 constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
+constexpr DWORD BS_CHECKBOX = 0x0002;
+constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
 constexpr DWORD BS_RADIOBUTTON = 0x0004;
 constexpr DWORD BS_OWNERDRAW = 0x000B;
 constexpr DWORD BS_TYPEMASK = 0x000F;
@@ -88,5 +90,13 @@ constexpr UINT DFCS_FLAT = 0x4000;
 /// inside a raised edge (sunken with DFCS_PUSHED, one line with DFCS_FLAT).
 /// FALSE with ERROR_INVALID_PARAMETER for any other kind.
 WIN32UI_EXPORT BOOL DrawFrameControl(HDC dc, RECT* rect, UINT kind, UINT state);
+
+namespace test {
+
+/// How many BM_SETCHECK a button received; -1 for a window that is no
+/// button.
+WIN32UI_EXPORT int getSetCheckCount(HWND button);
+
+}  // namespace test
 
 }  // namespace win32ui

@@ -6,6 +6,7 @@
 #include <wx/display.h>
 
 #include "host_frame.h"
+#include "host_popup_menu.h"
 #include "win32ui_host.h"
 
 namespace win32ui::wx {
@@ -71,9 +72,13 @@ CHost& host() {
 
 }  // namespace
 
-void startHost() { setDisplayHost(&host()); }
+void startHost() {
+    setDisplayHost(&host());
+    setPopupMenuShower(showHostPopupMenu);
+}
 
 void stopHost() {
+    setPopupMenuShower(nullptr);
     setDisplayHost(nullptr);
     host().closeAll();
 }
