@@ -54,6 +54,7 @@
 #include "med/window_geometry.h"
 #include "support/gui_app.h"
 #include "support/main_loop.h"
+#include "support/wx_pump.h"
 #include "support/outside_tool.h"
 #include "support/pinned_home.h"
 #include "support/screen_grab.h"
@@ -136,17 +137,9 @@ protected:
     }
 
     static bool pumpUntil(const std::function<bool()>& done, int seconds = 20) {
-        return peru::testing::runMainLoopUntil(
-            [&done] {
-                wxTheApp->ProcessPendingEvents();
-                return done();
-            },
-            std::chrono::seconds(seconds));
+        return peru::testing::pumpUntil(done, seconds);
     }
-    static void pump() {
-        wxTheApp->ProcessPendingEvents();
-        peru::testing::drainMainLoop();
-    }
+    static void pump() { peru::testing::pump(); }
 
     wxWindow* find(const char* name) const { return m_frame->FindWindow(XRCID(name)); }
     CSlideshowTrackListBox& timeline() const { return *m_frame->getTimeline(); }

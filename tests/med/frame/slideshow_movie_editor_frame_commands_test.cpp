@@ -48,6 +48,7 @@
 #include "moviedisc/preview/skin_manager.h"
 #include "support/gui_app.h"
 #include "support/main_loop.h"
+#include "support/wx_pump.h"
 #include "support/outside_tool.h"
 #include "support/pinned_home.h"
 #include "support/program_folder.h"
@@ -133,17 +134,9 @@ protected:
     }
 
     static bool pumpUntil(const std::function<bool()>& done, int seconds = 20) {
-        return peru::testing::runMainLoopUntil(
-            [&done] {
-                wxTheApp->ProcessPendingEvents();
-                return done();
-            },
-            std::chrono::seconds(seconds));
+        return peru::testing::pumpUntil(done, seconds);
     }
-    static void pump() {
-        wxTheApp->ProcessPendingEvents();
-        peru::testing::drainMainLoop();
-    }
+    static void pump() { peru::testing::pump(); }
 
     CSlideshowTrackListBox& timeline() const { return *m_frame->getTimeline(); }
     CSlideshowVideoEditorPanelEditor& clipEditor() const { return *m_frame->getClipEditor(); }

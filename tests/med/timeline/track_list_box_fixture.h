@@ -29,6 +29,7 @@
 #include "med/track_list_box_video_transition_item.h"
 #include "support/gui_app.h"
 #include "support/main_loop.h"
+#include "support/wx_pump.h"
 
 namespace med::test {
 
@@ -96,19 +97,10 @@ protected:
         return new CTestTrackListBox(m_frame, nullptr, m_app, m_skin);
     }
 
-    /// Lets the toolkit run until `done` or about `seconds` passed.
     static bool pumpUntil(const std::function<bool()>& done, int seconds = 20) {
-        return peru::testing::runMainLoopUntil(
-            [&done] {
-                wxTheApp->ProcessPendingEvents();
-                return done();
-            },
-            std::chrono::seconds(seconds));
+        return peru::testing::pumpUntil(done, seconds);
     }
-    static void pump() {
-        wxTheApp->ProcessPendingEvents();
-        peru::testing::drainMainLoop();
-    }
+    static void pump() { peru::testing::pump(); }
 
     /// Picture, transition, picture, ... of `slide` and `fade` seconds, as
     /// the slideshow lays them out.
