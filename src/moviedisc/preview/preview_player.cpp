@@ -65,6 +65,7 @@ void CPreviewPlayer::play() {
         stopPlayerThread(false);
         m_stopped = false;
         m_paused = false;
+        m_started = true;
         stampQualityChange();
         m_buffering = true;
         startPlayerThread();

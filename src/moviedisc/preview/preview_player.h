@@ -84,8 +84,9 @@ public:
     double getVolume();
 
     bool isStopped() const { return m_stopped; }
-    bool isPaused() const { return m_paused && !m_stopped; }
-    bool isPlaying() const { return !m_paused && !m_stopped; }
+    /// A player that has never started a movie is neither paused nor playing.
+    bool isPaused() const { return m_started && m_paused && !m_stopped; }
+    bool isPlaying() const { return m_started && !m_paused && !m_stopped; }
     bool isBuffering() const { return m_buffering; }
     bool isAnalyzerMode() const { return m_analyzerMode; }
     bool hasPlayerThread() const { return m_threadRunning; }
@@ -179,6 +180,7 @@ private:
 
     std::atomic<bool> m_paused{false};
     std::atomic<bool> m_stopped{false};
+    std::atomic<bool> m_started{false};  // a movie has been set playing at least once
     std::atomic<bool> m_buffering{false};
     std::atomic<bool> m_loop{false};
     std::atomic<bool> m_frameDropAllowed{false};

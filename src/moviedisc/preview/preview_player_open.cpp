@@ -94,6 +94,7 @@ void CPreviewPlayer::playWithoutSoundForTesting(peru::P<moviedisc::IAnimationExt
     stopPlayerThread(false);
     m_stopped = false;
     m_paused = false;
+    m_started = true;
     m_buffering = false;
     startPlayerThread();
 }

@@ -1,7 +1,7 @@
 // The main window's commands under Xvfb, over the process's application
 // object as the editor makes it: every row of the routing table, the posted
-// commands, title, status bar, showTime, Quit with unsaved changes, the
-// preview-status timer and the player's reports.
+// commands, title, status bar, showTime, Quit with unsaved changes, keys and
+// the wheel, the preview-status timer and the player's reports.
 #include "med/frame/slideshow_editor_frame.h"
 
 #include <filesystem>
@@ -19,6 +19,7 @@
 #include <wx/listbase.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/scrolbar.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -44,8 +45,10 @@
 #include "med/track_list_box_item_resolver_command_event.h"
 #include "med/track_list_box_picture_item.h"
 #include "med/track_list_box_subtitle_item.h"
+#include "med/track_list_box_video_clip_item.h"
 #include "med/track_list_box_video_item_resolver.h"
 #include "moviedisc/preview/skin_manager.h"
+#include "moviedisc/support/preview_fakes.h"
 #include "support/gui_app.h"
 #include "support/main_loop.h"
 #include "support/wx_pump.h"
@@ -303,6 +306,16 @@ TEST_F(CFrameCommandsTest, TitleAndStatusBar) {
     m_frame->updateStatusBar();
     EXPECT_EQ(m_frame->statusField(1), "Itemcount: 2");
     EXPECT_EQ(m_frame->statusField(3), "Duration: 01:15");
+
+    // A clip counts as an item beside the pictures.
+    ASSERT_EQ(lumi_test::runTool("cd '" + folder.path() +
+                                 "' && ffmpeg -v error -y -f lavfi -i "
+                                 "testsrc=duration=3:size=160x120:rate=25 -pix_fmt yuv420p clip.mp4")
+                  .exitCode,
+              0);
+    ASSERT_TRUE(timeline().addVideoClip(wxFileName(folder.path("clip.mp4")), 0, 0));
+    m_frame->updateStatusBar();
+    EXPECT_EQ(m_frame->statusField(1), "Itemcount: 3");
 }
 
 TEST_F(CFrameCommandsTest, ShowTimeClampsAndSettlesThePicture) {
@@ -405,6 +418,89 @@ TEST_F(CFrameCommandsTest, KeysUnderTheXServer) {
     view.setZoom(2.0, wxPoint(0, 0));
     press(WXK_F8);
     EXPECT_DOUBLE_EQ(view.getZoom(), 1.0);
+}
+
+TEST_F(CFrameCommandsTest, TheWheelScrollsTheTimelineOnlyWhileTheMouseIsOverIt) {
+    addPictures(60, 10);
+    timeline().setZoom(40);
+    wxScrollBar& bar = *timeline().getScrollBar();
+    ASSERT_TRUE(pumpUntil([&] { return bar.IsEnabled() && bar.GetRange() > 100; }));
+    wxUIActionSimulator mouse;
+    auto moveOver = [&](wxWindow& window) {
+        const wxRect area = window.GetScreenRect();
+        mouse.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2);
+        return pumpUntil([&] { return window.GetScreenRect().Contains(wxGetMousePosition()); });
+    };
+    auto wheelAtFrame = [this](int rotation) {
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelRotation = rotation;
+        wheel.m_wheelDelta = 120;
+        m_frame->ProcessWindowEvent(wheel);
+    };
+
+    ASSERT_TRUE(moveOver(timeline()));
+    pump();  // the timeline hears the mouse come in
+    wheelAtFrame(-120);
+    EXPECT_EQ(bar.GetThumbPosition(), 50);
+    wheelAtFrame(-360);  // one step whatever the rotation
+    EXPECT_EQ(bar.GetThumbPosition(), 100);
+    wheelAtFrame(120);
+    EXPECT_EQ(bar.GetThumbPosition(), 50);
+
+    // Over the clip editor the window leaves the wheel alone.
+    graphics::components::CView& view = *clipEditor().getEditorWindow();
+    ASSERT_TRUE(moveOver(view));
+    pump();
+    const double zoom = view.getZoom();
+    wheelAtFrame(-120);
+    EXPECT_EQ(bar.GetThumbPosition(), 50);
+    EXPECT_DOUBLE_EQ(view.getZoom(), zoom);
+}
+
+TEST_F(CFrameCommandsTest, PlayerPositionsReachTheTimelineAndTheFirstAfterAStopIsSkipped) {
+    CSlideshowMovieEditorPreviewPanel& panel = *m_frame->getPreviewPanel();
+    moviedisc::wx::preview::CPreviewPlayer& player = panel.getPlayerForTesting();
+    auto marker = [this] { return timeline().getTimeMarker(0); };
+    auto report = [&](double seconds) { m_frame->onPlayerPosition(&panel, seconds, 20); };
+    // Plays the given movie rather than asking the window to make one from the timeline.
+    auto open = [&] {
+        panel.setPlayerListener(nullptr);
+        panel.openMovie(nullptr, peru::newObject<moviedisctest::CNumberedFrames>(500),
+                        peru::newObject<moviedisctest::CToneSound>(20), wxSize(32, 18), "", "", "",
+                        0, false);
+        panel.setPlayerListener(m_frame);
+    };
+
+    // A panel that never played is not playing: its report clears the play marker.
+    EXPECT_FALSE(panel.isPlaying());
+    EXPECT_FALSE(panel.isPaused());
+    timeline().setTimeMarker(0, 2);
+    report(1);
+    EXPECT_DOUBLE_EQ(marker(), -1);
+    EXPECT_TRUE(m_frame->isPositionReportSkip());
+
+    // Without a player thread (the test reports): the first report after the stop may carry
+    // the old position and is skipped; the next one moves the marker.
+    player.setManualTurnsForTesting(true);
+    open();
+    ASSERT_TRUE(panel.isPlaying());
+    report(6);
+    EXPECT_DOUBLE_EQ(marker(), -1);
+    report(7);
+    EXPECT_DOUBLE_EQ(marker(), 7);
+    panel.stop();
+    report(8);
+    EXPECT_DOUBLE_EQ(marker(), -1);
+    EXPECT_TRUE(m_frame->isPositionReportSkip());
+
+    // From the player thread the reports are handed to the window's thread.
+    player.setManualTurnsForTesting(false);
+    open();
+    ASSERT_TRUE(player.hasPlayerThread());
+    EXPECT_TRUE(pumpUntil([&] { return marker() >= 0; }));
+    EXPECT_FALSE(m_frame->isPositionReportSkip());
+    panel.stop();
+    pump();
 }
 
 TEST_F(CFrameCommandsTest, CloseAfterTheFooterWaitsForTheThumbnailsAndAnAbortKeepsTheWindow) {

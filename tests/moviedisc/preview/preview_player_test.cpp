@@ -113,6 +113,20 @@ TEST(CPreviewPlayerTest, StateRules) {
     }
 }
 
+TEST(CPreviewPlayerTest, APlayerThatNeverStartedIsNeitherPlayingNorPaused) {
+    CPlayerRig rig;
+    EXPECT_FALSE(rig.player->isPlaying());
+    EXPECT_FALSE(rig.player->isPaused());
+    EXPECT_FALSE(rig.player->isStopped());
+    rig.player->seek(3);  // only while playing
+    rig.player->pause();
+    EXPECT_FALSE(rig.player->isPlaying());
+    EXPECT_FALSE(rig.player->isPaused());
+    EXPECT_FALSE(rig.player->hasPlayerThread());
+    rig.open(250, 10);
+    EXPECT_EQ("playing", rig.state());
+}
+
 TEST(CPreviewPlayerTest, PlayWhileStoppedAsksTheListenerOnceAndItsReopenPlays) {
     CPlayerRig rig;
     rig.open(250, 10);
