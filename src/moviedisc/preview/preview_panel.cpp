@@ -116,7 +116,10 @@ void CwxPreviewPanel::play() {
     m_player->play();
 }
 void CwxPreviewPanel::pause() { m_player->pause(); }
-void CwxPreviewPanel::stop() { m_player->stop(); }
+void CwxPreviewPanel::stop() {
+    refreshStaleSkinPictures();  // the player's thread starts again on the idle picture
+    m_player->stop();
+}
 void CwxPreviewPanel::seek(double seconds) { m_player->seek(seconds); }
 void CwxPreviewPanel::setVolume(double volume) { m_player->setVolume(volume); }
 double CwxPreviewPanel::getVolume() { return m_player->getVolume(); }
@@ -149,6 +152,7 @@ void CwxPreviewPanel::openMovie(const peru::P<infilexml::CInfile>& description,
     request.folder3 = utf8Of(folder3);
     request.startTime = startTime;
     request.useBuffering = useBuffering;
+    refreshStaleSkinPictures();
     m_player->openMovie(request);
 }
 
@@ -167,6 +171,7 @@ void CwxPreviewPanel::previewAudio(const peru::IURI& uri, const wxString&, doubl
     const wxString extension = wxutil::toWxString(uri.getExtension());
     setCaption(fileName.Left(fileName.length() - std::min(fileName.length(), extension.length())));
     m_idleTimer.Stop();
+    refreshStaleSkinPictures();
     m_player->previewAudio(uri.toEscapedString(), length);
 }
 
