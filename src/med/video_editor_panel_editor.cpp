@@ -115,11 +115,21 @@ void CVideoEditorPanelEditor::setBackgroundBitmap(const wxBitmap* bitmap) {
 
 int CVideoEditorPanelEditor::getSelectionCount() const { return m_editor->getSelectionCount(); }
 
+void CVideoEditorPanelEditor::setSubtitles(std::vector<peru::P<CTrackListBoxSubtitleItem>> subtitles) {
+    m_subtitles = std::move(subtitles);
+}
+
 CTrackListBoxSubtitleItem* CVideoEditorPanelEditor::subtitleOwning(
     const graphics::CGraphicElement* element) const {
+    auto owns = [element](CTrackListBoxSubtitleItem* subtitle) {
+        return subtitle && subtitle->getDocument() && subtitle->getDocument()->indexOf(element) >= 0;
+    };
+    for (const peru::P<CTrackListBoxSubtitleItem>& subtitle : m_subtitles)
+        if (owns(subtitle.get()))
+            return subtitle.get();
     for (const peru::P<CTrackListBoxCommonItem>& item : getItems()) {
         auto* subtitle = dynamic_cast<CTrackListBoxSubtitleItem*>(item.get());
-        if (subtitle && subtitle->getDocument() && subtitle->getDocument()->indexOf(element) >= 0)
+        if (owns(subtitle))
             return subtitle;
     }
     return nullptr;

@@ -37,6 +37,9 @@ public:
     /// With a picture also clears the undo history and lays a hotspot over the preview.
     void setBackgroundBitmap(const wxBitmap* bitmap) override;
 
+    /// The subtitle items whose elements the shown document holds: the
+    /// document is assembled from them, so they own its elements.
+    void setSubtitles(std::vector<peru::P<CTrackListBoxSubtitleItem>> subtitles);
     graphics::components::CEditor* getEditor() const { return m_editor; }
     int getSelectionCount() const;
     /// The subtitle item owning the selected element at `index`; null when none does.
@@ -55,6 +58,7 @@ private:
 
     graphics::components::CEditor* m_editor;
     peru::P<CVideoEditorPanelEditorListenerBridge> m_bridge;
+    std::vector<peru::P<CTrackListBoxSubtitleItem>> m_subtitles;
 };
 
 }  // namespace med

@@ -113,6 +113,8 @@ void CSlideshowMovieEditorFrame::showTime(double time, bool) {
     m_clipEditor->setCurrentTime(std::min(total, t));
 
     const auto subtitles = m_timeline->getSubtitlesAt(t);
+    // The editor finds an element's subtitle among these.
+    m_clipEditor->setSubtitles(subtitles);
     if (subtitles.empty()) {
         m_clipEditor->setDocument(nullptr);
     } else {

@@ -111,9 +111,15 @@ void CwxPreviewPanel::setOverlayPainterListener(IOverlayPainterListener* listene
     m_overlayPainter = listener;
 }
 
-void CwxPreviewPanel::play() { m_player->play(); }
+void CwxPreviewPanel::play() {
+    refreshStaleSkinPictures();
+    m_player->play();
+}
 void CwxPreviewPanel::pause() { m_player->pause(); }
-void CwxPreviewPanel::stop() { m_player->stop(); }
+void CwxPreviewPanel::stop() {
+    refreshStaleSkinPictures();  // the player's thread starts again on the idle picture
+    m_player->stop();
+}
 void CwxPreviewPanel::seek(double seconds) { m_player->seek(seconds); }
 void CwxPreviewPanel::setVolume(double volume) { m_player->setVolume(volume); }
 double CwxPreviewPanel::getVolume() { return m_player->getVolume(); }
@@ -146,6 +152,7 @@ void CwxPreviewPanel::openMovie(const peru::P<infilexml::CInfile>& description,
     request.folder3 = utf8Of(folder3);
     request.startTime = startTime;
     request.useBuffering = useBuffering;
+    refreshStaleSkinPictures();
     m_player->openMovie(request);
 }
 
@@ -164,6 +171,7 @@ void CwxPreviewPanel::previewAudio(const peru::IURI& uri, const wxString&, doubl
     const wxString extension = wxutil::toWxString(uri.getExtension());
     setCaption(fileName.Left(fileName.length() - std::min(fileName.length(), extension.length())));
     m_idleTimer.Stop();
+    refreshStaleSkinPictures();
     m_player->previewAudio(uri.toEscapedString(), length);
 }
 
@@ -181,7 +189,11 @@ void CwxPreviewPanel::onPlaybackEnded() {}
 
 void CwxPreviewPanel::onSize(wxSizeEvent& event) {
     m_windowSize = event.GetSize();
-    updateSkinPictures();
+    // A layout pass sends many sizes: the player learns each, the skin
+    // pictures are scaled once, for the size that gets painted or played.
+    const wxRect inner = getInnerArea();
+    m_player->setInnerSize(inner.width, inner.height);
+    m_skinPicturesStale = true;
     if (m_player->isAnalyzerMode())
         if (auto* meter =
                 dynamic_cast<CAudioAnalyzerAnimationExtractor*>(m_player->getAnimationExtractor().get()))
@@ -194,6 +206,7 @@ void CwxPreviewPanel::onMouseCrossing(wxMouseEvent& event) {
     const bool entering = event.GetEventType() == wxEVT_ENTER_WINDOW;
     if (m_player->isStopped()) {
         if (entering) {
+            refreshStaleSkinPictures();
             m_idleTimer.Stop();
             m_player->startPlayerThread();
         } else {
@@ -208,7 +221,13 @@ void CwxPreviewPanel::onTimer(wxTimerEvent&) {
     m_player->stopPlayerThread(true);
 }
 
+void CwxPreviewPanel::refreshStaleSkinPictures() {
+    if (m_skinPicturesStale)
+        updateSkinPictures();
+}
+
 void CwxPreviewPanel::updateSkinPictures() {
+    m_skinPicturesStale = false;
     const wxRect inner = getInnerArea();
     m_player->setInnerSize(inner.width, inner.height);
     CSkinManager& skin = *getSkinManager();
@@ -217,7 +236,10 @@ void CwxPreviewPanel::updateSkinPictures() {
         m_scaledIdle.reset(scaleToCover(background ? *background : wxNullBitmap, inner.GetSize()));
         m_player->setIdlePicture(frameOf(*m_scaledIdle));
     }
-    if (!m_scaledBorder || m_scaledBorder->GetSize() != m_windowSize) {
+    // Without a border the picture is never drawn.
+    if (m_border <= 0)
+        m_scaledBorder.reset();
+    else if (!m_scaledBorder || m_scaledBorder->GetSize() != m_windowSize) {
         wxBitmap* border = skin.getBitmap("borderbackground.png");
         m_scaledBorder.reset(scaleToCover(border ? *border : wxNullBitmap, m_windowSize));
     }
@@ -240,6 +262,7 @@ void CwxPreviewPanel::paintIdlePicture(wxDC& dc) {
 }
 
 void CwxPreviewPanel::onPaint(wxPaintEvent&) {
+    refreshStaleSkinPictures();
     wxAutoBufferedPaintDC dc(this);
     paintBorder(dc);
     if (m_player->hasPlayerThread() && m_composed.IsOk()) {

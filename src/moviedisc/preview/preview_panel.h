@@ -109,6 +109,7 @@ private:
     void paintBorder(wxDC& dc);
     void paintIdlePicture(wxDC& dc);
     void updateSkinPictures();
+    void refreshStaleSkinPictures();
 
     peru::P<CFrameMailbox> m_mailbox;
     peru::P<CPreviewPlayer> m_player;
@@ -120,6 +121,7 @@ private:
     wxTimer m_idleTimer;
     wxBitmap m_bufferingPicture;
     std::unique_ptr<wxBitmap> m_scaledIdle;
+    bool m_skinPicturesStale = false;
     std::unique_ptr<wxBitmap> m_scaledBorder;
     wxBitmap m_composed;  // the last picture of the player thread, ready to blit
     std::atomic<IWXMoviePlayerListener*> m_playerListener{nullptr};

@@ -25,6 +25,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "graphics/effect_graphics_context.h"
+#include "graphics/graphic_text.h"
 #include "med/app_hooks.h"
 #include "med/edit_title_dialog.h"
 #include "med/effect_hooks.h"
@@ -49,6 +50,7 @@
 #include "med/slideshow_track_list_box.h"
 #include "med/slideshow_video_editor_panel_editor.h"
 #include "med/track_list_box_picture_item.h"
+#include "med/track_list_box_subtitle_item.h"
 #include "med/track_list_box_video_item_resolver.h"
 #include "med/track_list_box_video_transition_item.h"
 #include "med/window_geometry.h"
@@ -448,6 +450,33 @@ TEST_F(CSlideshowEditorFrameTest, SyncPutsTheClipEditorInsideTheShowOrShowsTheHi
     m_frame->getClipEditor()->setCurrentTime(2.5);
     m_frame->syncClipEditorPosition(true);
     EXPECT_DOUBLE_EQ(2.5, m_frame->getClipEditor()->getCurrentTime());
+}
+
+TEST_F(CSlideshowEditorFrameTest, SelectingASubtitleSelectsItsElementsInTheClipEditorOnly) {
+    addThreePictures();
+    auto subtitleAt = [this](double from) {
+        peru::P<graphics::CGraphicText> text;
+        graphics::CGraphicText::create(text);
+        text->setPlainText("caption", false);
+        return timeline().addSubtitleElements({text}, from, 3, false);
+    };
+    peru::P<CTrackListBoxSubtitleItem> first = subtitleAt(1);
+    peru::P<CTrackListBoxSubtitleItem> second = subtitleAt(2);
+    // Both captions are under the clip editor's time, so both are shown there.
+    m_frame->showTime(2.5, false);
+    CSlideshowVideoEditorPanelEditor& editor = *m_frame->getClipEditor();
+    editor.selectElementsOfSubtitle(first.get());
+    ASSERT_EQ(1, editor.getSelectionCount());
+
+    // A picture leaves the editor's selection alone.
+    timeline().addToSelection(timeline().getItemsSortedByStart().front().get(), true);
+    ASSERT_EQ(1, editor.getSelectionCount());
+    EXPECT_EQ(first, editor.getSelectedSubtitleItem(0));
+
+    // A caption replaces it with its own elements.
+    timeline().addToSelection(second.get(), true);
+    ASSERT_EQ(1, editor.getSelectionCount());
+    EXPECT_EQ(second, editor.getSelectedSubtitleItem(0));
 }
 
 TEST_F(CSlideshowEditorFrameTest, ChooseSingleTransitionMarksTheItemManualEvenOnCancel) {
