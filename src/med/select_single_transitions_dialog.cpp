@@ -45,7 +45,8 @@ peru::P<CPluginItem> CSelectSingleTransitionsDialog::run(const peru::P<CPluginIt
         }
     }
     previewItem(current);
-    if (showShrunk() != wxID_OK)
+    m_accepted = showShrunk() == wxID_OK;
+    if (!m_accepted)
         return current;
     const int row = getListControl()->GetSelection();
     if (row == wxNOT_FOUND || row >= static_cast<int>(rows.size()))

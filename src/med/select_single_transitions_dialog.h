@@ -18,11 +18,16 @@ public:
     /// Shows the dialog with `current`'s row selected and previewed; the
     /// selected row's item on OK, else `current` (which may be null).
     peru::P<CPluginItem> run(const peru::P<CPluginItem>& current);
+    /// Whether the last `run` ended with OK.
+    bool wasAccepted() const { return m_accepted; }
     /// True when a row is selected.
     bool validate() override;
 
 protected:
     wxControlWithItems* createListControl(wxWindow* parent, wxWindowID id) override;
+
+private:
+    bool m_accepted = false;
 };
 
 }  // namespace med

@@ -70,12 +70,15 @@ void CSlideshowMovieEditorFrame::onItemSelected(CDynamicRowListBox*,
 void CSlideshowMovieEditorFrame::chooseSingleTransition(CTrackListBoxVideoTransitionItem* item) {
     peru::P<CPluginItem> current(item->getTransition().get());
     peru::P<CPluginItem> chosen;
+    bool accepted = false;
     {
         CSelectSingleTransitionsDialog dialog(this);
         dialog.init();
         chosen = dialog.run(current);
+        accepted = dialog.wasAccepted();
     }
-    if (chosen) {
+    // A cancelled choice leaves the item as it was, its manual mark included.
+    if (chosen && accepted) {
         // The dialog offers only transitions.
         item->setTransition(peru::P<CAnimationItem>(dynamic_cast<CAnimationItem*>(chosen.get())));
         item->setManualTransition(true);

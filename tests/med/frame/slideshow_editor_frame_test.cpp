@@ -479,7 +479,7 @@ TEST_F(CSlideshowEditorFrameTest, SelectingASubtitleSelectsItsElementsInTheClipE
     EXPECT_EQ(second, editor.getSelectedSubtitleItem(0));
 }
 
-TEST_F(CSlideshowEditorFrameTest, ChooseSingleTransitionMarksTheItemManualEvenOnCancel) {
+TEST_F(CSlideshowEditorFrameTest, ChooseSingleTransitionMarksTheItemManualOnlyOnOk) {
     addThreePictures();
     std::vector<peru::P<CTrackListBoxVideoTransitionItem>> transitions;
     for (const auto& item : timeline().getItemsSortedByStart())
@@ -502,7 +502,7 @@ TEST_F(CSlideshowEditorFrameTest, ChooseSingleTransitionMarksTheItemManualEvenOn
         EXPECT_EQ(1, answer.shown);
     }
     EXPECT_EQ(before, transitions[0]->getTransition());
-    EXPECT_TRUE(transitions[0]->isManualTransition());
+    EXPECT_FALSE(transitions[0]->isManualTransition());
 
     {
         CDialogAnswer answer([&offered](wxDialog& dialog) {
