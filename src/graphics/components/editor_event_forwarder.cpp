@@ -5,22 +5,27 @@
 namespace graphics::components {
 
 namespace {
-/// Puts the forwarder back to idle however `ProcessEvent` ends, so that an
-/// exception does not make it refuse every later event.
+/// Puts the forwarder back as it was however `ProcessEvent` ends, so that an
+/// exception does not make it refuse every later event, and a forward nested
+/// in another does not lift the outer one's guard: the outer event, coming
+/// back up from the target, would be forwarded again without end.
 class CForwardScope {
 public:
-    CForwardScope(int& type, int& id, const wxEvent& event) : m_type(type), m_id(id) {
+    CForwardScope(int& type, int& id, const wxEvent& event)
+        : m_type(type), m_id(id), m_outerType(type), m_outerId(id) {
         m_type = event.GetEventType();
         m_id = event.GetId();
     }
     ~CForwardScope() {
-        m_type = 0;
-        m_id = 0;
+        m_type = m_outerType;
+        m_id = m_outerId;
     }
 
 private:
     int& m_type;
     int& m_id;
+    int m_outerType;
+    int m_outerId;
 };
 }  // namespace
 

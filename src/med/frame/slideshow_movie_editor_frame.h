@@ -287,6 +287,9 @@ protected:
     std::vector<CRecordingList*> m_recordingLists;
     std::vector<CMovieEditorButton*> m_deleteThemeButtons;
     graphics::components::CEditorEventForwarder m_eventForwarder;
+    // Keys handed to the timeline; its own guard, so that a key the timeline
+    // passes back up to the window is not handed down again without end.
+    graphics::components::CEditorEventForwarder m_timelineKeyForwarder;
     CCreditsWizard* m_creditsWizard = nullptr;
     common::components::wx::CTitleWindow* m_titleStrip = nullptr;
     peru::P<CSlideDuration> m_slideshowSettings;

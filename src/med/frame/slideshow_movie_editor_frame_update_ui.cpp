@@ -89,8 +89,7 @@ void CSlideshowMovieEditorFrame::onKeyDown(wxKeyEvent& event) {
 void CSlideshowMovieEditorFrame::forwardToTimeline(wxKeyEvent& event) {
     if (!m_timeline)
         return;
-    graphics::components::CEditorEventForwarder forwarder;
-    forwarder.forward(event, m_timeline->GetEventHandler(), true);
+    m_timelineKeyForwarder.forward(event, m_timeline->GetEventHandler(), true);
 }
 
 void CSlideshowMovieEditorFrame::onCharHook(wxKeyEvent& event) {

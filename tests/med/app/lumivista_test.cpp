@@ -195,7 +195,8 @@ protected:
         const std::string id = window.substr(0, window.find('\n'));
         lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 alt+f");
         std::this_thread::sleep_for(300ms);
-        lumi_test::runTool("xdotool key --delay 100 x");
+        // Quit is the File menu's last item and has no mnemonic: Up wraps to it.
+        lumi_test::runTool("xdotool key --delay 100 Up Return");
     }
 
     /// Clicks the middle of `window`.
