@@ -5,7 +5,8 @@
 # the test "fuzz.<target>" (label "fuzz") that feeds every file of
 # fuzz/corpus/<target>/ through the same function, so a fault found once
 # stays fixed. The sanitizer pass of scripts/test.sh runs those tests. GUI
-# readers (they need a display) replay under xvfb-run with the label "gui" and
+# readers (they need a display) replay on an X server of their own
+# (tests/support/on_display.sh) with the label "gui" and
 # the toolkit's own one-time allocations in lsan_gui.supp.
 function(lumi_add_fuzz_target target)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPENDS" ${ARGN})
@@ -28,7 +29,9 @@ function(lumi_add_fuzz_target target)
     set(labels fuzz)
     set(suppressions lsan.supp)
     if(ARG_GUI)
-      set_target_properties(${target}_replay PROPERTIES CROSSCOMPILING_EMULATOR "xvfb-run;-a")
+      set_target_properties(${target}_replay PROPERTIES CROSSCOMPILING_EMULATOR
+        ${CMAKE_SOURCE_DIR}/tests/support/on_display.sh)
+      set_tests_properties(fuzz.${target} PROPERTIES RESOURCE_GROUPS display:1)
       list(APPEND labels gui)
       set(suppressions lsan_gui.supp)
     endif()

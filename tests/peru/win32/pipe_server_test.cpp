@@ -269,7 +269,8 @@ TEST(CPipeServerTest, AcceptThreadReportsConnectionsDataAndEnds) {
     ASSERT_TRUE(first->connect());
     ASSERT_TRUE(second->connect());
     ASSERT_TRUE(waitUntil([&] { return server->getClientCount() == 2; }));
-    EXPECT_TRUE(server->getConnectedSignal()->wait(0));
+    // The signals are set after the listeners heard of the change.
+    EXPECT_TRUE(server->getConnectedSignal()->wait(5000));
     EXPECT_EQ(2, recorder->m_connected.load());
 
     // One block to every client, also through the stream.
@@ -292,7 +293,7 @@ TEST(CPipeServerTest, AcceptThreadReportsConnectionsDataAndEnds) {
 
     second->close();
     ASSERT_TRUE(waitUntil([&] { return recorder->m_disconnected.load() == 1; }));
-    EXPECT_TRUE(server->getDisconnectedSignal()->wait(0));
+    EXPECT_TRUE(server->getDisconnectedSignal()->wait(5000));
     EXPECT_EQ(1, server->getClientCount());
     EXPECT_EQ(1, recorder->m_data.load());
 
