@@ -5,7 +5,6 @@
 #include "med/frame/slideshow_editor_frame.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,14 +25,10 @@
 #include "graphics/simple_figures.h"
 #include "med/app_hooks.h"
 #include "med/edit_title_dialog.h"
-#include "med/effect_hooks.h"
+#include "med/frame/frame_test_app.h"
 #include "med/kvr_video_manager.h"
-#include "med/movie_disc_handler.h"
 #include "med/movie_editor_app.h"
 #include "med/movie_editor_button.h"
-#include "med/music_effect_manager.h"
-#include "med/recording_manager.h"
-#include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/slideshow_track_list_box.h"
 #include "med/slideshow_video_editor_panel_editor.h"
 #include "med/theme/theme.h"
@@ -47,7 +42,6 @@
 #include "moviedisc/preview/skin_manager.h"
 #include "support/gui_app.h"
 #include "support/outside_tool.h"
-#include "support/pinned_home.h"
 #include "support/program_folder.h"
 #include "support/temp_folder.h"
 #include "support/wx_pump.h"
@@ -136,16 +130,9 @@ using TNames = std::vector<std::string>;
 class CFrameThemesTest : public lumi_test::CGuiTest {
 protected:
     static void SetUpTestSuite() {
-        s_home = new lumi_test::CPinnedHome;
-        std::ofstream(s_home->home(".asoundrc")) << "pcm.!default { type null }\n";
-        lumi_test::CGuiTest::SetUpTestSuite();
+        s_home = testing::startFrameTestApp();
+        ASSERT_TRUE(s_home);
         wxInitAllImageHandlers();
-        registerEffectHooks();
-        registerMusicEffectHooks();
-        registerMovieDiscHandler();
-        registerVideoManager();
-        registerRecordingManager();
-        registerPreviewPanel();
         registerThemeManager();
         getAppHooks().setApplicationErrorText = [](const wxString&) {};
         ASSERT_TRUE(getMovieEditorApp()->onInit());
