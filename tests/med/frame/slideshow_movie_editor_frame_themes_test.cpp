@@ -29,6 +29,8 @@
 #include "med/kvr_video_manager.h"
 #include "med/movie_editor_app.h"
 #include "med/movie_editor_button.h"
+#include "med/music_effect_list.h"
+#include "med/music_effect_manager.h"
 #include "med/slideshow_track_list_box.h"
 #include "med/slideshow_video_editor_panel_editor.h"
 #include "med/theme/theme.h"
@@ -194,8 +196,8 @@ protected:
         pump();
     }
 
-    void chooseCategory(int category) {
-        m_frame->getNotebook()->SetSelection(0);
+    void chooseCategory(int category, int page = 0) {
+        m_frame->getNotebook()->SetSelection(size_t(page));
         wxChoice* choice = nullptr;
         for (wxWindow* child : m_frame->getNotebook()->GetParent()->GetChildren())
             if (auto* found = dynamic_cast<wxChoice*>(child))
@@ -292,6 +294,21 @@ TEST_F(CFrameThemesTest, TheCategoryChoiceRefillsTheListsAndShowsTheDeleteButton
     EXPECT_EQ(shownNames(list(1)), TNames{"romance"});
     for (CMovieEditorButton* button : m_frame->getDeleteThemeButtons())
         EXPECT_FALSE(button->IsShown());
+
+    // On the music-effect page the choice picks the jingles' category; the themes stay.
+    CMusicEffectManager& effects = *getMovieEditorApp()->getMusicEffectManager();
+    ASSERT_GT(effects.getItemCount(), 0);
+    const int category = effects.getItem(0)->getCategory();
+    int expected = 0;
+    for (int i = 0; i < effects.getItemCount(); ++i)
+        expected += effects.getItem(i)->getCategory() == category;
+    chooseCategory(category, 3);
+    auto* jingles = dynamic_cast<CMusicEffectList*>(
+        m_frame->FindWindow(CSlideshowMovieEditorFrame::kMusicEffectListId));
+    ASSERT_TRUE(jingles);
+    EXPECT_EQ(jingles->getShownCount(), expected);
+    EXPECT_LT(expected, effects.getItemCount());
+    EXPECT_EQ(shownNames(list(0)), TNames{"romance"});
 }
 
 TEST_F(CFrameThemesTest, ApplyingTwiceReplacesTheThemeAndOneUndoRestoresIt) {
