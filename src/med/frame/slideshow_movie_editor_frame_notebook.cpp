@@ -18,8 +18,8 @@
 #include "med/music_effect_list.h"
 #include "med/recording_list.h"
 #include "med/skin_manager.h"
-#include "med/theme_list.h"
 #include "med/theme/theme_names.h"
+#include "med/theme_list.h"
 
 namespace med {
 

@@ -84,7 +84,8 @@ peru::P<theme::CThemeFormat> formatForAspect(const theme::CTheme& theme, int asp
 /// Each text takes the style of its first character as the basic style of its buffer.
 void takeFirstCharacterStyles(graphics::CGraphicContainer& document) {
     for (int index = 0; index < document.getCount(); ++index) {
-        peru::P<graphics::CGraphicText> text = graphics::toGraphicText(document.getElement(index).get());
+        peru::P<graphics::CGraphicText> text =
+            graphics::toGraphicText(document.getElement(index).get());
         wxRichTextBuffer* buffer = text ? text->getRichTextBuffer() : nullptr;
         if (!buffer)
             continue;
@@ -228,8 +229,7 @@ void CSlideshowMovieEditorFrame::onSaveUserTheme(wxCommandEvent& event) {
         return;
     {
         CEditTitleDialog dialog(
-            this,
-            localizeToWx("med.CSlideshowMovieEditorFrame.usercontent.title", "Edit name"),
+            this, localizeToWx("med.CSlideshowMovieEditorFrame.usercontent.title", "Edit name"),
             localizeToWx("med.CSlideshowMovieEditorFrame.usercontent.toplabel",
                          "Please enter a name for your custom theme."));
         wxString name;

@@ -108,8 +108,8 @@ void writeFixture(const fs::path& folder, const SFixtureTheme& fixture) {
         peru::P<theme::CThemeFormat> format = theme->getFormatAt(index);
         peru::P<graphics::CGraphicDocument> document = graphics::CGraphicDocument::create();
         document->setContentBox(format->getRect());
-        auto box = peru::newObject<graphics::CGraphicRectangle>(
-            graphics::SRect(10, 10, 40, 20), wxPen(*wxBLUE), wxBrush(*wxBLUE));
+        auto box = peru::newObject<graphics::CGraphicRectangle>(graphics::SRect(10, 10, 40, 20),
+                                                                wxPen(*wxBLUE), wxBrush(*wxBLUE));
         box->addTag(kMarkerPrefix + fixture.name);
         if (!fixture.elementTag.empty())
             box->addTag(fixture.elementTag);
@@ -157,14 +157,16 @@ protected:
         fs::remove_all(m_userFolder);
         fs::create_directories(m_userFolder);
         writeFixture(m_programFolder, {"romance", 2, true, true, "med.CThemeCategory.logo"});
-        writeFixture(m_programFolder / "sub", {"travel", 3, true, true, "med.cthemecategory.tc_subtitle"});
+        writeFixture(m_programFolder / "sub",
+                     {"travel", 3, true, true, "med.cthemecategory.tc_subtitle"});
         writeFixture(m_programFolder, {"narrow", 2, true, false, ""});
         writeFixture(m_userFolder, {"mine", 1, true, true, ""});
         lumi_test::writeBytes((m_userFolder / "broken.medtheme").string(), "not a zip archive");
         app.getThemeManager()->setFolderForTesting(wxFileName::DirName(m_programFolder.string()));
         m_scanLog.clear();
         app.getThemeManager()->refresh([this](const wxString& line) { m_scanLog.push_back(line); });
-        app.getUserThemeManager()->refresh([this](const wxString& line) { m_scanLog.push_back(line); });
+        app.getUserThemeManager()->refresh(
+            [this](const wxString& line) { m_scanLog.push_back(line); });
 
         app.setFocusWindow(nullptr);
         m_frame = new CSlideshowEditorFrame(nullptr);
@@ -216,7 +218,8 @@ protected:
         const auto found = std::find(names.begin(), names.end(), name);
         ASSERT_NE(found, names.end()) << name;
         const long row = long(found - names.begin());
-        for (long other = themes.GetFirstSelected(); other >= 0; other = themes.GetNextSelected(other))
+        for (long other = themes.GetFirstSelected(); other >= 0;
+             other = themes.GetNextSelected(other))
             themes.Select(other, false);
         themes.Select(row);
         wxListEvent event(wxEVT_LIST_ITEM_ACTIVATED, CSlideshowMovieEditorFrame::kThemeListId);
@@ -386,7 +389,8 @@ TEST_F(CFrameThemesTest, SavingNamesTheFileSafelyAndNeverOverwrites) {
     for (const fs::path& file : {first, second}) {
         ASSERT_TRUE(fs::exists(file)) << file;
         EXPECT_EQ(lumi_test::run("unzip -tq '" + file.string() + "' > /dev/null"), 0) << file;
-        EXPECT_EQ(lumi_test::run("unzip -p '" + file.string() + "' theme.xml | xmllint --noout -"), 0);
+        EXPECT_EQ(lumi_test::run("unzip -p '" + file.string() + "' theme.xml | xmllint --noout -"),
+                  0);
     }
     const std::string xml =
         lumi_test::runTool("unzip -p '" + first.string() + "' theme.xml").output;
