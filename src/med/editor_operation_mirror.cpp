@@ -9,6 +9,7 @@
 #include "graphics/graphic_element.h"
 #include "med/movie_editor_app.h"
 #include "med/theme/theme.h"
+#include "med/theme_operation_stack.h"
 #include "med/track_list_box.h"
 #include "med/track_list_box_lane_row.h"
 #include "med/track_list_box_subtitle_item.h"
@@ -66,9 +67,13 @@ void CEditorOperationMirror::mirrorStep(COperation* operation, bool undo, bool r
     using namespace graphics::components;
     switch (operation->getType()) {
     case kOperationComposite:
-        if (auto* stack = dynamic_cast<COperationStack*>(operation))
+        if (auto* stack = dynamic_cast<COperationStack*>(operation)) {
+            // A theme's step brings its own theme, whose settings time the new elements.
+            if (auto* themeStack = dynamic_cast<CThemeOperationStack*>(stack))
+                theme = themeStack->getTheme();
             for (int32_t i = 0; i < stack->getCount(); ++i)
                 mirrorStep(stack->getAt(i).get(), undo, redo, theme);
+        }
         return;
     case kOperationNewElements: {
         auto* elements = dynamic_cast<COperationElement*>(operation);

@@ -281,3 +281,11 @@ icon32 'circle 16,16 16,2 fill #262626 circle 16,16 16,12 fill #3ebff7 circle 16
   32x32_burn_disc.png
 icon32 'roundrectangle 2,8 30,28 4,4 fill #3ebff7 polygon 16,4 24,14 19,14 19,22 13,22 13,14 8,14' \
   32x32_upload_portal.png
+
+# Theme thumbnails: the tile every theme is drawn on, and the ground laid
+# under the transparent thumbnails of the theme lists.
+convert -size 128x96 xc:'#2a2a2a' -fill '#3a3a3a' -stroke '#5a5a5a' \
+  -draw 'roundrectangle 0,0 127,95 6,6' -alpha off -strip theme_thumb_background.png
+convert -size 128x96 xc:none -fill '#303030' -stroke '#4a4a4a' \
+  -draw 'roundrectangle 0,0 127,95 6,6' -fill '#454545' -stroke none \
+  -draw 'rectangle 8,8 119,87' -strip theme_thumb_dynamic_background.png

@@ -27,6 +27,7 @@
 #include "med/production/youtube_portal_uploader.h"
 #include "med/recording_manager.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
+#include "med/theme_manager.h"
 #include "peru/global_obj_factory.h"
 #include "peru/net/win32/net_creators.h"
 #include "peru/win32/debug_output.h"
@@ -80,6 +81,7 @@ void registerHooks() {
     peru::net::win32::registerNetCreators();
     registerVideoManager();
     registerRecordingManager();
+    registerThemeManager();
     registerYoutubePortal();
     registerPreviewPanel();
     registerAnvilHandler();

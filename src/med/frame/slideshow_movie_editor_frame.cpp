@@ -30,6 +30,7 @@
 #include "med/slideshow_track_list_box.h"
 #include "med/slideshow_video_editor_panel_editor.h"
 #include "med/text_effect.h"
+#include "med/track_list_box_subtitle_item.h"
 #include "med/track_list_box_video_item_resolver.h"
 #include "moviedisc/preview/preview_panel.h"
 #include "peru/mutex_factory.h"

@@ -58,8 +58,9 @@ class CTitleWindow;
 }
 
 namespace graphics {
+class CGraphicContainer;
 class TEffectGraphicsContext;
-}
+}  // namespace graphics
 
 namespace med {
 
@@ -76,6 +77,7 @@ class CSlideshowMovieEditorPreviewPanel;
 class CSlideshowTrackListBox;
 class CSlideshowVideoEditorPanelEditor;
 class CTextEffect;
+class CThemeList;
 class CTrackListBoxVideoItemResolver;
 class CTrackListBoxVideoTransitionItem;
 
@@ -282,7 +284,7 @@ protected:
     std::unique_ptr<wxTimer> m_previewTimer;
     wxNotebook* m_notebook = nullptr;
     CMovieEditorButton* m_deleteRecordingButton = nullptr;
-    std::vector<wxListView*> m_themeLists;
+    std::vector<CThemeList*> m_themeLists;
     std::vector<CMusicEffectList*> m_musicEffectLists;
     std::vector<CRecordingList*> m_recordingLists;
     std::vector<CMovieEditorButton*> m_deleteThemeButtons;
@@ -401,6 +403,32 @@ private:
     bool m_commandErrorStored = false;
     TRouteObserver m_routeObserver;
     // End of commands, menus and routing.
+
+    // Editor themes (slideshow_movie_editor_frame_themes.cpp).
+public:
+    /// Item activated in a theme list: the theme onto the slide in the clip editor, one undo
+    /// step. A theme that does not load leaves the slide as it was, with an error box.
+    void onThemeActivated(wxListEvent& event);
+    /// Button 6223: the slide as a new user theme.
+    void onSaveUserTheme(wxCommandEvent& event);
+    /// Buttons 6224 to 6233: the selected user theme of list (id - 6224), after asking.
+    void onDeleteUserTheme(wxCommandEvent& event);
+    /// Choice 6222: the music-effect category on that page, else the themes' main category.
+    void onLibraryCategoryChanged(wxCommandEvent& event);
+    /// Every theme list i filled with (`category`, i).
+    void fillThemeLists(int category);
+    const std::vector<CThemeList*>& getThemeLists() const { return m_themeLists; }
+    /// "<name>.medtheme" in `folder`, the name cleaned of characters no file name may hold;
+    /// "<name> (n).medtheme" with the first n from 1 whose file does not exist yet.
+    static wxFileName userThemeFile(const wxFileName& folder, const wxString& name);
+
+private:
+    void applyTheme(CThemeList& list, long row);
+    void saveUserTheme(graphics::CGraphicContainer& slide, const wxString& name);
+    void deleteUserTheme(const wxFileName& file);
+    /// The error box of a theme command that failed; `what` says which.
+    void showThemeError(const wxString& what);
+    // End of editor themes.
 };
 
 }  // namespace med

@@ -19,6 +19,7 @@
 #include "med/recording_list.h"
 #include "med/skin_manager.h"
 #include "med/theme/theme_names.h"
+#include "med/theme_list.h"
 
 namespace med {
 
@@ -74,10 +75,8 @@ void CSlideshowMovieEditorFrame::createNotebook() {
     int pageIndex = 0;
     for (int category : kThemePageCategories) {
         wxPanel* page = makePage(*m_notebook);
-        // The themes' own list comes with the themes; until then the page
-        // holds an empty icon list of the same id.
-        auto* list = new wxListView(page, kThemeListId, wxDefaultPosition, wxDefaultSize,
-                                    wxLC_ICON | wxLC_SINGLE_SEL | wxBORDER_NONE);
+        auto* list = new CThemeList(page, kThemeListId);
+        list->fill(m_themeMainCategory, pageIndex);
         colourList(*list, skin);
         page->GetSizer()->Add(list, 1, wxEXPAND);
         auto* deleteButton = new CMovieEditorButton(

@@ -19,6 +19,7 @@
 #include "graphics/components/view.h"
 #include "med/app_hooks.h"
 #include "med/credits_wizard.h"
+#include "med/current_error_text.h"
 #include "med/main_window_command_ids.h"
 #include "med/main_window_texts.h"
 #include "med/movie_editor_app.h"
@@ -45,17 +46,6 @@ template <auto Handler> void invoke(CSlideshowMovieEditorFrame& window, wxEvent&
 }
 
 using SRoute = CSlideshowMovieEditorFrame::SRoute;
-
-/// The text of the exception being handled.
-wxString currentErrorText() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        return wxString::FromUTF8(error.what());
-    } catch (...) {
-        return "an unknown error";
-    }
-}
 
 /// A row on one id or an id range.
 SRoute onId(wxEventType type, int first, const char* operation,
@@ -88,9 +78,9 @@ std::vector<SRoute> CSlideshowMovieEditorFrame::getRoutes() const {
         onId(wxEVT_BUTTON, 6212, "onSearchNextCut"),
         onId(wxEVT_BUTTON, 6213, "onRotateLeft"),
         onId(wxEVT_BUTTON, 6214, "onRotateRight"),
-        onId(wxEVT_BUTTON, 6223, "onSaveUserTheme"),
-        onId(wxEVT_BUTTON, 6224, "onDeleteUserTheme", nullptr, 6233),
-        onId(wxEVT_CHOICE, 6222, "onLibraryCategoryChanged"),
+        onId(wxEVT_BUTTON, 6223, "onSaveUserTheme", &invoke<&W::onSaveUserTheme>),
+        onId(wxEVT_BUTTON, 6224, "onDeleteUserTheme", &invoke<&W::onDeleteUserTheme>, 6233),
+        onId(wxEVT_CHOICE, 6222, "onLibraryCategoryChanged", &invoke<&W::onLibraryCategoryChanged>),
         onId(wxEVT_NOTEBOOK_PAGE_CHANGED, kNotebookId, "onNotebookPageChanged",
              &invoke<&W::onNotebookPageChanged>),
         onId(wxEVT_BUTTON, kDeleteRecordingButtonId, "onDeleteRecording"),
@@ -139,7 +129,8 @@ std::vector<SRoute> CSlideshowMovieEditorFrame::getRoutes() const {
                   &invoke<&W::onUpdateEditButton>),
         onControl(wxEVT_UPDATE_UI, "MovieDeleteButton", "onUpdateDeleteButton",
                   &invoke<&W::onUpdateDeleteButton>),
-        onId(wxEVT_LIST_ITEM_ACTIVATED, kThemeListId, "onThemeActivated"),
+        onId(wxEVT_LIST_ITEM_ACTIVATED, kThemeListId, "onThemeActivated",
+             &invoke<&W::onThemeActivated>),
         onId(wxEVT_LIST_ITEM_ACTIVATED, kMusicEffectListId, "onMusicEffectActivated"),
         onId(wxEVT_LIST_ITEM_ACTIVATED, kRecordingListId, "onRecordingActivated"),
         onId(wxEVT_LIST_ITEM_SELECTED, kRecordingListId, "onRecordingSelected",

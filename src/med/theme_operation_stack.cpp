@@ -1,0 +1,12 @@
+// med/theme_operation_stack.cpp
+#include "med/theme_operation_stack.h"
+
+namespace med {
+
+CThemeOperationStack::CThemeOperationStack(const wxString& name,
+                                           const peru::P<theme::CTheme>& theme)
+    : graphics::components::COperationStack(name), m_theme(theme) {}
+
+CThemeOperationStack::~CThemeOperationStack() = default;
+
+}  // namespace med

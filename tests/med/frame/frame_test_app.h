@@ -1,0 +1,37 @@
+// med/frame/frame_test_app.h: the application object as the editor makes it, for tests of
+// the main window: a pinned home with a silent ALSA device, the toolkit, and the creators
+// of the effects, music effects, engine binding, video manager, recordings and preview.
+#pragma once
+
+#include <fstream>
+
+#include "med/app_hooks.h"
+#include "med/effect_hooks.h"
+#include "med/kvr_video_manager.h"
+#include "med/movie_disc_handler.h"
+#include "med/movie_editor_app.h"
+#include "med/music_effect_manager.h"
+#include "med/recording_manager.h"
+#include "med/slideshow_movie_editor_preview_panel.h"
+#include "support/gui_app.h"
+#include "support/pinned_home.h"
+
+namespace med::testing {
+
+/// Starts the toolkit and registers the creators; the caller adds its own hooks and then
+/// runs the application object's `onInit`. The home lives until the process ends.
+inline lumi_test::CPinnedHome* startFrameTestApp() {
+    auto* home = new lumi_test::CPinnedHome;
+    std::ofstream(home->home(".asoundrc")) << "pcm.!default { type null }\n";
+    if (!lumi_test::startTestApp())
+        return nullptr;
+    registerEffectHooks();
+    registerMusicEffectHooks();
+    registerMovieDiscHandler();
+    registerVideoManager();
+    registerRecordingManager();
+    registerPreviewPanel();
+    return home;
+}
+
+}  // namespace med::testing
