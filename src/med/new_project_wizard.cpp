@@ -7,7 +7,6 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
-#include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
 #include "graphics/components/bitmap_button.h"
@@ -57,13 +56,6 @@ wxString offeredMenuItemText(tlm_manager2::CTlmInetManager* inet, int32_t id) {
 
 }  // namespace
 
-CNewProjectWizard::CNewProjectWizardPage::CNewProjectWizardPage(CNewProjectWizard* wizard,
-                                                                const wxString& panelName,
-                                                                const wxString& helpTopic)
-    : CWizardPageBase(wizard, wxNullBitmap, panelName),
-      m_panelName(panelName),
-      m_helpTopic(helpTopic) {}
-
 CNewProjectWizard::CNewProjectWizard(wxWindow* parent, const wxArrayString& fileWildcards,
                                      const wxString& fileFilter)
     : m_app(*getMovieEditorApp()), m_fileWildcards(fileWildcards), m_fileFilter(fileFilter) {
@@ -98,16 +90,7 @@ CNewProjectWizard::createPage(const wxString& panelName, const wxString& helpTop
                               const wxString& firstTitle, const wxString& secondTitle,
                               const char* icon) {
     auto* page = new CNewProjectWizardPage(this, panelName, helpTopic);
-    wxPanel* panel = wxXmlResource::Get()->LoadPanel(page, panelName);
-    if (!panel)
-        throw CError(kMissingResource, panelName);
-    page->m_panel = panel;
-    page->SetSizer(new wxBoxSizer(wxVERTICAL));
-    page->GetSizer()->Add(panel, 1, wxEXPAND);
-    wizardControl<wxStaticText>(panel, "FirstTextLabel")->SetLabel(firstTitle);
-    wizardControl<wxStaticText>(panel, "SecondTextLabel")->SetLabel(secondTitle);
-    wizardControl<wxStaticBitmap>(panel, "TopLeftIcon")->SetBitmap(wizardSkinBitmap(icon));
-    GetPageAreaSizer()->Add(page, 1, wxEXPAND);
+    page->m_panel = page->loadPanel(firstTitle, secondTitle, wizardSkinBitmap(icon));
     m_newProjectPages.push_back(page);
     return page;
 }

@@ -11,7 +11,7 @@
 #include <wx/string.h>
 
 #include "common/dialog/wx/wizard.h"
-#include "common/dialog/wx/wizard_page_base.h"
+#include "med/xrc_help_wizard_page.h"
 #include "med_export.h"
 
 class wxBitmap;
@@ -33,27 +33,18 @@ class CMovieEditorApp;
 /// picture.
 class MED_EXPORT CNewProjectWizard : public common::dialog::wx::CWizard {
 public:
-    /// A page formed by one layout panel, with its help topic. A child
-    /// window of the wizard.
-    class MED_EXPORT CNewProjectWizardPage : public common::dialog::wx::CWizardPageBase {
+    /// A page formed by one layout panel (its name), with its help topic. A
+    /// child window of the wizard.
+    class MED_EXPORT CNewProjectWizardPage : public CXrcHelpWizardPage {
     public:
-        CNewProjectWizardPage(CNewProjectWizard* wizard, const wxString& panelName,
-                              const wxString& helpTopic);
-        wxWizardPage* GetPrev() const override { return m_prev; }
-        wxWizardPage* GetNext() const override { return m_next; }
-        void setPrev(wxWizardPage* page) override { m_prev = page; }
-        void setNext(wxWizardPage* page) override { m_next = page; }
-        const wxString& getPanelName() const { return m_panelName; }
-        const wxString& getHelpTopic() const { return m_helpTopic; }
+        using CXrcHelpWizardPage::CXrcHelpWizardPage;
+        const wxString& getPanelName() const { return getPageName(); }
+        const wxString& getHelpTopic() const { return getHelpId(); }
         /// The loaded panel; null before `CNewProjectWizard` loaded it.
         wxPanel* getPanel() const { return m_panel; }
 
     private:
         friend class CNewProjectWizard;
-        wxWizardPage* m_next = nullptr;
-        wxWizardPage* m_prev = nullptr;
-        wxString m_panelName;
-        wxString m_helpTopic;
         wxPanel* m_panel = nullptr;
     };
 
