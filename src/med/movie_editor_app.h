@@ -314,8 +314,9 @@ public:
     void selectRecordingDevice(peru::media::ISystem& system);
     /// Writes the diagnostic block into the editor log, attaches the crash
     /// report and the log files that exist and sends the report through the
-    /// internet-services manager (one log line without one).
-    void sendProblemReport();
+    /// internet-services manager (one log line without one). Answers the
+    /// archive the report was kept in; empty when none was written.
+    wxString sendProblemReport();
 
     /// Shows a file dialog: its result, with the chosen paths and the folder
     /// it ended in. Tests answer it themselves.

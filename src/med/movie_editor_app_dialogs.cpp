@@ -119,7 +119,7 @@ void CMovieEditorApp::selectRecordingDevice(peru::media::ISystem& system) {
     }
 }
 
-void CMovieEditorApp::sendProblemReport() {
+wxString CMovieEditorApp::sendProblemReport() {
     writeLog(wxString("Hardware Support enabled = ") +
              (m_settings.hardwareSupport ? "true" : "false"));
     writeLog(m_movieDiscHandler ? m_movieDiscHandler.get()->getDecodeInfoStoreXMLDebugInfo()
@@ -130,7 +130,7 @@ void CMovieEditorApp::sendProblemReport() {
     tlm_manager2::CTlmInetManager* inet = m_inetManager.get();
     if (!inet) {
         logMissingHook("The internet-services manager");
-        return;
+        return wxString();
     }
     std::vector<wxFileName> files = {getCrashLogPath(), getTempFilePath("moviedisc.log")};
     if (m_logManager) {
@@ -143,7 +143,9 @@ void CMovieEditorApp::sendProblemReport() {
             inet->addProblemReportFile(
                 peru::pathToURI(wxutil::fromWxString(file.GetFullPath())).get());
     }
-    inet->sendProblemReport();
+    if (!inet->sendProblemReport())
+        return wxString();
+    return wxutil::toWxString(inet->getLastProblemReportPath());
 }
 
 }  // namespace med

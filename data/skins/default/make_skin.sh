@@ -289,3 +289,26 @@ convert -size 128x96 xc:'#2a2a2a' -fill '#3a3a3a' -stroke '#5a5a5a' \
 convert -size 128x96 xc:none -fill '#303030' -stroke '#4a4a4a' \
   -draw 'roundrectangle 0,0 127,95 6,6' -fill '#454545' -stroke none \
   -draw 'rectangle 8,8 119,87' -strip theme_thumb_dynamic_background.png
+# New-project wizard and service commands: tiles, page icons, aspect icons,
+# the notification badge, the About picture and the language title.
+symbol 72x72 'circle 36,36 36,12 fill #262626 circle 36,36 36,24' 72x72_service
+symbol 72x72 'rectangle 12,26 60,60 polygon 8,26 36,10 64,26' 72x72_service_marketplace
+symbol 72x72 'rectangle 30,10 42,40 polygon 20,40 52,40 36,56 rectangle 14,58 58,62' \
+  72x72_service_more_downloads
+symbol 72x72 'circle 36,36 36,12 fill #262626 polygon 36,20 48,36 40,36 40,50 32,50 32,36 24,36' \
+  72x72_service_update
+symbol 72x72 'polygon 36,10 64,60 8,60 fill #262626 rectangle 34,26 38,46 rectangle 34,50 38,54' \
+  72x72_service_problemreport
+icon32 'rectangle 6,4 22,28 polygon 22,4 26,8 22,8 fill #3ebff7 rectangle 18,18 30,22 rectangle 22,14 26,26' \
+  32x32_create_new_project.png
+icon32 'rectangle 2,8 30,24 fill #262626 rectangle 4,10 28,22' 32x32_select_aspect_ratio.png
+icon32 'circle 16,16 16,4 fill #262626 circle 16,16 16,10' 32x32_service.png
+convert -size 64x36 xc:none -fill '#d0d0d0' -draw 'rectangle 0,0 63,35' -fill "$dark" \
+  -draw 'rectangle 3,3 60,32' -strip 16_9_icon.png
+convert -size 48x36 xc:none -fill '#d0d0d0' -draw 'rectangle 0,0 47,35' -fill "$dark" \
+  -draw 'rectangle 3,3 44,32' -strip 4_3_icon.png
+convert -size 20x20 xc:none -fill '#d84b3a' -draw 'circle 10,10 10,1' -strip notification_icon.png
+convert -size 420x160 gradient:'#303a48'-'#0c0e12' -fill '#ffffff' -pointsize 32 \
+  -gravity center -annotate 0 'Lumivista' -strip aboutdialog.png
+convert -size 420x60 gradient:'#303a48'-'#0c0e12' -fill '#ffffff' -pointsize 20 \
+  -gravity west -annotate +16+0 'Language' -strip SelectLanguageTitle.png

@@ -1,5 +1,4 @@
-// med/app/inet_listener_bridge.cpp: the close-application listener and the
-// test button.
+// med/app/inet_listener_bridge.cpp: the test button.
 #include "med/app/inet_listener_bridge.h"
 
 #include <stdexcept>
@@ -22,11 +21,6 @@ wxString testThrowFamily() {
 }
 
 }  // namespace
-
-void CInetListenerBridge::onCloseApplication() {
-    if (m_frame)
-        m_frame->Close();
-}
 
 void addTestThrowButton(wxFrame& frame) {
     const wxString family = testThrowFamily();

@@ -14,6 +14,7 @@
 #include "med/app/inet_listener_bridge.h"
 #include "med/app/wx_app.h"
 #include "med/frame/slideshow_editor_frame.h"
+#include "med/frame/slideshow_movie_editor_frame_tlm_inet_listener_bridge.h"
 #include "med/global_accessors.h"
 #include "med/inet/tlm_inet_manager.h"
 #include "med/kvr_video_manager.h"
@@ -75,7 +76,7 @@ void showSplash(common::dialog::wx::CSplashFrame*& splash, wxBitmap* picture) {
 }
 
 void startInternetServices(CMovieEditorApp& app, CSlideshowEditorFrame& frame,
-                           peru::P<CInetListenerBridge>& bridge) {
+                           peru::P<CSlideshowMovieEditorFrameTlmInetListenerBridge>& bridge) {
     trace("initializing tlminetmanager\n");
     try {
         app.setInetManager(createInetManager(app, &frame));
@@ -85,7 +86,7 @@ void startInternetServices(CMovieEditorApp& app, CSlideshowEditorFrame& frame,
                      wxString::FromUTF8(error.what()));
         return;
     }
-    bridge = peru::newObject<CInetListenerBridge>(&frame);
+    bridge = peru::newObject<CSlideshowMovieEditorFrameTlmInetListenerBridge>(&frame);
     app.getInetManager()->setListener(bridge.get());
 }
 
@@ -198,7 +199,7 @@ int runStartWxApp(CMovieEditorApp& app, const wxString& projectPath) {
     trace("starting the video manager\n");
     if (CKVRVideoManager* videos = app.getVideoManager())
         videos->startCleanupThread();
-    peru::P<CInetListenerBridge> bridge;
+    peru::P<CSlideshowMovieEditorFrameTlmInetListenerBridge> bridge;
     startInternetServices(app, *frame, bridge);
     frame->rebuildMenuBar();
 

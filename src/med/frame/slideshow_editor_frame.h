@@ -65,6 +65,17 @@ public:
     void showTime(double time, bool flag) override;
     void onUpdateRotation(wxUpdateUIEvent& event);
     // End of commands, menus and routing.
+
+    // Service commands and the new-project wizard (slideshow_movie_editor_frame_services.cpp
+    // and _new_project.cpp).
+public:
+    /// Runs the common settings; OK restarts the autosave timer.
+    void onCommonSettings(wxCommandEvent& event);
+    /// The footers' Help: the window's help topic.
+    void onHelp(wxCommandEvent& event);
+    CNewProjectWizard* createNewProjectWizard(const wxArrayString& extensions,
+                                              const wxString& text) override;
+    // End of service commands and the new-project wizard.
 };
 
 }  // namespace med

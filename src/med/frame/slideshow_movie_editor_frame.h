@@ -70,6 +70,7 @@ class CMovieEditorApp;
 class CMovieEditorButton;
 class CMusicEffectList;
 class CMusicManager;
+class CNewProjectWizard;
 class CRecordingList;
 class CSkinManagerBitmap;
 class CSlideDuration;
@@ -429,6 +430,38 @@ private:
     /// The error box of a theme command that failed; `what` says which.
     void showThemeError(const wxString& what);
     // End of editor themes.
+    // Service commands and the new-project wizard (slideshow_movie_editor_frame_services.cpp,
+    // _new_project.cpp and _autosave_timer.cpp).
+public:
+    void onHelpContents(wxCommandEvent& event);
+    void onSelectLanguage(wxCommandEvent& event);
+    void onAbout(wxCommandEvent& event);
+    void onSendProblemReport(wxCommandEvent& event);
+    /// Ids 6338 to 6438: the library's item of the event id - 6338.
+    void onInternetMenuItem(wxCommandEvent& event);
+    void onDeleteRecording(wxCommandEvent& event);
+    /// Hides the window and ends the main loop; GUI thread only.
+    void closeApplication();
+    /// Stopped when autosave is off, else (re)started repeating every interval x 60000 ms.
+    void restartAutosaveTimer();
+
+    /// A new wizard over the project file types, pages built; the caller runs and destroys it.
+    virtual CNewProjectWizard* createNewProjectWizard(const wxArrayString& extensions,
+                                                      const wxString& text) = 0;
+    /// Runs the new-project wizard once: 0 cancelled, 1 new project (`aspect` 1 for 16:9, 2 for
+    /// 4:3), 2 open `projectPath`.
+    int runNewProjectWizard(bool disableCancel, bool goToAspectPage, int& aspect,
+                            wxString& projectPath);
+    /// Answers in place of the wizard (same arguments and result).
+    using TNewProjectWizardRunner = std::function<int(bool disableCancel, bool goToAspectPage,
+                                                      int& aspect, wxString& projectPath)>;
+    void setNewProjectWizardRunnerForTesting(TNewProjectWizardRunner runner) {
+        m_newProjectWizardRunner = std::move(runner);
+    }
+
+private:
+    TNewProjectWizardRunner m_newProjectWizardRunner;
+    // End of service commands and the new-project wizard.
 };
 
 }  // namespace med

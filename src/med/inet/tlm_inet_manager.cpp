@@ -104,8 +104,9 @@ bool CTlmInetManager::openLink(int32_t number, const peru::String& extra) {
     const peru::String address = makeLinkTargetUrl(m_linkKeys[number], extra);
     try {
         peru::P<peru::IURI> uri = peru::makeURI(address);
-        if (!uri->isScheme(u"http") && !uri->isScheme(u"https")) {
-            logRefusedLink(number, wxString::Format("\"%s\" is no web address",
+        // Only encrypted web pages: a plain http page could be swapped on the way.
+        if (!uri->isScheme(u"https")) {
+            logRefusedLink(number, wxString::Format("\"%s\" is no https address",
                                                     wxutil::toWxString(address)));
             return false;
         }
@@ -190,6 +191,12 @@ void CTlmInetManager::addProblemReportFile(const peru::IURI* uri) {
 
 bool CTlmInetManager::sendProblemReport() {
     return !isRefusal(m_zunet.problemReportSend(m_window));
+}
+
+peru::String CTlmInetManager::getLastProblemReportPath() {
+    if (!m_zunet.problemReportGetLastArchive)
+        return peru::String(u"");
+    return takeWide(m_zunet.problemReportGetLastArchive());
 }
 
 bool CTlmInetManager::canContactSupport(bool& reachable) {

@@ -45,7 +45,7 @@ public:
 
     peru::String makeLinkTargetUrl(const peru::String& key, const peru::String& extra);
     /// The address of link `number` in the browser; refused (false, one
-    /// line in the editor's log) unless its scheme is http or https.
+    /// line in the editor's log) unless its scheme is https.
     bool openLink(int32_t number, const peru::String& extra = peru::String(u""));
 
     int32_t getMenuItemCount(int32_t menu);
@@ -77,6 +77,8 @@ public:
     void addProblemReportFile(const peru::IURI* uri);
     /// False when the library answers 1 or 7.
     bool sendProblemReport();
+    /// The archive the last sent report was kept in; empty when none.
+    peru::String getLastProblemReportPath();
     /// True when the library answers 8; `reachable` becomes true for 1.
     bool canContactSupport(bool& reachable);
 

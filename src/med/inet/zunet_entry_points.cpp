@@ -45,6 +45,7 @@ const SZunetEntryPoints& linkedZunet() {
         zunet_CanContactSupport,
         zunet_FreeWideString,
         zunet_FreeString,
+        zunet_ProblemReportGetLastArchive,
     };
     return kLinked;
 }

@@ -50,6 +50,8 @@ struct SZunetEntryPoints {
     decltype(&zunet_CanContactSupport) canContactSupport;
     decltype(&zunet_FreeWideString) freeWideString;
     decltype(&zunet_FreeString) freeString;
+    /// May be null (tables of tests made before it).
+    decltype(&zunet_ProblemReportGetLastArchive) problemReportGetLastArchive;
 };
 
 /// The table of the library the editor links.

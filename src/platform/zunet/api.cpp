@@ -346,6 +346,13 @@ int32_t zunet_ProblemReportSend(void*) {
     });
 }
 
+wchar_t* zunet_ProblemReportGetLastArchive(void) {
+    return guarded<wchar_t*>(nullptr, []() -> wchar_t* {
+        const std::string& path = library().lastReport();
+        return path.empty() ? nullptr : wideCopy(path);
+    });
+}
+
 int32_t zunet_CanContactSupport(void*) {
     return answered([] {
         library();

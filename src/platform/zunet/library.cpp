@@ -140,7 +140,8 @@ void CLibrary::enableChannel(const SChannel& channel, bool on) {
 std::string CLibrary::sendReport() {
     std::vector<std::string> files;
     files.swap(m_reportFiles);
-    return writeProblemReport(defaultOutboxFolder(), m_header, files);
+    m_lastReport = writeProblemReport(defaultOutboxFolder(), m_header, files);
+    return m_lastReport;
 }
 
 }  // namespace zunet

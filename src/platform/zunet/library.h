@@ -39,8 +39,10 @@ public:
     void enableChannel(const SChannel& channel, bool on);
 
     void addReportFile(const std::string& path) { m_reportFiles.push_back(path); }
-    /// Writes the report and forgets the files either way.
+    /// Writes the report and forgets the files either way; the archive's path.
     std::string sendReport();
+    /// Empty until a report was written.
+    const std::string& lastReport() const { return m_lastReport; }
     void dropReportFiles() { m_reportFiles.clear(); }
 
 private:
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<peru::win32::CRegistryHive> m_userHive;
     peru::win32::TRegistryKeyPath m_userKey;
     std::vector<std::string> m_reportFiles;
+    std::string m_lastReport;
 };
 
 /// Key names of a registry path ("Software\Tolmerra\x\tlm_inet").

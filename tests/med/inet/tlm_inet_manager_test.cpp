@@ -103,7 +103,8 @@ TEST_F(CTlmInetManagerTest, OpensOnlyWebAddresses) {
     EXPECT_TRUE(manager->openLink(11));
     EXPECT_EQ(fakeZunet().calls.back(), "MakeLinkTargetURL(,0866,3.0.6,,de-DE,)");
 
-    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "", "x y:z"}) {
+    for (const char* refused :
+         {"http://example.invalid/", "file:///etc/passwd", "javascript:alert(1)", "", "x y:z"}) {
         fakeZunet().address = refused;
         EXPECT_FALSE(manager->openLink(6)) << refused;
     }

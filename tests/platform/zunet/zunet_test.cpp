@@ -135,6 +135,7 @@ TEST_F(CZunetTest, ProblemReportIsAZipOfTheFilesThatExist) {
     zunet_ProblemReportAddFile(wideOf(folder.path("med.log")).c_str());
     zunet_ProblemReportAddFile(wideOf(folder.path("med.1.log")).c_str());
     EXPECT_EQ(zunet_CanContactSupport(nullptr), ZUNET_ANSWER_SUPPORT_REACHABLE);
+    EXPECT_EQ(zunet_ProblemReportGetLastArchive(), nullptr);
     ASSERT_EQ(zunet_ProblemReportSend(nullptr), ZUNET_ANSWER_DONE);
 
     const std::string outbox = folder.path("data/lumivista/problem_reports");
@@ -142,6 +143,8 @@ TEST_F(CZunetTest, ProblemReportIsAZipOfTheFilesThatExist) {
     for (const auto& entry : std::filesystem::directory_iterator(outbox))
         archive = entry.path().string();
     ASSERT_FALSE(archive.empty());
+    // The program shows where the report is kept.
+    EXPECT_EQ(take(zunet_ProblemReportGetLastArchive()), archive);
     EXPECT_EQ(std::filesystem::status(outbox).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_all);
     EXPECT_EQ(lumi_test::runTool("unzip -tq '" + archive + "'").exitCode, 0);

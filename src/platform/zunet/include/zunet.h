@@ -129,6 +129,10 @@ TLM_ZUNET2_EXPORT int32_t zunet_ProblemReportAddFile(const wchar_t *path);
  * the attached names. ZUNET_ANSWER_DONE, or ZUNET_ANSWER_FAILED when it
  * could not be written. The attachments are dropped either way. */
 TLM_ZUNET2_EXPORT int32_t zunet_ProblemReportSend(void *window);
+/* The full path of the archive the last zunet_ProblemReportSend of this
+ * session wrote, so that the program can show where the report is kept;
+ * NULL when none was written. */
+TLM_ZUNET2_EXPORT wchar_t *zunet_ProblemReportGetLastArchive(void);
 /* ZUNET_ANSWER_SUPPORT_REACHABLE: reports can always be kept in the outbox. */
 TLM_ZUNET2_EXPORT int32_t zunet_CanContactSupport(void *window);
 

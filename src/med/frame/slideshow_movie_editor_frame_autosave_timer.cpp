@@ -1,0 +1,20 @@
+// med/frame/slideshow_movie_editor_frame_autosave_timer.cpp: the autosave timer's restart from
+// the interval setting.
+#include "med/frame/slideshow_movie_editor_frame.h"
+
+#include <wx/timer.h>
+
+#include "med/movie_editor_app.h"
+
+namespace med {
+
+void CSlideshowMovieEditorFrame::restartAutosaveTimer() {
+    if (!m_autosaveTimer)
+        return;
+    m_autosaveTimer->Stop();
+    const int minutes = m_application->getAutosaveInterval();
+    if (minutes > 0)
+        m_autosaveTimer->Start(minutes * 60000, wxTIMER_CONTINUOUS);
+}
+
+}  // namespace med
