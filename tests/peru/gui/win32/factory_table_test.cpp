@@ -93,22 +93,9 @@ public:
     P<CFakePanel> top = newObject<CFakePanel>();
 };
 
-/// `getItem` is also a layout operation of every window, so the list is a
-/// delegate of its own.
-class CEmptyDropList : public CObject, public virtual IDropList {
-public:
-    int32_t getItemCount() override { return 0; }
-    P<IDropListItem> getItem(int32_t) override { return nullptr; }
-    int32_t indexOf(IDropListItem*) override { return -1; }
-    void setSelectedIndex(int32_t) override {}
-    int32_t getSelectedIndex() override { return -1; }
-    P<IFrailEnum> getTextChangeListeners() override { return nullptr; }
-    int32_t getStyle() override { return 1; }
-};
-
 class CDropListPeer : public CWindow {
 public:
-    P<CEmptyDropList> list = newObject<CEmptyDropList>();
+    P<CEmptyDropListModel> list = newObject<CEmptyDropListModel>();
     bool queryCast(const std::type_info& type, IBase*& delegate,
                    SCastCandidate*& candidates) override {
         if (type == typeid(IDropList)) {

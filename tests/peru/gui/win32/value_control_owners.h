@@ -45,6 +45,19 @@ public:
     SLayoutSize computeSizeRequest(int32_t kind) override { return requests[kind]; }
 };
 
+/// A drop list without items. `getItem` is also a layout operation of every
+/// window, so an owner answers the list as a delegate of its own.
+class CEmptyDropListModel : public CObject, public virtual IDropList {
+public:
+    int32_t getItemCount() override { return 0; }
+    P<IDropListItem> getItem(int32_t) override { return nullptr; }
+    int32_t indexOf(IDropListItem*) override { return -1; }
+    void setSelectedIndex(int32_t) override {}
+    int32_t getSelectedIndex() override { return -1; }
+    P<IFrailEnum> getTextChangeListeners() override { return nullptr; }
+    int32_t getStyle() override { return 1; }
+};
+
 /// Counts messages of one kind (or all kinds, 0) that reach a core window.
 class CMessageCounter : public CObject, public virtual IWin32MessageHandler {
 public:
