@@ -93,18 +93,7 @@ public:
     P<CFakePanel> top = newObject<CFakePanel>();
 };
 
-class CDropListPeer : public CWindow {
-public:
-    P<CEmptyDropListModel> list = newObject<CEmptyDropListModel>();
-    bool queryCast(const std::type_info& type, IBase*& delegate,
-                   SCastCandidate*& candidates) override {
-        if (type == typeid(IDropList)) {
-            delegate = list.get();
-            return true;
-        }
-        return CWindow::queryCast(type, delegate, candidates);
-    }
-};
+using CDropListPeer = TEmptyDropListOwner<CWindow>;
 
 class CSelectFieldPeer : public CWindow, public virtual ISelectField {
 public:

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "peru/cast.h"
@@ -56,6 +57,21 @@ public:
     int32_t getSelectedIndex() override { return -1; }
     P<IFrailEnum> getTextChangeListeners() override { return nullptr; }
     int32_t getStyle() override { return 1; }
+};
+
+/// A window of class `TBase` that answers an empty drop list as its
+/// `IDropList` delegate.
+template <class TBase> class TEmptyDropListOwner : public TBase {
+public:
+    P<CEmptyDropListModel> model = newObject<CEmptyDropListModel>();
+    bool queryCast(const std::type_info& type, IBase*& delegate,
+                   SCastCandidate*& candidates) override {
+        if (type == typeid(IDropList)) {
+            delegate = model.get();
+            return true;
+        }
+        return TBase::queryCast(type, delegate, candidates);
+    }
 };
 
 /// Counts messages of one kind (or all kinds, 0) that reach a core window.

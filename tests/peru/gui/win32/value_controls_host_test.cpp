@@ -59,18 +59,7 @@ public:
     SCallbackNode* getValueCallbacks() override { return nullptr; }
 };
 
-class CHostDropList : public TControlOwner<CCoreDropList> {
-public:
-    P<CEmptyDropListModel> model = newObject<CEmptyDropListModel>();
-    bool queryCast(const std::type_info& type, IBase*& delegate,
-                   SCastCandidate*& candidates) override {
-        if (type == typeid(IDropList)) {
-            delegate = model.get();
-            return true;
-        }
-        return TControlOwner<CCoreDropList>::queryCast(type, delegate, candidates);
-    }
-};
+using CHostDropList = TEmptyDropListOwner<TControlOwner<CCoreDropList>>;
 
 class CValueControlsHostTest : public testing::CHostFixture {};
 
