@@ -1,5 +1,5 @@
-// peru/gui/i_core_check_table_view_factory.h: the window system's maker of a check-box table view's core window,
-// registered under "peru.gui.CoreCheckTableViewFactory".
+// peru/gui/i_core_check_table_view_factory.h: the window system's maker of a check-box table view's
+// core window, registered under "peru.gui.CoreCheckTableViewFactory".
 #pragma once
 
 #include "peru/gui/i_core_check_table_view.h"

@@ -18,8 +18,7 @@ namespace peru::gui::win32 {
 /// (the window system holds its factories).
 class PERU_GUI_WIN32_EXPORT CCoreControlFactory : public CObject {
 public:
-    explicit CCoreControlFactory(IWin32WindowSystem* windowSystem)
-        : m_windowSystem(windowSystem) {}
+    explicit CCoreControlFactory(IWin32WindowSystem* windowSystem) : m_windowSystem(windowSystem) {}
 
 protected:
     IWin32WindowSystem* getWindowSystem() const { return m_windowSystem; }
@@ -37,9 +36,8 @@ public:
 };
 
 /// "peru.gui.CoreCheckTableViewFactory"
-class PERU_GUI_WIN32_EXPORT CCoreCheckTableViewFactory
-    : public CCoreControlFactory,
-      public virtual ICoreCheckTableViewFactory {
+class PERU_GUI_WIN32_EXPORT CCoreCheckTableViewFactory : public CCoreControlFactory,
+                                                         public virtual ICoreCheckTableViewFactory {
 public:
     using CCoreControlFactory::CCoreControlFactory;
     P<ICoreCheckTableView> create(IWindow* peer, const PFrail<IBase>& reference) override;

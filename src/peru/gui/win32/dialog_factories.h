@@ -14,11 +14,10 @@ namespace peru::gui::win32 {
 // joined to the table every operation raises `CMethodNotImplementedError`.
 
 /// "peru.gui.FileDialogFactory"
-class PERU_GUI_WIN32_EXPORT CFileDialogFactory : public CObject,
-                                                 public virtual IFileDialogFactory {
+class PERU_GUI_WIN32_EXPORT CFileDialogFactory : public CObject, public virtual IFileDialogFactory {
 public:
-    P<IFileDialog> create(int32_t mode, int32_t flags, IURI* file,
-                          const String& defaultExtension, IURI* folder) override;
+    P<IFileDialog> create(int32_t mode, int32_t flags, IURI* file, const String& defaultExtension,
+                          IURI* folder) override;
 };
 
 /// "peru.gui.FolderDialogFactory"
@@ -29,8 +28,7 @@ public:
 };
 
 /// "peru.gui.MessageBoxFactory"
-class PERU_GUI_WIN32_EXPORT CMessageBoxFactory : public CObject,
-                                                 public virtual IMessageBoxFactory {
+class PERU_GUI_WIN32_EXPORT CMessageBoxFactory : public CObject, public virtual IMessageBoxFactory {
 public:
     P<IMessageBox> create(const String& caption, const String& text, int32_t icon,
                           int32_t buttons) override;

@@ -168,12 +168,12 @@ const SControlRow kControlRows[] = {
      isA<ICoreButton>},
     {kCoreImageButtonFactory, peer<CTestButton>(),
      withValues<ICoreImageButtonFactory, IImageButton>(), isA<ICoreImageButton>},
-    {kCoreTextFieldFactory, peer<CTestTextField>(),
-     withValues<ICoreTextFieldFactory, ITextField>(), isA<ICoreTextField>},
+    {kCoreTextFieldFactory, peer<CTestTextField>(), withValues<ICoreTextFieldFactory, ITextField>(),
+     isA<ICoreTextField>},
     {kCoreTextAreaFactory, peer<CTestTextField>(), withValues<ICoreTextAreaFactory, ITextField>(),
      isA<ICoreTextArea>},
-    {kCoreEditFieldFactory, peer<CTestEditField>(),
-     withValues<ICoreEditFieldFactory, IEditField>(), isA<ICoreEditField>},
+    {kCoreEditFieldFactory, peer<CTestEditField>(), withValues<ICoreEditFieldFactory, IEditField>(),
+     isA<ICoreEditField>},
     {kCoreEditAreaFactory, peer<CTestEditField>(), withValues<ICoreEditAreaFactory, IEditField>(),
      isA<ICoreEditArea>},
     {kCoreCanvasWindowFactory, peer<CTestCanvas>(), withValues<ICoreCanvasWindowFactory, IWindow>(),
@@ -432,14 +432,15 @@ TEST_F(CFactoryTableTest, EveryMenuFactoryMakesItsElementUnderItsParent) {
     auto factory = [&](const char* key) { return windowSystem->getCoreWindowFactory(String(key)); };
     {
         P<CMenuPeer> bar = newObject<CMenuPeer>(nullptr);
-        bar->core = cast<ICoreWindowMenuFactory>(factory(kCoreWindowMenuFactory).get())
-                        ->create(bar.get());
+        bar->core =
+            cast<ICoreWindowMenuFactory>(factory(kCoreWindowMenuFactory).get())->create(bar.get());
         P<CMenuPeer> popup = newObject<CMenuPeer>(nullptr);
-        popup->core = cast<ICorePopupMenuFactory>(factory(kCorePopupMenuFactory).get())
-                          ->create(popup.get());
+        popup->core =
+            cast<ICorePopupMenuFactory>(factory(kCorePopupMenuFactory).get())->create(popup.get());
         P<CMenuPeer> sub = newObject<CMenuPeer>(popup.get());
         popup->elements.push_back(sub.get());
-        sub->core = cast<ICoreSubMenuFactory>(factory(kCoreSubMenuFactory).get())->create(sub.get());
+        sub->core =
+            cast<ICoreSubMenuFactory>(factory(kCoreSubMenuFactory).get())->create(sub.get());
         P<CMenuItemPeer> item = newObject<CMenuItemPeer>(sub.get());
         sub->elements.push_back(item.get());
         P<ICoreMenuItem> itemCore =
