@@ -29,6 +29,7 @@
 #include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/theme_manager.h"
 #include "peru/global_obj_factory.h"
+#include "peru/gui/win32/window_system.h"
 #include "peru/net/win32/net_creators.h"
 #include "peru/win32/debug_output.h"
 
@@ -140,6 +141,9 @@ int main(int argc, char** argv) {
     const SEntryEnd end = runGuarded(
         [&] {
             peru::win32::outputDebugText(peru::String("initializing global app object\n"));
+            // The toolkit's window system with every core window factory, before
+            // any window asks for one.
+            peru::gui::win32::registerWindowSystemCreator();
             app = getMovieEditorApp();
             crashReportPath = app->getCrashLogPath().GetFullPath();
             // The writer lives as long as the process; it keeps a copy of the path.

@@ -8,20 +8,20 @@
 
 namespace peru::gui::win32 {
 
-P<ICoreWindow> CCoreTableViewFactory::createCoreControl(IWindow* owner) {
-    return P<ICoreWindow>(CCoreTableView::create(owner, getWindowSystem()).get());
+P<ICoreTableView> CCoreTableViewFactory::create(IWindow* peer, const PFrail<IBase>&) {
+    return CCoreTableView::create(peer, getWindowSystem());
 }
 
-P<ICoreWindow> CCoreCheckTableViewFactory::createCoreControl(IWindow* owner) {
-    return P<ICoreWindow>(CCoreCheckTableView::create(owner, getWindowSystem()).get());
+P<ICoreCheckTableView> CCoreCheckTableViewFactory::create(IWindow* peer, const PFrail<IBase>&) {
+    return CCoreCheckTableView::create(peer, getWindowSystem());
 }
 
-P<ICoreWindow> CCoreCheckBoxFactory::createCoreControl(IWindow* owner) {
-    return P<ICoreWindow>(CCoreCheckBox::create(owner, getWindowSystem()).get());
+P<ICoreCheckBox> CCoreCheckBoxFactory::create(IWindow* peer, const PFrail<IBase>&) {
+    return CCoreCheckBox::create(peer, getWindowSystem());
 }
 
-P<ICoreWindow> CCoreTabViewFactory::createCoreControl(IWindow* owner) {
-    return P<ICoreWindow>(CCoreTabView::create(owner, getWindowSystem()).get());
+P<ICoreTabView> CCoreTabViewFactory::create(IWindow* peer, const PFrail<IBase>&) {
+    return CCoreTabView::create(peer, getWindowSystem());
 }
 
 }  // namespace peru::gui::win32

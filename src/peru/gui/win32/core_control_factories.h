@@ -1,9 +1,12 @@
 // peru/gui/win32/core_control_factories.h: the factories of the table
-// views, the check box and the tab view, each keeping the window system it
-// makes its controls under. The window system registers them.
+// views, the check box and the tab view. The window system registers them;
+// the other controls keep their factory beside the control.
 #pragma once
 
-#include "peru/gui/i_core_control_factory.h"
+#include "peru/gui/i_core_check_box_factory.h"
+#include "peru/gui/i_core_check_table_view_factory.h"
+#include "peru/gui/i_core_tab_view_factory.h"
+#include "peru/gui/i_core_table_view_factory.h"
 #include "peru/gui/win32/i_win32_window_system.h"
 #include "peru/object.h"
 #include "peru_gui_win32_export.h"
@@ -11,46 +14,49 @@
 namespace peru::gui::win32 {
 
 /// The shared part: made with `newObject`, GUI thread only; raises what the
-/// control's `create` raises.
-class PERU_GUI_WIN32_EXPORT CCoreControlFactory : public CObject,
-                                                  public virtual ICoreControlFactory {
+/// control's `create` raises. Knows its window system without a reference
+/// (the window system holds its factories).
+class PERU_GUI_WIN32_EXPORT CCoreControlFactory : public CObject {
 public:
-    explicit CCoreControlFactory(IWin32WindowSystem* windowSystem)
-        : m_windowSystem(windowSystem) {}
+    explicit CCoreControlFactory(IWin32WindowSystem* windowSystem) : m_windowSystem(windowSystem) {}
 
 protected:
-    IWin32WindowSystem* getWindowSystem() const { return m_windowSystem.get(); }
+    IWin32WindowSystem* getWindowSystem() const { return m_windowSystem; }
 
 private:
-    P<IWin32WindowSystem> m_windowSystem;
+    IWin32WindowSystem* m_windowSystem;
 };
 
 /// "peru.gui.CoreTableViewFactory"
-class PERU_GUI_WIN32_EXPORT CCoreTableViewFactory : public CCoreControlFactory {
+class PERU_GUI_WIN32_EXPORT CCoreTableViewFactory : public CCoreControlFactory,
+                                                    public virtual ICoreTableViewFactory {
 public:
     using CCoreControlFactory::CCoreControlFactory;
-    P<ICoreWindow> createCoreControl(IWindow* owner) override;
+    P<ICoreTableView> create(IWindow* peer, const PFrail<IBase>& reference) override;
 };
 
 /// "peru.gui.CoreCheckTableViewFactory"
-class PERU_GUI_WIN32_EXPORT CCoreCheckTableViewFactory : public CCoreControlFactory {
+class PERU_GUI_WIN32_EXPORT CCoreCheckTableViewFactory : public CCoreControlFactory,
+                                                         public virtual ICoreCheckTableViewFactory {
 public:
     using CCoreControlFactory::CCoreControlFactory;
-    P<ICoreWindow> createCoreControl(IWindow* owner) override;
+    P<ICoreCheckTableView> create(IWindow* peer, const PFrail<IBase>& reference) override;
 };
 
 /// "peru.gui.CoreCheckBoxFactory"
-class PERU_GUI_WIN32_EXPORT CCoreCheckBoxFactory : public CCoreControlFactory {
+class PERU_GUI_WIN32_EXPORT CCoreCheckBoxFactory : public CCoreControlFactory,
+                                                   public virtual ICoreCheckBoxFactory {
 public:
     using CCoreControlFactory::CCoreControlFactory;
-    P<ICoreWindow> createCoreControl(IWindow* owner) override;
+    P<ICoreCheckBox> create(IWindow* peer, const PFrail<IBase>& reference) override;
 };
 
 /// "peru.gui.CoreTabViewFactory"
-class PERU_GUI_WIN32_EXPORT CCoreTabViewFactory : public CCoreControlFactory {
+class PERU_GUI_WIN32_EXPORT CCoreTabViewFactory : public CCoreControlFactory,
+                                                  public virtual ICoreTabViewFactory {
 public:
     using CCoreControlFactory::CCoreControlFactory;
-    P<ICoreWindow> createCoreControl(IWindow* owner) override;
+    P<ICoreTabView> create(IWindow* peer, const PFrail<IBase>& reference) override;
 };
 
 }  // namespace peru::gui::win32

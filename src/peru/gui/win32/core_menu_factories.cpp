@@ -1,33 +1,29 @@
 // peru/gui/win32/core_menu_factories.cpp: the menu factories.
 #include "peru/gui/win32/core_menu_factories.h"
 
-#include "peru/cast.h"
 #include "peru/gui/win32/core_menu_item.h"
 #include "peru/gui/win32/core_top_level_menu.h"
 
 namespace peru::gui::win32 {
 
-P<ICoreMenuElement> CCoreWindowMenuFactory::createCoreMenuElement(IMenuElement* model) {
-    return P<ICoreMenuElement>(
-        CCoreWindowMenu::create(cast<IMenuModel>(model), getWindowSystem()).get());
+P<ICoreWindowMenu> CCoreWindowMenuFactory::create(IMenuModel* peer) {
+    return CCoreWindowMenu::create(peer, getWindowSystem());
 }
 
-P<ICoreMenuElement> CCorePopupMenuFactory::createCoreMenuElement(IMenuElement* model) {
-    return P<ICoreMenuElement>(
-        CCorePopupMenu::create(cast<IMenuModel>(model), getWindowSystem()).get());
+P<ICorePopupMenu> CCorePopupMenuFactory::create(IMenuModel* peer) {
+    return CCorePopupMenu::create(peer, getWindowSystem());
 }
 
-P<ICoreMenuElement> CCoreSubMenuFactory::createCoreMenuElement(IMenuElement* model) {
-    return P<ICoreMenuElement>(
-        CCoreSubMenu::create(cast<IMenuModel>(model), getWindowSystem()).get());
+P<ICoreSubMenu> CCoreSubMenuFactory::create(IMenuModel* peer) {
+    return CCoreSubMenu::create(peer, getWindowSystem());
 }
 
-P<ICoreMenuElement> CCoreMenuItemFactory::createCoreMenuElement(IMenuElement* model) {
-    return P<ICoreMenuElement>(CCoreMenuItem::create(cast<IMenuItemModel>(model)).get());
+P<ICoreMenuItem> CCoreMenuItemFactory::create(IMenuItemModel* peer) {
+    return CCoreMenuItem::create(peer);
 }
 
-P<ICoreMenuElement> CCoreMenuSeparatorFactory::createCoreMenuElement(IMenuElement* model) {
-    return P<ICoreMenuElement>(CCoreMenuSeparator::create(model).get());
+P<ICoreMenuSeparator> CCoreMenuSeparatorFactory::create(IMenuElement* peer) {
+    return CCoreMenuSeparator::create(peer);
 }
 
 }  // namespace peru::gui::win32

@@ -299,7 +299,7 @@ P<CWindowSystem> registerWindowSystemCreator() {
         if (auto* made = dynamic_cast<CWindowSystem*>(existing.get()))
             return P<CWindowSystem>(made);
     P<CWindowSystem> windowSystem = newObject<CWindowSystem>();
-    // The factory table is filled here once the control factories exist.
+    windowSystem->registerFactories();
     registry->put("default", windowSystem.get());
     return windowSystem;
 }

@@ -40,6 +40,11 @@ public:
     explicit CWindowSystem(EntryPointLookup lookup = lookUpSystemEntryPoint);
     ~CWindowSystem() override;
 
+    /// Makes one factory of every core window kind and enters it under its
+    /// key of core_window_factory_keys.h, in that list's order; once, right
+    /// after construction.
+    void registerFactories();
+
     // The toolkit's shared resources.
     /// The cursor at `index` (0 arrow, 1 wait, 2 cross, 3 and 8 move, 4 and
     /// 9 west-east, 5 and 10 north-south, 6 and 7 diagonals, 11 hand); null
@@ -125,9 +130,9 @@ private:
     P<IWin32Font> m_defaultFont;
 };
 
-/// Makes the process's window system, enters it under "default" in the
-/// window-system registry and answers it; later calls answer the one made
-/// first. Main thread, at start-up.
+/// Makes the process's window system with its factory table, enters it
+/// under "default" in the window-system registry and answers it; later
+/// calls answer the one made first. Main thread, at start-up.
 PERU_GUI_WIN32_EXPORT P<CWindowSystem> registerWindowSystemCreator();
 
 }  // namespace peru::gui::win32

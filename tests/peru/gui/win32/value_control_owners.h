@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "peru/cast.h"
@@ -43,6 +44,34 @@ class CFakePanel : public CLayoutGroup {
 public:
     SLayoutSize requests[3] = {{0, 0, true, true}, {0, 0, true, true}, {-1, -1, true, true}};
     SLayoutSize computeSizeRequest(int32_t kind) override { return requests[kind]; }
+};
+
+/// A drop list without items. `getItem` is also a layout operation of every
+/// window, so an owner answers the list as a delegate of its own.
+class CEmptyDropListModel : public CObject, public virtual IDropList {
+public:
+    int32_t getItemCount() override { return 0; }
+    P<IDropListItem> getItem(int32_t) override { return nullptr; }
+    int32_t indexOf(IDropListItem*) override { return -1; }
+    void setSelectedIndex(int32_t) override {}
+    int32_t getSelectedIndex() override { return -1; }
+    P<IFrailEnum> getTextChangeListeners() override { return nullptr; }
+    int32_t getStyle() override { return 1; }
+};
+
+/// A window of class `TBase` that answers an empty drop list as its
+/// `IDropList` delegate.
+template <class TBase> class TEmptyDropListOwner : public TBase {
+public:
+    P<CEmptyDropListModel> model = newObject<CEmptyDropListModel>();
+    bool queryCast(const std::type_info& type, IBase*& delegate,
+                   SCastCandidate*& candidates) override {
+        if (type == typeid(IDropList)) {
+            delegate = model.get();
+            return true;
+        }
+        return TBase::queryCast(type, delegate, candidates);
+    }
 };
 
 /// Counts messages of one kind (or all kinds, 0) that reach a core window.

@@ -59,29 +59,7 @@ public:
     SCallbackNode* getValueCallbacks() override { return nullptr; }
 };
 
-class CHostDropListModel : public CObject, public virtual IDropList {
-public:
-    int32_t getItemCount() override { return 0; }
-    P<IDropListItem> getItem(int32_t) override { return nullptr; }
-    int32_t indexOf(IDropListItem*) override { return -1; }
-    void setSelectedIndex(int32_t) override {}
-    int32_t getSelectedIndex() override { return -1; }
-    P<IFrailEnum> getTextChangeListeners() override { return nullptr; }
-    int32_t getStyle() override { return 1; }
-};
-
-class CHostDropList : public TControlOwner<CCoreDropList> {
-public:
-    P<CHostDropListModel> model = newObject<CHostDropListModel>();
-    bool queryCast(const std::type_info& type, IBase*& delegate,
-                   SCastCandidate*& candidates) override {
-        if (type == typeid(IDropList)) {
-            delegate = model.get();
-            return true;
-        }
-        return TControlOwner<CCoreDropList>::queryCast(type, delegate, candidates);
-    }
-};
+using CHostDropList = TEmptyDropListOwner<TControlOwner<CCoreDropList>>;
 
 class CValueControlsHostTest : public testing::CHostFixture {};
 

@@ -1,0 +1,24 @@
+// peru/gui/i_core_check_box_factory.h: the window system's maker of a check box's core window,
+// registered under "peru.gui.CoreCheckBoxFactory".
+#pragma once
+
+#include "peru/gui/i_core_check_box.h"
+#include "peru/i_base.h"
+#include "peru/p.h"
+#include "peru/p_frail.h"
+#include "peru_gui_export.h"
+
+namespace peru::gui {
+
+class IWindow;
+
+/// Registered by the platform window system; GUI thread only. `create`
+/// answers a new core window for `peer`, or raises the window-creation error
+/// (`CCastError` for a peer of the wrong kind or without a realised parent).
+class PERU_GUI_EXPORT ICoreCheckBoxFactory : public virtual IBase {
+public:
+    /// `reference` is the peer's and is passed on unused.
+    virtual P<ICoreCheckBox> create(IWindow* peer, const PFrail<IBase>& reference) = 0;
+};
+
+}  // namespace peru::gui
