@@ -65,6 +65,14 @@ public:
     void showTime(double time, bool flag) override;
     void onUpdateRotation(wxUpdateUIEvent& event);
     // End of commands, menus and routing.
+
+    // Adding media (slideshow_movie_editor_frame_adding.cpp): the base's, then the
+    // durations applied again.
+public:
+    void addFilesWithDialog(double position) override;
+    bool addBlankSlide() override;
+    void addBlankSlideAt(double position) override;
+    // End of adding media.
 };
 
 }  // namespace med
