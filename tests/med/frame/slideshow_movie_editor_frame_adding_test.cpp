@@ -124,6 +124,8 @@ protected:
         registerRecordingManager();
         registerPreviewPanel();
         ASSERT_TRUE(getMovieEditorApp()->onInit());
+        // The toolkit's dialog, which the tests answer themselves.
+        getMovieEditorApp()->setApplicationFileDialog(false);
         moviedisc::wx::preview::getSkinManager()->setSkinFolder(
             wxFileName::DirName(lumi_test::programFolder() + "/skins/wxpreview"));
         // Small pictures, good and bad, and a clip.
