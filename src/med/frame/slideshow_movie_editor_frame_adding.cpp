@@ -73,6 +73,22 @@ bool containsExtension(peru::IArray* uris, const wxArrayString& extensions) {
     return false;
 }
 
+/// The suffixes the window accepts, by kind and all together (videos first).
+struct SMediaExtensions {
+    wxArrayString pictures;
+    wxArrayString videos;
+    wxArrayString all;
+};
+
+SMediaExtensions mediaExtensionsOf(CSlideshowMovieEditorFrame& frame) {
+    SMediaExtensions extensions;
+    frame.getMediaExtensions(extensions.pictures, extensions.videos);
+    extensions.all = extensions.videos;
+    for (const wxString& extension : extensions.pictures)
+        extensions.all.Add(extension);
+    return extensions;
+}
+
 /// The slideshow lays its slides out again with the settings' durations.
 void reapplyDurations(CSlideshowEditorFrame& frame) {
     frame.getTimeline()->applyDurations(frame.getSlideshowSettings()->getTransition(),
@@ -186,54 +202,44 @@ void CSlideshowMovieEditorFrame::addFilesWithDialog(double position) {
     if (isAddingFiles())
         return;
     stopPreviewIfPlaying();
-    wxArrayString pictureExtensions;
-    wxArrayString videoExtensions;
-    getMediaExtensions(pictureExtensions, videoExtensions);
-    wxArrayString allExtensions = videoExtensions;
-    for (const wxString& extension : pictureExtensions)
-        allExtensions.Add(extension);
+    const SMediaExtensions extensions = mediaExtensionsOf(*this);
     peru::P<peru::IArray> chosen = m_application->showOpenFileDialog(
         this, localizeToWx("med.choosefile", "Choose a file"),
-        formatMediaWildcard(pictureExtensions, videoExtensions), allExtensions, true, true,
+        formatMediaWildcard(extensions.pictures, extensions.videos), extensions.all, true, true,
         "addFile");
     if (!chosen || chosen->getCount() == 0)
         return;
     peru::P<peru::IArray> files =
-        collectFiles(this, chosen.get(), allExtensions, *m_application);
+        collectFiles(this, chosen.get(), extensions.all, *m_application);
     copyRemoteFilesLocally(files.get());
     double pictureDuration = 0;
-    if (containsExtension(files.get(), pictureExtensions)) {
+    if (containsExtension(files.get(), extensions.pictures)) {
         pictureDuration = getCurrentPictureDuration();
         if (!(pictureDuration > 0))
             return;
     }
-    addFiles(files, pictureExtensions, videoExtensions, pictureDuration, position);
+    addFiles(files, extensions.pictures, extensions.videos, pictureDuration, position);
 }
 
 void CSlideshowMovieEditorFrame::onDropFiles(wxDropFilesEvent& event) {
     if (isAddingFiles())
         return;
-    wxArrayString pictureExtensions;
-    wxArrayString videoExtensions;
-    getMediaExtensions(pictureExtensions, videoExtensions);
-    wxArrayString allExtensions = videoExtensions;
-    for (const wxString& extension : pictureExtensions)
-        allExtensions.Add(extension);
+    const SMediaExtensions extensions = mediaExtensionsOf(*this);
     peru::P<peru::IArray> dropped = peru::CArray::create();
     for (int i = 0; i < event.GetNumberOfFiles(); ++i)
         dropped->add(peru::pathToURIViaSystem(wxutil::fromWxString(event.GetFiles()[i])).get());
     peru::P<peru::IArray> files =
-        collectFiles(this, dropped.get(), allExtensions, *m_application);
+        collectFiles(this, dropped.get(), extensions.all, *m_application);
     copyRemoteFilesLocally(files.get());
     const double pictureDuration =
-        containsExtension(files.get(), pictureExtensions) ? getCurrentPictureDuration() : 0.0;
+        containsExtension(files.get(), extensions.pictures) ? getCurrentPictureDuration() : 0.0;
     double position = -1;
     const wxPoint pointer = wxGetMousePosition();
     if (m_timeline && m_timeline->GetScreenRect().Contains(pointer)) {
         const wxPoint inside = m_timeline->ScreenToClient(pointer);
         position = m_timeline->timeAt(inside.x, inside.y);
     }
-    addFiles(files, pictureExtensions, videoExtensions, pictureDuration, position);
+    addFiles(files, extensions.pictures, extensions.videos, pictureDuration, position);
 }
 
 void CSlideshowMovieEditorFrame::copyRemoteFilesLocally(peru::IArray* files) {
