@@ -3,12 +3,6 @@
 // Show, paint), both in one run ("vs_plain_frame"; the goal: below 2). Run
 // under a display; the editor's data come from the built program folder, the
 // sound goes to ALSA's null device.
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
-#include <string>
-
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -16,39 +10,13 @@
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/app_hooks.h"
-#include "med/effect_hooks.h"
 #include "med/frame/slideshow_editor_frame.h"
 #include "med/kvr_video_manager.h"
-#include "med/movie_disc_handler.h"
 #include "med/movie_editor_app.h"
-#include "med/music_effect_manager.h"
-#include "med/recording_manager.h"
-#include "med/slideshow_movie_editor_preview_panel.h"
 #include "support/bench_app.h"
+#include "support/bench_editor_app.h"
 
 namespace {
-
-bool startEditor() {
-    static bool started = false;
-    if (started)
-        return true;
-    char pattern[] = "/tmp/lumi-bench-XXXXXX";
-    const std::string home = mkdtemp(pattern);
-    std::ofstream(home + "/.asoundrc") << "pcm.!default { type null }\n";
-    for (const char* name : {"HOME", "TMPDIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-        setenv(name, home.c_str(), 1);
-    if (!lumi_bench::startBenchApp("med_main_window_bench"))
-        return false;
-    med::registerEffectHooks();
-    med::registerMusicEffectHooks();
-    med::registerMovieDiscHandler();
-    med::registerVideoManager();
-    med::registerRecordingManager();
-    med::registerPreviewPanel();
-    started = med::getMovieEditorApp()->onInit();
-    return started;
-}
 
 /// Shows `frame` and lets it paint once.
 void showAndPaint(wxFrame& frame) {
@@ -61,7 +29,7 @@ void showAndPaint(wxFrame& frame) {
 }
 
 void BM_MainWindowStart(benchmark::State& state) {
-    if (!startEditor()) {
+    if (!lumi_bench::startBenchEditor("med_main_window_bench")) {
         state.SkipWithError("no display or no editor data");
         return;
     }

@@ -1,16 +1,26 @@
 // What the editor's benchmarks share: an application object over a private
-// copy of the shipped program data below /tmp, and a timeline without the
+// copy of the shipped program data below /tmp, the process's own application
+// object started as the editor starts it, and a timeline without the
 // slideshow's walk into a writer.
 #pragma once
 
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "med/app_folders.h"
+#include "med/app_hooks.h"
+#include "med/effect_hooks.h"
+#include "med/kvr_video_manager.h"
+#include "med/movie_disc_handler.h"
 #include "med/movie_editor_app.h"
+#include "med/music_effect_manager.h"
+#include "med/recording_manager.h"
+#include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/track_list_box.h"
+#include "support/bench_app.h"
 
 namespace lumi_bench {
 
@@ -35,6 +45,29 @@ inline peru::P<med::CMovieEditorApp> makeBenchEditorApp(const std::string& progr
     std::filesystem::create_directories(root + "/temp");
     std::filesystem::permissions(root + "/temp", std::filesystem::perms::owner_all);
     return peru::newObject<med::CMovieEditorApp>(roots);
+}
+
+/// The toolkit and the process's application object as the editor starts them, once, in a
+/// private home below /tmp (sound to ALSA's null device); false without a display or data.
+inline bool startBenchEditor(const char* programName) {
+    static bool started = false;
+    if (started)
+        return true;
+    char pattern[] = "/tmp/lumi-bench-XXXXXX";
+    const std::string home = mkdtemp(pattern);
+    std::ofstream(home + "/.asoundrc") << "pcm.!default { type null }\n";
+    for (const char* name : {"HOME", "TMPDIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+        setenv(name, home.c_str(), 1);
+    if (!startBenchApp(programName))
+        return false;
+    med::registerEffectHooks();
+    med::registerMusicEffectHooks();
+    med::registerMovieDiscHandler();
+    med::registerVideoManager();
+    med::registerRecordingManager();
+    med::registerPreviewPanel();
+    started = med::getMovieEditorApp()->onInit();
+    return started;
 }
 
 }  // namespace lumi_bench

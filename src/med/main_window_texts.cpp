@@ -61,6 +61,19 @@ wxString failedFilesCaption() {
                         "Error during filecheck");
 }
 
+wxString formatNotOpenedFilesMessage(const wxArrayString& names) {
+    wxString text = localizeToWx("med.openfiles.error.message",
+                                 "Following files couldn't be opened. Either no codec is "
+                                 "installed or the file is erroneous.\n\n");
+    for (const wxString& name : names)
+        text << name << "\n";
+    return text;
+}
+
+wxString notOpenedFilesCaption() {
+    return localizeToWx("med.openfiles.error.title", "Error while opening");
+}
+
 wxString formatNoGraphicsAdapterMessage() {
     return localizeToWx("med.CSlideshowMovieEditorFrame.nographicsadapter.message",
                         "Your graphics adapter is not compatible with this program. You need at "

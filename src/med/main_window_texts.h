@@ -32,6 +32,10 @@ MED_EXPORT wxString formatPreviewStatus(int pending);
 /// The message of the pictures the thumbnail resolver could not read, one name a line.
 MED_EXPORT wxString formatFailedFilesMessage(const wxArrayString& files);
 MED_EXPORT wxString failedFilesCaption();
+/// The message of added files that could not be opened: the explanation, then each file's
+/// full name followed by "\n".
+MED_EXPORT wxString formatNotOpenedFilesMessage(const wxArrayString& names);
+MED_EXPORT wxString notOpenedFilesCaption();
 /// The message of a graphics adapter the engine cannot render with.
 MED_EXPORT wxString formatNoGraphicsAdapterMessage();
 /// "Description (*.ext)|*.ext|All files (*.*)|*.*".

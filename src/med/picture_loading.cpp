@@ -184,6 +184,15 @@ SPictureWithDate loadPictureWithDate(const wxFileName& file, double rotation, in
     return result;
 }
 
+bool probePicture(const wxFileName& file) {
+    try {
+        return readerOf(file)->probe();
+    } catch (...) {
+        // A path that cannot be handed to the reader names no picture it takes.
+        return false;
+    }
+}
+
 wxSize getPictureSize(const wxFileName& file) {
     try {
         peru::P<freeimage::IFreeImageReader> reader = readerOf(file);

@@ -57,6 +57,11 @@ MED_EXPORT SPictureImageWithDate loadPictureImageWithDate(const wxFileName& file
 /// does not load.
 MED_EXPORT wxSize getPictureSize(const wxFileName& file);
 
+/// Whether the file's header reads as a picture the loaders above take (the
+/// format its name gives, within the pixel budget); no pixels are decoded.
+/// Any thread.
+MED_EXPORT bool probePicture(const wxFileName& file);
+
 /// The height of the box `loadPictureWithDate` fits into.
 MED_EXPORT int pictureBoxHeight(int width, double aspect);
 

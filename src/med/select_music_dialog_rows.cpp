@@ -13,6 +13,7 @@
 #include "common/dialog/wx/file_collector.h"
 #include "med/add_music_files_thread.h"
 #include "med/localize.h"
+#include "med/main_window_texts.h"
 #include "med/movie_disc_handler.h"
 #include "med/movie_editor_app.h"
 #include "med/moviedisc_status_frame.h"
@@ -115,12 +116,10 @@ void CSelectMusicDialog::addFiles(peru::IArray* uris) {
         m_trackList->Refresh();
         status->Destroy();
         if (!worker.getFailedFiles().IsEmpty()) {
-            wxString text = localizeToWx("med.openfiles.error.message",
-                                         "Following files couldn't be opened. Either no codec is "
-                                         "installed or the file is erroneous.\n\n");
+            wxArrayString names;
             for (const wxString& failed : worker.getFailedFiles())
-                text << wxFileName(failed).GetFullName() << "\n";
-            showFailedFiles(localizeToWx("med.openfiles.error.title", "Error while opening"), text);
+                names.Add(wxFileName(failed).GetFullName());
+            showFailedFiles(notOpenedFilesCaption(), formatNotOpenedFilesMessage(names));
         }
     }
 }

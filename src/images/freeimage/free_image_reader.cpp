@@ -38,13 +38,23 @@ int jpegFlagsFor(int32_t targetWidth, int32_t targetHeight) {
 // (300 bytes of 0x7F will do); photos never come in these formats.
 bool isRefused(FREE_IMAGE_FORMAT format) { return format == FIF_PICT || format == FIF_CUT; }
 
-// Pixels of a picture whose decoder cannot read its header alone, from the
-// first bytes of the file: the logical screen of a GIF (little-endian 16-bit
-// at 6), the MHDR frame of an MNG (big-endian 32-bit at 16). KOALA pictures
-// are always 320 x 200. -1 for the other such formats (IFF, WBMP, XBM, DDS,
-// SGI, JPEG 2000): they are no photo formats, and a crafted header would
-// drive the decoder's allocation unchecked, so they are refused.
+// Sizes come from the file: a crafted header must not drive a huge
+// allocation in the decoder. Pixels by the header alone, -1 when it does not
+// read. Formats whose decoder cannot read its header alone are measured from
+// the first bytes of the file: the logical screen of a GIF (little-endian
+// 16-bit at 6), the MHDR frame of an MNG (big-endian 32-bit at 16). KOALA
+// pictures are always 320 x 200. -1 for the other such formats (IFF, WBMP,
+// XBM, DDS, SGI, JPEG 2000): they are no photo formats, and a crafted header
+// would drive the decoder's allocation unchecked, so they are refused.
 int64_t headerPixels(const std::string& path, FREE_IMAGE_FORMAT format) {
+    if (FreeImage_FIFSupportsNoPixels(format)) {
+        FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
+        if (!header)
+            return -1;
+        const int64_t pixels = int64_t(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
+        FreeImage_Unload(header);
+        return pixels;
+    }
     if (format == FIF_KOALA)
         return 320 * 200;
     if (format != FIF_GIF && format != FIF_MNG)
@@ -60,6 +70,19 @@ int64_t headerPixels(const std::string& path, FREE_IMAGE_FORMAT format) {
                        uint32_t(head[at + 2]) << 8 | uint32_t(head[at + 3]));
     };
     return big32(16) * big32(20);
+}
+
+bool isWithinBudget(int64_t pixels) {
+    return pixels >= 0 && pixels <= peru::gui::kMaxPicturePixels;
+}
+
+// The format the file's name gives, when FreeImage reads it and it is not
+// refused; FIF_UNKNOWN otherwise.
+FREE_IMAGE_FORMAT readableFormat(const std::string& path) {
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(path.c_str());
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format) || isRefused(format))
+        return FIF_UNKNOWN;
+    return format;
 }
 
 void fillPixels(uint8_t* row, int32_t count, uint8_t alpha) {
@@ -80,35 +103,36 @@ CFreeImageReader::~CFreeImageReader() { unload(); }
 FIBITMAP* CFreeImageReader::open(bool withPixels) {
     unload();
     const std::string path = utf8Of(m_path);
-    m_format = FreeImage_GetFIFFromFilename(path.c_str());
-    const auto format = FREE_IMAGE_FORMAT(m_format);
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format) || isRefused(format))
+    const FREE_IMAGE_FORMAT format = readableFormat(path);
+    m_format = format;
+    if (format == FIF_UNKNOWN)
         return nullptr;
-    // Sizes come from the file: a crafted header must not drive a huge
-    // allocation in the decoder.
-    int64_t pixels = -1;
-    if (FreeImage_FIFSupportsNoPixels(format)) {
+    if (!withPixels && FreeImage_FIFSupportsNoPixels(format)) {
         FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
-        if (!header)
-            return nullptr;
-        if (!withPixels) {
-            // The tags come with the header; decoding the picture for them
-            // costs a hundred times more.
+        // The tags come with the header; decoding the picture for them
+        // costs a hundred times more.
+        if (header)
             readAllTags(header);
-            return header;
-        }
-        pixels = int64_t(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
-        FreeImage_Unload(header);
-    } else {
-        pixels = headerPixels(path, format);
+        return header;
     }
-    if (pixels < 0 || pixels > peru::gui::kMaxPicturePixels)
+    if (!isWithinBudget(headerPixels(path, format)))
         return nullptr;
     const int flags = format == FIF_JPEG ? jpegFlagsFor(m_targetWidth, m_targetHeight) : 0;
     FIBITMAP* bitmap = FreeImage_Load(format, path.c_str(), flags);
     if (bitmap)
         readAllTags(bitmap);
     return bitmap;
+}
+
+bool CFreeImageReader::probe() {
+    try {
+        const std::string path = utf8Of(m_path);
+        const FREE_IMAGE_FORMAT format = readableFormat(path);
+        return format != FIF_UNKNOWN && isWithinBudget(headerPixels(path, format));
+    } catch (...) {
+        // A header FreeImage cannot get through is a picture load refuses too.
+        return false;
+    }
 }
 
 void CFreeImageReader::readAllTags(FIBITMAP* bitmap) {

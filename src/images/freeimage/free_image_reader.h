@@ -28,6 +28,7 @@ public:
 
     void load() override;
     void loadMetadata() override;
+    bool probe() override;
     void setRotation(double radians) override { m_rotation = radians; }
     int32_t getWidth() override;
     int32_t getHeight() override;

@@ -29,6 +29,10 @@ public:
     virtual void load() = 0;
     /// Reads only the tags; the picture is dropped again. Never raises.
     virtual void loadMetadata() = 0;
+    /// Reads the header alone: true when `load` would take the file (a
+    /// picture of the format its name gives, within the pixel budget). Reads
+    /// no pixels and keeps nothing. Never raises.
+    virtual bool probe() = 0;
     /// Extra rotation in radians (counter-clockwise), added at the next load.
     virtual void setRotation(double radians) = 0;
     /// The target width, or the bitmap's when no target size is set.

@@ -76,6 +76,14 @@ public:
     CNewProjectWizard* createNewProjectWizard(const wxArrayString& extensions,
                                               const wxString& text) override;
     // End of service commands and the new-project wizard.
+
+    // Adding media (slideshow_movie_editor_frame_adding.cpp): the base's, then the
+    // durations applied again.
+public:
+    void addFilesWithDialog(double position) override;
+    bool addBlankSlide() override;
+    void addBlankSlideAt(double position) override;
+    // End of adding media.
 };
 
 }  // namespace med

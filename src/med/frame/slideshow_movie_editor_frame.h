@@ -31,6 +31,7 @@
 #include "med/i_video_cut_detector_finish_listener.h"
 #include "med/i_video_editor_panel_editor_listener_bridge.h"
 #include "moviedisc/preview/i_wx_movie_player_listener.h"
+#include "peru/i_array.h"
 #include "peru/i_signal.h"
 #include "peru/p.h"
 #include "med_frame_export.h"
@@ -39,6 +40,7 @@ class wxBookCtrlEvent;
 class wxChoice;
 class wxCloseEvent;
 class wxCommandEvent;
+class wxDropFilesEvent;
 class wxKeyEvent;
 class wxListEvent;
 class wxMenu;
@@ -56,6 +58,8 @@ class wxToolBar;
 namespace common::components::wx {
 class CTitleWindow;
 }
+
+struct quorvane_decoder_progress;
 
 namespace graphics {
 class CGraphicContainer;
@@ -462,6 +466,48 @@ public:
 private:
     TNewProjectWizardRunner m_newProjectWizardRunner;
     // End of service commands and the new-project wizard.
+
+    // Adding media (slideshow_movie_editor_frame_adding.cpp, file_add_thread.h).
+public:
+    class CFileAddThread;
+
+    /// The add-files dialog; the chosen files go to `addFiles` at `position` (seconds; -1
+    /// appends after the slides).
+    virtual void addFilesWithDialog(double position);
+    /// Orders and adds `files` (URIs) behind the status frame, the worker probing them;
+    /// the files not added are listed in one message. Nothing while an add runs.
+    void addFiles(peru::P<peru::IArray> files, const wxArrayString& pictureExtensions,
+                  const wxArrayString& videoExtensions, double pictureDuration,
+                  double position);
+    /// Puts a local copy in place of every entry that is not a "file" URI; stops at the
+    /// first that cannot be copied (the rest stay as they were).
+    void copyRemoteFilesLocally(peru::IArray* files);
+    /// Creates the item of one probed file at `position`; true when one was added. GUI
+    /// thread, inside the timeline's update. `progress` may be null.
+    virtual bool addOneFile(const wxString& path, const wxArrayString& pictureExtensions,
+                            const wxArrayString& videoExtensions, double pictureDuration,
+                            double position, quorvane_decoder_progress* progress);
+    /// A blank slide through the blank-item dialog, at the end; true when added.
+    virtual bool addBlankSlide();
+    /// The same just after `position` (seconds).
+    virtual void addBlankSlideAt(double position);
+    /// The suffixes of the kinds the window accepts (lower case, with their dot).
+    void getMediaExtensions(wxArrayString& pictureExtensions, wxArrayString& videoExtensions);
+    /// The add-files dialog's wildcard for those suffixes.
+    static wxString formatMediaWildcard(const wxArrayString& pictureExtensions,
+                                        const wxArrayString& videoExtensions);
+    /// Whether a file add runs (other adds, loads and saves must wait for it).
+    bool isAddingFiles() const;
+
+    void onAddButton(wxCommandEvent& event);
+    void onAddBlankItem(wxCommandEvent& event);
+    void onDropFiles(wxDropFilesEvent& event);
+
+private:
+    /// The blank-item dialog, then a blank slide of the current picture duration at
+    /// `position` (-1: at the end); true when added.
+    bool insertBlankSlide(double position);
+    // End of adding media.
 };
 
 }  // namespace med

@@ -61,8 +61,6 @@ void CSlideshowMovieEditorFrame::onPlayRequested(moviedisc::wx::preview::CwxPrev
 void CSlideshowMovieEditorFrame::onDragStart(CDynamicRowListBox*, int, int) {}
 void CSlideshowMovieEditorFrame::onDragMove(CDynamicRowListBox*, int, int) {}
 void CSlideshowMovieEditorFrame::onCutFound(double) {}
-void CSlideshowMovieEditorFrame::onAddAt(double) {}
-void CSlideshowMovieEditorFrame::onAddBlankItemAt(double) {}
 void CSlideshowMovieEditorFrame::onEditItem() {}
 void CSlideshowMovieEditorFrame::onResizeStart(CDynamicRowListBox*, int, int) {}
 double CSlideshowMovieEditorFrame::getMovieDuration() { return m_timeline->getTotalDuration(); }

@@ -67,8 +67,9 @@ SRoute onWindow(wxEventType type, const char* operation, SRoute::TInvoke call) {
 std::vector<SRoute> CSlideshowMovieEditorFrame::getRoutes() const {
     using W = CSlideshowMovieEditorFrame;
     return {
-        onControl(wxEVT_BUTTON, "MovieAddButton", "onAddButton"),
-        onControl(wxEVT_BUTTON, "EmptyItemButton", "onAddBlankItem"),
+        onControl(wxEVT_BUTTON, "MovieAddButton", "onAddButton", &invoke<&W::onAddButton>),
+        onControl(wxEVT_BUTTON, "EmptyItemButton", "onAddBlankItem",
+                  &invoke<&W::onAddBlankItem>),
         onControl(wxEVT_BUTTON, "MovieDeleteButton", "onDeleteSelection"),
         onId(wxEVT_BUTTON, 6207, "onStepBack1"),
         onId(wxEVT_BUTTON, 6208, "onStepForward1"),
@@ -142,7 +143,7 @@ std::vector<SRoute> CSlideshowMovieEditorFrame::getRoutes() const {
         onId(wxEVT_TIMER, kAutosaveTimerId, "onAutosaveTimer"),
         onId(wxEVT_TIMER, kPreviewTimerId, "onPreviewTimer", &invoke<&W::onPreviewTimer>),
         onWindow(wxEVT_CLOSE_WINDOW, "onClose", &invoke<&W::onClose>),
-        onWindow(wxEVT_DROP_FILES, "onDropFiles", nullptr),
+        onWindow(wxEVT_DROP_FILES, "onDropFiles", &invoke<&W::onDropFiles>),
     };
 }
 

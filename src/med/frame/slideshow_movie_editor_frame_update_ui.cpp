@@ -247,8 +247,4 @@ void CSlideshowMovieEditorFrame::onEditorOperation(graphics::components::COperat
     }
 }
 
-void CSlideshowMovieEditorFrame::onEmptyClick(CTrackListBox*) {
-    // TODO(#87): adding files through the dialog at the end of the show.
-}
-
 }  // namespace med

@@ -182,6 +182,7 @@ TEST(CFreeImageReaderTest, ReadsDatesAndModelWithoutKeepingAPicture) {
     };
     for (const SCase& c : cases) {
         auto reader = createFreeImageReader(utf16(fixture(c.file)));
+        EXPECT_TRUE(reader->probe()) << c.file;
         reader->loadMetadata();
         EXPECT_STREQ(reader->getDateTime(), c.date) << c.file;
         EXPECT_STREQ(reader->getModel(), c.model) << c.file;
@@ -214,11 +215,13 @@ TEST(CFreeImageReaderTest, FilesItCannotReadRaiseItsErrorQuietly) {
     folder.write("text.tif", "II*\0 not really a TIFF file at all");
     folder.write("cut.png", lumi_test::readBytes(fixture("huge_header.png")).substr(0, 20));
     folder.write("picture.unknownformat", lumi_test::readBytes(fixture("plain.jpg")));
+    // A good picture under another format's name.
+    folder.write("mislabelled.png", lumi_test::readBytes(fixture("plain.jpg")));
     std::vector<std::string> paths = {
         folder.path("missing.jpg"), folder.path("garbage.jpg"),
         folder.path("empty.png"),   folder.path("text.tif"),
         folder.path("cut.png"),     folder.path("picture.unknownformat"),
-        fixture("huge_header.png")};
+        fixture("huge_header.png"), folder.path("mislabelled.png")};
     // Every decoder FreeImage brings (but KOALA's, which takes any bytes),
     // each given bytes it cannot read; PICT's and CUT's would never return.
     for (const char* extension :
@@ -233,6 +236,7 @@ TEST(CFreeImageReaderTest, FilesItCannotReadRaiseItsErrorQuietly) {
         auto reader = createFreeImageReader(utf16(path));
         ::testing::internal::CaptureStderr();
         ::testing::internal::CaptureStdout();
+        EXPECT_FALSE(reader->probe()) << path;
         try {
             reader->load();
             ADD_FAILURE() << path << " loaded";
@@ -256,6 +260,7 @@ TEST(CFreeImageReaderTest, RefusesHugeOrUnmeasurablePicturesBeforeDecoding) {
     // Measured from their first bytes, GIF and MNG pictures still load.
     for (const char* name : {"small.gif", "small.mng"}) {
         auto reader = createFreeImageReader(utf16(folder.path(name)));
+        EXPECT_TRUE(reader->probe()) << name;
         reader->load();
         EXPECT_EQ(reader->getWidth(), 5) << name;
         EXPECT_EQ(reader->getHeight(), 4) << name;
@@ -267,6 +272,7 @@ TEST(CFreeImageReaderTest, RefusesHugeOrUnmeasurablePicturesBeforeDecoding) {
     // SGI's size is known only to its decoder.
     for (const char* name : {"huge.gif", "small.sgi"}) {
         auto reader = createFreeImageReader(utf16(folder.path(name)));
+        EXPECT_FALSE(reader->probe()) << name;
         EXPECT_THROW(reader->load(), CError) << name;
     }
 }

@@ -1,0 +1,28 @@
+// Probes arbitrary bytes as a picture file: the first byte picks the name's
+// extension (the reader takes the format from the name), the rest is the file.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+
+#include "images/freeimage/free_image_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const char* const kExtensions[] = {"jpg", "png", "bmp", "gif", "tif",
+                                              "psd", "tga", "webp", "mng", "ico"};
+    if (size == 0)
+        return 0;
+    const std::string extension =
+        std::string(".") + kExtensions[data[0] % (sizeof kExtensions / sizeof *kExtensions)];
+    std::string path = std::string(P_tmpdir) + "/lumi-probe-XXXXXX" + extension;
+    const int file = mkstemps(path.data(), int(extension.size()));
+    if (file < 0)
+        return 0;
+    const bool written = write(file, data + 1, size - 1) == ssize_t(size - 1);
+    close(file);
+    if (written)
+        freeimage::createFreeImageReader(std::u16string(path.begin(), path.end()))->probe();
+    unlink(path.c_str());
+    return 0;
+}

@@ -1,0 +1,124 @@
+// med/frame/file_add_thread.cpp: probing the files on the worker and creating their items
+// on the GUI thread.
+#include "med/frame/file_add_thread.h"
+
+#include <wx/app.h>
+#include <wx/filename.h>
+
+#include "med/main_window_texts.h"
+#include "med/moviedisc_status_frame.h"
+#include "med/picture_loading.h"
+
+namespace med {
+
+namespace {
+
+/// The worker's wake-up of the GUI thread: items wait to be created.
+wxDEFINE_EVENT(EVT_FILES_HANDED_OVER, wxThreadEvent);
+
+/// Each file lands this far behind the previous one, so that the slides keep the chosen
+/// order until the durations are applied again.
+constexpr double kFileOffset = 0.002;
+
+wxString fullNameOf(const wxString& path) { return wxFileName(path).GetFullName(); }
+
+}  // namespace
+
+CSlideshowMovieEditorFrame::CFileAddThread::CFileAddThread(
+    CSlideshowMovieEditorFrame* frame, CMoviediscStatusFrame* statusFrame,
+    const wxArrayString& files, const wxArrayString& pictureExtensions,
+    const wxArrayString& videoExtensions, double pictureDuration, double position)
+    : m_frame(frame), m_statusFrame(statusFrame), m_files(files),
+      m_pictureExtensions(pictureExtensions), m_videoExtensions(videoExtensions),
+      m_pictureDuration(pictureDuration), m_position(position),
+      m_finished(createStateResultSignal()) {
+    Bind(EVT_FILES_HANDED_OVER, &CFileAddThread::onWake, this);
+}
+
+CSlideshowMovieEditorFrame::CFileAddThread::~CFileAddThread() {
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void CSlideshowMovieEditorFrame::CFileAddThread::start() {
+    m_thread = std::thread([this] { entry(); });
+}
+
+void CSlideshowMovieEditorFrame::CFileAddThread::entry() {
+    const int count = int(m_files.size());
+    double offset = 0;
+    for (int i = 0; i < count; ++i) {
+        const wxString& path = m_files[size_t(i)];
+        m_statusFrame->setProgress(i, count);
+        m_statusFrame->setStatusText(fullNameOf(path));
+        if (m_statusFrame->isAborted())
+            break;
+        bool usable = true;
+        try {
+            // Pictures the loaders would refuse are named now rather than as red
+            // slides once the thumbnails are made.
+            if (med::hasAnySuffix(m_pictureExtensions, path))
+                usable = probePicture(wxFileName(path));
+        } catch (...) {
+            // Whatever the probe raised, the file is listed and the others go on.
+            usable = false;
+        }
+        if (usable) {
+            bool wake = false;
+            {
+                std::lock_guard<std::mutex> lock(m_handOverLock);
+                wake = m_handOver.empty();
+                m_handOver.push_back(SHandOver{i, path.Clone(), m_position + offset});
+            }
+            // One wake-up for every run of hand-overs the GUI thread has not taken yet.
+            if (wake)
+                QueueEvent(new wxThreadEvent(EVT_FILES_HANDED_OVER));
+        } else {
+            m_probeFailures[i] = fullNameOf(path);
+        }
+        if (m_statusFrame->isAborted())
+            break;
+        offset += kFileOffset;
+    }
+    // The last touch of shared data: the GUI thread reads the failures from here on.
+    m_finished->setFinished();
+}
+
+void CSlideshowMovieEditorFrame::CFileAddThread::onWake(wxThreadEvent&) {
+    createHandedOverItems();
+}
+
+void CSlideshowMovieEditorFrame::CFileAddThread::createHandedOverItems() {
+    std::deque<SHandOver> batch;
+    {
+        std::lock_guard<std::mutex> lock(m_handOverLock);
+        batch.swap(m_handOver);
+    }
+    for (const SHandOver& file : batch) {
+        // Abort stops before the next file; what was added stays.
+        if (m_statusFrame->isAborted())
+            return;
+        bool added = false;
+        try {
+            added = m_frame->addOneFile(file.path, m_pictureExtensions, m_videoExtensions,
+                                        m_pictureDuration, file.position,
+                                        m_statusFrame->getDecoderProgress());
+        } catch (...) {
+            // The file is listed as not added; the rest of the batch goes on.
+            added = false;
+        }
+        if (!added)
+            m_addFailures[file.index] = fullNameOf(file.path);
+    }
+}
+
+wxArrayString CSlideshowMovieEditorFrame::CFileAddThread::getFailures() const {
+    std::map<int, wxString> all = m_probeFailures;
+    all.insert(m_addFailures.begin(), m_addFailures.end());
+    wxArrayString names;
+    for (const auto& [index, name] : all)
+        names.Add(name);
+    return names;
+}
+
+}  // namespace med
