@@ -216,11 +216,14 @@ TEST_F(CFrameEditingTest, RotateButtonsTurnTheOnePictureInTheClipEditor) {
     EXPECT_TRUE(m_frame->isModified());
 }
 
-TEST_F(CFrameEditingTest, FrameStepsMoveByClipFramesAndNeverBelowZero) {
+TEST_F(CFrameEditingTest, FrameStepsAndCutSearchMoveTheClipEditor) {
+    // Red for a second, then blue: one scene cut at 1 s.
     lumi_test::CTempFolder folder;
-    ASSERT_EQ(lumi_test::runTool("cd '" + folder.path() +
-                                 "' && ffmpeg -v error -y -f lavfi -i "
-                                 "testsrc=duration=1:size=64x48:rate=25 -pix_fmt yuv420p clip.mp4")
+    ASSERT_EQ(lumi_test::runTool(
+                  "cd '" + folder.path() +
+                  "' && ffmpeg -v error -y -filter_complex "
+                  "'color=c=red:s=64x48:d=1:r=25[a];color=c=blue:s=64x48:d=1:r=25[b];"
+                  "[a][b]concat=n=2:v=1[v]' -map '[v]' -pix_fmt yuv420p clip.mp4")
                   .exitCode,
               0);
     ASSERT_TRUE(timeline().addVideoClip(wxFileName(folder.path("clip.mp4")), 0, 0));
@@ -233,6 +236,14 @@ TEST_F(CFrameEditingTest, FrameStepsMoveByClipFramesAndNeverBelowZero) {
     send(wxEVT_BUTTON, 6207);
     EXPECT_NEAR(clipEditor().getCurrentTime(), 0.56, 1e-9);
     EXPECT_NEAR(timeline().getTimeMarker(1), 0.56, 1e-9);
+
+    // The search shows its text until the cut is found; the edit marker follows.
+    send(wxEVT_BUTTON, 6212);
+    EXPECT_EQ(m_frame->getStatusMessage(), "searching for next cut");
+    ASSERT_TRUE(peru::testing::pumpUntil([this] { return m_frame->getStatusMessage().empty(); },
+                                         20));
+    EXPECT_NEAR(clipEditor().getCurrentTime(), 1.0, 0.05);
+    EXPECT_DOUBLE_EQ(timeline().getTimeMarker(1), clipEditor().getCurrentTime());
 
     // Without a clip at the time nothing moves.
     timeline().clear();
