@@ -102,8 +102,8 @@ void CSlideshowEditorFrame::runDurationsDialog(bool properties) {
         markModified();
         trimAfterShorterShow(totalBefore, true);
     } else {
-        m_timeline->applyDurationValues(getCurrentPictureDuration(),
-                                        getCurrentTransitionDuration(), 0, false);
+        m_timeline->applyDurationValues(getCurrentPictureDuration(), getCurrentTransitionDuration(),
+                                        0, false);
         Refresh();
         markModified();
         trimAfterShorterShow(totalBefore, false);
@@ -123,8 +123,8 @@ std::unique_ptr<wxMenu> CSlideshowEditorFrame::createTransitionMenu(const CPlugi
         // Transitions come first in the catalogue, filters after them.
         if (!dynamic_cast<CAnimationItem*>(plugin.get()))
             break;
-        auto* item = new wxMenuItem(menu.get(), kCmdFirstTransitionItem + index,
-                                    plugin->getDisplayName());
+        auto* item =
+            new wxMenuItem(menu.get(), kCmdFirstTransitionItem + index, plugin->getDisplayName());
         if (const wxBitmap* icon = plugin->getMenuIcon(); icon && icon->IsOk())
             item->SetBitmap(*icon);
         menu->Append(item);
@@ -193,13 +193,13 @@ void CSlideshowEditorFrame::onKenBurns(wxCommandEvent&) {
     }
     if (!effect)
         return;
-    const double duration = picture->getTo() - picture->getFrom() +
-                            m_slideshowSettings->getUsedTransitionDuration();
+    const double duration =
+        picture->getTo() - picture->getFrom() + m_slideshowSettings->getUsedTransitionDuration();
     bool accepted = false;
     {
         CKenBurnsDialog dialog(this);
-        accepted = dialog.run(picture->getFileName(), duration, picture->getRotation(), aspect,
-                              *effect);
+        accepted =
+            dialog.run(picture->getFileName(), duration, picture->getRotation(), aspect, *effect);
     }
     if (!accepted)
         return;

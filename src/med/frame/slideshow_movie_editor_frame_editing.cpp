@@ -69,9 +69,21 @@ private:
     CTrackListBox& m_timeline;
 };
 
-/// The first selected row of `list`; -1 for none.
-long firstSelectedRow(const wxListCtrl& list) {
-    return list.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+/// The list of kind `TList` that sent `event` and its first selected row; null without one.
+template <class TList> TList* activatedList(wxListEvent& event, int& row) {
+    auto* list = dynamic_cast<TList*>(event.GetEventObject());
+    if (!list)
+        return nullptr;
+    const long selected = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (selected < 0 || selected >= list->getShownCount())
+        return nullptr;
+    row = int(selected);
+    return list;
+}
+
+/// A sound's length, `kDefaultSoundLength` when it reports none.
+double soundLength(double length) {
+    return isNearlyEqual(length, 0) ? kDefaultSoundLength : length;
 }
 
 }  // namespace
@@ -118,9 +130,7 @@ void CSlideshowMovieEditorFrame::onDeleteSelection(wxCommandEvent&) {
 // Rotation and frame steps.
 
 void CSlideshowMovieEditorFrame::onRotateLeft(wxCommandEvent&) { rotatePicture(std::acos(0.0)); }
-void CSlideshowMovieEditorFrame::onRotateRight(wxCommandEvent&) {
-    rotatePicture(-std::acos(0.0));
-}
+void CSlideshowMovieEditorFrame::onRotateRight(wxCommandEvent&) { rotatePicture(-std::acos(0.0)); }
 
 void CSlideshowMovieEditorFrame::rotatePicture(double delta) {
     const CVideoEditorPanel::TItems items = m_clipEditor->getItems();
@@ -288,11 +298,10 @@ bool CSlideshowMovieEditorFrame::placeCredits(const peru::P<CCreditsWizardResult
                              "Your creditsduration were changed automatically to the maximal "
                              "possible length of %LENGTH% seconds.");
             message.Replace("%LENGTH%", wxString::Format("%d", int(limit)));
-            showMessageBox(
-                message,
-                localizeToWx("med.CSlideshowMovieEditorFrame.creditsitemshortened.title",
-                             "Credits duration changed"),
-                kInformationStyle, this);
+            showMessageBox(message,
+                           localizeToWx("med.CSlideshowMovieEditorFrame.creditsitemshortened.title",
+                                        "Credits duration changed"),
+                           kInformationStyle, this);
         }
     }
     m_timeline->addCredits(result, result->getDuration());
@@ -358,10 +367,8 @@ void CSlideshowMovieEditorFrame::onRecord(wxCommandEvent&) {
     if (!m_timeline->hasContent())
         return;
     wxBusyCursor busy;
-    double length = recording->getDuration();
-    if (isNearlyEqual(length, 0))
-        length = kDefaultSoundLength;
-    placeRecording(recording->getFile(), m_clipEditor->getCurrentTime(), length);
+    placeRecording(recording->getFile(), m_clipEditor->getCurrentTime(),
+                   soundLength(recording->getDuration()));
     markModified();
 }
 
@@ -392,15 +399,13 @@ void CSlideshowMovieEditorFrame::onMusicEffectActivated(wxListEvent& event) {
     stopPreview();
     if (!confirmHasContent(true))
         return;
-    auto* list = dynamic_cast<CMusicEffectList*>(event.GetEventObject());
-    const long row = list ? firstSelectedRow(*list) : -1;
-    if (row < 0 || row >= list->getShownCount())
+    int row = 0;
+    CMusicEffectList* list = activatedList<CMusicEffectList>(event, row);
+    if (!list)
         return;
     wxBusyCursor busy;
-    const peru::P<CMusicEffect> effect = list->getEffect(int(row));
-    double length = effect->getDuration();
-    if (isNearlyEqual(length, 0))
-        length = kDefaultSoundLength;
+    const peru::P<CMusicEffect> effect = list->getEffect(row);
+    const double length = soundLength(effect->getDuration());
     const peru::P<CTrackListBoxMusicEffectItem> item =
         m_timeline->addMusicEffect(effect->getSoundFile(), m_clipEditor->getCurrentTime(), length,
                                    effect->getTextId(), effect->getText());
@@ -414,16 +419,14 @@ void CSlideshowMovieEditorFrame::onRecordingActivated(wxListEvent& event) {
     stopPreview();
     if (!confirmHasContent(false))
         return;
-    auto* list = dynamic_cast<CRecordingList*>(event.GetEventObject());
-    const long row = list ? firstSelectedRow(*list) : -1;
-    if (row < 0 || row >= list->getShownCount())
+    int row = 0;
+    CRecordingList* list = activatedList<CRecordingList>(event, row);
+    if (!list)
         return;
     wxBusyCursor busy;
-    const peru::P<CMusicItem> recording = list->getShownItem(int(row));
-    double length = recording->getDuration();
-    if (isNearlyEqual(length, 0))
-        length = kDefaultSoundLength;
-    length = std::min(length, m_timeline->getTotalDuration());
+    const peru::P<CMusicItem> recording = list->getShownItem(row);
+    const double length =
+        std::min(soundLength(recording->getDuration()), m_timeline->getTotalDuration());
     placeRecording(recording->getFile(), m_clipEditor->getCurrentTime(), length);
     markModified();
 }

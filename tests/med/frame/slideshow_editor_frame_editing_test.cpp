@@ -85,8 +85,7 @@ TEST(PictureRotationTest, AddsTurnsFoldsIntoTheCircleAndSnaps) {
         {0, 0, 0},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_NEAR(addPictureRotation(cases[i].rotation, cases[i].delta), cases[i].expected,
-                    1e-12)
+        EXPECT_NEAR(addPictureRotation(cases[i].rotation, cases[i].delta), cases[i].expected, 1e-12)
             << "case " << i;
     EXPECT_EQ(addPictureRotation(0.05, kQuarterTurn), kQuarterTurn);
 }
@@ -219,13 +218,13 @@ TEST_F(CFrameEditingTest, RotateButtonsTurnTheOnePictureInTheClipEditor) {
 TEST_F(CFrameEditingTest, FrameStepsAndCutSearchMoveTheClipEditor) {
     // Red for a second, then blue: one scene cut at 1 s.
     lumi_test::CTempFolder folder;
-    ASSERT_EQ(lumi_test::runTool(
-                  "cd '" + folder.path() +
-                  "' && ffmpeg -v error -y -filter_complex "
-                  "'color=c=red:s=64x48:d=1:r=25[a];color=c=blue:s=64x48:d=1:r=25[b];"
-                  "[a][b]concat=n=2:v=1[v]' -map '[v]' -pix_fmt yuv420p clip.mp4")
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        lumi_test::runTool("cd '" + folder.path() +
+                           "' && ffmpeg -v error -y -filter_complex "
+                           "'color=c=red:s=64x48:d=1:r=25[a];color=c=blue:s=64x48:d=1:r=25[b];"
+                           "[a][b]concat=n=2:v=1[v]' -map '[v]' -pix_fmt yuv420p clip.mp4")
+            .exitCode,
+        0);
     ASSERT_TRUE(timeline().addVideoClip(wxFileName(folder.path("clip.mp4")), 0, 0));
     m_frame->showTime(0.01, true);
     send(wxEVT_BUTTON, 6209);
@@ -240,8 +239,8 @@ TEST_F(CFrameEditingTest, FrameStepsAndCutSearchMoveTheClipEditor) {
     // The search shows its text until the cut is found; the edit marker follows.
     send(wxEVT_BUTTON, 6212);
     EXPECT_EQ(m_frame->getStatusMessage(), "searching for next cut");
-    ASSERT_TRUE(peru::testing::pumpUntil([this] { return m_frame->getStatusMessage().empty(); },
-                                         20));
+    ASSERT_TRUE(
+        peru::testing::pumpUntil([this] { return m_frame->getStatusMessage().empty(); }, 20));
     EXPECT_NEAR(clipEditor().getCurrentTime(), 1.0, 0.05);
     EXPECT_DOUBLE_EQ(timeline().getTimeMarker(1), clipEditor().getCurrentTime());
 
@@ -438,8 +437,8 @@ TEST_F(CFrameEditingTest, RecordingsFromTheListFitTheShow) {
     CRecordingManager& recordings = *getMovieEditorApp()->getRecordingManager();
     recordings.clear();
     // No engine for the file: its length is 0.
-    recordings.add(peru::newObject<CMusicItem>(wxFileName("/recordings/voice.wav"), nullptr, -1.0,
-                                               nullptr));
+    recordings.add(
+        peru::newObject<CMusicItem>(wxFileName("/recordings/voice.wav"), nullptr, -1.0, nullptr));
     list->refresh();
     ASSERT_EQ(list->getShownCount(), 1);
     list->Select(0);
@@ -520,7 +519,8 @@ TEST_F(CFrameEditingTest, EditSubtitleMayLastUntilTheShowEnds) {
     peru::P<graphics::CGraphicText> text;
     graphics::CGraphicText::create(text);
     text->setPlainText("caption", false);
-    peru::P<CTrackListBoxSubtitleItem> subtitle = timeline().addSubtitleElements({text}, 8, 1, false);
+    peru::P<CTrackListBoxSubtitleItem> subtitle =
+        timeline().addSubtitleElements({text}, 8, 1, false);
     ASSERT_TRUE(subtitle);
     timeline().setSelection({subtitle});
 
