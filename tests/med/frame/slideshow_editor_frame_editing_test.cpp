@@ -21,6 +21,7 @@
 
 #include "graphics/graphic_text.h"
 #include "med/adjust_slide_duration_dialog.h"
+#include "med/credits_wizard.h"
 #include "med/credits_wizard_result.h"
 #include "med/edit_graphic_element_dialog.h"
 #include "med/effect_hooks.h"
@@ -564,6 +565,26 @@ TEST_F(CFrameEditingTest, EditedCreditsReplaceTheCreditsAtTheirNewPosition) {
     EXPECT_EQ(timeline().getCreditsItems(cp_begin)[0]->getCreditsResult().get(), edited.get());
     ASSERT_EQ(timeline().getCreditsItems(cp_end).size(), 1u);
     EXPECT_EQ(timeline().getCreditsItems(cp_end)[0]->getCreditsResult().get(), end.get());
+
+    // Edit on the credits' subtitle runs the wizard on the credits it belongs to.
+    const peru::P<CTrackListBoxSubtitleCreditsItem> caption =
+        timeline().getCreditsItems(cp_begin)[0]->getCreditsSubtitle();
+    ASSERT_TRUE(caption);
+    timeline().setSelection({caption});
+    CDialogAnswers answers;
+    answers.on([](wxDialog& dialog, int& answer) {
+        answer = wxID_OK;
+        return dynamic_cast<CCreditsWizard*>(&dialog) != nullptr;
+    });
+    click("EditMovieButton");
+    ASSERT_EQ(answers.dialogs.size(), 1u);
+    ASSERT_EQ(timeline().getCreditsItems(cp_begin).size(), 1u);
+    const peru::P<CCreditsWizardResult> rewritten =
+        timeline().getCreditsItems(cp_begin)[0]->getCreditsResult();
+    EXPECT_NE(rewritten.get(), edited.get());
+    EXPECT_EQ(rewritten->getPosition(), cp_begin);
+    EXPECT_EQ(timeline().getCreditsItems(cp_end)[0]->getCreditsResult().get(), end.get());
+    edited = rewritten;
 
     // Moved to the end: the end credits are replaced, the start credits stay.
     peru::P<CCreditsWizardResult> moved;
