@@ -12,9 +12,12 @@
 #include "med/frame/slideshow_movie_editor_frame.h"
 
 class wxMaximizeEvent;
+class wxMenu;
 class wxSizeEvent;
 
 namespace med {
+
+class CPluginManager;
 
 /// The window the editor opens. Made with `new` by the application shell;
 /// see the base for ownership and errors.
@@ -84,6 +87,32 @@ public:
     bool addBlankSlide() override;
     void addBlankSlideAt(double position) override;
     // End of adding media.
+
+    // Editing commands (slideshow_editor_frame_editing.cpp).
+public:
+    void onMusic(wxCommandEvent& event);
+    void onChangePictureDuration(wxCommandEvent& event);
+    void onSlideshowProperties(wxCommandEvent& event);
+    void onEditButton(wxCommandEvent& event);
+    void onTransitionButton(wxCommandEvent& event);
+    void onTransitionMenuItem(wxCommandEvent& event);
+    void onExtendedTransition(wxCommandEvent& event);
+    void onKenBurns(wxCommandEvent& event);
+    /// Also re-applies the durations after added credits; always true.
+    bool addCreditsWithWizard() override;
+    /// The transition pop-up: the catalogue's transitions (at most as many as the item ids
+    /// reach) and "Extended...".
+    static std::unique_ptr<wxMenu> createTransitionMenu(const CPluginManager& plugins);
+
+private:
+    /// The durations dialog of the picture-duration button, or with `properties` of the
+    /// properties button.
+    void runDurationsDialog(bool properties);
+    void reapplyDurations();
+    /// After a command that shortened the show from `totalBefore`: cuts the subtitle row
+    /// (and the music row) at the new end and fits the credits.
+    void trimAfterShorterShow(double totalBefore, bool musicRow);
+    // End of editing commands.
 };
 
 }  // namespace med

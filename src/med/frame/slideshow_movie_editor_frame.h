@@ -69,6 +69,7 @@ class TEffectGraphicsContext;
 namespace med {
 
 class CCreditsWizard;
+class CCreditsWizardResult;
 class CEncodeWizard;
 class CMovieEditorApp;
 class CMovieEditorButton;
@@ -83,6 +84,9 @@ class CSlideshowTrackListBox;
 class CSlideshowVideoEditorPanelEditor;
 class CTextEffect;
 class CThemeList;
+class CTrackListBoxBlankItem;
+class CTrackListBoxCreditsItem;
+class CTrackListBoxSubtitleItem;
 class CTrackListBoxVideoItemResolver;
 class CTrackListBoxVideoTransitionItem;
 
@@ -508,6 +512,59 @@ private:
     /// `position` (-1: at the end); true when added.
     bool insertBlankSlide(double position);
     // End of adding media.
+
+    // Editing commands and Edit (slideshow_movie_editor_frame_editing.cpp, _edit_item.cpp).
+public:
+    void onDeleteSelection(wxCommandEvent& event);
+    void onRotateLeft(wxCommandEvent& event);
+    void onRotateRight(wxCommandEvent& event);
+    void onStepBack1(wxCommandEvent& event);
+    void onStepForward1(wxCommandEvent& event);
+    void onStepBack15(wxCommandEvent& event);
+    void onStepForward15(wxCommandEvent& event);
+    void onSearchPreviousCut(wxCommandEvent& event);
+    void onSearchNextCut(wxCommandEvent& event);
+    void onNewText(wxCommandEvent& event);
+    void onNewImage(wxCommandEvent& event);
+    void onNewShape(wxCommandEvent& event);
+    void onCredits(wxCommandEvent& event);
+    void onTextEffect(wxCommandEvent& event);
+    void onRecord(wxCommandEvent& event);
+    void onMusicEffectActivated(wxListEvent& event);
+    void onRecordingActivated(wxListEvent& event);
+    void onChangeDisplayDuration(wxCommandEvent& event);
+
+    /// The credits wizard for new credits; true when credits were added.
+    virtual bool addCreditsWithWizard();
+    /// Puts the wizard's new credits on the timeline in place of those at their position:
+    /// transparent credits are fitted over the slides (`start` and `end`, may be null: the
+    /// credits that were there). False, with a message and nothing changed, when they do
+    /// not fit at all.
+    bool placeCredits(const peru::P<CCreditsWizardResult>& result,
+                      const peru::P<CCreditsWizardResult>& start,
+                      const peru::P<CCreditsWizardResult>& end);
+    /// Edited credits replace the first credits at their (possibly new) position.
+    void placeEditedCredits(const peru::P<CCreditsWizardResult>& edited);
+    /// Moves the clip editor by `frames` frames of the clip at its time, never before 0.
+    void stepFrames(int frames);
+
+protected:
+    void stopPreview();
+    /// The application's custom colours to the graphic editor's colour data, and back.
+    void handOutCustomColours();
+    void takeBackCustomColours();
+    /// Adds a recording at `from`, moved back to end with the show when it is longer.
+    void placeRecording(const wxFileName& file, double from, double length);
+
+private:
+    void searchCut(bool forward);
+    static bool hasAudioInputDevice();
+    /// False, with the no-items message, while the timeline has no content.
+    bool confirmHasContent(bool musicEffect);
+    void editSubtitleTiming(CTrackListBoxSubtitleItem& subtitle);
+    void editBlankSlide(CTrackListBoxBlankItem& blank);
+    void editCredits(CTrackListBoxCreditsItem& credits);
+    // End of editing commands and Edit.
 };
 
 }  // namespace med

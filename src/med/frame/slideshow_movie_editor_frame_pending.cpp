@@ -32,15 +32,6 @@ private:
 
 }  // namespace
 
-void CSlideshowMovieEditorFrame::markModified() {
-    m_modified = true;
-    m_autosavePending = true;
-    updateTitle();
-}
-
-// TODO(#87): the editing commands.
-void CSlideshowMovieEditorFrame::rotatePicture(double) {}
-
 // TODO(#86): the project's life cycle.
 bool CSlideshowMovieEditorFrame::startProject(bool, bool, const wxString& projectPath) {
     if (wxGetEnv("LUMI_EXIT_ON_FIRST_IDLE", nullptr)) {
@@ -52,16 +43,9 @@ bool CSlideshowMovieEditorFrame::startProject(bool, bool, const wxString& projec
     return true;
 }
 
-void CSlideshowMovieEditorFrame::onEditorElementAdded(graphics::CGraphicElement*) {}
-void CSlideshowMovieEditorFrame::editEditorElement(peru::P<graphics::components::COperation>&,
-                                                   graphics::CGraphicElement*, bool&) {}
-void CSlideshowMovieEditorFrame::extendEditorMenu(wxMenu*) {}
-void CSlideshowMovieEditorFrame::onEditorFolderChosen(int32_t, const wxFileName&) {}
 void CSlideshowMovieEditorFrame::onPlayRequested(moviedisc::wx::preview::CwxPreviewPanel*) {}
 void CSlideshowMovieEditorFrame::onDragStart(CDynamicRowListBox*, int, int) {}
 void CSlideshowMovieEditorFrame::onDragMove(CDynamicRowListBox*, int, int) {}
-void CSlideshowMovieEditorFrame::onCutFound(double) {}
-void CSlideshowMovieEditorFrame::onEditItem() {}
 void CSlideshowMovieEditorFrame::onResizeStart(CDynamicRowListBox*, int, int) {}
 double CSlideshowMovieEditorFrame::getMovieDuration() { return m_timeline->getTotalDuration(); }
 
