@@ -89,13 +89,6 @@ SMediaExtensions mediaExtensionsOf(CSlideshowMovieEditorFrame& frame) {
     return extensions;
 }
 
-/// The slideshow lays its slides out again with the settings' durations.
-void reapplyDurations(CSlideshowEditorFrame& frame) {
-    frame.getTimeline()->applyDurations(frame.getSlideshowSettings()->getTransition(),
-                                        frame.getCurrentPictureDuration(),
-                                        frame.getCurrentTransitionDuration(), 0, false, false);
-}
-
 /// What `addFiles` undoes however it ends: the timeline's update, the status frame, the
 /// thumbnail worker, the running mark and the autosave timer.
 class CAddScope {
@@ -362,19 +355,19 @@ void CSlideshowMovieEditorFrame::addBlankSlideAt(double position) { insertBlankS
 
 void CSlideshowEditorFrame::addFilesWithDialog(double position) {
     CSlideshowMovieEditorFrame::addFilesWithDialog(position);
-    reapplyDurations(*this);
+    reapplyDurations();
 }
 
 bool CSlideshowEditorFrame::addBlankSlide() {
     const bool added = CSlideshowMovieEditorFrame::addBlankSlide();
     if (added)
-        reapplyDurations(*this);
+        reapplyDurations();
     return added;
 }
 
 void CSlideshowEditorFrame::addBlankSlideAt(double position) {
     CSlideshowMovieEditorFrame::addBlankSlideAt(position);
-    reapplyDurations(*this);
+    reapplyDurations();
 }
 
 // The commands.

@@ -192,9 +192,7 @@ void CSlideshowMovieEditorFrame::onCutFound(double) {
     m_timeline->setTimeMarker(1, m_clipEditor->getCurrentTime());
     m_statusMessage.clear();
     m_clipEditor->Refresh();
-    // TODO(#86): the project life cycle's restartAutosaveTimer.
-    if (m_autosaveTimer->GetInterval() > 0)
-        m_autosaveTimer->Start();
+    restartAutosaveTimer();
 }
 
 // New elements on the slide.

@@ -144,6 +144,8 @@ void CSlideshowMovieEditorFrame::onInternetMenuItem(wxCommandEvent& event) {
         return;
     if (!inet->processMenuItem(event.GetId() - kCmdFirstInternetItem))
         closeApplication();
+    // An item may have brought new themes.
+    fillThemeLists(m_themeMainCategory);
 }
 
 void CSlideshowMovieEditorFrame::onDeleteRecording(wxCommandEvent&) {
