@@ -89,6 +89,7 @@ class CTrackListBoxCreditsItem;
 class CTrackListBoxSubtitleItem;
 class CTrackListBoxVideoItemResolver;
 class CTrackListBoxVideoTransitionItem;
+struct SProduceServices;
 
 namespace theme {
 class CTheme;
@@ -565,6 +566,29 @@ private:
     void editBlankSlide(CTrackListBoxBlankItem& blank);
     void editCredits(CTrackListBoxCreditsItem& credits);
     // End of editing commands and Edit.
+
+    // Produce, burn and upload (slideshow_movie_editor_frame_produce.cpp).
+public:
+    void onProduceMenu(wxCommandEvent& event);
+    void onProduceToFile(wxCommandEvent& event);
+    void onCreateForVideoPortal(wxCommandEvent& event);
+    void onBurnDisc(wxCommandEvent& event);
+    /// The target menu of the Produce button: file, disc, video portal. The caller owns it.
+    wxMenu* createProduceMenu();
+    /// The production for `target` (1 file, 2 video portal, 3 disc); errors pass on.
+    void produce(int target);
+    /// The show's two movie description texts, for the preview (true) or production.
+    void makeMovieDescription(bool isPreview, wxString& videoText, wxString& audioText);
+    /// Replaces the real parts of the produce command.
+    void setProduceServicesForTesting(const SProduceServices& services);
+
+private:
+    class CProduceHost;
+    /// Writes `logText` and runs `produce`; any error ends in the problem-report box.
+    void runProduceCommand(const char* logText, int target);
+    // Shared: the type stays incomplete here.
+    std::shared_ptr<SProduceServices> m_produceServices;
+    // End of produce, burn and upload.
 };
 
 }  // namespace med

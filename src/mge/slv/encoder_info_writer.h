@@ -15,7 +15,7 @@ namespace mge::slv {
 
 /// Listener id to the record's progress listener (null when it has none);
 /// the map does not own them.
-using TListenerMap = std::map<int32_t, moviedisc::kvrstatus::IProcessListener*>;
+using TListenerMap = std::map<int32_t, ::moviedisc::kvrstatus::IProcessListener*>;
 
 /// One "entry" per record; listener ids 0, 1, 2 ... entered in `listeners`.
 /// A record without movie description gets an empty "infile".

@@ -17,6 +17,7 @@
 #include <wx/button.h>
 #include <wx/dnd.h>
 #include <wx/listbase.h>
+#include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/scrolbar.h>
@@ -36,6 +37,8 @@
 #include "med/main_window_command_ids.h"
 #include "med/movie_disc_handler.h"
 #include "med/movie_editor_app.h"
+#include "med/production/encode_wizard.h"
+#include "med/production/produce_driver.h"
 #include "med/moviedisc_status_frame.h"
 #include "med/music_effect_manager.h"
 #include "med/recording_manager.h"
@@ -590,6 +593,45 @@ TEST_F(CFrameCommandsTest, PreviewStatusTimer) {
     timeline().getItemResolver()->cancelAll();
     send(wxEVT_TIMER, CSlideshowMovieEditorFrame::kPreviewTimerId);
     EXPECT_EQ(m_frame->statusField(0), "");
+}
+
+TEST_F(CFrameCommandsTest, ProduceMenuAndTargetCommandsEndInTheWizardOrTheReportBox) {
+    std::unique_ptr<wxMenu> menu(m_frame->createProduceMenu());
+    ASSERT_EQ(3u, menu->GetMenuItemCount());
+    const std::vector<std::pair<int, wxString>> expected = {
+        {kCmdProduceToFile, "Produce to file"},
+        {kCmdBurnDisc, "Burn a disc"},
+        {kCmdCreateForVideoPortal, "Create for videoportal"}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const wxMenuItem* item = menu->FindItemByPosition(i);
+        EXPECT_EQ(expected[i].first, item->GetId());
+        EXPECT_EQ(expected[i].second, item->GetItemLabelText());
+        EXPECT_TRUE(item->GetBitmap().IsOk()) << i;
+    }
+
+    // Each command reaches the wizard of its target; a cancelled wizard ends it quietly.
+    std::vector<int> kinds;
+    bool fail = false;
+    SProduceServices services;
+    services.runWizard = [&](CEncodeWizard& wizard) {
+        kinds.push_back(wizard.GetId());
+        if (fail)
+            throw std::runtime_error("no wizard today");
+        return false;
+    };
+    m_frame->setProduceServicesForTesting(services);
+    CMessageAnswer answer(wxID_OK);
+    for (int id : {kCmdProduceToFile, kCmdCreateForVideoPortal, kCmdBurnDisc})
+        send(wxEVT_MENU, id);
+    EXPECT_EQ(3u, kinds.size());
+    EXPECT_TRUE(answer.messages.empty());
+    EXPECT_TRUE(m_frame->IsEnabled());
+
+    fail = true;
+    send(wxEVT_MENU, kCmdProduceToFile);
+    ASSERT_EQ(1u, answer.messages.size());
+    EXPECT_EQ("Send a Problem Report to Tolmerra", answer.messages[0]);
+    EXPECT_TRUE(m_frame->IsEnabled());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "med/movie_editor_app.h"
 #include "med/production/anvil_handler.h"
 #include "med/production/no_menu_content_producer.h"
+#include "med/production/produce_driver.h"
 #include "peru/exception.h"
 #include "platform/dskb/virtual_drives.h"
 #include "support/bluray_judge.h"
@@ -126,6 +127,14 @@ protected:
     /// The content of a 10-second show of three pictures, without menu; 16:9
     /// on a Blu-ray, 4:3 on a DVD.
     peru::P<brm::discmenuxml::CContent> threePictureShow(bool pal, bool bluray, bool bluray720) {
+        wxString video, audio;
+        threePictureTexts(video, audio);
+        return peru::newObject<CNoMenuContentProducer>(pal, bluray, bluray720, bluray, video,
+                                                       audio)
+            ->produce();
+    }
+    /// The movie description texts of that show.
+    void threePictureTexts(wxString& videoText, wxString& audioText) {
         std::string video;
         for (int i = 0; i < 3; ++i) {
             const std::string picture = m_drives.work("p" + std::to_string(i) + ".jpg");
@@ -135,12 +144,9 @@ protected:
                              .exitCode);
             video += photo(picture, i * 3.3);
         }
-        return peru::newObject<CNoMenuContentProducer>(
-                   pal, bluray, bluray720, bluray,
-                   wxString::FromUTF8("<infile><videotracklist duration=\"10\" id=\"v\">" + video +
-                                      "</videotracklist></infile>"),
-                   "<infile><audiotracklist duration=\"10\" id=\"a\"/></infile>")
-            ->produce();
+        videoText = wxString::FromUTF8("<infile><videotracklist duration=\"10\" id=\"v\">" +
+                                       video + "</videotracklist></infile>");
+        audioText = "<infile><audiotracklist duration=\"10\" id=\"a\"/></infile>";
     }
 
     /// Produces `content` through the dialog onto the drive; true when burnt.
@@ -259,6 +265,55 @@ INSTANTIATE_TEST_SUITE_P(
                                 false,
                                 {"burnBluray"}}),
     [](const testing::TestParamInfo<SBlurayCase>& info) { return std::string(info.param.name); });
+
+/// The main window's side of the produce command's disc road: the show's texts.
+class CDiscRoadHost : public IProduceHost {
+public:
+    CDiscRoadHost(wxWindow* window, const wxString& video, const wxString& audio)
+        : m_window(window), m_video(video), m_audio(audio) {}
+    wxWindow* getWindow() override { return m_window; }
+    void stopAutosaveTimer() override {}
+    void restartAutosaveTimer() override {}
+    void stopPreview() override {}
+    CEncodeWizard* createEncodeWizard(int) override { return nullptr; }
+    void makeMovieDescription(bool isPreview, wxString& video, wxString& audio) override {
+        previews.push_back(isPreview);
+        video = m_video;
+        audio = m_audio;
+    }
+    double getMovieDuration() override { return 10; }
+    void resetForNewProject() override {}
+    void openProject() override {}
+    std::vector<bool> previews;
+
+private:
+    wxWindow* m_window;
+    wxString m_video, m_audio;
+};
+
+TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsTheShowAsADvd) {
+    insertDisc("DVD-R", 6, 4700372992, false);
+    wxString video, audio;
+    threePictureTexts(video, audio);
+    CDiscRoadHost host(m_frame, video, audio);
+    SProduceServices services;
+    services.anvilHandler = m_handler.get();
+    services.onDiscDialog = [this](CMoviediscEncodeStatusDialog& dialog) {
+        pressCloseWhenModal(dialog);
+    };
+    SDiscChoice choice;
+    choice.label = "SUMMER";
+    choice.pal = true;
+    produceDisc(host, choice, services);
+    EXPECT_EQ(std::vector<bool>{false}, host.previews);
+    EXPECT_TRUE(m_frame->IsEnabled());
+    EXPECT_EQ("SUMMER", getMovieEditorApp()->getLastDiscTitle());
+    EXPECT_EQ((std::vector<std::string>{"burnVideoTs"}), m_handler->calls);
+    EXPECT_NE(std::string::npos, m_handler->lsdvd.find("'length' : 10.")) << m_handler->lsdvd;
+    const std::string lsdvd = toolOutput("lsdvd -Oy '" + m_drives.image(m_drive) + "' 2>/dev/null");
+    EXPECT_NE(std::string::npos, lsdvd.find("'title' : 'SUMMER'")) << lsdvd;
+    EXPECT_NE(std::string::npos, lsdvd.find("'length' : 10.")) << lsdvd;
+}
 
 }  // namespace
 }  // namespace med

@@ -82,7 +82,8 @@ void* reapWhenEnded(void* pid) {
 }
 
 pid_t startChild(const std::string& path, const std::vector<std::string>& arguments,
-                 const std::string& workingFolder, int inputFd, int& error) {
+                 const std::string& workingFolder, int inputFd, int& error,
+                 bool searchPath = false) {
     CSpawnSetup setup;
     error = setup.prepare(workingFolder, inputFd);
     if (error)
@@ -92,8 +93,8 @@ pid_t startChild(const std::string& path, const std::vector<std::string>& argume
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t pid = -1;
-    error =
-        posix_spawn(&pid, path.c_str(), setup.actions(), setup.attributes(), argv.data(), environ);
+    error = (searchPath ? posix_spawnp : posix_spawn)(&pid, path.c_str(), setup.actions(),
+                                                      setup.attributes(), argv.data(), environ);
     return error ? -1 : pid;
 }
 
@@ -104,6 +105,14 @@ pid_t spawnProcess(const std::string& path, const std::vector<std::string>& argu
     const pid_t pid = startChild(path, arguments, workingFolder, -1, error);
     if (pid >= 0 && nice != 0)
         setProcessNice(pid, nice);
+    return pid;
+}
+
+pid_t spawnFromSearchPath(const std::string& program, const std::vector<std::string>& arguments,
+                          int& error) {
+    const pid_t pid = startChild(program, arguments, std::string(), -1, error, true);
+    if (pid >= 0)
+        reapChildInBackground(pid);
     return pid;
 }
 

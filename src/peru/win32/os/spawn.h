@@ -20,6 +20,12 @@ namespace peru::win32::os {
 PERU_EXPORT pid_t spawnProcess(const std::string& path, const std::vector<std::string>& arguments,
                                const std::string& workingFolder, int nice, int& error);
 
+/// Starts `program`, found on PATH when it names no folder (posix_spawnp), with `arguments`
+/// as in `spawnProcess` in the parent's folder; the child is reaped in the background.
+/// Answers its pid, or -1 with `error` set.
+PERU_EXPORT pid_t spawnFromSearchPath(const std::string& program,
+                                      const std::vector<std::string>& arguments, int& error);
+
 /// As `spawnProcess` (the parent's folder, no nice value), with the reading
 /// end of a new pipe as the child's standard input. Answers the pid and sets
 /// `inputFd` to the writing end, which only this process holds (close it
