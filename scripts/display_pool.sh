@@ -4,10 +4,10 @@
 
 display_pool_pids=()
 
-# start_display_pool <count> <spec file>: starts the servers, with xvfb-run's
-# screen, and writes ctest's resource spec naming their display numbers.
+# start_display_pool <count> <file>: starts the servers, with xvfb-run's
+# screen, and writes the ctest resource file naming their display numbers.
 start_display_pool() {
-  local count=$1 spec=$2 folder i tries display entries=()
+  local count=$1 resources=$2 folder i tries display entries=()
   folder=$(mktemp -d "${TMPDIR:-/tmp}/lumi-displays-XXXXXX")
   for ((i = 0; i < count; i++)); do
     # -displayfd picks a free display and writes its number once it is ready.
@@ -30,7 +30,7 @@ start_display_pool() {
   done
   local joined
   joined=$(IFS=,; echo "${entries[*]}")
-  printf '{"version": {"major": 1, "minor": 0}, "local": [{"display": [%s]}]}\n' "$joined" >"$spec"
+  printf '{"version": {"major": 1, "minor": 0}, "local": [{"display": [%s]}]}\n' "$joined" >"$resources"
   rm -rf "$folder"
 }
 
