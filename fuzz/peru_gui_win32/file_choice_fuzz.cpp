@@ -40,11 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t at = request.nFileOffset;
     if (at == 0 || at >= request.nMaxFile)
         std::abort();
-    // Names up to an empty one, all inside nMaxFile.
+    // One path ends at its NUL; several names end at an empty one, all
+    // inside nMaxFile.
+    const bool several = buffer[at - 1] == L'\0';
     while (at < request.nMaxFile && buffer[at] != L'\0') {
         while (at < request.nMaxFile && buffer[at] != L'\0')
             ++at;
         ++at;
+        if (!several)
+            break;
     }
     if (at > request.nMaxFile)
         std::abort();
