@@ -1,7 +1,7 @@
-// The file dialog as GTK's file chooser under Xvfb with openbox, answered by
-// xdotool from a child process while `show` runs the modal loop: the chosen
-// files come back through the Win32 layout, and the dialog is transient for
-// its owner's frame.
+// The system dialogs as real GTK dialogs under Xvfb with openbox, answered
+// by xdotool from a child process while `show` runs the modal loop: the
+// chosen files and folder come back through the Win32 layouts, and each
+// dialog is transient for its owner's frame.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +14,8 @@
 
 #include "dialog_fixture.h"
 #include "peru/gui/win32/file_dialog.h"
+#include "peru/gui/win32/folder_dialog.h"
+#include "peru/gui/win32/message_box.h"
 #include "peru/uri_to_path.h"
 #include "platform/win32ui/wx/host.h"
 #include "support/child_process.h"
@@ -148,6 +150,33 @@ TEST_F(CSystemDialogsHostTest, SeveralFilesComeBackInOrder) {
     EXPECT_EQ((std::vector<std::string>{fileURIText(files + "/a.txt"),
                                         fileURIText(files + "/b.txt")}),
               chosen);
+}
+
+TEST_F(CSystemDialogsHostTest, TheFolderDialogOpensAtTheStartFolder) {
+    P<CFrameWindow> owner = showOwner();
+    P<IFolderDialog> dialog = createFolderDialog(String("Lumi pick folder"));
+    dialog->setParentWindow(owner.get());
+    P<IURI> start = pathToURIViaSystem(peru::win32::fromUTF8Bytes(files + "/"));
+    dialog->setFolder(start.get());
+    answer("^Lumi pick folder$", "xdotool key --delay 200 Return");
+    ASSERT_TRUE(dialog->show());
+    EXPECT_EQ(textOf(start), textOf(dialog->getFolder()));
+    EXPECT_TRUE(wasTransientForOwner());
+}
+
+TEST_F(CSystemDialogsHostTest, AYesNoCancelBoxAnswersEscapeAndReturn) {
+    P<CFrameWindow> owner = showOwner();
+    struct {
+        const char* key;
+        int32_t result;
+    } cases[] = {{"Escape", 1}, {"Return", 2}};
+    for (const auto& each : cases) {
+        P<IMessageBox> box = createMessageBox(String("Lumi question"), String("Go on?"), 1, 3);
+        box->setParentWindow(owner.get());
+        answer("^Lumi question$", std::string("xdotool key --delay 200 ") + each.key);
+        EXPECT_EQ(each.result, box->show()) << each.key;
+        EXPECT_TRUE(wasTransientForOwner()) << each.key;
+    }
 }
 
 }  // namespace
