@@ -202,8 +202,12 @@ SOSVersion& CSystem::getOSVersion(SOSVersion& version) {
     return version;
 }
 
-int32_t CSystem::getDllVersion(const String&) {
+int32_t CSystem::getDllVersion(const String& name) {
     // Shared objects carry no version record a caller could read this way.
+    // The shell's dialogs stood in for callers (the folder browser's new
+    // dialog style among them) are those of a current shell: 6.0.
+    if (name->equalsIgnoreCase("shell32.dll"))
+        return 0x60000;
     return 0;
 }
 

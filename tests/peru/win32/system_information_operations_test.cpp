@@ -244,10 +244,13 @@ TEST(CSystemTest, KeepAwakeReportsWhatWasApplied) {
 
 TEST(CSystemTest, ModuleVersionsAndVersionTests) {
     P<CSystem> system = newObject<CSystem>();
-    EXPECT_EQ(0, system->getDllVersion("shell32.dll"));
-    EXPECT_EQ(0x40000, system->getShell32Version());
+    EXPECT_EQ(0x60000, system->getDllVersion("shell32.dll"));
+    EXPECT_EQ(0x60000, system->getShell32Version());
+    EXPECT_TRUE(system->isShell32VersionAtLeast(5, 0));
+    EXPECT_FALSE(system->isShell32VersionAtLeast(6, 1));
+    EXPECT_EQ(0, system->getDllVersion("comctl32.dll"));
     EXPECT_EQ(0x40000, system->getComctl32Version());
-    EXPECT_FALSE(system->isShell32VersionAtLeast(4, 71));
+    EXPECT_FALSE(system->isComctl32VersionAtLeast(4, 71));
     EXPECT_TRUE(system->isShlwapiVersionAtLeast(4, 0));
     EXPECT_TRUE(system->isWindowsNT());
     EXPECT_TRUE(system->isAtLeastWindows8());

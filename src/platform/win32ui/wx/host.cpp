@@ -5,6 +5,7 @@
 
 #include <wx/display.h>
 
+#include "host_dialogs.h"
 #include "host_frame.h"
 #include "host_popup_menu.h"
 #include "win32ui_host.h"
@@ -70,14 +71,21 @@ CHost& host() {
     return instance;
 }
 
+CHostDialogResponder& dialogResponder() {
+    static CHostDialogResponder instance;
+    return instance;
+}
+
 }  // namespace
 
 void startHost() {
     setDisplayHost(&host());
     setPopupMenuShower(showHostPopupMenu);
+    setDialogResponder(&dialogResponder());
 }
 
 void stopHost() {
+    setDialogResponder(nullptr);
     setPopupMenuShower(nullptr);
     setDisplayHost(nullptr);
     host().closeAll();

@@ -1,0 +1,183 @@
+// The system dialogs as real GTK dialogs under Xvfb with openbox, answered
+// by xdotool from a child process while `show` runs the modal loop: the
+// chosen files and folder come back through the Win32 layouts, and each
+// dialog is transient for its owner's frame.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+
+#include "dialog_fixture.h"
+#include "peru/gui/win32/file_dialog.h"
+#include "peru/gui/win32/folder_dialog.h"
+#include "peru/gui/win32/message_box.h"
+#include "peru/uri_to_path.h"
+#include "platform/win32ui/wx/host.h"
+#include "support/child_process.h"
+#include "support/gui_app.h"
+#include "support/main_loop.h"
+#include "support/outside_tool.h"
+#include "support/temp_folder.h"
+
+namespace peru::gui::win32 {
+namespace {
+
+using testing::textOf;
+
+std::string fileURIText(const std::string& path) {
+    return textOf(pathToURIViaSystem(peru::win32::fromUTF8Bytes(path)));
+}
+
+class CSystemDialogsHostTest : public testing::CFrameWindowFixture {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(lumi_test::startTestApp());
+        // One window manager for the suite: a restarted one leaves the old
+        // one's check window on the root while it takes over.
+        windowManager = new lumi_test::CChildProcess({"openbox"});
+    }
+    static void TearDownTestSuite() {
+        delete windowManager;
+        windowManager = nullptr;
+    }
+    void SetUp() override {
+        CFrameWindowFixture::SetUp();
+        win32ui::wx::startHost();
+        files = temp.path() + "/files";
+        std::filesystem::create_directory(files);
+        std::ofstream(files + "/a.txt") << "a";
+        std::ofstream(files + "/b.txt") << "b";
+    }
+    void TearDown() override {
+        CFrameWindowFixture::TearDown();
+        win32ui::wx::stopHost();
+        peru::testing::runMainLoopFor(std::chrono::milliseconds(50));
+    }
+
+    /// A shown owner frame, once the window manager maps it.
+    P<CFrameWindow> showOwner() {
+        // A frame mapped before the window manager runs is not found by name.
+        EXPECT_TRUE(peru::testing::runMainLoopUntilThrottled(
+            [&] {
+                return lumi_test::runTool("xprop -root _NET_SUPPORTING_WM_CHECK")
+                           .output.find("window id") != std::string::npos;
+            },
+            std::chrono::milliseconds(100), std::chrono::seconds(30)));
+        P<CFrameWindow> frame = makeFrame();
+        frame->setText(String("Lumi dialog owner"));
+        frame->setRect(CRect{40, 40, 500, 400});
+        frame->setVisible(true);
+        bool mapped = peru::testing::runMainLoopUntilThrottled(
+            [&] {
+                wxTheApp->ProcessPendingEvents();
+                pump();
+                ownerId = lumi_test::runTool(
+                              "xdotool search --onlyvisible --name '^Lumi dialog owner$'")
+                              .output;
+                return !ownerId.empty();
+            },
+            std::chrono::milliseconds(100), std::chrono::seconds(30));
+        EXPECT_TRUE(mapped);
+        ownerId = ownerId.substr(0, ownerId.find('\n'));
+        return frame;
+    }
+
+    /// Starts a shell script (written by the test) that waits for the
+    /// dialog titled by the regular expression `title` and then answers it;
+    /// "$W" is the dialog's window, "$1" `argument`. The dialog's
+    /// WM_TRANSIENT_FOR goes to the file `transientFile()`.
+    void answer(const std::string& title, const std::string& keys,
+                const std::string& argument = {}) {
+        std::string script = "W=$(timeout 40 xdotool search --sync --onlyvisible --name '" +
+                             title + "' | head -n 1); [ -n \"$W\" ] || exit 1; xprop -id $W " +
+                             "WM_TRANSIENT_FOR > '" + transientFile() + "'; " +
+                             "xdotool windowactivate --sync $W; " + keys;
+        answerer = std::make_unique<lumi_test::CChildProcess>(
+            std::vector<std::string>{"sh", "-c", script, "sh", argument});
+        ASSERT_TRUE(answerer->isStarted());
+    }
+    std::string transientFile() const { return temp.path() + "/transient.txt"; }
+    /// Whether the dialog was transient for the owner frame.
+    bool wasTransientForOwner() {
+        std::ifstream in(transientFile());
+        std::string hint((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        char expected[32];
+        std::snprintf(expected, sizeof(expected), "0x%lx",
+                      std::strtoul(ownerId.c_str(), nullptr, 10));
+        return hint.find(expected) != std::string::npos;
+    }
+
+    static inline lumi_test::CChildProcess* windowManager = nullptr;
+    lumi_test::CTempFolder temp;
+    std::unique_ptr<lumi_test::CChildProcess> answerer;
+    std::string ownerId;
+    /// The chosen files' folder, holding a.txt and b.txt.
+    std::string files;
+};
+
+TEST_F(CSystemDialogsHostTest, TheOpenDialogAnswersATypedPath) {
+    P<CFrameWindow> owner = showOwner();
+    P<IFileDialog> dialog = createFileDialog(0, 0, nullptr, String(), nullptr);
+    dialog->setParentWindow(owner.get());
+    answer("^Open$", "xdotool key --delay 100 ctrl+l; xdotool type --delay 30 \"$1\"; "
+                     "xdotool key --delay 100 Return",
+           files + "/b.txt");
+    ASSERT_TRUE(dialog->show());
+    EXPECT_EQ(fileURIText(files + "/b.txt"), textOf(dialog->getFile()));
+    EXPECT_EQ(fileURIText(files + "/"), textOf(dialog->getFolder()));
+    EXPECT_TRUE(wasTransientForOwner());
+}
+
+TEST_F(CSystemDialogsHostTest, SeveralFilesComeBackInOrder) {
+    P<CFrameWindow> owner = showOwner();
+    P<IURI> folder = pathToURIViaSystem(peru::win32::fromUTF8Bytes(files + "/"));
+    P<IFileDialog> dialog = createFileDialog(0, 2, nullptr, String(), folder.get());
+    dialog->setParentWindow(owner.get());
+    answer("^Open$", "xdotool key --delay 300 ctrl+a; xdotool key --delay 300 Return");
+    ASSERT_TRUE(dialog->show());
+    std::vector<std::string> chosen;
+    P<IConstEnum> all = dialog->getFileEnum();
+    while (all->hasNext()) {
+        PC<IBase> element;
+        all->next(element);
+        chosen.push_back(textOf(P<IURI>(query<IURI>(const_cast<IBase*>(element.get())))));
+    }
+    EXPECT_EQ((std::vector<std::string>{fileURIText(files + "/a.txt"),
+                                        fileURIText(files + "/b.txt")}),
+              chosen);
+}
+
+TEST_F(CSystemDialogsHostTest, TheFolderDialogOpensAtTheStartFolder) {
+    P<CFrameWindow> owner = showOwner();
+    P<IFolderDialog> dialog = createFolderDialog(String("Lumi pick folder"));
+    dialog->setParentWindow(owner.get());
+    P<IURI> start = pathToURIViaSystem(peru::win32::fromUTF8Bytes(files + "/"));
+    dialog->setFolder(start.get());
+    answer("^Lumi pick folder$", "xdotool key --delay 200 Return");
+    ASSERT_TRUE(dialog->show());
+    EXPECT_EQ(textOf(start), textOf(dialog->getFolder()));
+    EXPECT_TRUE(wasTransientForOwner());
+}
+
+TEST_F(CSystemDialogsHostTest, AYesNoCancelBoxAnswersEscapeAndReturn) {
+    P<CFrameWindow> owner = showOwner();
+    struct {
+        const char* key;
+        int32_t result;
+    } cases[] = {{"Escape", 1}, {"Return", 2}};
+    for (const auto& each : cases) {
+        P<IMessageBox> box = createMessageBox(String("Lumi question"), String("Go on?"), 1, 3);
+        box->setParentWindow(owner.get());
+        answer("^Lumi question$", std::string("xdotool key --delay 200 ") + each.key);
+        EXPECT_EQ(each.result, box->show()) << each.key;
+        EXPECT_TRUE(wasTransientForOwner()) << each.key;
+    }
+}
+
+}  // namespace
+}  // namespace peru::gui::win32
