@@ -1,37 +1,33 @@
-// peru/gui/win32/dialog_factories.cpp: the dialog factories.
+// peru/gui/win32/dialog_factories.cpp: the dialog factories, over the file
+// dialog, folder dialog and message box of this window system.
 #include "peru/gui/win32/dialog_factories.h"
 
-#include "peru/method_not_implemented_error.h"
+#include "peru/gui/i_file_dialog.h"
+#include "peru/gui/i_folder_dialog.h"
+#include "peru/gui/i_message_box.h"
+#include "peru/gui/win32/file_dialog.h"
+#include "peru/gui/win32/folder_dialog.h"
+#include "peru/gui/win32/message_box.h"
 
 namespace peru::gui::win32 {
 
-namespace {
-
-// TODO(#107): stub rows. Each operation becomes a call of the dialog's
-// exported create function (file dialog: all five arguments; folder dialog:
-// the title; message box: caption, text, icon, buttons); `show` then sets
-// `owner` with the box's `setParentWindow` when not null, runs its `show`
-// and answers that result.
-[[noreturn]] void raiseDialogPending(const char16_t* method, IBase* factory) {
-    throw CMethodNotImplementedError(String(method), factory);
+P<IFileDialog> CFileDialogFactory::create(int32_t mode, int32_t flags, IURI* file,
+                                          const String& defaultExtension, IURI* folder) {
+    return createFileDialog(mode, flags, file, defaultExtension, folder);
 }
 
-}  // namespace
-
-P<IFileDialog> CFileDialogFactory::create(int32_t, int32_t, IURI*, const String&, IURI*) {
-    raiseDialogPending(u"CFileDialogFactory::create", this);
+P<IFolderDialog> CFolderDialogFactory::create(const String& title) {
+    return createFolderDialog(title);
 }
 
-P<IFolderDialog> CFolderDialogFactory::create(const String&) {
-    raiseDialogPending(u"CFolderDialogFactory::create", this);
+P<IMessageBox> CMessageBoxFactory::create(const String& caption, const String& text,
+                                          int32_t icon, int32_t buttons) {
+    return createMessageBox(caption, text, icon, buttons);
 }
 
-P<IMessageBox> CMessageBoxFactory::create(const String&, const String&, int32_t, int32_t) {
-    raiseDialogPending(u"CMessageBoxFactory::create", this);
-}
-
-int32_t CMessageBoxFactory::show(IWindow*, const String&, const String&, int32_t, int32_t) {
-    raiseDialogPending(u"CMessageBoxFactory::show", this);
+int32_t CMessageBoxFactory::show(IWindow* owner, const String& caption, const String& text,
+                                 int32_t icon, int32_t buttons) {
+    return showMessageBox(owner, caption, text, icon, buttons);
 }
 
 }  // namespace peru::gui::win32

@@ -69,7 +69,6 @@ const SFactoryRow kFactoryRows[] = {
     {kCoreDropListFactory, makeControlFactory<CCoreDropListFactory>},
     {kCoreProgressBarFactory, makeControlFactory<CCoreProgressBarFactory>},
     {kCoreSliderBarFactory, makeControlFactory<CCoreSliderBarFactory>},
-    // TODO(#107): the three dialog rows answer stubs until the dialogs land.
     {kFileDialogFactory, makePlainFactory<CFileDialogFactory>},
     {kFolderDialogFactory, makePlainFactory<CFolderDialogFactory>},
     {kMessageBoxFactory, makePlainFactory<CMessageBoxFactory>},

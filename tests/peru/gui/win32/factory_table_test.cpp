@@ -38,6 +38,7 @@
 #include "peru/win32/utf8_text.h"
 #include "table_view_fixture.h"
 #include "value_control_owners.h"
+#include "win32ui_dialogs.h"
 #include "win32ui_menus.h"
 
 namespace peru::gui::win32::testing {
@@ -343,11 +344,31 @@ const std::pair<const char*, bool (*)(IBase*)> kFactoryInterfaces[] = {
 };
 
 TEST_F(CFactoryTableTest, EveryKeyYieldsItsFactoryInterface) {
-    // TODO(#107): the dialog rows also make their dialogs once they are joined.
     for (const auto& [key, isFactory] : kFactoryInterfaces) {
         P<IBase> factory = windowSystem->getCoreWindowFactory(String(key));
         EXPECT_TRUE(isFactory(factory.get())) << key;
     }
+}
+
+TEST_F(CFactoryTableTest, TheDialogFactoriesMakeTheSystemDialogs) {
+    win32ui::test::CScriptedDialogResponder responder;
+    win32ui::setDialogResponder(&responder);
+    P<IBase> fileFactory = windowSystem->getCoreWindowFactory(String(kFileDialogFactory));
+    P<IBase> folderFactory = windowSystem->getCoreWindowFactory(String(kFolderDialogFactory));
+    P<IBase> boxFactory = windowSystem->getCoreWindowFactory(String(kMessageBoxFactory));
+    auto* files = query<IFileDialogFactory>(fileFactory.get());
+    auto* folders = query<IFolderDialogFactory>(folderFactory.get());
+    auto* boxes = query<IMessageBoxFactory>(boxFactory.get());
+    ASSERT_TRUE(files && folders && boxes);
+    EXPECT_TRUE(files->create(0, 0, nullptr, String(""), nullptr));
+    EXPECT_TRUE(folders->create(String("title")));
+    EXPECT_TRUE(boxes->create(String("c"), String("t"), 0, 0));
+    // A box without an owner is shown without one; Yes answers 2.
+    responder.messageBoxAnswers = {win32ui::IDYES};
+    EXPECT_EQ(2, boxes->show(nullptr, String("c"), String("t"), 1, 2));
+    ASSERT_EQ(1u, responder.messageBoxRequests.size());
+    EXPECT_EQ(nullptr, responder.messageBoxRequests[0].owner);
+    win32ui::setDialogResponder(nullptr);
 }
 
 TEST_F(CFactoryTableTest, AnUnknownKeyIsRefusedWithTheKeyInTheText) {
