@@ -114,15 +114,15 @@ std::vector<SRoute> CSlideshowMovieEditorFrame::getRoutes() const {
         onId(wxEVT_MENU, kCmdAbout, "onAbout"),
         onId(wxEVT_MENU, kCmdSelectLanguage, "onSelectLanguage"),
         onId(wxEVT_MENU, kCmdHelpContents, "onHelpContents"),
-        onId(wxEVT_MENU, kCmdNewProject, "onNewProject (base)"),
+        onId(wxEVT_MENU, kCmdNewProject, "onNewProject (base)", &invoke<&W::onNewProjectBase>),
         onId(wxEVT_MENU, kCmdProduceToFile, "onProduceToFile"),
         onId(wxEVT_MENU, kCmdCreateForVideoPortal, "onCreateForVideoPortal"),
         onId(wxEVT_MENU, kCmdBurnDisc, "onBurnDisc"),
         onControl(wxEVT_BUTTON, "MovieEditorFooterPanel_EncodeButton", "onProduceMenu"),
         onId(wxEVT_MENU, kCmdProduce, "onProduceMenu"),
-        onId(wxEVT_MENU, kCmdLoadProject, "onLoadProject"),
-        onId(wxEVT_MENU, kCmdSaveProject, "onSaveProject"),
-        onId(wxEVT_MENU, kCmdSaveProjectAs, "onSaveProjectAs"),
+        onId(wxEVT_MENU, kCmdLoadProject, "onLoadProject", &invoke<&W::onLoadProject>),
+        onId(wxEVT_MENU, kCmdSaveProject, "onSaveProject", &invoke<&W::onSaveProject>),
+        onId(wxEVT_MENU, kCmdSaveProjectAs, "onSaveProjectAs", &invoke<&W::onSaveProjectAs>),
         onId(wxEVT_MENU, kCmdQuit, "onQuit", &invoke<&W::onQuit>),
         onId(wxEVT_MENU, kCmdChangeDisplayDuration, "onChangeDisplayDuration"),
         onWindow(wxEVT_MOUSEWHEEL, "onMouseWheel", &invoke<&W::onMouseWheel>),
@@ -146,7 +146,7 @@ std::vector<SRoute> CSlideshowMovieEditorFrame::getRoutes() const {
              &invoke<&W::onRecordingSelected>),
         onId(wxEVT_LIST_ITEM_DESELECTED, kRecordingListId, "onRecordingDeselected",
              &invoke<&W::onRecordingDeselected>),
-        onId(wxEVT_TIMER, kAutosaveTimerId, "onAutosaveTimer"),
+        onId(wxEVT_TIMER, kAutosaveTimerId, "onAutosaveTimer", &invoke<&W::onAutosaveTimer>),
         onId(wxEVT_TIMER, kPreviewTimerId, "onPreviewTimer", &invoke<&W::onPreviewTimer>),
         onWindow(wxEVT_CLOSE_WINDOW, "onClose", &invoke<&W::onClose>),
         onWindow(wxEVT_DROP_FILES, "onDropFiles", nullptr),
@@ -164,7 +164,7 @@ std::vector<SRoute> CSlideshowEditorFrame::getRoutes() const {
         onId(wxEVT_BUTTON, 6221, "onKenBurns"),
         onControl(wxEVT_BUTTON, "MovieEditorLibFooterPanel_HelpButton", "onHelp"),
         onControl(wxEVT_BUTTON, "MovieEditorFooterPanel_HelpButton", "onHelp"),
-        onId(wxEVT_MENU, kCmdNewProject, "onNewProject"),
+        onId(wxEVT_MENU, kCmdNewProject, "onNewProject", &invoke<&W::onNewProject>),
         onId(wxEVT_UPDATE_UI, 6213, "onUpdateRotation", &invoke<&W::onUpdateRotation>, 6214),
         onId(wxEVT_BUTTON, 6220, "onTransitionButton"),
         onId(wxEVT_MENU, kCmdFirstTransitionItem, "onTransitionMenuItem", nullptr,
@@ -232,7 +232,8 @@ bool CSlideshowMovieEditorFrame::preRoute(wxEvent& event) {
     if (event.GetEventType() == EVT_MED_POSTED_COMMAND) {
         switch (event.GetId()) {
         case kPostedOpenPendingProject:
-            runRoute(onId(EVT_MED_POSTED_COMMAND, kPostedOpenPendingProject, "loadProject"),
+            runRoute(onId(EVT_MED_POSTED_COMMAND, kPostedOpenPendingProject, "loadProject",
+                          &invoke<&CSlideshowMovieEditorFrame::onOpenPendingProject>),
                      event);
             return true;
         case kPostedResolverIdle:
