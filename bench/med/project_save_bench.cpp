@@ -25,6 +25,7 @@
 #include "med/recording_manager.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/slideshow_track_list_box.h"
+#include "med/track_list_box_picture_item.h"
 #include "med/track_list_box_video_item_resolver.h"
 #include "support/bench_app.h"
 
