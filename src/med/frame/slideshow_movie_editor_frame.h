@@ -589,6 +589,43 @@ private:
     // Shared: the type stays incomplete here.
     std::shared_ptr<SProduceServices> m_produceServices;
     // End of produce, burn and upload.
+
+    // The project's life cycle (slideshow_movie_editor_frame_project.cpp).
+public:
+    void onNewProject(wxCommandEvent& event);
+    void onLoadProject(wxCommandEvent& event);
+    void onSaveProject(wxCommandEvent& event);
+    void onSaveProjectAs(wxCommandEvent& event);
+    void onAutosaveTimer(wxTimerEvent& event);
+    /// 6559: the project `startProject` left for the running loop.
+    void onOpenPendingProject(wxCommandEvent& event);
+    void onNewProjectBase(wxCommandEvent& event);
+
+    /// Opens `file`; false (after the message) when it was refused, and then the open
+    /// project is as it was.
+    bool loadProject(const wxFileName& file, bool showStatus, bool isAutosave);
+    /// Writes the project to `file` (atomically); false (after the message) when it
+    /// failed, and then `modified`, `projectFile` and the file are as they were.
+    bool saveProject(const wxFileName& file, bool keepRecordingsFolder);
+    /// Runs the save thread and writes its text to `target` on it; raises its `CError`.
+    void saveProjectState(bool showStatus, const wxFileName& target);
+    /// Empties the editor for a new project.
+    virtual void resetForNewProject();
+    bool isAutosavePending() const { return m_autosavePending; }
+    const wxFileName& getProjectFile() const { return m_projectFile; }
+    wxTimer* getAutosaveTimer() const { return m_autosaveTimer.get(); }
+
+    class CLoadStateThread;
+    class CSaveStateThread;
+
+private:
+    /// The opened text on the main thread; false when it was refused.
+    bool loadProjectState(const std::string& bytes, bool showStatus, const wxFileName& file);
+    void showLoadError(const wxString& text);
+
+    /// Set while a load or save thread runs: commands that would start another wait.
+    bool m_projectWorkerBusy = false;
+    // End of the project's life cycle.
 };
 
 }  // namespace med

@@ -108,7 +108,7 @@ std::vector<SRoute> CSlideshowMovieEditorFrame::getRoutes() const {
         onId(wxEVT_MENU, kCmdAbout, "onAbout", &invoke<&W::onAbout>),
         onId(wxEVT_MENU, kCmdSelectLanguage, "onSelectLanguage", &invoke<&W::onSelectLanguage>),
         onId(wxEVT_MENU, kCmdHelpContents, "onHelpContents", &invoke<&W::onHelpContents>),
-        onId(wxEVT_MENU, kCmdNewProject, "onNewProject (base)"),
+        onId(wxEVT_MENU, kCmdNewProject, "onNewProject (base)", &invoke<&W::onNewProjectBase>),
         onId(wxEVT_MENU, kCmdProduceToFile, "onProduceToFile", &invoke<&W::onProduceToFile>),
         onId(wxEVT_MENU, kCmdCreateForVideoPortal, "onCreateForVideoPortal",
              &invoke<&W::onCreateForVideoPortal>),
@@ -116,9 +116,9 @@ std::vector<SRoute> CSlideshowMovieEditorFrame::getRoutes() const {
         onControl(wxEVT_BUTTON, "MovieEditorFooterPanel_EncodeButton", "onProduceMenu",
                   &invoke<&W::onProduceMenu>),
         onId(wxEVT_MENU, kCmdProduce, "onProduceMenu", &invoke<&W::onProduceMenu>),
-        onId(wxEVT_MENU, kCmdLoadProject, "onLoadProject"),
-        onId(wxEVT_MENU, kCmdSaveProject, "onSaveProject"),
-        onId(wxEVT_MENU, kCmdSaveProjectAs, "onSaveProjectAs"),
+        onId(wxEVT_MENU, kCmdLoadProject, "onLoadProject", &invoke<&W::onLoadProject>),
+        onId(wxEVT_MENU, kCmdSaveProject, "onSaveProject", &invoke<&W::onSaveProject>),
+        onId(wxEVT_MENU, kCmdSaveProjectAs, "onSaveProjectAs", &invoke<&W::onSaveProjectAs>),
         onId(wxEVT_MENU, kCmdQuit, "onQuit", &invoke<&W::onQuit>),
         onId(wxEVT_MENU, kCmdChangeDisplayDuration, "onChangeDisplayDuration",
              &invoke<&W::onChangeDisplayDuration>),
@@ -146,7 +146,7 @@ std::vector<SRoute> CSlideshowMovieEditorFrame::getRoutes() const {
              &invoke<&W::onRecordingSelected>),
         onId(wxEVT_LIST_ITEM_DESELECTED, kRecordingListId, "onRecordingDeselected",
              &invoke<&W::onRecordingDeselected>),
-        onId(wxEVT_TIMER, kAutosaveTimerId, "onAutosaveTimer"),
+        onId(wxEVT_TIMER, kAutosaveTimerId, "onAutosaveTimer", &invoke<&W::onAutosaveTimer>),
         onId(wxEVT_TIMER, kPreviewTimerId, "onPreviewTimer", &invoke<&W::onPreviewTimer>),
         onWindow(wxEVT_CLOSE_WINDOW, "onClose", &invoke<&W::onClose>),
         onWindow(wxEVT_DROP_FILES, "onDropFiles", &invoke<&W::onDropFiles>),
@@ -168,7 +168,7 @@ std::vector<SRoute> CSlideshowEditorFrame::getRoutes() const {
                   &invoke<&W::onHelp>),
         onControl(wxEVT_BUTTON, "MovieEditorFooterPanel_HelpButton", "onHelp",
                   &invoke<&W::onHelp>),
-        onId(wxEVT_MENU, kCmdNewProject, "onNewProject"),
+        onId(wxEVT_MENU, kCmdNewProject, "onNewProject", &invoke<&W::onNewProject>),
         onId(wxEVT_UPDATE_UI, 6213, "onUpdateRotation", &invoke<&W::onUpdateRotation>, 6214),
         onId(wxEVT_BUTTON, 6220, "onTransitionButton", &invoke<&W::onTransitionButton>),
         onId(wxEVT_MENU, kCmdFirstTransitionItem, "onTransitionMenuItem",
@@ -238,7 +238,8 @@ bool CSlideshowMovieEditorFrame::preRoute(wxEvent& event) {
     if (event.GetEventType() == EVT_MED_POSTED_COMMAND) {
         switch (event.GetId()) {
         case kPostedOpenPendingProject:
-            runRoute(onId(EVT_MED_POSTED_COMMAND, kPostedOpenPendingProject, "loadProject"),
+            runRoute(onId(EVT_MED_POSTED_COMMAND, kPostedOpenPendingProject, "loadProject",
+                          &invoke<&CSlideshowMovieEditorFrame::onOpenPendingProject>),
                      event);
             return true;
         case kPostedResolverIdle:

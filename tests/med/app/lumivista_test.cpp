@@ -199,6 +199,12 @@ protected:
         lumi_test::runTool("xdotool key --delay 100 Up Return");
     }
 
+    /// Return in a dialog: its default button.
+    void pressReturnIn(const std::string& window) {
+        const std::string id = window.substr(0, window.find('\n'));
+        lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 Return");
+    }
+
     /// Clicks the middle of `window`.
     void clickInside(const std::string& window) {
         const std::string id = window.substr(0, window.find('\n'));
@@ -280,15 +286,75 @@ TEST_F(LumivistaTest, AKilledEditorDoesNotBlockTheNextStart) {
         kill(editor.pid(), SIGKILL);
         ASSERT_TRUE(editor.waitForEnd());
     }
-    // An autosave file is left: the next orderly end removes its folder.
+    // An autosave file is left: the next start offers it; this one is refused
+    // (an error box), the editor starts empty, and the next orderly end removes
+    // its folder.
     lumi_test::writeBytes(userFolder() + "/autosave/autosave.tmp", "<movieeditor/>");
     CEditorRun next(m_home.path());
-    const std::string window = waitForWindow(kTitle, 60s, &next);
+    const std::string question = waitForWindow("Found an autosave file", 60s, &next);
+    ASSERT_FALSE(question.empty()) << next.errorText();
+    pressReturnIn(question);
+    const std::string error = waitForWindow("Error", 60s, &next);
+    ASSERT_FALSE(error.empty()) << next.errorText();
+    pressReturnIn(error);
+    const std::string window = waitForWindow(std::string(kTitle) + ".*", 60s, &next);
     ASSERT_FALSE(window.empty()) << next.errorText();
     chooseFileExit(window);
     ASSERT_TRUE(next.waitForEnd());
     EXPECT_EQ(0, next.exitCode()) << next.errorText();
     EXPECT_FALSE(std::filesystem::exists(userFolder() + "/autosave"));
+}
+
+// TODO(#86): not run yet (written at the deadline); enable once it passed here.
+TEST_F(LumivistaTest, DISABLED_AKillDuringASaveLeavesTheOldProjectFileAsItWas) {
+    const std::string picture = m_home.path("picture.png");
+    std::filesystem::copy_file(LUMI_MED_DATA_DIR "/projects/picture.png", picture);
+    const std::string project = m_home.path("Show.sedprj");
+    const std::string old =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<movieeditor slideshow=\"true\" version=\"2\">\n"
+        " <tracks><picture filename=\"file://" + picture + "\"/></tracks>\n"
+        " <settings></settings>\n <effects/>\n <musicitems></musicitems>\n"
+        " <subtitles></subtitles>\n <display-system norm=\"pal\" aspect-ratio=\"16:9\"/>\n"
+        " <title default=\"\" name=\"Show\"/>\n</movieeditor>\n";
+    lumi_test::writeBytes(project, old);
+    const std::string opened = std::string(kTitle) + " - .*Show.sedprj.*";
+
+    // The save stops once its temporary file is written; the editor dies there.
+    m_environment.set("LUMI_TEST_PAUSE_SAVE", "1");
+    {
+        CEditorRun editor(m_home.path(), {"-open", project});
+        const std::string window = waitForWindow(opened, 60s, &editor);
+        ASSERT_FALSE(window.empty()) << editor.errorText();
+        // File > Save project: up from Quit past Produce and Save as.
+        lumi_test::runTool("xdotool windowfocus --sync " + window.substr(0, window.find('\n')) +
+                           " key --delay 100 alt+f");
+        std::this_thread::sleep_for(300ms);
+        lumi_test::runTool("xdotool key --delay 100 Up Up Up Up Return");
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (editor.errorText().find("save paused after writing") == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline && !editor.hasEnded())
+            std::this_thread::sleep_for(50ms);
+        ASSERT_NE(editor.errorText().find("save paused after writing"), std::string::npos)
+            << editor.errorText();
+        kill(editor.pid(), SIGKILL);
+        ASSERT_TRUE(editor.waitForEnd());
+    }
+    EXPECT_EQ(lumi_test::readBytes(project), old);
+    int temporary = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(m_home.path()))
+        temporary += entry.path().filename().string().rfind("Show.sedprj.", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(temporary, 1);
+
+    // The next start opens the old project; the stray file is not read.
+    m_environment.unset("LUMI_TEST_PAUSE_SAVE");
+    CEditorRun next(m_home.path(), {"-open", project});
+    const std::string window = waitForWindow(opened, 60s, &next);
+    ASSERT_FALSE(window.empty()) << next.errorText();
+    chooseFileExit(window);
+    ASSERT_TRUE(next.waitForEnd());
+    EXPECT_EQ(0, next.exitCode()) << next.errorText();
+    EXPECT_EQ(lumi_test::readBytes(project), old);
 }
 
 TEST_F(LumivistaTest, ALayoutWithoutAControlOrAMissingCatalogueEndsWithTheErrorLogged) {

@@ -94,11 +94,12 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
 }
 
 void replaceFileAtomically(const std::string& path, const std::string& bytes, unsigned mode,
-                           bool exactMode) {
+                           bool exactMode,
+                           const std::function<void(const std::string& tempPath)>& beforeRename) {
     std::string temp = path + ".XXXXXX";
     SFd file;
     // mkstemp opens with O_EXCL and mode 0600.
-    file.fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    file.fd = ::mkostemp(temp.data(), O_CLOEXEC | O_NOFOLLOW);
     if (file.fd < 0)
         raiseErrno("Cannot create a file beside '" + path + "'", errno);
     try {
@@ -119,6 +120,8 @@ void replaceFileAtomically(const std::string& path, const std::string& bytes, un
         file.fd = -1;
         if (::close(fd) != 0)
             raiseErrno("Cannot write '" + temp + "'", errno);
+        if (beforeRename)
+            beforeRename(temp);
         if (::rename(temp.c_str(), path.c_str()) != 0)
             raiseErrno("Cannot replace '" + path + "'", errno);
     } catch (...) {

@@ -2,6 +2,7 @@
 // atomically so that a crash never leaves it empty or truncated.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "peru_export.h"
@@ -23,8 +24,11 @@ PERU_EXPORT bool readOwnFileStart(const std::string& path, size_t maxBytes, std:
 /// renames it over `path`. Either the old or the new content
 /// is found at `path` afterwards, never a mixture. Failures raise `CError`
 /// (EACCES and EROFS name a missing right) and leave `path` untouched.
-PERU_EXPORT void replaceFileAtomically(const std::string& path, const std::string& bytes,
-                                       unsigned mode, bool exactMode);
+/// `beforeRename`, when set, hears the new file's path once it is on disk
+/// (tests stop a writer there).
+PERU_EXPORT void replaceFileAtomically(
+    const std::string& path, const std::string& bytes, unsigned mode, bool exactMode,
+    const std::function<void(const std::string& tempPath)>& beforeRename = nullptr);
 
 /// Removes the files that `replaceFileAtomically` left beside `path` when
 /// its writer died before the rename. Only for callers that hold a lock

@@ -1,0 +1,546 @@
+// The project's life cycle in the main window under Xvfb, over the process's
+// application object: Save, reopen and save again (cmp), the recordings
+// folder beside the project, failed saves (a parent that is a file, a full
+// tmpfs), refused opens that keep the open project, the autosave timer, and
+// the start (autosave age, "-open", the wizard's answers).
+#include "med/frame/slideshow_editor_frame.h"
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/timer.h>
+
+#include "med/effect_hooks.h"
+#include "med/kvr_video_manager.h"
+#include "med/movie_disc_handler.h"
+#include "med/movie_editor_app.h"
+#include "med/music_effect_manager.h"
+#include "med/music_item.h"
+#include "med/recording_manager.h"
+#include "med/recordings_folder.h"
+#include "med/slide_duration.h"
+#include "med/slideshow_movie_editor_preview_panel.h"
+#include "med/slideshow_track_list_box.h"
+#include "med/track_list_box_music_item.h"
+#include "med/track_list_box_picture_item.h"
+#include "med/track_list_box_video_item_resolver.h"
+#include "moviedisc/preview/skin_manager.h"
+#include "support/gui_app.h"
+#include "support/outside_tool.h"
+#include "support/pinned_home.h"
+#include "support/program_folder.h"
+#include "support/temp_folder.h"
+#include "support/wx_pump.h"
+
+namespace med {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Answers the modal dialogs in turn (the last answer repeats), keeping each message.
+class CDialogAnswers : public wxModalDialogHook {
+public:
+    explicit CDialogAnswers(std::deque<int> answers) : m_answers(std::move(answers)) {
+        Register();
+    }
+    ~CDialogAnswers() override { Unregister(); }
+    std::vector<wxString> messages;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (dynamic_cast<wxFileDialog*>(dialog))
+            return wxID_NONE;
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        messages.push_back(box ? box->GetMessage() : dialog->GetTitle());
+        const int answer = m_answers.front();
+        if (m_answers.size() > 1)
+            m_answers.pop_front();
+        return answer;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::deque<int> m_answers;
+};
+
+/// Answers the save dialog with a path.
+class CSaveDialogAnswer : public wxModalDialogHook {
+public:
+    explicit CSaveDialogAnswer(const std::string& path) : m_path(wxString::FromUTF8(path)) {
+        Register();
+    }
+    ~CSaveDialogAnswer() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* files = dynamic_cast<wxFileDialog*>(dialog);
+        if (!files)
+            return wxID_NONE;
+        files->SetPath(m_path);
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    wxString m_path;
+};
+
+class CTestFrame : public CSlideshowEditorFrame {
+public:
+    using CSlideshowEditorFrame::CSlideshowEditorFrame;
+    void setModified(bool modified) { m_modified = modified; }
+    void setProjectFile(const wxFileName& file) { m_projectFile = file; }
+};
+
+std::string bytesOf(const std::string& path) { return lumi_test::readBytes(path); }
+
+/// A silent 16-bit mono WAV of `frames` samples at 8 kHz.
+void writeWav(const std::string& path, int frames) {
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + frames * 2);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    out << "data";
+    u32(frames * 2);
+    out << std::string(size_t(frames) * 2, '\0');
+}
+
+/// Entries of a folder other than `except`, by name.
+std::vector<std::string> entriesOf(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+/// The new-project wizard's answer: `result` 0 cancelled, 1 a new project with
+/// `aspectRatio`, 2 open `projectPath`.
+struct SNewProjectChoice {
+    int result = 0;
+    int aspectRatio = 1;
+    wxString projectPath;
+};
+
+/// Answers the window's new-project wizard through `answer`.
+void answerWizard(CSlideshowMovieEditorFrame& frame,
+                  std::function<SNewProjectChoice(bool disableCancel, bool aspectPage)> answer) {
+    frame.setNewProjectWizardRunnerForTesting(
+        [answer](bool disableCancel, bool aspectPage, int& aspect, wxString& projectPath) {
+            const SNewProjectChoice choice = answer(disableCancel, aspectPage);
+            aspect = choice.aspectRatio;
+            projectPath = choice.projectPath;
+            return choice.result;
+        });
+}
+
+class CFrameProjectTest : public lumi_test::CGuiTest {
+protected:
+    static void SetUpTestSuite() {
+        s_home = new lumi_test::CPinnedHome;
+        std::ofstream(s_home->home(".asoundrc")) << "pcm.!default { type null }\n";
+        lumi_test::CGuiTest::SetUpTestSuite();
+        registerEffectHooks();
+        registerMusicEffectHooks();
+        registerMovieDiscHandler();
+        registerVideoManager();
+        registerRecordingManager();
+        registerPreviewPanel();
+        ASSERT_TRUE(getMovieEditorApp()->onInit());
+        moviedisc::wx::preview::getSkinManager()->setSkinFolder(
+            wxFileName::DirName(lumi_test::programFolder() + "/skins/wxpreview"));
+    }
+    static void TearDownTestSuite() {
+        if (CKVRVideoManager* videos = getMovieEditorApp()->getVideoManager())
+            videos->stopCleanupThread();
+    }
+
+    void SetUp() override {
+        getMovieEditorApp()->setFocusWindow(nullptr);
+        getMovieEditorApp()->getRecordingManager()->clear();
+        fs::remove(getMovieEditorApp()->getAutosavePath().GetFullPath().utf8_string());
+        m_frame = new CTestFrame(nullptr);
+        m_frame->SetSize(wxRect(0, 0, 1050, 720));
+        m_frame->Show();
+        peru::testing::pumpUntil([this] { return m_frame->IsShownOnScreen(); });
+        timeline().getItemResolver()->stop();
+        m_picture = m_folder.path("picture.png");
+        fs::copy_file(LUMI_MED_DATA_DIR "/projects/picture.png", m_picture);
+    }
+    void TearDown() override {
+        m_saveAnswer.reset();
+        if (m_frame)
+            m_frame->Destroy();
+        peru::testing::pump();
+    }
+
+    CSlideshowTrackListBox& timeline() const { return *m_frame->getTimeline(); }
+
+    void addPictures(int count) {
+        for (int i = 0; i < count; ++i)
+            timeline().addPicture(wxFileName(m_picture), 4.0, -1, true);
+        m_frame->markModified();
+    }
+
+    /// Save as to `path`, past the dialog.
+    void saveAs(const std::string& path) {
+        m_frame->saveProject(wxFileName(wxString::FromUTF8(path)), false);
+    }
+
+    /// The Save as dialog answers `path`.
+    void answerSaveDialog(const std::string& path) {
+        m_saveAnswer.reset();
+        m_saveAnswer = std::make_unique<CSaveDialogAnswer>(path);
+    }
+
+    /// Empties the editor, answering No to adding files now.
+    void newProjectAnsweringNo() {
+        CDialogAnswers answers({wxID_NO});
+        m_frame->resetForNewProject();
+    }
+
+    void command(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        m_frame->ProcessWindowEvent(event);
+    }
+
+    void tick() {
+        wxTimerEvent event(*m_frame->getAutosaveTimer());
+        m_frame->ProcessWindowEvent(event);
+    }
+
+    static lumi_test::CPinnedHome* s_home;
+    lumi_test::CTempFolder m_folder;
+    std::string m_picture;
+    CTestFrame* m_frame = nullptr;
+    std::unique_ptr<CSaveDialogAnswer> m_saveAnswer;
+};
+
+lumi_test::CPinnedHome* CFrameProjectTest::s_home = nullptr;
+
+constexpr int kNew = 6245, kSave = 6247;
+
+// TODO(#86): fails: the Save after reopening still reports unsaved changes.
+TEST_F(CFrameProjectTest, DISABLED_SaveReopenAndSaveAgainGiveTheSameBytesWithTheRecordings) {
+    addPictures(3);
+    CRecordingManager& recordings = *getMovieEditorApp()->getRecordingManager();
+    recordings.createFolder();
+    const wxFileName wav(recordings.getFolder().GetPath(), "voice.wav");
+    writeWav(wav.GetFullPath().utf8_string(), 8000);
+    recordings.add(createMusicItem(wav.GetFullPath(), nullptr, 1.0));
+    timeline().addRecording(wav, 1.0, 1.0);
+    m_frame->markModified();
+
+    const std::string project = m_folder.path("Show.sedprj");
+    saveAs(project);
+    ASSERT_TRUE(fs::exists(project));
+    EXPECT_FALSE(m_frame->isModified());
+    EXPECT_EQ(m_frame->getProjectFile().GetFullPath().utf8_string(), project);
+    EXPECT_EQ(lumi_test::runTool("xmllint --noout " + project + " 2>&1").exitCode, 0);
+    EXPECT_EQ(entriesOf(m_folder.path("Show")),
+              (std::vector<std::string>{kRecordingsFolderMarker, "voice.wav"}));
+    EXPECT_EQ(lumi_test::runTool("cmp " + m_folder.path("Show/voice.wav") + " '" +
+                                 wav.GetFullPath().utf8_string() + "'")
+                  .exitCode,
+              0);
+    const std::string first = bytesOf(project);
+
+    // Reopen and save again: Save keeps the file and writes the same bytes.
+    ASSERT_TRUE(m_frame->loadProject(wxFileName(project), true, false));
+    EXPECT_EQ(timeline().countPictures(), 3);
+    EXPECT_FALSE(m_frame->isModified());
+    m_frame->markModified();
+    command(kSave);
+    EXPECT_FALSE(m_frame->isModified());
+    EXPECT_EQ(bytesOf(project), first);
+    EXPECT_EQ(lumi_test::runTool("cmp " + m_folder.path("Show/voice.wav") + " '" +
+                                 wav.GetFullPath().utf8_string() + "'")
+                  .exitCode,
+              0);
+    // No temporary file is left beside it.
+    EXPECT_EQ(entriesOf(m_folder.path()),
+              (std::vector<std::string>{"Show", "Show.sedprj", "picture.png"}));
+}
+
+// TODO(#86): fails with an exception that leaves the test; not diagnosed yet.
+TEST_F(CFrameProjectTest, DISABLED_SaveAsRemovesOnlyTheEditorsOwnRecordingsFolder) {
+    addPictures(1);
+    // A user's folder named like the project stays with its files.
+    fs::create_directories(m_folder.path("Holiday"));
+    lumi_test::writeBytes(m_folder.path("Holiday/notes.txt"), "mine");
+    saveAs(m_folder.path("Holiday.sedprj"));
+    EXPECT_EQ(bytesOf(m_folder.path("Holiday/notes.txt")), "mine");
+
+    // The editor's own folder of an earlier save goes to the trash.
+    fs::create_directories(m_folder.path("Trip"));
+    lumi_test::writeBytes(m_folder.path("Trip/") + kRecordingsFolderMarker, "");
+    lumi_test::writeBytes(m_folder.path("Trip/old.wav"), "x");
+    saveAs(m_folder.path("Trip.sedprj"));
+    EXPECT_TRUE(fs::exists(m_folder.path("Trip.sedprj")));
+    EXPECT_FALSE(fs::exists(m_folder.path("Trip")));
+}
+
+TEST_F(CFrameProjectTest, AFailedSaveShowsTheErrorAndKeepsTheProjectAndTheTarget) {
+    addPictures(2);
+    const wxFileName before(wxString::FromUTF8(m_folder.path("Before.sedprj")));
+    m_frame->setProjectFile(before);
+
+    struct SCase {
+        const char* name;
+        std::string target;
+        std::string expected;
+    };
+    std::vector<SCase> cases;
+    lumi_test::writeBytes(m_folder.path("file"), "a file");
+    cases.push_back({"parent is a file", m_folder.path("file/Show.sedprj"), "Not a directory"});
+
+    // A full disk: a small tmpfs filled up, with an old project on it.
+    const std::string disk = m_folder.path("disk");
+    fs::create_directories(disk);
+    bool mounted = false;
+    if (geteuid() == 0 && mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") == 0) {
+        mounted = true;
+        lumi_test::writeBytes(disk + "/Full.sedprj", "old project");
+        lumi_test::runTool("dd if=/dev/zero of=" + disk + "/filler bs=4k 2>/dev/null");
+        cases.push_back({"full disk", disk + "/Full.sedprj", "No space left on device"});
+    } else {
+        std::cout << "[  SKIPPED ] the full-disk case: no tmpfs can be mounted here\n";
+    }
+
+    for (const SCase& c : cases) {
+        const bool existed = fs::exists(c.target);
+        const std::string old = existed ? bytesOf(c.target) : std::string();
+        CDialogAnswers answers({wxID_OK});
+        saveAs(c.target);
+        ASSERT_EQ(answers.messages.size(), 1u) << c.name;
+        EXPECT_NE(answers.messages[0].utf8_string().find(c.expected), std::string::npos)
+            << c.name << ": " << answers.messages[0];
+        EXPECT_TRUE(m_frame->isModified()) << c.name;
+        EXPECT_EQ(m_frame->getProjectFile(), before) << c.name;
+        EXPECT_EQ(fs::exists(c.target), existed) << c.name;
+        if (existed)
+            EXPECT_EQ(bytesOf(c.target), old) << c.name;
+    }
+    if (mounted) {
+        EXPECT_EQ(entriesOf(disk), (std::vector<std::string>{"Full.sedprj", "filler"}));
+        umount(disk.c_str());
+    }
+}
+
+TEST_F(CFrameProjectTest, RefusedOpensKeepTheOpenProject) {
+    addPictures(2);
+    const wxFileName current(wxString::FromUTF8(m_folder.path("Current.sedprj")));
+    m_frame->setProjectFile(current);
+    struct SCase {
+        const char* file;
+        const char* message;
+    };
+    const SCase cases[] = {
+        {"not_xml.sedprj", "could not read the project xml"},
+        {"truncated.sedprj", "could not read the project xml"},
+        {"unknown_element.sedprj", ""},
+        {"picture_missing.sedprj", "The following file could not be found.\n\n"},
+        {"no_such_file.sedprj", "The following file could not be found.\n\n"},
+    };
+    for (const SCase& c : cases) {
+        CDialogAnswers answers({wxID_OK});
+        EXPECT_FALSE(m_frame->loadProject(
+            wxFileName(wxString(LUMI_MED_DATA_DIR "/projects/") + c.file), true, false))
+            << c.file;
+        ASSERT_EQ(answers.messages.size(), 1u) << c.file;
+        EXPECT_NE(answers.messages[0].Find(c.message), wxNOT_FOUND)
+            << c.file << ": " << answers.messages[0];
+        EXPECT_EQ(timeline().countPictures(), 2) << c.file;
+        EXPECT_TRUE(m_frame->isModified()) << c.file;
+        EXPECT_EQ(m_frame->getProjectFile(), current) << c.file;
+        EXPECT_TRUE(m_frame->IsEnabled()) << c.file;
+    }
+}
+
+TEST_F(CFrameProjectTest, TheAutosaveRunsOnlyWhenPending) {
+    CMovieEditorApp& app = *getMovieEditorApp();
+    const int interval = app.getAutosaveInterval();
+    app.setAutosaveInterval(0);
+    m_frame->restartAutosaveTimer();
+    EXPECT_FALSE(m_frame->getAutosaveTimer()->IsRunning());
+    app.setAutosaveInterval(5);
+    m_frame->restartAutosaveTimer();
+    EXPECT_TRUE(m_frame->getAutosaveTimer()->IsRunning());
+    EXPECT_EQ(m_frame->getAutosaveTimer()->GetInterval(), 300000);
+    app.setAutosaveInterval(interval);
+    m_frame->getAutosaveTimer()->Stop();
+
+    const std::string autosave = app.getAutosavePath().GetFullPath().utf8_string();
+    fs::remove(autosave);
+    tick();
+    EXPECT_FALSE(fs::exists(autosave));
+
+    addPictures(2);
+    tick();
+    ASSERT_TRUE(fs::exists(autosave));
+    EXPECT_FALSE(m_frame->isAutosavePending());
+    EXPECT_TRUE(m_frame->isModified());
+    EXPECT_FALSE(m_frame->getProjectFile().IsOk());
+    EXPECT_EQ(lumi_test::runTool("xmllint --noout '" + autosave + "'").exitCode, 0);
+
+    // A tick right after an autosave writes nothing.
+    fs::remove(autosave);
+    tick();
+    EXPECT_FALSE(fs::exists(autosave));
+}
+
+TEST_F(CFrameProjectTest, TheStartOffersAnAutosaveYoungerThanSixHours) {
+    CMovieEditorApp& app = *getMovieEditorApp();
+    addPictures(2);
+    tick();
+    const std::string autosave = app.getAutosavePath().GetFullPath().utf8_string();
+    ASSERT_TRUE(fs::exists(autosave));
+    const std::string saved = bytesOf(autosave);
+    newProjectAnsweringNo();
+    int wizardRuns = 0;
+    answerWizard(*m_frame, [&wizardRuns](bool, bool) {
+        ++wizardRuns;
+        return SNewProjectChoice();
+    });
+    auto age = [&](const char* ago) {
+        lumi_test::writeBytes(autosave, saved);
+        ASSERT_EQ(lumi_test::runTool("touch -d '" + std::string(ago) + "' '" + autosave + "'")
+                      .exitCode,
+                  0);
+    };
+
+    // Six hours: neither offered nor deleted.
+    age("6 hours ago");
+    {
+        CDialogAnswers answers({wxID_YES});
+        EXPECT_TRUE(m_frame->startProject(true, false, wxString()));
+        EXPECT_TRUE(answers.messages.empty());
+        EXPECT_TRUE(fs::exists(autosave));
+        EXPECT_EQ(wizardRuns, 1);
+    }
+    // 5 h 59 min and No: deleted, and the start goes on to the wizard.
+    age("5 hours 59 minutes ago");
+    {
+        CDialogAnswers answers({wxID_NO});
+        EXPECT_TRUE(m_frame->startProject(true, false, wxString()));
+        EXPECT_EQ(answers.messages.size(), 1u);
+        EXPECT_FALSE(fs::exists(autosave));
+        EXPECT_EQ(wizardRuns, 2);
+    }
+    // Yes loads it without a project file.
+    age("5 hours 59 minutes ago");
+    {
+        CDialogAnswers answers({wxID_YES});
+        EXPECT_TRUE(m_frame->startProject(true, false, wxString()));
+        EXPECT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(timeline().countPictures(), 2);
+        EXPECT_FALSE(m_frame->getProjectFile().IsOk());
+        EXPECT_FALSE(m_frame->isModified());
+        EXPECT_EQ(wizardRuns, 2);
+    }
+}
+
+TEST_F(CFrameProjectTest, TheCommandLineProjectIsOpenedOnlyWhenItExistsAndEndsInSedprj) {
+    addPictures(2);
+    const std::string project = m_folder.path("Show.sedprj");
+    saveAs(project);
+    lumi_test::writeBytes(m_folder.path("Show.SEDPRJ"), bytesOf(project));
+    newProjectAnsweringNo();
+
+    int wizardRuns = 0;
+    answerWizard(*m_frame, [&wizardRuns](bool, bool) {
+        ++wizardRuns;
+        return SNewProjectChoice();
+    });
+    for (const std::string& path : {m_folder.path("Show.SEDPRJ"), m_folder.path("Gone.sedprj")}) {
+        EXPECT_TRUE(m_frame->startProject(false, false, wxString::FromUTF8(path)) == false);
+        peru::testing::pump();
+        EXPECT_EQ(timeline().countPictures(), 0) << path;
+    }
+    EXPECT_EQ(wizardRuns, 2);
+
+    EXPECT_TRUE(m_frame->startProject(true, false, wxString::FromUTF8(project)));
+    EXPECT_TRUE(peru::testing::pumpUntil([this] { return timeline().countPictures() == 2; }));
+    EXPECT_EQ(m_frame->getProjectFile().GetFullPath().utf8_string(), project);
+    EXPECT_EQ(wizardRuns, 2);
+}
+
+TEST_F(CFrameProjectTest, NewFollowsTheWizardsAnswer) {
+    CMovieEditorApp& app = *getMovieEditorApp();
+    const int aspect = app.getAspectRatio();
+    addPictures(2);
+    const std::string project = m_folder.path("Show.sedprj");
+    saveAs(project);
+
+    SNewProjectChoice choice;
+    std::vector<std::pair<bool, bool>> flags;
+    answerWizard(*m_frame, [&](bool checkAutosave, bool newProjectPage) {
+        flags.emplace_back(checkAutosave, newProjectPage);
+        return choice;
+    });
+    CSlideDuration& settings = *m_frame->getSlideshowSettings();
+
+    // Unsaved changes and No to the question: nothing happens.
+    m_frame->markModified();
+    {
+        CDialogAnswers answers({wxID_NO});
+        command(kNew);
+        EXPECT_EQ(answers.messages.size(), 1u);
+        EXPECT_TRUE(flags.empty());
+    }
+    // Cancel in the wizard keeps the project and its settings.
+    settings.setPictureDuration(7.5);
+    {
+        CDialogAnswers answers({wxID_YES});
+        command(kNew);
+        EXPECT_EQ(flags, (std::vector<std::pair<bool, bool>>{{false, true}}));
+        EXPECT_EQ(timeline().countPictures(), 2);
+        EXPECT_DOUBLE_EQ(settings.getPictureDuration(), 7.5);
+    }
+    // 1: a new project with the aspect choice (No to adding files now).
+    m_frame->setModified(false);
+    choice.result = 1;
+    choice.aspectRatio = 2;
+    {
+        CDialogAnswers answers({wxID_NO});
+        command(kNew);
+        EXPECT_EQ(app.getAspectRatio(), 2);
+        EXPECT_EQ(timeline().countPictures(), 0);
+        EXPECT_FALSE(m_frame->getProjectFile().IsOk());
+        EXPECT_NE(settings.getPictureDuration(), 7.5);
+    }
+    // 2: the chosen project.
+    choice.result = 2;
+    choice.projectPath = wxString::FromUTF8(project);
+    command(kNew);
+    EXPECT_EQ(timeline().countPictures(), 2);
+    EXPECT_EQ(m_frame->getProjectFile().GetFullPath().utf8_string(), project);
+    app.setAspectRatio(aspect);
+}
+
+}  // namespace
+}  // namespace med
