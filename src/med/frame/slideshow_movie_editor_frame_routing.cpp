@@ -1,8 +1,7 @@
 // med/frame/slideshow_movie_editor_frame_routing.cpp: the main window's routing table (which
 // control, menu, timer or window event runs which operation) and the commands taken before
 // it: the posted commands 6559, 6552, 6554 and 6236, and the forwarding to the credits wizard
-// and the clip editor's graphic editor. Operations of the load, save, editing, theme and
-// service commands are named here and not built yet (no operation runs for them).
+// and the clip editor's graphic editor.
 #include "med/frame/slideshow_editor_frame.h"
 
 #include <set>
