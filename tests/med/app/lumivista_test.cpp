@@ -190,6 +190,36 @@ protected:
         return std::string();
     }
 
+    /// The main window once the start's new-project wizard made a new 16:9
+    /// project (its "New project" tile clicked, then Return on the aspect page)
+    /// and the add-files dialog that follows was cancelled.
+    std::string waitForMainWindow(CEditorRun& run) {
+        const std::string window = waitForWindow(kTitle, 60s, &run);
+        const std::string wizard = waitForWindow("New project", 60s, &run);
+        if (window.empty() || wizard.empty())
+            return std::string();
+        const std::string id = wizard.substr(0, wizard.find('\n'));
+        lumi_test::runTool("xdotool mousemove --sync --window " + id + " 108 164 click 1");
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        do {
+            lumi_test::runTool("xdotool windowfocus --sync " + id + " key Return");
+            std::this_thread::sleep_for(300ms);
+            if (waitForWindow("New project", 0ms, &run).empty())
+                break;
+        } while (std::chrono::steady_clock::now() < deadline);
+        const std::string adding = waitForWindow("Add files", 60s, &run);
+        if (adding.empty())
+            return std::string();
+        const std::string addingId = adding.substr(0, adding.find('\n'));
+        do {
+            lumi_test::runTool("xdotool windowfocus --sync " + addingId + " key Escape");
+            std::this_thread::sleep_for(300ms);
+            if (waitForWindow("Add files", 0ms, &run).empty())
+                return window;
+        } while (std::chrono::steady_clock::now() < deadline + 30s);
+        return std::string();
+    }
+
     /// File > Exit, by keys, as a person would.
     void chooseFileExit(const std::string& window) {
         const std::string id = window.substr(0, window.find('\n'));
@@ -228,7 +258,7 @@ TEST_F(LumivistaTest, StartsOnceShowsItsWindowAndEndsThroughFileExit) {
     makeTempFolder();
     lumi_test::writeBytes(tempFile("med.log"), "the last run\r\n");
     CEditorRun editor(m_home.path());
-    const std::string window = waitForWindow(kTitle, 60s, &editor);
+    const std::string window = waitForMainWindow(editor);
     ASSERT_FALSE(window.empty()) << editor.errorText();
 
     // A second start hands over to the first: no window, no log, status 0.
@@ -237,7 +267,7 @@ TEST_F(LumivistaTest, StartsOnceShowsItsWindowAndEndsThroughFileExit) {
     ASSERT_TRUE(second.waitForEnd(20s));
     EXPECT_EQ(0, second.exitCode());
     EXPECT_EQ("", second.errorText());
-    EXPECT_EQ(window, waitForWindow(kTitle));
+    EXPECT_EQ(window, waitForWindow(std::string(kTitle) + " - .*"));
 
     chooseFileExit(window);
     ASSERT_TRUE(editor.waitForEnd()) << "File > Exit did not end the editor";
@@ -405,7 +435,7 @@ TEST_F(LumivistaTest, MissingWindowArtIsLoggedAndTheWindowStillShows) {
     for (const char* name : {"title_fixed.png", "title.png", "moviebutton_blue_normal.png"})
         detachFromMirror(root, std::string("skins/default/") + name);
     CEditorRun editor(m_home.path(), {}, program);
-    const std::string window = waitForWindow(kTitle, 60s, &editor);
+    const std::string window = waitForMainWindow(editor);
     ASSERT_FALSE(window.empty()) << editor.errorText();
     chooseFileExit(window);
     ASSERT_TRUE(editor.waitForEnd());
@@ -436,7 +466,7 @@ TEST_F(LumivistaTest, AnEarlierCrashLeadsToTheProblemReportQuestion) {
         lumi_test::writeBytes(tempFile("med_crashlog.log"), "\n");
         m_environment.set("LUMI_TEST_PROBLEM_REPORT_ANSWER", answer);
         CEditorRun editor(m_home.path());
-        const std::string window = waitForWindow(kTitle, 60s, &editor);
+        const std::string window = waitForMainWindow(editor);
         ASSERT_FALSE(window.empty()) << editor.errorText();
         chooseFileExit(window);
         ASSERT_TRUE(editor.waitForEnd());
@@ -475,7 +505,7 @@ TEST_F(LumivistaTest, AnExceptionFromAnEventHandlerIsLoggedAndEndsTheRunInOrder)
         m_environment.set("LUMI_TEST_THROW", c.family);
         m_environment.set("LUMI_TEST_PROBLEM_REPORT_ANSWER", "no");
         CEditorRun editor(m_home.path());
-        const std::string window = waitForWindow(kTitle, 60s, &editor);
+        const std::string window = waitForMainWindow(editor);
         ASSERT_FALSE(window.empty()) << editor.errorText();
         clickInside(window);
         ASSERT_TRUE(editor.waitForEnd()) << c.family;
@@ -496,7 +526,7 @@ TEST_F(LumivistaTest, AnExceptionFromAnEventHandlerIsLoggedAndEndsTheRunInOrder)
 TEST_F(LumivistaTest, AFaultWritesTheCrashReportAndTheNextStartOffersIt) {
     m_environment.set("LUMI_TEST_THROW", "fault");
     CEditorRun editor(m_home.path());
-    const std::string window = waitForWindow(kTitle, 60s, &editor);
+    const std::string window = waitForMainWindow(editor);
     ASSERT_FALSE(window.empty()) << editor.errorText();
     clickInside(window);
     ASSERT_TRUE(editor.waitForEnd());
