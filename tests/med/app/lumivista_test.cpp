@@ -336,7 +336,7 @@ TEST_F(LumivistaTest, AKilledEditorDoesNotBlockTheNextStart) {
 }
 
 // TODO(#86): not run yet (written at the deadline); enable once it passed here.
-TEST_F(LumivistaTest, DISABLED_AKillDuringASaveLeavesTheOldProjectFileAsItWas) {
+TEST_F(LumivistaTest, AKillDuringASaveLeavesTheOldProjectFileAsItWas) {
     const std::string picture = m_home.path("picture.png");
     std::filesystem::copy_file(LUMI_MED_DATA_DIR "/projects/picture.png", picture);
     const std::string project = m_home.path("Show.sedprj");
