@@ -245,29 +245,39 @@ bool produceTwoPasses(kvr_context context, kvrtest::ProductionSettings s, const 
 
 }  // namespace
 
-TEST_F(FfmpegProductionTest, AviWithBFramesAndQuantizerBoundsDecodesCleanly) {
-    // The settings of the AVI format: MPEG-4 with two B-frames, quantizers 5..16, a rate
-    // between 70 % and 200 % of the mean, two passes. A still picture leaves the B-frames
-    // nearly empty, which is where the encoder pads up to the minimum rate.
+TEST_F(FfmpegProductionTest, FileFormatsWithBFramesAndRateBoundsDecodeCleanly) {
+    // The settings the file formats get: two B-frames, quantizers 5..16, a rate between 70 %
+    // and 200 % of the mean, two passes. A still picture leaves the B-frames nearly empty,
+    // which is where an encoder pads up to the minimum rate.
+    struct Case {
+        const char *format, *file;
+        int vbvBufferSize;
+    } cases[] = {
+        {"mux.avi", "bframes.avi", 327680},  // small enough to fill within the show
+        {"mux.mpeg2.ac3", "bframes.vob", 1835008},
+    };
     m_source.still = true;
     m_source.width = 352;
     m_source.height = 288;
     m_source.frames = 50;
-    kvrtest::ProductionSettings s;
-    s.format = "mux.avi";
-    s.output = m_folder + "/bframes.avi";
-    s.width = 352;
-    s.height = 288;
-    s.bitrate = 1000000;
-    s.minBitrate = 700000;
-    s.maxBitrate = 2000000;
-    s.vbvBufferSize = 327680;  // small enough to fill within the show
-    s.bFrames = 2;
-    s.qMin = 5;
-    s.qMax = 16;
-    ASSERT_TRUE(produceTwoPasses(m_context, s, m_folder)) << logText(m_context);
-    EXPECT_EQ("50", kvrtest::probe(s.output, "-count_frames -show_streams")["streams.stream.0.nb_read_frames"]);
-    EXPECT_EQ("", kvrtest::decodeErrors(s.output));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.format);
+        kvrtest::ProductionSettings s;
+        s.format = c.format;
+        s.output = m_folder + "/" + c.file;
+        s.width = 352;
+        s.height = 288;
+        s.bitrate = 614400;
+        s.minBitrate = 430080;
+        s.maxBitrate = 1228800;
+        s.vbvBufferSize = c.vbvBufferSize;
+        s.bFrames = 2;
+        s.qMin = 5;
+        s.qMax = 16;
+        ASSERT_TRUE(produceTwoPasses(m_context, s, m_folder)) << logText(m_context);
+        EXPECT_EQ("50", kvrtest::probe(s.output, "-count_frames -show_streams")["streams.stream.0.nb_read_frames"]);
+        EXPECT_EQ("", kvrtest::decodeErrors(s.output));
+    }
 }
 
 TEST_F(FfmpegProductionTest, SecondPassRefusingItsBitRateFailsWithTheReason) {
