@@ -295,6 +295,10 @@ TEST_F(CProduceDriverTest, TheFileIsMadeByTheWorkerWithItsRecords) {
     } cases[] = {
         {IMediaFormat::mf_mpeg, 0, "show1.mpg", "ffmpeg mux.mpeg1 worker 2", "mpeg",
          "mpeg1video", "mp2", "0 0"},
+        {IMediaFormat::mf_mpeg2, 0, "show2.mpg", "ffmpeg mux.mpeg2 worker 2", "mpeg",
+         "mpeg2video", "mp2", "5 16"},
+        {IMediaFormat::mf_avi, 0, "show3.avi", "ffmpeg mux.avi worker 2", "avi", "mpeg4", "mp3",
+         "5 16"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.file);

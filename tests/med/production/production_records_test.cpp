@@ -79,7 +79,7 @@ TEST(CProductionRecordsTest, RecordsTakeRatesLevelsAndFormatBounds) {
         int32_t qMin, qMax, vbv;
     } cases[] = {{IMediaFormat::mf_avi, 5, 16, 0},
                  {IMediaFormat::mf_mpeg, 0, 0, 0},
-                 {IMediaFormat::mf_mpeg2, 5, 16, 224},
+                 {IMediaFormat::mf_mpeg2, 5, 16, 1835008},
                  {IMediaFormat::mf_wmv, 0, 0, 0},
                  {IMediaFormat::mf_m2ts, 0, 0, 0}};
     for (const SCase& c : cases) {
@@ -95,6 +95,9 @@ TEST(CProductionRecordsTest, RecordsTakeRatesLevelsAndFormatBounds) {
         EXPECT_EQ(c.qMin, video.qMin);
         EXPECT_EQ(c.qMax, video.qMax);
         EXPECT_EQ(c.vbv, video.vbvBufferSize);
+        // The encoders refuse a buffer (in bits) that cannot hold one picture's share of the rate.
+        if (video.vbvBufferSize > 0)
+            EXPECT_GE(int64_t(video.vbvBufferSize) * video.frameRateNum / video.frameRateDen, video.bitrate);
         EXPECT_EQ(2, video.bFrameCount);
         EXPECT_EQ(12, video.gopSize);
         EXPECT_EQ(25, video.frameRateNum);

@@ -12,6 +12,7 @@ extern "C" {
 #include "platform/kvr/nodekit/codec_names.h"
 #include "platform/kvr/nodekit/media_tables.h"
 #include "platform/kvr/nodekit/node_base.h"
+#include "platform/kvr/nodekit/trial_open.h"
 #include "platform/kvr/nodekit/uri_path.h"
 #include "platform/kvr/nodekit/usable_cores.h"
 
@@ -93,6 +94,10 @@ void VideoEncoder::open(kvr_table d, int width, int height, AVRational frameRate
         c.bit_rate_tolerance = clampInt(tol);
     c.gop_size = clampInt(entry(d, "gopsize", 12));
     c.max_b_frames = entry(d, "usebframes", 0) ? clampInt(entry(d, "bframe.countpernonbframe", 0)) : 0;
+    // FFmpeg's MPEG-4 encoder pads a small B-frame up to the minimum rate with bits its own
+    // decoder takes for a broken video packet; AVI needs no minimum rate.
+    if (codec->id == AV_CODEC_ID_MPEG4 && c.max_b_frames > 0)
+        c.rc_min_rate = 0;
     if (int64_t q = entry(d, "quantizer.min", 0); q > 0)
         c.qmin = clampInt(q);
     if (int64_t q = entry(d, "quantizer.max", 0); q > 0)
@@ -145,6 +150,8 @@ void VideoEncoder::openSecondPass() {
         if (!in || text.str().empty())
             throw NodeError("cannot read the two-pass stats file " + m_statsPath);
         m_codec->stats_in = av_strdup(text.str().c_str());
+        if (std::string refusal = trialOpenError(*m_codec, m_encoder); !refusal.empty())
+            throw NodeError(std::string("cannot open encoder ") + m_encoder->name + ": " + refusal);
     }
     checkAv(avcodec_open2(m_codec, m_encoder, nullptr),
             std::string("cannot open encoder ") + m_encoder->name);

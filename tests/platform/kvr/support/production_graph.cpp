@@ -35,7 +35,7 @@ kvr_table videoTable(kvr_context c, const ProductionSettings &s, const char *cod
     kvr_tableSetString(t, "mediatype", "video");
     kvr_tableSetString(t, "format", codec);
     kvr_tableSetInt(t, "bitrate", s.bitrate);
-    kvr_tableSetInt(t, "bitrate.min", 0);
+    kvr_tableSetInt(t, "bitrate.min", s.minBitrate);
     kvr_tableSetInt(t, "bitrate.max", s.maxBitrate);
     kvr_tableSetFract(t, "pixelaspectratio", 0, 1, 1);
     kvr_tableSetInt(t, "width", s.width);
@@ -46,6 +46,10 @@ kvr_table videoTable(kvr_context c, const ProductionSettings &s, const char *cod
         kvr_tableSetInt(t, "bframe.countpernonbframe", 1);
     }
     kvr_tableSetInt(t, "gopsize", s.gopSize);
+    if (s.qMin > 0)
+        kvr_tableSetInt(t, "quantizer.min", s.qMin);
+    if (s.qMax > 0)
+        kvr_tableSetInt(t, "quantizer.max", s.qMax);
     if (s.bFrames > 0) {
         kvr_tableSetInt(t, "usebframes", 1);
         kvr_tableSetInt(t, "bframe.countpernonbframe", s.bFrames);

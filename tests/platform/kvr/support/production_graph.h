@@ -18,9 +18,12 @@ struct ProductionSettings {
     int fpsDen = 1;
     int bitrate = 1500000;
     int maxBitrate = 0;
+    int minBitrate = 0;
     int vbvBufferSize = 1835008;  // bits
     int bFrames = 0;
     int gopSize = 12;
+    int qMin = 0;  // "quantizer.min" when set
+    int qMax = 0;  // "quantizer.max" when set
     int audioBitrate = 192000;
     int sampleRate = 48000;
     int channels = 2;

@@ -81,7 +81,7 @@ kvr_table newFrame(kvr_context context, SourceState *s) {
         for (int y = 0; y < set.height; ++y) {
             uint8_t *line = p + stride * size_t(set.height - 1 - y);
             for (int x = 0; x < set.width; ++x) {
-                int bar = ((x + s->index * 2) / 8) % 4;
+                int bar = ((x + (set.still ? 0 : s->index * 2)) / 8) % 4;
                 line[x * 4 + 0] = bar == 0 ? 255 : 40;
                 line[x * 4 + 1] = bar == 1 ? 255 : uint8_t(y * 255 / set.height);
                 line[x * 4 + 2] = bar == 2 ? 255 : 60;

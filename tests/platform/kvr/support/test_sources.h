@@ -20,6 +20,8 @@ struct SourceSettings {
     int channels = 2;
     /// Emit the frames as "yuv420p" instead of "rgb.interleaved".
     bool yuv = false;
+    /// The same picture every time, as a still photo shows.
+    bool still = false;
     /// Picture blocks made (in order), and how many were alive at once.
     std::vector<const void *> blocks;
     int alive = 0;

@@ -218,3 +218,83 @@ TEST_F(FfmpegProductionTest, VideoEncodersUseTheProcessorsOfTheAffinityMask) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A first pass into its file writer, then the second pass into the container.
+bool produceTwoPasses(kvr_context context, kvrtest::ProductionSettings s, const std::string &folder) {
+    s.statsUri = "file://" + folder + "/video.firstpass";
+    s.firstPassUri = "file://" + folder + "/video.first";
+    s.pass = 1;
+    kvr_graph g = kvrtest::buildProduction(context, s);
+    if (!g || !kvrtest::runGraph(g)) {
+        ADD_FAILURE() << "first pass: " << logText(context);
+        if (g)
+            kvr_release(g);
+        return false;
+    }
+    kvr_release(g);
+    s.pass = 2;
+    g = kvrtest::buildProduction(context, s);
+    if (!g)
+        return false;
+    bool ok = kvrtest::runGraph(g);
+    kvr_release(g);
+    return ok;
+}
+
+}  // namespace
+
+TEST_F(FfmpegProductionTest, FileFormatsWithBFramesAndRateBoundsDecodeCleanly) {
+    // The settings the file formats get: two B-frames, quantizers 5..16, a rate between 70 %
+    // and 200 % of the mean, two passes. A still picture leaves the B-frames nearly empty,
+    // which is where an encoder pads up to the minimum rate.
+    struct Case {
+        const char *format, *file;
+        int vbvBufferSize;
+    } cases[] = {
+        {"mux.avi", "bframes.avi", 327680},  // small enough to fill within the show
+        {"mux.mpeg2.ac3", "bframes.vob", 1835008},
+    };
+    m_source.still = true;
+    m_source.width = 352;
+    m_source.height = 288;
+    m_source.frames = 50;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.format);
+        kvrtest::ProductionSettings s;
+        s.format = c.format;
+        s.output = m_folder + "/" + c.file;
+        s.width = 352;
+        s.height = 288;
+        s.bitrate = 614400;
+        s.minBitrate = 430080;
+        s.maxBitrate = 1228800;
+        s.vbvBufferSize = c.vbvBufferSize;
+        s.bFrames = 2;
+        s.qMin = 5;
+        s.qMax = 16;
+        ASSERT_TRUE(produceTwoPasses(m_context, s, m_folder)) << logText(m_context);
+        EXPECT_EQ("50", kvrtest::probe(s.output, "-count_frames -show_streams")["streams.stream.0.nb_read_frames"]);
+        EXPECT_EQ("", kvrtest::decodeErrors(s.output));
+    }
+}
+
+TEST_F(FfmpegProductionTest, SecondPassRefusingItsBitRateFailsWithTheReason) {
+    // A rate the first pass's statistics cannot reach within the quantizer bounds: the run
+    // fails with a reason and the process lives on (FFmpeg's encoder corrupts its heap here).
+    m_source.width = 352;
+    m_source.height = 288;
+    m_source.frames = 25;
+    kvrtest::ProductionSettings s;
+    s.format = "mux.mpeg2";
+    s.output = m_folder + "/low.mpg";
+    s.width = 352;
+    s.height = 288;
+    s.bitrate = 20000;
+    s.qMin = 5;
+    s.qMax = 16;
+    EXPECT_FALSE(produceTwoPasses(m_context, s, m_folder));
+    EXPECT_NE(std::string::npos, logText(m_context).find("cannot open encoder mpeg2video: requested bitrate is too low"))
+        << logText(m_context);
+}
