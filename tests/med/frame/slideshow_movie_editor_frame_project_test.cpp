@@ -244,7 +244,10 @@ lumi_test::CPinnedHome* CFrameProjectTest::s_home = nullptr;
 
 constexpr int kNew = 6245, kSave = 6247;
 
-// TODO(#86): fails: the Save after reopening still reports unsaved changes.
+// TODO(#86): the Saves now succeed and clear the flag; the bytes still differ
+// after the reopen: the load lays the slides out anew (the settings' picture
+// duration, transitions put between the pictures) and the text effect's
+// "Arial 12" comes back as the installed "Sans 12".
 TEST_F(CFrameProjectTest, DISABLED_SaveReopenAndSaveAgainGiveTheSameBytesWithTheRecordings) {
     addPictures(3);
     CRecordingManager& recordings = *getMovieEditorApp()->getRecordingManager();
@@ -286,8 +289,7 @@ TEST_F(CFrameProjectTest, DISABLED_SaveReopenAndSaveAgainGiveTheSameBytesWithThe
               (std::vector<std::string>{"Show", "Show.sedprj", "picture.png"}));
 }
 
-// TODO(#86): fails with an exception that leaves the test; not diagnosed yet.
-TEST_F(CFrameProjectTest, DISABLED_SaveAsRemovesOnlyTheEditorsOwnRecordingsFolder) {
+TEST_F(CFrameProjectTest, SaveAsRemovesOnlyTheEditorsOwnRecordingsFolder) {
     addPictures(1);
     // A user's folder named like the project stays with its files.
     fs::create_directories(m_folder.path("Holiday"));
