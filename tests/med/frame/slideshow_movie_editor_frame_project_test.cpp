@@ -304,6 +304,44 @@ TEST_F(CFrameProjectTest, SaveAsRemovesOnlyTheEditorsOwnRecordingsFolder) {
     saveAs(m_folder.path("Trip.sedprj"));
     EXPECT_TRUE(fs::exists(m_folder.path("Trip.sedprj")));
     EXPECT_FALSE(fs::exists(m_folder.path("Trip")));
+
+    // Where the trash refuses (a tmpfs of its own), the save still succeeds: a
+    // folder of just the marker and recordings goes for good, one holding
+    // anything else stays with its files.
+    const std::string disk = m_folder.path("disk");
+    fs::create_directories(disk);
+    if (geteuid() != 0 || mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0) {
+        std::cout << "[  SKIPPED ] the refused trash: no tmpfs can be mounted here\n";
+        return;
+    }
+    for (const std::string name : {"Only", "Mixed"}) {
+        fs::create_directories(disk + "/" + name);
+        lumi_test::writeBytes(disk + "/" + name + "/" + kRecordingsFolderMarker, "");
+        lumi_test::writeBytes(disk + "/" + name + "/old.wav", "x");
+    }
+    lumi_test::writeBytes(disk + "/Mixed/notes.txt", "mine");
+    CDialogAnswers answers({wxID_OK});
+    saveAs(disk + "/Only.sedprj");
+    saveAs(disk + "/Mixed.sedprj");
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_FALSE(m_frame->isModified());
+    EXPECT_EQ(entriesOf(disk),
+              (std::vector<std::string>{"Mixed", "Mixed.sedprj", "Only.sedprj"}));
+    EXPECT_EQ(entriesOf(disk + "/Mixed"),
+              (std::vector<std::string>{kRecordingsFolderMarker, "notes.txt", "old.wav"}));
+
+    // A folder left in place takes the current recordings over our older copies.
+    CRecordingManager& recordings = *getMovieEditorApp()->getRecordingManager();
+    recordings.createFolder();
+    const wxFileName wav(recordings.getFolder().GetPath(), "voice.wav");
+    writeWav(wav.GetFullPath().utf8_string(), 800);
+    recordings.add(createMusicItem(wav.GetFullPath(), nullptr, 1.0));
+    lumi_test::writeBytes(disk + "/Mixed/voice.wav", "stale");
+    saveAs(disk + "/Mixed.sedprj");
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_EQ(bytesOf(disk + "/Mixed/voice.wav"), bytesOf(wav.GetFullPath().utf8_string()));
+    EXPECT_EQ(bytesOf(disk + "/Mixed/notes.txt"), "mine");
+    umount(disk.c_str());
 }
 
 TEST_F(CFrameProjectTest, AFailedSaveShowsTheErrorAndKeepsTheProjectAndTheTarget) {
