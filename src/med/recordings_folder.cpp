@@ -120,7 +120,9 @@ wxString fillRecordingsFolder(const wxFileName& folder, const CRecordingManager&
                 const std::filesystem::path path(copy.GetFullPath().utf8_string());
                 const std::filesystem::path source(
                     recordings.getItem(i)->getFile().GetFullPath().utf8_string());
-                if (std::filesystem::is_regular_file(path, error) &&
+                // A copy whose recording is gone stays: it may be the last one.
+                if (std::filesystem::is_regular_file(source, error) &&
+                    std::filesystem::is_regular_file(path, error) &&
                     !std::filesystem::is_symlink(path, error) &&
                     !std::filesystem::equivalent(source, path, error))
                     std::filesystem::remove(path, error);
