@@ -23,15 +23,18 @@ MED_EXPORT wxFileName recordingsFolderOf(const wxFileName& projectFile);
 MED_EXPORT bool isEditorMadeRecordingsFolder(const wxFileName& folder);
 
 /// Moves `folder` to the trash when the editor made it; any other folder (or
-/// none) stays. Raises `CError` kCouldNotCreateDirectory when the trash
-/// refuses it.
-MED_EXPORT void removeEditorRecordingsFolder(const wxFileName& folder);
+/// none) stays. When the trash refuses, a folder of just the marker and WAV
+/// recordings is removed for good and any other left in place. Answers a
+/// line for the log in that case, empty otherwise.
+MED_EXPORT wxString removeEditorRecordingsFolder(const wxFileName& folder);
 
 /// Makes `folder` ready for the recordings: an editor-made one is moved to the
 /// trash and made again with the marker, a missing one made with the marker,
-/// a foreign one kept. Then copies every recording of `recordings` into it and
+/// a foreign one kept (an editor-made one the trash refused is kept too, its
+/// copies under the recordings' names replaced). Then copies every recording of `recordings` into it and
 /// checks that each is there. Raises `CError` (kCouldNotCreateDirectory, or
-/// kFileNotReadable naming a recording that could not be copied).
-MED_EXPORT void fillRecordingsFolder(const wxFileName& folder, const CRecordingManager& recordings);
+/// kFileNotReadable naming a recording that could not be copied). Answers the
+/// log line of `removeEditorRecordingsFolder`.
+MED_EXPORT wxString fillRecordingsFolder(const wxFileName& folder, const CRecordingManager& recordings);
 
 }  // namespace med

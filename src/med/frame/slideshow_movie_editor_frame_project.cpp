@@ -44,6 +44,7 @@
 #include "med/track_list_box_item_resolver_command_event.h"
 #include "med/track_list_box_video_item_resolver.h"
 #include "peru/cast.h"
+#include "peru/exception.h"
 #include "peru/i_array.h"
 #include "peru/string.h"
 #include "peru/uri_to_path.h"
@@ -155,6 +156,12 @@ void pauseSaveForTesting(const std::string& tempPath) {
     std::fflush(stderr);
     for (;;)
         std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+/// The trash refused an editor-made recordings folder; the save goes on.
+void logRecordingsFolderNote(CMovieEditorApp& app, const wxString& note) {
+    if (!note.empty())
+        app.logError(note);
 }
 
 /// Keeps a worker flag set for one scope.
@@ -621,9 +628,9 @@ bool CSlideshowMovieEditorFrame::saveProject(const wxFileName& file, bool keepRe
         const wxFileName folder = recordingsFolderOf(target);
         if (!recordings || recordings->dumpCount() == 0) {
             if (!keepRecordingsFolder)
-                removeEditorRecordingsFolder(folder);
+                logRecordingsFolderNote(*m_application, removeEditorRecordingsFolder(folder));
         } else {
-            fillRecordingsFolder(folder, *recordings);
+            logRecordingsFolderNote(*m_application, fillRecordingsFolder(folder, *recordings));
             for (CRecordingList* list : m_recordingLists)
                 list->refresh();
             m_timeline->relocateRecordings(target);
@@ -634,6 +641,11 @@ bool CSlideshowMovieEditorFrame::saveProject(const wxFileName& file, bool keepRe
                                 wxString::FromUTF8(error.getString()));
         wxMessageBox(wxString::FromUTF8(error.getString()),
                      localizeToWx("med.error.error", "Error"), wxOK | wxICON_ERROR, this);
+        return false;
+    } catch (const peru::CException& error) {
+        const wxString text = wxutil::toWxString(error.getText());
+        m_application->logError("could not save the project " + target.GetFullPath() + ": " + text);
+        wxMessageBox(text, localizeToWx("med.error.error", "Error"), wxOK | wxICON_ERROR, this);
         return false;
     }
     m_projectFile = target;
@@ -690,7 +702,8 @@ void CSlideshowMovieEditorFrame::onAutosaveTimer(wxTimerEvent&) {
         const wxFileName autosave = m_application->getAutosavePath();
         CRecordingManager* recordings = m_application->getRecordingManager();
         if (recordings && recordings->dumpCount() > 0)
-            fillRecordingsFolder(recordingsFolderOf(autosave), *recordings);
+            logRecordingsFolderNote(*m_application,
+                                    fillRecordingsFolder(recordingsFolderOf(autosave), *recordings));
         saveProjectState(false, autosave);
     } catch (const CError& error) {
         // The autosave is a convenience: its failure is logged and the project stays open.

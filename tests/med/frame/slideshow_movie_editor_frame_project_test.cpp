@@ -244,7 +244,10 @@ lumi_test::CPinnedHome* CFrameProjectTest::s_home = nullptr;
 
 constexpr int kNew = 6245, kSave = 6247;
 
-// TODO(#86): fails: the Save after reopening still reports unsaved changes.
+// TODO(#86): the Saves now succeed and clear the flag; the bytes still differ
+// after the reopen: the load lays the slides out anew (the settings' picture
+// duration, transitions put between the pictures) and the text effect's
+// "Arial 12" comes back as the installed "Sans 12".
 TEST_F(CFrameProjectTest, DISABLED_SaveReopenAndSaveAgainGiveTheSameBytesWithTheRecordings) {
     addPictures(3);
     CRecordingManager& recordings = *getMovieEditorApp()->getRecordingManager();
@@ -286,8 +289,7 @@ TEST_F(CFrameProjectTest, DISABLED_SaveReopenAndSaveAgainGiveTheSameBytesWithThe
               (std::vector<std::string>{"Show", "Show.sedprj", "picture.png"}));
 }
 
-// TODO(#86): fails with an exception that leaves the test; not diagnosed yet.
-TEST_F(CFrameProjectTest, DISABLED_SaveAsRemovesOnlyTheEditorsOwnRecordingsFolder) {
+TEST_F(CFrameProjectTest, SaveAsRemovesOnlyTheEditorsOwnRecordingsFolder) {
     addPictures(1);
     // A user's folder named like the project stays with its files.
     fs::create_directories(m_folder.path("Holiday"));
@@ -302,6 +304,44 @@ TEST_F(CFrameProjectTest, DISABLED_SaveAsRemovesOnlyTheEditorsOwnRecordingsFolde
     saveAs(m_folder.path("Trip.sedprj"));
     EXPECT_TRUE(fs::exists(m_folder.path("Trip.sedprj")));
     EXPECT_FALSE(fs::exists(m_folder.path("Trip")));
+
+    // Where the trash refuses (a tmpfs of its own), the save still succeeds: a
+    // folder of just the marker and recordings goes for good, one holding
+    // anything else stays with its files.
+    const std::string disk = m_folder.path("disk");
+    fs::create_directories(disk);
+    if (geteuid() != 0 || mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0) {
+        std::cout << "[  SKIPPED ] the refused trash: no tmpfs can be mounted here\n";
+        return;
+    }
+    for (const std::string name : {"Only", "Mixed"}) {
+        fs::create_directories(disk + "/" + name);
+        lumi_test::writeBytes(disk + "/" + name + "/" + kRecordingsFolderMarker, "");
+        lumi_test::writeBytes(disk + "/" + name + "/old.wav", "x");
+    }
+    lumi_test::writeBytes(disk + "/Mixed/notes.txt", "mine");
+    CDialogAnswers answers({wxID_OK});
+    saveAs(disk + "/Only.sedprj");
+    saveAs(disk + "/Mixed.sedprj");
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_FALSE(m_frame->isModified());
+    EXPECT_EQ(entriesOf(disk),
+              (std::vector<std::string>{"Mixed", "Mixed.sedprj", "Only.sedprj"}));
+    EXPECT_EQ(entriesOf(disk + "/Mixed"),
+              (std::vector<std::string>{kRecordingsFolderMarker, "notes.txt", "old.wav"}));
+
+    // A folder left in place takes the current recordings over our older copies.
+    CRecordingManager& recordings = *getMovieEditorApp()->getRecordingManager();
+    recordings.createFolder();
+    const wxFileName wav(recordings.getFolder().GetPath(), "voice.wav");
+    writeWav(wav.GetFullPath().utf8_string(), 800);
+    recordings.add(createMusicItem(wav.GetFullPath(), nullptr, 1.0));
+    lumi_test::writeBytes(disk + "/Mixed/voice.wav", "stale");
+    saveAs(disk + "/Mixed.sedprj");
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_EQ(bytesOf(disk + "/Mixed/voice.wav"), bytesOf(wav.GetFullPath().utf8_string()));
+    EXPECT_EQ(bytesOf(disk + "/Mixed/notes.txt"), "mine");
+    umount(disk.c_str());
 }
 
 TEST_F(CFrameProjectTest, AFailedSaveShowsTheErrorAndKeepsTheProjectAndTheTarget) {
