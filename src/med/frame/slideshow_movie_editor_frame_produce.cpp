@@ -41,11 +41,7 @@ public:
         if (m_window.m_autosaveTimer)
             m_window.m_autosaveTimer->Stop();
     }
-    void restartAutosaveTimer() override {
-        const int minutes = m_window.m_application->getAutosaveInterval();
-        if (m_window.m_autosaveTimer && minutes > 0)
-            m_window.m_autosaveTimer->Start(minutes * 60000, wxTIMER_CONTINUOUS);
-    }
+    void restartAutosaveTimer() override { m_window.restartAutosaveTimer(); }
     void stopPreview() override { m_window.stopPreviewIfPlaying(); }
     CEncodeWizard* createEncodeWizard(int target) override {
         return m_window.createEncodeWizard(target);
@@ -54,10 +50,7 @@ public:
         med::makeMovieDescription(*this, isPreview, videoText, audioText);
     }
     double getMovieDuration() override { return m_window.getMovieDuration(); }
-    void resetForNewProject() override {
-        // TODO(#86): the project life cycle's reset; until then the step only leaves a trace.
-        m_window.m_application->writeLog("new project after production");
-    }
+    void resetForNewProject() override { m_window.resetForNewProject(); }
     void openProject() override {
         // The load command with an empty menu event, as the menu sends it.
         wxCommandEvent event(wxEVT_MENU, kCmdLoadProject);

@@ -335,7 +335,6 @@ TEST_F(LumivistaTest, AKilledEditorDoesNotBlockTheNextStart) {
     EXPECT_FALSE(std::filesystem::exists(userFolder() + "/autosave"));
 }
 
-// TODO(#86): not run yet (written at the deadline); enable once it passed here.
 TEST_F(LumivistaTest, AKillDuringASaveLeavesTheOldProjectFileAsItWas) {
     const std::string picture = m_home.path("picture.png");
     std::filesystem::copy_file(LUMI_MED_DATA_DIR "/projects/picture.png", picture);
