@@ -19,6 +19,7 @@
 #include <wx/slider.h>
 #include <wx/xrc/xmlres.h>
 
+#include "frame_test_app.h"
 #include "graphics/graphic_text.h"
 #include "med/adjust_slide_duration_dialog.h"
 #include "med/credits_wizard.h"
@@ -132,15 +133,8 @@ public:
 class CFrameEditingTest : public lumi_test::CGuiTest {
 protected:
     static void SetUpTestSuite() {
-        s_home = new lumi_test::CPinnedHome;
-        std::ofstream(s_home->home(".asoundrc")) << "pcm.!default { type null }\n";
-        lumi_test::CGuiTest::SetUpTestSuite();
-        registerEffectHooks();
-        registerMusicEffectHooks();
-        registerMovieDiscHandler();
-        registerVideoManager();
-        registerRecordingManager();
-        registerPreviewPanel();
+        s_home = med::testing::startFrameTestApp();
+        ASSERT_TRUE(s_home);
         ASSERT_TRUE(getMovieEditorApp()->onInit());
     }
 

@@ -24,6 +24,7 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include "frame_test_app.h"
 #include "graphics/effect_graphics_context.h"
 #include "graphics/graphic_text.h"
 #include "med/app_hooks.h"
@@ -105,15 +106,8 @@ public:
 class CSlideshowEditorFrameTest : public lumi_test::CGuiTest {
 protected:
     static void SetUpTestSuite() {
-        s_home = new lumi_test::CPinnedHome;
-        std::ofstream(s_home->home(".asoundrc")) << "pcm.!default { type null }\n";
-        lumi_test::CGuiTest::SetUpTestSuite();
-        registerEffectHooks();
-        registerMusicEffectHooks();
-        registerMovieDiscHandler();
-        registerVideoManager();
-        registerRecordingManager();
-        registerPreviewPanel();
+        s_home = med::testing::startFrameTestApp();
+        ASSERT_TRUE(s_home);
         g_makePreview = getAppHooks().createPreviewPanel;
         getAppHooks().createPreviewPanel = &recordingPreview;
         ASSERT_TRUE(getMovieEditorApp()->onInit());

@@ -19,6 +19,7 @@
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
+#include "frame_test_app.h"
 #include "med/app_hooks.h"
 #include "med/edit_empty_item_dialog.h"
 #include "med/effect_hooks.h"
@@ -114,15 +115,8 @@ private:
 class CFrameAddingTest : public lumi_test::CGuiTest {
 protected:
     static void SetUpTestSuite() {
-        s_home = new lumi_test::CPinnedHome;
-        std::ofstream(s_home->home(".asoundrc")) << "pcm.!default { type null }\n";
-        lumi_test::CGuiTest::SetUpTestSuite();
-        registerEffectHooks();
-        registerMusicEffectHooks();
-        registerMovieDiscHandler();
-        registerVideoManager();
-        registerRecordingManager();
-        registerPreviewPanel();
+        s_home = med::testing::startFrameTestApp();
+        ASSERT_TRUE(s_home);
         ASSERT_TRUE(getMovieEditorApp()->onInit());
         // The toolkit's dialog, which the tests answer themselves.
         getMovieEditorApp()->setApplicationFileDialog(false);

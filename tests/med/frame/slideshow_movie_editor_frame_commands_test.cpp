@@ -26,6 +26,7 @@
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
+#include "frame_test_app.h"
 #include "graphics/components/editor.h"
 #include "graphics/components/view.h"
 #include "graphics/graphic_container.h"
@@ -100,15 +101,8 @@ wxString g_applicationError;
 class CFrameCommandsTest : public lumi_test::CGuiTest {
 protected:
     static void SetUpTestSuite() {
-        s_home = new lumi_test::CPinnedHome;
-        std::ofstream(s_home->home(".asoundrc")) << "pcm.!default { type null }\n";
-        lumi_test::CGuiTest::SetUpTestSuite();
-        registerEffectHooks();
-        registerMusicEffectHooks();
-        registerMovieDiscHandler();
-        registerVideoManager();
-        registerRecordingManager();
-        registerPreviewPanel();
+        s_home = med::testing::startFrameTestApp();
+        ASSERT_TRUE(s_home);
         getAppHooks().setApplicationErrorText = [](const wxString& text) {
             g_applicationError = text;
         };

@@ -25,6 +25,7 @@
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
 
+#include "frame_test_app.h"
 #include "med/effect_hooks.h"
 #include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"
@@ -161,15 +162,8 @@ void answerWizard(CSlideshowMovieEditorFrame& frame,
 class CFrameProjectTest : public lumi_test::CGuiTest {
 protected:
     static void SetUpTestSuite() {
-        s_home = new lumi_test::CPinnedHome;
-        std::ofstream(s_home->home(".asoundrc")) << "pcm.!default { type null }\n";
-        lumi_test::CGuiTest::SetUpTestSuite();
-        registerEffectHooks();
-        registerMusicEffectHooks();
-        registerMovieDiscHandler();
-        registerVideoManager();
-        registerRecordingManager();
-        registerPreviewPanel();
+        s_home = med::testing::startFrameTestApp();
+        ASSERT_TRUE(s_home);
         ASSERT_TRUE(getMovieEditorApp()->onInit());
         moviedisc::wx::preview::getSkinManager()->setSkinFolder(
             wxFileName::DirName(lumi_test::programFolder() + "/skins/wxpreview"));

@@ -21,6 +21,7 @@
 #include <wx/timer.h>
 #include <wx/xrc/xmlres.h>
 
+#include "frame_test_app.h"
 #include "common/dialog/wx/about_dialog.h"
 #include "common/dialog/wx/language_dialog.h"
 #include "graphics/components/bitmap_button.h"
@@ -115,15 +116,8 @@ bool recordHelpPage(const std::string& uri) {
 class CServicesTest : public lumi_test::CGuiTest {
 protected:
     static void SetUpTestSuite() {
-        s_home = new lumi_test::CPinnedHome;
-        std::ofstream(s_home->home(".asoundrc")) << "pcm.!default { type null }\n";
-        lumi_test::CGuiTest::SetUpTestSuite();
-        registerEffectHooks();
-        registerMusicEffectHooks();
-        registerMovieDiscHandler();
-        registerVideoManager();
-        registerRecordingManager();
-        registerPreviewPanel();
+        s_home = med::testing::startFrameTestApp();
+        ASSERT_TRUE(s_home);
         // Languages to choose from: the first pack of an id stays.
         getLanguageManager()->addLanguagePack(
             peru::String(u"" LUMI_TLM_LANG_DATA_DIR "/packs"), peru::String(u"MovieEditor-"),

@@ -132,7 +132,7 @@ using TNames = std::vector<std::string>;
 class CFrameThemesTest : public lumi_test::CGuiTest {
 protected:
     static void SetUpTestSuite() {
-        s_home = testing::startFrameTestApp();
+        s_home = med::testing::startFrameTestApp();
         ASSERT_TRUE(s_home);
         wxInitAllImageHandlers();
         registerThemeManager();
