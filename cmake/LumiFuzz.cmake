@@ -31,7 +31,6 @@ function(lumi_add_fuzz_target target)
     if(ARG_GUI)
       set_target_properties(${target}_replay PROPERTIES CROSSCOMPILING_EMULATOR
         ${CMAKE_SOURCE_DIR}/tests/support/on_display.sh)
-      set_tests_properties(fuzz.${target} PROPERTIES RESOURCE_GROUPS display:1)
       list(APPEND labels gui)
       set(suppressions lsan_gui.supp)
     endif()

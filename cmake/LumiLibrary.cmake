@@ -57,14 +57,12 @@ function(lumi_add_tests name)
   endif()
   lumi_use_precompiled_headers(${name} TEST)
   set(labels ${ARG_LABEL})
-  set(gui_properties "")
   if(ARG_GUI)
     list(APPEND labels gui)
-    # Each run (listing included) gets an X server of its own: one lent from
+    # Each run (listing included) gets an X server of its own: a free one of
     # the test script's pool, else a private xvfb-run.
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
       ${CMAKE_SOURCE_DIR}/tests/support/on_display.sh)
-    set(gui_properties " RESOURCE_GROUPS display:1")
   endif()
   # Leaks inside outside libraries are listed, with their reasons, in lsan.supp.
   gtest_discover_tests(${name}
@@ -78,7 +76,7 @@ function(lumi_add_tests name)
   set(label_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)
   file(WRITE ${label_script}
     "foreach(test IN LISTS ${name}_TESTS)\n"
-    "  set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${labels}\"${gui_properties})\n"
+    "  set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${labels}\")\n"
     "endforeach()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_script})
 endfunction()

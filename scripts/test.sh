@@ -94,11 +94,9 @@ jobs=$(nproc)
 phase configure cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLUMI_LEAN_DEBUG_INFO=ON
 phase build cmake --build build -j "$jobs"
-# One X server per parallel test, lent to GUI tests by ctest.
-display_resources=$(mktemp "${TMPDIR:-/tmp}/lumi-displays-XXXXXX.json")
-phase displays start_display_pool "$jobs" "$display_resources"
-phase tests ctest --test-dir build --output-on-failure -j "$jobs" \
-  --resource-spec-file "$display_resources"
+# One X server per parallel test, taken by the GUI tests in turn.
+phase displays start_display_pool "$jobs"
+phase tests ctest --test-dir build --output-on-failure -j "$jobs"
 
 phase "sanitizer configure" cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DLUMI_SANITIZE=ON -DLUMI_BUILD_BENCHMARKS=OFF -DLUMI_LEAN_DEBUG_INFO=ON
@@ -111,5 +109,4 @@ phase "sanitizer build" cmake --build build-asan -j "$jobs" --target peru_tests 
   peru_gui_tests platform_win32ui_tests brm_filesystem_bluray_disc_tests \
   peru_gui_win32_tests
 phase "sanitizer tests" ctest --test-dir build-asan --output-on-failure -j "$jobs" \
-  --resource-spec-file "$display_resources" \
   -L '^(peru|images_freeimage|brm_structs|brm_discmenuxml|moviedisc_infilexml|authed_data$|fuzz|kvr2|med_profile$|common_dialog_wx_collector$|common_dialog_wx_file_dialog$|graphics_components_animator$|moviedisc_preview$|platform_zunet$|web$|brm_filesystem|platform_dskb2$|peru_gui$|platform_win32ui$)'

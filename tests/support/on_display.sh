@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
 # support/on_display.sh: runs a GUI test program on an X server of its own.
-# Under scripts/test.sh, ctest lends each GUI test one display of a pool of
-# running Xvfb servers (resource "display", ids "x<number>"); a server resets
-# itself when its last client leaves, so every test still meets a fresh
-# display, without the second an Xvfb start costs. Anywhere else xvfb-run
-# starts a private server for the run.
-group=${CTEST_RESOURCE_GROUP_0_DISPLAY:-}
-if [ -z "$group" ]; then
+# Under scripts/test.sh, LUMI_DISPLAY_POOL names a folder with one lock file
+# per running Xvfb server of the pool ("<display>.lock"), as many as tests run
+# at once: the test takes a free one. A server resets itself when its last
+# client leaves, so every test still meets a fresh display, without the second
+# an Xvfb start costs. Anywhere else xvfb-run starts a private server.
+pool=${LUMI_DISPLAY_POOL:-}
+if [ -n "$pool" ] && [ -d "$pool" ]; then
+  for attempt in $(seq 600); do
+    for lock in "$pool"/*.lock; do
+      exec 9>"$lock"
+      if flock -n 9; then
+        display=$(basename "$lock" .lock)
+        break 2
+      fi
+      exec 9>&-
+    done
+    sleep 0.1
+  done
+fi
+if [ -z "${display:-}" ]; then
   exec xvfb-run -a "$@"
 fi
-id=${group#id:x}
-export DISPLAY=":${id%%,*}"
+export DISPLAY=":$display"
 unset XAUTHORITY
-# The program runs in a process group of its own: whatever it leaves running
-# is ended with it, or that client would keep the server from resetting.
+# The program runs in a process group of its own, without the lock: whatever
+# it leaves running is ended with it, or that client would keep the server
+# from resetting.
 set -m
-"$@" &
+"$@" 9>&- &
 program=$!
 wait "$program"
 status=$?
