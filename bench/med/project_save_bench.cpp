@@ -28,31 +28,9 @@
 #include "med/track_list_box_picture_item.h"
 #include "med/track_list_box_video_item_resolver.h"
 #include "support/bench_app.h"
+#include "support/bench_editor_app.h"
 
 namespace {
-
-std::string g_home;
-
-bool startEditor() {
-    static bool started = false;
-    if (started)
-        return true;
-    char pattern[] = "/tmp/lumi-bench-XXXXXX";
-    g_home = mkdtemp(pattern);
-    std::ofstream(g_home + "/.asoundrc") << "pcm.!default { type null }\n";
-    for (const char* name : {"HOME", "TMPDIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-        setenv(name, g_home.c_str(), 1);
-    if (!lumi_bench::startBenchApp("med_project_save_bench"))
-        return false;
-    med::registerEffectHooks();
-    med::registerMusicEffectHooks();
-    med::registerMovieDiscHandler();
-    med::registerVideoManager();
-    med::registerRecordingManager();
-    med::registerPreviewPanel();
-    started = med::getMovieEditorApp()->onInit();
-    return started;
-}
 
 void writeWithFsync(const std::string& path, const wxString& text) {
     const wxScopedCharBuffer utf8 = text.utf8_str();
@@ -65,23 +43,25 @@ void writeWithFsync(const std::string& path, const wxString& text) {
 }
 
 void BM_ProjectSave(benchmark::State& state) {
-    if (!startEditor()) {
+    if (!lumi_bench::startBenchEditor("med_project_save_bench")) {
         state.SkipWithError("no display or no editor data");
         return;
     }
+    // The private home the start made.
+    const std::string home = std::getenv("HOME");
     auto* frame = new med::CSlideshowEditorFrame(nullptr);
     frame->SetSize(wxRect(0, 0, 1050, 720));
     frame->Show();
     med::CSlideshowTrackListBox& timeline = *frame->getTimeline();
     timeline.getItemResolver()->stop();
-    const std::string picture = g_home + "/picture.jpg";
+    const std::string picture = home + "/picture.jpg";
     std::ofstream(picture) << "x";
     timeline.beginUpdate();
     for (int i = 0; i < 1000; ++i)
         timeline.addPicture(wxFileName(picture), 4.0, -1, true);
     timeline.endUpdate();
-    const wxFileName target(g_home + "/Show.sedprj");
-    const std::string peerTarget = g_home + "/peer.sedprj";
+    const wxFileName target(home + "/Show.sedprj");
+    const std::string peerTarget = home + "/peer.sedprj";
 
     double oursTime = 0, peerTime = 0;
     for (auto _ : state) {
