@@ -61,9 +61,9 @@ protected:
     /// A real click on the item's box.
     void clickBox(const wxTreeItemId& at) {
         // The tree places its items when it is idle.
-        runMainLoopFor(std::chrono::milliseconds(100));
         wxRect rect;
-        ASSERT_TRUE(tree->GetBoundingRect(at, rect, false));
+        ASSERT_TRUE(peru::testing::runMainLoopUntil(
+            [&] { return tree->GetBoundingRect(at, rect, false); }));
         const int y = rect.y + rect.height / 2;
         for (int x = std::max(0, rect.x - 40); x < rect.x + rect.width; ++x) {
             int flags = 0;

@@ -93,8 +93,10 @@ protected:
     /// WM_TRANSIENT_FOR goes to the file `transientFile()`.
     void answer(const std::string& title, const std::string& keys,
                 const std::string& argument = {}) {
-        std::string script = "W=$(timeout 40 xdotool search --sync --onlyvisible --name '" +
-                             title + "' | head -n 1); [ -n \"$W\" ] || exit 1; xprop -id $W " +
+        // A search that meets a window being destroyed fails (BadWindow): it is asked again.
+        std::string script = "for i in $(seq 400); do W=$(xdotool search --onlyvisible --name '" +
+                             title + "' 2>/dev/null | head -n 1); [ -n \"$W\" ] && break; "
+                             "sleep 0.1; done; [ -n \"$W\" ] || exit 1; xprop -id $W " +
                              "WM_TRANSIENT_FOR > '" + transientFile() + "'; " +
                              "xdotool windowactivate --sync $W; " + keys;
         answerer = std::make_unique<lumi_test::CChildProcess>(
