@@ -33,7 +33,8 @@ print_phases() {
   return $status
 }
 source scripts/display_pool.sh
-trap 'status=$?; stop_display_pool; print_phases; exit $status' EXIT
+source scripts/test_reruns.sh
+trap 'status=$?; stop_display_pool; print_phases; print_unsteady_tests; exit $status' EXIT
 
 packages=(
   cmake ninja-build g++ ccache mold pkg-config python3
@@ -96,7 +97,7 @@ phase configure cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 phase build cmake --build build -j "$jobs"
 # One X server per parallel test, taken by the GUI tests in turn.
 phase displays start_display_pool "$jobs"
-phase tests ctest --test-dir build --output-on-failure -j "$jobs"
+phase tests run_tests build -j "$jobs"
 
 phase "sanitizer configure" cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DLUMI_SANITIZE=ON -DLUMI_BUILD_BENCHMARKS=OFF -DLUMI_LEAN_DEBUG_INFO=ON
@@ -108,5 +109,5 @@ phase "sanitizer build" cmake --build build-asan -j "$jobs" --target peru_tests 
   brm_filesystem_dvd_tests platform_dskb2_tests brm_filesystem_bluray_tests \
   peru_gui_tests platform_win32ui_tests brm_filesystem_bluray_disc_tests \
   peru_gui_win32_tests
-phase "sanitizer tests" ctest --test-dir build-asan --output-on-failure -j "$jobs" \
+phase "sanitizer tests" run_tests build-asan -j "$jobs" \
   -L '^(peru|images_freeimage|brm_structs|brm_discmenuxml|moviedisc_infilexml|authed_data$|fuzz|kvr2|med_profile$|common_dialog_wx_collector$|common_dialog_wx_file_dialog$|graphics_components_animator$|moviedisc_preview$|platform_zunet$|web$|brm_filesystem|platform_dskb2$|peru_gui$|platform_win32ui$)'
