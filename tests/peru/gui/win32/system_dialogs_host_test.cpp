@@ -1,7 +1,8 @@
 // The system dialogs as real GTK dialogs under Xvfb with openbox, answered
 // by xdotool from a child process while `show` runs the modal loop: the
-// chosen files and folder come back through the Win32 layouts, and each
-// dialog is transient for its owner's frame.
+// chosen files and folder come back through the Win32 layouts, a saved name
+// gets the default extension, GTK asks before replacing a file unless told
+// not to, and each dialog is transient for its owner's frame.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -103,6 +104,23 @@ protected:
             std::vector<std::string>{"sh", "-c", script, "sh", argument});
         ASSERT_TRUE(answerer->isStarted());
     }
+    /// Shell text that presses Return in the dialog "$W" until it closes or
+    /// a window of ours transient for it shows: GTK's overwrite prompt, which
+    /// has no title to search by. The prompt's WM_TRANSIENT_FOR goes to
+    /// `promptFile()` and Return answers it (Replace). Return is pressed
+    /// again when nothing happens: the save chooser drops a Return that
+    /// follows typed text too closely.
+    std::string returnUntilClosed() const {
+        return "T=$(printf '0x%x' $W); for i in $(seq 10); do xdotool key Return; "
+               "for j in $(seq 10); do xdotool getwindowname $W >/dev/null 2>&1 || exit 0; "
+               "for C in $(xdotool search --onlyvisible --classname '^lumi_gui_tests$' "
+               "2>/dev/null); do xprop -id $C WM_TRANSIENT_FOR 2>/dev/null | "
+               "grep -q \"$T\\$\" && P=$C && break 3; done; sleep 0.1; done; done; "
+               "[ -n \"$P\" ] || exit 1; xprop -id $P WM_TRANSIENT_FOR > '" +
+               promptFile() + "'; xdotool windowactivate --sync $P; "
+               "xdotool key --delay 200 Return";
+    }
+    std::string promptFile() const { return temp.path() + "/prompt.txt"; }
     std::string transientFile() const { return temp.path() + "/transient.txt"; }
     /// Whether the dialog was transient for the owner frame.
     bool wasTransientForOwner() {
@@ -152,6 +170,38 @@ TEST_F(CSystemDialogsHostTest, SeveralFilesComeBackInOrder) {
     EXPECT_EQ((std::vector<std::string>{fileURIText(files + "/a.txt"),
                                         fileURIText(files + "/b.txt")}),
               chosen);
+}
+
+TEST_F(CSystemDialogsHostTest, SaveAsAppendsTheDefaultExtensionToATypedName) {
+    P<CFrameWindow> owner = showOwner();
+    P<IURI> folder = pathToURIViaSystem(peru::win32::fromUTF8Bytes(files + "/"));
+    P<IFileDialog> dialog = createFileDialog(1, 0, nullptr, String(".txt"), folder.get());
+    dialog->setParentWindow(owner.get());
+    // The save chooser opens in its name field: no location bar to open.
+    answer("^Save As$", "xdotool type --delay 30 out; " + returnUntilClosed());
+    ASSERT_TRUE(dialog->show());
+    EXPECT_EQ(fileURIText(files + "/out.txt"), textOf(dialog->getFile()));
+    EXPECT_EQ(fileURIText(files + "/"), textOf(dialog->getFolder()));
+    EXPECT_FALSE(std::filesystem::exists(promptFile()));
+    EXPECT_TRUE(wasTransientForOwner());
+}
+
+TEST_F(CSystemDialogsHostTest, SaveAsAsksBeforeReplacingAnExistingFile) {
+    P<CFrameWindow> owner = showOwner();
+    P<IURI> start = pathToURIViaSystem(peru::win32::fromUTF8Bytes(files + "/a.txt"));
+    struct {
+        int32_t flags;
+        bool prompted;
+    } cases[] = {{0, true}, {1, false}};
+    for (const auto& each : cases) {
+        std::filesystem::remove(promptFile());
+        P<IFileDialog> dialog = createFileDialog(1, each.flags, start.get(), String(), nullptr);
+        dialog->setParentWindow(owner.get());
+        answer("^Save As$", returnUntilClosed());
+        ASSERT_TRUE(dialog->show()) << each.flags;
+        EXPECT_EQ(fileURIText(files + "/a.txt"), textOf(dialog->getFile())) << each.flags;
+        EXPECT_EQ(each.prompted, std::filesystem::exists(promptFile())) << each.flags;
+    }
 }
 
 TEST_F(CSystemDialogsHostTest, TheFolderDialogOpensAtTheStartFolder) {
