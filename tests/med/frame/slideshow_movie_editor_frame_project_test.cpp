@@ -409,8 +409,9 @@ TEST_F(CFrameProjectTest, AFailedSaveShowsTheErrorAndKeepsTheProjectAndTheTarget
         EXPECT_TRUE(m_frame->isModified()) << c.name;
         EXPECT_EQ(m_frame->getProjectFile(), before) << c.name;
         EXPECT_EQ(fs::exists(c.target), existed) << c.name;
-        if (existed)
+        if (existed) {
             EXPECT_EQ(bytesOf(c.target), old) << c.name;
+        }
     }
     if (mounted) {
         EXPECT_EQ(entriesOf(disk), (std::vector<std::string>{"Full.sedprj", "filler"}));
