@@ -163,7 +163,8 @@ TEST_F(CProjectStateApplyTest, TheTextEffectKeepsTheFontFaceItWasSavedWith) {
             "aspect-ratio=\"16:9\"/><title name=\"\" default=\"Untitled\"/></movieeditor>");
         SProjectTargets target = targets();
         applyProjectState(state, target);
-        EXPECT_EQ(m_effect->getFont().GetNativeFontInfoDesc(), wxString(c.expected)) << i << ": " << c.font;
+        EXPECT_EQ(m_effect->getFont().GetNativeFontInfoDesc(), wxString(c.expected))
+            << i << ": " << c.font;
     }
 }
 
