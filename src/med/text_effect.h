@@ -50,9 +50,10 @@ public:
     /// 12-point Arial (a sans-serif face where Arial is missing).
     static wxFont defaultFont();
     /// The font of a stored native description; one this toolkit cannot
-    /// read (a description written on Windows) gives the default font. The
-    /// size, style and weight stored beside it are applied either way, the
-    /// family only to a font without a face of its own.
+    /// read (a description written on Windows) gives the default font. A face
+    /// that is not installed stays as written. The size, style and weight
+    /// stored beside it are applied either way, the family only to a font
+    /// without a face of its own.
     static wxFont fontFromDescription(const wxString& nativeDescription, wxFontFamily family,
                                       int pointSize, wxFontStyle style, int weight);
 

@@ -580,8 +580,11 @@ bool CSlideshowMovieEditorFrame::loadProjectState(const std::string& bytes, bool
         m_application->setDefaultTextAttributes(applied.subtitleFont);
     m_application->setAspectRatio(applied.aspectRatio);
     m_application->setVideoNorm(applied.videoNorm);
-    m_timeline->applyDurationValues(m_slideshowSettings->getPictureDuration(),
-                                    m_slideshowSettings->getUsedTransitionDuration(), 0, true);
+    // The project's own single transition, not the one the timeline kept from the
+    // show before, and the durations the loaded show runs with (fitted to its music
+    // when its length follows the music): the slides keep what they were saved with.
+    m_timeline->applyDurations(m_slideshowSettings->getTransition(), getCurrentPictureDuration(),
+                               getCurrentTransitionDuration(), 0, true, false);
     showTime(0, false);
     if (timelineHasItems(*m_timeline))
         m_statusMessage.clear();

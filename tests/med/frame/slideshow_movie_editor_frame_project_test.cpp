@@ -32,6 +32,8 @@
 #include "med/movie_editor_app.h"
 #include "med/music_effect_manager.h"
 #include "med/music_item.h"
+#include "med/music_manager.h"
+#include "med/plugin_manager.h"
 #include "med/recording_manager.h"
 #include "med/recordings_folder.h"
 #include "med/slide_duration.h"
@@ -194,9 +196,13 @@ protected:
 
     CSlideshowTrackListBox& timeline() const { return *m_frame->getTimeline(); }
 
+    /// Pictures added as a user's add puts them: the current duration, a
+    /// transition before each, then the slideshow laid out.
     void addPictures(int count) {
         for (int i = 0; i < count; ++i)
-            timeline().addPicture(wxFileName(m_picture), 4.0, -1, true);
+            timeline().addPicture(wxFileName(m_picture), m_frame->getCurrentPictureDuration(), -1,
+                                  false);
+        m_frame->onFilesAdded();
         m_frame->markModified();
     }
 
@@ -238,11 +244,7 @@ lumi_test::CPinnedHome* CFrameProjectTest::s_home = nullptr;
 
 constexpr int kNew = 6245, kSave = 6247;
 
-// TODO(#86): the Saves now succeed and clear the flag; the bytes still differ
-// after the reopen: the load lays the slides out anew (the settings' picture
-// duration, transitions put between the pictures) and the text effect's
-// "Arial 12" comes back as the installed "Sans 12".
-TEST_F(CFrameProjectTest, DISABLED_SaveReopenAndSaveAgainGiveTheSameBytesWithTheRecordings) {
+TEST_F(CFrameProjectTest, SaveReopenAndSaveAgainGiveTheSameBytesWithTheRecordings) {
     addPictures(3);
     CRecordingManager& recordings = *getMovieEditorApp()->getRecordingManager();
     recordings.createFolder();
@@ -281,6 +283,37 @@ TEST_F(CFrameProjectTest, DISABLED_SaveReopenAndSaveAgainGiveTheSameBytesWithThe
     // No temporary file is left beside it.
     EXPECT_EQ(entriesOf(m_folder.path()),
               (std::vector<std::string>{"Show", "Show.sedprj", "picture.png"}));
+}
+
+TEST_F(CFrameProjectTest, AReopenedShowKeepsItsTransitionsAndItsMusicFittedDurations) {
+    // The show's length follows 40 s of music, so its pictures last longer than the
+    // stored picture duration.
+    const std::string music = m_folder.path("music.wav");
+    writeWav(music, 8000 * 40);
+    timeline().getMusicManager().addItem(createMusicItem(wxString::FromUTF8(music), nullptr, 1.0));
+    CSlideDuration& settings = *m_frame->getSlideshowSettings();
+    settings.setAutoLengthEnabled(true);
+    addPictures(3);
+    ASSERT_GT(m_frame->getCurrentPictureDuration(), settings.getPictureDuration() + 1);
+    const std::string project = m_folder.path("Fitted.sedprj");
+    saveAs(project);
+    const std::string first = bytesOf(project);
+
+    // Before the reopen the open show switches to one transition the project does not use.
+    CPluginManager& plugins = *getMovieEditorApp()->getPluginManager();
+    peru::P<CPluginItem> single;
+    for (int i = 0; i < plugins.getItemCount() && !single; ++i)
+        if (plugins.getItemAt(i)->getTextId().StartsWith("med.plugins.transition.") &&
+            first.find(plugins.getItemAt(i)->getTextId().utf8_string()) == std::string::npos)
+            single = plugins.getItemAt(i);
+    ASSERT_TRUE(single);
+    settings.setTransition(single);
+    m_frame->onFilesAdded();
+
+    ASSERT_TRUE(m_frame->loadProject(wxFileName(wxString::FromUTF8(project)), true, false));
+    m_frame->markModified();
+    command(kSave);
+    EXPECT_EQ(bytesOf(project), first);
 }
 
 TEST_F(CFrameProjectTest, SaveAsRemovesOnlyTheEditorsOwnRecordingsFolder) {
@@ -376,8 +409,9 @@ TEST_F(CFrameProjectTest, AFailedSaveShowsTheErrorAndKeepsTheProjectAndTheTarget
         EXPECT_TRUE(m_frame->isModified()) << c.name;
         EXPECT_EQ(m_frame->getProjectFile(), before) << c.name;
         EXPECT_EQ(fs::exists(c.target), existed) << c.name;
-        if (existed)
+        if (existed) {
             EXPECT_EQ(bytesOf(c.target), old) << c.name;
+        }
     }
     if (mounted) {
         EXPECT_EQ(entriesOf(disk), (std::vector<std::string>{"Full.sedprj", "filler"}));

@@ -5,6 +5,7 @@
 #include "med/project_state_apply.h"
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -133,6 +134,38 @@ TEST_F(CProjectStateApplyTest, FailureWhileMakingTheToolkitPartsChangesNothing) 
     EXPECT_EQ(m_box->getSlidesRow().getItemCount(), before);
     EXPECT_EQ(toTrackListBoxPictureItem(m_box->getSlidesRow().getItem(0).get())->getFileName(),
               wxFileName("/pictures/p0.jpg"));
+}
+
+TEST_F(CProjectStateApplyTest, TheTextEffectKeepsTheFontFaceItWasSavedWith) {
+    struct SCase {
+        const char* font;
+        int pointSize, style, weight;
+        const char* underlined;
+        const char* expected;
+    };
+    const SCase cases[] = {
+        // Faces that are not installed stay as written, with their style and size.
+        {"Arial 12", 12, 90, 400, "false", "Arial 12"},
+        {"Times New Roman, Bold Italic 9", 9, 93, 700, "false", "Times New Roman, Bold Italic 9"},
+        {"underlined Arial 12", 12, 90, 400, "true", "underlined Arial 12"},
+        {"DejaVu Sans Mono 8", 8, 90, 400, "false", "DejaVu Sans Mono 8"},
+        // A description written on Windows gives the default face with the stored values.
+        {"0;-16;0;0;0;700;0;0;0;0;0;0;0;Arial", 10, 90, 700, "false", "Arial Bold 10"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const SCase& c = cases[i];
+        const SProjectState state = read(
+            "<?xml version=\"1.0\"?><movieeditor slideshow=\"true\" version=\"2\"><tracks/>"
+            "<effects><setting font=\"" + std::string(c.font) + "\" pointSize=\"" +
+            std::to_string(c.pointSize) + "\" fontStyle=\"" + std::to_string(c.style) +
+            "\" fontWeight=\"" + std::to_string(c.weight) + "\" fontUnderlined=\"" +
+            c.underlined + "\"/></effects><subtitles/><display-system norm=\"pal\" "
+            "aspect-ratio=\"16:9\"/><title name=\"\" default=\"Untitled\"/></movieeditor>");
+        SProjectTargets target = targets();
+        applyProjectState(state, target);
+        EXPECT_EQ(m_effect->getFont().GetNativeFontInfoDesc(), wxString(c.expected))
+            << i << ": " << c.font;
+    }
 }
 
 /// The project text of a slideshow timeline with the music list.
