@@ -296,8 +296,9 @@ protected:
     std::string target(const std::string& name) const { return m_files.path("out/" + name); }
 
     /// The choice of a format, its file in the output folder.
-    SFileChoice choice(int32_t type, int32_t audioType, const std::string& file) {
-        SFileChoice made = med_test::catalogueChoice(*m_formats, type, audioType, 600);
+    SFileChoice choice(int32_t type, int32_t audioType, const std::string& file,
+                       int32_t videoRate = 600) {
+        SFileChoice made = med_test::catalogueChoice(*m_formats, type, audioType, videoRate);
         made.targetFile = wxFileName(wxString::FromUTF8(target(file)));
         made.quality = 0.4;
         made.estimatedSize = 200000;
@@ -333,6 +334,7 @@ TEST_F(CProduceDriverTest, TheFileIsMadeByTheWorkerWithItsRecords) {
         const char* videoCodec;
         const char* audioCodec;
         const char* qRange;
+        int32_t rate = 600;
     } cases[] = {
         {IMediaFormat::mf_mpeg, 0, "show1.mpg", "ffmpeg mux.mpeg1 worker 2", "mpeg",
          "mpeg1video", "mp2", "0 0"},
@@ -343,11 +345,11 @@ TEST_F(CProduceDriverTest, TheFileIsMadeByTheWorkerWithItsRecords) {
         {IMediaFormat::mf_wmv, 0, "show4.wmv", "wmf worker 2", "asf", "wmv2", "wmav2", "0 0"},
         // The M2TS builder writes the Blu-ray's LPCM sound.
         {IMediaFormat::mf_m2ts, 0, "show5.m2ts", "m2ts worker 2", "mpegts", "mpeg2video",
-         "pcm_bluray", "0 0"},
+         "pcm_bluray", "0 0", 2000},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.file);
-        const SFileChoice made = choice(c.type, c.audio, c.file);
+        const SFileChoice made = choice(c.type, c.audio, c.file, c.rate);
         ASSERT_TRUE(made.rates);
         bool produced = false;
         try {
@@ -389,9 +391,9 @@ TEST_F(CProduceDriverTest, TheFileIsMadeByTheWorkerWithItsRecords) {
                 value.pop_back();
             return value;
         };
-        EXPECT_EQ(std::to_string(600 * 1024), field("bitrate"));
-        EXPECT_EQ(std::to_string(int(600 * 1024 * 0.7)), field("maxbitrate"));
-        EXPECT_EQ(std::to_string(600 * 2048), field("minbitrate"));
+        EXPECT_EQ(std::to_string(c.rate * 1024), field("bitrate"));
+        EXPECT_EQ(std::to_string(int(c.rate * 1024 * 0.7)), field("maxbitrate"));
+        EXPECT_EQ(std::to_string(c.rate * 2048), field("minbitrate"));
         EXPECT_EQ(c.qRange, field("qmin") + " " + field("qmax"));
         EXPECT_EQ("file:///", field("baseuri"));
     }
