@@ -515,10 +515,11 @@ TEST_F(CFrameEditingTest, RecordOpensTheRecordDialogOnTheNullDevice) {
 
 TEST_F(CFrameEditingTest, RecordWithoutAnInputDeviceSaysSoAndOpensNothing) {
     addPictures(1, 6);
-    // An ALSA configuration that defines no device: PortAudio, started afresh over it, lists
-    // no input device (nor could it open a sound card's "hw" device without a definition).
+    // An ALSA configuration whose only device is a sound card that is not there: PortAudio,
+    // started afresh over it, lists no input device. (Over a configuration without any device
+    // PortAudio 19.6 fails an assertion.)
     lumi_test::CTempFolder alsa;
-    std::ofstream(alsa.path("empty.conf")) << "# no devices\n";
+    std::ofstream(alsa.path("empty.conf")) << "pcm.default { type hw card 99 }\n";
     const peru::P<peru::media::ISystem>& system = getMediaSystem();
     ASSERT_TRUE(system);
     {
