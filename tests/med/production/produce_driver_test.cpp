@@ -8,7 +8,7 @@
 #include "med/production/produce_driver.h"
 
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,8 +36,8 @@
 #include "med/production/i_portal_uploader.h"
 #include "med/production/movie_description.h"
 #include "med/production/timeline_writer_fixture.h"
-#include "med/production/youtube_portal_uploader.h"
 #include "med/production/tracklist_slideshow_xml_writer.h"
+#include "med/production/youtube_portal_uploader.h"
 #include "med/profile/i_audio.h"
 #include "med/profile/i_media_format.h"
 #include "mge/moviedisc/graph_builder_factory.h"
@@ -343,7 +343,8 @@ TEST_F(CProduceDriverTest, TheFileIsMadeByTheWorkerWithItsRecords) {
         {IMediaFormat::mf_avi, 0, "show3.avi", "ffmpeg mux.avi worker 2", "avi", "mpeg4", "mp3",
          "5 16"},
         {IMediaFormat::mf_wmv, 0, "show4.wmv", "wmf worker 2", "asf", "wmv2", "wmav2", "0 0"},
-        // The M2TS builder writes the Blu-ray's LPCM sound.
+        // The M2TS builder writes the Blu-ray's LPCM sound. Its MPEG-2 encoder refuses 600
+        // kbit/s for this short 1024x576 show ("bitrate too low"), so it gets more.
         {IMediaFormat::mf_m2ts, 0, "show5.m2ts", "m2ts worker 2", "mpegts", "mpeg2video",
          "pcm_bluray", "0 0", 2000},
     };
