@@ -40,10 +40,12 @@ function(lumi_add_library name)
   lumi_use_precompiled_headers(${name} LIBRARY)
 endfunction()
 
-# lumi_add_tests(<name> LABEL <label> SOURCES ... DEPENDS ... [TIMEOUT s] [GUI] [NO_UNITY])
+# lumi_add_tests(<name> LABEL <label> SOURCES ... DEPENDS ... [TIMEOUT s] [GUI] [NO_UNITY]
+#                [WRAPPERS program ...])
+# WRAPPERS (with GUI): programs that run the test program inside its X server.
 # One GoogleTest program per library, every test labelled after its library.
 function(lumi_add_tests name)
-  cmake_parse_arguments(ARG "GUI;NO_UNITY" "LABEL;TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;NO_UNITY" "LABEL;TIMEOUT" "SOURCES;DEPENDS;WRAPPERS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -61,8 +63,8 @@ function(lumi_add_tests name)
     list(APPEND labels gui)
     # Each run (listing included) gets an X server of its own: a free one of
     # the test script's pool, else a private xvfb-run.
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-      ${CMAKE_SOURCE_DIR}/tests/support/on_display.sh)
+    set(emulator ${CMAKE_SOURCE_DIR}/tests/support/on_display.sh ${ARG_WRAPPERS})
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${emulator}")
   endif()
   # Leaks inside outside libraries are listed, with their reasons, in lsan.supp.
   gtest_discover_tests(${name}

@@ -57,6 +57,20 @@ convert -size 96x96 xc:none -fill '#4a7ab8' -draw 'circle 48,48 48,4' -fill "$da
   -draw 'circle 48,48 48,40' -strip bluray720.png
 convert -size 96x96 xc:none -fill '#2d5fa0' -draw 'circle 48,48 48,4' -fill "$dark" \
   -draw 'circle 48,48 48,40' -strip bluray1080.png
+# The production catalogue's file formats and profiles: a film frame in the
+# kind's colour.
+film() { # fill name
+  convert -size 96x96 xc:none -fill "$1" -draw 'roundrectangle 8,20 87,75 6,6' -fill "$dark" \
+    -draw 'rectangle 20,28 75,67' -strip "$2"
+}
+film '#b0b0b0' format_avi.png
+film '#8fb04a' format_mpeg.png
+film '#4ab08f' format_mpeg2.png
+film '#b0884a' format_wmv.png
+film '#4a7ab8' format_m2ts.png
+film "$accent" format_portal.png
+film '#909090' profile_sd.png
+film '#2d5fa0' profile_hd.png
 convert -size 4x64 gradient:'#999999'-'#818181' -strip gradient.png
 convert -size 480x300 gradient:'#303a48'-'#0c0e12' -fill '#ffffff' -pointsize 36 \
   -gravity center -annotate 0 'Lumivista' -strip splash.png

@@ -26,6 +26,7 @@
 #include "med/credits_wizard_result.h"
 #include "med/edit_graphic_element_dialog.h"
 #include "med/effect_hooks.h"
+#include "med/global_accessors.h"
 #include "med/frame/picture_rotation.h"
 #include "med/ken_burns_params.h"
 #include "med/kvr_video_manager.h"
@@ -53,8 +54,11 @@
 #include "med/track_list_box_video_clip_item.h"
 #include "med/track_list_box_video_item_resolver.h"
 #include "med/track_list_box_video_transition_item.h"
+#include "peru/i_array.h"
+#include "peru/media/i_system.h"
 #include "support/gui_app.h"
 #include "support/outside_tool.h"
+#include "support/pinned_environment.h"
 #include "support/pinned_home.h"
 #include "support/program_folder.h"
 #include "support/temp_folder.h"
@@ -507,6 +511,30 @@ TEST_F(CFrameEditingTest, RecordOpensTheRecordDialogOnTheNullDevice) {
     EXPECT_TRUE(answers.messages.empty());
     ASSERT_EQ(answers.dialogs.size(), 1u);
     EXPECT_FALSE(m_frame->isModified());
+}
+
+TEST_F(CFrameEditingTest, RecordWithoutAnInputDeviceSaysSoAndOpensNothing) {
+    addPictures(1, 6);
+    // An ALSA configuration whose only device is a sound card that is not there: PortAudio,
+    // started afresh over it, lists no input device. (Over a configuration without any device
+    // PortAudio 19.6 fails an assertion.)
+    lumi_test::CTempFolder alsa;
+    std::ofstream(alsa.path("empty.conf")) << "pcm.default { type hw card 99 }\n";
+    const peru::P<peru::media::ISystem>& system = getMediaSystem();
+    ASSERT_TRUE(system);
+    {
+        lumi_test::CPinnedEnvironment environment;
+        environment.set("ALSA_CONFIG_PATH", alsa.path("empty.conf"));
+        system->refresh();
+        CDialogAnswers answers;
+        click("RecordButton");
+        EXPECT_EQ(answers.messages, std::vector<wxString>{"No audio device was found"});
+        EXPECT_TRUE(answers.dialogs.empty());
+        EXPECT_FALSE(m_frame->isModified());
+    }
+    // The other tests of this process meet the machine's devices again.
+    system->refresh();
+    EXPECT_GT(system->getInputDevices()->getCount(), 0);
 }
 
 TEST_F(CFrameEditingTest, EditSubtitleMayLastUntilTheShowEnds) {

@@ -2,10 +2,13 @@
 // music, a picture with a Cyrillic name and a CJK subtitle, written by the slideshow writer,
 // through the real render worker in every file format (ffprobe and ffmpeg judge the file);
 // the encoder records in their wire form (xmllint); the portal road with a fake portal and
-// the finished dialog's steps with a recording launcher.
+// with the real portal client against the loopback portal of tests/web (in a private keyring,
+// support/with_keyring.sh); a whole produce through the production wizard; the finished
+// dialog's steps with a recording launcher.
 #include "med/production/produce_driver.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,12 +17,16 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/richtext/richtextbuffer.h>
+#include <wx/slider.h>
+#include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
 #include "catalogue_choice.h"
+#include "encode_wizard_fixture.h"
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_text.h"
 #include "med/dynamic_row_list_box_row_item.h"
+#include "med/error.h"
 #include "med/modal_dialogs.h"
 #include "med/movie_editor_app.h"
 #include "med/music_item.h"
@@ -30,14 +37,19 @@
 #include "med/production/movie_description.h"
 #include "med/production/timeline_writer_fixture.h"
 #include "med/production/tracklist_slideshow_xml_writer.h"
+#include "med/production/youtube_portal_uploader.h"
 #include "med/profile/i_audio.h"
 #include "med/profile/i_media_format.h"
 #include "mge/moviedisc/graph_builder_factory.h"
 #include "mge/slv/encoder_info_writer.h"
 #include "peru/win32/utf8_text.h"
+#include "support/keyring_session.h"
 #include "support/outside_tool.h"
 #include "support/pinned_environment.h"
 #include "support/temp_folder.h"
+#include "web/scripted_browser.h"
+#include "web/web_peers.h"
+#include "web/youtube.h"
 
 namespace med {
 namespace {
@@ -135,7 +147,9 @@ public:
     void stopAutosaveTimer() override { calls.push_back("stopAutosave"); }
     void restartAutosaveTimer() override { calls.push_back("restartAutosave"); }
     void stopPreview() override { calls.push_back("stopPreview"); }
-    CEncodeWizard* createEncodeWizard(int) override { return nullptr; }
+    CEncodeWizard* createEncodeWizard(int target) override {
+        return makeWizard ? makeWizard(target) : nullptr;
+    }
     void makeMovieDescription(bool isPreview, wxString& video, wxString& audio) override {
         med::makeMovieDescription(*this, isPreview, video, audio);
         videoText = video;
@@ -168,6 +182,7 @@ public:
     peru::P<CPluginManager> getPluginManager() override { return m_services.plugins; }
 
     peru::P<CMusicManager> music = peru::newObject<CMusicManager>();
+    std::function<CEncodeWizard*(int target)> makeWizard;
     std::vector<std::string> calls;
     wxString videoText;
 
@@ -193,6 +208,32 @@ public:
 
 private:
     wxString m_address;
+};
+
+/// The real portal client with the test's OAuth2 client: the shipped machine settings name
+/// none, and the upload hands their empty values on, which are dropped here.
+class CTestClientPortal : public peru::CObject, public virtual IPortalUploader {
+public:
+    explicit CTestClientPortal(peru::P<IPortalUploader> real) : m_real(real) {
+        m_real->setCallbackValue(103, "upload");
+        m_real->setCallbackValue(100, "lumi-client");
+        m_real->setCallbackValue(101, "secret-setting");
+    }
+    void setCallbackValue(int32_t key, const wxString& value) override {
+        if (!value.empty())
+            m_real->setCallbackValue(key, value);
+    }
+    bool authorize(int32_t flags) override { return m_real->authorize(flags); }
+    void addListener(const peru::P<IPortalUploadListener>& listener) override {
+        m_real->addListener(listener);
+    }
+    wxString upload(const peru::IURI& file, const wxString& title, const wxString& description,
+                    const std::vector<wxString>& keywords) override {
+        return m_real->upload(file, title, description, keywords);
+    }
+
+private:
+    peru::P<IPortalUploader> m_real;
 };
 
 class CProduceDriverTest : public CTimelineWriterTest {
@@ -255,8 +296,9 @@ protected:
     std::string target(const std::string& name) const { return m_files.path("out/" + name); }
 
     /// The choice of a format, its file in the output folder.
-    SFileChoice choice(int32_t type, int32_t audioType, const std::string& file) {
-        SFileChoice made = med_test::catalogueChoice(*m_formats, type, audioType, 600);
+    SFileChoice choice(int32_t type, int32_t audioType, const std::string& file,
+                       int32_t videoRate = 600) {
+        SFileChoice made = med_test::catalogueChoice(*m_formats, type, audioType, videoRate);
         made.targetFile = wxFileName(wxString::FromUTF8(target(file)));
         made.quality = 0.4;
         made.estimatedSize = 200000;
@@ -292,6 +334,7 @@ TEST_F(CProduceDriverTest, TheFileIsMadeByTheWorkerWithItsRecords) {
         const char* videoCodec;
         const char* audioCodec;
         const char* qRange;
+        int32_t rate = 600;
     } cases[] = {
         {IMediaFormat::mf_mpeg, 0, "show1.mpg", "ffmpeg mux.mpeg1 worker 2", "mpeg",
          "mpeg1video", "mp2", "0 0"},
@@ -299,10 +342,15 @@ TEST_F(CProduceDriverTest, TheFileIsMadeByTheWorkerWithItsRecords) {
          "mpeg2video", "mp2", "5 16"},
         {IMediaFormat::mf_avi, 0, "show3.avi", "ffmpeg mux.avi worker 2", "avi", "mpeg4", "mp3",
          "5 16"},
+        {IMediaFormat::mf_wmv, 0, "show4.wmv", "wmf worker 2", "asf", "wmv2", "wmav2", "0 0"},
+        // The M2TS builder writes the Blu-ray's LPCM sound. Its MPEG-2 encoder refuses 600
+        // kbit/s for this short 1024x576 show ("bitrate too low"), so it gets more.
+        {IMediaFormat::mf_m2ts, 0, "show5.m2ts", "m2ts worker 2", "mpegts", "mpeg2video",
+         "pcm_bluray", "0 0", 2000},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.file);
-        const SFileChoice made = choice(c.type, c.audio, c.file);
+        const SFileChoice made = choice(c.type, c.audio, c.file, c.rate);
         ASSERT_TRUE(made.rates);
         bool produced = false;
         try {
@@ -344,9 +392,9 @@ TEST_F(CProduceDriverTest, TheFileIsMadeByTheWorkerWithItsRecords) {
                 value.pop_back();
             return value;
         };
-        EXPECT_EQ(std::to_string(600 * 1024), field("bitrate"));
-        EXPECT_EQ(std::to_string(int(600 * 1024 * 0.7)), field("maxbitrate"));
-        EXPECT_EQ(std::to_string(600 * 2048), field("minbitrate"));
+        EXPECT_EQ(std::to_string(c.rate * 1024), field("bitrate"));
+        EXPECT_EQ(std::to_string(int(c.rate * 1024 * 0.7)), field("maxbitrate"));
+        EXPECT_EQ(std::to_string(c.rate * 2048), field("minbitrate"));
         EXPECT_EQ(c.qRange, field("qmin") + " " + field("qmax"));
         EXPECT_EQ("file:///", field("baseuri"));
     }
@@ -377,8 +425,9 @@ TEST_F(CProduceDriverTest, NonLatinNamesAndSubtitlesSurviveTheIsoTexts) {
     const std::string original = m_host->videoText.utf8_string();
     EXPECT_NE("", canonical(original));
     EXPECT_EQ(canonical(original), canonical(utf8));
-    if (original.find(kCjkSubtitle) != std::string::npos)
+    if (original.find(kCjkSubtitle) != std::string::npos) {
         EXPECT_NE(std::string::npos, infile.find("&#22799;"));
+    }
 }
 
 TEST_F(CProduceDriverTest, PortalRoadUploadsAndOpensOnlyAnHttpsAddress) {
@@ -403,12 +452,153 @@ TEST_F(CProduceDriverTest, PortalRoadUploadsAndOpensOnlyAnHttpsAddress) {
         EXPECT_EQ("Holiday", portal->uploadedTitle);
         EXPECT_EQ(c.address, m_finishedAddress);
         ASSERT_EQ(c.launches, m_launches.size());
-        if (c.launches)
+        if (c.launches) {
             EXPECT_EQ((std::vector<std::string>{"xdg-open", c.address}), m_launches[0]);
+        }
         ASSERT_EQ(c.messages, m_messages.size());
-        if (c.messages)
+        if (c.messages) {
             EXPECT_EQ(c.address, m_messages[0]);
+        }
     }
+}
+
+TEST_F(CProduceDriverTest, PortalRoadUploadsTheFileToTheLoopbackPortal) {
+    LUMI_SKIP_WITHOUT_KEYRING();
+    std::filesystem::create_directories(m_files.path("out"));
+    lumi_test::CWebPeers peers;
+    lumi_test::CWebPeer oauth(
+        peers.folder.path(), "oauth",
+        std::vector<std::string>{"/usr/bin/python3", LUMI_WEB_TEST_DIR "/oauth_peer.py"});
+    ASSERT_TRUE(oauth.waitUntilListening() && peers.isReady())
+        << "the loopback peers did not start";
+    using peru::win32::fromUTF8Bytes;
+    portal::youtube::SYoutubeSettings settings;
+    settings.webHost = peru::String(u"127.0.0.1");
+    settings.accountsServer = fromUTF8Bytes(oauth.url("/"));
+    settings.authorizationEndpoint = fromUTF8Bytes(oauth.url("/auth"));
+    settings.redirectPage = fromUTF8Bytes(oauth.url("/callback"));
+    settings.uploadEndpoint =
+        fromUTF8Bytes(peers.tls->url("/portal/open?uploadType=resumable&part=snippet,status"));
+    settings.certificateAuthorityFile = fromUTF8Bytes(peers.caFile());
+    settings.oauthHooks.makeBrowser = [](void*) {
+        return peru::P<siec2::IWebBrowser>(peru::newObject<lumi_test::CScriptedBrowser>().get());
+    };
+    m_services_.portalFactory = [settings] {
+        return peru::P<IPortalUploader>(
+            peru::newObject<CTestClientPortal>(peru::newObject<CYoutubePortalUploader>(
+                peru::newObject<portal::youtube::CYoutube>(settings))));
+    };
+    m_finishedAction = CFinishedEncodingDialog::kOpenBrowser;
+    SFileChoice made = choice(IMediaFormat::mf_avi, 0, "loopback.avi");
+    made.upload = true;
+    made.title = "Holiday";
+    made.keywords = "sea,sun";
+    ASSERT_TRUE(produceFile(*m_host, made, m_services_));
+
+    // The loopback portal answers an http: address: shown as text, never opened.
+    const std::string address = "http://127.0.0.1/watch?v=vid42";
+    EXPECT_EQ(address, m_finishedAddress.utf8_string());
+    EXPECT_TRUE(m_launches.empty());
+    EXPECT_EQ(std::vector<std::string>{address}, m_messages);
+
+    // The whole file arrived, with its title and keywords.
+    const std::string out = target("loopback.avi");
+    const std::string sum = lumi_test::runTool("sha256sum '" + out + "'").output.substr(0, 64);
+    const std::string body = sum + " " + std::to_string(std::filesystem::file_size(out));
+    EXPECT_EQ(std::vector<std::string>{body}, peers.tls->logged("sha256 "));
+    const std::vector<std::string> json = peers.tls->logged("json ");
+    ASSERT_EQ(1u, json.size());
+    EXPECT_EQ("{\"tags\":[\"sea\",\"sun\"],\"title\":\"Holiday\"}\n",
+              lumi_test::runTool("jq -c '.snippet | {tags, title}' @FILE@", json[0]).output);
+}
+
+TEST_F(CProduceDriverTest, AWholeProduceThroughTheWizardWritesTheChosenFile) {
+    std::filesystem::create_directories(m_files.path("out"));
+    getMovieEditorApp()->setAspectRatio(1);
+    auto skins = peru::newObject<CSkinManager>(
+        wxFileName::DirName(LUMI_PROGRAM_DATA_DIR "/skins/default"));
+    auto anvil = peru::newObject<med_test::CFakeAnvilHandler>();
+    med_test::CTestEncodeWizard* shown = nullptr;
+    m_host->makeWizard = [&](int target) {
+        SEncodeWizardServices services;
+        services.skins = skins.get();
+        services.formats = m_formats;
+        services.anvilHandler = anvil;
+        shown = new med_test::CTestEncodeWizard(m_frame, kShowSeconds, target, services);
+        return shown;
+    };
+    const std::string out = target("wizard.avi");
+    int width = 0, height = 0;
+    // The real wizard, run modally; its pages are answered as a person clicks through them.
+    m_services_.runWizard = [&](CEncodeWizard& wizard) {
+        wizard.createPages();
+        wizard.CallAfter([&wizard, &out] {
+            auto press = [&wizard](wxWindowID id) {
+                wxWindow* button = wizard.FindWindow(id);
+                wxCommandEvent click(wxEVT_BUTTON, id);
+                click.SetEventObject(button);
+                button->GetEventHandler()->ProcessEvent(click);
+            };
+            auto on = [&](const char* page) {
+                auto* current = dynamic_cast<CXrcHelpWizardPage*>(wizard.GetCurrentPage());
+                const bool there = current && current->getPageName() == page;
+                EXPECT_TRUE(there) << page;
+                if (!there)
+                    press(wxID_CANCEL);
+                return there;
+            };
+            if (!on(CEncodeWizard::kFormatPage))
+                return;
+            for (CProfileFormatSelectionPanelBase* entry : wizard.getFormatPanelsForTesting()) {
+                if (entry->getKey() != "med.mediaformats.avi")
+                    continue;
+                wxCommandEvent click(wxEVT_RADIOBUTTON, XRCID("RadioButton"));
+                click.SetEventObject(entry->getRadio());
+                entry->getRadio()->GetEventHandler()->ProcessEvent(click);
+                wxTheApp->ProcessPendingEvents();
+            }
+            press(wxID_FORWARD);
+            if (!on(CEncodeWizard::kProfilePage))
+                return;
+            press(wxID_FORWARD);
+            if (!on(CEncodeWizard::kQualityPage))
+                return;
+            dynamic_cast<wxSlider*>(wizard.FindWindow(XRCID("QualitySlider")))->SetValue(40);
+            press(wxID_FORWARD);
+            if (!on(CEncodeWizard::kTargetFilePage))
+                return;
+            dynamic_cast<wxTextCtrl*>(wizard.FindWindow(XRCID("FileEdit")))
+                ->SetValue(wxString::FromUTF8(out));
+            press(wxID_FORWARD);
+        });
+        const bool finished = wizard.runWizard();
+        if (peru::P<CBitrateCalculatorResult> rates = wizard.getBitrateResult()) {
+            width = rates->getVideoQuality()->getWidth();
+            height = rates->getVideoQuality()->getHeight();
+        }
+        return finished;
+    };
+    try {
+        produce(1, *m_host, m_services_);
+    } catch (const IError& error) {
+        FAIL() << error.getString() << ": " << error.getWhat();
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->messages.empty()) << shown->messages[0];
+    EXPECT_EQ((std::vector<std::string>{"stopAutosave", "stopPreview", "restartAutosave"}),
+              m_host->calls);
+    ASSERT_TRUE(std::filesystem::exists(out));
+    EXPECT_EQ("ffmpeg mux.avi worker 2", m_factory->request);
+    EXPECT_EQ("format_name=avi\n", probe(out, "format=format_name"));
+    const std::string streams = probe(out, "stream=codec_type,codec_name,width,height,r_frame_rate");
+    EXPECT_GT(width, 0);
+    for (const std::string& expected :
+         {"codec_name=mpeg4\ncodec_type=video\nwidth=" + std::to_string(width) + "\nheight=" +
+              std::to_string(height) + "\nr_frame_rate=25/1\n",
+          std::string("codec_name=mp3\ncodec_type=audio\n")})
+        EXPECT_NE(std::string::npos, streams.find(expected)) << streams;
+    EXPECT_EQ("", lumi_test::runTool("ffmpeg -nostdin -v error -i '" + out + "' -f null - 2>&1")
+                      .output);
 }
 
 TEST_F(CProduceDriverTest, FinishedStepsActOnTheProducedFile) {
