@@ -243,13 +243,16 @@ protected:
             step(6);
             const wxString text = m_projectWriter->toXmlText();
             step(7);
-            if (!m_target.empty()) {
+            if (m_target.empty()) {
+                m_result->setText(text);
+            } else {
+                // The text went to the file: the copy for the main thread would
+                // cost as much as the write.
                 const wxScopedCharBuffer utf8 = text.utf8_str();
                 peru::win32::os::replaceFileAtomically(
                     m_target, std::string(utf8.data(), utf8.length()), 0666, false,
                     m_pausable ? &pauseSaveForTesting : nullptr);
             }
-            m_result->setText(text);
         } catch (const CError& error) {
             m_result->setError(error);
         } catch (const std::exception& error) {

@@ -105,8 +105,13 @@ void CSlideshowMovieEditorFrame::onCharHook(wxKeyEvent& event) {
                 m_clipEditor->getEditor()->runCommand(graphics::components::kCmdDelete);
             return;
         }
-        if (m_timeline)
+        if (m_timeline) {
+            // Removing slides by key is an unsaved change like the menu's Delete.
+            const bool any = !m_timeline->getSelection().empty();
             m_timeline->deleteSelection();
+            if (any)
+                markModified();
+        }
         updateStatusBar();
         syncClipEditorPosition(true);
         return;

@@ -52,6 +52,13 @@ peru::String graphicDocumentPluginData(graphics::CGraphicDocument& document) {
     return peru::String::fromUTF8(bytes.data(), int(bytes.size()));
 }
 
+/// Whether the printed bytes are UTF-8 (nearly always plain ASCII).
+bool isUtf8(const std::string& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; }) ||
+           !wxString::FromUTF8(bytes.data(), bytes.size()).empty();
+}
+
 /// The printed description as text. Nearly all of it is ASCII, which widens byte by
 /// byte far faster than the checked UTF-8 decoder; other bytes take that decoder,
 /// and bytes that are not UTF-8 the code-page text the printer's answer used to be.
@@ -291,15 +298,23 @@ void CMovieDiscWriterBase::finishTracklists() {
         m_infile->getAudioTracklist()->setDuration(m_duration);
 }
 
-wxString CMovieDiscWriterBase::getInfileText() {
+std::string CMovieDiscWriterBase::getInfileBytes() {
     finishTracklists();
+    return infilexml::xmlNodeToBytes(*m_infile, peru::String("infile"));
+}
+
+wxString CMovieDiscWriterBase::getInfileText() {
     // Straight from the printed bytes: the round trip through code-page text costs
     // as much as the printing.
-    return printedDescriptionText(infilexml::xmlNodeToBytes(*m_infile, peru::String("infile")));
+    return printedDescriptionText(getInfileBytes());
 }
 
 wxXmlNode* CMovieDiscWriterBase::getInfileXmlNode() {
-    const std::string bytes = getInfileText().utf8_string();
+    std::string bytes = getInfileBytes();
+    // UTF-8 bytes parse as printed; widening them to text and back, as other
+    // bytes must be, costs as much as the parse.
+    if (!isUtf8(bytes))
+        bytes = printedDescriptionText(bytes).utf8_string();
     std::unique_ptr<wxXmlDocument> document;
     try {
         document = graphics::parseXmlText(bytes);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -78,6 +79,9 @@ public:
     peru::P<moviedisc::infilexml::CInfile> getInfile() const { return m_infile; }
 
 protected:
+    /// The description printed as bytes, with the tracklists finished; what the
+    /// text and the node are made of.
+    virtual std::string getInfileBytes();
     /// The catalogue item's file relative to the "filter" folder for filters and to
     /// the "animations" folder otherwise, with "/" separators. Worked out once per
     /// item: a large show asks for the same few plug-ins thousands of times.

@@ -109,9 +109,9 @@ wxString CTracklistSlideshowXmlWriter::toXmlText() {
     return CMovieDiscWriterBase::toXmlText();
 }
 
-wxString CTracklistSlideshowXmlWriter::getInfileText() {
+std::string CTracklistSlideshowXmlWriter::getInfileBytes() {
     addEndFade();
-    return CMovieDiscWriterBase::getInfileText();
+    return CMovieDiscWriterBase::getInfileBytes();
 }
 
 void CTracklistSlideshowXmlWriter::fadeInFirstSlide(double start, double length) {

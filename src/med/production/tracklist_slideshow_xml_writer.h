@@ -41,8 +41,8 @@ public:
                       double volume) override;
     /// The end fade, then the base's text; every call adds one fade.
     wxString toXmlText() override;
-    /// The end fade, then the base's text; the base's node goes through here too.
-    wxString getInfileText() override;
+    /// The end fade, then the base's bytes, which its text and node are made of.
+    std::string getInfileBytes() override;
 
 private:
     /// The fade-in over the first slide, once.

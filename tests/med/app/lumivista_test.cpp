@@ -335,7 +335,7 @@ TEST_F(LumivistaTest, AKilledEditorDoesNotBlockTheNextStart) {
     EXPECT_FALSE(std::filesystem::exists(userFolder() + "/autosave"));
 }
 
-TEST_F(LumivistaTest, AKillDuringASaveLeavesTheOldProjectFileAsItWas) {
+TEST_F(LumivistaTest, AKillDuringASaveLeavesTheOldProjectFileAsItWasAndOffersTheAutosave) {
     const std::string picture = m_home.path("picture.png");
     std::filesystem::copy_file(LUMI_MED_DATA_DIR "/projects/picture.png", picture);
     const std::string project = m_home.path("Show.sedprj");
@@ -348,18 +348,41 @@ TEST_F(LumivistaTest, AKillDuringASaveLeavesTheOldProjectFileAsItWas) {
         " <title default=\"\" name=\"Show\"/>\n</movieeditor>\n";
     lumi_test::writeBytes(project, old);
     const std::string opened = std::string(kTitle) + " - .*Show.sedprj.*";
+    const std::string autosave = userFolder() + "/autosave/autosave.tmp";
+    auto pictures = [](const std::string& file) {
+        return lumi_test::runTool("xmlstarlet sel -t -v 'count(/movieeditor/tracks/picture)' '" +
+                                  file + "'")
+            .output;
+    };
 
-    // The save stops once its temporary file is written; the editor dies there.
+    // The picture is removed after the last save, the autosave keeps that
+    // state, and the next save stops once its temporary file is written; the
+    // editor dies there.
     m_environment.set("LUMI_TEST_PAUSE_SAVE", "1");
+    m_environment.set("LUMI_TEST_AUTOSAVE_MS", "200");
     {
         CEditorRun editor(m_home.path(), {"-open", project});
         const std::string window = waitForWindow(opened, 60s, &editor);
         ASSERT_FALSE(window.empty()) << editor.errorText();
-        // File > Save project: up from Quit past Produce and Save as.
-        lumi_test::runTool("xdotool windowfocus --sync " + window.substr(0, window.find('\n')) +
-                           " key --delay 100 alt+f");
+        const std::string id = window.substr(0, window.find('\n'));
+        // A click on the only slide (the timeline's first, in the default
+        // 1050x720 window) selects it; Delete, with the pointer away from the
+        // slide editor, removes it.
+        lumi_test::runTool("xdotool mousemove --sync --window " + id + " 45 480 click 1");
+        lumi_test::runTool("xdotool mousemove --sync --window " + id + " 5 5");
+        lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 Delete");
+        const auto written = std::chrono::steady_clock::now() + 60s;
+        while (!std::filesystem::exists(autosave) && std::chrono::steady_clock::now() < written &&
+               !editor.hasEnded())
+            std::this_thread::sleep_for(50ms);
+        ASSERT_TRUE(std::filesystem::exists(autosave)) << editor.errorText();
+        EXPECT_EQ("0", pictures(autosave));
+
+        // File > Save project: up from Quit past Save as (Produce is off for
+        // an empty show).
+        lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 alt+f");
         std::this_thread::sleep_for(300ms);
-        lumi_test::runTool("xdotool key --delay 100 Up Up Up Up Return");
+        lumi_test::runTool("xdotool key --delay 100 Up Up Up Return");
         const auto deadline = std::chrono::steady_clock::now() + 60s;
         while (editor.errorText().find("save paused after writing") == std::string::npos &&
                std::chrono::steady_clock::now() < deadline && !editor.hasEnded())
@@ -374,15 +397,47 @@ TEST_F(LumivistaTest, AKillDuringASaveLeavesTheOldProjectFileAsItWas) {
     for (const auto& entry : std::filesystem::directory_iterator(m_home.path()))
         temporary += entry.path().filename().string().rfind("Show.sedprj.", 0) == 0 ? 1 : 0;
     EXPECT_EQ(temporary, 1);
-
-    // The next start opens the old project; the stray file is not read.
     m_environment.unset("LUMI_TEST_PAUSE_SAVE");
-    CEditorRun next(m_home.path(), {"-open", project});
-    const std::string window = waitForWindow(opened, 60s, &next);
-    ASSERT_FALSE(window.empty()) << next.errorText();
+    m_environment.unset("LUMI_TEST_AUTOSAVE_MS");
+
+    // The next start offers the autosave before the named project; Yes loads
+    // it as a show without a file, which Save project then writes elsewhere.
+    const std::string recovered = m_home.path("Recovered.sedprj");
+    {
+        CEditorRun next(m_home.path(), {"-open", project});
+        const std::string question = waitForWindow("Found an autosave file", 60s, &next);
+        ASSERT_FALSE(question.empty()) << next.errorText();
+        pressReturnIn(question);
+        const std::string window = waitForWindow(std::string(kTitle) + ".*", 60s, &next);
+        ASSERT_FALSE(window.empty()) << next.errorText();
+        EXPECT_EQ("", waitForWindow(opened, 0ms));
+        const std::string id = window.substr(0, window.find('\n'));
+        lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 alt+f");
+        std::this_thread::sleep_for(300ms);
+        lumi_test::runTool("xdotool key --delay 100 Up Up Up Return");
+        const std::string dialog = waitForWindow("Save project", 60s, &next);
+        ASSERT_FALSE(dialog.empty()) << next.errorText();
+        lumi_test::runTool("xdotool windowfocus --sync " + dialog.substr(0, dialog.find('\n')) +
+                           " key --delay 50 ctrl+a type --delay 20 '" + recovered + "'");
+        lumi_test::runTool("xdotool key --delay 100 Return");
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (waitForWindow(std::string(kTitle) + " - .*Recovered.sedprj.*", 0ms).empty() &&
+               std::chrono::steady_clock::now() < deadline && !next.hasEnded())
+            std::this_thread::sleep_for(100ms);
+        ASSERT_TRUE(std::filesystem::exists(recovered)) << next.errorText();
+        EXPECT_EQ("0", pictures(recovered));
+        chooseFileExit(waitForWindow(std::string(kTitle) + ".*", 60s, &next));
+        ASSERT_TRUE(next.waitForEnd());
+        EXPECT_EQ(0, next.exitCode()) << next.errorText();
+    }
+
+    // Then the named project opens as it was; the stray file is not read.
+    CEditorRun last(m_home.path(), {"-open", project});
+    const std::string window = waitForWindow(opened, 60s, &last);
+    ASSERT_FALSE(window.empty()) << last.errorText();
     chooseFileExit(window);
-    ASSERT_TRUE(next.waitForEnd());
-    EXPECT_EQ(0, next.exitCode()) << next.errorText();
+    ASSERT_TRUE(last.waitForEnd());
+    EXPECT_EQ(0, last.exitCode()) << last.errorText();
     EXPECT_EQ(lumi_test::readBytes(project), old);
 }
 
