@@ -294,6 +294,9 @@ void CSlideshowMovieEditorFrame::addFiles(peru::P<peru::IArray> files,
             waitForWorker(thread.getFinished());
             thread.createHandedOverItems();
             failures = thread.getFailures();
+            // Inside the add's update: a timeline that left it would first paint its
+            // snapshot with every new item still stacked near its insertion point.
+            onFilesAdded();
             scope.endUpdate();
         }
         for (const wxString& name : notCopied)
@@ -306,7 +309,8 @@ void CSlideshowMovieEditorFrame::addFiles(peru::P<peru::IArray> files,
             m_timeline->setHintText(wxString());
         }
         scope.restartResolver();
-        onFilesAdded();
+        if (paths.empty())
+            onFilesAdded();
         m_timeline->handleSize();
         markModified();
         if (m_clipEditor)
