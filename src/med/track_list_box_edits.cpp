@@ -36,6 +36,14 @@ int heldIndex(const CDynamicRowListBoxRowImpl& row, const CDynamicRowListBoxRowI
     return index < row.getItemCount() && row.getItem(index).get() == item ? index : -1;
 }
 
+/// Whether some item of `row` ends after `time`: only then has a trim anything to change.
+bool reachesPast(const CDynamicRowListBoxRowImpl& row, double time) {
+    for (int i = 0; i < row.getItemCount(); ++i)
+        if (row.getItem(i)->getTo() > time)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 void CTrackListBox::deleteSelection() {
@@ -68,6 +76,9 @@ void CTrackListBox::deleteSelection() {
 }
 
 void CTrackListBox::trimRowAt(double time) {
+    // An update paints the row list's snapshot: not for a trim that changes nothing.
+    if (!reachesPast(*m_subtitleRow, time))
+        return;
     beginUpdate();
     const int rowIndex = indexOfRow(*this, m_subtitleRow.get());
     for (int i = m_subtitleRow->getItemCount() - 1; i >= 0; --i) {
@@ -84,6 +95,8 @@ void CTrackListBox::trimRowAt(double time) {
 }
 
 void CTrackListBox::trimMusicRowAt(double time) {
+    if (!reachesPast(*m_musicRow, time))
+        return;
     beginUpdate();
     const int rowIndex = indexOfRow(*this, m_musicRow.get());
     for (int i = m_musicRow->getItemCount() - 1; i >= 0; --i) {
