@@ -2,6 +2,8 @@
 // on the GUI thread.
 #include "med/frame/file_add_thread.h"
 
+#include <chrono>
+
 #include <wx/app.h>
 #include <wx/filename.h>
 
@@ -19,6 +21,10 @@ wxDEFINE_EVENT(EVT_FILES_HANDED_OVER, wxThreadEvent);
 /// Each file lands this far behind the previous one, so that the slides keep the chosen
 /// order until the durations are applied again.
 constexpr double kFileOffset = 0.002;
+
+/// The status frame shows the file under way at most this often: a GUI thread that
+/// re-lays the frame out for each of a thousand small pictures falls behind the probes.
+constexpr std::chrono::milliseconds kStatusInterval(40);
 
 wxString fullNameOf(const wxString& path) { return wxFileName(path).GetFullName(); }
 
@@ -47,10 +53,14 @@ void CSlideshowMovieEditorFrame::CFileAddThread::start() {
 void CSlideshowMovieEditorFrame::CFileAddThread::entry() {
     const int count = int(m_files.size());
     double offset = 0;
+    auto lastStatus = std::chrono::steady_clock::now() - kStatusInterval;
     for (int i = 0; i < count; ++i) {
         const wxString& path = m_files[size_t(i)];
-        m_statusFrame->setProgress(i, count);
-        m_statusFrame->setStatusText(fullNameOf(path));
+        if (const auto now = std::chrono::steady_clock::now(); now - lastStatus >= kStatusInterval) {
+            lastStatus = now;
+            m_statusFrame->setProgress(i, count);
+            m_statusFrame->setStatusText(fullNameOf(path));
+        }
         if (m_statusFrame->isAborted())
             break;
         bool usable = true;
