@@ -45,8 +45,7 @@ class CPreviewList : public wxListCtrl {
 public:
     CPreviewList(wxWindow* parent, wxWindowID id, const wxSize& size, long style,
                  const wxArrayString& files)
-        : wxListCtrl(parent, id, wxDefaultPosition, size, style | wxLC_VIRTUAL),
-          m_files(files) {}
+        : wxListCtrl(parent, id, wxDefaultPosition, size, style | wxLC_VIRTUAL), m_files(files) {}
 
     void refill() {
         m_names.clear();
@@ -68,10 +67,9 @@ private:
         for (const wxString& name : m_names)
             longest.push_back(&name);
         const size_t count = std::min(kMeasuredNames, longest.size());
-        std::partial_sort(longest.begin(), longest.begin() + count, longest.end(),
-                          [](const wxString* a, const wxString* b) {
-                              return a->length() > b->length();
-                          });
+        std::partial_sort(
+            longest.begin(), longest.begin() + count, longest.end(),
+            [](const wxString* a, const wxString* b) { return a->length() > b->length(); });
         int width = 0;
         for (size_t i = 0; i < count; ++i)
             width = std::max(width, GetTextExtent(*longest[i]).x);
@@ -103,8 +101,7 @@ CSelectFileOrderDialog::CSelectFileOrderDialog(wxWindow* parent, SFileOrderServi
     loadXrcDialog(*this, parent, kFileOrderLayout);
     m_keyBox = requireControl<wxRadioBox>(*this, kFileOrderLayout, "SortOrderRadioBox");
     m_directionBox = requireControl<wxRadioBox>(*this, kFileOrderLayout, "SequenceRadioBox");
-    replacePreviewList(
-        *requireControl<wxListCtrl>(*this, kFileOrderLayout, "SortPreviewList"));
+    replacePreviewList(*requireControl<wxListCtrl>(*this, kFileOrderLayout, "SortPreviewList"));
     setDialogHeader(
         *this, *m_services.skins,
         localizeToWx("med.CSelectFileOrderDialog.firstlabel", "Select file order for opening"),
