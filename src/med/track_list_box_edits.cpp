@@ -4,6 +4,7 @@
 #include "med/track_list_box.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "med/credits_wizard_result.h"
 #include "med/ken_burns_params.h"
@@ -155,17 +156,21 @@ double CTrackListBox::getContentDuration() const {
 }
 
 void CTrackListBox::fitCredits() {
-    beginUpdate();
     const double content = getContentDuration();
+    std::vector<peru::P<CTrackListBoxCreditsItem>> longer;
     for (int i = 0; i < m_slidesRow->getItemCount(); ++i) {
         CTrackListBoxCreditsItem* credits =
             toTrackListBoxCreditsItem(m_slidesRow->getItem(i).get());
-        if (!credits)
-            continue;
-        const peru::P<CCreditsWizardResult> result = credits->getCreditsResult();
-        if (result->getBackgroundType() != bt_transparent || credits->getDuration() <= content)
-            continue;
-        switch (result->getPosition()) {
+        if (credits && credits->getCreditsResult()->getBackgroundType() == bt_transparent &&
+            credits->getDuration() > content)
+            longer.emplace_back(credits);
+    }
+    // As for the trims: no update, and so no snapshot, when all credits fit.
+    if (longer.empty())
+        return;
+    beginUpdate();
+    for (const peru::P<CTrackListBoxCreditsItem>& credits : longer) {
+        switch (credits->getCreditsResult()->getPosition()) {
         case cp_begin:
             credits->setTo(content);
             break;
