@@ -50,10 +50,12 @@ void sortFilesByKey(wxArrayString& files, int key, bool ascending) {
         return;
     switch (key) {
     case kOrderNumericName:
-        sortByReadKey(files, ascending, &fileNameOf, [](const wxString& a, const wxString& b) {
-            return peru::CNumericBasedStringComparer::getDefault()->compare(
-                wxutil::fromWxString(a), wxutil::fromWxString(b));
-        });
+        // Each name converted once, not in every comparison.
+        sortByReadKey(
+            files, ascending,
+            [](const wxString& path) { return wxutil::fromWxString(fileNameOf(path)); },
+            [comparer = peru::CNumericBasedStringComparer::getDefault()](
+                const peru::String& a, const peru::String& b) { return comparer->compare(a, b); });
         break;
     case kOrderTextName:
         sortByReadKey(files, ascending, &fileNameOf,

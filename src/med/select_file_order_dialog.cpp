@@ -3,13 +3,17 @@
 // preview list.
 #include "med/select_file_order_dialog.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/radiobox.h>
+#include <wx/sizer.h>
 #include <wx/utils.h>
 
 #include "common/dialog/wx/status_dialog.h"
@@ -29,6 +33,52 @@ namespace {
 constexpr const char* kFileOrderLayout = "med.SelectFileOrderDialog";
 constexpr int kSecondLabelMargin = 16;
 constexpr int kFileOrderGrowth = 20;
+
+/// Column room beside the longest name, as the list's own fitting leaves.
+constexpr int kPreviewColumnMargin = 16;
+/// The names measured for the column: the longest by characters.
+constexpr size_t kMeasuredNames = 8;
+
+/// The preview as a virtual list: it asks for the names of the rows it shows, so a large
+/// batch builds no row nobody scrolls to.
+class CPreviewList : public wxListCtrl {
+public:
+    CPreviewList(wxWindow* parent, wxWindowID id, const wxSize& size, long style,
+                 const wxArrayString& files)
+        : wxListCtrl(parent, id, wxDefaultPosition, size, style | wxLC_VIRTUAL), m_files(files) {}
+
+    void refill() {
+        m_names.clear();
+        m_names.reserve(m_files.size());
+        for (const wxString& file : m_files)
+            m_names.push_back(wxFileName(file).GetFullName());
+        SetItemCount(long(m_names.size()));
+        SetColumnWidth(0, columnWidth());
+        Refresh();
+    }
+
+private:
+    wxString OnGetItemText(long item, long) const override {
+        return item >= 0 && size_t(item) < m_names.size() ? m_names[size_t(item)] : wxString();
+    }
+
+    int columnWidth() {
+        std::vector<const wxString*> longest;
+        for (const wxString& name : m_names)
+            longest.push_back(&name);
+        const size_t count = std::min(kMeasuredNames, longest.size());
+        std::partial_sort(
+            longest.begin(), longest.begin() + count, longest.end(),
+            [](const wxString* a, const wxString* b) { return a->length() > b->length(); });
+        int width = 0;
+        for (size_t i = 0; i < count; ++i)
+            width = std::max(width, GetTextExtent(*longest[i]).x);
+        return width + kPreviewColumnMargin;
+    }
+
+    const wxArrayString& m_files;  // the dialog's working list
+    std::vector<wxString> m_names;
+};
 
 SFileOrderServices fileOrderServicesWithDefaults(SFileOrderServices services) {
     if (!services.skins)
@@ -51,7 +101,7 @@ CSelectFileOrderDialog::CSelectFileOrderDialog(wxWindow* parent, SFileOrderServi
     loadXrcDialog(*this, parent, kFileOrderLayout);
     m_keyBox = requireControl<wxRadioBox>(*this, kFileOrderLayout, "SortOrderRadioBox");
     m_directionBox = requireControl<wxRadioBox>(*this, kFileOrderLayout, "SequenceRadioBox");
-    m_previewList = requireControl<wxListCtrl>(*this, kFileOrderLayout, "SortPreviewList");
+    replacePreviewList(*requireControl<wxListCtrl>(*this, kFileOrderLayout, "SortPreviewList"));
     setDialogHeader(
         *this, *m_services.skins,
         localizeToWx("med.CSelectFileOrderDialog.firstlabel", "Select file order for opening"),
@@ -120,14 +170,19 @@ void CSelectFileOrderDialog::sortByDateTaken(bool ascending) {
     sortFilesByKey(m_files, kOrderNumericName, m_directionBox->GetSelection() == 0);
 }
 
-void CSelectFileOrderDialog::fillPreview() {
-    m_previewList->Freeze();
-    m_previewList->ClearAll();
-    m_previewList->InsertColumn(0, wxString());
-    for (const wxString& file : m_files)
-        m_previewList->InsertItem(m_previewList->GetItemCount(), wxFileName(file).GetFullName());
-    m_previewList->SetColumnWidth(0, wxLIST_AUTOSIZE);
-    m_previewList->Thaw();
+void CSelectFileOrderDialog::replacePreviewList(wxListCtrl& placeholder) {
+    auto* list = new CPreviewList(placeholder.GetParent(), placeholder.GetId(),
+                                  placeholder.GetSize(), placeholder.GetWindowStyleFlag(), m_files);
+    list->SetName(placeholder.GetName());
+    list->SetMinSize(placeholder.GetMinSize());
+    list->InsertColumn(0, wxString());
+    list->MoveAfterInTabOrder(&placeholder);
+    if (wxSizer* sizer = placeholder.GetContainingSizer())
+        sizer->Replace(&placeholder, list);
+    placeholder.Destroy();
+    m_previewList = list;
 }
+
+void CSelectFileOrderDialog::fillPreview() { static_cast<CPreviewList*>(m_previewList)->refill(); }
 
 }  // namespace med

@@ -58,6 +58,8 @@ private:
     void onSelection(wxCommandEvent& event);
     void sortByDateTaken(bool ascending);
     void fillPreview();
+    /// Puts the virtual preview list in the place of the layout's list.
+    void replacePreviewList(wxListCtrl& placeholder);
 
     SFileOrderServices m_services;
     wxArrayString m_files;

@@ -4,6 +4,7 @@
 #include "med/track_list_box.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "med/credits_wizard_result.h"
 #include "med/ken_burns_params.h"
@@ -34,6 +35,14 @@ int indexOfRow(const CDynamicRowListBox& box, const IDynamicRowListBoxRow* row) 
 int heldIndex(const CDynamicRowListBoxRowImpl& row, const CDynamicRowListBoxRowItem* item) {
     const int index = row.indexOfItem(item);
     return index < row.getItemCount() && row.getItem(index).get() == item ? index : -1;
+}
+
+/// Whether some item of `row` ends after `time`: only then has a trim anything to change.
+bool reachesPast(const CDynamicRowListBoxRowImpl& row, double time) {
+    for (int i = 0; i < row.getItemCount(); ++i)
+        if (row.getItem(i)->getTo() > time)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -68,6 +77,9 @@ void CTrackListBox::deleteSelection() {
 }
 
 void CTrackListBox::trimRowAt(double time) {
+    // An update paints the row list's snapshot: not for a trim that changes nothing.
+    if (!reachesPast(*m_subtitleRow, time))
+        return;
     beginUpdate();
     const int rowIndex = indexOfRow(*this, m_subtitleRow.get());
     for (int i = m_subtitleRow->getItemCount() - 1; i >= 0; --i) {
@@ -84,6 +96,8 @@ void CTrackListBox::trimRowAt(double time) {
 }
 
 void CTrackListBox::trimMusicRowAt(double time) {
+    if (!reachesPast(*m_musicRow, time))
+        return;
     beginUpdate();
     const int rowIndex = indexOfRow(*this, m_musicRow.get());
     for (int i = m_musicRow->getItemCount() - 1; i >= 0; --i) {
@@ -142,17 +156,21 @@ double CTrackListBox::getContentDuration() const {
 }
 
 void CTrackListBox::fitCredits() {
-    beginUpdate();
     const double content = getContentDuration();
+    std::vector<peru::P<CTrackListBoxCreditsItem>> longer;
     for (int i = 0; i < m_slidesRow->getItemCount(); ++i) {
         CTrackListBoxCreditsItem* credits =
             toTrackListBoxCreditsItem(m_slidesRow->getItem(i).get());
-        if (!credits)
-            continue;
-        const peru::P<CCreditsWizardResult> result = credits->getCreditsResult();
-        if (result->getBackgroundType() != bt_transparent || credits->getDuration() <= content)
-            continue;
-        switch (result->getPosition()) {
+        if (credits && credits->getCreditsResult()->getBackgroundType() == bt_transparent &&
+            credits->getDuration() > content)
+            longer.emplace_back(credits);
+    }
+    // As for the trims: no update, and so no snapshot, when all credits fit.
+    if (longer.empty())
+        return;
+    beginUpdate();
+    for (const peru::P<CTrackListBoxCreditsItem>& credits : longer) {
+        switch (credits->getCreditsResult()->getPosition()) {
         case cp_begin:
             credits->setTo(content);
             break;

@@ -23,11 +23,12 @@ class CMoviediscStatusFrame;
 
 /// One batch of files. Made, started, waited for (`waitForWorker` on `getFinished`) and
 /// destroyed by `addFiles` on the GUI thread; the destructor joins the worker. The worker
-/// touches only its own copies of the paths and lists, the hand-over queue under
-/// `m_handOverLock`, the status frame's queued updates and its atomic abort flag. Items are
-/// created only on the GUI thread: by the queued wake-up while the GUI thread waits, and by
-/// `createHandedOverItems` once the worker has finished. Raises nothing: a file whose
-/// handling throws is listed as failed.
+/// reads the picture headers ahead on a few probe threads of its own, joined before it
+/// reports the batch finished. They touch only their own copies of the paths and lists, the
+/// hand-over queue under `m_handOverLock`, the status frame's queued updates and its atomic
+/// abort flag. Items are created only on the GUI thread: by the queued wake-up while the GUI
+/// thread waits, and by `createHandedOverItems` once the worker has finished. Raises nothing:
+/// a file whose handling throws is listed as failed.
 class CSlideshowMovieEditorFrame::CFileAddThread : public wxEvtHandler {
 public:
     /// `position`: where the first file goes, in seconds (already resolved: not negative).

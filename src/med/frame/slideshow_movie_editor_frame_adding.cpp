@@ -46,8 +46,6 @@ peru::IURI* uriAt(peru::IArray* uris, int32_t index) {
     return peru::query<peru::IURI>(uris->get(index));
 }
 
-wxString uriText(const peru::IURI* uri) { return wxutil::toWxString(uri->toEscapedString()); }
-
 /// The files of `entries` (URIs; folders searched for `extensions`), behind the collector's
 /// progress dialog. A folder that cannot be listed gives nothing (and a log line).
 peru::P<peru::IArray> collectFiles(wxWindow* parent, peru::IArray* entries,
@@ -263,7 +261,7 @@ void CSlideshowMovieEditorFrame::addFiles(peru::P<peru::IArray> files,
         peru::IURI* uri = uriAt(files.get(), i);
         if (!uri)
             continue;
-        const wxString path = uriToPath(uriText(uri));
+        const wxString path = wxutil::toWxString(peru::uriToPathViaSystem(uri, 0));
         if (path.empty())
             notCopied.Add(wxFileName(wxutil::toWxString(uri->getPath())).GetFullName());
         else
@@ -294,6 +292,9 @@ void CSlideshowMovieEditorFrame::addFiles(peru::P<peru::IArray> files,
             waitForWorker(thread.getFinished());
             thread.createHandedOverItems();
             failures = thread.getFailures();
+            // Inside the add's update: a timeline that left it would first paint its
+            // snapshot with every new item still stacked near its insertion point.
+            onFilesAdded();
             scope.endUpdate();
         }
         for (const wxString& name : notCopied)
@@ -306,7 +307,8 @@ void CSlideshowMovieEditorFrame::addFiles(peru::P<peru::IArray> files,
             m_timeline->setHintText(wxString());
         }
         scope.restartResolver();
-        onFilesAdded();
+        if (paths.empty())
+            onFilesAdded();
         m_timeline->handleSize();
         markModified();
         if (m_clipEditor)
