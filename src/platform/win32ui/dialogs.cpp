@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "control_support.h"
 #include "peru/exception.h"
 #include "peru/utf8_codec.h"
 #include "peru/win32/shell_namespace.h"
@@ -126,11 +127,17 @@ BOOL runFileDialog(OPENFILENAMEW* request, bool save) {
     if (request->lpstrTitle)
         asked.title = std::wstring(request->lpstrTitle);
     asked.maxFile = request->nMaxFile;
+    if (save && request->lpstrDefExt && *request->lpstrDefExt)
+        asked.defaultExtension = std::wstring(request->lpstrDefExt);
     SFileDialogAnswer answer = g_responder->answerFileDialog(asked);
     if (!answer.chosen) {
         t_dialogError = 0;
         return FALSE;
     }
+    // The dialog completes the name, so that what it checked before
+    // replacing a file is what the caller writes.
+    if (asked.defaultExtension && answer.paths.size() == 1)
+        answer.paths[0] = withDefaultExtension(answer.paths[0], *asked.defaultExtension);
     t_dialogError = writeFileChoice(request, answer);
     return t_dialogError == 0 ? TRUE : FALSE;
 }
@@ -174,6 +181,14 @@ PIDLIST_ABSOLUTE listOfPath(const std::string& path) {
 }
 
 }  // namespace
+
+std::string withDefaultExtension(const std::string& path, const std::wstring& extension) {
+    size_t slash = path.rfind('/');
+    size_t start = slash == std::string::npos ? 0 : slash + 1;
+    if (extension.empty() || start == path.size() || path.find('.', start) != std::string::npos)
+        return path;
+    return path + "." + codePageFromWide(extension);
+}
 
 BOOL GetOpenFileNameW(OPENFILENAMEW* request) { return runFileDialog(request, false); }
 

@@ -122,6 +122,14 @@ bool CFileDialog::show() {
     if (!(m_flags & kFlagNoOverwritePrompt))
         request.Flags |= OFN_OVERWRITEPROMPT;
 
+    // The dialog appends the extension itself, so that its question before
+    // replacing a file names the file that is written. It takes the text
+    // after the dot; an extension without a dot is only appended below.
+    std::wstring extension = m_defaultExtension->isNull() ? std::wstring()
+                                                           : toWide(m_defaultExtension);
+    if (m_mode == kModeSave && extension.size() > 1 && extension[0] == L'.')
+        request.lpstrDefExt = extension.c_str() + 1;
+
     BOOL chosen = m_mode == kModeSave ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request);
     if (!chosen)
         return false;
@@ -137,6 +145,7 @@ bool CFileDialog::show() {
     m_folder->assignFrom(pathToURIViaSystem(fromWide(folder)).get());
 
     m_files->clear();
+    // Left for a dialog that did not append it; a no-op after the stand-in.
     const bool appendExtension =
         m_mode == kModeSave && !m_defaultExtension->isNull() && !m_defaultExtension->isEmpty();
     for (size_t at = offset; at < size_t(request.nMaxFile);) {

@@ -96,7 +96,8 @@ constexpr int IDNO = 7;
 /// (FNERR_BUFFERTOOSMALL) or a name that is no UTF-8 text without NUL
 /// (FNERR_INVALIDFILENAME). On success the buffer holds one path, or with
 /// OFN_ALLOWMULTISELECT and several names the folder, a NUL, each name with
-/// its NUL and one more NUL; nFileOffset and nFilterIndex are set.
+/// its NUL and one more NUL; nFileOffset and nFilterIndex are set. Save As
+/// completes a chosen name with lpstrDefExt (see `withDefaultExtension`).
 WIN32UI_EXPORT BOOL GetOpenFileNameW(OPENFILENAMEW* request);
 WIN32UI_EXPORT BOOL GetSaveFileNameW(OPENFILENAMEW* request);
 /// The code of the last failure of the two calls above; 0 after a cancel.
@@ -125,6 +126,8 @@ struct SFileDialogRequest {
     std::wstring initialFile;
     std::optional<std::wstring> title;
     DWORD maxFile = 0;
+    /// Save As's non-empty lpstrDefExt, without a dot.
+    std::optional<std::wstring> defaultExtension;
 };
 /// A responder's choice: local paths in the file-name encoding (UTF-8
 /// expected), all in one folder, and the one-based filter index.
@@ -146,6 +149,12 @@ struct SMessageBoxRequest {
     std::wstring caption;
     UINT type = 0;
 };
+
+/// `path` (file-name bytes) as Save As completes it: a name without a dot
+/// gets "." and `extension` (UTF-8). A responder that asks before replacing
+/// a file asks about this path.
+WIN32UI_EXPORT std::string withDefaultExtension(const std::string& path,
+                                                const std::wstring& extension);
 
 /// Shows the dialogs; called on the main thread with no lock held.
 class WIN32UI_EXPORT IDialogResponder {

@@ -86,9 +86,30 @@ SFileDialogAnswer CHostDialogResponder::answerFileDialog(const SFileDialogReques
                         style);
     if (!wildcard.empty() && request.filterIndex > 0)
         dialog.SetFilterIndex(int(request.filterIndex) - 1);
-    if (dialog.ShowModal() != wxID_OK)
-        return answer;
-    answer.paths = chosenPaths(dialog, multiple);
+    for (;;) {
+        if (dialog.ShowModal() != wxID_OK)
+            return SFileDialogAnswer();
+        answer.paths = chosenPaths(dialog, multiple);
+        if (answer.paths.size() != 1 || !request.defaultExtension ||
+            !(style & wxFD_OVERWRITE_PROMPT))
+            break;
+        // GTK asked about the name as typed; the stand-in appends the
+        // extension after this, so a file under the completed name needs
+        // its own question. No shows the chooser again.
+        std::string completed = withDefaultExtension(answer.paths[0], *request.defaultExtension);
+        if (completed == answer.paths[0] || !g_file_test(completed.c_str(), G_FILE_TEST_EXISTS))
+            break;
+        gchar* name = g_filename_display_basename(completed.c_str());
+        SMessageBoxRequest question;
+        question.owner = request.owner;
+        question.text = L"A file named \u201c" + wxString::FromUTF8(name).ToStdWstring() +
+                        L"\u201d already exists. Do you want to replace it?";
+        question.caption = L"Confirm Save As";
+        question.type = MB_YESNO | MB_ICONWARNING;
+        g_free(name);
+        if (answerMessageBox(question) == IDYES)
+            break;
+    }
     answer.chosen = !answer.paths.empty();
     answer.filterIndex = wildcard.empty() ? 0 : DWORD(dialog.GetFilterIndex() + 1);
     return answer;

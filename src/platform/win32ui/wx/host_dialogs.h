@@ -1,6 +1,7 @@
 // win32ui/wx/host_dialogs.h: the common dialogs under the wx host: GTK's
 // file chooser (wxFileDialog, wxDirDialog) and wxMessageDialog, modal to
-// the owner's frame when it has one.
+// the owner's frame when it has one. Save As asks before replacing the file
+// its default extension completes a typed name to.
 #pragma once
 
 #include "win32ui_dialogs.h"

@@ -1,8 +1,10 @@
 // The file dialog against the stand-in's scripted responder: the request it
 // builds (filter bytes judged by python3's struct), and how it reads the
-// Win32 answer buffer back into folder, files and filter index.
+// Win32 answer buffer back into folder, files and filter index; how Save As
+// completes a name with the default extension.
 #include "peru/gui/win32/file_dialog.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,72 @@ TEST_F(CFileDialogTest, SaveAsAppendsTheDefaultExtensionOnlyToANameWithoutADot) 
         ASSERT_TRUE(dialog->show()) << i;
         EXPECT_EQ(cases[i].file, textOf(dialog->getFile())) << i;
     }
+}
+
+TEST_F(CFileDialogTest, SaveAsHandsADottedExtensionToTheDialogWithoutItsDot) {
+    struct {
+        int32_t mode;
+        const char* extension;
+        std::optional<std::wstring> asked;
+    } cases[] = {
+        {1, ".txt", L"txt"},
+        {1, ".tar.gz", L"tar.gz"},
+        {1, "txt", std::nullopt},  // no dot: only the dialog object appends it
+        {1, ".", std::nullopt},
+        {0, ".txt", std::nullopt},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        responder.fileRequests.clear();
+        P<IFileDialog> dialog =
+            createFileDialog(cases[i].mode, 0, nullptr, String(cases[i].extension), nullptr);
+        EXPECT_FALSE(dialog->show()) << i;
+        ASSERT_EQ(1u, responder.fileRequests.size()) << i;
+        EXPECT_EQ(cases[i].asked, responder.fileRequests[0].defaultExtension) << i;
+    }
+}
+
+// The save dialog itself completes the name, so that a responder's question
+// before replacing a file is about the file the caller writes.
+TEST_F(CFileDialogTest, GetSaveFileNameWCompletesANameWithoutADot) {
+    struct {
+        bool save;
+        const wchar_t* extension;
+        const char* chosen;
+        const wchar_t* returned;
+    } cases[] = {
+        {true, L"txt", "/out/a", L"/out/a.txt"},
+        {true, L"tar.gz", "/out/v1.0/a", L"/out/v1.0/a.tar.gz"},
+        {true, L"\u00e9t\u00e9", "/out/a", L"/out/a.\u00e9t\u00e9"},
+        {true, L"txt", "/out/a.b", L"/out/a.b"},
+        {true, L"txt", "/out/.hidden", L"/out/.hidden"},
+        {true, L"", "/out/a", L"/out/a"},
+        {false, L"txt", "/out/a", L"/out/a"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        responder.fileRequests.clear();
+        responder.fileAnswers.push_back(chose({cases[i].chosen}));
+        std::vector<wchar_t> buffer(64, L'\0');
+        OPENFILENAMEW request;
+        request.lpstrFile = buffer.data();
+        request.nMaxFile = DWORD(buffer.size());
+        request.lpstrDefExt = cases[i].extension;
+        BOOL chosen = cases[i].save ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request);
+        ASSERT_TRUE(chosen) << i;
+        EXPECT_EQ(std::wstring(cases[i].returned), std::wstring(buffer.data())) << i;
+        ASSERT_EQ(1u, responder.fileRequests.size()) << i;
+        EXPECT_EQ(cases[i].save && *cases[i].extension,
+                  responder.fileRequests[0].defaultExtension.has_value())
+            << i;
+    }
+    // The extension's offset covers the appended text.
+    responder.fileAnswers.push_back(chose({"/out/a"}));
+    std::vector<wchar_t> buffer(64, L'\0');
+    OPENFILENAMEW request;
+    request.lpstrFile = buffer.data();
+    request.nMaxFile = DWORD(buffer.size());
+    request.lpstrDefExt = L"txt";
+    ASSERT_TRUE(GetSaveFileNameW(&request));
+    EXPECT_EQ(L"txt", std::wstring(buffer.data() + request.nFileExtension));
 }
 
 TEST_F(CFileDialogTest, ACancelAfterASuccessKeepsEverything) {

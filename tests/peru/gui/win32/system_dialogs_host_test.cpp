@@ -2,7 +2,8 @@
 // by xdotool from a child process while `show` runs the modal loop: the
 // chosen files and folder come back through the Win32 layouts, a saved name
 // gets the default extension, GTK asks before replacing a file unless told
-// not to, and each dialog is transient for its owner's frame.
+// not to (and we ask about the name the extension completes a typed one to),
+// and each dialog is transient for its owner's frame.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -122,9 +123,10 @@ protected:
     }
     std::string promptFile() const { return temp.path() + "/prompt.txt"; }
     std::string transientFile() const { return temp.path() + "/transient.txt"; }
-    /// Whether the dialog was transient for the owner frame.
-    bool wasTransientForOwner() {
-        std::ifstream in(transientFile());
+    /// Whether the dialog (or the window whose hint went to `file`) was
+    /// transient for the owner frame.
+    bool wasTransientForOwner(const std::string& file = {}) {
+        std::ifstream in(file.empty() ? transientFile() : file);
         std::string hint((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         char expected[32];
         std::snprintf(expected, sizeof(expected), "0x%lx",
@@ -201,6 +203,47 @@ TEST_F(CSystemDialogsHostTest, SaveAsAsksBeforeReplacingAnExistingFile) {
         ASSERT_TRUE(dialog->show()) << each.flags;
         EXPECT_EQ(fileURIText(files + "/a.txt"), textOf(dialog->getFile())) << each.flags;
         EXPECT_EQ(each.prompted, std::filesystem::exists(promptFile())) << each.flags;
+    }
+}
+
+TEST_F(CSystemDialogsHostTest, SaveAsAsksBeforeReplacingTheFileTheExtensionCompletesTo) {
+    P<CFrameWindow> owner = showOwner();
+    P<IURI> folder = pathToURIViaSystem(peru::win32::fromUTF8Bytes(files + "/"));
+    // GTK checks only "a"; "a.txt" exists. Return is pressed again while
+    // the chooser stays up (it drops one that follows typed text too
+    // closely), never once it has closed: that one would answer the question.
+    const std::string untilAsked =
+        "xdotool type --delay 30 a; for i in $(seq 200); do Q=$(xdotool search --onlyvisible "
+        "--name '^Confirm Save As$' 2>/dev/null | head -n 1); [ -n \"$Q\" ] && break; "
+        "[ $((i % 5)) = 1 ] && xwininfo -id $W 2>/dev/null | grep -q IsViewable && "
+        "xdotool key Return; sleep 0.1; done; [ -n \"$Q\" ] || exit 1; "
+        "xprop -id $Q WM_TRANSIENT_FOR > '" + promptFile() + "'; "
+        "xdotool windowactivate --sync $Q; ";
+    struct {
+        const char* name;
+        std::string reply;
+        bool chosen;
+    } cases[] = {
+        // No shows the chooser again, which Escape then cancels.
+        {"No",
+         "xdotool key --delay 200 alt+n; for i in $(seq 100); do W=$(xdotool search "
+         "--onlyvisible --name '^Save As$' 2>/dev/null | head -n 1); [ -n \"$W\" ] && break; "
+         "sleep 0.1; done; xdotool windowactivate --sync $W; xdotool key --delay 200 Escape",
+         false},
+        {"Yes", "xdotool key --delay 200 alt+y", true},
+    };
+    for (const auto& each : cases) {
+        std::filesystem::remove(promptFile());
+        P<IFileDialog> dialog = createFileDialog(1, 0, nullptr, String(".txt"), folder.get());
+        dialog->setParentWindow(owner.get());
+        answer("^Save As$", untilAsked + each.reply);
+        EXPECT_EQ(each.chosen, dialog->show()) << each.name;
+        EXPECT_EQ(each.chosen ? fileURIText(files + "/a.txt") : std::string(""),
+                  textOf(dialog->getFile()))
+            << each.name;
+        EXPECT_TRUE(wasTransientForOwner(promptFile())) << each.name;
+        std::ifstream in(files + "/a.txt");
+        EXPECT_EQ("a", std::string(std::istreambuf_iterator<char>(in), {})) << each.name;
     }
 }
 
