@@ -165,6 +165,17 @@ med::SFileChoice aviChoice(const std::string& target) {
     return choice;
 }
 
+/// Where the peer's input goes: memory (/dev/shm) when it has room, so that the peer reads
+/// its frames as fast as the worker gets its own, else `folder`.
+std::string rawFramesPath(const std::string& folder) {
+    const uintmax_t needed = uintmax_t(kFrames + 25) * kWidth * kHeight * 3 / 2;
+    std::error_code error;
+    const fs::space_info shm = fs::space("/dev/shm", error);
+    if (!error && shm.available > 2 * needed)
+        return "/dev/shm/lumi-produce-avi-bench-" + std::to_string(getpid()) + ".yuv";
+    return folder + "/frames.yuv";
+}
+
 /// The worker encoder's thread count for a picture `height` high: one per usable
 /// processor, at most one per macroblock row and 16.
 int workerThreads(int height) {
@@ -202,7 +213,7 @@ void BM_ProduceAviAgainstFfmpeg(benchmark::State& state) {
     med::getMovieEditorApp();
     char pattern[] = "/tmp/lumi-produce-avi-bench-XXXXXX";
     const std::string folder = mkdtemp(pattern);
-    const std::string ours = folder + "/show.avi", raw = folder + "/frames.yuv";
+    const std::string ours = folder + "/show.avi", raw = rawFramesPath(folder);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "editor");
     CShowHost host(frame, photos);
     med::SProduceServices services;
@@ -237,6 +248,7 @@ void BM_ProduceAviAgainstFfmpeg(benchmark::State& state) {
         const double peer =
             lumi_bench::timeOf([&] { peerDone = peerEncode(raw, folder + "/peer.avi"); });
         fs::remove(raw);
+        fs::remove(folder + "/peer.avi");
         if (!peerDone) {
             state.SkipWithError("ffmpeg could not encode the frames");
             break;
