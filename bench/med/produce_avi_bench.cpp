@@ -6,6 +6,7 @@
 // Counter "fps_vs_ffmpeg": our frames per second over the peer's; goal at least 0.9. Run
 // under a display (xvfb-run -a); the photos stay cached in $TMPDIR/lumi-produce-avi-photos.
 #include <sched.h>
+#include <sys/resource.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -176,6 +177,18 @@ std::string rawFramesPath(const std::string& folder) {
     return folder + "/frames.yuv";
 }
 
+/// Processor seconds of this process and its ended children (the worker, FFmpeg) so far.
+double processorSeconds() {
+    double total = 0;
+    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage use{};
+        getrusage(who, &use);
+        total += double(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+                 double(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
+    }
+    return total;
+}
+
 /// The worker encoder's thread count for a picture `height` high: one per usable
 /// processor, at most one per macroblock row and 16.
 int workerThreads(int height) {
@@ -224,6 +237,7 @@ void BM_ProduceAviAgainstFfmpeg(benchmark::State& state) {
 
     for (auto _ : state) {
         bool produced = false;
+        const double roadStart = processorSeconds();
         const double road = lumi_bench::timeOf([&] {
             try {
                 produced = med::produceFile(host, choice, services);
@@ -237,6 +251,7 @@ void BM_ProduceAviAgainstFfmpeg(benchmark::State& state) {
             state.SkipWithError("the production did not finish");
             break;
         }
+        const double roadProcessor = processorSeconds() - roadStart;
         // The same frames for the peer, decoded once (untimed).
         if (!lumi_bench::runProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", ours, "-an",
                                      "-f", "rawvideo", "-pix_fmt", "yuv420p", "-y", raw})) {
@@ -245,6 +260,7 @@ void BM_ProduceAviAgainstFfmpeg(benchmark::State& state) {
         }
         const int frames = int(fs::file_size(raw) / (kWidth * kHeight * 3 / 2));
         bool peerDone = false;
+        const double peerStart = processorSeconds();
         const double peer =
             lumi_bench::timeOf([&] { peerDone = peerEncode(raw, folder + "/peer.avi"); });
         fs::remove(raw);
@@ -255,10 +271,15 @@ void BM_ProduceAviAgainstFfmpeg(benchmark::State& state) {
         }
         state.SetIterationTime(road);
         state.counters["frames"] = frames;
-        state.counters["road_fps"] = kFrames / road;
+        // Both sides are counted by the frames in our file.
+        state.counters["road_fps"] = frames / road;
         state.counters["ffmpeg_fps"] = frames / peer;
         state.counters["threads"] = workerThreads(kHeight);
-        state.counters["fps_vs_ffmpeg"] = (kFrames / road) / (frames / peer);
+        state.counters["fps_vs_ffmpeg"] = peer / road;
+        // Processor time per frame, all threads and processes: steadier than the wall time
+        // on a busy machine.
+        state.counters["road_cpu_ms"] = roadProcessor * 1000 / frames;
+        state.counters["ffmpeg_cpu_ms"] = (processorSeconds() - peerStart) * 1000 / frames;
     }
     frame->Destroy();
     fs::remove_all(folder);
