@@ -1,6 +1,7 @@
 // Converter, resizer and frame-rate converter with nothing to do: they hand the source's
 // pictures on as they are, and hold no more of them than the direct path does (plus the
-// one the frame-rate converter keeps until it sees the next).
+// one the frame-rate converter keeps until it sees the next). With work to do, their
+// picture is FFmpeg's.
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -76,44 +77,15 @@ TEST_F(IdentityStagesTest, HandTheSourcePicturesOnWithoutHoldingMore) {
     EXPECT_EQ(0, m_source.alive);
 }
 
-}  // namespace
-
-namespace {
-
-/// Bottom-up bars of the test source, letterboxed and converted by the resizer and the
-/// converter, against FFmpeg's command line doing the same from the source's bytes.
-TEST(ScaleStagesTest, LetterboxedConversionMatchesFfmpeg) {
-    kvr_context context = nullptr;
-    ASSERT_EQ(0, kvr_create(&context));
-    ASSERT_EQ(0, kvr_loadPluginModule(context, "tlm_ffmpeg05.dll")) << logText(context);
-    kvrtest::SourceSettings source;
-    source.width = 64;
-    source.height = 32;
-    source.frames = 1;
-    source.still = true;
-    kvrtest::SinkRecord sink;
-    sink.format = "yuv420p";
-    sink.width = 64;
-    sink.height = 48;
-    sink.fpsNum = 25;
-    kvrtest::registerSources(context, &source);
-    kvrtest::registerSink(context, &sink, "dump");
-    kvr_graph g = kvr_newGraph(context, 0);
-    kvr_id input = kvrtest::nodePort(g, "dump", "dump.in");
-    const char *stages[][3] = {
-        {"ffmpeg05.imageconverter", "ffmpeg05.imageconvert.out", "ffmpeg05.imageconvert.in"},
-        {"ffmpeg05.imageresizer", "ffmpeg05.imageresize.out", "ffmpeg05.imageresize.in"}};
-    for (auto &stage : stages) {
-        kvr_id node = 0;
-        kvrtest::nodePort(g, stage[0], stage[2], &node);
-        ASSERT_EQ(1, kvr_graphCreateConnection(g, kvr_graphFindNodePort(g, node, stage[1]), input));
-        input = kvr_graphFindNodePort(g, node, stage[2]);
-    }
-    ASSERT_EQ(1, kvr_graphCreateConnection(g, kvrtest::nodePort(g, "testvideo", "testvideo.out"), input));
-    EXPECT_TRUE(kvrtest::runGraph(g)) << logText(context);
-    kvr_release(g);
-    kvr_destroy(context);
-    ASSERT_EQ(size_t(64 * 48), sink.lastLuma.size());
+/// The same stages with work to do: the source's bottom-up bars letterboxed and converted,
+/// against FFmpeg's command line doing the same from the source's bytes.
+TEST_F(IdentityStagesTest, LetterboxedConversionMatchesFfmpeg) {
+    m_source.yuv = false;
+    m_source.height = 32;
+    m_source.frames = 1;
+    m_source.still = true;
+    run(true);
+    ASSERT_EQ(size_t(64 * 48), m_sink.lastLuma.size());
 
     // The source's picture, top line first, as raw BGR0.
     const std::string folder = kvrtest::tempFolder();
@@ -135,7 +107,7 @@ TEST(ScaleStagesTest, LetterboxedConversionMatchesFfmpeg) {
     ASSERT_TRUE(out.read(expected.data(), std::streamsize(expected.size())));
     int worst = 0;
     for (size_t i = 0; i < expected.size(); ++i)
-        worst = std::max(worst, std::abs(int(uint8_t(expected[i])) - int(sink.lastLuma[i])));
+        worst = std::max(worst, std::abs(int(uint8_t(expected[i])) - int(m_sink.lastLuma[i])));
     EXPECT_LE(worst, 2) << "rows 0-7 and 40-47 black, the bars between";
 }
 
