@@ -6,8 +6,8 @@
 // Counter "fps_vs_ffmpeg": our frames per second over the peer's; goal at least 0.9. Run
 // under a display (xvfb-run -a); the photos stay cached in $TMPDIR/lumi-produce-avi-photos.
 #include <sched.h>
-#include <sys/resource.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -97,13 +97,14 @@ public:
         auto random = std::make_shared<std::mt19937>(87);
         return peru::newObject<med::CTracklistSlideshowXmlWriter>(
             m_services, false, *wxBLACK, false,
-            peru::newObject<med::CKenBurnsRandomParams>([random] { return uint32_t((*random)()); }));
+            peru::newObject<med::CKenBurnsRandomParams>(
+                [random] { return uint32_t((*random)()); }));
     }
     void writeTracks(med::ITracklistWriter& writer) override {
         for (size_t i = 0; i < m_photos.size(); ++i)
             writer.addPicture(wxFileName(wxString::FromUTF8(m_photos[i])), kPhotoSeconds,
-                              double(i) * kPhotoSeconds, kPhotoSeconds, 0.0, *wxBLACK, true,
-                              false, false, nullptr);
+                              double(i) * kPhotoSeconds, kPhotoSeconds, 0.0, *wxBLACK, true, false,
+                              false, nullptr);
     }
     med::CMusicManager& getMusicManager() override { return *m_music; }
     peru::P<med::CDynamicRowListBoxRowItem> getCreditsItem(int) override { return nullptr; }
@@ -129,9 +130,8 @@ std::vector<std::string> cachedPhotos() {
             const std::string part = photo + ".part.jpg";
             const std::string source = "testsrc2=s=6000x4000,hue=h=" + std::to_string(60 * i) +
                                        ",noise=alls=12:all_seed=" + std::to_string(i + 1);
-            if (!lumi_bench::runProgram({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi",
-                                         "-i", source, "-frames:v", "1", "-q:v", "3", "-y",
-                                         part}))
+            if (!lumi_bench::runProgram({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                                         source, "-frames:v", "1", "-q:v", "3", "-y", part}))
                 return {};
             fs::rename(part, photo);
         }
@@ -151,8 +151,8 @@ med::SFileChoice aviChoice(const std::string& target) {
             format->getSubtype() != med::profile::IMediaFormat::mfs_fileexport)
             continue;
         peru::P<med::profile::IProfile> profile = format->getProfile(0);
-        auto video = peru::newObject<CFullHdQuality>(
-            profile->getVideo(0)->getAspect16to9()->getQuality(0));
+        auto video =
+            peru::newObject<CFullHdQuality>(profile->getVideo(0)->getAspect16to9()->getQuality(0));
         peru::P<med::profile::IAudioQuality> sound = profile->getAudio(0)->getQuality(0);
         choice.format = format;
         choice.profile = profile;
@@ -202,13 +202,45 @@ int workerThreads(int height) {
 /// 0.7x and 2x bounds, the default VBV buffer, GOP 12, no B-frames, quantizers 5 to 16.
 bool peerEncode(const std::string& raw, const std::string& out) {
     const int64_t rate = int64_t(kVideoRate) * 1024;
-    return lumi_bench::runProgram(
-        {"ffmpeg", "-nostdin", "-v", "error", "-f", "rawvideo", "-pix_fmt", "yuv420p", "-s",
-         std::to_string(kWidth) + "x" + std::to_string(kHeight), "-r", "25", "-i", raw, "-an",
-         "-c:v", "mpeg4", "-b:v", std::to_string(rate), "-minrate",
-         std::to_string(int64_t(double(rate) * 0.7)), "-maxrate", std::to_string(rate * 2),
-         "-bufsize", "1835008", "-g", "12", "-bf", "0", "-qmin", "5", "-qmax", "16",
-         "-threads", std::to_string(workerThreads(kHeight)), "-f", "avi", "-y", out});
+    return lumi_bench::runProgram({"ffmpeg",
+                                   "-nostdin",
+                                   "-v",
+                                   "error",
+                                   "-f",
+                                   "rawvideo",
+                                   "-pix_fmt",
+                                   "yuv420p",
+                                   "-s",
+                                   std::to_string(kWidth) + "x" + std::to_string(kHeight),
+                                   "-r",
+                                   "25",
+                                   "-i",
+                                   raw,
+                                   "-an",
+                                   "-c:v",
+                                   "mpeg4",
+                                   "-b:v",
+                                   std::to_string(rate),
+                                   "-minrate",
+                                   std::to_string(int64_t(double(rate) * 0.7)),
+                                   "-maxrate",
+                                   std::to_string(rate * 2),
+                                   "-bufsize",
+                                   "1835008",
+                                   "-g",
+                                   "12",
+                                   "-bf",
+                                   "0",
+                                   "-qmin",
+                                   "5",
+                                   "-qmax",
+                                   "16",
+                                   "-threads",
+                                   std::to_string(workerThreads(kHeight)),
+                                   "-f",
+                                   "avi",
+                                   "-y",
+                                   out});
 }
 
 void BM_ProduceAviAgainstFfmpeg(benchmark::State& state) {
@@ -254,7 +286,8 @@ void BM_ProduceAviAgainstFfmpeg(benchmark::State& state) {
         const double roadProcessor = processorSeconds() - roadStart;
         // The same frames for the peer, decoded once (untimed).
         if (!lumi_bench::runProgram({"ffmpeg", "-nostdin", "-v", "error", "-i", ours, "-an",
-                                     "-f", "rawvideo", "-pix_fmt", "yuv420p", "-y", raw})) {
+                                     "-fps_mode", "passthrough", "-f", "rawvideo", "-pix_fmt",
+                                     "yuv420p", "-y", raw})) {
             state.SkipWithError("ffmpeg could not decode the show");
             break;
         }
