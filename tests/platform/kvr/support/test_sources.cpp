@@ -204,6 +204,15 @@ int sinkWork(kvr_node node) {
         if (kvr_tableGetData(t, "data", &data, &size)) {
             r.bytes += int64_t(size);
             r.blocks.push_back(data);
+            if (r.formats.back() == "yuv420p") {
+                const int64_t width = r.widths.back(), height = r.heights.back();
+                const int64_t first = kvr_tableGetInt(t, "firstlineoffset", 0);
+                const int64_t delta = kvr_tableGetInt(t, "linedelta", width);
+                r.lastLuma.assign(size_t(width * height), 0);
+                for (int64_t y = 0; y < height; ++y)
+                    std::memcpy(&r.lastLuma[size_t(y * width)],
+                                static_cast<const uint8_t *>(data) + first + y * delta, size_t(width));
+            }
         }
     }
     kvr_release(v);

@@ -40,6 +40,8 @@ struct SinkRecord {
     std::vector<std::string> formats;
     int64_t bytes = 0;
     std::vector<const void *> blocks;
+    /// The luma plane of the last "yuv420p" picture, width x height bytes.
+    std::vector<uint8_t> lastLuma;
     bool endOfStream = false;
     int maxQueued = 0;
     /// When format is set, the sink's input port asks for it (and for the

@@ -1,11 +1,14 @@
 // kvr/modules/ffmpeg05/image_scale_node.cpp: "ffmpeg05.imageconverter" (pixel format of the
 // first downstream requirement) and "ffmpeg05.imageresizer" (size of the first downstream
 // requirement, aspect kept with black borders). A picture that needs nothing passes as is.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 
 extern "C" {
+#include <libavutil/frame.h>
+#include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
@@ -13,6 +16,7 @@ extern "C" {
 #include "platform/kvr/modules/ffmpeg05/node_types.h"
 #include "platform/kvr/nodekit/media_tables.h"
 #include "platform/kvr/nodekit/node_base.h"
+#include "platform/kvr/nodekit/usable_cores.h"
 
 namespace kvr::ffmpeg05 {
 
@@ -38,6 +42,34 @@ void fillBlack(VideoPlanes &p) {
         std::memset(p.data[plane], value, size_t(p.linesize[plane]) * lines);
     }
 }
+
+void keepBuffer(void *, uint8_t *) {}
+
+/// A frame over planes the caller owns: the buffer reference frees nothing.
+struct BorrowedFrame {
+    BorrowedFrame(AVPixelFormat format, int width, int height, uint8_t *const data[4], const int linesize[4])
+        : frame(av_frame_alloc()) {
+        if (!frame)
+            throw NodeError("out of memory");
+        frame->format = format;
+        frame->width = width;
+        frame->height = height;
+        for (int p = 0; p < 4; ++p) {
+            frame->data[p] = data[p];
+            frame->linesize[p] = linesize[p];
+        }
+        static uint8_t anchor;
+        frame->buf[0] = av_buffer_create(&anchor, 1, &keepBuffer, nullptr, 0);
+        if (!frame->buf[0]) {
+            av_frame_free(&frame);
+            throw NodeError("out of memory");
+        }
+    }
+    ~BorrowedFrame() { av_frame_free(&frame); }
+    BorrowedFrame(const BorrowedFrame &) = delete;
+    BorrowedFrame &operator=(const BorrowedFrame &) = delete;
+    AVFrame *frame;
+};
 
 class ImageScaleNode : public NodeBase {
 public:
@@ -118,18 +150,49 @@ private:
                 step = (d->comp[0].depth + 7) / 8;
             target[p] = dst.data[p] + py * dst.linesize[p] + px * std::max(step, 1);
         }
-        m_sws = sws_getCachedContext(m_sws, src.width, src.height, src.format, fitW, fitH, format, SWS_BICUBIC,
-                                     nullptr, nullptr, nullptr);
-        if (!m_sws)
+        SwsContext *sws = converter(src, fitW, fitH, format);
+        if (!sws)
             throw NodeError("cannot convert " + pixelFormatName(src.format) + " to " + pixelFormatName(format));
-        sws_scale(m_sws, src.data, src.linesize, 0, src.height, target, dst.linesize);
+        // Through the frame interface, which spreads the picture over the context's threads: the
+        // conversion lies on the graph's one thread between rendering and encoding.
+        BorrowedFrame from(src.format, src.width, src.height, src.data, src.linesize);
+        BorrowedFrame to(format, fitW, fitH, target, dst.linesize);
+        if (sws_scale_frame(sws, to.frame, from.frame) < 0)
+            throw NodeError("cannot convert " + pixelFormatName(src.format) + " to " + pixelFormatName(format));
         return out;
+    }
+
+    /// The context of the last conversion, made anew when the conversion changes; null when
+    /// FFmpeg cannot convert.
+    SwsContext *converter(const VideoPlanes &src, int width, int height, AVPixelFormat format) {
+        const int key[6] = {src.width, src.height, int(src.format), width, height, int(format)};
+        if (m_sws && std::equal(key, key + 6, m_key))
+            return m_sws;
+        sws_freeContext(m_sws);
+        m_sws = sws_alloc_context();
+        if (!m_sws)
+            return nullptr;
+        std::copy(key, key + 6, m_key);
+        av_opt_set_int(m_sws, "srcw", src.width, 0);
+        av_opt_set_int(m_sws, "srch", src.height, 0);
+        av_opt_set_int(m_sws, "src_format", src.format, 0);
+        av_opt_set_int(m_sws, "dstw", width, 0);
+        av_opt_set_int(m_sws, "dsth", height, 0);
+        av_opt_set_int(m_sws, "dst_format", format, 0);
+        av_opt_set_int(m_sws, "sws_flags", SWS_BICUBIC, 0);
+        av_opt_set_int(m_sws, "threads", std::min(usableCores(), 16), 0);
+        if (sws_init_context(m_sws, nullptr, nullptr) < 0) {
+            sws_freeContext(m_sws);
+            m_sws = nullptr;
+        }
+        return m_sws;
     }
 
     bool m_resize;
     int m_in = 0;
     int m_out = 0;
     SwsContext *m_sws = nullptr;
+    int m_key[6] = {};
 };
 
 class ImageConverterNode : public ImageScaleNode {
