@@ -500,6 +500,10 @@ bool CDynamicRowListBox::hasItems() const {
                        [](const auto& row) { return row->getItemCount() > 0; });
 }
 
+wxRect CDynamicRowListBox::itemRectForTesting(const CDynamicRowListBoxRowItem& item) const {
+    return item.getItemWxRect(makeContext());
+}
+
 SDynamicRowListBoxContext CDynamicRowListBox::makeContext() const {
     SDynamicRowListBoxContext context;
     context.area = getItemArea();

@@ -40,6 +40,16 @@ icon32 'rectangle 8,4 24,28' 32x32_select_filesize.png
 icon32 'circle 16,16 16,2' 32x32_select_burner.png
 icon32 'rectangle 4,4 28,28' 32x32_choose_output_filename.png
 
+# The production wizard's formats and profiles (data/profile/mediaformats.xml).
+icon32 'rectangle 2,6 30,26 polygon 12,10 12,22 22,16' format_avi.png
+icon32 'rectangle 2,6 30,26 rectangle 8,10 24,22' format_mpeg.png
+icon32 'rectangle 2,6 30,26 circle 16,16 16,10' format_mpeg2.png
+icon32 'rectangle 2,6 30,26 polygon 8,22 16,10 24,22' format_wmv.png
+icon32 'rectangle 2,4 30,28 rectangle 6,8 26,24' format_m2ts.png
+icon32 'circle 16,16 16,3 rectangle 14,8 18,24' format_portal.png
+icon32 'rectangle 4,8 28,24' profile_sd.png
+icon32 'rectangle 2,6 30,26' profile_hd.png
+
 # Element buttons of the editor panels.
 convert -size 48x48 xc:none -fill '#c8c8c8' -draw 'rectangle 6,6 42,42' -fill "$dark" \
   -draw 'rectangle 12,12 36,36' -strip Imagebutton.png
