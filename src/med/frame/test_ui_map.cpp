@@ -12,23 +12,31 @@
 #include <string>
 #include <typeinfo>
 
+#include <wx/checkbox.h>
 #include <wx/ctrlsub.h>
+#include <wx/radiobut.h>
+#include <wx/listctrl.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
 #include "med/dynamic_row_list_box_row_item.h"
+#include "graphics/components/graphic_screen_button.h"
+#include "graphics/components/view.h"
 #include "med/frame/slideshow_movie_editor_frame.h"
 #include "med/i_dynamic_row_list_box_row.h"
 #include "med/slideshow_track_list_box.h"
+#include "med/slideshow_video_editor_panel_editor.h"
 
 namespace med {
 
 namespace {
 
 constexpr int kIntervalMs = 100;
+/// Rows of a list control named in the map; a driver needs the first few.
+constexpr int kListRows = 64;
 
-std::string jsonText(const wxString& text) {
+std::string mapText(const wxString& text) {
     const std::string utf8 = text.utf8_string();
     std::string quoted = "\"";
     for (const char c : utf8) {
@@ -46,13 +54,18 @@ std::string jsonText(const wxString& text) {
     return quoted + "\"";
 }
 
-std::string jsonRect(const wxRect& rect) {
+bool mapIsActive(wxWindow& window) {
+    auto* top = dynamic_cast<wxTopLevelWindow*>(&window);
+    return top && top->IsActive();
+}
+
+std::string mapRect(const wxRect& rect) {
     return "[" + std::to_string(rect.x) + "," + std::to_string(rect.y) + "," +
            std::to_string(rect.width) + "," + std::to_string(rect.height) + "]";
 }
 
 /// "med::CTrackListBoxVideoItem" -> "CTrackListBoxVideoItem".
-std::string className(const std::type_info& type) {
+std::string mapClassName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
@@ -61,43 +74,63 @@ std::string className(const std::type_info& type) {
     return colon == std::string::npos ? text : text.substr(colon + 2);
 }
 
-void listControls(wxWindow& window, const std::string& top, std::string& out) {
+void mapControls(wxWindow& window, const std::string& top, std::string& out) {
     for (wxWindow* child : window.GetChildren()) {
         if (!child->IsShownOnScreen())
             continue;
         out += out.back() == '[' ? "\n" : ",\n";
-        out += " {\"top\":" + top + ",\"name\":" + jsonText(child->GetName()) +
-               ",\"label\":" + jsonText(child->GetLabel()) +
-               ",\"class\":" + jsonText(child->GetClassInfo()->GetClassName()) +
+        out += " {\"top\":" + top + ",\"name\":" + mapText(child->GetName()) +
+               ",\"label\":" + mapText(child->GetLabel()) +
+               ",\"class\":" + mapText(child->GetClassInfo()->GetClassName()) +
                ",\"enabled\":" + (child->IsEnabled() ? "true" : "false") +
-               ",\"rect\":" + jsonRect(child->GetScreenRect());
+               ",\"rect\":" + mapRect(child->GetScreenRect());
         // Lists and choices name their rows, which a driver reaches by keys.
         if (auto* rows = dynamic_cast<wxItemContainerImmutable*>(child)) {
             out += ",\"selection\":" + std::to_string(rows->GetSelection()) + ",\"items\":[";
             for (unsigned i = 0; i < rows->GetCount(); ++i)
-                out += std::string(i ? "," : "") + jsonText(rows->GetString(i));
+                out += std::string(i ? "," : "") + mapText(rows->GetString(i));
+            out += "]";
+        }
+        if (child == wxWindow::FindFocus())
+            out += ",\"focused\":true";
+        if (auto* box = dynamic_cast<wxCheckBox*>(child))
+            out += std::string(",\"checked\":") + (box->GetValue() ? "true" : "false");
+        if (auto* radio = dynamic_cast<wxRadioButton*>(child))
+            out += std::string(",\"checked\":") + (radio->GetValue() ? "true" : "false");
+        if (auto* list = dynamic_cast<wxListCtrl*>(child)) {
+            out += ",\"rows\":[";
+            for (long i = 0; i < list->GetItemCount() && i < kListRows; ++i) {
+                wxRect rect;
+                if (!list->GetItemRect(i, rect))
+                    continue;
+                rect.SetPosition(list->ClientToScreen(rect.GetPosition()));
+                out += std::string(out.back() == '[' ? "" : ",") + "{\"text\":" +
+                       mapText(list->GetItemText(i)) + ",\"selected\":" +
+                       (list->GetItemState(i, wxLIST_STATE_SELECTED) ? "true" : "false") +
+                       ",\"rect\":" + mapRect(rect) + "}";
+            }
             out += "]";
         }
         out += "}";
-        listControls(*child, top, out);
+        mapControls(*child, top, out);
     }
 }
 
-std::string describe(CSlideshowMovieEditorFrame& frame) {
+std::string describeScreen(CSlideshowMovieEditorFrame& frame) {
     std::string out = "{\"windows\":[";
     for (wxWindow* window : wxTopLevelWindows) {
         if (!window->IsShownOnScreen())
             continue;
         out += out.back() == '[' ? "\n" : ",\n";
-        out += " {\"title\":" + jsonText(window->GetLabel()) +
-               ",\"name\":" + jsonText(window->GetName()) +
-               ",\"active\":" + (window->IsActive() ? "true" : "false") +
-               ",\"rect\":" + jsonRect(window->GetScreenRect()) + "}";
+        out += " {\"title\":" + mapText(window->GetLabel()) +
+               ",\"name\":" + mapText(window->GetName()) +
+               ",\"active\":" + (mapIsActive(*window) ? "true" : "false") +
+               ",\"rect\":" + mapRect(window->GetScreenRect()) + "}";
     }
     out += "],\n\"controls\":[";
     for (wxWindow* window : wxTopLevelWindows)
         if (window->IsShownOnScreen())
-            listControls(*window, jsonText(window->GetLabel()), out);
+            mapControls(*window, mapText(window->GetLabel()), out);
     out += "],\n\"timeline\":[";
     if (CSlideshowTrackListBox* timeline = frame.getTimeline()) {
         const wxRect visible = timeline->GetScreenRect();
@@ -111,19 +144,36 @@ std::string describe(CSlideshowMovieEditorFrame& frame) {
                 rect.SetPosition(timeline->ClientToScreen(rect.GetPosition()));
                 out += out.back() == '[' ? "\n" : ",\n";
                 out += " {\"row\":" + std::to_string(r) + ",\"index\":" + std::to_string(i) +
-                       ",\"kind\":\"" + className(typeid(*item)) + "\"" +
+                       ",\"kind\":\"" + mapClassName(typeid(*item)) + "\"" +
                        ",\"from\":" + std::to_string(item->getFrom()) +
                        ",\"to\":" + std::to_string(item->getTo()) +
                        ",\"shown\":" + (visible.Intersects(rect) ? "true" : "false") +
-                       ",\"rect\":" + jsonRect(rect) + "}";
+                       ",\"rect\":" + mapRect(rect) + "}";
             }
+        }
+    }
+    // The buttons drawn over the picture editor are no windows of their own.
+    out += "],\n\"overlay\":[";
+    if (CSlideshowVideoEditorPanelEditor* clip = frame.getClipEditor()) {
+        graphics::components::CView* view = clip->getEditorWindow();
+        const std::pair<const char*, int> buttons[] = {
+            {"KenBurnsButton", CSlideshowVideoEditorPanelEditor::kKenBurnsButton},
+            {"TransitionButton", CSlideshowVideoEditorPanelEditor::kTransitionButton}};
+        for (const auto& [name, id] : buttons) {
+            graphics::components::CGraphicScreenButton* button = clip->getButton(id);
+            if (!view || !button || !button->isVisible() || !view->IsShownOnScreen())
+                continue;
+            const wxRect rect(view->ClientToScreen(view->getControlPosition(button)),
+                              view->getControlSize(button));
+            out += out.back() == '[' ? "\n" : ",\n";
+            out += std::string(" {\"name\":\"") + name + "\",\"rect\":" + mapRect(rect) + "}";
         }
     }
     out += "],\n\"status\":[";
     if (auto* status =
             dynamic_cast<wxStatusBar*>(wxWindow::FindWindowByName("StatusBar", &frame)))
         for (int i = 0; i < status->GetFieldsCount(); ++i)
-            out += std::string(i ? "," : "") + jsonText(status->GetStatusText(i));
+            out += std::string(i ? "," : "") + mapText(status->GetStatusText(i));
     return out + "]}\n";
 }
 
@@ -133,7 +183,7 @@ public:
         : m_frame(frame), m_path(std::move(path)) {}
 
     void Notify() override {
-        const std::string text = describe(m_frame);
+        const std::string text = describeScreen(m_frame);
         if (text == m_last)
             return;
         const std::string temporary = m_path + ".new";
