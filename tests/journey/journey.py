@@ -529,8 +529,22 @@ class Journey:
 
     def judge_screenshot(self):
         window = self.main_window()
+        # No button under the pointer lights up.
+        tool("xdotool", "mousemove", "--sync", "1", "1")
         shot = os.path.join(self.root, "main_window.png")
-        tool("import", "-window", window, shot)
+        earlier = os.path.join(self.root, "main_window.earlier.png")
+        tool("import", "-window", window, earlier)
+
+        def unchanged():
+            # The thumbnails come from a worker: the picture counts once it holds still
+            # for a second.
+            time.sleep(1.0)
+            tool("import", "-window", window, shot)
+            same = subprocess.run(["compare", "-metric", "AE", earlier, shot, "null:"],
+                                  capture_output=True, text=True).stderr.strip() == "0"
+            shutil.copyfile(shot, earlier)
+            return same
+        poll("the reopened main window to hold still", unchanged, 60, self.editor.alive)
         if self.args.update_reference:
             shutil.copyfile(shot, self.args.reference)
             return
