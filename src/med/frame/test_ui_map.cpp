@@ -11,18 +11,19 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include <wx/checkbox.h>
 #include <wx/ctrlsub.h>
-#include <wx/radiobut.h>
 #include <wx/listctrl.h>
+#include <wx/radiobut.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
-#include "med/dynamic_row_list_box_row_item.h"
 #include "graphics/components/graphic_screen_button.h"
 #include "graphics/components/view.h"
+#include "med/dynamic_row_list_box_row_item.h"
 #include "med/frame/slideshow_movie_editor_frame.h"
 #include "med/i_dynamic_row_list_box_row.h"
 #include "med/slideshow_track_list_box.h"
@@ -132,7 +133,8 @@ std::string describeScreen(CSlideshowMovieEditorFrame& frame) {
         if (window->IsShownOnScreen())
             mapControls(*window, mapText(window->GetLabel()), out);
     out += "],\n\"timeline\":[";
-    if (CSlideshowTrackListBox* timeline = frame.getTimeline()) {
+    CSlideshowTrackListBox* timeline = frame.getTimeline();
+    if (timeline && timeline->IsShownOnScreen()) {
         const wxRect visible = timeline->GetScreenRect();
         for (int r = 0; r < timeline->getRowCount(); ++r) {
             IDynamicRowListBoxRow* row = timeline->getRow(r);
