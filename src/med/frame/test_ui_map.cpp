@@ -105,8 +105,8 @@ void mapControls(wxWindow& window, const std::string& top, std::string& out) {
                 if (!list->GetItemRect(i, rect))
                     continue;
                 rect.SetPosition(list->ClientToScreen(rect.GetPosition()));
-                out += std::string(out.back() == '[' ? "" : ",") + "{\"text\":" +
-                       mapText(list->GetItemText(i)) + ",\"selected\":" +
+                out += std::string(out.back() == '[' ? "" : ",") +
+                       "{\"text\":" + mapText(list->GetItemText(i)) + ",\"selected\":" +
                        (list->GetItemState(i, wxLIST_STATE_SELECTED) ? "true" : "false") +
                        ",\"rect\":" + mapRect(rect) + "}";
             }
@@ -172,8 +172,7 @@ std::string describeScreen(CSlideshowMovieEditorFrame& frame) {
         }
     }
     out += "],\n\"status\":[";
-    if (auto* status =
-            dynamic_cast<wxStatusBar*>(wxWindow::FindWindowByName("StatusBar", &frame)))
+    if (auto* status = dynamic_cast<wxStatusBar*>(wxWindow::FindWindowByName("StatusBar", &frame)))
         for (int i = 0; i < status->GetFieldsCount(); ++i)
             out += std::string(i ? "," : "") + mapText(status->GetStatusText(i));
     return out + "]}\n";

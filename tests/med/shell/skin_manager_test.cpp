@@ -160,9 +160,11 @@ TEST(CShippedSkinTest, OutsideCheckersAcceptThePicturesAnimationsAndIcon) {
 TEST(CShippedSkinTest, HasEveryIconTheMediaFormatsName) {
     const std::string names = "grep -rhoE 'icon=\"[^\"]+\"' '" LUMI_PROGRAM_DATA_DIR
                               "/profile' | sed 's/icon=\"//; s/\"$//' | sort -u";
-    EXPECT_EQ(lumi_test::run("n=$(" + names + "); [ -n \"$n\" ] && for f in $n; do "
-                             "[ -f '" + kShippedSkin + "'/\"$f\" ] || { echo missing $f; exit 1; }; done"),
-              0);
+    const std::string check =
+        "[ -f '" + kShippedSkin + "'/\"$f\" ] || { echo missing $f; exit 1; }";
+    EXPECT_EQ(
+        lumi_test::run("n=$(" + names + "); [ -n \"$n\" ] && for f in $n; do " + check + "; done"),
+        0);
 }
 
 }  // namespace
