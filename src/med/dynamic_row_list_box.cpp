@@ -500,6 +500,32 @@ bool CDynamicRowListBox::hasItems() const {
                        [](const auto& row) { return row->getItemCount() > 0; });
 }
 
+wxRect CDynamicRowListBox::itemRectForTesting(const CDynamicRowListBoxRowItem& item) const {
+    // The transform paintRows gives the item's row (and line, when wrapped).
+    int row = 0;
+    while (row < getRowCount() && m_rows[row].get() != item.getRow())
+        ++row;
+    if (row == getRowCount())
+        return wxRect();
+    SDynamicRowListBoxContext context = makeContext();
+    const graphics::SMatrix view = getViewTransform(true);
+    double start = 0;
+    int top = rowTop(row);
+    if (m_wrapMode) {
+        const std::vector<LineRange> lines = getLines();
+        for (size_t line = 0; line < lines.size(); ++line) {
+            if (item.getFrom() < lines[line].second || line + 1 == lines.size()) {
+                start = lines[line].first;
+                top += static_cast<int>(line) * getLinesHeight();
+                break;
+            }
+        }
+    }
+    context.transform =
+        graphics::SMatrix::multiply(view, graphics::SMatrix::makeTranslation(-start, top));
+    return item.getItemWxRect(context.movedBy(item.getFrom(), 0));
+}
+
 SDynamicRowListBoxContext CDynamicRowListBox::makeContext() const {
     SDynamicRowListBoxContext context;
     context.area = getItemArea();

@@ -106,6 +106,8 @@ public:
     int getRowCount() const { return static_cast<int>(m_rows.size()); }
     /// `index` below `getRowCount`.
     IDynamicRowListBoxRow* getRow(int index) const { return m_rows[index].get(); }
+    /// Where `item` is drawn, in window pixels (test UI map).
+    wxRect itemRectForTesting(const CDynamicRowListBoxRowItem& item) const;
     void setWrapMode(bool wrap);
     bool isWrapMode() const { return m_wrapMode; }
     double getZoom() const { return m_pixelsPerSecond; }

@@ -11,7 +11,9 @@ namespace med {
 
 namespace {
 
-constexpr long kListStyle = wxLC_ICON | wxLC_ALIGN_TOP | wxLC_VIRTUAL | wxVSCROLL;
+// Not virtual: the toolkit's generic list asserts on every paint of a virtual
+// list in the icon view.
+constexpr long kListStyle = wxLC_ICON | wxLC_ALIGN_TOP | wxVSCROLL;
 
 // A transparent icon, so that a template without a picture keeps every
 // later row's icon in place.
@@ -92,10 +94,12 @@ void CKenBurnsEffectList::save() {
 
 void CKenBurnsEffectList::refreshRows() {
     m_images->RemoveAll();
-    SetItemCount(getTemplateCount());
+    DeleteAllItems();
     if (m_builtIn)
         fillImages(*m_builtIn, false);
     fillImages(*m_user.getLoader(), true);
+    for (int row = 0; row < getTemplateCount(); ++row)
+        InsertItem(row, OnGetItemText(row, 0), OnGetItemImage(row));
     Refresh();
 }
 

@@ -18,7 +18,7 @@ class CSkinManager;
 
 namespace med {
 
-/// A virtual icon list: rows 0 .. n-1 are the n built-in templates, the
+/// An icon list: rows 0 .. n-1 are the n built-in templates, the
 /// user's follow. Every row has its own 48 x 48 icon (a blank one where a
 /// template names none). The user templates are saved when the control is
 /// destroyed, if they changed. Owned by its parent window; main thread.
@@ -44,6 +44,7 @@ public:
     /// Writes the user templates when they changed.
     void save();
 
+    /// A row's text and icon index, as the rows are filled.
     wxString OnGetItemText(long row, long column) const override;
     int OnGetItemImage(long row) const override;
 

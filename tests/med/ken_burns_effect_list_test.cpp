@@ -81,6 +81,10 @@ TEST_F(CKenBurnsEffectListTest, EveryRowShowsItsOwnIconAndText) {
     EXPECT_EQ(iconColour(*list, 3), *wxGREEN);
     EXPECT_EQ(list->OnGetItemText(0, 0), "First");
     EXPECT_EQ(list->OnGetItemText(3, 0), "med.test.first");
+    // The icon view of the toolkit's generic list asserts on every paint when virtual.
+    EXPECT_FALSE(list->IsVirtual());
+    EXPECT_EQ(list->GetItemText(0), "First");
+    EXPECT_EQ(list->GetItemText(3), "med.test.first");
     EXPECT_FALSE(list->isUserTemplate(2));
     EXPECT_TRUE(list->isUserTemplate(3));
     EXPECT_EQ(list->getTemplateParams(3)->getEndZ(), 0.3);
@@ -95,6 +99,8 @@ TEST_F(CKenBurnsEffectListTest, UserTemplatesAreSavedWhenTheListGoes) {
     list->deleteUserTemplate(3 + 1);
     EXPECT_EQ(list->getTemplateCount(), 5);
     EXPECT_EQ(list->OnGetItemText(4, 0), "three");
+    EXPECT_EQ(list->GetItemCount(), 5);
+    EXPECT_EQ(list->GetItemText(4), "three");
     list->Destroy();
 
     std::unique_ptr<CKenBurnsEffectList> reopened(makeList());

@@ -18,6 +18,7 @@
 #include "common/components/wx/title_window.h"
 #include "med/error.h"
 #include "med/frame/frame_skin.h"
+#include "med/frame/test_ui_map.h"
 #include "med/movie_editor_app.h"
 #include "med/movie_editor_button.h"
 #include "med/music_manager.h"
@@ -100,6 +101,7 @@ CSlideshowMovieEditorFrame::CSlideshowMovieEditorFrame(wxWindow* parent)
         recordings->deleteRecordingFolder();
     Bind(wxEVT_MENU, &CSlideshowMovieEditorFrame::onZoom, this, kZoomInCommand);
     Bind(wxEVT_MENU, &CSlideshowMovieEditorFrame::onZoom, this, kZoomOutCommand);
+    startTestUiMapForTesting(*this);
 }
 
 void CSlideshowMovieEditorFrame::buildLayout() {

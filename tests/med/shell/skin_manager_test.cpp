@@ -156,5 +156,16 @@ TEST(CShippedSkinTest, OutsideCheckersAcceptThePicturesAnimationsAndIcon) {
     EXPECT_EQ(lumi_test::run(in + "icotool -l lumivista.ico | grep -q 'width=16'"), 0);
 }
 
+// The production wizard refuses to open when a format or profile icon is missing.
+TEST(CShippedSkinTest, HasEveryIconTheMediaFormatsName) {
+    const std::string names = "grep -rhoE 'icon=\"[^\"]+\"' '" LUMI_PROGRAM_DATA_DIR
+                              "/profile' | sed 's/icon=\"//; s/\"$//' | sort -u";
+    const std::string check =
+        "[ -f '" + kShippedSkin + "'/\"$f\" ] || { echo missing $f; exit 1; }";
+    EXPECT_EQ(
+        lumi_test::run("n=$(" + names + "); [ -n \"$n\" ] && for f in $n; do " + check + "; done"),
+        0);
+}
+
 }  // namespace
 }  // namespace med

@@ -1,0 +1,224 @@
+// med/frame/test_ui_map.cpp: the test-only UI map's writer: a timer of the
+// main window that lists the windows as a driver of keys and clicks needs them,
+// and replaces the file (write, then rename) only when the text changed.
+#include "med/frame/test_ui_map.h"
+
+#include <cxxabi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+#include <wx/checkbox.h>
+#include <wx/ctrlsub.h>
+#include <wx/listctrl.h>
+#include <wx/radiobut.h>
+#include <wx/statusbr.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+
+#include "graphics/components/graphic_screen_button.h"
+#include "graphics/components/view.h"
+#include "med/dynamic_row_list_box_row_item.h"
+#include "med/frame/slideshow_movie_editor_frame.h"
+#include "med/i_dynamic_row_list_box_row.h"
+#include "med/slideshow_track_list_box.h"
+#include "med/slideshow_video_editor_panel_editor.h"
+
+namespace med {
+
+namespace {
+
+constexpr int kIntervalMs = 100;
+/// Rows of a list control named in the map; a driver needs the first few.
+constexpr int kListRows = 64;
+
+std::string mapText(const wxString& text) {
+    const std::string utf8 = text.utf8_string();
+    std::string quoted = "\"";
+    for (const char c : utf8) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+bool mapIsActive(wxWindow& window) {
+    auto* top = dynamic_cast<wxTopLevelWindow*>(&window);
+    return top && top->IsActive();
+}
+
+std::string mapRect(const wxRect& rect) {
+    return "[" + std::to_string(rect.x) + "," + std::to_string(rect.y) + "," +
+           std::to_string(rect.width) + "," + std::to_string(rect.height) + "]";
+}
+
+/// "med::CTrackListBoxVideoItem" -> "CTrackListBoxVideoItem".
+std::string mapClassName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    std::string text = status == 0 && name ? name.get() : type.name();
+    const size_t colon = text.rfind("::");
+    return colon == std::string::npos ? text : text.substr(colon + 2);
+}
+
+void mapControls(wxWindow& window, const std::string& top, std::string& out) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (!child->IsShownOnScreen())
+            continue;
+        out += out.back() == '[' ? "\n" : ",\n";
+        out += " {\"top\":" + top + ",\"name\":" + mapText(child->GetName()) +
+               ",\"label\":" + mapText(child->GetLabel()) +
+               ",\"class\":" + mapText(child->GetClassInfo()->GetClassName()) +
+               ",\"enabled\":" + (child->IsEnabled() ? "true" : "false") +
+               ",\"rect\":" + mapRect(child->GetScreenRect());
+        // Lists and choices name their rows, which a driver reaches by keys.
+        if (auto* rows = dynamic_cast<wxItemContainerImmutable*>(child)) {
+            out += ",\"selection\":" + std::to_string(rows->GetSelection()) + ",\"items\":[";
+            for (unsigned i = 0; i < rows->GetCount(); ++i)
+                out += std::string(i ? "," : "") + mapText(rows->GetString(i));
+            out += "]";
+        }
+        if (child == wxWindow::FindFocus())
+            out += ",\"focused\":true";
+        if (auto* box = dynamic_cast<wxCheckBox*>(child))
+            out += std::string(",\"checked\":") + (box->GetValue() ? "true" : "false");
+        if (auto* radio = dynamic_cast<wxRadioButton*>(child))
+            out += std::string(",\"checked\":") + (radio->GetValue() ? "true" : "false");
+        if (auto* list = dynamic_cast<wxListCtrl*>(child)) {
+            out += ",\"rows\":[";
+            for (long i = 0; i < list->GetItemCount() && i < kListRows; ++i) {
+                wxRect rect;
+                if (!list->GetItemRect(i, rect))
+                    continue;
+                rect.SetPosition(list->ClientToScreen(rect.GetPosition()));
+                out += std::string(out.back() == '[' ? "" : ",") +
+                       "{\"text\":" + mapText(list->GetItemText(i)) + ",\"selected\":" +
+                       (list->GetItemState(i, wxLIST_STATE_SELECTED) ? "true" : "false") +
+                       ",\"rect\":" + mapRect(rect) + "}";
+            }
+            out += "]";
+        }
+        out += "}";
+        mapControls(*child, top, out);
+    }
+}
+
+std::string describeScreen(CSlideshowMovieEditorFrame& frame) {
+    std::string out = "{\"windows\":[";
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (!window->IsShownOnScreen())
+            continue;
+        out += out.back() == '[' ? "\n" : ",\n";
+        out += " {\"title\":" + mapText(window->GetLabel()) +
+               ",\"name\":" + mapText(window->GetName()) +
+               ",\"active\":" + (mapIsActive(*window) ? "true" : "false") +
+               ",\"rect\":" + mapRect(window->GetScreenRect()) + "}";
+    }
+    out += "],\n\"controls\":[";
+    for (wxWindow* window : wxTopLevelWindows)
+        if (window->IsShownOnScreen())
+            mapControls(*window, mapText(window->GetLabel()), out);
+    out += "],\n\"timeline\":[";
+    CSlideshowTrackListBox* timeline = frame.getTimeline();
+    if (timeline && timeline->IsShownOnScreen()) {
+        const wxRect visible = timeline->GetScreenRect();
+        for (int r = 0; r < timeline->getRowCount(); ++r) {
+            IDynamicRowListBoxRow* row = timeline->getRow(r);
+            for (int i = 0; i < row->getItemCount(); ++i) {
+                peru::P<CDynamicRowListBoxRowItem> item = row->getItem(i);
+                if (!item)
+                    continue;
+                wxRect rect = timeline->itemRectForTesting(*item);
+                rect.SetPosition(timeline->ClientToScreen(rect.GetPosition()));
+                out += out.back() == '[' ? "\n" : ",\n";
+                out += " {\"row\":" + std::to_string(r) + ",\"index\":" + std::to_string(i) +
+                       ",\"kind\":\"" + mapClassName(typeid(*item)) + "\"" +
+                       ",\"from\":" + std::to_string(item->getFrom()) +
+                       ",\"to\":" + std::to_string(item->getTo()) +
+                       ",\"shown\":" + (visible.Intersects(rect) ? "true" : "false") +
+                       ",\"rect\":" + mapRect(rect) + "}";
+            }
+        }
+    }
+    // The buttons drawn over the picture editor are no windows of their own.
+    out += "],\n\"overlay\":[";
+    if (CSlideshowVideoEditorPanelEditor* clip = frame.getClipEditor()) {
+        graphics::components::CView* view = clip->getEditorWindow();
+        const std::pair<const char*, int> buttons[] = {
+            {"KenBurnsButton", CSlideshowVideoEditorPanelEditor::kKenBurnsButton},
+            {"TransitionButton", CSlideshowVideoEditorPanelEditor::kTransitionButton}};
+        for (const auto& [name, id] : buttons) {
+            graphics::components::CGraphicScreenButton* button = clip->getButton(id);
+            if (!view || !button || !button->isVisible() || !view->IsShownOnScreen())
+                continue;
+            const wxRect rect(view->ClientToScreen(view->getControlPosition(button)),
+                              view->getControlSize(button));
+            out += out.back() == '[' ? "\n" : ",\n";
+            out += std::string(" {\"name\":\"") + name + "\",\"rect\":" + mapRect(rect) + "}";
+        }
+    }
+    out += "],\n\"status\":[";
+    if (auto* status = dynamic_cast<wxStatusBar*>(wxWindow::FindWindowByName("StatusBar", &frame)))
+        for (int i = 0; i < status->GetFieldsCount(); ++i)
+            out += std::string(i ? "," : "") + mapText(status->GetStatusText(i));
+    return out + "]}\n";
+}
+
+class CTestUiMapWriter : public wxTimer {
+public:
+    CTestUiMapWriter(CSlideshowMovieEditorFrame& frame, std::string path)
+        : m_frame(frame), m_path(std::move(path)) {}
+
+    void Notify() override {
+        const std::string text = describeScreen(m_frame);
+        if (text == m_last)
+            return;
+        const std::string temporary = m_path + ".new";
+        {
+            std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+            file << text;
+            if (!file.flush())
+                return;
+        }
+        if (std::rename(temporary.c_str(), m_path.c_str()) == 0)
+            m_last = text;
+    }
+
+private:
+    CSlideshowMovieEditorFrame& m_frame;
+    std::string m_path;
+    std::string m_last;
+};
+
+}  // namespace
+
+void startTestUiMapForTesting(CSlideshowMovieEditorFrame& frame) {
+    const char* path = std::getenv("LUMI_TEST_UI_MAP");
+    if (!path || !*path)
+        return;
+    auto* writer = new CTestUiMapWriter(frame, path);
+    writer->Start(kIntervalMs);
+    frame.Bind(wxEVT_DESTROY, [writer, &frame](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() != &frame)
+            return;
+        writer->Stop();
+        delete writer;
+    });
+}
+
+}  // namespace med

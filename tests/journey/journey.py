@@ -1,0 +1,630 @@
+#!/usr/bin/env python3
+"""A person's first use of the editor, driven by xdotool alone.
+
+Under a private Xvfb (1600x1200, 96 dpi) with an empty home, empty XDG folders
+and the ALSA null device, the editor makes a 16:9 project, takes 10 photos in
+one folder pick, a 60-s chord as music, crossfades everywhere and a custom
+Ken Burns on photo 3; the project is saved, the editor quits, comes back with
+"-open" and produces an AVI file. ffprobe, ffmpeg, xmlstarlet and ImageMagick
+judge the results.
+
+Positions come from the UI map the editor writes when LUMI_TEST_UI_MAP is set;
+windows the toolkit draws itself (message boxes, the save dialog, menus) are
+found by their titles and answered by keys. Every wait polls a condition with
+a bound.
+"""
+import argparse
+import json
+import os
+import re
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+TITLE = "Tolmerra Lumivista 3"
+PHOTOS = 10
+SCREEN = "1600x1200x24"
+
+
+class JourneyError(Exception):
+    pass
+
+
+def tool(*command, check=True):
+    """Runs an outside tool; its standard output, stripped."""
+    done = subprocess.run(command, capture_output=True, text=True)
+    if check and done.returncode != 0:
+        raise JourneyError("%s failed (%d): %s" % (" ".join(command), done.returncode,
+                                                   done.stderr.strip()))
+    return done.stdout.strip()
+
+
+def poll(what, condition, limit=60.0, alive=None):
+    """The first true value of `condition()`, polled every 0.1 s for `limit` seconds."""
+    deadline = time.monotonic() + limit
+    while True:
+        if alive is not None:
+            alive()
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise JourneyError("timed out waiting for " + what)
+        time.sleep(0.1)
+
+
+class PrivateScreen:
+    """An Xvfb of its own; the server picks a free display number."""
+
+    def __init__(self, log):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-dpi", "96",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=log, stderr=log)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 30
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], max(0, deadline - time.monotonic()))
+            if not ready:
+                raise JourneyError("Xvfb did not start")
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise JourneyError("Xvfb ended at its start")
+            number += chunk
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+
+class Editor:
+    """One run of the editor, its output in files."""
+
+    def __init__(self, program, arguments, environment, folder, name):
+        self.err_path = os.path.join(folder, name + ".err")
+        with open(os.path.join(folder, name + ".out"), "wb") as out, \
+                open(self.err_path, "wb") as err:
+            self.process = subprocess.Popen([program] + arguments, env=environment,
+                                            stdin=subprocess.DEVNULL, stdout=out, stderr=err)
+
+    def alive(self):
+        if self.process.poll() is not None:
+            raise JourneyError("the editor ended (%d): %s" % (self.process.returncode,
+                                                              self.tail()))
+
+    def tail(self):
+        with open(self.err_path, "rb") as err:
+            return err.read()[-2000:].decode(errors="replace")
+
+    def wait_end(self, limit=60):
+        try:
+            return self.process.wait(limit)
+        except subprocess.TimeoutExpired:
+            raise JourneyError("the editor did not end")
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+class Map:
+    """The editor's UI map: windows, controls, timeline items, overlay buttons, status."""
+
+    def __init__(self, path):
+        self.path = path
+        self.editor = None
+
+    def read(self):
+        try:
+            with open(self.path, encoding="utf-8") as text:
+                return json.load(text)
+        except (OSError, ValueError):
+            return None
+
+    def wait(self, what, condition, limit=60.0):
+        def check():
+            snapshot = self.read()
+            return condition(snapshot) if snapshot else None
+        return poll(what, check, limit, self.editor.alive if self.editor else None)
+
+    def settle(self, what, quiet=0.5, limit=30.0):
+        """Waits until the map has not changed for `quiet` seconds: lists that load
+        in steps have stopped reloading."""
+        def quiet_now():
+            try:
+                return time.time() - os.stat(self.path).st_mtime >= quiet
+            except OSError:
+                return False
+        poll(what + " to settle", quiet_now, limit, self.editor.alive if self.editor else None)
+
+    @staticmethod
+    def window(snapshot, title):
+        for window in snapshot["windows"]:
+            if window["title"] == title:
+                return window
+        return None
+
+    @staticmethod
+    def control(snapshot, top=None, name=None, label=None, kind=None):
+        for control in snapshot["controls"]:
+            if top is not None and control["top"] != top:
+                continue
+            if name is not None and control["name"] != name:
+                continue
+            # Button labels keep their mnemonic marks.
+            if label is not None and control["label"].replace("&", "") != label:
+                continue
+            if kind is not None and control["class"] != kind:
+                continue
+            return control
+        return None
+
+    def wait_control(self, what, limit=60.0, **query):
+        return self.wait(what, lambda snapshot: self.control(snapshot, **query), limit)
+
+    @staticmethod
+    def pictures(snapshot):
+        items = [item for item in snapshot["timeline"] if item["kind"].endswith("PictureItem")]
+        return sorted(items, key=lambda item: item["from"])
+
+
+def centre(rect):
+    return rect[0] + rect[2] // 2, rect[1] + rect[3] // 2
+
+
+def click_at(x, y):
+    tool("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+
+
+def click(control):
+    """Clicks the middle of a mapped control, its dialog raised first: without a
+    window manager a closing dialog can leave its parent under the main window."""
+    if control.get("top"):
+        ids = tool("xdotool", "search", "--onlyvisible", "--name",
+                   "^%s$" % re.escape(control["top"]), check=False)
+        if ids:
+            tool("xdotool", "windowraise", ids.split("\n")[0])
+    click_at(*centre(control["rect"]))
+
+
+def native_window(title, alive, limit=60.0):
+    """The id of a visible window the toolkit draws itself, by its exact title."""
+    def found():
+        ids = tool("xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title),
+                   check=False)
+        return ids.split("\n")[0] if ids else None
+    return poll("the window \"%s\"" % title, found, limit, alive)
+
+
+def focus(window_id):
+    tool("xdotool", "windowraise", window_id)
+    tool("xdotool", "windowfocus", "--sync", window_id)
+
+
+def keys(*names):
+    tool("xdotool", "key", "--delay", "80", *names)
+
+
+def type_text(text):
+    tool("xdotool", "type", "--delay", "8", text)
+
+
+def field_beside(snapshot, top, caption):
+    """The text field on the row of the static text `caption`."""
+    label = Map.control(snapshot, top=top, label=caption, kind="wxStaticText")
+    if not label:
+        return None
+    row = centre(label["rect"])[1]
+    for control in snapshot["controls"]:
+        if control["top"] == top and control["class"] == "wxTextCtrl":
+            y0, height = control["rect"][1], control["rect"][3]
+            if y0 <= row <= y0 + height:
+                return control
+    return None
+
+
+class Journey:
+    def __init__(self, arguments):
+        self.args = arguments
+        self.root = tempfile.mkdtemp(prefix="lumi-journey-")
+        self.home = os.path.join(self.root, "home")
+        self.media = os.path.join(self.home, "Media")
+        self.project = os.path.join(self.home, "Journey.sedprj")
+        self.movie = os.path.join(self.home, "Journey.avi")
+        self.map = Map(os.path.join(self.root, "ui-map.json"))
+        self.screen = None
+        self.editor = None
+
+    # Set-up.
+
+    def make_home(self):
+        for folder in ["", ".config", ".local/share", ".cache", "run", "tmp"]:
+            os.makedirs(os.path.join(self.home, folder), exist_ok=True)
+        os.chmod(os.path.join(self.home, "run"), 0o700)
+        with open(os.path.join(self.home, ".asoundrc"), "w") as asound:
+            asound.write("pcm.!default { type null }\nctl.!default { type null }\n")
+        photos = os.path.join(self.media, "Holiday")
+        os.makedirs(photos)
+        for number in range(1, PHOTOS + 1):
+            path = os.path.join(photos, "photo%02d.jpg" % number)
+            tool("convert", "-size", "800x600", "xc:hsl(%d,60%%,45%%)" % (number * 36),
+                 "-fill", "white", "-pointsize", "160", "-gravity", "center",
+                 "-annotate", "0", str(number), path)
+            tool("exiftool", "-q", "-overwrite_original",
+                 "-DateTimeOriginal=2024:05:%02d 10:00:00" % number, path)
+        # A held G major chord, one minute long, peaking at -3 dBFS.
+        tool("sox", "-n", "-r", "44100", "-c", "2", os.path.join(self.media, "chord.wav"),
+             "synth", "60", "sin", "G3", "sin", "B3", "sin", "D4", "remix", "-", "gain", "-n",
+             "-3", "channels", "2")
+
+    def environment(self):
+        environment = dict(os.environ)
+        for name in ["WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS"]:
+            environment.pop(name, None)
+        environment.update({
+            "DISPLAY": self.screen.display,
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
+            "XDG_DATA_HOME": os.path.join(self.home, ".local/share"),
+            "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
+            "XDG_RUNTIME_DIR": os.path.join(self.home, "run"),
+            "TMPDIR": os.path.join(self.home, "tmp"),
+            "NO_AT_BRIDGE": "1",
+            "JACK_NO_START_SERVER": "1",
+            "LUMI_SPLASH_MS": "50",
+            "LUMI_TEST_UI_MAP": self.map.path,
+        })
+        return environment
+
+    def start_editor(self, arguments, name):
+        if os.path.exists(self.map.path):
+            os.remove(self.map.path)
+        self.editor = Editor(os.path.join(self.args.programs, "lumivista"), arguments,
+                             self.environment(), self.root, name)
+        self.map.editor = self.editor
+        os.environ["DISPLAY"] = self.screen.display
+
+    # Steps.
+
+    def new_project(self):
+        wizard = self.map.wait("the new-project wizard",
+                               lambda m: Map.window(m, "New project"))
+        # The start page's "New project" tile.
+        click_at(wizard["rect"][0] + 108, wizard["rect"][1] + 164)
+        wide = self.map.wait_control("the 16:9 choice", top="New project", label="16:9")
+        click(wide)
+        self.map.wait("16:9 chosen", lambda m: (Map.control(
+            m, top="New project", label="16:9") or {}).get("checked"))
+        click(self.map.wait_control("the wizard's last button", top="New project",
+                                    label="New project", kind="wxButton"))
+        # "Would you like to add files now?": yes.
+        question = native_window("Add files", self.editor.alive)
+        focus(question)
+        keys("Return")
+
+    def pick(self, dialog, folder, entry):
+        """In the editor's file dialog: goes to `folder`, then picks the row `entry`."""
+        self.map.wait("the dialog \"%s\"" % dialog, lambda m: Map.window(m, dialog))
+        focus(native_window(dialog, self.editor.alive))
+        field = self.map.wait("its file name field",
+                              lambda m: field_beside(m, dialog, "File name:"))
+        click(field)
+        type_text(folder)
+        keys("Return")
+
+        def row(snapshot):
+            for control in snapshot["controls"]:
+                if control["top"] == dialog:
+                    for item in control.get("rows", []):
+                        if item["text"] == entry:
+                            return item
+            return None
+        self.map.wait("the row \"%s\"" % entry, row)
+        self.map.settle("the folder's listing")
+        click_at(*centre(self.map.wait("the row \"%s\"" % entry, row)["rect"]))
+        # The dialog takes the rows of the list that had the focus last.
+        self.map.wait("the row \"%s\" selected in the focused list" % entry, lambda m: any(
+            c.get("focused") and any(r["selected"] and r["text"] == entry for r in c["rows"])
+            for c in m["controls"] if c["top"] == dialog and "rows" in c))
+        self.map.settle("the chosen row")
+        click(self.map.wait_control("its Ok button", top=dialog, label="Ok"))
+        self.map.wait("the dialog \"%s\" to close" % dialog,
+                      lambda m: not Map.window(m, dialog))
+
+    def add_photos(self):
+        self.pick("Choose a file", self.media, "Holiday")
+        order = "File order"
+        self.map.wait("the file order dialog", lambda m: Map.window(m, order))
+        self.choose_in_radio_box(order, "SortOrderRadioBox", "Date taken")
+        click(self.map.wait_control("its OK button", top=order, label="OK"))
+        self.map.wait("10 pictures on the timeline",
+                      lambda m: len(Map.pictures(m)) == PHOTOS and not Map.window(m, order))
+
+    def choose_in_radio_box(self, top, name, item):
+        """A radio box's buttons are no windows of their own: its first one is clicked
+        (below the box's caption), then keys move to `item`."""
+        box = self.map.wait_control("the choice %s" % name, top=top, name=name)
+        index = box["items"].index(item)
+        x, y, _, height = box["rect"]
+        row = (height - 28) / len(box["items"])
+        click(box)
+        click_at(x + 16, int(y + 22 + row / 2))
+        self.map.wait("the first choice of %s" % name, lambda m: Map.control(
+            m, top=top, name=name)["selection"] == 0)
+        # Down moves the focus along the buttons; space chooses the focused one.
+        keys(*(["Down"] * index), "space")
+        self.map.wait("\"%s\" chosen" % item, lambda m: Map.control(
+            m, top=top, name=name)["selection"] == index)
+
+    def choose_music(self):
+        click(self.map.wait_control("the Music button", name="MovieMusicButton"))
+        click(self.map.wait_control("the music list's Add button", top="Music", label="Add..."))
+        self.pick("Select Soundtrack", self.media, "chord.wav")
+        focus(native_window("Music", self.editor.alive))
+        click(self.map.wait_control("the Music dialog's OK", top="Music", label="OK"))
+        self.map.wait("the Music dialog to close", lambda m: not Map.window(m, "Music"))
+
+    def crossfade_everywhere(self):
+        click(self.map.wait_control("the Properties button", name="PropertiesButton"))
+        top = "Transition settings"
+        self.map.wait("the transition settings", lambda m: Map.window(m, top))
+        random = self.map.wait_control("the random choice", top=top,
+                                       name="RandomTransitionCheckbox")
+        if random.get("checked"):
+            click(random)
+            self.map.wait("random transitions off", lambda m: not Map.control(
+                m, top=top, name="RandomTransitionCheckbox").get("checked"))
+        listing = self.map.wait("the transition list", lambda m: (lambda c: c if c and c[
+            "enabled"] else None)(Map.control(m, top=top, name="TransitionListbox")))
+        index = listing["items"].index("Crossfade")
+        click(listing)
+        keys("Home", *(["Down"] * index))
+        self.map.wait("Crossfade chosen", lambda m: Map.control(
+            m, top=top, name="TransitionListbox")["selection"] == index)
+        click(self.map.wait_control("its OK button", top=top, name="OKButton"))
+        self.map.wait("the transition settings to close", lambda m: not Map.window(m, top))
+
+    def ken_burns_on_photo_3(self):
+        third = Map.pictures(self.map.read())[2]
+        # The ruler above the timeline's rows sets the position.
+        x = centre(third["rect"])[0]
+        click_at(x, third["rect"][1] - 12)
+        def on_photo_3(snapshot):
+            match = re.search(r"Position: (\d+):(\d+)", " ".join(snapshot["status"]))
+            at = int(match.group(1)) * 60 + int(match.group(2)) if match else -1
+            return int(third["from"]) <= at < third["to"]
+        self.map.wait("the position on photo 3", on_photo_3)
+        button = self.map.wait("the Ken Burns button", lambda m: next(
+            (b for b in m["overlay"] if b["name"] == "KenBurnsButton"), None))
+        click(button)
+        top = "Edit KenBurns effect"
+        self.map.wait("the Ken Burns dialog", lambda m: Map.window(m, top))
+        click(self.map.wait_control("its OK button", top=top, label="OK"))
+        self.map.wait("the Ken Burns dialog to close", lambda m: not Map.window(m, top))
+
+    def main_window(self):
+        snapshot = self.map.wait("the main window", lambda m: next(
+            (w for w in m["windows"] if w["title"].startswith(TITLE)), None))
+        return native_window(snapshot["title"], self.editor.alive)
+
+    def file_menu(self, *moves):
+        """File menu by keys: Up from nothing wraps to its last item (Quit)."""
+        focus(self.main_window())
+        keys("alt+f")
+        time.sleep(0.3)  # the menu maps itself; keys before that go to the window
+        keys(*moves)
+
+    def save_as(self):
+        self.file_menu("Up", "Up", "Up", "Up", "Return")
+        dialog = native_window("Save project", self.editor.alive)
+        focus(dialog)
+        keys("ctrl+a")
+        type_text(self.project)
+        keys("Return")
+        self.map.wait("the title naming the project",
+                      lambda m: any(self.project in w["title"] and not w["title"].endswith("*")
+                                    for w in m["windows"]))
+
+    def save_again(self):
+        before = os.stat(self.project).st_mtime_ns
+        time.sleep(0.01)  # a later modification time even on coarse clocks
+        self.file_menu("Up", "Up", "Up", "Up", "Return")
+        poll("the second save", lambda: os.stat(self.project).st_mtime_ns != before,
+             30, self.editor.alive)
+
+    def quit(self):
+        self.file_menu("Up", "Return")
+        code = self.editor.wait_end()
+        if code != 0:
+            raise JourneyError("the editor ended with %d: %s" % (code, self.editor.tail()))
+
+    def produce(self):
+        self.file_menu("Up", "Up", "Return")
+        time.sleep(0.3)  # the produce pop-up maps itself
+        keys("Down", "Return")
+        top = "Encoding"
+        self.map.wait("the production wizard", lambda m: Map.window(m, top))
+        # AVI is the first format and chosen already; its one profile follows.
+        click(self.map.wait_control("Next", top=top, label="Next >"))
+        self.map.wait("the profile page", lambda m: (Map.control(
+            m, top=top, label="< Back") or {}).get("enabled"))
+        click(self.map.wait_control("Next", top=top, label="Next >"))
+        slider = self.map.wait_control("the quality slider", top=top, kind="wxSlider")
+        click(slider)
+        keys("Home")
+        click(self.map.wait_control("Next", top=top, label="Next >"))
+        produce = self.map.wait_control("the Produce button", top=top, label="Produce")
+        target = self.map.wait("the target file field", lambda m: Map.control(
+            m, top=top, kind="wxTextCtrl"))
+        click(target)
+        keys("ctrl+a")
+        type_text(self.movie)
+        click(produce)
+        close = self.map.wait_control("the finished dialog", limit=240, top="Finished",
+                                      name="CloseButton")
+        click(close)
+        self.map.wait("the finished dialog to close", lambda m: not Map.window(m, "Finished"))
+
+    # Judges.
+
+    def judge_project(self):
+        def count(expression):
+            return int(tool("xmlstarlet", "sel", "-t", "-v", "count(%s)" % expression,
+                            self.project))
+        checks = {
+            "pictures": (count("/movieeditor/tracks/picture"), PHOTOS),
+            "crossfades": (count("/movieeditor/tracks/transition[contains(@name,'crossfade')]"),
+                           PHOTOS - 1),
+            "transitions": (count("/movieeditor/tracks/transition"), PHOTOS - 1),
+            "Ken Burns on picture 3": (count("/movieeditor/tracks/picture[3]/kenburns"), 1),
+            "Ken Burns elsewhere": (count("/movieeditor/tracks/picture/kenburns"), 1),
+            "music": (count("/movieeditor/musicitems/*"), 1),
+        }
+        wrong = {name: got for name, (got, want) in checks.items() if got != want}
+        if wrong:
+            raise JourneyError("the saved project differs: %s" % wrong)
+
+    def show_length(self):
+        return float(tool("xmlstarlet", "sel", "-t", "-v",
+                          "/movieeditor/moviedisc-xml/infile/videotracklist/@duration",
+                          self.project))
+
+    def judge_movie(self, status):
+        probe = json.loads(tool("ffprobe", "-v", "error", "-show_streams", "-show_format",
+                                "-of", "json", self.movie))
+        streams = probe["streams"]
+        if "avi" not in probe["format"]["format_name"]:
+            raise JourneyError("container %s" % probe["format"]["format_name"])
+        kinds = sorted(stream["codec_type"] for stream in streams)
+        if kinds != ["audio", "video"]:
+            raise JourneyError("streams: %s" % kinds)
+        video = next(stream for stream in streams if stream["codec_type"] == "video")
+        if video["r_frame_rate"] != "25/1" or (video["width"], video["height"]) != (640, 360):
+            raise JourneyError("video: %s %dx%d" % (video["r_frame_rate"], video["width"],
+                                                    video["height"]))
+        length = self.show_length()
+        duration = float(video["duration"])
+        if abs(duration - length) > 0.04:
+            raise JourneyError("video of %.3f s for a show of %.3f s" % (duration, length))
+        # The status bar shows whole seconds.
+        match = re.search(r"Duration: (\d+):(\d+)", " ".join(status))
+        if not match or int(match.group(1)) * 60 + int(match.group(2)) != int(length):
+            raise JourneyError("status bar %s for a show of %.3f s" % (status, length))
+        volume = tool("sh", "-c", "ffmpeg -nostats -i \"$1\" -vn -af volumedetect -f null - "
+                      "2>&1 | sed -n 's/.*mean_volume: //p'", "-", self.movie)
+        if not volume or float(volume.split()[0]) <= -40:
+            raise JourneyError("mean volume %s" % volume)
+
+    def judge_screenshot(self):
+        window = self.main_window()
+        # No button under the pointer lights up.
+        tool("xdotool", "mousemove", "--sync", "1", "1")
+        shot = os.path.join(self.root, "main_window.png")
+        earlier = os.path.join(self.root, "main_window.earlier.png")
+        tool("import", "-window", window, earlier)
+
+        def unchanged():
+            # The thumbnails come from a worker: the picture counts once it holds still
+            # for a second.
+            time.sleep(1.0)
+            tool("import", "-window", window, shot)
+            same = subprocess.run(["compare", "-metric", "AE", earlier, shot, "null:"],
+                                  capture_output=True, text=True).stderr.strip() == "0"
+            shutil.copyfile(shot, earlier)
+            return same
+        poll("the reopened main window to hold still", unchanged, 60, self.editor.alive)
+        if self.args.update_reference:
+            shutil.copyfile(shot, self.args.reference)
+            return
+        done = subprocess.run(["compare", "-metric", "AE", "-fuzz", "3%", self.args.reference,
+                               shot, os.path.join(self.root, "difference.png")],
+                              capture_output=True, text=True)
+        size = tool("identify", "-format", "%w %h", self.args.reference).split()
+        try:
+            differing = float(done.stderr.split()[0])
+        except (IndexError, ValueError):
+            raise JourneyError("compare: %s" % done.stderr.strip())
+        share = differing / (int(size[0]) * int(size[1]))
+        if share >= 0.005:
+            kept = os.path.join(self.args.keep or self.root, "main_window.png")
+            if self.args.keep:
+                shutil.copyfile(shot, kept)
+            raise JourneyError("the main window differs in %.2f%% of its pixels (%s)" %
+                               (share * 100, kept))
+
+    # The whole journey.
+
+    def run(self):
+        with open(os.path.join(self.root, "xvfb.log"), "wb") as log:
+            self.screen = PrivateScreen(log)
+        try:
+            self.make_home()
+            self.start_editor([], "first")
+            self.new_project()
+            self.add_photos()
+            self.choose_music()
+            self.crossfade_everywhere()
+            self.ken_burns_on_photo_3()
+            self.save_as()
+            self.judge_project()
+            first = open(self.project, "rb").read()
+            self.save_again()
+            if open(self.project, "rb").read() != first:
+                raise JourneyError("a second save changed the project file")
+            self.quit()
+
+            self.start_editor(["-open", self.project], "second")
+            self.map.wait("10 pictures after -open", lambda m: len(Map.pictures(m)) == PHOTOS)
+            self.map.wait("the reopened title", lambda m: any(
+                self.project in w["title"] for w in m["windows"]))
+            self.judge_screenshot()
+            status = self.map.read()["status"]
+            self.produce()
+            self.judge_movie(status)
+            self.quit()
+        except JourneyError:
+            # What the screen showed, for the kept run folder.
+            subprocess.run(["import", "-window", "root", os.path.join(self.root, "failure.png")],
+                           capture_output=True)
+            raise
+        finally:
+            if self.editor:
+                self.editor.kill()
+            self.screen.stop()
+            if self.args.keep:
+                shutil.copytree(self.root, os.path.join(self.args.keep, "run"),
+                                dirs_exist_ok=True, symlinks=True)
+            shutil.rmtree(self.root, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--programs", required=True, help="the folder of the built editor")
+    parser.add_argument("--reference", required=True, help="the reviewed main window picture")
+    parser.add_argument("--update-reference", action="store_true",
+                        help="write the reopened main window to --reference instead")
+    parser.add_argument("--keep", help="a folder that keeps the run's files")
+    arguments = parser.parse_args()
+    try:
+        Journey(arguments).run()
+    except JourneyError as error:
+        print("journey: %s" % error, file=sys.stderr)
+        return 1
+    print("journey: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
