@@ -198,7 +198,7 @@ int workerThreads(int height) {
     return std::max(1, std::min({cores, (height + 15) / 16, 16}));
 }
 
-/// FFmpeg encoding `raw` as the worker's AVI records ask: MPEG-4 Part 2 at the rate with
+/// FFmpeg encoding `raw` as the worker's AVI records ask: its mpeg4 encoder at the rate with
 /// 0.7x and 2x bounds, the default VBV buffer, GOP 12, no B-frames, quantizers 5 to 16.
 bool peerEncode(const std::string& raw, const std::string& out) {
     const int64_t rate = int64_t(kVideoRate) * 1024;
