@@ -3,6 +3,9 @@
 // of the effects, music effects, engine binding, video manager, recordings and preview.
 #pragma once
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "med/app_hooks.h"
@@ -19,10 +22,15 @@
 namespace med::testing {
 
 /// Starts the toolkit and registers the creators; the caller adds its own hooks and then
-/// runs the application object's `onInit`. The home lives until the process ends.
+/// runs the application object's `onInit`. The home lives until the process ends. The
+/// temporary folder is private too: every main window empties the user's recordings
+/// folder in it when it opens and closes, which would take the recordings of a test
+/// running beside this one.
 inline lumi_test::CPinnedHome* startFrameTestApp() {
     auto* home = new lumi_test::CPinnedHome;
     std::ofstream(home->home(".asoundrc")) << "pcm.!default { type null }\n";
+    std::filesystem::create_directories(home->path("tmp"));
+    setenv("TMPDIR", home->path("tmp").c_str(), 1);
     if (!lumi_test::startTestApp())
         return nullptr;
     registerEffectHooks();
