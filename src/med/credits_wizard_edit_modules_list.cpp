@@ -7,6 +7,7 @@
 #include "graphics/element_casts.h"
 #include "graphics/graphic_image.h"
 #include "med/credits_thumbnail.h"
+#include "med/icon_list_rows.h"
 #include "med/movie_editor_app.h"
 #include "peru/wxutil/wx_string.h"
 
@@ -14,7 +15,8 @@ namespace med {
 
 namespace {
 
-constexpr long kModulesListStyle = wxLC_ICON | wxLC_ALIGN_TOP | wxLC_VIRTUAL | wxVSCROLL;
+// Not virtual: see showIconListRows.
+constexpr long kModulesListStyle = wxLC_ICON | wxLC_ALIGN_TOP | wxVSCROLL;
 constexpr int kPlaceholderSide = 100;
 // The thumbnail keeps a one-pixel frame of its gradient around the page.
 constexpr int kModuleThumbnailInset = 1;
@@ -52,7 +54,7 @@ CCreditsWizardEditModulesList::CCreditsWizardEditModulesList(wxWindow* parent, w
     AssignImageList(m_thumbnails, wxIMAGE_LIST_NORMAL);
     // The toolkit's own list refuses columns outside the report view, so
     // the icon view goes without its "Modules" column.
-    SetItemCount(m_parser->getModuleCount());
+    showIconListRows(*this, m_parser->getModuleCount());
 }
 
 CCreditsWizardEditModulesList::~CCreditsWizardEditModulesList() = default;

@@ -14,7 +14,7 @@ class wxImageList;
 
 namespace med {
 
-/// A virtual icon list whose item i is module i of its parser. All
+/// An icon list whose item i is module i of its parser. All
 /// thumbnails are rendered once, in the constructor, from clones whose
 /// picture elements show a grey dotted placeholder; the modules' own
 /// documents stay untouched. Owned by its parent window; main thread only;
@@ -36,6 +36,7 @@ public:
     /// The column title the list would show ("Modules").
     static wxString getColumnTitle();
 
+    /// An item's text and thumbnail index, as the rows are filled.
     wxString OnGetItemText(long item, long column) const override;
     int OnGetItemImage(long item) const override;
 

@@ -4,6 +4,7 @@
 #include <wx/imaglist.h>
 
 #include "med/credits_thumbnail.h"
+#include "med/icon_list_rows.h"
 #include "med/movie_editor_app.h"
 #include "peru/wxutil/wx_string.h"
 
@@ -11,7 +12,8 @@ namespace med {
 
 namespace {
 
-constexpr long kPagesListStyle = wxLC_ICON | wxLC_ALIGN_TOP | wxLC_VIRTUAL | wxHSCROLL;
+// Not virtual: see showIconListRows.
+constexpr long kPagesListStyle = wxLC_ICON | wxLC_ALIGN_TOP | wxHSCROLL;
 
 }  // namespace
 
@@ -28,7 +30,6 @@ CCreditsWizardEditPagesList::CCreditsWizardEditPagesList(wxWindow* parent, wxWin
     AssignImageList(m_thumbnails, wxIMAGE_LIST_NORMAL);
     // The toolkit's own list refuses columns outside the report view, so
     // the icon view goes without its "Pages" column.
-    SetItemCount(0);
 }
 
 CCreditsWizardEditPagesList::~CCreditsWizardEditPagesList() = default;
@@ -65,7 +66,7 @@ void CCreditsWizardEditPagesList::removeSelectedPage() {
 }
 
 void CCreditsWizardEditPagesList::clearPages() {
-    SetItemCount(0);
+    DeleteAllItems();
     m_pages.clear();
     m_modified.clear();
     m_thumbnails->RemoveAll();
@@ -73,7 +74,7 @@ void CCreditsWizardEditPagesList::clearPages() {
 }
 
 void CCreditsWizardEditPagesList::refreshItems() {
-    SetItemCount(getPageCount());
+    showIconListRows(*this, getPageCount());
     Refresh();
 }
 

@@ -14,7 +14,7 @@ class wxImageList;
 
 namespace med {
 
-/// A virtual icon list: item i shows page i ("Page i+1") with its
+/// An icon list: item i shows page i ("Page i+1") with its
 /// thumbnail and carries its modified flag; the three stay together when
 /// pages come and go. Holds its pages by strong reference (the same objects
 /// the caller handed in, no copies). Owned by its parent window; main
@@ -43,6 +43,7 @@ public:
     /// The column title the list would show ("Pages").
     static wxString getColumnTitle();
 
+    /// An item's text and thumbnail index, as the rows are filled.
     wxString OnGetItemText(long item, long column) const override;
     int OnGetItemImage(long item) const override;
 

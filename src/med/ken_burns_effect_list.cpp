@@ -4,6 +4,7 @@
 #include <wx/imaglist.h>
 
 #include "common/dialog/wx/skin_manager.h"
+#include "med/icon_list_rows.h"
 #include "med/movie_editor_app.h"
 #include "peru/wxutil/wx_string.h"
 
@@ -11,8 +12,7 @@ namespace med {
 
 namespace {
 
-// Not virtual: the toolkit's generic list asserts on every paint of a virtual
-// list in the icon view.
+// Not virtual: see showIconListRows.
 constexpr long kListStyle = wxLC_ICON | wxLC_ALIGN_TOP | wxVSCROLL;
 
 // A transparent icon, so that a template without a picture keeps every
@@ -94,12 +94,10 @@ void CKenBurnsEffectList::save() {
 
 void CKenBurnsEffectList::refreshRows() {
     m_images->RemoveAll();
-    DeleteAllItems();
     if (m_builtIn)
         fillImages(*m_builtIn, false);
     fillImages(*m_user.getLoader(), true);
-    for (int row = 0; row < getTemplateCount(); ++row)
-        InsertItem(row, OnGetItemText(row, 0), OnGetItemImage(row));
+    showIconListRows(*this, getTemplateCount());
     Refresh();
 }
 

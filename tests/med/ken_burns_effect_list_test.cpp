@@ -1,5 +1,6 @@
 // The Ken Burns template list under Xvfb: rows, texts, one icon per row
-// (a blank one where a template has no picture) and saving on destruction.
+// (a blank one where a template has no picture), painted without toolkit
+// assertions, and saving on destruction.
 #include "med/ken_burns_effect_list.h"
 
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "med/ken_burns.h"
 #include "support/gui_app.h"
+#include "support/paint_on_screen.h"
 #include "support/temp_folder.h"
 
 namespace med {
@@ -89,6 +91,9 @@ TEST_F(CKenBurnsEffectListTest, EveryRowShowsItsOwnIconAndText) {
     EXPECT_TRUE(list->isUserTemplate(3));
     EXPECT_EQ(list->getTemplateParams(3)->getEndZ(), 0.3);
     EXPECT_EQ(list->getTemplateParams(0).get(), m_builtIn->get(0)->getParams().get());
+    const int assertions = lumi_test::failedAssertions();
+    ASSERT_TRUE(lumi_test::paintOnScreen(*list));
+    EXPECT_EQ(lumi_test::failedAssertions(), assertions);
 }
 
 TEST_F(CKenBurnsEffectListTest, UserTemplatesAreSavedWhenTheListGoes) {

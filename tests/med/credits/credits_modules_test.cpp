@@ -1,7 +1,8 @@
 // Credit page templates under Xvfb (text elements hold fonts): the reader
 // over a fixture catalogue (type filter, skipped modules, attribute
 // defaults and places), the shipped catalogue counted by xmllint, and the
-// list's thumbnails with their placeholders, built from clones.
+// list's thumbnails with their placeholders, built from clones, in real
+// rows painted without toolkit assertions.
 #include "med/credits_wizard_edit_modules_list.h"
 
 #include <fstream>
@@ -20,7 +21,9 @@
 #include "graphics/graphic_text.h"
 #include "med/credits_wizard_edit_modules_list_parser.h"
 #include "support/gui_app.h"
+#include "support/list_rows.h"
 #include "support/outside_tool.h"
+#include "support/paint_on_screen.h"
 #include "support/temp_folder.h"
 
 namespace med {
@@ -203,6 +206,18 @@ TEST_F(CreditsModulesListTest, ThumbnailsTakeTheAspectAndShowPicturePlaceholders
         EXPECT_GT(plain.GetRed(x, y), 200) << aspect;
         list->Destroy();
     }
+}
+
+TEST_F(CreditsModulesListTest, HoldsRealRowsAndPaintsWithoutToolkitAssertions) {
+    auto* list = new CCreditsWizardEditModulesList(m_frame, wxID_ANY, 1, fixtureCatalogue(),
+                                                   kWide);
+    // The icon view of the toolkit's generic list asserts on every paint when virtual.
+    EXPECT_FALSE(list->IsVirtual());
+    EXPECT_EQ(lumi_test::listRows(*list),
+              (lumi_test::SListRows{{"Fade one", 0}, {"Fade two", 1}}));
+    const int assertions = lumi_test::failedAssertions();
+    ASSERT_TRUE(lumi_test::paintOnScreen(*list));
+    EXPECT_EQ(lumi_test::failedAssertions(), assertions);
 }
 
 TEST_F(CreditsModulesListTest, TheCataloguesDocumentsStayAsRead) {

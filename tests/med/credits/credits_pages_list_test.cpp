@@ -1,5 +1,6 @@
 // The credit pages list under Xvfb: labels renumber and the modified flags
-// and thumbnails follow their pages when one goes; the rich-text buffer
+// and thumbnails follow their pages when one goes, in real rows painted
+// without toolkit assertions; the rich-text buffer
 // factory hands out the application's default attributes and independent
 // copies.
 #include "med/credits_wizard_edit_pages_list.h"
@@ -16,6 +17,8 @@
 #include "med/create_rich_text_buffer_factory.h"
 #include "med/movie_editor_app.h"
 #include "support/gui_app.h"
+#include "support/list_rows.h"
+#include "support/paint_on_screen.h"
 
 namespace med {
 namespace {
@@ -83,6 +86,29 @@ TEST_F(CreditsPagesListTest, RemovingTheSelectedPageKeepsLabelsFlagsAndThumbnail
     EXPECT_EQ(m_list->getPageCount(), 0);
     EXPECT_EQ(m_list->GetItemCount(), 0);
     EXPECT_EQ(m_list->GetImageList(wxIMAGE_LIST_NORMAL)->GetImageCount(), 0);
+}
+
+TEST_F(CreditsPagesListTest, HoldsRealRowsAndPaintsWithoutToolkitAssertions) {
+    using lumi_test::SListRows;
+    // The icon view of the toolkit's generic list asserts on every paint when virtual.
+    EXPECT_FALSE(m_list->IsVirtual());
+    for (const wxColour& colour : {*wxRED, *wxGREEN, *wxBLUE})
+        m_list->addPage(colourPage(colour));
+    m_list->Select(0);
+    m_list->addPage(colourPage(*wxBLACK));
+    EXPECT_EQ(m_list->GetFirstSelected(), 0);  // adding keeps the selection
+    m_list->Select(0, false);
+    m_list->Select(1);
+    m_list->removeSelectedPage();
+    EXPECT_EQ(lumi_test::listRows(*m_list),
+              (SListRows{{"Page 1", 0}, {"Page 2", 1}, {"Page 3", 2}}));
+
+    const int assertions = lumi_test::failedAssertions();
+    ASSERT_TRUE(lumi_test::paintOnScreen(*m_list));
+    EXPECT_EQ(lumi_test::failedAssertions(), assertions);
+
+    m_list->clearPages();
+    EXPECT_EQ(m_list->GetItemCount(), 0);
 }
 
 TEST_F(CreditsPagesListTest, UpdatingRedrawsOnlyAPageOfTheList) {
