@@ -660,6 +660,14 @@ void CFilesFoldersTreeCtrl::onSelectionTimer(wxTimerEvent&) {
     }
 }
 
+void CFilesFoldersTreeCtrl::publishPendingSelection() {
+    if (!m_selectionTimer.IsRunning())
+        return;
+    m_selectionTimer.Stop();
+    wxTimerEvent event(m_selectionTimer);
+    onSelectionTimer(event);
+}
+
 void CFilesFoldersTreeCtrl::publishSelection() {
     // The selection as it is now: the item selected 400 ms ago may be gone.
     wxTreeItemId item = GetSelection();

@@ -117,6 +117,9 @@ public:
     /// never among the favourites), listing folders on the way, and selects
     /// or expands it; false when it is not found.
     bool selectURI(const peru::IURI* uri);
+    /// Publishes at once a selection that still waits for the selection
+    /// timer; nothing when none waits.
+    void publishPendingSelection();
     bool expandToURI(const peru::IURI* uri);
     /// Expands and selects the first top item that is neither the
     /// favourites nor "Online".

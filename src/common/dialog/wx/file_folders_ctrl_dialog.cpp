@@ -288,14 +288,19 @@ void CFileFoldersCtrlDialog::setCheckedURIs(peru::IArray* uris) { m_fileTree->se
 bool CFileFoldersCtrlDialog::selectFile(const peru::IURI* uri) {
     if (!uri)
         return false;
+    // The tree publishes its new folder at once: published later, it would
+    // fill the list again and drop the row chosen there in the meantime.
     if (uri->isFolder()) {
         if (!m_fileTree->selectURI(uri))
             return false;
+        m_fileTree->publishPendingSelection();
         m_fileList->folderSelected(const_cast<peru::IURI*>(uri));
         return true;
     }
-    if (peru::P<peru::IURI> folder = uri->getContainingFolder())
+    if (peru::P<peru::IURI> folder = uri->getContainingFolder()) {
         m_fileTree->selectURI(folder.get());
+        m_fileTree->publishPendingSelection();
+    }
     return m_fileList->selectEntry(uri);
 }
 

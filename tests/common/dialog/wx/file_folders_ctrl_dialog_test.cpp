@@ -4,12 +4,15 @@
 // rules, collector expansion, categories and the remembered geometry.
 #include "common/dialog/wx/file_folders_ctrl_dialog.h"
 
+#include <iterator>
+
 #include <wx/bmpbuttn.h>
 #include <wx/combobox.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "common/components/wx/icon_bitmaps.h"
 #include "file_folders_ctrl_dialog_fixture.h"
@@ -219,6 +222,68 @@ TEST_F(CFileFoldersCtrlDialogTest, TypedPathsThatNameNothingChangeNothing) {
     });
     EXPECT_EQ(field, temp.path("d/missing"));
     EXPECT_EQ(uriText(list()->getFolder().get()), uriText(uri("d", true).get()));
+}
+
+TEST_F(CFileFoldersCtrlDialogTest, ARowChosenAfterATypedEntryStaysChosenForOk) {
+    folder("d");
+    folder("e");
+    for (const char* name : {"d/a.txt", "d/b.txt", "e/a.txt", "e/b.txt"})
+        file(name);
+    make(kFileDialogMultipleSelection);
+    // Each typed entry moves the tree to another folder.
+    struct SCase {
+        const char* typed;
+        const char* folder;
+        bool confirmWithOk;  // else Return
+        long rowPicked;      // -1: the typed file's own row
+        const char* chosen;
+    };
+    const SCase cases[] = {
+        {"d", "d", false, 1, "d/b.txt"},
+        {"e", "e", true, 0, "e/a.txt"},
+        {"d/b.txt", "d", false, -1, "d/b.txt"},
+    };
+    auto listener = peru::newObject<CRecordingDialogListener>();
+    m_dialog->addListener(listener.get(), true);
+    listener->acceptAnswer = false;
+    show([&] {
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE("case " + std::to_string(i));
+            const SCase& c = cases[i];
+            wxTextCtrl* field = m_dialog->getFileNameFieldForTesting();
+            field->ChangeValue(wxString::FromUTF8(temp.path(c.typed)));
+            wxWindow* confirm = field;
+            if (c.confirmWithOk)
+                confirm = m_dialog->getOkButtonForTesting();
+            wxCommandEvent event(c.confirmWithOk ? wxEVT_BUTTON : wxEVT_TEXT_ENTER,
+                                 confirm->GetId());
+            event.SetEventObject(confirm);
+            confirm->GetEventHandler()->ProcessEvent(event);
+            ASSERT_TRUE(listShows(c.folder));
+            ASSERT_EQ(rows().size(), 2u);
+            if (c.rowPicked >= 0)
+                list()->SetItemState(c.rowPicked, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            // The person waits until the dialog shows no busy cursor.
+            ASSERT_TRUE(peru::testing::runMainLoopUntil(
+                [&] { return !wxIsBusy() && !list()->isFetching(); }));
+            const long row = list()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+            ASSERT_GE(row, 0) << "the chosen row was dropped";
+            EXPECT_EQ(uriText(list()->getRowData(row)->uri.get()),
+                      uriText(uri(c.chosen, false).get()));
+            // Then clicks the chosen row and OK.
+            wxRect rect;
+            list()->GetItemRect(row, rect);
+            const wxPoint at = list()->ClientToScreen(rect.GetPosition()) +
+                               wxPoint(rect.width / 4, rect.height / 2);
+            xdotool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) +
+                    " click 1 mousemove " + centreOf(m_dialog->getOkButtonForTesting()) +
+                    " click 1");
+            ASSERT_TRUE(
+                peru::testing::runMainLoopUntil([&] { return listener->results.size() == i + 1; }));
+            EXPECT_EQ(listener->results[i],
+                      std::vector<std::string>{uriText(uri(c.chosen, false).get())});
+        }
+    });
 }
 
 TEST_F(CFileFoldersCtrlDialogTest, FocusRulesChooseFromTheTreeOrTheListLast) {
