@@ -32,7 +32,8 @@ print_unsteady_tests() {
         $0 ~ "Testing: " name "$" { inside = 1; shown = 0; next }
         inside && /^Test (Passed|Failed)|^Test time/ { inside = 0 }
         /^(Command|Directory): / { next }
-        inside && shown < 8 && /Failure|[Ee]rror|FAILED|Expected|Which is|Value of|Actual|Timeout|Sanitizer/ {
+        /^ALSA lib|^Jack|^Cannot connect|jack server/ { next }
+        inside && shown < 8 && /: Failure$|Expected|Which is|Value of|Actual:|Timeout|Sanitizer|runtime error|terminate called|what\(\)|[Ss]egmentation|Abort|FAILED/ {
           print "    " substr($0, 1, 200); shown++
         }' "$folder/first-failures.log"
     done <"$folder/first-failures.list"
