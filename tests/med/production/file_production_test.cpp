@@ -1,10 +1,12 @@
 // File production end to end under Xvfb: a twelve-second three-picture slideshow through
 // the real render worker, with the status dialog and the progress listener; judged by
-// ffprobe. Then a run the user aborts and a worker that crashes.
+// ffprobe. Then a run the user aborts, a worker that crashes and a target disk that fills up.
 #include <signal.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <iostream>
 #include <string>
 #include <thread>
 
@@ -163,6 +165,22 @@ TEST_F(CFileProductionTest, ACrashedWorkerEndsTheSameWayWithItsReportLogged) {
     m_builder = nullptr;
     EXPECT_EQ(0, workerPid());
     EXPECT_EQ(std::vector<std::string>{}, outputFolderFiles());
+}
+
+TEST_F(CFileProductionTest, AFullTargetDiskEndsTheRunAndLeavesNoPartOfTheFile) {
+    // A 64-KiB disk holds a tenth of the movie.
+    const std::string disk = outputPath("");
+    if (geteuid() != 0 || mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        std::cout << "[  SKIPPED ] the full disk: no tmpfs can be mounted here\n";
+        return;
+    }
+    pressCloseWhenModal();
+    EXPECT_FALSE(produce("full.mpg", 0));
+    EXPECT_EQ("encoding aborted", m_end.fileLabel);
+    m_builder = nullptr;
+    EXPECT_EQ(0, workerPid());
+    EXPECT_EQ(std::vector<std::string>{}, outputFolderFiles());
+    umount2(disk.c_str(), MNT_DETACH);
 }
 
 }  // namespace
