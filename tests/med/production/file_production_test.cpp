@@ -167,20 +167,23 @@ TEST_F(CFileProductionTest, ACrashedWorkerEndsTheSameWayWithItsReportLogged) {
     EXPECT_EQ(std::vector<std::string>{}, outputFolderFiles());
 }
 
-TEST_F(CFileProductionTest, AFullTargetDiskEndsTheRunAndLeavesNoPartOfTheFile) {
-    // A 64-KiB disk holds a tenth of the movie.
+TEST_F(CFileProductionTest, AFullOrReadOnlyTargetDiskEndsTheRunAndLeavesNoPartOfTheFile) {
+    // A 64-KiB disk holds a tenth of the movie; a read-only one nothing.
     const std::string disk = outputPath("");
-    if (geteuid() != 0 || mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
-        std::cout << "[  SKIPPED ] the full disk: no tmpfs can be mounted here\n";
-        return;
+    for (const unsigned long flags : {0ul, static_cast<unsigned long>(MS_RDONLY)}) {
+        SCOPED_TRACE(flags);
+        if (geteuid() != 0 || mount("tmpfs", disk.c_str(), "tmpfs", flags, "size=64k") != 0) {
+            std::cout << "[  SKIPPED ] the full disk: no tmpfs can be mounted here\n";
+            return;
+        }
+        pressCloseWhenModal();
+        EXPECT_FALSE(produce("full.mpg", 0));
+        EXPECT_EQ("encoding aborted", m_end.fileLabel);
+        m_builder = nullptr;
+        EXPECT_EQ(0, workerPid());
+        EXPECT_EQ(std::vector<std::string>{}, outputFolderFiles());
+        umount2(disk.c_str(), MNT_DETACH);
     }
-    pressCloseWhenModal();
-    EXPECT_FALSE(produce("full.mpg", 0));
-    EXPECT_EQ("encoding aborted", m_end.fileLabel);
-    m_builder = nullptr;
-    EXPECT_EQ(0, workerPid());
-    EXPECT_EQ(std::vector<std::string>{}, outputFolderFiles());
-    umount2(disk.c_str(), MNT_DETACH);
 }
 
 }  // namespace
