@@ -530,6 +530,15 @@ TEST_F(CFrameProjectTest, TheStartOffersAnAutosaveYoungerThanSixHours) {
         EXPECT_FALSE(m_frame->isModified());
         EXPECT_EQ(wizardRuns, 2);
     }
+    // A corrupt one is refused with its message, and what is open stays.
+    lumi_test::writeBytes(autosave, saved.substr(0, saved.size() / 2));
+    {
+        CDialogAnswers answers({wxID_YES, wxID_OK});
+        EXPECT_TRUE(m_frame->startProject(true, false, wxString()));
+        EXPECT_EQ(answers.messages.size(), 2u);
+        EXPECT_EQ(timeline().countPictures(), 2);
+        EXPECT_FALSE(m_frame->getProjectFile().IsOk());
+    }
 }
 
 TEST_F(CFrameProjectTest, TheCommandLineProjectIsOpenedOnlyWhenItExistsAndEndsInSedprj) {
