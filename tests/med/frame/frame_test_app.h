@@ -16,8 +16,10 @@
 #include "med/music_effect_manager.h"
 #include "med/recording_manager.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
+#include "moviedisc/preview/skin_manager.h"
 #include "support/gui_app.h"
 #include "support/pinned_home.h"
+#include "support/program_folder.h"
 
 namespace med::testing {
 
@@ -40,6 +42,19 @@ inline lumi_test::CPinnedHome* startFrameTestApp() {
     registerRecordingManager();
     registerPreviewPanel();
     return home;
+}
+
+/// Points the preview's player at the shipped skin, as the editor's start does.
+inline void usePreviewSkin() {
+    moviedisc::wx::preview::getSkinManager()->setSkinFolder(
+        wxFileName::DirName(lumi_test::programFolder() + "/skins/wxpreview"));
+}
+
+/// What the editor ends before the toolkit goes: the application object itself lives
+/// until the process ends, but its video manager's clean-up thread must stop first.
+inline void stopFrameTestApp() {
+    if (CKVRVideoManager* videos = getMovieEditorApp()->getVideoManager())
+        videos->stopCleanupThread();
 }
 
 }  // namespace med::testing

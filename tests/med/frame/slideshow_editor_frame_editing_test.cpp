@@ -143,8 +143,7 @@ protected:
     }
 
     static void TearDownTestSuite() {
-        if (CKVRVideoManager* videos = getMovieEditorApp()->getVideoManager())
-            videos->stopCleanupThread();
+        med::testing::stopFrameTestApp();
     }
 
     void SetUp() override {

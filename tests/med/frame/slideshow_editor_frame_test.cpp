@@ -113,10 +113,7 @@ protected:
         ASSERT_TRUE(getMovieEditorApp()->onInit());
     }
     static void TearDownTestSuite() {
-        // As the editor does before the toolkit goes: the application object
-        // itself lives until the process ends.
-        if (CKVRVideoManager* videos = getMovieEditorApp()->getVideoManager())
-            videos->stopCleanupThread();
+        med::testing::stopFrameTestApp();
     }
 
     void SetUp() override {

@@ -120,8 +120,7 @@ protected:
         ASSERT_TRUE(getMovieEditorApp()->onInit());
         // The toolkit's dialog, which the tests answer themselves.
         getMovieEditorApp()->setApplicationFileDialog(false);
-        moviedisc::wx::preview::getSkinManager()->setSkinFolder(
-            wxFileName::DirName(lumi_test::programFolder() + "/skins/wxpreview"));
+        med::testing::usePreviewSkin();
         // Small pictures, good and bad, and a clip.
         s_media = new lumi_test::CTempFolder;
         ASSERT_EQ(lumi_test::runTool(
@@ -138,8 +137,7 @@ protected:
     }
 
     static void TearDownTestSuite() {
-        if (CKVRVideoManager* videos = getMovieEditorApp()->getVideoManager())
-            videos->stopCleanupThread();
+        med::testing::stopFrameTestApp();
         delete s_media;
     }
 

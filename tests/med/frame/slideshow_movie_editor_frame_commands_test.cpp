@@ -107,15 +107,11 @@ protected:
             g_applicationError = text;
         };
         ASSERT_TRUE(getMovieEditorApp()->onInit());
-        moviedisc::wx::preview::getSkinManager()->setSkinFolder(
-            wxFileName::DirName(lumi_test::programFolder() + "/skins/wxpreview"));
+        med::testing::usePreviewSkin();
     }
 
     static void TearDownTestSuite() {
-        // The application object goes only at exit, after the toolkit: its video manager's
-        // clean-up thread must end before.
-        if (CKVRVideoManager* videos = getMovieEditorApp()->getVideoManager())
-            videos->stopCleanupThread();
+        med::testing::stopFrameTestApp();
     }
 
     void SetUp() override {

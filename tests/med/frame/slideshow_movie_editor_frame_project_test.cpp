@@ -167,12 +167,10 @@ protected:
         s_home = med::testing::startFrameTestApp();
         ASSERT_TRUE(s_home);
         ASSERT_TRUE(getMovieEditorApp()->onInit());
-        moviedisc::wx::preview::getSkinManager()->setSkinFolder(
-            wxFileName::DirName(lumi_test::programFolder() + "/skins/wxpreview"));
+        med::testing::usePreviewSkin();
     }
     static void TearDownTestSuite() {
-        if (CKVRVideoManager* videos = getMovieEditorApp()->getVideoManager())
-            videos->stopCleanupThread();
+        med::testing::stopFrameTestApp();
     }
 
     void SetUp() override {

@@ -128,8 +128,7 @@ protected:
 
     static void TearDownTestSuite() {
         peru::win32::CChmHelp::setLauncherForTesting(nullptr);
-        if (CKVRVideoManager* videos = getMovieEditorApp()->getVideoManager())
-            videos->stopCleanupThread();
+        med::testing::stopFrameTestApp();
     }
 
     void SetUp() override {

@@ -138,13 +138,11 @@ protected:
         registerThemeManager();
         getAppHooks().setApplicationErrorText = [](const wxString&) {};
         ASSERT_TRUE(getMovieEditorApp()->onInit());
-        moviedisc::wx::preview::getSkinManager()->setSkinFolder(
-            wxFileName::DirName(lumi_test::programFolder() + "/skins/wxpreview"));
+        med::testing::usePreviewSkin();
     }
 
     static void TearDownTestSuite() {
-        if (CKVRVideoManager* videos = getMovieEditorApp()->getVideoManager())
-            videos->stopCleanupThread();
+        med::testing::stopFrameTestApp();
     }
 
     void SetUp() override {
