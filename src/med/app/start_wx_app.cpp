@@ -149,12 +149,16 @@ void removeAutosaveFolder(CMovieEditorApp& app) {
 }
 
 /// Runs the event loop; an exception an event handler stored comes out
-/// here, after the loop, with the services shut down first.
+/// here, after the loop, with the show's unsaved changes kept as the
+/// autosave (the autosave folder stays for the next start) and the services
+/// shut down first.
 void runEventLoop(CMovieEditorApp& app, wxWeakRef<CSlideshowEditorFrame>& frame) {
     try {
         wxTheApp->OnRun();
         wxTheApp->RethrowStoredException();
     } catch (...) {
+        if (frame)
+            frame->writeAutosaveBeforeFatalEnd();
         try {
             detachServices(app);
             storeAndShutDown(app);

@@ -41,6 +41,7 @@ class wxChoice;
 class wxCloseEvent;
 class wxCommandEvent;
 class wxDropFilesEvent;
+class wxIdleEvent;
 class wxKeyEvent;
 class wxListEvent;
 class wxMenu;
@@ -412,6 +413,8 @@ private:
     bool m_positionReportSkip = false;
     bool m_commandErrorStored = false;
     TRouteObserver m_routeObserver;
+    /// The operation that fails on purpose ("LUMI_TEST_THROW_IN_COMMAND"); empty in use.
+    wxString m_failingOperationForTesting;
     // End of commands, menus and routing.
 
     // Editor themes (slideshow_movie_editor_frame_themes.cpp).
@@ -607,8 +610,12 @@ public:
     /// Writes the project to `file` (atomically); false (after the message) when it
     /// failed, and then `modified`, `projectFile` and the file are as they were.
     bool saveProject(const wxFileName& file, bool keepRecordingsFolder);
-    /// Runs the save thread and writes its text to `target` on it; raises its `CError`.
+    /// Walks the show into the writers, then writes their text to `target` on the save
+    /// thread; raises its `CError`.
     void saveProjectState(bool showStatus, const wxFileName& target);
+    /// Before the program ends on an error no command caught: a show with unsaved
+    /// changes is written as the autosave, which the next start offers. True when written.
+    bool writeAutosaveBeforeFatalEnd();
     /// Empties the editor for a new project.
     virtual void resetForNewProject();
     bool isAutosavePending() const { return m_autosavePending; }
@@ -623,8 +630,16 @@ private:
     bool loadProjectState(const std::string& bytes, bool showStatus, const wxFileName& file);
     void showLoadError(const wxString& text);
 
+    /// Runs the autosave when it is due and the window free, else once it is free.
+    void autosaveWhenWindowIsFree();
+    void onIdleWhileAutosaveWaits(wxIdleEvent& event);
+    /// The autosave file (and its recordings) of the show; raises the save's errors.
+    void writeAutosave();
+
     /// Set while a load or save thread runs: commands that would start another wait.
     bool m_projectWorkerBusy = false;
+    /// A due autosave waits for a dialog or a load to give the window back.
+    bool m_autosaveWaitsForWindow = false;
     // End of the project's life cycle.
 };
 

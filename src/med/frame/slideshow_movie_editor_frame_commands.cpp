@@ -259,12 +259,13 @@ void CSlideshowMovieEditorFrame::onMoreThemesLink(wxCommandEvent&) {
 // Quit and Close.
 
 bool CSlideshowMovieEditorFrame::confirmClose() {
-    return wxMessageBox(localizeToWx("med.CSlideshowMovieEditorFrame.closemodified.message",
-                                     "All changes are lost after closing. Do you want to "
-                                     "continue?"),
-                        localizeToWx("med.CSlideshowMovieEditorFrame.closemodified.title",
-                                     "Close window?"),
-                        wxYES_NO | wxICON_QUESTION, this) != wxNO;
+    // Only Yes gives the changes up: Escape or the box's close button keeps them.
+    return wxMessageBox(
+               localizeToWx("med.CSlideshowMovieEditorFrame.closemodified.message",
+                            "All changes are lost after closing. Do you want to "
+                            "continue?"),
+               localizeToWx("med.CSlideshowMovieEditorFrame.closemodified.title", "Close window?"),
+               wxYES_NO | wxICON_QUESTION, this) == wxYES;
 }
 
 void CSlideshowMovieEditorFrame::hideAndLeaveMainLoop() {

@@ -1,18 +1,10 @@
 // med/frame/slideshow_movie_editor_frame_project.cpp: the project's life cycle
 // in the main window: the start (autosave recovery, the command line's project,
-// the new-project wizard), New, Load, Save, Save as, the autosave, and the load
-// and save threads. A project is read on the load thread and put in place on
-// the main thread only once all of it was read, so a refused file costs the
-// open project nothing; every project file is written by one atomic
-// replacement on the save thread.
+// the new-project wizard), New, Load and the load thread; saving lives in
+// slideshow_movie_editor_frame_save.cpp. A project is read on the load thread
+// and put in place on the main thread only once all of it was read, so a
+// refused file costs the open project nothing.
 #include "med/frame/slideshow_editor_frame.h"
-
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <thread>
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
@@ -20,11 +12,12 @@
 #include <wx/xrc/xmlres.h>
 
 #include "med/error.h"
+#include "med/frame/project_life_cycle.h"
 #include "med/i_dynamic_row_list_box_row.h"
 #include "med/localize.h"
 #include "med/main_window_command_ids.h"
-#include "med/moviedisc_status_frame.h"
 #include "med/movie_editor_app.h"
+#include "med/moviedisc_status_frame.h"
 #include "med/music_item.h"
 #include "med/music_manager.h"
 #include "med/plugin_item.h"
@@ -32,10 +25,8 @@
 #include "med/project_settings.h"
 #include "med/project_settings_reader.h"
 #include "med/project_state_apply.h"
-#include "med/project_xml_writer.h"
 #include "med/recording_list.h"
 #include "med/recording_manager.h"
-#include "med/recordings_folder.h"
 #include "med/slide_duration.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/slideshow_track_list_box.h"
@@ -60,13 +51,6 @@ void trace(const char* text) { peru::win32::outputDebugText(peru::String(text));
 
 /// An autosave file this many whole hours old or older is neither offered nor deleted.
 constexpr long kAutosaveMaximumAgeHours = 6;
-
-bool timelineHasItems(const CTrackListBox& timeline) {
-    for (int i = 0; i < timeline.getRowCount(); ++i)
-        if (timeline.getRow(i)->getItemCount() > 0)
-            return true;
-    return false;
-}
 
 /// Closes the window on the first idle event (the start-up benchmark).
 class CFirstIdleCloser : public wxEvtHandler {
@@ -105,28 +89,6 @@ peru::P<CPluginItem> findTransition(CMovieEditorApp& app, const wxString& textId
     return nullptr;
 }
 
-SProjectSettings settingsOf(const CSlideDuration& slides, const CMusicManager& music) {
-    SProjectSettings settings;
-    settings.pictureDuration = slides.getPictureDuration();
-    settings.transitionDuration = slides.getTransitionDuration();
-    settings.autoLengthEnabled = slides.isAutoLengthEnabled();
-    settings.transitionProportion = slides.getTransitionProportion();
-    settings.backgroundEnabled = slides.isBackgroundEnabled();
-    settings.backgroundCastShadows = slides.isBackgroundCastShadows();
-    settings.backgroundAutomaticColour = slides.isBackgroundAutomaticColour();
-    settings.backgroundColour = slides.getBackgroundColour();
-    settings.musicOnStartCredits = music.isMusicAllowedOnStartCredits();
-    settings.musicOnEndCredits = music.isMusicAllowedOnEndCredits();
-    settings.globalFadeInOut = slides.isGlobalFadeInOut();
-    settings.kenBurnsEffect = slides.isKenBurnsEnabled();
-    settings.kenBurnsEffectType = slides.getKenBurnsEffectType();
-    if (slides.getTransition())
-        settings.transition = slides.getTransition()->getTextId();
-    for (const peru::P<CPluginItem>& plugin : slides.getRandomPlugins())
-        settings.randomPlugins.Add(plugin->getTextId());
-    return settings;
-}
-
 void applySettings(const SProjectSettings& settings, CMovieEditorApp& app, CSlideDuration& slides) {
     slides.setPictureDuration(settings.pictureDuration);
     slides.setTransitionDuration(settings.transitionDuration);
@@ -147,34 +109,14 @@ void applySettings(const SProjectSettings& settings, CMovieEditorApp& app, CSlid
     slides.setRandomPlugins(random);
 }
 
-/// Blocks a save for good once its temporary file is on disk, so that a test can
-/// kill the editor there ("LUMI_TEST_PAUSE_SAVE" set).
-void pauseSaveForTesting(const std::string& tempPath) {
-    if (!std::getenv("LUMI_TEST_PAUSE_SAVE"))
-        return;
-    std::fprintf(stderr, "save paused after writing %s\n", tempPath.c_str());
-    std::fflush(stderr);
-    for (;;)
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-}
-
-/// The trash refused an editor-made recordings folder; the save goes on.
-void logRecordingsFolderNote(CMovieEditorApp& app, const wxString& note) {
-    if (!note.empty())
-        app.logError(note);
-}
-
-/// Keeps a worker flag set for one scope.
-class CBusyScope {
-public:
-    explicit CBusyScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~CBusyScope() { m_flag = false; }
-
-private:
-    bool& m_flag;
-};
-
 }  // namespace
+
+bool timelineHasItems(const CTrackListBox& timeline) {
+    for (int i = 0; i < timeline.getRowCount(); ++i)
+        if (timeline.getRow(i)->getItemCount() > 0)
+            return true;
+    return false;
+}
 
 /// Reads a project text into plain values; the main thread applies them.
 class CSlideshowMovieEditorFrame::CLoadStateThread : public wxThread {
@@ -213,73 +155,6 @@ private:
     peru::P<CStateResultSignal> m_result;
 };
 
-/// Walks the timeline and the music into the project writer and the movie
-/// description writer, then writes the text to the target when there is one.
-class CSlideshowMovieEditorFrame::CSaveStateThread : public wxThread {
-public:
-    CSaveStateThread(peru::P<CStateResultSignal> result, CStatusFrame* statusFrame,
-                     peru::P<CXmlWriter> projectWriter,
-                     peru::P<ITracklistWriter> descriptionWriter, CTrackListBox* timeline,
-                     peru::P<CMusicManager> musicList, const wxFileName& target, bool pausable)
-        : wxThread(wxTHREAD_DETACHED), m_projectWriter(std::move(projectWriter)),
-          m_descriptionWriter(std::move(descriptionWriter)), m_timeline(timeline),
-          m_statusFrame(statusFrame), m_musicList(std::move(musicList)),
-          m_result(std::move(result)), m_target(target.GetFullPath().utf8_string()),
-          m_pausable(pausable) {}
-
-protected:
-    ExitCode Entry() override {
-        try {
-            step(1);
-            m_timeline->writeTracks(*m_projectWriter);
-            step(2);
-            m_musicList->write(*m_projectWriter);
-            step(3);
-            m_timeline->writeTracks(*m_descriptionWriter);
-            step(4);
-            m_musicList->write(*m_descriptionWriter);
-            step(5);
-            m_projectWriter->setDescriptionNode(m_descriptionWriter->getInfileXmlNode());
-            step(6);
-            const wxString text = m_projectWriter->toXmlText();
-            step(7);
-            if (m_target.empty()) {
-                m_result->setText(text);
-            } else {
-                // The text went to the file: the copy for the main thread would
-                // cost as much as the write.
-                const wxScopedCharBuffer utf8 = text.utf8_str();
-                peru::win32::os::replaceFileAtomically(
-                    m_target, std::string(utf8.data(), utf8.length()), 0666, false,
-                    m_pausable ? &pauseSaveForTesting : nullptr);
-            }
-        } catch (const CError& error) {
-            m_result->setError(error);
-        } catch (const std::exception& error) {
-            m_result->setError(CError(16, wxString::FromUTF8(error.what())));
-        } catch (...) {
-            m_result->setError(CError(16, "unknown exception while saving projectxml"));
-        }
-        m_result->setFinished();
-        return 0;
-    }
-
-private:
-    void step(int current) {
-        if (m_statusFrame)
-            m_statusFrame->setProgress(current, 7);
-    }
-
-    peru::P<CXmlWriter> m_projectWriter;
-    peru::P<ITracklistWriter> m_descriptionWriter;
-    CTrackListBox* m_timeline;
-    CStatusFrame* m_statusFrame;
-    peru::P<CMusicManager> m_musicList;
-    peru::P<CStateResultSignal> m_result;
-    std::string m_target;
-    bool m_pausable;
-};
-
 // The start and New.
 
 bool CSlideshowMovieEditorFrame::startProject(bool checkAutosave, bool newProjectPage,
@@ -302,7 +177,12 @@ bool CSlideshowMovieEditorFrame::startProject(bool checkAutosave, bool newProjec
                                  "Found an autosave file"),
                     wxYES_NO | wxICON_QUESTION | wxCENTRE, this);
                 if (answer == wxYES) {
-                    loadProject(autosave, false, true);
+                    // A recovered show is saved nowhere yet: closing asks, and
+                    // the autosave stays until it is saved or given up.
+                    if (loadProject(autosave, false, true)) {
+                        m_modified = true;
+                        updateTitle();
+                    }
                     restartAutosaveTimer();
                     return true;
                 }
@@ -597,127 +477,6 @@ bool CSlideshowMovieEditorFrame::loadProjectState(const std::string& bytes, bool
     if (resolverWasRunning)
         resolver->restart();
     return true;
-}
-
-// Save, Save as and the autosave.
-
-void CSlideshowMovieEditorFrame::onSaveProject(wxCommandEvent& event) {
-    if (m_projectWorkerBusy)
-        return;
-    if (m_projectFile.IsOk() && m_projectFile.FileExists())
-        saveProject(m_projectFile, true);
-    else
-        onSaveProjectAs(event);
-}
-
-void CSlideshowMovieEditorFrame::onSaveProjectAs(wxCommandEvent&) {
-    if (m_projectWorkerBusy)
-        return;
-    wxFileName chosen;
-    const wxString extension = getProjectFileExtension();
-    const wxString wildcard = wxString::Format(
-        "*%s (*%s)|*%s|%s (*.*)|*.*", getProjectFileTypeName(), extension, extension,
-        localizeToWx("med.CSlideshowMovieEditorFrame.allfiles", "All files"));
-    if (m_application->showWxFileDialog(
-            this, localizeToWx("med.CSlideshowMovieEditorFrame.saveprojecttitle", "Save project"),
-            localizeToWx("med.CSlideshowMovieEditorFrame.defaultfilename", "MyProject"),
-            wxString(), wildcard, chosen))
-        saveProject(chosen, false);
-}
-
-bool CSlideshowMovieEditorFrame::saveProject(const wxFileName& file, bool keepRecordingsFolder) {
-    stopPreviewIfPlaying();
-    wxFileName target(file);
-    target.MakeAbsolute();
-    try {
-        CRecordingManager* recordings = m_application->getRecordingManager();
-        const wxFileName folder = recordingsFolderOf(target);
-        if (!recordings || recordings->dumpCount() == 0) {
-            if (!keepRecordingsFolder)
-                logRecordingsFolderNote(*m_application, removeEditorRecordingsFolder(folder));
-        } else {
-            logRecordingsFolderNote(*m_application, fillRecordingsFolder(folder, *recordings));
-            for (CRecordingList* list : m_recordingLists)
-                list->refresh();
-            m_timeline->relocateRecordings(target);
-        }
-        saveProjectState(true, target);
-    } catch (const CError& error) {
-        m_application->logError("could not save the project " + target.GetFullPath() + ": " +
-                                wxString::FromUTF8(error.getString()));
-        wxMessageBox(wxString::FromUTF8(error.getString()),
-                     localizeToWx("med.error.error", "Error"), wxOK | wxICON_ERROR, this);
-        return false;
-    } catch (const peru::CException& error) {
-        const wxString text = wxutil::toWxString(error.getText());
-        m_application->logError("could not save the project " + target.GetFullPath() + ": " + text);
-        wxMessageBox(text, localizeToWx("med.error.error", "Error"), wxOK | wxICON_ERROR, this);
-        return false;
-    }
-    m_projectFile = target;
-    m_modified = false;
-    updateTitle();
-    return true;
-}
-
-void CSlideshowMovieEditorFrame::saveProjectState(bool showStatus, const wxFileName& target) {
-    // The application may have no default effect (a bare start); the project keeps its own.
-    if (!m_textEffect)
-        m_textEffect = peru::newObject<CTextEffect>();
-    peru::P<CXmlWriter> projectWriter = createXmlWriter(true, 2);
-    projectWriter->setTitle(m_slideshowSettings->getTitle());
-    projectWriter->setAspectRatio(m_application->getAspectRatio());
-    projectWriter->setVideoNorm(m_application->getVideoNorm());
-    writeProjectSettings(*projectWriter, settingsOf(*m_slideshowSettings, *m_musicList));
-    projectWriter->addTextEffect(*m_textEffect);
-    projectWriter->writeDefaultSubtitleFont(m_application->getDefaultTextAttributes());
-    peru::P<ITracklistWriter> descriptionWriter = createMovieDescriptionWriter(false);
-
-    CBusyScope busy(m_projectWorkerBusy);
-    peru::P<CStateResultSignal> result = createStateResultSignal();
-    auto* statusFrame = new CMoviediscStatusFrame(this);
-    statusFrame->setProgressLabelHidden(true);
-    statusFrame->setTitleText(localizeToWx("med.CSlideshowEditorFrame.savestate", "Saving project"));
-    statusFrame->setStatusText("");
-    statusFrame->setProgress(-1, -1);
-    if (showStatus)
-        statusFrame->Show();
-    auto* thread = new CSaveStateThread(result, statusFrame, projectWriter, descriptionWriter,
-                                        m_timeline, m_musicList, target, showStatus);
-    if (thread->Run() != wxTHREAD_NO_ERROR) {
-        delete thread;
-        result->setError(CError(kInternalError, "Could not start the save thread"));
-        result->setFinished();
-    }
-    waitForWorker(*result);
-    statusFrame->Destroy();
-    if (result->hasError())
-        throw result->getError();
-    updateTitle();
-    if (timelineHasItems(*m_timeline))
-        m_timeline->setHintText("");
-}
-
-void CSlideshowMovieEditorFrame::onAutosaveTimer(wxTimerEvent&) {
-    if (!m_autosavePending || m_projectWorkerBusy)
-        return;
-    m_autosavePending = false;
-    try {
-        m_application->writeLog("doing autosave\n");
-        Disable();
-        const wxFileName autosave = m_application->getAutosavePath();
-        CRecordingManager* recordings = m_application->getRecordingManager();
-        if (recordings && recordings->dumpCount() > 0)
-            logRecordingsFolderNote(*m_application,
-                                    fillRecordingsFolder(recordingsFolderOf(autosave), *recordings));
-        saveProjectState(false, autosave);
-    } catch (const CError& error) {
-        // The autosave is a convenience: its failure is logged and the project stays open.
-        m_application->logError("the autosave failed: " + wxString::FromUTF8(error.getString()));
-    } catch (const std::exception& error) {
-        m_application->logError("the autosave failed: " + wxString::FromUTF8(error.what()));
-    }
-    Enable();
 }
 
 }  // namespace med

@@ -13,12 +13,14 @@
 #include <wx/listbase.h>
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
 #include "graphics/components/view.h"
 #include "med/app_hooks.h"
 #include "med/credits_wizard.h"
 #include "med/current_error_text.h"
+#include "med/error.h"
 #include "med/main_window_command_ids.h"
 #include "med/main_window_texts.h"
 #include "med/movie_editor_app.h"
@@ -192,6 +194,9 @@ void CSlideshowMovieEditorFrame::bindEvents() {
         m_timeline->setDeleteKeyRoutedByParent(true);
     // Rows are searched in order: the first row for an event and id wins, so the slideshow
     // class's rows (first in the list) hide the base's (New, 6245).
+    // Tests end the program through a failing command, as an error no command
+    // catches would.
+    wxGetEnv("LUMI_TEST_THROW_IN_COMMAND", &m_failingOperationForTesting);
     std::set<std::pair<wxEventType, int>> bound;
     for (const SRoute& route : getRoutes()) {
         const int first = getRouteId(route);
@@ -207,6 +212,9 @@ void CSlideshowMovieEditorFrame::runRoute(const SRoute& route, wxEvent& event) {
     try {
         if (m_routeObserver && m_routeObserver(route.operation))
             return;
+        if (!m_failingOperationForTesting.empty() &&
+            m_failingOperationForTesting == route.operation)
+            throw CError(kInternalError, wxString("thrown for testing in ") + route.operation);
         if (route.invoke)
             route.invoke(*this, event);
         else if (event.GetEventType() == wxEVT_UPDATE_UI || event.GetEventType() == wxEVT_CHAR_HOOK)

@@ -235,6 +235,74 @@ protected:
         lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 Return");
     }
 
+    /// A project file `name` in the home of `pictures` pictures, each its own
+    /// copy of the test picture, with no movement and no background, so that
+    /// its saved form does not depend on the thumbnails.
+    std::string writePictureProject(const std::string& name, int pictures) {
+        std::string tracks;
+        std::filesystem::create_directories(m_home.path("pictures"));
+        for (int i = 0; i < pictures; ++i) {
+            const std::string picture = m_home.path("pictures/p" + std::to_string(i) + ".png");
+            std::filesystem::copy_file(LUMI_MED_DATA_DIR "/projects/picture.png", picture,
+                                       std::filesystem::copy_options::overwrite_existing);
+            tracks += "<picture filename=\"file://" + picture + "\"/>";
+        }
+        const std::string text =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<movieeditor slideshow=\"true\" version=\"2\">\n <tracks>" +
+            tracks +
+            "</tracks>\n"
+            " <settings><setting key=\"kenburnseffect\" value=\"false\"/></settings>\n"
+            " <effects/>\n <musicitems></musicitems>\n <subtitles></subtitles>\n"
+            " <display-system norm=\"pal\" aspect-ratio=\"16:9\"/>\n"
+            " <title default=\"\" name=\"Show\"/>\n</movieeditor>\n";
+        const std::string project = m_home.path(name);
+        lumi_test::writeBytes(project, text);
+        return project;
+    }
+
+    /// The number of pictures in a project file.
+    static std::string picturesIn(const std::string& file) {
+        return lumi_test::runTool("xmlstarlet sel -t -v 'count(/movieeditor/tracks/picture)' '" +
+                                  file + "'")
+            .output;
+    }
+
+    /// Selects the timeline's first slide (in the default 1050x720 window) and
+    /// presses Delete with the pointer away from the slide editor.
+    void deleteFirstSlide(const std::string& window) {
+        const std::string id = window.substr(0, window.find('\n'));
+        lumi_test::runTool("xdotool mousemove --sync --window " + id + " 45 480 click 1");
+        lumi_test::runTool("xdotool mousemove --sync --window " + id + " 5 5");
+        lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 Delete");
+    }
+
+    /// File > Save project, by keys: the menu opens on New; down past Load.
+    void chooseFileSave(const std::string& window) {
+        const std::string id = window.substr(0, window.find('\n'));
+        lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 alt+f");
+        std::this_thread::sleep_for(300ms);
+        lumi_test::runTool("xdotool key --delay 100 Down Down Return");
+    }
+
+    /// Waits until `text` occurs `count` times in the run's standard error.
+    bool waitForErrorText(CEditorRun& run, const std::string& text, int count = 1,
+                          std::chrono::milliseconds limit = 60s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            const std::string errors = run.errorText();
+            int found = 0;
+            for (size_t at = errors.find(text); at != std::string::npos;
+                 at = errors.find(text, at + 1))
+                ++found;
+            if (found >= count)
+                return true;
+            if (std::chrono::steady_clock::now() >= deadline || run.hasEnded())
+                return false;
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+
     /// Clicks the middle of `window`.
     void clickInside(const std::string& window) {
         const std::string id = window.substr(0, window.find('\n'));
@@ -349,11 +417,6 @@ TEST_F(LumivistaTest, AKillDuringASaveLeavesTheOldProjectFileAsItWasAndOffersThe
     lumi_test::writeBytes(project, old);
     const std::string opened = std::string(kTitle) + " - .*Show.sedprj.*";
     const std::string autosave = userFolder() + "/autosave/autosave.tmp";
-    auto pictures = [](const std::string& file) {
-        return lumi_test::runTool("xmlstarlet sel -t -v 'count(/movieeditor/tracks/picture)' '" +
-                                  file + "'")
-            .output;
-    };
 
     // The picture is removed after the last save, the autosave keeps that
     // state, and the next save stops once its temporary file is written; the
@@ -365,18 +428,13 @@ TEST_F(LumivistaTest, AKillDuringASaveLeavesTheOldProjectFileAsItWasAndOffersThe
         const std::string window = waitForWindow(opened, 60s, &editor);
         ASSERT_FALSE(window.empty()) << editor.errorText();
         const std::string id = window.substr(0, window.find('\n'));
-        // A click on the only slide (the timeline's first, in the default
-        // 1050x720 window) selects it; Delete, with the pointer away from the
-        // slide editor, removes it.
-        lumi_test::runTool("xdotool mousemove --sync --window " + id + " 45 480 click 1");
-        lumi_test::runTool("xdotool mousemove --sync --window " + id + " 5 5");
-        lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 Delete");
+        deleteFirstSlide(window);
         const auto written = std::chrono::steady_clock::now() + 60s;
         while (!std::filesystem::exists(autosave) && std::chrono::steady_clock::now() < written &&
                !editor.hasEnded())
             std::this_thread::sleep_for(50ms);
         ASSERT_TRUE(std::filesystem::exists(autosave)) << editor.errorText();
-        EXPECT_EQ("0", pictures(autosave));
+        EXPECT_EQ("0", picturesIn(autosave));
 
         // File > Save project: up from Quit past Save as (Produce is off for
         // an empty show).
@@ -425,7 +483,7 @@ TEST_F(LumivistaTest, AKillDuringASaveLeavesTheOldProjectFileAsItWasAndOffersThe
                std::chrono::steady_clock::now() < deadline && !next.hasEnded())
             std::this_thread::sleep_for(100ms);
         ASSERT_TRUE(std::filesystem::exists(recovered)) << next.errorText();
-        EXPECT_EQ("0", pictures(recovered));
+        EXPECT_EQ("0", picturesIn(recovered));
         chooseFileExit(waitForWindow(std::string(kTitle) + ".*", 60s, &next));
         ASSERT_TRUE(next.waitForEnd());
         EXPECT_EQ(0, next.exitCode()) << next.errorText();
@@ -590,6 +648,109 @@ TEST_F(LumivistaTest, AFaultWritesTheCrashReportAndTheNextStartOffersIt) {
     EXPECT_NE(std::string::npos, report.find("Fatal Exception at 0x"));
     EXPECT_NE(std::string::npos, report.find("Attempted to read/write at 0x0000000000000000"));
     EXPECT_NE(std::string::npos, report.find("Stack Dump:"));
+}
+
+TEST_F(LumivistaTest, ASaveWhileThePersonEditsAndTheThumbnailsComeWritesTheShowAsItWas) {
+    const std::string project = writePictureProject("Show.sedprj", 300);
+    const std::string opened = std::string(kTitle) + " - .*Show.sedprj.*";
+    // The save holds its thread for 3 s; meanwhile the thumbnails of 300
+    // pictures are still being made and the person clicks and presses Delete.
+    m_environment.set("LUMI_TEST_SAVE_DELAY_MS", "3000");
+    CEditorRun editor(m_home.path(), {"-open", project});
+    const std::string window = waitForWindow(opened, 60s, &editor);
+    ASSERT_FALSE(window.empty()) << editor.errorText();
+    chooseFileSave(window);
+    ASSERT_TRUE(waitForErrorText(editor, "save delayed")) << editor.errorText();
+    for (int i = 0; i < 3; ++i)
+        deleteFirstSlide(window);
+    ASSERT_TRUE(waitForErrorText(editor, "save delay over")) << editor.errorText();
+    std::this_thread::sleep_for(1s);
+    const std::string first = lumi_test::readBytes(project);
+    EXPECT_EQ("300", picturesIn(project));
+
+    // Once the thumbnails are all there, the same show saves to the same bytes.
+    std::this_thread::sleep_for(5s);
+    chooseFileSave(window);
+    ASSERT_TRUE(waitForErrorText(editor, "save delay over", 2)) << editor.errorText();
+    std::this_thread::sleep_for(1s);
+    const std::string copy = m_home.path("first.sedprj");
+    lumi_test::writeBytes(copy, first);
+    EXPECT_EQ(0, lumi_test::run("cmp '" + copy + "' '" + project + "'"));
+    chooseFileExit(window);
+    ASSERT_TRUE(editor.waitForEnd());
+    EXPECT_EQ(0, editor.exitCode()) << editor.errorText();
+}
+
+TEST_F(LumivistaTest, ARecoveredAutosaveIsKeptUntilThePersonGivesItUp) {
+    const std::string autosave = userFolder() + "/autosave/autosave.tmp";
+    std::filesystem::create_directories(userFolder() + "/autosave");
+    std::filesystem::copy_file(writePictureProject("Show.sedprj", 1), autosave);
+    const std::string closing = "Close window[?]";
+    {
+        CEditorRun editor(m_home.path());
+        const std::string question = waitForWindow("Found an autosave file", 60s, &editor);
+        ASSERT_FALSE(question.empty()) << editor.errorText();
+        pressReturnIn(question);
+        const std::string window = waitForWindow(std::string(kTitle) + ".*", 60s, &editor);
+        ASSERT_FALSE(window.empty()) << editor.errorText();
+
+        // Closing asks; Escape keeps the window and the autosave.
+        chooseFileExit(window);
+        const std::string asked = waitForWindow(closing, 20s, &editor);
+        ASSERT_FALSE(asked.empty()) << "closing a recovered show did not ask";
+        lumi_test::runTool("xdotool windowfocus --sync " + asked.substr(0, asked.find('\n')) +
+                           " key Escape");
+        EXPECT_FALSE(editor.waitForEnd(2s));
+        EXPECT_TRUE(std::filesystem::exists(autosave));
+
+        // Yes gives the show up: the program ends and the autosave goes.
+        chooseFileExit(window);
+        const std::string again = waitForWindow(closing, 20s, &editor);
+        ASSERT_FALSE(again.empty()) << editor.errorText();
+        pressReturnIn(again);
+        ASSERT_TRUE(editor.waitForEnd());
+        EXPECT_EQ(0, editor.exitCode()) << editor.errorText();
+        EXPECT_FALSE(std::filesystem::exists(userFolder() + "/autosave"));
+    }
+    // The next start offers nothing and goes to the wizard.
+    CEditorRun next(m_home.path());
+    ASSERT_FALSE(waitForWindow("New project", 60s, &next).empty()) << next.errorText();
+    EXPECT_EQ("", waitForWindow("Found an autosave file", 0ms));
+}
+
+TEST_F(LumivistaTest, AnErrorNoCommandCatchesKeepsTheUnsavedShowForTheNextStart) {
+    const std::string project = writePictureProject("Show.sedprj", 1);
+    const std::string autosave = userFolder() + "/autosave/autosave.tmp";
+    // The slide is deleted (an unsaved change the autosave has not seen yet),
+    // then File > Exit fails as an error no command catches.
+    m_environment.set("LUMI_TEST_THROW_IN_COMMAND", "onQuit");
+    {
+        CEditorRun editor(m_home.path(), {"-open", project});
+        const std::string window =
+            waitForWindow(std::string(kTitle) + " - .*Show.sedprj.*", 60s, &editor);
+        ASSERT_FALSE(window.empty()) << editor.errorText();
+        deleteFirstSlide(window);
+        std::this_thread::sleep_for(500ms);
+        ASSERT_FALSE(std::filesystem::exists(autosave));
+        chooseFileExit(window);
+        ASSERT_TRUE(editor.waitForEnd());
+        EXPECT_EQ(0, editor.exitCode()) << editor.errorText();
+        EXPECT_NE(std::string::npos,
+                  lumi_test::readBytes(tempFile("med.log")).find("thrown for testing in onQuit"));
+    }
+    ASSERT_TRUE(std::filesystem::exists(autosave));
+    EXPECT_EQ("0", picturesIn(autosave));
+    EXPECT_EQ("\n", lumi_test::readBytes(tempFile("med_crashlog.log")));
+    EXPECT_EQ("1", picturesIn(project));
+
+    // The next start offers the problem report, then the show.
+    m_environment.unset("LUMI_TEST_THROW_IN_COMMAND");
+    CEditorRun next(m_home.path());
+    const std::string report = waitForWindow("An error occured", 60s, &next);
+    ASSERT_FALSE(report.empty()) << next.errorText();
+    pressReturnIn(report);
+    const std::string question = waitForWindow("Found an autosave file", 60s, &next);
+    ASSERT_FALSE(question.empty()) << next.errorText();
 }
 
 }  // namespace

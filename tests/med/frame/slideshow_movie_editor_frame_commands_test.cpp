@@ -349,16 +349,19 @@ TEST_F(CFrameCommandsTest, ShowTimeClampsAndSettlesThePicture) {
 TEST_F(CFrameCommandsTest, QuitWithUnsavedChangesAndNoKeepsEverything) {
     addPictures(2, 4);
     m_frame->markModified();
-    {
-        CMessageAnswer answer(wxID_NO);
-        send(wxEVT_MENU, kCmdQuit);
-        ASSERT_EQ(answer.messages.size(), 1u);
-        EXPECT_EQ(answer.messages[0],
-                  "All changes are lost after closing. Do you want to continue?");
+    // No, and the question dismissed (Escape, its close button), keep the show.
+    for (int dismissal : {int(wxID_NO), int(wxID_CANCEL)}) {
+        {
+            CMessageAnswer answer(dismissal);
+            send(wxEVT_MENU, kCmdQuit);
+            ASSERT_EQ(answer.messages.size(), 1u);
+            EXPECT_EQ(answer.messages[0],
+                      "All changes are lost after closing. Do you want to continue?");
+        }
+        EXPECT_TRUE(m_frame->IsShown()) << dismissal;
+        EXPECT_TRUE(m_frame->isModified()) << dismissal;
+        EXPECT_EQ(timeline().countPictures(), 2) << dismissal;
     }
-    EXPECT_TRUE(m_frame->IsShown());
-    EXPECT_TRUE(m_frame->isModified());
-    EXPECT_EQ(timeline().countPictures(), 2);
 
     // The close box asks the same and is vetoed.
     CMessageAnswer answer(wxID_NO);

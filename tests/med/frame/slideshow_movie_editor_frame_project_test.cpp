@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -240,7 +242,7 @@ protected:
 
 lumi_test::CPinnedHome* CFrameProjectTest::s_home = nullptr;
 
-constexpr int kNew = 6245, kSave = 6247;
+constexpr int kNew = 6245, kSave = 6247, kCommonSettings = 6546;
 
 TEST_F(CFrameProjectTest, SaveReopenAndSaveAgainGiveTheSameBytesWithTheRecordings) {
     addPictures(3);
@@ -479,6 +481,52 @@ TEST_F(CFrameProjectTest, TheAutosaveRunsOnlyWhenPending) {
     EXPECT_FALSE(fs::exists(autosave));
 }
 
+TEST_F(CFrameProjectTest, AnAutosaveDueWhileADialogHoldsTheWindowWaitsUntilItIsFree) {
+    const std::string autosave = getMovieEditorApp()->getAutosavePath().GetFullPath().utf8_string();
+    addPictures(2);
+    setenv("LUMI_TEST_AUTOSAVE_MS", "50", 1);
+    m_frame->restartAutosaveTimer();
+    unsetenv("LUMI_TEST_AUTOSAVE_MS");
+
+    // Many ticks fall due while the real settings dialog is open (the toolkit
+    // holds the input for it); then it is cancelled.
+    bool seen = false, writtenMeanwhile = true;
+    wxTimer closer;
+    closer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<wxDialog*>(window);
+            if (!dialog || !dialog->IsModal())
+                continue;
+            seen = true;
+            writtenMeanwhile = fs::exists(autosave);
+            dialog->EndModal(wxID_CANCEL);
+            return;
+        }
+        closer.StartOnce(100);
+    });
+    closer.StartOnce(800);
+    command(kCommonSettings);
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(writtenMeanwhile);
+    // Once the window is free the autosave comes.
+    EXPECT_TRUE(peru::testing::pumpUntil([&] { return fs::exists(autosave); }));
+    EXPECT_FALSE(m_frame->isAutosavePending());
+    EXPECT_EQ(lumi_test::runTool("xmllint --noout '" + autosave + "'").exitCode, 0);
+
+    // The editor's own busy dialogs disable the window: it stays disabled
+    // while ticks fall due, and the autosave follows once it is enabled again.
+    fs::remove(autosave);
+    m_frame->markModified();
+    m_frame->Disable();
+    peru::testing::pumpUntil([] { return false; }, 1);
+    EXPECT_FALSE(m_frame->IsEnabled());
+    EXPECT_FALSE(fs::exists(autosave));
+    m_frame->Enable();
+    EXPECT_TRUE(peru::testing::pumpUntil([&] { return fs::exists(autosave); }));
+    m_frame->getAutosaveTimer()->Stop();
+    EXPECT_TRUE(m_frame->IsEnabled());
+}
+
 TEST_F(CFrameProjectTest, TheStartOffersAnAutosaveYoungerThanSixHours) {
     CMovieEditorApp& app = *getMovieEditorApp();
     addPictures(2);
@@ -517,7 +565,7 @@ TEST_F(CFrameProjectTest, TheStartOffersAnAutosaveYoungerThanSixHours) {
         EXPECT_FALSE(fs::exists(autosave));
         EXPECT_EQ(wizardRuns, 2);
     }
-    // Yes loads it without a project file.
+    // Yes loads it without a project file, as a show with unsaved changes.
     age("5 hours 59 minutes ago");
     {
         CDialogAnswers answers({wxID_YES});
@@ -525,7 +573,7 @@ TEST_F(CFrameProjectTest, TheStartOffersAnAutosaveYoungerThanSixHours) {
         EXPECT_EQ(answers.messages.size(), 1u);
         EXPECT_EQ(timeline().countPictures(), 2);
         EXPECT_FALSE(m_frame->getProjectFile().IsOk());
-        EXPECT_FALSE(m_frame->isModified());
+        EXPECT_TRUE(m_frame->isModified());
         EXPECT_EQ(wizardRuns, 2);
     }
     // A corrupt one is refused with its message, and what is open stays.
