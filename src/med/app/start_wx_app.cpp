@@ -150,17 +150,18 @@ void removeAutosaveFolder(CMovieEditorApp& app) {
 
 /// Runs the event loop; an exception an event handler stored comes out
 /// here, after the loop, with the show's unsaved changes kept as the
-/// autosave (the autosave folder stays for the next start) and the services
-/// shut down first.
+/// autosave for the next start (an autosave of a show without them goes, as
+/// at a normal end) and the services shut down first.
 void runEventLoop(CMovieEditorApp& app, wxWeakRef<CSlideshowEditorFrame>& frame) {
     try {
         wxTheApp->OnRun();
         wxTheApp->RethrowStoredException();
     } catch (...) {
-        if (frame)
-            frame->writeAutosaveBeforeFatalEnd();
+        const bool keepAutosave = frame && frame->writeAutosaveBeforeFatalEnd();
         try {
             detachServices(app);
+            if (!keepAutosave)
+                removeAutosaveFolder(app);
             storeAndShutDown(app);
         } catch (...) {
             // The first exception is the one to report.

@@ -614,7 +614,9 @@ public:
     /// thread; raises its `CError`.
     void saveProjectState(bool showStatus, const wxFileName& target);
     /// Before the program ends on an error no command caught: a show with unsaved
-    /// changes is written as the autosave, which the next start offers. True when written.
+    /// changes is written as the autosave, which the next start offers. True when the
+    /// show has unsaved changes, so that the autosave (this one, or the last one when
+    /// writing failed) is to be kept.
     bool writeAutosaveBeforeFatalEnd();
     /// Empties the editor for a new project.
     virtual void resetForNewProject();

@@ -348,12 +348,13 @@ void CSlideshowMovieEditorFrame::writeAutosave() {
 }
 
 bool CSlideshowMovieEditorFrame::writeAutosaveBeforeFatalEnd() {
-    if (!m_modified || m_projectWorkerBusy)
+    if (!m_modified)
         return false;
+    if (m_projectWorkerBusy)
+        return true;
     try {
         writeAutosave();
         m_autosavePending = false;
-        return true;
     } catch (const CError& error) {
         m_application->logError("the autosave before the end failed: " +
                                 wxString::FromUTF8(error.getString()));
@@ -365,7 +366,7 @@ bool CSlideshowMovieEditorFrame::writeAutosaveBeforeFatalEnd() {
         // the show's last autosave, if any, stays.
         m_application->logError("the autosave before the end failed");
     }
-    return false;
+    return true;
 }
 
 }  // namespace med

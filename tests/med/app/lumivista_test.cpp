@@ -753,4 +753,30 @@ TEST_F(LumivistaTest, AnErrorNoCommandCatchesKeepsTheUnsavedShowForTheNextStart)
     ASSERT_FALSE(question.empty()) << next.errorText();
 }
 
+TEST_F(LumivistaTest, AnErrorAfterEverythingWasSavedLeavesNoAutosaveToOffer) {
+    const std::string project = writePictureProject("Show.sedprj", 1);
+    const std::string autosave = userFolder() + "/autosave/autosave.tmp";
+    m_environment.set("LUMI_TEST_THROW_IN_COMMAND", "onQuit");
+    m_environment.set("LUMI_TEST_AUTOSAVE_MS", "200");
+    CEditorRun editor(m_home.path(), {"-open", project});
+    const std::string window =
+        waitForWindow(std::string(kTitle) + " - .*Show.sedprj.*", 60s, &editor);
+    ASSERT_FALSE(window.empty()) << editor.errorText();
+    // A change the autosave takes, then saved: the autosave is out of date.
+    deleteFirstSlide(window);
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!std::filesystem::exists(autosave) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(std::filesystem::exists(autosave)) << editor.errorText();
+    chooseFileSave(window);
+    while (picturesIn(project) != "0" && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(100ms);
+    ASSERT_EQ("0", picturesIn(project));
+    chooseFileExit(window);
+    ASSERT_TRUE(editor.waitForEnd());
+    EXPECT_NE(std::string::npos,
+              lumi_test::readBytes(tempFile("med.log")).find("thrown for testing in onQuit"));
+    EXPECT_FALSE(std::filesystem::exists(userFolder() + "/autosave"));
+}
+
 }  // namespace
