@@ -192,11 +192,11 @@ void CSlideshowMovieEditorFrame::bindEvents() {
     // Delete reaches the window, which sends it where the mouse is.
     if (m_timeline)
         m_timeline->setDeleteKeyRoutedByParent(true);
-    // Rows are searched in order: the first row for an event and id wins, so the slideshow
-    // class's rows (first in the list) hide the base's (New, 6245).
     // Tests end the program through a failing command, as an error no command
     // catches would.
     wxGetEnv("LUMI_TEST_THROW_IN_COMMAND", &m_failingOperationForTesting);
+    // Rows are searched in order: the first row for an event and id wins, so the slideshow
+    // class's rows (first in the list) hide the base's (New, 6245).
     std::set<std::pair<wxEventType, int>> bound;
     for (const SRoute& route : getRoutes()) {
         const int first = getRouteId(route);

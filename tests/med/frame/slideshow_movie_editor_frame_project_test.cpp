@@ -481,6 +481,40 @@ TEST_F(CFrameProjectTest, TheAutosaveRunsOnlyWhenPending) {
     EXPECT_FALSE(fs::exists(autosave));
 }
 
+TEST_F(CFrameProjectTest, ASaveKeepsTheWindowFromInputUntilItsFileIsWritten) {
+    addPictures(3);
+    timeline().getItemResolver()->restart();
+    const std::string project = m_folder.path("Show.sedprj");
+    // The file is written 500 ms late; the window is looked at meanwhile.
+    setenv("LUMI_TEST_SAVE_DELAY_MS", "500", 1);
+    for (bool disabledBefore : {false, true}) {
+        bool looked = false, enabledMeanwhile = true, resolverStoppedMeanwhile = false;
+        wxTimer look;
+        look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            looked = true;
+            enabledMeanwhile = m_frame->IsEnabled();
+            resolverStoppedMeanwhile = timeline().getItemResolver()->isStopped();
+        });
+        look.StartOnce(250);
+        m_frame->Enable(!disabledBefore);
+        ASSERT_TRUE(m_frame->saveProject(wxFileName(wxString::FromUTF8(project)), false));
+        ASSERT_TRUE(looked);
+        EXPECT_FALSE(enabledMeanwhile) << disabledBefore;
+        EXPECT_TRUE(resolverStoppedMeanwhile) << disabledBefore;
+        // Afterwards both are as they were: a window a dialog disabled stays so.
+        EXPECT_EQ(m_frame->IsEnabled(), !disabledBefore);
+        EXPECT_FALSE(timeline().getItemResolver()->isStopped()) << disabledBefore;
+        EXPECT_EQ(lumi_test::runTool("xmlstarlet sel -t -v "
+                                     "'count(/movieeditor/tracks/picture)' '" +
+                                     project + "'")
+                      .output,
+                  "3");
+    }
+    unsetenv("LUMI_TEST_SAVE_DELAY_MS");
+    m_frame->Enable();
+    timeline().getItemResolver()->stop();
+}
+
 TEST_F(CFrameProjectTest, AnAutosaveDueWhileADialogHoldsTheWindowWaitsUntilItIsFree) {
     const std::string autosave = getMovieEditorApp()->getAutosavePath().GetFullPath().utf8_string();
     addPictures(2);
