@@ -203,10 +203,13 @@ TEST_F(CRecordingManagerTest, TwoEditorsKeepApartAndOnlyAnEndedOnesFolderIsSwept
     killed->createFolder();
     const std::string killedFolder = killed->getFolder().GetPath().utf8_string();
     killed = nullptr;
+    // A main window that opens (and empties its own folder) takes nothing of
+    // it yet: an autosave may be offered first.
+    P<CRecordingManager> next = makeManager();
+    next->deleteRecordingFolder();
     EXPECT_TRUE(fs::exists(killedFolder));
     // A folder without a lock file is nobody's to remove.
     fs::create_directories(shared + "/unknown");
-    P<CRecordingManager> next = makeManager();
     next->createFolder();
     EXPECT_FALSE(fs::exists(fs::path(killedFolder).parent_path()));
     EXPECT_EQ("first editor", lumi_test::readBytes(inFolder("slideshow.mp3")));
