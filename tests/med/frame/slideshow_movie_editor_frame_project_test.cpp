@@ -379,17 +379,23 @@ void writeTone(const std::string& path, int frequency) {
               0);
 }
 
-/// A recording as the record dialog leaves one: "slideshow.mp3" of a second
-/// of `frequency` Hz in the open project's folder, in the manager and on the
-/// timeline.
-wxFileName addToneRecording(CTrackListBox& timeline, int frequency) {
+/// A recording as the record dialog leaves one: "slideshow.mp3", written by
+/// `write`, in the open project's folder, in the manager and on the timeline.
+wxFileName addRecordingFile(CTrackListBox& timeline,
+                            const std::function<void(const std::string&)>& write) {
     CRecordingManager& recordings = *getMovieEditorApp()->getRecordingManager();
     recordings.createFolder();
     const wxFileName mp3(recordings.getFolder().GetPath(), "slideshow.mp3");
-    writeTone(mp3.GetFullPath().utf8_string(), frequency);
+    write(mp3.GetFullPath().utf8_string());
     recordings.add(createMusicItem(mp3.GetFullPath(), nullptr, 1.0));
     timeline.addRecording(mp3, 1.0, 1.0);
     return mp3;
+}
+
+/// One of a second of `frequency` Hz.
+wxFileName addToneRecording(CTrackListBox& timeline, int frequency) {
+    return addRecordingFile(timeline,
+                            [frequency](const std::string& path) { writeTone(path, frequency); });
 }
 
 bool sameBytes(const std::string& one, const std::string& other) {
@@ -425,6 +431,23 @@ TEST_F(CFrameProjectTest, AnotherProjectsRecordingOfTheSameNameNeverStandsInForI
     EXPECT_TRUE(sameBytes(recordings.getItem(0)->getFile().GetFullPath().utf8_string(),
                           m_folder.path("B-tone.mp3")));
     EXPECT_TRUE(sameBytes(m_folder.path("A/slideshow.mp3"), m_folder.path("A-tone.mp3")));
+}
+
+TEST_F(CFrameProjectTest, ADamagedRecordingOpensAndIsSavedAsItIs) {
+    addPictures(1);
+    addRecordingFile(timeline(), [](const std::string& path) {
+        lumi_test::writeBytes(path, "no sound at all");
+    });
+    const std::string project = m_folder.path("Show.sedprj");
+    saveAs(project);
+    CDialogAnswers answers({wxID_OK});
+    ASSERT_TRUE(m_frame->loadProject(wxFileName(project), true, false));
+    EXPECT_EQ(getMovieEditorApp()->getRecordingManager()->getCount(), 1);
+    m_frame->markModified();
+    command(kSave);
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_FALSE(m_frame->isModified());
+    EXPECT_EQ(bytesOf(m_folder.path("Show/slideshow.mp3")), "no sound at all");
 }
 
 TEST_F(CFrameProjectTest, ASaveThatCannotCopyItsRecordingsKeepsTheSavedOnes) {
