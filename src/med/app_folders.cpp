@@ -137,6 +137,14 @@ wxFileName CAppFolders::getTempFilePath(const wxString& name) const {
 
 wxFileName CAppFolders::getUniqueTempPath(
     peru::CMersenneTwisterRandomNumberGenerator& random) const {
+    // A cleaner of temporary files may have taken the folder, even its
+    // private parent, while the editor runs: both are made again.
+    if (!m_temp.DirExists()) {
+        wxFileName parent = m_temp;
+        parent.RemoveLastDir();
+        makePrivate(parent, false);
+        makePrivate(m_temp, false);
+    }
     // A taken name is skipped; mkdir settles races with other processes.
     for (int attempt = 0; attempt < 10000; ++attempt) {
         wxFileName folder = subFolder(m_temp, {});

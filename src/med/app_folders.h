@@ -62,7 +62,8 @@ public:
     /// The temporary folder with the file `name`; nothing is created.
     wxFileName getTempFilePath(const wxString& name) const;
     /// A new, empty, private folder inside the temporary folder, named by the
-    /// next number of `random` in hexadecimal.
+    /// next number of `random` in hexadecimal; the temporary folder is made
+    /// again when it went.
     wxFileName getUniqueTempPath(peru::CMersenneTwisterRandomNumberGenerator& random) const;
     wxFileName getUserFolder() const { return m_user; }
     wxFileName getUserThemesFolder() const { return m_userThemes; }

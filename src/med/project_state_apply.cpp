@@ -76,8 +76,9 @@ peru::P<graphics::CGraphicDocument> makeDocument(const wxXmlNode& node,
     return document;
 }
 
-/// The recording's copy in the temporary folder; an existing copy of the same
-/// name stays. The copy is made without following a link at its place.
+/// The recording's copy in the project's new temporary folder; a copy of the
+/// same name there is the same project's and stays. The copy is made without
+/// following a link at its place.
 wxFileName copyRecording(const wxString& source, const wxFileName& folder) {
     const wxFileName copy(folder.GetFullPath(), wxFileName(source).GetFullName());
     const std::string target = std::string(copy.GetFullPath().utf8_str());
@@ -256,6 +257,8 @@ SAppliedProject applyProjectState(const SProjectState& state, SProjectTargets& t
     for (const SProjectMusicEffect& effect : state.musicEffects)
         box.addMusicEffect(wxFileName(effect.path), effect.start, effect.duration, effect.textId,
                            effect.originalText);
+    if (targets.recordings)
+        targets.recordings->openProject(targets.recordingCopyFolder);
     for (size_t i = 0; i < state.recordings.size(); ++i) {
         if (targets.recordings && prepared.recordingItems[i])
             targets.recordings->add(prepared.recordingItems[i]);

@@ -31,10 +31,13 @@ class CTrackListBox;
 struct SProjectTargets {
     CTrackListBox* trackList = nullptr;
     CMusicManager* musicList = nullptr;
-    /// Receives the recordings; may be null.
+    /// Receives the recordings and `recordingCopyFolder` as the open
+    /// project's folder; may be null.
     CRecordingManager* recordings = nullptr;
     CTextEffect* textEffect = nullptr;
-    /// The temporary "Recording" folder the recordings are copied into.
+    /// The folder the recordings are copied into: a new one for this project
+    /// (`CRecordingManager::makeProjectFolder`), so that no copy of another
+    /// project's recording of the same name can stand in for one of its own.
     wxFileName recordingCopyFolder;
     /// The catalogue's transition of a text id; null when not installed.
     std::function<peru::P<CAnimationItem>(const wxString& textId)> findTransition;

@@ -23,6 +23,7 @@
 #include "med/plugin_item.h"
 #include "med/registry_settings.h"
 #include "med/text_effect.h"
+#include "peru/cast.h"
 #include "peru/win32/os/c_locale.h"
 #include "peru/wxutil/number_texts.h"
 #include "peru/wxutil/path_texts.h"
@@ -205,7 +206,9 @@ void CXmlWriter::addPicture(const wxFileName& file, double duration, double, dou
         return;
     }
     // Only a custom movement is stored; the other kinds follow the settings.
-    auto* values = dynamic_cast<CKenBurnsParams*>(kenBurnsParams);
+    // Parameters made of parts name them to the cast, which searches them
+    // depth first.
+    auto* values = peru::query<CKenBurnsParams>(kenBurnsParams);
     if (values && values->getType() == kKenBurnsCustom)
         writeKenBurnsValues(*values, appendElement(picture, L"kenburns"));
 }

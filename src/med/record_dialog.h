@@ -87,6 +87,8 @@ private:
     wxString endRecording();
     /// Ends the recording and makes its music item, or shows its failure.
     void stopRecording();
+    /// True when nothing records any more: a running recording is stopped
+    /// only after the user agreed, and a failure to complete it is shown.
     bool confirmStop();
     bool applyTypedName();
     bool overwrite(const wxFileName& target);

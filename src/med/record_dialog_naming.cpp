@@ -54,7 +54,9 @@ bool CRecordDialog::confirmStop() {
             "med.CRecordDialog.DeviceRunning.caption", "Recording is running",
             wxYES_NO | wxICON_QUESTION) != wxYES)
         return false;
-    endRecording();
+    // As Stop does: a file that could not be completed is reported and no
+    // recording is kept.
+    stopRecording();
     return true;
 }
 

@@ -28,13 +28,15 @@ MED_EXPORT bool isEditorMadeRecordingsFolder(const wxFileName& folder);
 /// line for the log in that case, empty otherwise.
 MED_EXPORT wxString removeEditorRecordingsFolder(const wxFileName& folder);
 
-/// Makes `folder` ready for the recordings: an editor-made one is moved to the
-/// trash and made again with the marker, a missing one made with the marker,
-/// a foreign one kept (an editor-made one the trash refused is kept too, its
-/// copies under the recordings' names replaced). Then copies every recording of `recordings` into it and
-/// checks that each is there. Raises `CError` (kCouldNotCreateDirectory, or
-/// kFileNotReadable naming a recording that could not be copied). Answers the
-/// log line of `removeEditorRecordingsFolder`.
+/// Puts every recording of `recordings` into `folder`. For an editor-made
+/// folder (or none) the copies are first made complete in a new marked
+/// folder beside it; only then does the old one go as
+/// `removeEditorRecordingsFolder` lets it and the new one take its place (into
+/// one left in place, the copies move under their names). A foreign folder is
+/// kept and the recordings added beside its files. Raises `CError`
+/// (kFileNotReadable for a recording whose file is gone or that could not be
+/// copied, kCouldNotCreateDirectory), with the folder as it was when a copy
+/// failed. Answers the log line of `removeEditorRecordingsFolder`.
 MED_EXPORT wxString fillRecordingsFolder(const wxFileName& folder, const CRecordingManager& recordings);
 
 }  // namespace med

@@ -81,12 +81,13 @@ CTrackListBoxVideoClipItem::CTrackListBoxVideoClipItem(ITrackListBoxItemHost* bo
     : CTrackListBoxVideoItem(box, row, fileName, from, to) {
     if (!info)
         throw CError(kKvrError, "No media information for " + fileName.GetFullPath());
+    m_videoManager = box->getVideoManager();
     m_video = peru::newObject<CKVRVideo>(fileName, kItemVideoSizeMode, box->getDisplayWidth(),
-                                         box->getAspectRatioValue(), info, box->getVideoManager());
+                                         box->getAspectRatioValue(), info, m_videoManager.get());
     m_video->open();
     m_previewVideo =
         peru::newObject<CKVRVideo>(fileName, kItemVideoSizeMode, box->getDisplayWidth(),
-                                   box->getAspectRatioValue(), info, box->getVideoManager());
+                                   box->getAspectRatioValue(), info, m_videoManager.get());
 
     m_hasAudio = !info->getAudioDecoder().empty();
     m_videoDuration = info->getVideoDuration();
@@ -110,9 +111,10 @@ CTrackListBoxVideoClipItem::CTrackListBoxVideoClipItem(ITrackListBoxItemHost* bo
 }
 
 CTrackListBoxVideoClipItem::~CTrackListBoxVideoClipItem() {
-    if (CKVRVideoManager* manager = getBox()->getVideoManager()) {
-        manager->remove(m_video.get());
-        manager->remove(m_previewVideo.get());
+    // The box may be gone: the worker's last reference is let go later.
+    if (m_videoManager) {
+        m_videoManager->remove(m_video.get());
+        m_videoManager->remove(m_previewVideo.get());
     }
 }
 

@@ -15,11 +15,13 @@ struct quorvane_decoder_progress;
 namespace med {
 
 class CKVRVideo;
+class CKVRVideoManager;
 class CMovieDiscHandlerMovieInfo;
 
 /// Made by the track list box for files whose media information it could
-/// read; main thread only. The constructor raises `CError` when the file
-/// has no media information.
+/// read; main thread only. The thumbnail worker may hold the item past the
+/// box, so the item keeps what its end needs and never asks the box then.
+/// The constructor raises `CError` when the file has no media information.
 class MED_EXPORT CTrackListBoxVideoClipItem : public CTrackListBoxVideoItem {
 public:
     /// At most this many frames along a strip.
@@ -71,6 +73,8 @@ private:
     bool m_needsThumbnails = true;
     peru::P<CKVRVideo> m_previewVideo;
     peru::P<CKVRVideo> m_video;
+    /// The application's, taken from the box at construction; may be null.
+    peru::P<CKVRVideoManager> m_videoManager;
     bool m_hasAudio = false;
     wxSize m_videoSize;
     wxString m_infoTextLong;

@@ -75,6 +75,24 @@ TEST_F(CAppFoldersTest, PrivateTemporaryFoldersAndNamedFiles) {
     EXPECT_EQ(folders.getBdjJarPath().GetFullPath(), folder.path("program/bdj/00000.jar"));
 }
 
+TEST_F(CAppFoldersTest, ATemporaryFolderACleanerTookIsMadeAgainOnUse) {
+    CAppFolders folders(roots);
+    auto random = peru::newObject<peru::CMersenneTwisterRandomNumberGenerator>();
+    // The folder alone, then with its private parent.
+    for (const std::string& taken : {folder.path("temp/tlm_tmp"), folder.path("temp")}) {
+        std::filesystem::remove_all(taken);
+        const std::string unique(folders.getUniqueTempPath(*random).GetPath().utf8_str().data());
+        EXPECT_TRUE(std::filesystem::is_directory(unique)) << taken;
+        EXPECT_EQ(modeOf(folder.path("temp")), 0700u) << taken;
+        EXPECT_EQ(modeOf(folder.path("temp/tlm_tmp")), 0700u) << taken;
+    }
+    // A parent someone else made open to all is still refused.
+    std::filesystem::remove_all(folder.path("temp"));
+    std::filesystem::create_directory(folder.path("temp"));
+    std::filesystem::permissions(folder.path("temp"), std::filesystem::perms::all);
+    EXPECT_THROW(folders.getUniqueTempPath(*random), CError);
+}
+
 TEST_F(CAppFoldersTest, ForeignOrLinkedTemporaryFolderIsRefused) {
     std::filesystem::create_directories(folder.path("elsewhere"));
     std::filesystem::create_directory_symlink(folder.path("elsewhere"),

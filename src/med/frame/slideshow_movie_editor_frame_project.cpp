@@ -396,12 +396,11 @@ bool CSlideshowMovieEditorFrame::loadProjectState(const std::string& bytes, bool
                     result->hasError() ? wxString::FromUTF8(result->getError().getString())
                                        : wxString());
 
-    // The project was read whole; put it in place.
+    // The project was read whole; put it in place. Its recordings are copied
+    // into a folder of their own, which replaces the open project's only
+    // when everything is in place.
     CRecordingManager* recordings = m_application->getRecordingManager();
-    std::vector<peru::P<CMusicItem>> previousRecordings;
-    if (recordings)
-        for (int i = 0; i < recordings->getCount(); ++i)
-            previousRecordings.push_back(recordings->getItem(i));
+    wxFileName recordingCopies;
     SAppliedProject applied;
     try {
         SProjectTargets targets;
@@ -409,12 +408,11 @@ bool CSlideshowMovieEditorFrame::loadProjectState(const std::string& bytes, bool
         targets.musicList = m_musicList.get();
         targets.recordings = recordings;
         targets.textEffect = m_textEffect.get();
-        if (recordings) {
-            recordings->createFolder();
-            targets.recordingCopyFolder = recordings->getFolder();
-        } else {
-            targets.recordingCopyFolder = m_application->getTempFilePath("Recording");
-        }
+        if (recordings)
+            recordingCopies = recordings->makeProjectFolder();
+        else
+            recordingCopies = m_application->getTempFilePath("Recording");
+        targets.recordingCopyFolder = recordingCopies;
         CMovieEditorApp& app = *m_application;
         targets.findTransition = [&app](const wxString& textId) {
             peru::P<CPluginItem> found = findTransition(app, textId);
@@ -425,23 +423,16 @@ bool CSlideshowMovieEditorFrame::loadProjectState(const std::string& bytes, bool
         };
         applied = applyProjectState(reader->getState(), targets);
     } catch (const CError& error) {
+        if (recordings)
+            recordings->removeProjectFolder(recordingCopies);
         return fail(error.getCode() == kFileNotFoundError
                         ? fileNotFoundText() + wxString::FromUTF8(error.getString())
                         : projectXmlErrorText(),
                     wxString::FromUTF8(error.getString()));
     } catch (const std::exception& error) {
+        if (recordings)
+            recordings->removeProjectFolder(recordingCopies);
         return fail(projectXmlErrorText(), wxString::FromUTF8(error.what()));
-    }
-    // The previous project's recordings that the new one does not use go.
-    if (recordings) {
-        for (const peru::P<CMusicItem>& item : previousRecordings) {
-            bool inNew = false;
-            for (const SProjectRecording& recording : reader->getState().recordings)
-                inNew = inNew || wxFileName(recording.path).GetFullName() ==
-                                     item->getFile().GetFullName();
-            if (!inNew)
-                recordings->remove(item);
-        }
     }
 
     Enable();

@@ -17,6 +17,7 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -497,6 +498,85 @@ TEST_F(LumivistaTest, AKillDuringASaveLeavesTheOldProjectFileAsItWasAndOffersThe
     ASSERT_TRUE(last.waitForEnd());
     EXPECT_EQ(0, last.exitCode()) << last.errorText();
     EXPECT_EQ(lumi_test::readBytes(project), old);
+}
+
+TEST_F(LumivistaTest, TwoEditorsOfOneUserKeepTheRecordingsOfTheirProjectsApart) {
+    // Projects A and B, each with its recording "slideshow.mp3" of its own
+    // tone in the folder the editor made beside it.
+    const std::string picture = m_home.path("picture.png");
+    std::filesystem::copy_file(LUMI_MED_DATA_DIR "/projects/picture.png", picture);
+    for (const auto& [name, frequency] : {std::pair<std::string, int>{"A", 440}, {"B", 880}}) {
+        std::filesystem::create_directories(m_home.path(name));
+        lumi_test::writeBytes(m_home.path(name + "/.lumivista-recordings"), "");
+        ASSERT_EQ(lumi_test::runTool("ffmpeg -v error -y -f lavfi -i sine=frequency=" +
+                                     std::to_string(frequency) + ":duration=1 -ac 2 -ar 44100 '" +
+                                     m_home.path(name + "-tone.mp3") + "'")
+                      .exitCode,
+                  0);
+        std::filesystem::copy_file(m_home.path(name + "-tone.mp3"),
+                                   m_home.path(name + "/slideshow.mp3"));
+        lumi_test::writeBytes(
+            m_home.path(name + ".sedprj"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<movieeditor slideshow=\"true\" version=\"2\">\n"
+            " <tracks><picture filename=\"file://" + picture + "\" duration=\"5\"/></tracks>\n"
+            " <settings></settings>\n <effects/>\n"
+            " <musicitems><recording filename=\"slideshow.mp3\" fromposition=\"0\" "
+            "duration=\"1\" volumeFactor=\"1\"/></musicitems>\n"
+            " <subtitles></subtitles>\n <display-system norm=\"pal\" aspect-ratio=\"16:9\"/>\n"
+            " <title default=\"\" name=\"" + name + "\"/>\n</movieeditor>\n");
+    }
+    const auto cmp = [this](const std::string& one, const std::string& other) {
+        return lumi_test::runTool("cmp '" + m_home.path(one) + "' '" + m_home.path(other) + "'")
+            .exitCode;
+    };
+    // File > Save project: up from Quit past Produce and Save as.
+    const auto save = [this](const std::string& window, const std::string& project,
+                             CEditorRun& editor) {
+        const std::string before = lumi_test::readBytes(m_home.path(project));
+        const std::string id = window.substr(0, window.find('\n'));
+        lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 alt+f");
+        std::this_thread::sleep_for(300ms);
+        lumi_test::runTool("xdotool key --delay 100 Up Up Up Up Return");
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (lumi_test::readBytes(m_home.path(project)) == before &&
+               std::chrono::steady_clock::now() < deadline && !editor.hasEnded())
+            std::this_thread::sleep_for(100ms);
+        return lumi_test::readBytes(m_home.path(project)) != before;
+    };
+
+    // Two sessions of the same user: one temporary folder, a runtime folder
+    // (and so a single-instance lock) each. B opens while A is open.
+    for (const char* run : {"run1", "run2"}) {
+        std::filesystem::create_directories(m_home.path(run));
+        std::filesystem::permissions(m_home.path(run), std::filesystem::perms::owner_all);
+    }
+    m_environment.set("XDG_RUNTIME_DIR", m_home.path("run1"));
+    CEditorRun first(m_home.path(), {"-open", m_home.path("A.sedprj")});
+    const std::string windowA = waitForWindow(std::string(kTitle) + " - .*A.sedprj.*", 60s, &first);
+    ASSERT_FALSE(windowA.empty()) << first.errorText();
+    m_environment.set("XDG_RUNTIME_DIR", m_home.path("run2"));
+    CEditorRun second(m_home.path(), {"-open", m_home.path("B.sedprj")});
+    const std::string windowB =
+        waitForWindow(std::string(kTitle) + " - .*B.sedprj.*", 60s, &second);
+    ASSERT_FALSE(windowB.empty()) << second.errorText();
+
+    ASSERT_TRUE(save(windowB, "B.sedprj", second)) << second.errorText();
+    EXPECT_EQ(0, cmp("B/slideshow.mp3", "B-tone.mp3"));
+    ASSERT_TRUE(save(windowA, "A.sedprj", first)) << first.errorText();
+    EXPECT_EQ(0, cmp("A/slideshow.mp3", "A-tone.mp3"));
+    EXPECT_EQ(0, cmp("B/slideshow.mp3", "B-tone.mp3"));
+
+    // Each editor takes its own copies with it; nothing of them stays.
+    for (const auto& [window, editor] : {std::pair<std::string, CEditorRun*>{windowA, &first},
+                                         {windowB, &second}}) {
+        chooseFileExit(window);
+        ASSERT_TRUE(editor->waitForEnd());
+        EXPECT_EQ(0, editor->exitCode()) << editor->errorText();
+    }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(tempFile("Recording"), error))
+        ADD_FAILURE() << "left behind: " << entry.path();
 }
 
 TEST_F(LumivistaTest, ALayoutWithoutAControlOrAMissingCatalogueEndsWithTheErrorLogged) {

@@ -25,9 +25,7 @@ namespace med::testing {
 
 /// Starts the toolkit and registers the creators; the caller adds its own hooks and then
 /// runs the application object's `onInit`. The home lives until the process ends. The
-/// temporary folder is private too: every main window empties the user's recordings
-/// folder in it when it opens and closes, which would take the recordings of a test
-/// running beside this one.
+/// temporary folder is private too, so that a test sees only its own files there.
 inline lumi_test::CPinnedHome* startFrameTestApp() {
     auto* home = new lumi_test::CPinnedHome;
     std::ofstream(home->home(".asoundrc")) << "pcm.!default { type null }\n";

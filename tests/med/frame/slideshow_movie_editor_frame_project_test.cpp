@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -250,6 +251,7 @@ TEST_F(CFrameProjectTest, SaveReopenAndSaveAgainGiveTheSameBytesWithTheRecording
     recordings.createFolder();
     const wxFileName wav(recordings.getFolder().GetPath(), "voice.wav");
     writeWav(wav.GetFullPath().utf8_string(), 8000);
+    const std::string recorded = bytesOf(wav.GetFullPath().utf8_string());
     recordings.add(createMusicItem(wav.GetFullPath(), nullptr, 1.0));
     timeline().addRecording(wav, 1.0, 1.0);
     m_frame->markModified();
@@ -276,10 +278,9 @@ TEST_F(CFrameProjectTest, SaveReopenAndSaveAgainGiveTheSameBytesWithTheRecording
     command(kSave);
     EXPECT_FALSE(m_frame->isModified());
     EXPECT_EQ(bytesOf(project), first);
-    EXPECT_EQ(lumi_test::runTool("cmp " + m_folder.path("Show/voice.wav") + " '" +
-                                 wav.GetFullPath().utf8_string() + "'")
-                  .exitCode,
-              0);
+    // The reopened project has its own copy: the earlier one went with it.
+    EXPECT_FALSE(wav.FileExists());
+    EXPECT_EQ(bytesOf(m_folder.path("Show/voice.wav")), recorded);
     // No temporary file is left beside it.
     EXPECT_EQ(entriesOf(m_folder.path()),
               (std::vector<std::string>{"Show", "Show.sedprj", "picture.png"}));
@@ -368,6 +369,138 @@ TEST_F(CFrameProjectTest, SaveAsRemovesOnlyTheEditorsOwnRecordingsFolder) {
     EXPECT_TRUE(answers.messages.empty());
     EXPECT_EQ(bytesOf(disk + "/Mixed/voice.wav"), bytesOf(wav.GetFullPath().utf8_string()));
     EXPECT_EQ(bytesOf(disk + "/Mixed/notes.txt"), "mine");
+    umount(disk.c_str());
+}
+
+/// One second of a sine tone as MP3, made by ffmpeg.
+void writeTone(const std::string& path, int frequency) {
+    ASSERT_EQ(lumi_test::runTool("ffmpeg -v error -y -f lavfi -i sine=frequency=" +
+                                 std::to_string(frequency) + ":duration=1 -ac 2 -ar 44100 '" +
+                                 path + "'")
+                  .exitCode,
+              0);
+}
+
+/// A recording as the record dialog leaves one: "slideshow.mp3", written by
+/// `write`, in the open project's folder, in the manager and on the timeline.
+wxFileName addRecordingFile(CTrackListBox& timeline,
+                            const std::function<void(const std::string&)>& write) {
+    CRecordingManager& recordings = *getMovieEditorApp()->getRecordingManager();
+    recordings.createFolder();
+    const wxFileName mp3(recordings.getFolder().GetPath(), "slideshow.mp3");
+    write(mp3.GetFullPath().utf8_string());
+    recordings.add(createMusicItem(mp3.GetFullPath(), nullptr, 1.0));
+    timeline.addRecording(mp3, 1.0, 1.0);
+    return mp3;
+}
+
+/// One of a second of `frequency` Hz.
+wxFileName addToneRecording(CTrackListBox& timeline, int frequency) {
+    return addRecordingFile(timeline,
+                            [frequency](const std::string& path) { writeTone(path, frequency); });
+}
+
+bool sameBytes(const std::string& one, const std::string& other) {
+    return lumi_test::runTool("cmp '" + one + "' '" + other + "'").exitCode == 0;
+}
+
+TEST_F(CFrameProjectTest, AnotherProjectsRecordingOfTheSameNameNeverStandsInForItsOwn) {
+    // Projects A and B, each with a recording "slideshow.mp3" of its own tone.
+    CRecordingManager& recordings = *getMovieEditorApp()->getRecordingManager();
+    const std::map<std::string, int> tones = {{"A", 440}, {"B", 880}};
+    for (const auto& [name, frequency] : tones) {
+        newProjectAnsweringNo();
+        addPictures(1);
+        const wxFileName mp3 = addToneRecording(timeline(), frequency);
+        fs::copy_file(mp3.GetFullPath().utf8_string(), m_folder.path(name + "-tone.mp3"));
+        saveAs(m_folder.path(name + ".sedprj"));
+        ASSERT_TRUE(sameBytes(m_folder.path(name + "/slideshow.mp3"),
+                              m_folder.path(name + "-tone.mp3")));
+    }
+
+    // Open A, open B, save B, reopen B: B keeps its own sound, A is untouched.
+    newProjectAnsweringNo();
+    ASSERT_TRUE(m_frame->loadProject(wxFileName(m_folder.path("A.sedprj")), true, false));
+    ASSERT_TRUE(m_frame->loadProject(wxFileName(m_folder.path("B.sedprj")), true, false));
+    ASSERT_EQ(recordings.getCount(), 1);
+    EXPECT_TRUE(sameBytes(recordings.getItem(0)->getFile().GetFullPath().utf8_string(),
+                          m_folder.path("B-tone.mp3")));
+    command(kSave);
+    EXPECT_FALSE(m_frame->isModified());
+    ASSERT_TRUE(m_frame->loadProject(wxFileName(m_folder.path("B.sedprj")), true, false));
+    EXPECT_TRUE(sameBytes(m_folder.path("B/slideshow.mp3"), m_folder.path("B-tone.mp3")));
+    ASSERT_EQ(recordings.getCount(), 1);
+    EXPECT_TRUE(sameBytes(recordings.getItem(0)->getFile().GetFullPath().utf8_string(),
+                          m_folder.path("B-tone.mp3")));
+    EXPECT_TRUE(sameBytes(m_folder.path("A/slideshow.mp3"), m_folder.path("A-tone.mp3")));
+}
+
+TEST_F(CFrameProjectTest, ADamagedRecordingOpensAndIsSavedAsItIs) {
+    addPictures(1);
+    addRecordingFile(timeline(), [](const std::string& path) {
+        lumi_test::writeBytes(path, "no sound at all");
+    });
+    const std::string project = m_folder.path("Show.sedprj");
+    saveAs(project);
+    CDialogAnswers answers({wxID_OK});
+    ASSERT_TRUE(m_frame->loadProject(wxFileName(project), true, false));
+    EXPECT_EQ(getMovieEditorApp()->getRecordingManager()->getCount(), 1);
+    m_frame->markModified();
+    command(kSave);
+    EXPECT_TRUE(answers.messages.empty());
+    EXPECT_FALSE(m_frame->isModified());
+    EXPECT_EQ(bytesOf(m_folder.path("Show/slideshow.mp3")), "no sound at all");
+}
+
+TEST_F(CFrameProjectTest, ASaveThatCannotCopyItsRecordingsKeepsTheSavedOnes) {
+    // A project on a small disk of its own, with its recording saved beside it.
+    const std::string disk = m_folder.path("disk");
+    fs::create_directories(disk);
+    if (geteuid() != 0 || mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=512k") != 0) {
+        std::cout << "[  SKIPPED ] no tmpfs can be mounted here\n";
+        return;
+    }
+    addPictures(1);
+    const wxFileName mp3 = addToneRecording(timeline(), 440);
+    const std::string project = disk + "/Show.sedprj";
+    saveAs(project);
+    const std::string saved = bytesOf(disk + "/Show/slideshow.mp3");
+    ASSERT_FALSE(saved.empty());
+    const std::string projectBytes = bytesOf(project);
+
+    struct SCase {
+        const char* name;
+        std::function<void()> fault;
+        const char* expected;
+    };
+    const SCase cases[] = {
+        // The next recording is longer than the space left.
+        {"full disk",
+         [&] {
+             writeTone(mp3.GetFullPath().utf8_string(), 660);
+             lumi_test::runTool("dd if=/dev/zero of=" + disk + "/filler bs=4k 2>/dev/null");
+         },
+         "No space left on device"},
+        // A cleaner of temporary files took the editor's copy.
+        {"vanished recording", [&] { fs::remove(mp3.GetFullPath().utf8_string()); },
+         "is missing"},
+    };
+    for (const SCase& c : cases) {
+        c.fault();
+        m_frame->markModified();
+        CDialogAnswers answers({wxID_OK});
+        command(kSave);
+        ASSERT_EQ(answers.messages.size(), 1u) << c.name;
+        EXPECT_NE(answers.messages[0].utf8_string().find(c.expected), std::string::npos)
+            << c.name << ": " << answers.messages[0];
+        EXPECT_TRUE(m_frame->isModified()) << c.name;
+        EXPECT_EQ(bytesOf(disk + "/Show/slideshow.mp3"), saved) << c.name;
+        EXPECT_EQ(bytesOf(project), projectBytes) << c.name;
+        fs::remove(disk + "/filler");
+    }
+    EXPECT_EQ(entriesOf(disk), (std::vector<std::string>{"Show", "Show.sedprj"}));
+    EXPECT_EQ(entriesOf(disk + "/Show"),
+              (std::vector<std::string>{kRecordingsFolderMarker, "slideshow.mp3"}));
     umount(disk.c_str());
 }
 

@@ -3,6 +3,8 @@
 #include "med/project_xml_writer.h"
 
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "graphics/graphic_container.h"
 #include "med/credits_wizard_result.h"
 #include "med/empty_item_data.h"
+#include "med/extra_params_impl.h"
 #include "med/ken_burns.h"
 #include "med/i_extra_params.h"
 #include "med/ken_burns_params.h"
@@ -20,6 +23,8 @@
 #include "med/project_settings.h"
 #include "med/text_effect.h"
 #include "moviedisc/infilexml/filter.h"
+#include "peru/cast.h"
+#include "peru/object.h"
 #include "peru/wxutil/wx_string.h"
 #include "support/gui_app.h"
 #include "support/wx_string_printer.h"
@@ -44,6 +49,32 @@ peru::P<CPluginItem> crossfade() {
     EXPECT_TRUE(item->load(LUMI_PROGRAM_DATA_DIR "/animations/transition_crossfade.xml"));
     return item;
 }
+
+/// Parameters made of parts, each offered to casts in a chain after the whole,
+/// as an effect that bundles its own values with a movement does.
+class CCompositeParams : public peru::CObject, public IExtraParams {
+public:
+    explicit CCompositeParams(std::vector<peru::P<IExtraParams>> parts)
+        : m_parts(std::move(parts)), m_chain(m_parts.size()) {
+        for (size_t i = 0; i < m_parts.size(); ++i) {
+            m_chain[i].candidate = m_parts[i].get();
+            m_chain[i].next = i + 1 < m_chain.size() ? &m_chain[i + 1] : nullptr;
+        }
+    }
+    bool queryCast(const std::type_info&, peru::IBase*&,
+                   peru::SCastCandidate*& candidates) override {
+        candidates = m_chain.empty() ? nullptr : m_chain.data();
+        return true;
+    }
+    void addToFilter(moviedisc::infilexml::CFilter& filter) override {
+        for (const peru::P<IExtraParams>& part : m_parts)
+            part->addToFilter(filter);
+    }
+
+private:
+    std::vector<peru::P<IExtraParams>> m_parts;
+    std::vector<peru::SCastCandidate> m_chain;
+};
 
 class CXmlWriterTest : public lumi_test::CGuiTest {
 protected:
@@ -191,6 +222,29 @@ TEST_F(CXmlWriterTest, KenBurnsOnlyForCustomMovementsAndValuesKeepTheirForms) {
               "1.000000 3 1");
     ASSERT_EQ(m_log.size(), 1u);
     EXPECT_EQ(m_log[0], "Subtitle duration is back to normal(1.0s)\n");
+}
+
+TEST_F(CXmlWriterTest, AMovementInsideCompositeParametersIsFoundDepthFirst) {
+    peru::P<CKenBurnsParams> custom = createKenBurnsParams(kKenBurnsCustom);
+    custom->setStart(0.25, -0.5, 0.1);
+    custom->setEnd(0, 0, 0.5);
+    // The movement sits one level down, after a part that is none.
+    auto inner = peru::newObject<CCompositeParams>(
+        std::vector<peru::P<IExtraParams>>{CExtraParamsImpl::create(), custom});
+    auto outer = peru::newObject<CCompositeParams>(
+        std::vector<peru::P<IExtraParams>>{CExtraParamsImpl::create(), inner});
+    auto plain = peru::newObject<CCompositeParams>(
+        std::vector<peru::P<IExtraParams>>{CExtraParamsImpl::create()});
+    peru::P<CXmlWriter> writer = makeWriter();
+    writer->addPicture(wxFileName("/p/a.jpg"), 4, 0, 4, 0, *wxBLACK, true, false, true,
+                       outer.get());
+    writer->addPicture(wxFileName("/p/b.jpg"), 4, 4, 4, 0, *wxBLACK, true, false, true,
+                       plain.get());
+    const std::string text = utf8(writer->toXmlText());
+    EXPECT_EQ(select(text, "-m '//picture[1]/kenburns/float' -v 'concat(@name,\"=\",@value)' "
+                           "-o ' '"),
+              "startx=0.25 starty=-0.5 startz=0.1 endx=0 endy=0 endz=0.5 ");
+    EXPECT_EQ(select(text, "-v 'count(//picture[2]/*)'"), "0");
 }
 
 TEST_F(CXmlWriterTest, CustomKenBurnsValuesAreTheTextsTheirFilterPrints) {

@@ -1,17 +1,20 @@
 // The record dialog and the recording list under Xvfb: recording through the
 // ALSA capture device "lumi_capture" (alsa_test_home.h) fed by a paced tone,
 // the proposed name, the typed name with its checks and overwrite question,
-// Cancel while recording, a full disk, playing the recording back (a paced
+// Cancel while recording, a full disk, OK while recording whose file cannot
+// be completed (a file size limit), playing the recording back (a paced
 // sound sink) and the remembered device; the list's rows after changes of the
 // manager. Message boxes are answered by the modal hook of the dialogs.
 #include "med/record_dialog.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -362,6 +365,37 @@ TEST_F(CRecordDialogTest, AFullDiskIsShownAndGivesNoMusicItem) {
     });
     EXPECT_EQ(wxID_CANCEL, result);
     EXPECT_FALSE(dialog->getMusicItem());
+}
+
+TEST_F(CRecordDialogTest, OkWhileRecordingShowsAFinishThatFailsAndGivesNoMusicItem) {
+    makeDialog();
+    std::string file;
+    const int result = runModal([&] {
+        click("RecordButton");
+        ASSERT_TRUE(dialog->isRecording());
+        file = dialog->getFile().GetFullPath().utf8_string();
+        ASSERT_TRUE(runMainLoopUntil([&] { return fs::file_size(file) > 0; }));
+        // The disk takes nothing more from here on: every write past the
+        // file's present end fails ("File too large"), so completing it fails.
+        struct rlimit previous {};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        const auto oldSignal = signal(SIGXFSZ, SIG_IGN);
+        struct rlimit full = previous;
+        full.rlim_cur = rlim_t(fs::file_size(file));
+        setrlimit(RLIMIT_FSIZE, &full);
+        answers = {wxYES};
+        click("OkButton");
+        setrlimit(RLIMIT_FSIZE, &previous);
+        signal(SIGXFSZ, oldSignal);
+    });
+    EXPECT_EQ(wxID_CANCEL, result);
+    ASSERT_EQ(2u, messages.size());
+    EXPECT_NE(std::string::npos, messages[0].find("still running")) << messages[0];
+    EXPECT_NE(std::string::npos, messages[1].find("The recording could not be saved"))
+        << messages[1];
+    EXPECT_FALSE(dialog->isRecording());
+    EXPECT_FALSE(dialog->getMusicItem());
+    EXPECT_FALSE(fs::exists(file));
 }
 
 TEST_F(CRecordDialogTest, TheListShowsTheManagersRecordingsAfterEachRefresh) {

@@ -1,6 +1,7 @@
 // The recording manager over a folder of the test: adding, removal with the
 // retried deletion of discarded files, hostile paths of project entries that
-// must stay in place, copying by base name, and clearing.
+// must stay in place, copying by base name, clearing, a folder per project,
+// and the folders of two editors side by side.
 #include "med/recording_manager.h"
 
 #include <sys/stat.h>
@@ -24,13 +25,23 @@ using peru::P;
 class CRecordingManagerTest : public ::testing::Test {
 protected:
     lumi_test::CTempFolder root;
-    std::string folder = root.path("tlm_tmp/Recording");
+    std::string shared = root.path("tlm_tmp/Recording");
     std::vector<std::string> logged;
-    P<CRecordingManager> manager = peru::newObject<CRecordingManager>(
-        wxFileName::DirName(wxString::FromUTF8(folder)),
-        [this](const wxString& text) { logged.push_back(text.utf8_string()); });
+    P<CRecordingManager> manager = makeManager();
+    /// The open project's folder.
+    std::string folder;
 
-    void SetUp() override { manager->createFolder(); }
+    void SetUp() override {
+        manager->createFolder();
+        folder = manager->getFolder().GetPath().utf8_string();
+    }
+
+    /// Another editor's manager over the same shared folder.
+    P<CRecordingManager> makeManager() {
+        return peru::newObject<CRecordingManager>(
+            wxFileName::DirName(wxString::FromUTF8(shared)),
+            [this](const wxString& text) { logged.push_back(text.utf8_string()); });
+    }
 
     /// An item of `path` (made with some bytes unless `create` is false); the
     /// engine is not asked.
@@ -97,7 +108,7 @@ TEST_F(CRecordingManagerTest, FilesOutsideTheRecordingFolderAreLeftAndLogged) {
     fs::create_symlink(root.path("elsewhere"), inFolder("link"));
     const std::string victims[] = {
         root.path("elsewhere/absolute.mp3"),
-        folder + "/../../elsewhere/dotdot.mp3",
+        folder + "/../../../../elsewhere/dotdot.mp3",
         folder + "/link/linked.mp3",
     };
     for (const std::string& victim : victims)
@@ -142,6 +153,75 @@ TEST_F(CRecordingManagerTest, ClearDeletesTheFolderAndForgetsEverything) {
     EXPECT_EQ(0, manager->getCount());
     EXPECT_FALSE(fs::exists(folder)) << (logged.empty() ? "" : logged.back());
     EXPECT_TRUE(fs::exists(root.path("tlm_tmp")));
+}
+
+TEST_F(CRecordingManagerTest, EachOpenedProjectGetsAFolderOfItsOwn) {
+    manager->add(item(inFolder("slideshow.mp3")));
+    // The next project's copies go elsewhere; the open one stays until it is
+    // replaced.
+    const wxFileName next = manager->makeProjectFolder();
+    const std::string nextPath = next.GetPath().utf8_string();
+    EXPECT_NE(nextPath, folder);
+    EXPECT_TRUE(fs::is_empty(nextPath));
+    EXPECT_TRUE(fs::exists(inFolder("slideshow.mp3")));
+    // Refused: the new folder goes, the open project keeps its own.
+    manager->removeProjectFolder(next);
+    EXPECT_FALSE(fs::exists(nextPath));
+    EXPECT_EQ(1, manager->getCount());
+    // Opened: the previous project's folder goes with its recordings.
+    const wxFileName opened = manager->makeProjectFolder();
+    manager->openProject(opened);
+    EXPECT_EQ(0, manager->getCount());
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_EQ(manager->getFolder().GetPath(), opened.GetPath());
+    // A folder the manager did not make is never deleted.
+    lumi_test::CTempFolder foreign;
+    lumi_test::writeBytes(foreign.path("kept.mp3"), "ID3");
+    const wxFileName foreignFolder = wxFileName::DirName(wxString::FromUTF8(foreign.path()));
+    manager->removeProjectFolder(foreignFolder);
+    manager->openProject(foreignFolder);
+    manager->clear();
+    EXPECT_TRUE(fs::exists(foreign.path("kept.mp3")));
+}
+
+TEST_F(CRecordingManagerTest, TwoEditorsKeepApartAndOnlyAnEndedOnesFolderIsSwept) {
+    lumi_test::writeBytes(inFolder("slideshow.mp3"), "first editor");
+    P<CRecordingManager> second = makeManager();
+    second->createFolder();
+    const std::string secondFolder = second->getFolder().GetPath().utf8_string();
+    EXPECT_NE(secondFolder, folder);
+    lumi_test::writeBytes(secondFolder + "/slideshow.mp3", "second editor");
+    // The second editor's end takes its folder, not the first's.
+    second->clear();
+    second->deleteRecordingFolder();
+    EXPECT_FALSE(fs::exists(secondFolder));
+    EXPECT_EQ("first editor", lumi_test::readBytes(inFolder("slideshow.mp3")));
+
+    // An editor that ended without removing its folder (killed): its lock is
+    // free, so the next editor that makes its own folder removes it.
+    P<CRecordingManager> killed = makeManager();
+    killed->createFolder();
+    const std::string killedFolder = killed->getFolder().GetPath().utf8_string();
+    killed = nullptr;
+    // A main window that opens (and empties its own folder) takes nothing of
+    // it yet: an autosave may be offered first.
+    P<CRecordingManager> next = makeManager();
+    next->deleteRecordingFolder();
+    EXPECT_TRUE(fs::exists(killedFolder));
+    // A folder without a lock file is nobody's to remove.
+    fs::create_directories(shared + "/unknown");
+    next->createFolder();
+    EXPECT_FALSE(fs::exists(fs::path(killedFolder).parent_path()));
+    EXPECT_EQ("first editor", lumi_test::readBytes(inFolder("slideshow.mp3")));
+    EXPECT_TRUE(fs::exists(shared + "/unknown"));
+    next->deleteRecordingFolder();
+}
+
+TEST_F(CRecordingManagerTest, AFolderACleanerTookIsMadeAgain) {
+    fs::remove_all(root.path("tlm_tmp"));
+    manager->createFolder();
+    EXPECT_EQ(manager->getFolder().GetPath().utf8_string(), folder);
+    EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST_F(CRecordingManagerTest, AFolderThatIsAFileIsAClearError) {

@@ -18,6 +18,7 @@
 
 #include "med/dynamic_row_list_box_row_impl.h"
 #include "med/kvr_video.h"
+#include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"
 #include "med/timeline/test_item_host.h"
 #include "med/timeline_test_items.h"
@@ -307,6 +308,41 @@ TEST_F(CResolverTest, NothingReachesAHandlerAfterShutdown) {
     EXPECT_EQ(host->idleEvents, 0);
     clip = nullptr;
     host.reset();
+}
+
+/// A box that tells when an item asks it for anything after its end.
+class CEndingHost : public CTestItemHost {
+public:
+    using CTestItemHost::CTestItemHost;
+    CKVRVideoManager* getVideoManager() override {
+        lateCalls += ended ? 1 : 0;
+        return videos.get();
+    }
+    peru::P<CKVRVideoManager> videos = peru::newObject<CKVRVideoManager>();
+    bool ended = false;
+    int lateCalls = 0;
+};
+
+TEST_F(CResolverTest, AClipTheWorkerLetsGoAfterItsBoxEndedDoesNotReachTheBox) {
+    CEndingHost host(fakes());
+    host.engine = peru::newObject<CMovieDiscHandler>();
+    peru::P<CTrackListBoxVideoItemResolver> resolver = host.getItemResolver();
+    auto clip = peru::newObject<CTrackListBoxVideoClipItem>(&host, &m_row, file("clip.mp4"), 0, 10);
+    peru::P<CKVRVideo> preview = clip->getPreviewVideo();
+    host.videos->touch(preview.get());
+    resolver->request(clip.get(), {1, 2, 3});
+    ASSERT_TRUE(host.pumpUntil([&] { return clipGate.reached.load(); }));
+
+    // The box ends as its destructor does: the worker outlasts the wait and
+    // still holds the clip when the rows let it go.
+    EXPECT_FALSE(resolver->shutdown(20));
+    clip = nullptr;
+    host.ended = true;
+    clipGate.open = true;
+    // The worker's reference goes on the GUI thread; the clip closes its
+    // videos with the manager it was made with.
+    EXPECT_TRUE(host.pumpUntil([&] { return !host.videos->isRegistered(preview.get()); }));
+    EXPECT_EQ(host.lateCalls, 0);
 }
 
 TEST_F(CResolverTest, BrokenClipsGiveNoFramesAndNoCrash) {
