@@ -129,7 +129,7 @@ TEST_F(CEncodeWizardTest, DiscAndCapacity) {
         int32_t dvdState, blurayState;
         bool dvd, dualLayer;
         double duration;
-        const char* message;  // empty: allowed
+        const char* message;           // empty: allowed
         uint64_t freeBytesOnDisc = 0;  // 0: not known, a BD-25
     };
     const SCase cases[] = {

@@ -98,16 +98,15 @@ int64_t CBitrateCalculator::getStreamByteRate(int32_t movie) {
 int64_t knownDiscBytesOr25(int64_t bytes) { return bytes > 0 ? bytes : kBd25Bytes; }
 
 int64_t availableBytesOf(int32_t low, int32_t high) {
-    return knownDiscBytesOr25(
-        int64_t(uint64_t(uint32_t(high)) << 32 | uint64_t(uint32_t(low))));
+    return knownDiscBytesOr25(int64_t(uint64_t(uint32_t(high)) << 32 | uint64_t(uint32_t(low))));
 }
 
 int64_t longestMovieAtLowestQuality(int64_t availableBytes, int32_t displayWidth,
                                     int32_t movieWidth, int32_t movieHeight) {
     const int64_t baseRate =
         CBitrateCalculator::baseRateOf(true, displayWidth, movieWidth, movieHeight);
-    const double bytesPerSecond = kLowestQuality * double(baseRate) +
-        kAudioBytesPerSecond + kOverheadBytesPerSecond;
+    const double bytesPerSecond =
+        kLowestQuality * double(baseRate) + kAudioBytesPerSecond + kOverheadBytesPerSecond;
     return int64_t(double(knownDiscBytesOr25(availableBytes)) / bytesPerSecond);
 }
 
