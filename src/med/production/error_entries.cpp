@@ -111,20 +111,12 @@ wxString formatEncodeError(const brm::filesystem::CEncodeError& e, const TEntryL
                       {wxutil::toWxString(e.getText()), wxutil::toWxString(e.getType())});
 }
 
-wxString formatDiscFileSystemError(const brm::filesystem::CError& e, const TEntryLog& log) {
-    CEntryWriter(log, "brm::filesystem::CError")
+/// The base library's errors and the disc file system's, under `family`.
+wxString formatTypedError(const char* family, const peru::CException& e, const TEntryLog& log) {
+    CEntryWriter(log, family)
         .value("pErr->getType()", e.getType())
         .value("pErr->getText()", e.getText());
-    return firstCause("brm::filesystem::CError",
-                      {wxutil::toWxString(e.getText()), wxutil::toWxString(e.getType())});
-}
-
-wxString formatPeruError(const peru::CException& e, const TEntryLog& log) {
-    CEntryWriter(log, "peru::CError")
-        .value("pErr->getType()", e.getType())
-        .value("pErr->getText()", e.getText());
-    return firstCause("peru::CError",
-                      {wxutil::toWxString(e.getText()), wxutil::toWxString(e.getType())});
+    return firstCause(family, {wxutil::toWxString(e.getText()), wxutil::toWxString(e.getType())});
 }
 
 wxString formatStdException(const std::exception& e, const TEntryLog& log) {
@@ -152,9 +144,9 @@ SErrorEntries writeCurrentError(const TEntryLog& log) {
     } catch (const brm::filesystem::CEncodeError& e) {
         entries.cause = formatEncodeError(e, log);
     } catch (const brm::filesystem::CError& e) {
-        entries.cause = formatDiscFileSystemError(e, log);
+        entries.cause = formatTypedError("brm::filesystem::CError", e, log);
     } catch (const peru::CException& e) {
-        entries.cause = formatPeruError(e, log);
+        entries.cause = formatTypedError("peru::CError", e, log);
     } catch (const std::exception& e) {
         entries.cause = formatStdException(e, log);
     } catch (...) {
