@@ -152,6 +152,7 @@ SErrorEntries writeCurrentError(const TEntryLog& log) {
     } catch (...) {
         log(true, "unknown exception");
         entries.cause = "unknown exception";
+        entries.known = false;
     }
     return entries;
 }

@@ -22,6 +22,8 @@ struct SErrorEntries {
     /// The error's first line in its own words ("unknown exception" for a
     /// thrown value of no known family).
     wxString cause;
+    /// False for a thrown value of no known family.
+    bool known = true;
 };
 
 /// Call only inside a catch block: rethrows the error in flight and writes it
