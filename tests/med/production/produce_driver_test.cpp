@@ -110,11 +110,13 @@ public:
         note("m2ts", outOfProcess, twoPass);
         return keep(m_real->createBlurayM2TSGraphBuilder(outOfProcess, output, temp, twoPass));
     }
-    peru::P<mge::IGraphBuilder> createBlurayM2TSH264GraphBuilder(bool, const peru::IURI*,
-                                                                 const peru::IURI*,
-                                                                 bool) override {
-        ADD_FAILURE() << "no format makes H.264";
-        return nullptr;
+    peru::P<mge::IGraphBuilder> createBlurayM2TSH264GraphBuilder(bool outOfProcess,
+                                                                 const peru::IURI* output,
+                                                                 const peru::IURI* temp,
+                                                                 bool twoPass) override {
+        note("m2ts h264", outOfProcess, twoPass);
+        return keep(
+            m_real->createBlurayM2TSH264GraphBuilder(outOfProcess, output, temp, twoPass));
     }
     void setFocusWindow(void* window) override { m_real->setFocusWindow(window); }
 
@@ -343,10 +345,9 @@ TEST_F(CProduceDriverTest, TheFileIsMadeByTheWorkerWithItsRecords) {
         {IMediaFormat::mf_avi, 0, "show3.avi", "ffmpeg mux.avi worker 2", "avi", "mpeg4", "mp3",
          "5 16"},
         {IMediaFormat::mf_wmv, 0, "show4.wmv", "wmf worker 2", "asf", "wmv2", "wmav2", "0 0"},
-        // The M2TS builder writes the Blu-ray's LPCM sound. Its MPEG-2 encoder refuses 600
-        // kbit/s for this short 1024x576 show ("bitrate too low"), so it gets more.
-        {IMediaFormat::mf_m2ts, 0, "show5.m2ts", "m2ts worker 2", "mpegts", "mpeg2video",
-         "pcm_bluray", "0 0", 2000},
+        // The entry is "H.264 video (M2TS)": H.264 with the Blu-ray's LPCM sound.
+        {IMediaFormat::mf_m2ts, 0, "show5.m2ts", "m2ts h264 worker 2", "mpegts", "h264",
+         "pcm_bluray", "0 0"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.file);
