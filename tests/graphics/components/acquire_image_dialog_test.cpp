@@ -152,17 +152,26 @@ TEST_F(CAcquireImageDialogTest, InternetRoadFetchesHttpsWithItsCertificateChecke
     EXPECT_TRUE(m_messages.empty());
 
     // Refused: a redirect from https to http (to a server that would answer),
-    // and addresses of schemes that are not fetched from here.
+    // addresses of schemes that are not fetched from here, and the faults of the
+    // http road within the same limits.
     CPictureServer plain(m_folder.path());
+    SDownloadLimits limits;
+    limits.maxBytes = 1 << 20;
+    limits.readTimeoutMs = 1000;
+    m_dialog->setDownloadLimits(limits);
     const std::string refused[] = {
         server.url("/redirect/" + plain.url("/files/green.png")),
         "ftp://127.0.0.1:" + std::to_string(plain.port()) + "/files/green.png",
         "gopher://127.0.0.1/green.png",
         server.url("/files/missing.png"),
+        server.url("/stall/green.png"),
+        server.url("/huge"),
     };
     for (const std::string& bad : refused) {
         m_messages.clear();
+        const auto start = TClock::now();
         m_dialog->acquireFromAddress(bad);
+        EXPECT_LT(TClock::now() - start, std::chrono::seconds(10)) << bad;
         ASSERT_EQ(m_messages.size(), 1u) << bad;
         EXPECT_EQ(m_messages[0], "Image could not be loaded from the given location.") << bad;
         EXPECT_EQ(currentSize(), wxSize(32, 24)) << bad;
