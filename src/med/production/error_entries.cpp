@@ -4,6 +4,8 @@
 #include <exception>
 #include <initializer_list>
 
+#include <wx/arrstr.h>
+
 #include "brm/filesystem/encode_error.h"
 #include "brm/filesystem/error.h"
 #include "med/i_error.h"
@@ -49,14 +51,22 @@ private:
     const TEntryLog& m_log;
 };
 
-/// The first line of the first text that has one; `family` for an error
-/// without any text.
+/// The first line of the first text that has one, with the line after it
+/// when the first only introduces it ("Error in vornexa:"); `family` for an
+/// error without any text.
 wxString firstCause(const char* family, std::initializer_list<wxString> texts) {
     for (const wxString& text : texts) {
-        wxString line = text.BeforeFirst('\n');
-        line.Trim().Trim(false);
-        if (!line.empty())
-            return line;
+        wxString cause;
+        for (wxString line : wxSplit(text, '\n', '\0')) {
+            line.Trim().Trim(false);
+            if (line.empty())
+                continue;
+            cause = cause.empty() ? line : cause + " " + line;
+            if (!cause.EndsWith(":"))
+                break;
+        }
+        if (!cause.empty())
+            return cause;
     }
     return family;
 }

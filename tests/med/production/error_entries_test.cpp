@@ -45,6 +45,9 @@ TEST(WriteCurrentErrorTest, NamesTheFirstCauseOfEachFamily) {
         {"base error", [] { throw peru::CError(peru::String("no file"), peru::String("io")); },
          "no file", true},
         {"standard exception", [] { throw std::runtime_error("disk full"); }, "disk full", true},
+        {"introduced cause",
+         [] { throw std::runtime_error("Error in vornexa:\n\ncannot load libquorvane.so\nmore"); },
+         "Error in vornexa: cannot load libquorvane.so", true},
         {"int", [] { throw 7; }, "unknown exception", true},
     };
     for (const auto& c : cases) {
