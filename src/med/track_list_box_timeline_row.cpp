@@ -2,6 +2,8 @@
 #include "med/track_list_box_timeline_row.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 #include <wx/dcmemory.h>
 #include <wx/font.h>
@@ -32,17 +34,20 @@ struct SMarkRule {
 
 // Multiples of 600 always tick and carry a label.
 constexpr SMarkRule kRules[] = {
-    {600, 11, 0.0, 0.0}, {300, 9, 0.0, 0.3}, {60, 7, 0.2, 1.0}, {30, 5, 0.5, 5.0},
+    {600, 11, 0.0, 0.0}, {300, 9, 0.0, 0.3}, {60, 7, 0.2, 1.0},   {30, 5, 0.5, 5.0},
     {10, 4, 1.0, 10.0},  {5, 4, 1.0, 20.0},  {1, 3, 10.0, 1e300},
 };
 
-wxString minutesAndSeconds(int seconds) {
-    const bool negative = seconds < 0;
-    seconds = std::abs(seconds);
-    return wxString::Format("%s%02d:%02d", negative ? "-" : "", seconds / 60 % 60, seconds % 60);
-}
-
 }  // namespace
+
+wxString formatTimeScaleLabel(int seconds) {
+    const char* sign = seconds < 0 ? "-" : "";
+    const int64_t magnitude = std::abs(int64_t(seconds));
+    if (magnitude < 3600)
+        return wxString::Format("%s%02d:%02d", sign, int(magnitude / 60), int(magnitude % 60));
+    return wxString::Format("%s%d:%02d:%02d", sign, int(magnitude / 3600), int(magnitude / 60 % 60),
+                            int(magnitude % 60));
+}
 
 std::vector<STimeScaleMark> computeTimeScaleMarks(double start, double span,
                                                   double pixelsPerSecond) {
@@ -97,7 +102,8 @@ void CTrackListBoxTimelineRow::paint(wxDC& dc, const SDynamicRowListBoxContext& 
     if (top + rowHeight < context.area.y || top > context.area.GetBottom())
         return;
     if (!m_background || m_background->GetWidth() != width) {
-        wxImage picture = m_skin.getBitmap("timelinerow_background.png")->getBitmap()->ConvertToImage();
+        wxImage picture =
+            m_skin.getBitmap("timelinerow_background.png")->getBitmap()->ConvertToImage();
         picture.Rescale(std::max(1, width), std::max(1, rowHeight));
         m_background = std::make_unique<wxBitmap>(picture);
     }
@@ -120,11 +126,12 @@ void CTrackListBoxTimelineRow::paint(wxDC& dc, const SDynamicRowListBoxContext& 
     static const wxFont* const scaleFont = new wxFont(wxFontInfo(10));
     dc.SetFont(*scaleFont);
     for (const STimeScaleMark& mark : computeTimeScaleMarks(start, span, pixelsPerSecond)) {
-        const int x = static_cast<int>(std::lround(context.transform.transformPoint({double(mark.second), 0}).x));
+        const int x = static_cast<int>(
+            std::lround(context.transform.transformPoint({double(mark.second), 0}).x));
         if (mark.tick)
             dc.DrawLine(x, bottom, x, top + height - mark.tick);
         if (mark.label) {
-            const wxString text = minutesAndSeconds(mark.second);
+            const wxString text = formatTimeScaleLabel(mark.second);
             dc.DrawText(text, x - dc.GetTextExtent(text).x / 2, top + 4);
         }
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <wx/bitmap.h>
+#include <wx/string.h>
 
 #include "med/i_dynamic_row_list_box_row.h"
 #include "med_export.h"
@@ -23,6 +24,10 @@ struct STimeScaleMark {
     bool label = false;
 };
 
+/// A scale label: "MM:SS" below an hour, "H:MM:SS" from an hour on; a
+/// negative time gets a leading "-".
+MED_EXPORT wxString formatTimeScaleLabel(int seconds);
+
 /// The marks from 10 seconds before `start` to 10 after `start` + `span` at
 /// `pixelsPerSecond`: minutes and their multiples always tick, finer marks
 /// tick and get labels only at higher zooms. Seconds without either are left out.
@@ -32,7 +37,7 @@ MED_EXPORT std::vector<STimeScaleMark> computeTimeScaleMarks(double start, doubl
 /// A row without items that draws the time scale; its length follows the
 /// slides. Made with `new`, held by `P<>`; main thread only.
 class MED_EXPORT CTrackListBoxTimelineRow : public peru::CObject,
-                                           public virtual IDynamicRowListBoxRow {
+                                            public virtual IDynamicRowListBoxRow {
 public:
     /// `box` is the track list box (not owned); `skin` gives the background
     /// and the colour.
@@ -47,8 +52,7 @@ public:
     /// 24 pixels at 96 dots per inch, following the screen's resolution.
     int getHeight() const override;
     double getEndTime() const override { return m_length; }
-    void getLineRange(double start, double end, double& lineStart,
-                      double& lineEnd) const override;
+    void getLineRange(double start, double end, double& lineStart, double& lineEnd) const override;
     void paint(wxDC& dc, const SDynamicRowListBoxContext& context) override;
     peru::P<CDynamicRowListBoxRowItem> itemAt(const SDynamicRowListBoxContext&, int, int, int&,
                                               int&, int&) const override;

@@ -29,8 +29,7 @@ constexpr long kUploadBufferBytes = 1 << 20;
 
 std::string bytesOf(const peru::String& text) { return peru::win32::toUTF8Bytes(text); }
 
-template <class T>
-void setOption(CURL* handle, CURLoption option, T value) {
+template <class T> void setOption(CURL* handle, CURLoption option, T value) {
     const CURLcode code = curl_easy_setopt(handle, option, value);
     if (code != CURLE_OK)
         throw CURLException::fromCode(code);
@@ -159,7 +158,8 @@ int32_t CHTTPClient::perform(IHTTPRequest* request, IHTTPResponse* response) {
     } catch (const peru::CException& error) {
         cleanUp();
         throw CHTTPException(m_header->getStatusCode(),
-                             error.getText() + peru::String(u"\n") + response->getBodyText(), error.getType());
+                             error.getText() + peru::String(u"\n") + response->getBodyText(),
+                             error.getType());
     } catch (...) {
         cleanUp();
         throw;
@@ -210,6 +210,11 @@ void CHTTPClient::setUp() {
     setOption(handle, CURLOPT_ACCEPT_ENCODING, "gzip, deflate, identity");
     if (!m_certificateAuthorityFile->isNull())
         setOption(handle, CURLOPT_CAINFO, bytesOf(m_certificateAuthorityFile).c_str());
+    if (m_stallTimeoutSeconds > 0) {
+        // Below one byte a second for that long counts as stalled.
+        setOption(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        setOption(handle, CURLOPT_LOW_SPEED_TIME, m_stallTimeoutSeconds);
+    }
 }
 
 void CHTTPClient::prepareBody() {
@@ -296,7 +301,8 @@ bool CHTTPClient::reportProgress(int64_t downloadTotal, int64_t downloaded, int6
     int64_t total, done;
     CURLINFO speedInfo;
     if (downloadTotal > 0 && uploadTotal == 0) {
-        direction = 0, total = downloadTotal, done = downloaded, speedInfo = CURLINFO_SPEED_DOWNLOAD_T;
+        direction = 0, total = downloadTotal, done = downloaded,
+        speedInfo = CURLINFO_SPEED_DOWNLOAD_T;
     } else if (downloadTotal == 0 && uploadTotal > 0) {
         direction = 1, total = uploadTotal, done = uploaded, speedInfo = CURLINFO_SPEED_UPLOAD_T;
     } else {

@@ -70,6 +70,9 @@ public:
     /// across transfers; null: libcurl's default (the system's bundle from
     /// ca-certificates).
     void setCertificateAuthorityFile(const peru::String& path);
+    /// Ends a transfer (`CURLException`) that receives nothing for
+    /// `seconds`; 0 (the default) waits without limit. Kept across transfers.
+    void setStallTimeout(long seconds) { m_stallTimeoutSeconds = seconds; }
 
     /// The call-backs' way back into the client (http_client_callbacks.cpp).
     void receiveHeaderLine(const char* data, size_t length);
@@ -100,6 +103,7 @@ private:
     int32_t m_method = kMethodGet;
     std::string m_url;
     peru::String m_certificateAuthorityFile;
+    long m_stallTimeoutSeconds = 0;
     std::exception_ptr m_callbackError;
 };
 

@@ -20,9 +20,8 @@ using mge::slv::CFunctionCallPacket;
 using mge::slv::CSlvError;
 
 /// The plug-in modules every worker context loads, in this order.
-const char* const kPluginModules[] = {"tlm_ffmpeg05.dll", "tlm_avifile.dll",
-                                      "tlm_directshow.dll", "tlm_customds.dll",
-                                      "tlm_wmf.dll",      "tlm_m2tsmux.dll"};
+const char* const kPluginModules[] = {"tlm_ffmpeg05.dll", "tlm_avifile.dll", "tlm_directshow.dll",
+                                      "tlm_customds.dll", "tlm_wmf.dll",     "tlm_m2tsmux.dll"};
 
 peru::P<peru::IURI> uriParameter(const CFunctionCallPacket& call, const char* name) {
     return peru::makeURI(call.getParameter(name));
@@ -41,9 +40,7 @@ peru::P<CApp> getWorkerApp() {
 
 CApp* findWorkerApp() { return g_app; }
 
-CApp::CApp() : m_movieEngine(moviedisc::handler::CMovieDiscHandler::getInstance()) {
-    g_app = this;
-}
+CApp::CApp() : m_movieEngine(moviedisc::handler::CMovieDiscHandler::getInstance()) { g_app = this; }
 
 CApp::~CApp() {
     releaseAll();
@@ -55,17 +52,28 @@ void CApp::setPipeClient(peru::P<peru::IPipeClient> pipe) { m_pipe = std::move(p
 
 void CApp::dispatch(CFunctionCallPacket* call) {
     switch (call->getFunctionId()) {
-    case mge::slv::kFunctionCreateWmfBuilder: return onCreateWmfGraphBuilder(*call);
-    case mge::slv::kFunctionCreateFfmpegBuilder: return onCreateFfmpegGraphBuilder(*call);
-    case mge::slv::kFunctionCreateM2tsBuilder: return onCreateBlurayGraphBuilder(*call);
-    case mge::slv::kFunctionSetMetadataFile: return onSetMetadataFile(*call);
-    case mge::slv::kFunctionDeleteFirstPassFiles: return onDeleteFirstPassFiles(*call);
-    case mge::slv::kFunctionDeleteOutputFiles: return onDeleteOutputFiles(*call);
-    case mge::slv::kFunctionBuildEncoder: return onCreateEncoder(*call);
-    case mge::slv::kFunctionSetLogFile: return onSetLogFile(*call);
-    case mge::slv::kFunctionSetEncoderType: return onSetEncoderType(*call);
-    case mge::slv::kFunctionRun: return onRunEncoder(*call);
-    default: return;  // not a request: ignored
+    case mge::slv::kFunctionCreateWmfBuilder:
+        return onCreateWmfGraphBuilder(*call);
+    case mge::slv::kFunctionCreateFfmpegBuilder:
+        return onCreateFfmpegGraphBuilder(*call);
+    case mge::slv::kFunctionCreateM2tsBuilder:
+        return onCreateBlurayGraphBuilder(*call);
+    case mge::slv::kFunctionSetMetadataFile:
+        return onSetMetadataFile(*call);
+    case mge::slv::kFunctionDeleteFirstPassFiles:
+        return onDeleteFirstPassFiles(*call);
+    case mge::slv::kFunctionDeleteOutputFiles:
+        return onDeleteOutputFiles(*call);
+    case mge::slv::kFunctionBuildEncoder:
+        return onCreateEncoder(*call);
+    case mge::slv::kFunctionSetLogFile:
+        return onSetLogFile(*call);
+    case mge::slv::kFunctionSetEncoderType:
+        return onSetEncoderType(*call);
+    case mge::slv::kFunctionRun:
+        return onRunEncoder(*call);
+    default:
+        return;  // not a request: ignored
     }
 }
 
@@ -79,7 +87,8 @@ void CApp::releaseAll() {
 }
 
 void CApp::sendResult(int32_t value) {
-    peru::P<CFunctionCallPacket> result = peru::newObject<CFunctionCallPacket>(mge::slv::kFunctionResult);
+    peru::P<CFunctionCallPacket> result =
+        peru::newObject<CFunctionCallPacket>(mge::slv::kFunctionResult);
     result->setIntParameter("intresult", value);
     std::lock_guard<std::recursive_mutex> exchange(m_lock);
     mge::slv::writePacket(m_pipe.get(), result.get());
@@ -137,8 +146,8 @@ void CApp::onCreateFfmpegGraphBuilder(const CFunctionCallPacket& call) {
     // The system code page is UTF-8 here.
     const std::string format = peru::win32::toUTF8Bytes(call.getParameter("kvrformatname"));
     bool twoPass = call.getBoolParameter("twopassencoding");
-    addBuilder(factory.createFfmpegGraphBuilder(false, output.get(), format.c_str(), temp.get(),
-                                                twoPass));
+    addBuilder(
+        factory.createFfmpegGraphBuilder(false, output.get(), format.c_str(), temp.get(), twoPass));
 }
 
 void CApp::onCreateBlurayGraphBuilder(const CFunctionCallPacket& call) {
@@ -146,7 +155,11 @@ void CApp::onCreateBlurayGraphBuilder(const CFunctionCallPacket& call) {
     peru::P<peru::IURI> output = uriParameter(call, "outputfileuri");
     peru::P<peru::IURI> temp = uriParameter(call, "temppathuri");
     bool twoPass = call.getBoolParameter("twopassencoding");
-    addBuilder(factory.createBlurayM2TSGraphBuilder(false, output.get(), temp.get(), twoPass));
+    if (call.getBoolParameter("h264video"))
+        addBuilder(
+            factory.createBlurayM2TSH264GraphBuilder(false, output.get(), temp.get(), twoPass));
+    else
+        addBuilder(factory.createBlurayM2TSGraphBuilder(false, output.get(), temp.get(), twoPass));
 }
 
 void CApp::onSetMetadataFile(const CFunctionCallPacket& call) {

@@ -19,6 +19,7 @@
 #include "graphics/components/dialog_art.h"
 #include "graphics/components/editor.h"
 #include "graphics/components/enter_url_dialog.h"
+#include "graphics/components/https_download.h"
 #include "graphics/components/recent_images_list.h"
 #include "graphics/components/recent_images_manager.h"
 #include "graphics/components/scan_manager.h"
@@ -54,20 +55,20 @@ wxString errorTitle() { return text("graphics.components.CAcquireImageDialog.Err
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(CAcquireImageDialog, CAcquireImageDialogBaseFB)
-    EVT_LIST_ITEM_ACTIVATED(CAcquireImageDialog::kRecentListId,
-                            CAcquireImageDialog::OnRecentActivated)
+wxBEGIN_EVENT_TABLE(CAcquireImageDialog, CAcquireImageDialogBaseFB) EVT_LIST_ITEM_ACTIVATED(
+    CAcquireImageDialog::kRecentListId, CAcquireImageDialog::OnRecentActivated)
     EVT_MENU(kIdRotateLeft, CAcquireImageDialog::OnRotateLeft)
-    EVT_MENU(kIdRotateRight, CAcquireImageDialog::OnRotateRight)
-    EVT_MENU(kIdMirrorX, CAcquireImageDialog::OnFlipVertical)
-    EVT_MENU(kIdMirrorY, CAcquireImageDialog::OnFlipHorizontal)
-    EVT_UPDATE_UI(kIdRotateLeft, CAcquireImageDialog::OnUpdateReady)
-    EVT_UPDATE_UI(kIdRotateRight, CAcquireImageDialog::OnUpdateReady)
-    EVT_UPDATE_UI(kIdMirrorX, CAcquireImageDialog::OnUpdateReady)
-    EVT_UPDATE_UI(kIdMirrorY, CAcquireImageDialog::OnUpdateReady)
-wxEND_EVENT_TABLE()
+        EVT_MENU(kIdRotateRight, CAcquireImageDialog::OnRotateRight)
+            EVT_MENU(kIdMirrorX, CAcquireImageDialog::OnFlipVertical)
+                EVT_MENU(kIdMirrorY, CAcquireImageDialog::OnFlipHorizontal)
+                    EVT_UPDATE_UI(kIdRotateLeft, CAcquireImageDialog::OnUpdateReady)
+                        EVT_UPDATE_UI(kIdRotateRight, CAcquireImageDialog::OnUpdateReady)
+                            EVT_UPDATE_UI(kIdMirrorX, CAcquireImageDialog::OnUpdateReady)
+                                EVT_UPDATE_UI(kIdMirrorY, CAcquireImageDialog::OnUpdateReady)
+                                    wxEND_EVENT_TABLE()
 
-CAcquireImageDialog::CAcquireImageDialog(wxWindow* parent, CEditor* editor)
+                                        CAcquireImageDialog::CAcquireImageDialog(wxWindow* parent,
+                                                                                 CEditor* editor)
     : CAcquireImageDialogBaseFB(parent, wxID_ANY, "Acquire Image", wxDefaultPosition,
                                 wxSize(508, 447), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
       m_callingEditor(editor) {
@@ -80,8 +81,8 @@ CAcquireImageDialog::CAcquireImageDialog(wxWindow* parent, CEditor* editor)
 
     addTools();
 
-    m_recentList = new CRecentImagesList(m_pListPanel, kRecentListId, wxDefaultPosition,
-                                         wxSize(198, -1));
+    m_recentList =
+        new CRecentImagesList(m_pListPanel, kRecentListId, wxDefaultPosition, wxSize(198, -1));
     m_pListPanel->GetSizer()->Add(m_recentList, 1, wxEXPAND | wxALL, 5);
 
     // Shown by `acquireImage` once it has a scanner.
@@ -122,8 +123,8 @@ void CAcquireImageDialog::addTools() {
 }
 
 void CAcquireImageDialog::setUpPreview() {
-    m_preview->setInfoText(text("graphics.components.CAcquireImageDialog.NoImageAcquired",
-                                "No Image acquired"));
+    m_preview->setInfoText(
+        text("graphics.components.CAcquireImageDialog.NoImageAcquired", "No Image acquired"));
     m_preview->setInfoPosition(0);
     m_preview->clearStyle(kStyleHints | kStyleRotateHandle | kStyleContextMenu |
                           kStyleClickSelection);
@@ -140,8 +141,7 @@ wxButton* CAcquireImageDialog::getButtonForTesting(int index) const {
     return const_cast<wxButton*>(buttons[index]);
 }
 
-int CAcquireImageDialog::showMessage(const wxString& message, const wxString& caption,
-                                     long style) {
+int CAcquireImageDialog::showMessage(const wxString& message, const wxString& caption, long style) {
     if (m_messageBox)
         return m_messageBox(message, caption, style, this);
     return wxMessageBox(message, caption, style, this);
@@ -225,11 +225,10 @@ void CAcquireImageDialog::onImage(wxBitmap* bitmap) {
             setOutsidePicture(*bitmap);
     } catch (...) {
         // The user is told; the dialog keeps its previous picture.
-        getScanManager()->showMessage(
-            text("qvb.CTwain_MSW.CouldntReceiveImage",
-                 "Image could not be received from the scanner.\n"
-                 "Please try a smaller resolution and try again."),
-            text("qvb.CTwain_MSW.Error", "Error"), wxOK | wxCENTRE, this);
+        getScanManager()->showMessage(text("qvb.CTwain_MSW.CouldntReceiveImage",
+                                           "Image could not be received from the scanner.\n"
+                                           "Please try a smaller resolution and try again."),
+                                      text("qvb.CTwain_MSW.Error", "Error"), wxOK | wxCENTRE, this);
     }
 }
 
@@ -279,10 +278,10 @@ void CAcquireImageDialog::OnClipboard(wxCommandEvent&) {
     const wxBitmap bitmap = clipboard->getBitmap();
     // The toolkit decodes the clipboard's picture itself; the budget still
     // holds for what the dialog keeps.
-    if (!bitmap.IsOk() ||
-        int64_t(bitmap.GetWidth()) * bitmap.GetHeight() > kMaxPicturePixels) {
-        showMessage(text("graphics.CGraphicImage.CouldntLoadImage", "The image could not be loaded."),
-                    errorTitle(), wxOK | wxCENTRE);
+    if (!bitmap.IsOk() || int64_t(bitmap.GetWidth()) * bitmap.GetHeight() > kMaxPicturePixels) {
+        showMessage(
+            text("graphics.CGraphicImage.CouldntLoadImage", "The image could not be loaded."),
+            errorTitle(), wxOK | wxCENTRE);
         return;
     }
     setOutsidePicture(bitmap);
@@ -295,7 +294,8 @@ void CAcquireImageDialog::OnRecentActivated(wxListEvent& event) {
         setImage(manager->getImage(index), true);
 }
 
-void CAcquireImageDialog::transformCurrent(const std::function<wxImage(const wxImage&)>& transform) {
+void CAcquireImageDialog::transformCurrent(
+    const std::function<wxImage(const wxImage&)>& transform) {
     if (!m_currentPicture)
         return;
     const wxBitmap turned(transform(m_currentPicture->ConvertToImage()));
@@ -321,10 +321,9 @@ void CAcquireImageDialog::OnFlipHorizontal(wxCommandEvent&) {
 void CAcquireImageDialog::OnFile(wxCommandEvent&) {
     const wxString title = text("graphics.components.CAcquireImageDialog.OpenDialog", "Open image");
     const wxString filter =
-        replacePlaceholderCopy(text("graphics.components.CAcquireImageDialog.Files",
-                                    "All valid formats %FORMATS%"),
-                               "FORMATS",
-                               "(*.png,*.jpg,*.bmp,*.gif,*.tif)|*.png;*.jpg;*.bmp;*.gif;*.tif") +
+        replacePlaceholderCopy(
+            text("graphics.components.CAcquireImageDialog.Files", "All valid formats %FORMATS%"),
+            "FORMATS", "(*.png,*.jpg,*.bmp,*.gif,*.tif)|*.png;*.jpg;*.bmp;*.gif;*.tif") +
         "|" +
         replacePlaceholderCopy(
             text("graphics.components.CAcquireImageDialog.AllFiles", "All files %FORMATS%"),
@@ -339,8 +338,9 @@ void CAcquireImageDialog::OnFile(wxCommandEvent&) {
     dispatchPendingWork();
     const wxBitmap bitmap = loadPictureFile(paths[0]);
     if (!bitmap.IsOk()) {
-        showMessage(text("graphics.CGraphicImage.CouldntLoadImage", "The image could not be loaded."),
-                    errorTitle(), wxOK | wxCENTRE);
+        showMessage(
+            text("graphics.CGraphicImage.CouldntLoadImage", "The image could not be loaded."),
+            errorTitle(), wxOK | wxCENTRE);
         return;
     }
     setOutsidePicture(bitmap);
@@ -353,25 +353,28 @@ void CAcquireImageDialog::OnInternet(wxCommandEvent&) {
         if (!dialog.run(address))
             return;
     }
-    if (!address.empty())
-        acquireFromAddress(address);
+    acquireFromAddress(address);
 }
 
-void CAcquireImageDialog::acquireFromAddress(const wxString& address) {
+void CAcquireImageDialog::acquireFromAddress(const wxString& typed) {
+    // A pasted address often brings spaces or a line end along.
+    wxString address = typed;
+    address.Trim(true).Trim(false);
+    if (address.empty())
+        return;
     // Owned here; the frame is a top-level window the toolkit would
     // otherwise delete later.
     auto* status = new common::dialog::wx::CStatusFrame(this, true, true);
     status->setBitmap(getDialogArt("24x24_Open.png"));
-    status->setText(text("graphics.components.CAcquireImageDialog.DownloadImage",
-                         "Downloading Image"));
+    status->setText(
+        text("graphics.components.CAcquireImageDialog.DownloadImage", "Downloading Image"));
     status->CentreOnParent(wxBOTH);
     status->Show();
     dispatchPendingWork();
 
     peru::P<peru::IMemoryBlock> bytes;
     try {
-        const peru::P<peru::CURI> uri =
-            peru::newObject<peru::CURI>(wxutil::fromWxString(address));
+        const peru::P<peru::CURI> uri = peru::newObject<peru::CURI>(wxutil::fromWxString(address));
         bytes = loadFromLocation(*uri, status);
     } catch (const peru::CException&) {
         // An address that does not parse: told like one that does not load.
@@ -389,17 +392,26 @@ void CAcquireImageDialog::acquireFromAddress(const wxString& address) {
         setOutsidePicture(bitmap);
 }
 
-peru::P<peru::IMemoryBlock> CAcquireImageDialog::loadFromLocation(
-    const peru::IURI& uri, common::dialog::wx::CStatusFrame* status) {
+peru::P<peru::IMemoryBlock>
+CAcquireImageDialog::loadFromLocation(const peru::IURI& uri,
+                                      common::dialog::wx::CStatusFrame* status) {
     try {
         peru::P<peru::IInStream> in;
-        if (uri.isScheme(peru::String("http")))
+        if (uri.isScheme(peru::String("https"))) {
+            if (peru::P<peru::IMemoryBlock> block =
+                    downloadOverHttps(uri, status, m_downloadLimits, m_certificateAuthorityFile))
+                return block;
+        } else if (uri.isScheme(peru::String("http"))) {
             in = peru::newObject<peru::net::CHTTPInStream>(uri);
-        else
+        } else if (uri.isScheme(peru::String("file"))) {
             in = peru::openInStream(&uri, 1);
+        } else {
+            // No other kind of address is fetched from here.
+            wxLogDebug("Picture address with an unknown scheme refused");
+        }
         auto block = peru::newObject<peru::CMemoryBlock>();
         auto out = peru::newObject<peru::CMemoryIOStream>(block.get());
-        if (copyStream(*in, *out, status, m_downloadLimits))
+        if (in && copyStream(*in, *out, status, m_downloadLimits))
             return block;
     } catch (const peru::CException& error) {
         // Told below, like every other failed download; the cause goes to
@@ -413,8 +425,8 @@ peru::P<peru::IMemoryBlock> CAcquireImageDialog::loadFromLocation(
 }
 
 void CAcquireImageDialog::enableSourceButtons(bool enable) {
-    for (wxButton* button : {m_pClipboardButton, m_pInternetButton, m_pFileButton,
-                             m_pScannerButton, m_pSourceButton})
+    for (wxButton* button :
+         {m_pClipboardButton, m_pInternetButton, m_pFileButton, m_pScannerButton, m_pSourceButton})
         button->Enable(enable);
 }
 
@@ -450,7 +462,8 @@ void CAcquireImageDialog::CPainter::paint(CView&, SPaintContext& context) {
         return;
     graphics->setBrush(wxBrush(wxColour(128, 128, 128, 100)));
     graphics->setPen(*wxTRANSPARENT_PEN);
-    const SRect picture = context.matrix.transformRect(m_dialog->m_pictureElement->getBoundingRect());
+    const SRect picture =
+        context.matrix.transformRect(m_dialog->m_pictureElement->getBoundingRect());
     const SRect frame = context.matrix.transformRect(m_dialog->m_cropFrame->getBoundingRect());
     const double il = int(picture.x), it = int(picture.y);
     const double ir = int(picture.x + picture.width), ib = int(picture.y + picture.height);

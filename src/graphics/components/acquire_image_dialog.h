@@ -33,7 +33,7 @@ class CRecentImagesList;
 /// nothing: every failure is shown to the user and leaves the dialog as it
 /// was.
 class GRAPHICS_COMPONENTS_ACQUIRE_EXPORT CAcquireImageDialog : public CAcquireImageDialogBaseFB,
-                                                              public IImageScanner::IListener {
+                                                               public IImageScanner::IListener {
 public:
     /// Paints the grey shading around the crop frame over the document.
     class CPainter : public peru::CObject, public virtual IViewPainter {
@@ -67,11 +67,17 @@ public:
     /// The internet road after the address dialog: downloads, decodes and
     /// sets the picture, or tells the user.
     void acquireFromAddress(const wxString& address);
-    /// The bytes at `uri` ("http" through the HTTP client, other schemes
-    /// through the stream manager); null after telling the user.
+    /// The bytes at `uri` ("http" through the HTTP client, "https" through
+    /// the web client with certificate checks, "file" through the stream
+    /// manager; other schemes are refused); null after telling the user.
     peru::P<peru::IMemoryBlock> loadFromLocation(const peru::IURI& uri,
                                                  common::dialog::wx::CStatusFrame* status);
     void setDownloadLimits(const SDownloadLimits& limits) { m_downloadLimits = limits; }
+    /// The certificate authorities an https server is checked against
+    /// instead of the system's.
+    void setCertificateAuthorityFileForTesting(const peru::String& path) {
+        m_certificateAuthorityFile = path;
+    }
 
     /// Shows a message: (text, caption, style, parent) → the answer.
     using FMessageBox = std::function<int(const wxString&, const wxString&, long, wxWindow*)>;
@@ -131,6 +137,7 @@ private:
     CRecentImagesList* m_recentList = nullptr;
     peru::P<IImageScanner> m_scanner;
     SDownloadLimits m_downloadLimits;
+    peru::String m_certificateAuthorityFile;
     FMessageBox m_messageBox;
 
     wxDECLARE_EVENT_TABLE();

@@ -7,13 +7,10 @@
 
 #include <wx/string.h>
 
+#include "med/production/error_entries.h"
 #include "med_app_export.h"
 
 namespace med {
-
-/// Receives the handlers' entries: an "ERROR" entry (`isError`) or an
-/// "INFO" one.
-using TEntryLog = std::function<void(bool isError, const wxString& text)>;
 
 /// How the guarded region ended.
 struct SEntryEnd {
@@ -23,11 +20,8 @@ struct SEntryEnd {
     bool abnormal = false;
 };
 
-/// Runs `body` and catches, in this order, `CMovieDiscError`,
-/// `moviedisc::IError`, `med::IError` (codes 0 and 12 count as a normal
-/// end), `mge::IError`, the disc file system's encode error and error,
-/// `peru::CError`, `peru::CException`, `std::exception` and anything else;
-/// each family writes its title and then label and value entries to `log`.
+/// Runs `body`; an exception is written to `log` by `writeCurrentError`
+/// (the editor's codes 0 and 12 count as a normal end).
 MED_APP_EXPORT SEntryEnd runGuarded(const std::function<int()>& body, const TEntryLog& log);
 
 /// At the end of a run: an abnormal end appends one line feed to the crash

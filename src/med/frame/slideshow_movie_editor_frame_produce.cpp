@@ -3,8 +3,6 @@
 // itself is med/production/produce_driver.cpp.
 #include "med/frame/slideshow_editor_frame.h"
 
-#include <exception>
-
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
@@ -13,13 +11,13 @@
 
 #include "graphics/i_menu_bar_icon_modifier.h"
 #include "graphics/menu_items.h"
-#include "med/i_error.h"
 #include "med/localize.h"
 #include "med/main_window_command_ids.h"
 #include "med/modal_dialogs.h"
 #include "med/movie_editor_app.h"
 #include "med/music_manager.h"
 #include "med/plugin_manager.h"
+#include "med/production/error_entries.h"
 #include "med/production/i_movie_description_source.h"
 #include "med/production/movie_description.h"
 #include "med/production/produce_driver.h"
@@ -61,7 +59,9 @@ public:
     peru::P<ITracklistWriter> createMovieDescriptionWriter(bool isPreview) override {
         return m_window.createMovieDescriptionWriter(isPreview);
     }
-    void writeTracks(ITracklistWriter& writer) override { m_window.m_timeline->writeTracks(writer); }
+    void writeTracks(ITracklistWriter& writer) override {
+        m_window.m_timeline->writeTracks(writer);
+    }
     CMusicManager& getMusicManager() override { return *m_window.m_musicList; }
     peru::P<CDynamicRowListBoxRowItem> getCreditsItem(int position) override {
         std::vector<peru::P<CTrackListBoxCreditsItem>> items =
@@ -119,21 +119,24 @@ void CSlideshowMovieEditorFrame::onBurnDisc(wxCommandEvent&) {
 
 void CSlideshowMovieEditorFrame::runProduceCommand(const char* logText, int target) {
     m_application->writeLog(logText);
+    wxString cause;
     try {
         produce(target);
         return;
-    } catch (const IError& error) {
-        m_application->writeLog(wxString::Format(
-            "%s failed: %s", logText, wxString::FromUTF8(error.getString() ? error.getString() : "")));
-    } catch (const std::exception& error) {
-        m_application->writeLog(wxString::Format("%s failed: %s", logText,
-                                                 wxString::FromUTF8(error.what())));
     } catch (...) {
-        m_application->writeLog(wxString::Format("%s failed", logText));
+        // The whole error goes to the log; the box names its first cause.
+        cause = writeCurrentError([this](bool isError, const wxString& text) {
+                    if (isError)
+                        m_application->logError(text);
+                    else
+                        m_application->logInfo(text);
+                }).cause;
     }
-    showMessageBox(localizeToWx("med.menu.SendErrorReport", "Send a Problem Report to Tolmerra"),
-                   localizeToWx("med.erroroccured.title", "An error occured"), wxOK | wxICON_ERROR,
-                   nullptr);
+    m_application->writeLog(wxString::Format("%s failed: %s", logText, cause));
+    showMessageBox(
+        cause + "\n\n" +
+            localizeToWx("med.menu.SendErrorReport", "Send a Problem Report to Tolmerra"),
+        localizeToWx("med.erroroccured.title", "An error occured"), wxOK | wxICON_ERROR, nullptr);
 }
 
 void CSlideshowMovieEditorFrame::produce(int target) {

@@ -156,6 +156,15 @@ uint64_t CAnvilHandler::getFreeBytesOnDisc(int32_t drive) {
     peru::P<anvil::IDisc> disc = freshDisc(drive);
     if (!disc)
         return 0;
+    if (disc->isBluray()) {
+        // Measured: a Blu-ray's streams are sized to it. A rewritable disc is
+        // erased before it is written, so all of it is free then.
+        const int64_t bytes = disc->isRewritable() ? disc->getCapacity() : disc->getFreeSpace();
+        const uint64_t free = uint64_t(std::max<int64_t>(bytes, 0));
+        getMovieEditorApp()->writeLog(
+            wxString::Format("getFreeBytesOnDisc() == %d mb", int32_t(free / kMiB)));
+        return free;
+    }
     // By kind, not measured: what a written video folder may fill.
     int32_t megabytes = 0;
     if (disc->isCD())

@@ -3,7 +3,6 @@
 #include "med/production/encode_status_dialog.h"
 
 #include <cmath>
-#include <exception>
 #include <limits>
 
 #include <wx/app.h>
@@ -22,14 +21,13 @@
 #include "med/localize.h"
 #include "med/movie_editor_app.h"
 #include "med/production/encode_status_events.h"
+#include "med/production/error_entries.h"
 #include "med/production/upload_status_event.h"
 #include "med/skin_manager.h"
 #include "med/window_geometry.h"
 #include "med/xrc_controls.h"
 #include "mge/i_encoder.h"
-#include "mge/i_error.h"
 #include "mge/i_graph_builder.h"
-#include "peru/exception.h"
 #include "peru/i_uri.h"
 #include "peru/uri_to_path.h"
 #include "peru/win32/taskbar_list.h"
@@ -47,6 +45,8 @@ constexpr int kPreviewBackgroundColour = 11;
 constexpr double kDefaultUploadSpeed = 14.0;
 // The remaining time is not guessed during the first half minute.
 constexpr int64_t kEstimateDelaySeconds = 30;
+// Pixels at which a failure's cause wraps: the width of the progress bar.
+constexpr int kCauseWrapWidth = 400;
 
 wxString passText(int pass) {
     switch (pass) {
@@ -124,10 +124,11 @@ bool CEncodeStatusDialog::runProduction(mge::IGraphBuilder& builder, mge::IEncod
     // nothing in them can start a second production meanwhile.
     wxWindowDisabler otherWindowsOff(this);
     bool success = false;
+    wxString cause;
     try {
         success = encoder.run(this);
     } catch (...) {
-        logRunError();
+        cause = logRunError();
         success = false;
     }
     m_startTime = 0;
@@ -137,35 +138,32 @@ bool CEncodeStatusDialog::runProduction(mge::IGraphBuilder& builder, mge::IEncod
     builder.deleteFirstPassFiles();
     if (!success) {
         builder.deleteOutputFiles();
-        showAborted();
+        showAborted(cause);
     }
     return success;
 }
 
-void CEncodeStatusDialog::logRunError() {
+wxString CEncodeStatusDialog::logRunError() {
     CMovieEditorApp* app = getMovieEditorApp().get();
-    try {
-        throw;
-    } catch (const mge::IError& error) {
-        app->logError(wxString::Format("Type: %s\nText: %s\n%s", error.getErrorString(),
-                                       error.getAdditionalErrorString(), error.getKvrLog()));
-    } catch (const peru::CException& error) {
-        app->logError("Type: " + wxutil::toWxString(error.getType()) +
-                      "\nText: " + wxutil::toWxString(error.getText()));
-    } catch (const std::exception& error) {
-        app->logError(wxString::FromUTF8(error.what()));
-    } catch (...) {
-        app->logError("unknown exception");
-    }
+    return writeCurrentError([app](bool isError, const wxString& text) {
+               if (isError)
+                   app->logError(text);
+               else
+                   app->logInfo(text);
+           })
+        .cause;
 }
 
-void CEncodeStatusDialog::showAborted() {
+void CEncodeStatusDialog::showAborted(const wxString& cause) {
     m_progressBar->SetValue(m_progressBar->GetRange());
     m_progressLabel->SetLabel(wxString());
     m_filenameLabel->SetLabel(
         localizeToWx("med.CEncodeStatusDialog.encodingaborted", "encoding aborted"));
     m_timeLabel->SetLabel(wxString());
-    m_passLabel->SetLabel(wxString());
+    // The failure's first cause, so that the person need not read the log.
+    m_passLabel->SetLabel(cause);
+    m_passLabel->Wrap(kCauseWrapWidth);
+    Layout();
     m_abortButton->Enable();
     m_abortButton->SetLabel(localizeToWx("med.CEncodeStatusDialog.closebutton", "&Close"));
     m_closing = true;

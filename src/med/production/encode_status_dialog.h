@@ -111,8 +111,10 @@ private:
     void onAbortButton(wxCommandEvent& event);
     void onClose(wxCloseEvent& event);
     void showPicture(const CEncodeStatusSetPictureEvent& event);
-    void logRunError();
-    void showAborted();
+    /// Call inside a catch block: logs the error in flight; returns its first cause.
+    wxString logRunError();
+    /// The failed state; `cause` (empty after an abort) shown under the file line.
+    void showAborted(const wxString& cause);
     /// Delivers what is queued for the GUI thread: toolkit events, posted events
     /// and calls handed over from other threads.
     static void dispatchEvents();

@@ -194,7 +194,10 @@ bool CEncodeWizard::checkDiscCapacityAndSpace(int32_t drive) {
     disc.isDvd = anvil()->isDvd(drive);
     disc.isDualLayer = anvil()->isDualLayer(drive);
     disc.blurayState = bluray ? anvil()->getBlurayDiscState(drive) : 0;
-    if (std::optional<SDiscTooSmall> tooSmall = checkDiscCapacity(dvd, bluray, disc, m_duration)) {
+    std::optional<SDiscTooSmall> tooSmall = checkDiscCapacity(dvd, bluray, disc, m_duration);
+    if (!tooSmall && bluray && !dvd)
+        tooSmall = checkBlurayFits(anvil()->getFreeBytesOnDisc(drive), isBluray720(), m_duration);
+    if (tooSmall) {
         wxString text = localizeToWx("med.CEncodeWizard.NotEnoughSpaceOnDisc.message",
                                      "Not enough space on the inserted disc available. For your "
                                      "disc type (%DISCTYPE%) %DURATION% minutes are allowed.");

@@ -104,6 +104,10 @@ peru::P<brm::filesystem::IDiscCreator> createCreator(bool bluray) {
 }
 
 wxString remainingTimeText(double seconds) {
+    // A negative time (the Blu-ray encoder's -1 while nothing is done yet) is
+    // no estimate: nothing is shown until there is one.
+    if (!(seconds >= 0))
+        return wxString();
     const int minutes = truncated(seconds) / 60;
     if (minutes == 0)
         return localizeToWx("med.CMoviediscEncodeStatusDialog.remainingtime.lessthanminute",

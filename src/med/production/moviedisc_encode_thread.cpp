@@ -6,6 +6,7 @@
 
 #include "brm/discmenuxml/content.h"
 #include "brm/filesystem/i_disc_creator.h"
+#include "med/production/error_entries.h"
 #include "med/production/moviedisc_encode_status_events.h"
 #include "peru/array.h"
 #include "peru/exception.h"
@@ -25,12 +26,15 @@ void CMoviediscEncodeStatusDialog::CEncodeThread::run() {
                         themesFolder.get(), content.get(),
                         int32_t(uint32_t(freeBytes & 0xffffffffu)),
                         int32_t(uint32_t(freeBytes >> 32)), listener);
-    } catch (const peru::CException&) {
-        error = std::current_exception();
     } catch (...) {
-        // Kept as the one error the dialog reports for anything else.
-        error =
-            std::make_exception_ptr(peru::CError(peru::String("unknown error in encoding thread")));
+        // The error itself, so that its cause reaches the person (the editor's,
+        // the engine's and the graph's errors are no base-library errors); a
+        // value of no known family becomes the one error reported for it.
+        if (writeCurrentError([](bool, const wxString&) {}).known)
+            error = std::current_exception();
+        else
+            error = std::make_exception_ptr(
+                peru::CError(peru::String("unknown error in encoding thread")));
     }
     done->set();
 }

@@ -33,7 +33,8 @@ public:
     peru::P<peru::IURI> animationsFolder;
     peru::P<peru::IURI> themesFolder;
     peru::P<brm::discmenuxml::CContent> content;
-    /// 0: no limit (a Blu-ray disc).
+    /// The target disc's free bytes; 0 when not known (a Blu-ray creator
+    /// then sizes for a BD-25).
     uint64_t freeBytes = 0;
     /// Not owned; lives until the join.
     brm::filesystem::IDiscCreatorListener* listener = nullptr;

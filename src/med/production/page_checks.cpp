@@ -1,10 +1,14 @@
 // med/production/page_checks.cpp
 #include "med/production/page_checks.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include "brm/filesystem/bluray/bitrate_calculator.h"
 #include "peru/wxutil/path_texts.h"
 
 namespace med {
@@ -24,6 +28,15 @@ std::optional<SDiscTooSmall> checkDiscCapacity(bool dvdEntry, bool blurayEntry,
     if (blurayEntry && disc.blurayState != 0 && duration > 14400)
         return SDiscTooSmall{"Blu-ray", "240"};
     return std::nullopt;
+}
+
+std::optional<SDiscTooSmall> checkBlurayFits(uint64_t freeBytes, bool is720, double duration) {
+    const int64_t bytes = int64_t(std::min<uint64_t>(freeBytes, INT64_MAX));
+    const int64_t seconds =
+        brm::filesystem::bluray::longestMovieAtLowestQuality(bytes, is720 ? 1280 : 1920, 0, 0);
+    if (!(duration > double(seconds)))
+        return std::nullopt;
+    return SDiscTooSmall{"Blu-ray", wxString::Format("%lld", (long long)(seconds / 60))};
 }
 
 bool hasEnoughTemporarySpace(uint64_t freeBytes, bool bluray) {

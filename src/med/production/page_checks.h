@@ -40,6 +40,12 @@ struct SDiscTooSmall {
 MED_PRODUCTION_EXPORT std::optional<SDiscTooSmall>
 checkDiscCapacity(bool dvdEntry, bool blurayEntry, const SDiscInDrive& disc, double duration);
 
+/// Why a Blu-ray show of `duration` seconds cannot fit `freeBytes` (a BD-25
+/// when 0) even at the lowest quality, with the whole minutes that fit; none
+/// when it fits. `is720`: the 720 entry, else the 1080 one.
+MED_PRODUCTION_EXPORT std::optional<SDiscTooSmall> checkBlurayFits(uint64_t freeBytes, bool is720,
+                                                                   double duration);
+
 /// False when `freeBytes` is below what a DVD (`bluray` false) or Blu-ray
 /// production needs.
 MED_PRODUCTION_EXPORT bool hasEnoughTemporarySpace(uint64_t freeBytes, bool bluray);

@@ -154,7 +154,8 @@ peru::P<mge::IGraphBuilder> createBuilder(mge::IGraphBuilderFactory& factory,
     case SFileRoad::kWindowsMedia:
         return factory.createWmfGraphBuilder(true, &output, twoPasses);
     case SFileRoad::kM2ts:
-        return factory.createBlurayM2TSGraphBuilder(true, &output, &temp, twoPasses);
+        // The M2TS entry promises H.264; the Blu-ray muxer carries it with LPCM sound.
+        return factory.createBlurayM2TSH264GraphBuilder(true, &output, &temp, twoPasses);
     case SFileRoad::kFfmpeg:
         break;
     }

@@ -30,7 +30,7 @@ public:
                                                         const peru::IURI* outputUri,
                                                         const peru::IURI* tempFolderUri,
                                                         bool twoPass) override;
-    /// Out of process it raises `CSlvError` "not supported out of process".
+    /// Out of process the worker's M2TS builder is asked for H.264 video.
     peru::P<IGraphBuilder> createBlurayM2TSH264GraphBuilder(bool outOfProcess,
                                                             const peru::IURI* outputUri,
                                                             const peru::IURI* tempFolderUri,

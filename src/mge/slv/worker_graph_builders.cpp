@@ -83,21 +83,38 @@ peru::P<IGraphBuilder> createWorkerFfmpegGraphBuilder(const peru::IURI* program,
     return createInWorker(program, *call, ffmpegFamilyFiles(outputUri, tempFolderUri, twoPass));
 }
 
-peru::P<IGraphBuilder> createWorkerBlurayM2TSGraphBuilder(const peru::IURI* program,
-                                                          const peru::IURI* outputUri,
-                                                          const peru::IURI* tempFolderUri,
-                                                          bool twoPass) {
+namespace {
+
+/// The worker's M2TS builder; `h264` asks for H.264 video instead of MPEG-2
+/// (an optional parameter that a worker without it reads as MPEG-2).
+peru::P<IGraphBuilder> createWorkerM2tsBuilder(const peru::IURI* program,
+                                               const peru::IURI* outputUri,
+                                               const peru::IURI* tempFolderUri, bool twoPass,
+                                               bool h264) {
     peru::P<CFunctionCallPacket> call =
         peru::newObject<CFunctionCallPacket>(kFunctionCreateM2tsBuilder);
     setUriParameter(*call, "outputfileuri", outputUri);
     setUriParameter(*call, "temppathuri", tempFolderUri);
     call->setBoolParameter("twopassencoding", twoPass);
+    if (h264)
+        call->setBoolParameter("h264video", true);
     return createInWorker(program, *call, ffmpegFamilyFiles(outputUri, tempFolderUri, twoPass));
 }
 
-peru::P<IGraphBuilder> createWorkerBlurayM2TSH264GraphBuilder(const peru::IURI*, const peru::IURI*,
-                                                              const peru::IURI*, bool) {
-    throw CSlvError("not supported out of process");
+}  // namespace
+
+peru::P<IGraphBuilder> createWorkerBlurayM2TSGraphBuilder(const peru::IURI* program,
+                                                          const peru::IURI* outputUri,
+                                                          const peru::IURI* tempFolderUri,
+                                                          bool twoPass) {
+    return createWorkerM2tsBuilder(program, outputUri, tempFolderUri, twoPass, false);
+}
+
+peru::P<IGraphBuilder> createWorkerBlurayM2TSH264GraphBuilder(const peru::IURI* program,
+                                                              const peru::IURI* outputUri,
+                                                              const peru::IURI* tempFolderUri,
+                                                              bool twoPass) {
+    return createWorkerM2tsBuilder(program, outputUri, tempFolderUri, twoPass, true);
 }
 
 }  // namespace mge::slv

@@ -27,8 +27,8 @@ createWorkerFfmpegGraphBuilder(const peru::IURI* program, const peru::IURI* outp
 MGE_SLV_EXPORT peru::P<IGraphBuilder>
 createWorkerBlurayM2TSGraphBuilder(const peru::IURI* program, const peru::IURI* outputUri,
                                    const peru::IURI* tempFolderUri, bool twoPass);
-/// The protocol has no request for it: raises `CSlvError` "not supported
-/// out of process" without starting a worker.
+/// The M2TS builder's request with the optional "h264video" flag: H.264
+/// video with LPCM sound.
 MGE_SLV_EXPORT peru::P<IGraphBuilder>
 createWorkerBlurayM2TSH264GraphBuilder(const peru::IURI* program, const peru::IURI* outputUri,
                                        const peru::IURI* tempFolderUri, bool twoPass);

@@ -63,23 +63,60 @@ class CPictureServer {
 public:
     /// Waits up to a minute for the server to listen (Python starts slowly
     /// on a busy machine).
-    explicit CPictureServer(const std::string& folder)
-        : m_portFile(folder + "/port"),
-          m_process({"python3", "-S", LUMI_ACQUIRE_TEST_DIR "/picture_server.py", "--folder",
-                     folder, "--port-file", m_portFile}) {
+    explicit CPictureServer(const std::string& folder) : CPictureServer(folder, {}) {}
+    int port() const { return m_port; }
+    std::string url(const std::string& path) const {
+        return m_scheme + "://127.0.0.1:" + std::to_string(m_port) + path;
+    }
+
+protected:
+    /// `tls`: the certificate and key files of an https server; empty for http.
+    CPictureServer(const std::string& folder, const std::vector<std::string>& tls)
+        : m_portFile(folder + (tls.empty() ? "/port" : "/tls-port")),
+          m_scheme(tls.empty() ? "http" : "https"), m_process(command(folder, m_portFile, tls)) {
         for (int i = 0; i < 6000 && !std::filesystem::exists(m_portFile); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::ifstream(m_portFile) >> m_port;
     }
-    int port() const { return m_port; }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(m_port) + path;
-    }
 
 private:
+    static std::vector<std::string> command(const std::string& folder, const std::string& portFile,
+                                            const std::vector<std::string>& tls) {
+        std::vector<std::string> arguments = {
+            "python3",     "-S",    LUMI_ACQUIRE_TEST_DIR "/picture_server.py", "--folder", folder,
+            "--port-file", portFile};
+        if (tls.size() == 2)
+            arguments.insert(arguments.end(), {"--tls-cert", tls[0], "--tls-key", tls[1]});
+        return arguments;
+    }
+
     std::string m_portFile;
+    std::string m_scheme;
     lumi_test::CChildProcess m_process;
     int m_port = 0;
+};
+
+/// The picture server over https with a certificate for 127.0.0.1 signed by a
+/// test authority that openssl makes in `folder` ("ca.pem" is the authority).
+class CTlsPictureServer : public CPictureServer {
+public:
+    explicit CTlsPictureServer(const std::string& folder)
+        : CPictureServer(folder, makeCertificates(folder)) {}
+    static std::string authority(const std::string& folder) { return folder + "/ca.pem"; }
+
+private:
+    static std::vector<std::string> makeCertificates(const std::string& folder) {
+        const std::string in = "cd '" + folder + "' && ";
+        const auto made = lumi_test::runTool(
+            in + "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj '/CN=Test CA' "
+                 "-keyout ca.key -out ca.pem 2>&1 && "
+                 "openssl req -newkey rsa:2048 -nodes -subj '/CN=127.0.0.1' -keyout server.key "
+                 "-out server.csr 2>&1 && printf 'subjectAltName=IP:127.0.0.1\\n' > san.ext && "
+                 "openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial "
+                 "-days 2 -extfile san.ext -out server.pem 2>&1");
+        EXPECT_EQ(made.exitCode, 0) << made.output;
+        return {folder + "/server.pem", folder + "/server.key"};
+    }
 };
 
 /// Answers the file dialog with fixed paths.

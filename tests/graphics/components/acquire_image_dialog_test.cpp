@@ -8,9 +8,9 @@
 #include <wx/button.h>
 #include <wx/timer.h>
 
+#include "graphics/clipboard.h"
 #include "graphics/components/acquire_fixture.h"
 #include "graphics/components/editor.h"
-#include "graphics/clipboard.h"
 #include "graphics/components/recent_images_list.h"
 #include "peru/i_memory_block.h"
 #include "peru/uri.h"
@@ -91,17 +91,16 @@ TEST_F(CAcquireImageDialogTest, InternetRoadFetchesOverHttpAndOtherSchemesThroug
     CPictureServer server(m_folder.path());
     ASSERT_GT(server.port(), 0);
     const std::string address = server.url("/files/picture.png");
-    const auto reference = lumi_test::runTool("curl -s -o '" + m_folder.path("curl.png") +
-                                              "' '" + address + "' 2>&1");
+    const auto reference =
+        lumi_test::runTool("curl -s -o '" + m_folder.path("curl.png") + "' '" + address + "' 2>&1");
     ASSERT_EQ(reference.exitCode, 0) << reference.output;
 
-    peru::P<peru::IMemoryBlock> bytes =
-        m_dialog->loadFromLocation(*peru::newObject<peru::CURI>(peru::String(address.c_str())),
-                                   nullptr);
+    peru::P<peru::IMemoryBlock> bytes = m_dialog->loadFromLocation(
+        *peru::newObject<peru::CURI>(peru::String(address.c_str())), nullptr);
     ASSERT_TRUE(bytes);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes->getData()),
-                          size_t(bytes->getSize())),
-              m_folder.read("curl.png"));
+    EXPECT_EQ(
+        std::string(reinterpret_cast<const char*>(bytes->getData()), size_t(bytes->getSize())),
+        m_folder.read("curl.png"));
 
     wxBitmap* result = runDialog([&] {
         m_dialog->acquireFromAddress(address);
@@ -113,6 +112,70 @@ TEST_F(CAcquireImageDialogTest, InternetRoadFetchesOverHttpAndOtherSchemesThroug
     });
     EXPECT_EQ(identifySize(saved(result)), "64 48");
     EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(CAcquireImageDialogTest, InternetRoadFetchesHttpsWithItsCertificateChecked) {
+    CTlsPictureServer server(m_folder.path());
+    ASSERT_GT(server.port(), 0);
+    makePicture(m_folder, "green.png", "-size 64x48 xc:green");
+    const std::string address = server.url("/files/green.png");
+    const std::string authority = CTlsPictureServer::authority(m_folder.path());
+    const auto reference =
+        lumi_test::runTool("curl -s --cacert '" + authority + "' -o '" + m_folder.path("curl.png") +
+                           "' '" + address + "' 2>&1");
+    ASSERT_EQ(reference.exitCode, 0) << reference.output;
+
+    // Without the test authority the server's certificate is refused.
+    m_files->answer.Add(m_picture);
+    press(button(kFile));
+    m_dialog->acquireFromAddress(address);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0], "Image could not be loaded from the given location.");
+    EXPECT_EQ(currentSize(), wxSize(200, 120));
+
+    m_dialog->setCertificateAuthorityFileForTesting(peru::String(authority.c_str()));
+    peru::P<peru::IMemoryBlock> bytes = m_dialog->loadFromLocation(
+        *peru::newObject<peru::CURI>(peru::String(address.c_str())), nullptr);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(
+        std::string(reinterpret_cast<const char*>(bytes->getData()), size_t(bytes->getSize())),
+        m_folder.read("curl.png"));
+
+    // A pasted address keeps its spaces and line end around it; a redirect
+    // that stays on https is followed.
+    m_messages.clear();
+    m_dialog->acquireFromAddress(" \t" + address + " \n");
+    EXPECT_EQ(currentSize(), wxSize(64, 48));
+    makePicture(m_folder, "blue.png", "-size 32x24 xc:blue");
+    m_dialog->acquireFromAddress(server.url("/redirect/" + server.url("/files/blue.png")));
+    EXPECT_EQ(currentSize(), wxSize(32, 24));
+    EXPECT_TRUE(m_messages.empty());
+
+    // Refused: a redirect from https to http (to a server that would answer),
+    // addresses of schemes that are not fetched from here, and the faults of the
+    // http road within the same limits.
+    CPictureServer plain(m_folder.path());
+    SDownloadLimits limits;
+    limits.maxBytes = 1 << 20;
+    limits.readTimeoutMs = 1000;
+    m_dialog->setDownloadLimits(limits);
+    const std::string refused[] = {
+        server.url("/redirect/" + plain.url("/files/green.png")),
+        "ftp://127.0.0.1:" + std::to_string(plain.port()) + "/files/green.png",
+        "gopher://127.0.0.1/green.png",
+        server.url("/files/missing.png"),
+        server.url("/stall/green.png"),
+        server.url("/huge"),
+    };
+    for (const std::string& bad : refused) {
+        m_messages.clear();
+        const auto start = TClock::now();
+        m_dialog->acquireFromAddress(bad);
+        EXPECT_LT(TClock::now() - start, std::chrono::seconds(10)) << bad;
+        ASSERT_EQ(m_messages.size(), 1u) << bad;
+        EXPECT_EQ(m_messages[0], "Image could not be loaded from the given location.") << bad;
+        EXPECT_EQ(currentSize(), wxSize(32, 24)) << bad;
+    }
 }
 
 TEST_F(CAcquireImageDialogTest, BadDownloadsAreToldChangeNothingAndNeverHang) {

@@ -5,11 +5,13 @@ listens. Paths: "/files/NAME" the file; "/html" an HTML page;
 "/truncated/NAME" the file with a Content-Length 1000 larger, then closes;
 "/stall/NAME" half the file, then waits 120 s; "/huge" announces 10 MB and
 sends them; "/trickle/NAME" the file in 2 KiB pieces 40 ms apart;
-"/bytes/N" N bytes; anything else 404."""
+"/bytes/N" N bytes; "/redirect/LOCATION" a 302 to the rest of the path;
+anything else 404. With --tls-cert and --tls-key it speaks https."""
 import argparse
 import http.server
 import os
 import socketserver
+import ssl
 import time
 
 
@@ -67,6 +69,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     self.wfile.write(data[at : at + 2048])
                     self.wfile.flush()
                     time.sleep(0.04)
+            elif kind == "redirect":
+                self.send_response(302)
+                self.send_header("Location", rest)
+                self.send_header("Content-Length", "0")
+                self.send_header("Connection", "close")
+                self.end_headers()
             elif kind == "bytes":
                 count = int(rest)
                 self.head(count, "application/octet-stream")
@@ -97,9 +105,15 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--folder", required=True)
     parser.add_argument("--port-file", required=True)
+    parser.add_argument("--tls-cert")
+    parser.add_argument("--tls-key")
     arguments = parser.parse_args()
     server = Server(("127.0.0.1", 0), Handler)
     server.folder = arguments.folder
+    if arguments.tls_cert:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(arguments.tls_cert, arguments.tls_key)
+        server.socket = context.wrap_socket(server.socket, server_side=True)
     with open(arguments.port_file + ".tmp", "w") as out:
         out.write(str(server.server_address[1]))
     os.rename(arguments.port_file + ".tmp", arguments.port_file)

@@ -33,15 +33,16 @@
 #include "graphics/graphic_text.h"
 #include "med/app_hooks.h"
 #include "med/effect_hooks.h"
+#include "med/error.h"
 #include "med/ken_burns_params.h"
 #include "med/kvr_video_manager.h"
 #include "med/main_window_command_ids.h"
 #include "med/movie_disc_handler.h"
 #include "med/movie_editor_app.h"
-#include "med/production/encode_wizard.h"
-#include "med/production/produce_driver.h"
 #include "med/moviedisc_status_frame.h"
 #include "med/music_effect_manager.h"
+#include "med/production/encode_wizard.h"
+#include "med/production/produce_driver.h"
 #include "med/recording_manager.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/slideshow_track_list_box.h"
@@ -55,12 +56,12 @@
 #include "moviedisc/support/preview_fakes.h"
 #include "support/gui_app.h"
 #include "support/main_loop.h"
-#include "support/wx_pump.h"
 #include "support/outside_tool.h"
 #include "support/pinned_home.h"
 #include "support/program_folder.h"
 #include "support/screen_grab.h"
 #include "support/temp_folder.h"
+#include "support/wx_pump.h"
 
 namespace med {
 namespace {
@@ -110,9 +111,7 @@ protected:
         med::testing::usePreviewSkin();
     }
 
-    static void TearDownTestSuite() {
-        med::testing::stopFrameTestApp();
-    }
+    static void TearDownTestSuite() { med::testing::stopFrameTestApp(); }
 
     void SetUp() override {
         // The window of the previous test is gone; the application still names it.
@@ -213,8 +212,9 @@ TEST_F(CFrameCommandsTest, EveryRowOfTheRoutingTableRunsItsOperationOnce) {
             ran.push_back(operation);
         return true;
     });
-    for (const auto& [id, operation] : std::vector<std::pair<int, std::string>>{
-             {kPostedOpenPendingProject, "loadProject"}, {kPostedResolverIdle, "reportFailedFiles"}}) {
+    for (const auto& [id, operation] :
+         std::vector<std::pair<int, std::string>>{{kPostedOpenPendingProject, "loadProject"},
+                                                  {kPostedResolverIdle, "reportFailedFiles"}}) {
         ran.clear();
         m_frame->GetEventHandler()->QueueEvent(new wxCommandEvent(EVT_MED_POSTED_COMMAND, id));
         pump();
@@ -233,9 +233,8 @@ TEST_F(CFrameCommandsTest, EveryRowOfTheRoutingTableRunsItsOperationOnce) {
 }
 
 TEST_F(CFrameCommandsTest, AnOperationThatThrowsIsLoggedAndStoredOnce) {
-    m_frame->setRouteObserverForTesting([](const char*) -> bool {
-        throw std::runtime_error("broken command");
-    });
+    m_frame->setRouteObserverForTesting(
+        [](const char*) -> bool { throw std::runtime_error("broken command"); });
     send(wxEVT_MENU, kCmdAbout);
     send(wxEVT_MENU, kCmdAbout);
     EXPECT_THROW(wxTheApp->RethrowStoredException(), std::runtime_error);
@@ -301,11 +300,12 @@ TEST_F(CFrameCommandsTest, TitleAndStatusBar) {
     EXPECT_EQ(m_frame->statusField(3), "Duration: 01:15");
 
     // A clip counts as an item beside the pictures.
-    ASSERT_EQ(lumi_test::runTool("cd '" + folder.path() +
-                                 "' && ffmpeg -v error -y -f lavfi -i "
-                                 "testsrc=duration=3:size=160x120:rate=25 -pix_fmt yuv420p clip.mp4")
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        lumi_test::runTool("cd '" + folder.path() +
+                           "' && ffmpeg -v error -y -f lavfi -i "
+                           "testsrc=duration=3:size=160x120:rate=25 -pix_fmt yuv420p clip.mp4")
+            .exitCode,
+        0);
     ASSERT_TRUE(timeline().addVideoClip(wxFileName(folder.path("clip.mp4")), 0, 0));
     m_frame->updateStatusBar();
     EXPECT_EQ(m_frame->statusField(1), "Itemcount: 3");
@@ -394,7 +394,8 @@ TEST_F(CFrameCommandsTest, KeysUnderTheXServer) {
 
     // Over the clip editor, Delete goes to the graphic editor: the timeline keeps its items.
     const wxRect editor = clipEditor().GetScreenRect();
-    keys.MouseMove(editor.GetLeft() + editor.GetWidth() / 2, editor.GetTop() + editor.GetHeight() / 2);
+    keys.MouseMove(editor.GetLeft() + editor.GetWidth() / 2,
+                   editor.GetTop() + editor.GetHeight() / 2);
     pump();
     timeline().setSelection({timeline().getPicturesAt(1, false).at(0)});
     press(WXK_DELETE);
@@ -609,7 +610,7 @@ TEST_F(CFrameCommandsTest, ProduceMenuAndTargetCommandsEndInTheWizardOrTheReport
     services.runWizard = [&](CEncodeWizard& wizard) {
         kinds.push_back(wizard.GetId());
         if (fail)
-            throw std::runtime_error("no wizard today");
+            throw CError(kAnvilError, "could not cast IDisc to IDataDisc");
         return false;
     };
     m_frame->setProduceServicesForTesting(services);
@@ -622,8 +623,10 @@ TEST_F(CFrameCommandsTest, ProduceMenuAndTargetCommandsEndInTheWizardOrTheReport
 
     fail = true;
     send(wxEVT_MENU, kCmdProduceToFile);
+    // The box names the cause; the log keeps the whole error.
     ASSERT_EQ(1u, answer.messages.size());
-    EXPECT_EQ("Send a Problem Report to Tolmerra", answer.messages[0]);
+    EXPECT_EQ("could not cast IDisc to IDataDisc\n\nSend a Problem Report to Tolmerra",
+              answer.messages[0]);
     EXPECT_TRUE(m_frame->IsEnabled());
 }
 

@@ -107,24 +107,32 @@ TEST_F(CAnvilHandlerTest, DiscStatesFollowTheMediumInTheDrive) {
     }
 }
 
-TEST_F(CAnvilHandlerTest, FreeBytesGoByKindAndAreLogged) {
+TEST_F(CAnvilHandlerTest, FreeBytesGoByKindForDvdsAndAreMeasuredForBlurays) {
     addDrive(m_drives, "a-dl", 10, true, 8547991552);
     addDrive(m_drives, "b-bd", 13, false, 25025314816);
     addDrive(m_drives, "c-dvd", 6);
     addDrive(m_drives, "d-cd", 2, false, 734003200);
     addDrive(m_drives, "e-none", 0);
+    // A written BD-R has what its image leaves; a used BD-RE is erased first.
+    addDrive(m_drives, "f-bdr", 13, true, 25025314816);
+    std::ofstream(m_drives.image("f-bdr")).close();
+    std::filesystem::resize_file(m_drives.image("f-bdr"), 5 * 1048576);
+    addDrive(m_drives, "g-bdre", 14, true, 50050629632);
     auto handler = peru::newObject<CAnvilHandler>();
     EXPECT_EQ(7500ull * 1048576, handler->getFreeBytesOnDisc(0));
     EXPECT_TRUE(handler->isDualLayer(0));
-    EXPECT_EQ(0ull, handler->getFreeBytesOnDisc(1));
+    EXPECT_EQ(25025314816ull, handler->getFreeBytesOnDisc(1));
     EXPECT_EQ(4500ull * 1048576, handler->getFreeBytesOnDisc(2));
     EXPECT_EQ(650ull * 1048576, handler->getFreeBytesOnDisc(3));
     EXPECT_TRUE(handler->isCd(3));
     EXPECT_EQ(0ull, handler->getFreeBytesOnDisc(4));
     EXPECT_EQ(0ull, handler->getFreeBytesOnDisc(17));
+    EXPECT_EQ(25025314816ull - 5 * 1048576, handler->getFreeBytesOnDisc(5));
+    EXPECT_EQ(50050629632ull, handler->getFreeBytesOnDisc(6));
     const std::vector<std::string> expected = {
-        "med:getFreeBytesOnDisc() == 7500 mb", "med:getFreeBytesOnDisc() == 0 mb",
-        "med:getFreeBytesOnDisc() == 4500 mb", "med:getFreeBytesOnDisc() == 650 mb"};
+        "med:getFreeBytesOnDisc() == 7500 mb",  "med:getFreeBytesOnDisc() == 23866 mb",
+        "med:getFreeBytesOnDisc() == 4500 mb",  "med:getFreeBytesOnDisc() == 650 mb",
+        "med:getFreeBytesOnDisc() == 23861 mb", "med:getFreeBytesOnDisc() == 47732 mb"};
     EXPECT_EQ(expected, m_log->entries);
 }
 

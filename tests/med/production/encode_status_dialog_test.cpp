@@ -18,7 +18,9 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
+#include "brm/filesystem/error.h"
 #include "graphics/components/image_display.h"
+#include "med/error.h"
 #include "med/movie_editor_app.h"
 #include "med/production/encode_status_events.h"
 #include "med/production/i_portal_uploader.h"
@@ -265,19 +267,39 @@ TEST_F(CEncodeStatusDialogTest, FailedAbortedOrThrowingRunsEndInTheClosingState)
     struct SCase {
         const char* name;
         std::function<bool(mge::IGraphWorkListener*)> script;
-        const char* logged;
+        std::vector<std::string> logged;
+        const char* cause;  // under the file line
     } cases[] = {
-        {"stopped", [](mge::IGraphWorkListener*) { return false; }, nullptr},
+        {"stopped", [](mge::IGraphWorkListener*) { return false; }, {}, ""},
         {"aborted",
          [this](mge::IGraphWorkListener* listener) {
              listener->onGraphWork(nullptr);
              pressAbortButton();
              return !listener->onGraphShouldAbortProcessing();
          },
-         nullptr},
-        {"throwing",
+         {},
+         ""},
+        {"standard exception",
          [](mge::IGraphWorkListener*) -> bool { throw std::runtime_error("worker gone"); },
-         "error med:worker gone"},
+         {"error med:std::exception", "line med:pErr->what()", "line med:worker gone"},
+         "worker gone"},
+        // The editor's own errors and the disc file system's have their texts too.
+        {"editor error",
+         [](mge::IGraphWorkListener*) -> bool {
+             throw CError(kAnvilError, "could not cast IDisc to IDataDisc");
+         },
+         {"error med:med::IError", "line med:e.getCode()", "line med:18", "line med:e.getString()",
+          "line med:could not cast IDisc to IDataDisc", "line med:e.getWhat()",
+          "line med:AnvilError", "line med:e.getXML()", "line med:"},
+         "could not cast IDisc to IDataDisc"},
+        {"disc file system error",
+         [](mge::IGraphWorkListener*) -> bool {
+             throw brm::filesystem::CError(peru::String("target full\nat sector 9"),
+                                           peru::String("write error"));
+         },
+         {"error med:brm::filesystem::CError", "line med:pErr->getType()", "line med:write error",
+          "line med:pErr->getText()", "line med:target full\nat sector 9"},
+         "target full"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,15 +310,12 @@ TEST_F(CEncodeStatusDialogTest, FailedAbortedOrThrowingRunsEndInTheClosingState)
         EXPECT_EQ("&Close", m_end.buttonLabel);
         EXPECT_EQ("encoding aborted", m_end.fileLabel);
         EXPECT_DOUBLE_EQ(1.0, m_end.barShare);
-        EXPECT_EQ("", label("PassLabel"));
+        EXPECT_EQ(c.cause, label("PassLabel"));
         EXPECT_EQ("", label("TimeestimationLabel"));
-        if (c.logged)
-            EXPECT_EQ(std::vector<std::string>{c.logged}, m_log->entries);
-        else
-            EXPECT_TRUE(m_log->entries.empty());
+        EXPECT_EQ(c.logged, m_log->entries);
     }
-    EXPECT_EQ(3, m_builder->outputRemovals);
-    EXPECT_EQ(3, m_builder->firstPassRemovals);
+    EXPECT_EQ(5, m_builder->outputRemovals);
+    EXPECT_EQ(5, m_builder->firstPassRemovals);
     EXPECT_TRUE(m_dialog->getUploadedUrl().empty());
 }
 

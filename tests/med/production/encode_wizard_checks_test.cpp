@@ -129,7 +129,8 @@ TEST_F(CEncodeWizardTest, DiscAndCapacity) {
         int32_t dvdState, blurayState;
         bool dvd, dualLayer;
         double duration;
-        const char* message;  // empty: allowed
+        const char* message;           // empty: allowed
+        uint64_t freeBytesOnDisc = 0;  // 0: not known, a BD-25
     };
     const SCase cases[] = {
         {"moviediscblurayoutput720", 2, 1, true, false, 60, "Please insert an empty Blu-ray disc."},
@@ -139,6 +140,13 @@ TEST_F(CEncodeWizardTest, DiscAndCapacity) {
         {"moviediscdvdoutput", 2, 0, true, true, 14400, ""},
         {"moviediscdvdoutput", 2, 0, true, true, 14401, "(DVD-8) 240 minutes"},
         {"moviediscblurayoutput1080", 1, 2, false, false, 14401, "(Blu-ray) 240 minutes"},
+        // A Blu-ray show must fit the disc at the lowest quality: 130 minutes of
+        // 1080 fit a BD-25 (at a lower quality), not 2 GB, which holds 58.
+        {"moviediscblurayoutput1080", 1, 2, false, false, 7800, ""},
+        {"moviediscblurayoutput1080", 1, 2, false, false, 7800, "(Blu-ray) 58 minutes", 2000000000},
+        {"moviediscblurayoutput1080", 1, 2, false, false, 3531, "", 2000000000},
+        {"moviediscblurayoutput720", 1, 2, false, false, 4925, "", 2000000000},
+        {"moviediscblurayoutput720", 1, 2, false, false, 4926, "(Blu-ray) 82 minutes", 2000000000},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const SCase& c = cases[i];
@@ -146,6 +154,7 @@ TEST_F(CEncodeWizardTest, DiscAndCapacity) {
         anvil->blurayStates = {c.blurayState};
         anvil->dvds = {c.dvd};
         anvil->dualLayers = {c.dualLayer};
+        anvil->freeBytesOnDisc = c.freeBytesOnDisc;
         make(3, c.duration);
         chooseFormat(c.entry);
         enter(med::CEncodeWizard::kBurnerPage);

@@ -93,7 +93,7 @@ public:
     bool isCd(int32_t) override { return false; }
     bool isRewritable(int32_t) override { return false; }
     bool isEmpty(int32_t drive) override { return at(dvdStates, drive) == 2; }
-    uint64_t getFreeBytesOnDisc(int32_t) override { return 0; }
+    uint64_t getFreeBytesOnDisc(int32_t) override { return freeBytesOnDisc; }
     int32_t getMaxTitleLength(int32_t) override { return 32; }
     wxArrayDouble getWriteSpeeds(int32_t drive) override {
         wxArrayDouble result;
@@ -115,6 +115,7 @@ public:
     std::vector<int32_t> dvds, dualLayers;
     std::vector<double> speeds;
     std::vector<int32_t> openedTrays;
+    uint64_t freeBytesOnDisc = 0;
 
 private:
     static int32_t at(const std::vector<int32_t>& values, int32_t drive) {

@@ -5,6 +5,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <string>
@@ -159,9 +160,14 @@ TEST_F(CFileProductionTest, ACrashedWorkerEndsTheSameWayWithItsReportLogged) {
     pressCloseWhenModal();
     EXPECT_FALSE(produce("crashed.mpg", 0, true));
     EXPECT_EQ("encoding aborted", m_end.fileLabel);
-    ASSERT_EQ(1u, m_log->entries.size());
-    EXPECT_NE(std::string::npos, m_log->entries[0].find("Error in vornexa"))
+    // The whole report in the log; its first cause under the file line.
+    ASSERT_FALSE(m_log->entries.empty());
+    EXPECT_TRUE(std::any_of(m_log->entries.begin(), m_log->entries.end(),
+                            [](const std::string& entry) {
+                                return entry.find("Error in vornexa") != std::string::npos;
+                            }))
         << m_log->entries[0].substr(0, 300);
+    EXPECT_TRUE(label("PassLabel").StartsWith("Error in vornexa")) << label("PassLabel");
     m_builder = nullptr;
     EXPECT_EQ(0, workerPid());
     EXPECT_EQ(std::vector<std::string>{}, outputFolderFiles());

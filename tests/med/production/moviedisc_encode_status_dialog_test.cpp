@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,6 +33,7 @@
 #include "brm/filesystem/i_disc_creator_listener.h"
 #include "common/anvil/wx/project_write_event.h"
 #include "disc_dialog_fixture.h"
+#include "med/error.h"
 #include "med/i_anvil_handler.h"
 #include "med/movie_editor_app.h"
 #include "med/production/moviedisc_encode_status_events.h"
@@ -257,7 +259,11 @@ TEST_F(CMoviediscEncodeStatusDialogTest, RemainingTimeShowsOnlyAfterTheFirstMinu
     } cases[] = {{59, "less than a minute"},
                  {119, "one minute remaining"},
                  {300, "5 minutes remaining"},
-                 {-5, "less than a minute"}};
+                 // No estimate yet: the Blu-ray encoder's -1 before anything is done.
+                 {-1, ""},
+                 {-5, ""},
+                 {std::nan(""), ""},
+                 {0, "less than a minute"}};
     for (const SCase& c : cases) {
         progress(0.5, c.seconds);
         EXPECT_EQ(c.text, label("TimeRemainingLabel")) << c.seconds;
@@ -341,7 +347,17 @@ TEST_F(CMoviediscEncodeStatusDialogTest, ACreatorsEncodeErrorReachesTheCallerWit
     EXPECT_TRUE(m_handler->calls.empty());
     EXPECT_FALSE(foldersRemain());
 
-    // Anything else becomes the thread's one error.
+    // The editor's own errors keep their cause across the thread.
+    try {
+        run([](brm::filesystem::IDiscCreatorListener&) -> void {
+            throw CError(kAnvilError, "the theme has no menu page");
+        });
+        ADD_FAILURE() << "no error";
+    } catch (const IError& error) {
+        EXPECT_STREQ("the theme has no menu page", error.getString());
+    }
+
+    // A value of no known family becomes the thread's one error.
     try {
         run([](brm::filesystem::IDiscCreatorListener&) { throw 42; });
         ADD_FAILURE() << "no error";

@@ -72,8 +72,7 @@ public:
                                         mge::IMovieEngineContext* context) override {
         mge::slv::TListenerMap listeners;
         videoWire = peru::win32::toUTF8Bytes(mge::slv::writeVideoEncoderInfo(video, listeners));
-        audioWire =
-            peru::win32::toUTF8Bytes(mge::slv::writeAudioEncoderInfo(audio, 1, listeners));
+        audioWire = peru::win32::toUTF8Bytes(mge::slv::writeAudioEncoderInfo(audio, 1, listeners));
         return m_real->buildEncoder(video, audio, context);
     }
     void deleteFirstPassFiles() override { m_real->deleteFirstPassFiles(); }
@@ -97,8 +96,7 @@ public:
     }
     peru::P<mge::IGraphBuilder> createFfmpegGraphBuilder(bool outOfProcess,
                                                          const peru::IURI* output,
-                                                         const char* format,
-                                                         const peru::IURI* temp,
+                                                         const char* format, const peru::IURI* temp,
                                                          bool twoPass) override {
         note(std::string("ffmpeg ") + format, outOfProcess, twoPass);
         return keep(m_real->createFfmpegGraphBuilder(outOfProcess, output, format, temp, twoPass));
@@ -110,11 +108,12 @@ public:
         note("m2ts", outOfProcess, twoPass);
         return keep(m_real->createBlurayM2TSGraphBuilder(outOfProcess, output, temp, twoPass));
     }
-    peru::P<mge::IGraphBuilder> createBlurayM2TSH264GraphBuilder(bool, const peru::IURI*,
-                                                                 const peru::IURI*,
-                                                                 bool) override {
-        ADD_FAILURE() << "no format makes H.264";
-        return nullptr;
+    peru::P<mge::IGraphBuilder> createBlurayM2TSH264GraphBuilder(bool outOfProcess,
+                                                                 const peru::IURI* output,
+                                                                 const peru::IURI* temp,
+                                                                 bool twoPass) override {
+        note("m2ts h264", outOfProcess, twoPass);
+        return keep(m_real->createBlurayM2TSH264GraphBuilder(outOfProcess, output, temp, twoPass));
     }
     void setFocusWindow(void* window) override { m_real->setFocusWindow(window); }
 
@@ -160,14 +159,14 @@ public:
 
     peru::P<ITracklistWriter> createMovieDescriptionWriter(bool) override {
         return peru::newObject<CTracklistSlideshowXmlWriter>(m_services, false, *wxBLACK, false,
-                                                              markerParams("random", 0.0));
+                                                             markerParams("random", 0.0));
     }
     void writeTracks(ITracklistWriter& writer) override {
         const std::string names[3] = {"p0.jpg", kCyrillicPicture, "p2.jpg"};
         for (int i = 0; i < 3; ++i)
             writer.addPicture(wxFileName(wxString::FromUTF8(m_files.path(names[i]))),
-                              kPictureSeconds, i * kPictureSeconds, kPictureSeconds, 0.0,
-                              *wxWHITE, false, true, false, nullptr);
+                              kPictureSeconds, i * kPictureSeconds, kPictureSeconds, 0.0, *wxWHITE,
+                              false, true, false, nullptr);
         peru::P<graphics::CGraphicDocument> subtitle = graphics::CGraphicDocument::create();
         auto text = peru::newObject<graphics::CGraphicText>();
         wxRichTextBuffer buffer;
@@ -254,8 +253,8 @@ protected:
         ASSERT_TRUE(getMovieEditorApp());
         wxXmlResource::Get()->InitAllHandlers();
         ASSERT_TRUE(wxXmlResource::Get()->Load(LUMI_PROGRAM_DATA_DIR "/skins/default/med.xrc"));
-        for (const std::string& name : {std::string("p0.jpg"), std::string(kCyrillicPicture),
-                                        std::string("p2.jpg")})
+        for (const std::string& name :
+             {std::string("p0.jpg"), std::string(kCyrillicPicture), std::string("p2.jpg")})
             ASSERT_EQ(0, lumi_test::runTool("ffmpeg -nostdin -v error -f lavfi -i "
                                             "testsrc=s=160x90 -frames:v 1 -y '" +
                                             m_files.path(name) + "'")
@@ -319,8 +318,8 @@ protected:
 };
 
 std::string probe(const std::string& path, const std::string& entries) {
-    return lumi_test::runTool("ffprobe -v error -show_entries " + entries +
-                              " -of default=nw=1 '" + path + "'")
+    return lumi_test::runTool("ffprobe -v error -show_entries " + entries + " -of default=nw=1 '" +
+                              path + "'")
         .output;
 }
 
@@ -336,17 +335,16 @@ TEST_F(CProduceDriverTest, TheFileIsMadeByTheWorkerWithItsRecords) {
         const char* qRange;
         int32_t rate = 600;
     } cases[] = {
-        {IMediaFormat::mf_mpeg, 0, "show1.mpg", "ffmpeg mux.mpeg1 worker 2", "mpeg",
-         "mpeg1video", "mp2", "0 0"},
-        {IMediaFormat::mf_mpeg2, 0, "show2.mpg", "ffmpeg mux.mpeg2 worker 2", "mpeg",
-         "mpeg2video", "mp2", "5 16"},
+        {IMediaFormat::mf_mpeg, 0, "show1.mpg", "ffmpeg mux.mpeg1 worker 2", "mpeg", "mpeg1video",
+         "mp2", "0 0"},
+        {IMediaFormat::mf_mpeg2, 0, "show2.mpg", "ffmpeg mux.mpeg2 worker 2", "mpeg", "mpeg2video",
+         "mp2", "5 16"},
         {IMediaFormat::mf_avi, 0, "show3.avi", "ffmpeg mux.avi worker 2", "avi", "mpeg4", "mp3",
          "5 16"},
         {IMediaFormat::mf_wmv, 0, "show4.wmv", "wmf worker 2", "asf", "wmv2", "wmav2", "0 0"},
-        // The M2TS builder writes the Blu-ray's LPCM sound. Its MPEG-2 encoder refuses 600
-        // kbit/s for this short 1024x576 show ("bitrate too low"), so it gets more.
-        {IMediaFormat::mf_m2ts, 0, "show5.m2ts", "m2ts worker 2", "mpegts", "mpeg2video",
-         "pcm_bluray", "0 0", 2000},
+        // The entry is "H.264 video (M2TS)": H.264 with the Blu-ray's LPCM sound.
+        {IMediaFormat::mf_m2ts, 0, "show5.m2ts", "m2ts h264 worker 2", "mpegts", "h264",
+         "pcm_bluray", "0 0"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.file);
@@ -376,17 +374,16 @@ TEST_F(CProduceDriverTest, TheFileIsMadeByTheWorkerWithItsRecords) {
         EXPECT_NE(std::string::npos, video.find("width=" + std::to_string(width))) << video;
         EXPECT_NE(std::string::npos, video.find("height=" + std::to_string(height))) << video;
         EXPECT_NE(std::string::npos, video.find("r_frame_rate=25/1")) << video;
-        EXPECT_EQ("", lumi_test::runTool("ffmpeg -nostdin -v error -i '" + out +
-                                         "' -f null - 2>&1")
-                          .output);
+        EXPECT_EQ(
+            "",
+            lumi_test::runTool("ffmpeg -nostdin -v error -i '" + out + "' -f null - 2>&1").output);
 
         // The records as they go to the worker.
         const std::string& wire = m_factory->builder->videoWire;
         auto field = [&](const char* name) {
             std::string value =
-                lumi_test::runTool(std::string("xmllint --xpath 'string(//entry/@") + name +
-                                       ")' @FILE@",
-                                   wire)
+                lumi_test::runTool(
+                    std::string("xmllint --xpath 'string(//entry/@") + name + ")' @FILE@", wire)
                     .output;
             while (!value.empty() && value.back() == '\n')
                 value.pop_back();
@@ -515,8 +512,8 @@ TEST_F(CProduceDriverTest, PortalRoadUploadsTheFileToTheLoopbackPortal) {
 TEST_F(CProduceDriverTest, AWholeProduceThroughTheWizardWritesTheChosenFile) {
     std::filesystem::create_directories(m_files.path("out"));
     getMovieEditorApp()->setAspectRatio(1);
-    auto skins = peru::newObject<CSkinManager>(
-        wxFileName::DirName(LUMI_PROGRAM_DATA_DIR "/skins/default"));
+    auto skins =
+        peru::newObject<CSkinManager>(wxFileName::DirName(LUMI_PROGRAM_DATA_DIR "/skins/default"));
     auto anvil = peru::newObject<med_test::CFakeAnvilHandler>();
     med_test::CTestEncodeWizard* shown = nullptr;
     m_host->makeWizard = [&](int target) {
@@ -590,23 +587,24 @@ TEST_F(CProduceDriverTest, AWholeProduceThroughTheWizardWritesTheChosenFile) {
     ASSERT_TRUE(std::filesystem::exists(out));
     EXPECT_EQ("ffmpeg mux.avi worker 2", m_factory->request);
     EXPECT_EQ("format_name=avi\n", probe(out, "format=format_name"));
-    const std::string streams = probe(out, "stream=codec_type,codec_name,width,height,r_frame_rate");
+    const std::string streams =
+        probe(out, "stream=codec_type,codec_name,width,height,r_frame_rate");
     EXPECT_GT(width, 0);
     for (const std::string& expected :
-         {"codec_name=mpeg4\ncodec_type=video\nwidth=" + std::to_string(width) + "\nheight=" +
-              std::to_string(height) + "\nr_frame_rate=25/1\n",
+         {"codec_name=mpeg4\ncodec_type=video\nwidth=" + std::to_string(width) +
+              "\nheight=" + std::to_string(height) + "\nr_frame_rate=25/1\n",
           std::string("codec_name=mp3\ncodec_type=audio\n")})
         EXPECT_NE(std::string::npos, streams.find(expected)) << streams;
-    EXPECT_EQ("", lumi_test::runTool("ffmpeg -nostdin -v error -i '" + out + "' -f null - 2>&1")
-                      .output);
+    EXPECT_EQ(
+        "", lumi_test::runTool("ffmpeg -nostdin -v error -i '" + out + "' -f null - 2>&1").output);
 }
 
 TEST_F(CProduceDriverTest, FinishedStepsActOnTheProducedFile) {
     const wxFileName output(wxString::FromUTF8("/videos/a b/show.avi"));
     for (int32_t action : {1, 2, 3, 4, 5, 0})
         actOnFinishedStep(action, *m_host, output, wxString(), m_services_.launcher);
-    const std::vector<std::vector<std::string>> expected = {
-        {"xdg-open", "/videos/a b"}, {"xdg-open", "/videos/a b/show.avi"}};
+    const std::vector<std::vector<std::string>> expected = {{"xdg-open", "/videos/a b"},
+                                                            {"xdg-open", "/videos/a b/show.avi"}};
     EXPECT_EQ(expected, m_launches);
     EXPECT_EQ((std::vector<std::string>{"resetForNewProject", "openProject"}), m_host->calls);
     // Without an upload the address step has nothing to open and shows the empty text.

@@ -1,5 +1,6 @@
 // The timeline's items, rows, buttons and copy holder: their flags, XML
 // type names, lane bars, credits pairs, lanes, time scale and paste rules.
+#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -58,7 +59,8 @@ protected:
 
     /// A credits slide on `m_row` paired with its subtitle on `m_subtitles`.
     peru::P<CTrackListBoxCreditsItem> creditsPair(int background, int position) {
-        auto subtitle = peru::newObject<CTrackListBoxSubtitleCreditsItem>(&m_host, &m_subtitles, 0, 4);
+        auto subtitle =
+            peru::newObject<CTrackListBoxSubtitleCreditsItem>(&m_host, &m_subtitles, 0, 4);
         auto slide = peru::newObject<CTrackListBoxCreditsItem>(&m_host, &m_row, subtitle,
                                                                credits(background, position), 0, 4);
         subtitle->setCreditsItem(slide.get());
@@ -115,27 +117,30 @@ TEST_F(CTimelineItemsTest, FlagsAndTypeNamesPerKind) {
     } cases[] = {
         {"picture", peru::newObject<CTrackListBoxPictureItem>(&m_host, &m_row, file, 0, 4, false),
          0, true, 2, true, true, "CTrackListBoxPictureItem"},
-        {"missing", peru::newObject<CTrackListBoxPictureMissingItem>(&m_host, &m_row, file, 0, 4, false),
-         0, true, 2, true, true, "CTrackListBoxPictureItem"},
+        {"missing",
+         peru::newObject<CTrackListBoxPictureMissingItem>(&m_host, &m_row, file, 0, 4, false), 0,
+         true, 2, true, true, "CTrackListBoxPictureItem"},
         {"transition", peru::newObject<CTrackListBoxVideoTransitionItem>(&m_host, &m_row, 0, 1),
          -10, true, 2, false, true, "CTrackListBoxVideoTransitionItem"},
-        {"blank", peru::newObject<CTrackListBoxBlankItem>(&m_host, &m_row, empty, 0, 4),
-         0, true, 2, true, true, "CTrackListBoxBlankItem"},
+        {"blank", peru::newObject<CTrackListBoxBlankItem>(&m_host, &m_row, empty, 0, 4), 0, true, 2,
+         true, true, "CTrackListBoxBlankItem"},
         {"credits", creditsPair(bt_singlecolor, cp_begin), -100, true, 2, false, false,
          "CTrackListBoxCreditsItem"},
-        {"transparent credits at a time", creditsPair(bt_transparent, cp_timestamp), -100, false,
-         2, true, false, "CTrackListBoxCreditsItem"},
+        {"transparent credits at a time", creditsPair(bt_transparent, cp_timestamp), -100, false, 2,
+         true, false, "CTrackListBoxCreditsItem"},
         {"music effect",
-         peru::newObject<CTrackListBoxMusicEffectItem>(&m_host, file, &m_row, 0, 4, "med.x", "Bell"),
+         peru::newObject<CTrackListBoxMusicEffectItem>(&m_host, file, &m_row, 0, 4, "med.x",
+                                                       "Bell"),
          0, true, 3, true, true, "CTrackListBoxMusicEffectItem"},
-        {"recording", peru::newObject<CTrackListBoxRecordingItem>(&m_host, file, &m_row, 0, 4),
-         0, true, 3, true, false, "CTrackListBoxMusicEffectItem"},
+        {"recording", peru::newObject<CTrackListBoxRecordingItem>(&m_host, file, &m_row, 0, 4), 0,
+         true, 3, true, false, "CTrackListBoxMusicEffectItem"},
         {"subtitle",
-         peru::newObject<CTrackListBoxSubtitleItem>(&m_host, &m_row,
-                                                    graphics::CGraphicDocument::create(), 0, 4, false),
+         peru::newObject<CTrackListBoxSubtitleItem>(
+             &m_host, &m_row, graphics::CGraphicDocument::create(), 0, 4, false),
          0, true, 3, true, true, "CTrackListBoxSubtitleItem"},
-        {"credits subtitle", peru::newObject<CTrackListBoxSubtitleCreditsItem>(&m_host, &m_row, 0, 4),
-         0, true, 3, false, false, "(none)"},
+        {"credits subtitle",
+         peru::newObject<CTrackListBoxSubtitleCreditsItem>(&m_host, &m_row, 0, 4), 0, true, 3,
+         false, false, "(none)"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,8 +162,8 @@ TEST_F(CTimelineItemsTest, FlagsAndTypeNamesPerKind) {
 }
 
 TEST_F(CTimelineItemsTest, LaneBarsHaveAMinimumWidthAndGrabTheirEndFirst) {
-    auto effect =
-        peru::newObject<CTrackListBoxMusicEffectItem>(&m_host, wxFileName("a.wav"), &m_row, 0, 0.05, "k", "x");
+    auto effect = peru::newObject<CTrackListBoxMusicEffectItem>(&m_host, wxFileName("a.wav"),
+                                                                &m_row, 0, 0.05, "k", "x");
     effect->setLane(1);
     const SDynamicRowListBoxContext context = test::rowContext(10);
     const wxRect bar = laneBarRect(*effect, 1, context);
@@ -172,8 +177,8 @@ TEST_F(CTimelineItemsTest, LaneBarsHaveAMinimumWidthAndGrabTheirEndFirst) {
         int expected;
     } const cases[] = {
         {0.05, 1, 20, 1},  // both edges within 8 pixels: the end wins
-        {10, 95, 20, 1},   {10, 100, 20, 1}, {10, 8, 20, -1}, {10, 0, 20, -1},
-        {10, 50, 20, 0},   {10, 95, 40, 0},  {10, 95, 8, 0},
+        {10, 95, 20, 1},  {10, 100, 20, 1}, {10, 8, 20, -1}, {10, 0, 20, -1},
+        {10, 50, 20, 0},  {10, 95, 40, 0},  {10, 95, 8, 0},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         effect->setTo(cases[i].to);
@@ -196,11 +201,14 @@ TEST_F(CTimelineItemsTest, HiddenSubtitlesAreNeitherPaintedNorFramed) {
 }
 
 TEST_F(CTimelineItemsTest, PasteRules) {
-    auto source = peru::newObject<CTrackListBoxPictureItem>(&m_host, &m_row, wxFileName("a.jpg"), 0, 7, false);
+    auto source = peru::newObject<CTrackListBoxPictureItem>(&m_host, &m_row, wxFileName("a.jpg"), 0,
+                                                            7, false);
     source->setAutoresizable(false);
     source->setRotation(1.5);
-    auto target = peru::newObject<CTrackListBoxPictureMissingItem>(&m_host, &m_row, wxFileName("b.jpg"), 10, 12, false);
-    auto video = peru::newObject<CTrackListBoxVideoItem>(&m_host, &m_row, wxFileName("c.mp4"), 20, 30);
+    auto target = peru::newObject<CTrackListBoxPictureMissingItem>(
+        &m_host, &m_row, wxFileName("b.jpg"), 10, 12, false);
+    auto video =
+        peru::newObject<CTrackListBoxVideoItem>(&m_host, &m_row, wxFileName("c.mp4"), 20, 30);
     auto holder = peru::newObject<CTracklistBoxCopyPaste>();
     EXPECT_FALSE(holder->canPaste(*target));
     holder->setItem(source.get());
@@ -227,7 +235,8 @@ TEST_F(CTimelineItemsTest, PasteRules) {
     EXPECT_TRUE(second->isManualTransition());
     EXPECT_FALSE(second->isAutoresizable());
     EXPECT_DOUBLE_EQ(second->getTo(), 6.5);
-    auto blank = peru::newObject<CTrackListBoxBlankItem>(&m_host, &m_row, peru::newObject<CEmptyItemData>(), 0, 1);
+    auto blank = peru::newObject<CTrackListBoxBlankItem>(&m_host, &m_row,
+                                                         peru::newObject<CEmptyItemData>(), 0, 1);
     EXPECT_FALSE(holder->canPaste(*blank));
     EXPECT_FALSE(holder->canPaste(*creditsPair(bt_image, cp_begin)));
 }
@@ -323,6 +332,17 @@ TEST_F(CTimelineItemsTest, TimeScaleMarksThinOutWithTheZoom) {
     EXPECT_EQ(high[10 + 10].tick, 4);
 }
 
+TEST(TimeScaleLabelTest, ShowsHoursFromAnHourOn) {
+    const struct {
+        int seconds;
+        const char* text;
+    } cases[] = {{0, "00:00"},      {125, "02:05"},      {3599, "59:59"},
+                 {3600, "1:00:00"}, {3725, "1:02:05"},   {36000, "10:00:00"},
+                 {-5, "-00:05"},    {-3725, "-1:02:05"}, {INT_MIN, "-596523:14:08"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.text, formatTimeScaleLabel(c.seconds)) << c.seconds;
+}
+
 TEST_F(CTimelineItemsTest, TimeScaleRowDrawsItsTicksAndHoldsNoItems) {
     auto scale = peru::newObject<CTrackListBoxTimelineRow>(nullptr, m_host.getSkin());
     scale->setLength(30);
@@ -391,9 +411,11 @@ TEST_F(CTimelineItemsTest, EachKindAtTwoZoomsLooksAsReviewed) {
         wxImage::AddHandler(new wxPNGHandler);
     m_host.engine = peru::newObject<CMovieDiscHandler>();
     lumi_test::CTempFolder folder;
-    ASSERT_EQ(lumi_test::run("ffmpeg -v error -y -f lavfi -i testsrc=duration=4:size=320x240:rate=25"
-                             " -pix_fmt yuv420p '" + folder.path("clip.mp4") + "'"),
-              0);
+    ASSERT_EQ(
+        lumi_test::run("ffmpeg -v error -y -f lavfi -i testsrc=duration=4:size=320x240:rate=25"
+                       " -pix_fmt yuv420p '" +
+                       folder.path("clip.mp4") + "'"),
+        0);
     auto plugin = CAnimationItem::create();
     auto blankData = peru::newObject<CEmptyItemData>();
     blankData->setColour(wxColour(200, 120, 40));
@@ -403,17 +425,20 @@ TEST_F(CTimelineItemsTest, EachKindAtTwoZoomsLooksAsReviewed) {
         &m_host, wxFileName("/sound/voice.wav"), &m_subtitles, 0, 3);
     recording->setLane(1);
     std::vector<peru::P<CTrackListBoxCommonItem>> items = {
-        peru::newObject<CTrackListBoxPictureItem>(&m_host, &m_row, wxFileName("/p/a.jpg"), 0, 4, false),
-        peru::newObject<CTrackListBoxPictureMissingItem>(&m_host, &m_row, wxFileName("/p/b.jpg"), 0, 4, false),
-        peru::newObject<CTrackListBoxVideoClipItem>(&m_host, &m_row, wxFileName(folder.path("clip.mp4")), 0, 4),
+        peru::newObject<CTrackListBoxPictureItem>(&m_host, &m_row, wxFileName("/p/a.jpg"), 0, 4,
+                                                  false),
+        peru::newObject<CTrackListBoxPictureMissingItem>(&m_host, &m_row, wxFileName("/p/b.jpg"), 0,
+                                                         4, false),
+        peru::newObject<CTrackListBoxVideoClipItem>(&m_host, &m_row,
+                                                    wxFileName(folder.path("clip.mp4")), 0, 4),
         transition,
         peru::newObject<CTrackListBoxBlankItem>(&m_host, &m_row, blankData, 0, 4),
         creditsPair(bt_singlecolor, cp_end),
-        peru::newObject<CTrackListBoxMusicEffectItem>(&m_host, wxFileName("/fx/bell.wav"), &m_subtitles, 0, 3,
-                                                      "med.bell", "Bell"),
+        peru::newObject<CTrackListBoxMusicEffectItem>(&m_host, wxFileName("/fx/bell.wav"),
+                                                      &m_subtitles, 0, 3, "med.bell", "Bell"),
         recording,
-        peru::newObject<CTrackListBoxSubtitleItem>(&m_host, &m_subtitles,
-                                                   graphics::CGraphicDocument::create(), 0, 3, false),
+        peru::newObject<CTrackListBoxSubtitleItem>(
+            &m_host, &m_subtitles, graphics::CGraphicDocument::create(), 0, 3, false),
         peru::newObject<CTrackListBoxSubtitleCreditsItem>(&m_host, &m_subtitles, 0, 3),
     };
     m_row.setHeight(50);
@@ -439,8 +464,8 @@ TEST_F(CTimelineItemsTest, EachKindAtTwoZoomsLooksAsReviewed) {
                 items[i]->paintSelection(dc, context);
             }
         }
-        const std::string reference = std::string(LUMI_MED_DATA_DIR) + "/timeline_items_" +
-                                      std::to_string(zoom) + ".png";
+        const std::string reference =
+            std::string(LUMI_MED_DATA_DIR) + "/timeline_items_" + std::to_string(zoom) + ".png";
         const std::string shown = std::getenv("LUMI_WRITE_REFERENCE")
                                       ? reference
                                       : folder.path("shown" + std::to_string(zoom) + ".png");

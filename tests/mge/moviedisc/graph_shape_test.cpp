@@ -15,7 +15,6 @@
 #include "mge/moviedisc/ffmpeg_encoder.h"
 #include "mge/moviedisc/production_fixture.h"
 #include "mge/moviedisc/wmf_encoder.h"
-#include "mge/slv/slv_error.h"
 #include "peru/uri.h"
 #include "peru/win32/utf8_text.h"
 
@@ -328,16 +327,6 @@ TEST_F(GraphShapeTest, DeletingFilesSkipsMissingOnesAndEmptiesTheLists) {
     builder->deleteOutputFiles();
     builder->deleteFirstPassFiles();
     EXPECT_TRUE(m_folder.exists("a b%/out file.mpg"));
-}
-
-TEST_F(GraphShapeTest, H264BlurayIsNotBuiltOutOfProcess) {
-    try {
-        m_factory->createBlurayM2TSH264GraphBuilder(true, outputUri("x.m2ts").get(),
-                                                    tempFolderUri().get(), false);
-        ADD_FAILURE() << "no error";
-    } catch (const mge::slv::CSlvError& error) {
-        EXPECT_STREQ("not supported out of process", error.what());
-    }
 }
 
 }  // namespace

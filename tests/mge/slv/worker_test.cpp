@@ -190,11 +190,6 @@ TEST(CProcessManagerTest, StartFailuresAreReported) {
     peru::String text = lumi_test::errorTextOf<CSlvError>(
         [&] { peru::newObject<CProcessManager>(missing.get())->waitForWorker(); });
     EXPECT_EQ(utf8(text), utf8(missing->toUTF8String()) + " is missing");
-    EXPECT_EQ(utf8(lumi_test::errorTextOf<CSlvError>([&] {
-                  createWorkerBlurayM2TSH264GraphBuilder(workerUri().get(), missing.get(),
-                                                         missing.get(), false);
-              })),
-              "not supported out of process");
 }
 
 TEST(CProcessManagerTest, TwoManagersOnOneThreadUseTheirOwnPipes) {

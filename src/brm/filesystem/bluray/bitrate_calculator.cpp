@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 
 #include "brm/filesystem/bluray/output_size.h"
 #include "peru/object_error.h"
@@ -20,7 +19,7 @@ constexpr double kOverheadBytesPerSecond = 300;
 constexpr int64_t kMuxExtraBitsPerSecond = 1538400;
 constexpr int64_t kStreamExtraBytesPerSecond = 199500;
 constexpr double kQualityStep = 0.05;
-constexpr double kLowestQuality = 0.1;
+constexpr double kLowestQuality = CBitrateCalculator::kLowestQuality;
 
 }  // namespace
 
@@ -40,15 +39,19 @@ CBitrateCalculator::CBitrateCalculator(int64_t availableBytes, bool frames24, in
 
 CBitrateCalculator::~CBitrateCalculator() = default;
 
-int64_t CBitrateCalculator::baseRateOf(const MovieRate& movie) const {
+int64_t CBitrateCalculator::baseRateOf(bool frames24, int32_t displayWidth, int32_t width,
+                                       int32_t height) {
     // One class rule for the search and the bitrates: the width actually encoded.
-    const int32_t width =
-        chooseOutputSize(!m_frames24, m_displayWidth, movie.width, movie.height).width;
-    if (width > 1280)
+    const int32_t encoded = chooseOutputSize(!frames24, displayWidth, width, height).width;
+    if (encoded > 1280)
         return kRate1080;
-    if (width > 720)
+    if (encoded > 720)
         return kRate720;
     return kRateSD;
+}
+
+int64_t CBitrateCalculator::baseRateOf(const MovieRate& movie) const {
+    return baseRateOf(m_frames24, m_displayWidth, movie.width, movie.height);
 }
 
 const MovieRate& CBitrateCalculator::movieAt(int32_t movie) const {
@@ -92,9 +95,19 @@ int64_t CBitrateCalculator::getStreamByteRate(int32_t movie) {
     return getVideoBitrate(movie) / 8 + kStreamExtraBytesPerSecond;
 }
 
+int64_t knownDiscBytesOr25(int64_t bytes) { return bytes > 0 ? bytes : kBd25Bytes; }
+
 int64_t availableBytesOf(int32_t low, int32_t high) {
-    const int64_t bytes = int64_t(uint64_t(uint32_t(high)) << 32 | uint64_t(uint32_t(low)));
-    return bytes == 0 ? std::numeric_limits<int64_t>::max() : bytes;
+    return knownDiscBytesOr25(int64_t(uint64_t(uint32_t(high)) << 32 | uint64_t(uint32_t(low))));
+}
+
+int64_t longestMovieAtLowestQuality(int64_t availableBytes, int32_t displayWidth,
+                                    int32_t movieWidth, int32_t movieHeight) {
+    const int64_t baseRate =
+        CBitrateCalculator::baseRateOf(true, displayWidth, movieWidth, movieHeight);
+    const double bytesPerSecond =
+        kLowestQuality * double(baseRate) + kAudioBytesPerSecond + kOverheadBytesPerSecond;
+    return int64_t(double(knownDiscBytesOr25(availableBytes)) / bytesPerSecond);
 }
 
 int64_t estimateNeededSpace(int64_t availableBytes, int32_t displayWidth, int32_t displayHeight,

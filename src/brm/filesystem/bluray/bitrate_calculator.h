@@ -46,11 +46,18 @@ public:
     double getQuality() override;
     int64_t getMuxBitrate(int32_t movie) override;
 
+    /// The lowest quality factor the search tries and the one a disc that cannot fit gets.
+    static constexpr double kLowestQuality = 0.1;
+
     /// The common quality factor: 1.0, 0.95, 0.90 ... the first that leaves bytes over;
     /// 0.1 when none does. Computed anew on every call.
     double solveQualityFactor() const;
     /// Video bytes per second plus the sound and multiplex share.
     int64_t getStreamByteRate(int32_t movie);
+
+    /// The byte rate at quality 1.0 of a movie of `width` x `height` on a display
+    /// `displayWidth` wide (`frames24` as in the constructor).
+    static int64_t baseRateOf(bool frames24, int32_t displayWidth, int32_t width, int32_t height);
 
 private:
     /// The byte rate at quality 1.0 of the movie's class.
@@ -63,10 +70,24 @@ private:
     std::vector<MovieRate> m_movies;
 };
 
-/// The disc's free bytes from the two 32-bit halves a creator is given, low half first. 0 means
-/// the space is not known (the disc-writer binding reports 0 for every Blu-ray disc) and
-/// reads as no limit, so that the movies keep their full quality.
+/// The bytes of a single-layer Blu-ray disc (BD-25: 12219392 sectors of 2048 bytes).
+constexpr int64_t kBd25Bytes = 25025314816;
+
+/// `bytes` when it is a disc's size; a BD-25 when the size is not known (0 or less).
+BRM_FILESYSTEM_BLURAY_EXPORT int64_t knownDiscBytesOr25(int64_t bytes);
+
+/// The disc's free bytes from the two 32-bit halves a creator is given, low half first. A
+/// space that is not known (0, or a negative count) reads as a BD-25, never as no limit.
 BRM_FILESYSTEM_BLURAY_EXPORT int64_t availableBytesOf(int32_t low, int32_t high);
+
+/// The longest single movie, in whole seconds, that fits `availableBytes` (a BD-25 when 0 or
+/// less) at the lowest quality factor, with its sound and multiplex share. The movie's size
+/// on a display `displayWidth` wide chooses its class as in `CBitrateCalculator`; a size of 0
+/// takes the largest class the display shows.
+BRM_FILESYSTEM_BLURAY_EXPORT int64_t longestMovieAtLowestQuality(int64_t availableBytes,
+                                                                 int32_t displayWidth,
+                                                                 int32_t movieWidth,
+                                                                 int32_t movieHeight);
 
 /// The bytes the streams of a disc's movies need (24 frames per second): the sum of each
 /// stream's byte rate times its duration. Leaves "needed space <GiB> GB" in the debugger

@@ -16,6 +16,7 @@ namespace {
 using brm::filesystem::bluray::CBitrateCalculator;
 using brm::filesystem::bluray::chooseOutputSize;
 using brm::filesystem::bluray::estimateNeededSpace;
+using brm::filesystem::bluray::kBd25Bytes;
 
 struct SMovie {
     int32_t width, height;
@@ -97,6 +98,50 @@ TEST(CBitrateCalculatorTest, SevenStepsDownIsTheFirstFactorThatLeavesSpace) {
     EXPECT_GT(int64_t(3600 * (stepsDown(6) * 3739861)), videoBytes);
     EXPECT_LT(int64_t(3600 * (stepsDown(7) * 3739861)), videoBytes);
     EXPECT_NEAR(8751274740.0, 3600 * (stepsDown(7) * 3739861), 1.0);
+}
+
+TEST(CBitrateCalculatorTest, ADiscOfUnknownSizeIsSizedAsABd25) {
+    using brm::filesystem::bluray::availableBytesOf;
+    // The disc-writer binding's halves: 0 (not known), a negative count, a BD-25 itself.
+    const struct {
+        int32_t low, high;
+    } unknown[] = {{0, 0}, {-1, -1}, {int32_t(uint32_t(kBd25Bytes)), int32_t(kBd25Bytes >> 32)}};
+    for (const auto& halves : unknown)
+        EXPECT_EQ(kBd25Bytes, availableBytesOf(halves.low, halves.high)) << halves.low;
+    EXPECT_EQ(int64_t(1) << 32, availableBytesOf(0, 1));
+
+    // A 1080 show of 100 minutes keeps the full factor, one of 130 minutes steps down; both
+    // fit the disc, as a show of 736 minutes at the lowest factor still does.
+    const struct {
+        double minutes;
+        double quality;
+    } shows[] = {{100, 1.0}, {130, stepsDown(4)}, {736, 0.1}};
+    for (const auto& show : shows) {
+        SCOPED_TRACE(show.minutes);
+        const std::vector<SMovie> movies = {{1920, 1080, show.minutes * 60}};
+        peru::P<CBitrateCalculator> calculator =
+            calculatorFor(availableBytesOf(0, 0), 1920, movies);
+        EXPECT_NEAR(show.quality, calculator->solveQualityFactor(), 1e-9);
+        EXPECT_LE(bytesAtBitrates(*calculator, movies), kBd25Bytes);
+    }
+}
+
+TEST(CBitrateCalculatorTest, LongestMovieAtTheLowestFactor) {
+    using brm::filesystem::bluray::longestMovieAtLowestQuality;
+    const struct {
+        int64_t bytes;
+        int32_t display, width, height;
+        int64_t seconds;
+    } cases[] = {
+        // 25025314816 / (0.1 x 3739861 + 192300) bytes per second.
+        {kBd25Bytes, 1920, 0, 0, 44191},    {0, 1920, 0, 0, 44191},
+        {-5, 1920, 1920, 1080, 44191},      {2000000000, 1920, 1920, 1080, 3531},
+        {2000000000, 1280, 0, 0, 4925},      // 720 class: 0.1 x 2137869 + 192300
+        {2000000000, 1920, 640, 480, 7196},  // SD class: 0.1 x 856276 + 192300
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.seconds, longestMovieAtLowestQuality(c.bytes, c.display, c.width, c.height))
+            << c.bytes << " " << c.display << " " << c.width;
 }
 
 TEST(CBitrateCalculatorTest, QualityMapsTheFactorToZeroToOne) {

@@ -12,6 +12,7 @@
 #include "brm/discmenuxml/content.h"
 #include "brm/discmenuxml/page.h"
 #include "brm/ffmpeg05_meta/ffmpeg05_metadata.h"
+#include "brm/filesystem/bluray/bitrate_calculator.h"
 #include "brm/filesystem/error.h"
 #include "brm/filesystem/recording_listener.h"
 #include "brm/structs/playlist_bdmv.h"
@@ -199,20 +200,24 @@ TEST_F(CBlurayDiscCreatorTest, AMenuDiscStartsItsBdjTitleFromFirstPlayAndTopMenu
     EXPECT_EQ(0, run("xmllint --noout '" + folder.path("out/BDMV/JAR/res/menu.xml") + "'"));
 }
 
-TEST(CBlurayDiscCreatorSpaceTest, NoFreeBytesMeansNoLimit) {
-    // The disc-writer binding reports 0 free bytes for every Blu-ray disc.
+TEST(CBlurayDiscCreatorSpaceTest, NoFreeBytesMeansABd25) {
+    // A disc of unknown size (0 free bytes) is sized as a single-layer disc.
     peru::P<brm::filesystem::IDiscCreator> creator =
         brm::filesystem::bluray::createDiscCreator(false, nullptr, nullptr);
-    const int32_t width = 1280, height = 720;
-    const double seconds = 600;
-    auto needed = [&](int32_t low, int32_t high) {
-        return creator->getTempSpaceNeeded(peru::String("bluray"), low, high, width, height, 1,
+    const int32_t width = 1920, height = 1080;
+    auto needed = [&](int32_t low, int32_t high, double seconds) {
+        return creator->getTempSpaceNeeded(peru::String("bluray"), low, high, 1920, height, 1,
                                            &width, &height, &seconds);
     };
-    // 25 000 000 000 bytes hold the movie at full quality; one byte holds nothing.
-    const int64_t fullQuality = needed(int32_t(0xD0E3F00), 5);
-    EXPECT_EQ(fullQuality, needed(0, 0));
-    EXPECT_GT(fullQuality, 5 * needed(1, 0));
+    const int32_t bd25Low = int32_t(uint32_t(brm::filesystem::bluray::kBd25Bytes));
+    const int32_t bd25High = int32_t(brm::filesystem::bluray::kBd25Bytes >> 32);
+    // Ten minutes fit at full quality; three hours step down to fit the disc,
+    // where a disc of 2 TiB would take them at full quality.
+    EXPECT_EQ(needed(bd25Low, bd25High, 600), needed(0, 0, 600));
+    EXPECT_EQ(needed(bd25Low, bd25High, 10800), needed(0, 0, 10800));
+    EXPECT_LE(needed(0, 0, 10800), brm::filesystem::bluray::kBd25Bytes);
+    EXPECT_GT(needed(0, 512, 10800), brm::filesystem::bluray::kBd25Bytes);
+    EXPECT_GT(needed(0, 0, 600), 5 * needed(1, 0, 600));
 }
 
 TEST(FormatFileNumberTest, PadsToFiveDigits) {

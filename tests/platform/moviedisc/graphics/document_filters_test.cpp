@@ -1,7 +1,9 @@
 // Titles, subtitles and credits drawn by the engine, judged by ImageMagick against the
 // same documents drawn by the graphic documents' own renderers and laid over the same
 // photo frame; and documents the filters refuse.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +34,9 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 const char* const kFilterFolder = "/opt/lumivista/filter/";
 
-std::string pluginPath(const char* folderAndFile) { return kFilterFolder + std::string(folderAndFile); }
+std::string pluginPath(const char* folderAndFile) {
+    return kFilterFolder + std::string(folderAndFile);
+}
 
 void addText(CGraphicDocument& document, const wxString& text, SPoint centre, SPoint size) {
     auto element = peru::newObject<graphics::CGraphicText>();
@@ -45,8 +49,8 @@ void addText(CGraphicDocument& document, const wxString& text, SPoint centre, SP
 }
 
 void addBox(CGraphicDocument& document, const SRect& box, const wxColour& colour) {
-    document.add(peru::newObject<graphics::CGraphicRectangle>(box, wxPen(*wxWHITE, 3),
-                                                              wxBrush(colour)));
+    document.add(
+        peru::newObject<graphics::CGraphicRectangle>(box, wxPen(*wxWHITE, 3), wxBrush(colour)));
 }
 
 /// A title on a box, in a quarter-size content box (drawn twice as large).
@@ -90,8 +94,8 @@ P<CGraphicDocument> creditPage(const wxColour& colour, const wxString& text) {
 
 std::string photo(const std::string& folder) {
     const std::string path = folder + "/photo.png";
-    EXPECT_EQ(0, run("convert -size 640x360 gradient:'#2a5d8f'-'#e8c46a' -swirl 120 '" + path +
-                     "'"));
+    EXPECT_EQ(0,
+              run("convert -size 640x360 gradient:'#2a5d8f'-'#e8c46a' -swirl 120 '" + path + "'"));
     return path;
 }
 
@@ -99,8 +103,8 @@ std::string creditsFilter(double duration, const std::string& background, const 
                           const std::vector<std::string>& pages, const std::string& extra = "",
                           const std::string& direction = "cd_bottomToTop") {
     std::string parameters = stringParam("backgroundtype", background) +
-                             stringParam("direction", direction) +
-                             stringParam("type", type) + stringParam("color", "#203040") + extra;
+                             stringParam("direction", direction) + stringParam("type", type) +
+                             stringParam("color", "#203040") + extra;
     for (size_t i = 0; i < pages.size(); ++i)
         parameters += passthrough("plugindata_" + std::to_string(i), pages[i]);
     return filter(pluginPath("creditsfilter/filter_credits.filter"), duration, parameters);
@@ -117,22 +121,22 @@ TEST_F(DocumentFiltersTest, FramesMatchTheDocumentsOwnRenderingOverThePhoto) {
     const std::string fade = pluginPath("fade/filter_fade.filter");
     const std::string photoTrack = track(0, 8, -100000000, pictureFilter(picture, 8));
     const std::string film = videoInfile(
-        8, photoTrack +
-               track(0.5, 1.5, 10,
-                     filter(pluginPath("graphicdocument/filter_graphicdocument.filter"), 1.5,
-                            stringParam("graphicdocument", documentText(*title)))) +
-               track(2.5, 2, 10000000,
-                     filter(pluginPath("subtitlefilter/filter_subtitle.filter"), 2,
-                            passthrough("plugindata", documentText(*subtitle)))) +
-               track(2.5, 0.5, 10000001,
-                     filter(fade, 0.5,
-                            stringParam("fadein", "true") + stringParam("alphafade", "true"))) +
-               track(4, 0.5, 10000001,
-                     filter(fade, 0.5,
-                            stringParam("fadein", "false") + stringParam("alphafade", "true"))) +
-               track(5.5, 2.5, 9999999,
-                     creditsFilter(2.5, "bt_singlecolor", "ct_scrolling",
-                                   {documentText(*credits)})));
+        8,
+        photoTrack +
+            track(0.5, 1.5, 10,
+                  filter(pluginPath("graphicdocument/filter_graphicdocument.filter"), 1.5,
+                         stringParam("graphicdocument", documentText(*title)))) +
+            track(2.5, 2, 10000000,
+                  filter(pluginPath("subtitlefilter/filter_subtitle.filter"), 2,
+                         passthrough("plugindata", documentText(*subtitle)))) +
+            track(2.5, 0.5, 10000001,
+                  filter(fade, 0.5,
+                         stringParam("fadein", "true") + stringParam("alphafade", "true"))) +
+            track(4, 0.5, 10000001,
+                  filter(fade, 0.5,
+                         stringParam("fadein", "false") + stringParam("alphafade", "true"))) +
+            track(5.5, 2.5, 9999999,
+                  creditsFilter(2.5, "bt_singlecolor", "ct_scrolling", {documentText(*credits)})));
     const std::vector<double> times = {1, 3, 5, 7};
     std::vector<Frame> frames = renderAt(film, kWidth, kHeight, times);
     std::vector<Frame> photoFrames = renderAt(videoInfile(8, photoTrack), kWidth, kHeight, times);
@@ -144,7 +148,8 @@ TEST_F(DocumentFiltersTest, FramesMatchTheDocumentsOwnRenderingOverThePhoto) {
                          const std::string& photoFrame) {
         const SRect box = document.getContentBox();
         graphics::CMatrixStack placement;
-        placement.pushTransform(graphics::SMatrix::makeScale(kWidth / box.width, kHeight / box.height));
+        placement.pushTransform(
+            graphics::SMatrix::makeScale(kWidth / box.width, kHeight / box.height));
         placement.pushTransform(graphics::SMatrix::makeTranslation(-box.x, -box.y));
         saveBitmap(graphics::renderDocumentThroughMatrix(kWidth, kHeight, placement.getCurrent(),
                                                          &document, 0),
@@ -187,6 +192,98 @@ TEST_F(DocumentFiltersTest, FramesMatchTheDocumentsOwnRenderingOverThePhoto) {
     EXPECT_LT(psnr(folder + "/frame0.png", folder + "/photo0.png"), 30.0);
 }
 
+/// The columns and rows of a frame whose colour differs from the background's.
+struct SInk {
+    int left = -1, right = -1, top = -1, bottom = -1;
+};
+SInk inkOf(const Frame& frame, const Rgb& background) {
+    SInk ink;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x) {
+            const Rgb c = frame.at(x, y);
+            if (std::abs(c[0] - background[0]) + std::abs(c[1] - background[1]) +
+                    std::abs(c[2] - background[2]) <
+                60)
+                continue;
+            ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            ink.top = ink.top < 0 ? y : std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y);
+        }
+    return ink;
+}
+
+TEST_F(DocumentFiltersTest, ACentredSubtitleLandsInItsBoxInA1080pProduction) {
+    // Subtitles centred in their boxes at the bottom of content boxes of several
+    // sizes: a 1080p production draws them 1.5 to 3 times as large as their
+    // documents, and they land where the editor shows them.
+    const struct {
+        double width;  // of the content box; its height keeps 16:9
+        int points;    // of the text
+    } cases[] = {{640, 0}, {662, 24}, {1280, 24}, {720, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " wide, " << c.points << " pt");
+        const double scale = 1920.0 / c.width;
+        const double height = c.width * 9 / 16;
+        P<CGraphicDocument> document = CGraphicDocument::create();
+        auto element = peru::newObject<graphics::CGraphicText>();
+        wxRichTextBuffer buffer;
+        wxRichTextAttr centred;
+        centred.SetAlignment(wxTEXT_ALIGNMENT_CENTRE);
+        if (c.points)
+            centred.SetFontSize(c.points);
+        buffer.AddParagraph("The lake at dawn", &centred);
+        element->setRichTextBuffer(&buffer);
+        const SRect box(c.width * 0.1, height * 0.75, c.width * 0.8, height * 0.2);
+        element->setCenter(SPoint(box.x + box.width / 2, box.y + box.height / 2));
+        element->setSize(SPoint(box.width, box.height));
+        document->add(element);
+        document->setContentBox(SRect(0, 0, c.width, height));
+
+        const std::string film =
+            videoInfile(2, track(0, 2, -100000000, blank(2, "#204060")) +
+                               track(0, 2, 10000000,
+                                     filter(pluginPath("subtitlefilter/filter_subtitle.filter"), 2,
+                                            passthrough("plugindata", documentText(*document)))));
+        const std::vector<Frame> frames = renderAt(film, 1920, 1080, {1});
+        ASSERT_EQ(frames.size(), 1u);
+        const SInk ink = inkOf(frames[0], frames[0].at(5, 5));
+        ASSERT_GE(ink.left, 0) << "no subtitle drawn";
+        // The box in the frame; the text's middle is the box's middle, within a
+        // few pixels of the glyphs' own side bearings.
+        EXPECT_GE(ink.left, box.x * scale);
+        EXPECT_LE(ink.right, (box.x + box.width) * scale);
+        EXPECT_NEAR((ink.left + ink.right) / 2.0, 960.0, 12.0) << ink.left << "-" << ink.right;
+        EXPECT_GE(ink.top, box.y * scale - 1);
+        EXPECT_LE(ink.bottom, (box.y + box.height) * scale + 1);
+        // Drawn at the production's scale: as much wider than the same line in a
+        // frame of the content box's own size.
+        const std::vector<Frame> small = renderAt(film, int(c.width), int(height), {1});
+        const SInk smallInk = inkOf(small[0], small[0].at(5, 5));
+        EXPECT_NEAR(double(ink.right - ink.left), scale * (smallInk.right - smallInk.left),
+                    0.15 * (ink.right - ink.left));
+        // The document's own drawing at that scale, as the editor's canvas makes
+        // it, covers the same pixels.
+        graphics::CMatrixStack placement;
+        placement.pushTransform(graphics::SMatrix::makeScale(scale, scale));
+        const wxImage own = graphics::renderDocumentThroughMatrix(
+                                1920, 1080, placement.getCurrent(), document.get(), 0)
+                                .ConvertToImage();
+        SInk ownInk;
+        for (int y = 0; y < own.GetHeight(); ++y)
+            for (int x = 0; x < own.GetWidth(); ++x)
+                if (own.HasAlpha() ? own.GetAlpha(x, y) > 128
+                                   : own.GetRed(x, y) + own.GetGreen(x, y) + own.GetBlue(x, y))
+                    ownInk = {ownInk.left < 0 ? x : std::min(ownInk.left, x),
+                              std::max(ownInk.right, x), ownInk.top < 0 ? y : ownInk.top,
+                              std::max(ownInk.bottom, y)};
+        EXPECT_NEAR(ownInk.left, ink.left, 2);
+        EXPECT_NEAR(ownInk.right, ink.right, 2);
+        EXPECT_NEAR(ownInk.top, ink.top, 2);
+        EXPECT_NEAR(ownInk.bottom, ink.bottom, 2);
+    }
+}
+
 TEST_F(DocumentFiltersTest, FadingCreditsMatchTheFadingFrames) {
     const std::string folder = tempFolder();
     const std::string picture = photo(folder);
@@ -202,9 +299,8 @@ TEST_F(DocumentFiltersTest, FadingCreditsMatchTheFadingFrames) {
         const char* background;
         double position;
     };
-    const SCase cases[] = {{"bt_image", 1.0},       {"bt_image", 2.08},    {"bt_gradient", 3.0},
-                           {"bt_gradient", 4.0},    {"bt_transparent", 5.0},
-                           {"bt_transparent", 0.12}};
+    const SCase cases[] = {{"bt_image", 1.0},    {"bt_image", 2.08},      {"bt_gradient", 3.0},
+                           {"bt_gradient", 4.0}, {"bt_transparent", 5.0}, {"bt_transparent", 0.12}};
     const std::string imageUri = "file://" + picture;
     for (size_t i = 0; i < std::size(cases); ++i) {
         const SCase& c = cases[i];
@@ -288,9 +384,9 @@ std::string hugePictureDocument() {
     P<graphics::CBase64Resources> store = peru::newObject<graphics::CBase64Resources>();
     std::string text = graphics::writeGraphicDocumentText(*document, "graphicdocument", *store, 1);
     // A baseline JPEG header: SOI, then SOF0 with height and width 0xFFDC.
-    const unsigned char header[] = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0xFF, 0xDC,
-                                    0xFF, 0xDC, 0x03, 0x01, 0x22, 0x00, 0x02, 0x11, 0x01,
-                                    0x03, 0x11, 0x01, 0xFF, 0xD9};
+    const unsigned char header[] = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0xFF,
+                                    0xDC, 0xFF, 0xDC, 0x03, 0x01, 0x22, 0x00, 0x02,
+                                    0x11, 0x01, 0x03, 0x11, 0x01, 0xFF, 0xD9};
     std::unique_ptr<char[]> encoded(graphics::encodeBase64(header, sizeof(header)));
     const size_t open = text.find("<![CDATA[");
     const size_t close = text.find("]]>", open);
@@ -322,14 +418,15 @@ TEST_F(DocumentFiltersTest, BadDocumentsFailNamingTheFilter) {
         std::string parameters = passthrough("plugindata", c.document);
         if (!c.attachments.empty())
             parameters += stringParam("attachments", c.attachments);
-        const std::string film = videoInfile(
-            2, track(0, 2, 0, blank(2, "#ffffff")) +
-                   track(0, 2, 5,
-                         "<filter id=\"page7\" duration=\"2\" src=\"" +
-                             pluginPath("authoringfilter/filter_authoring.filter") + "\">" +
-                             parameters + "</filter>"));
+        const std::string film =
+            videoInfile(2, track(0, 2, 0, blank(2, "#ffffff")) +
+                               track(0, 2, 5,
+                                     "<filter id=\"page7\" duration=\"2\" src=\"" +
+                                         pluginPath("authoringfilter/filter_authoring.filter") +
+                                         "\">" + parameters + "</filter>"));
         auto p = paramsOf(film, c.width, 90, 25, 1);
-        quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 0, 0, nullptr);
+        quorvane_extractor* x =
+            MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 0, 0, nullptr);
         ASSERT_TRUE(x) << c.name;
         x->vtbl->play(x);
         EXPECT_EQ(0, x->vtbl->advance(x)) << c.name;

@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""A Blu-ray too long for the disc in the drive, refused by the production wizard.
+
+The journey's editor (journey.py: private Xvfb, empty home, the UI map) makes
+a 16:9 project of 10 photos; "Burn a disc" with the Blu-ray 1080 entry and a
+virtual BD-R of 20 MB in the only drive: a show of 50 s cannot fit that disc
+even at the lowest quality (35 s do), so leaving the burner page shows the box
+"Not enough space on disc" and the wizard stays on that page; nothing is
+encoded and the disc stays empty.
+"""
+import argparse
+import os
+import shutil
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import journey  # noqa: E402
+from journey import Journey, JourneyError, Map, click, focus, keys, native_window  # noqa: E402
+
+DISC_BYTES = 20 * 1000 * 1000
+BURNER_PAGE = "med.EncodeWizard.SelectBurner"
+REFUSAL = "Not enough space on disc"
+
+
+class BlurayRefusal(Journey):
+    def make_home(self):
+        super().make_home()
+        self.drives = os.path.join(self.root, "drives")
+        os.makedirs(os.path.join(self.drives, "bd"))
+        with open(os.path.join(self.drives, "bd", "drive.xml"), "w") as drive:
+            drive.write('<?xml version="1.0" encoding="UTF-8"?>\n'
+                        '<drive name="Virtual BD" medium="13" capacity="%d" state="empty">\n'
+                        '  <speed value="4"/>\n</drive>\n' % DISC_BYTES)
+
+    def environment(self):
+        environment = super().environment()
+        environment["DSKB_VIRTUAL_DRIVES"] = self.drives
+        return environment
+
+    def burn(self):
+        self.file_menu("Up", "Up", "Return")
+        time.sleep(0.3)  # the produce pop-up maps itself
+        keys("Down", "Down", "Return")
+        top = "Encoding"
+        self.map.wait("the production wizard", lambda m: Map.window(m, top))
+        self.map.settle("the wizard")
+
+        def page(snapshot):
+            return next((c["name"] for c in snapshot["controls"]
+                         if c["top"] == top and c["class"] == "wxWizardPage"), None)
+
+        # The format list: DVD, Blu-ray 720, Blu-ray 1080.
+        radios = [c for c in self.map.read()["controls"]
+                  if c["top"] == top and c["class"] == "wxRadioButton"]
+        if len(radios) != 3:
+            raise JourneyError("the disc road offers %d entries, not 3" % len(radios))
+        click(radios[2])
+        self.map.wait("the 1080 entry ticked", lambda m: [
+            c for c in m["controls"] if c["top"] == top and c["class"] == "wxRadioButton"
+        ][2].get("checked"))
+        for _ in range(6):
+            if self.map.read() and page(self.map.read()) == BURNER_PAGE:
+                break
+            before = page(self.map.read())
+            click(self.map.wait_control("Next", top=top, label="Next >"))
+            self.map.wait("the page after " + str(before),
+                          lambda m: page(m) not in (None, before))
+        self.map.wait("the burner page", lambda m: page(m) == BURNER_PAGE)
+        self.map.wait("the virtual BD in the drive list", lambda m: any(
+            c["top"] == top and c["name"] == "DriveCombo"
+            and any("Virtual BD" in item for item in c.get("items", []))
+            for c in m["controls"]))
+        # Leaving the burner page: the show cannot fit, the wizard says so and stays.
+        click(self.map.wait_control("Next", top=top, label="Next >"))
+        box = native_window(REFUSAL, self.editor.alive)
+        focus(box)
+        keys("Return")
+        self.map.wait("the burner page kept", lambda m: page(m) == BURNER_PAGE
+                      and Map.window(m, top))
+        time.sleep(1)
+        if page(self.map.read()) != BURNER_PAGE:
+            raise JourneyError("the wizard left the burner page")
+        if os.path.exists(os.path.join(self.drives, "bd", "disc.iso")):
+            raise JourneyError("something was written to the disc")
+
+    def run(self):
+        with open(os.path.join(self.root, "xvfb.log"), "wb") as log:
+            self.screen = journey.PrivateScreen(log)
+        try:
+            self.make_home()
+            self.start_editor([], "first")
+            self.new_project()
+            self.add_photos()
+            self.burn()
+        finally:
+            if self.editor:
+                self.editor.kill()
+            self.screen.stop()
+            shutil.rmtree(self.root, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--programs", required=True, help="the folder of the built editor")
+    arguments = parser.parse_args()
+    try:
+        BlurayRefusal(arguments).run()
+    except JourneyError as error:
+        print("bluray refusal: %s" % error, file=sys.stderr)
+        return 1
+    print("bluray refusal: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
