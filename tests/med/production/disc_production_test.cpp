@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include "disc_dialog_fixture.h"
+#include "graphics/element_types.h"
+#include "graphics/skin/graphic_element_skin_factory.h"
 #include "med/error.h"
 #include "med/movie_editor_app.h"
 #include "med/production/anvil_handler.h"
@@ -111,6 +113,9 @@ protected:
         lumi_test::CPinnedEnvironment environment;
         environment.set("TMPDIR", programTemp.path());
         getMovieEditorApp();
+        // The menu pages are drawn from the theme's skin elements, as in the editor.
+        graphics::registerGraphicElementFactory(
+            peru::newObject<graphics::skin::CGraphicElementSkinFactory>());
     }
 
     /// The one virtual drive, holding `medium` (dskb2.h codes), used or empty.
@@ -313,6 +318,36 @@ TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsTheShowAsADvd) {
     const std::string lsdvd = toolOutput("lsdvd -Oy '" + m_drives.image(m_drive) + "' 2>/dev/null");
     EXPECT_NE(std::string::npos, lsdvd.find("'title' : 'SUMMER'")) << lsdvd;
     EXPECT_NE(std::string::npos, lsdvd.find("'length' : 10.")) << lsdvd;
+}
+
+TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsABlurayWithAMenu) {
+    insertDisc("BD-R", 13, 25025314816, false);
+    wxString video, audio;
+    threePictureTexts(video, audio);
+    CDiscRoadHost host(m_frame, video, audio);
+    SProduceServices services;
+    services.anvilHandler = m_handler.get();
+    services.onDiscDialog = [this](CMoviediscEncodeStatusDialog& dialog) {
+        pressCloseWhenModal(dialog);
+    };
+    SDiscChoice choice;
+    choice.label = "HOLIDAY";
+    choice.menu = true;
+    choice.bluray = true;
+    choice.bluray720 = true;
+    produceDisc(host, choice, services);
+    ASSERT_EQ((std::vector<std::string>{"burnBluray"}), m_handler->calls)
+        << m_handler->getLogText();
+    const std::string& info = m_handler->blurayInfo.output;
+    EXPECT_EQ(0, m_handler->blurayInfo.exitCode) << info;
+    // The menu is the BD-J title; the show and "play all" are movie objects.
+    EXPECT_NE(std::string::npos, info.find("BD-J titles         : 1")) << info;
+    EXPECT_NE(std::string::npos, info.find("HDMV titles         : 2")) << info;
+
+    const std::string files = imageFiles();
+    for (const char* file : {"/BDMV/JAR/00000.jar", "/BDMV/JAR/res/menu.xml",
+                             "/BDMV/JAR/res/img/1.png", "/BDMV/BDJO/00000.bdjo"})
+        EXPECT_NE(std::string::npos, files.find(file)) << file << " in " << files;
 }
 
 }  // namespace
