@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -17,16 +18,16 @@
 #include <gtest/gtest.h>
 
 #include "disc_dialog_fixture.h"
-#include "graphics/element_types.h"
-#include "graphics/skin/graphic_element_skin_factory.h"
 #include "med/error.h"
 #include "med/movie_editor_app.h"
 #include "med/production/anvil_handler.h"
 #include "med/production/no_menu_content_producer.h"
 #include "med/production/produce_driver.h"
+#include "med/startup_registrations.h"
 #include "peru/exception.h"
 #include "platform/dskb/virtual_drives.h"
 #include "support/bluray_judge.h"
+#include "support/main_loop.h"
 #include "support/outside_tool.h"
 #include "support/pinned_environment.h"
 #include "support/string_printer.h"
@@ -55,6 +56,12 @@ public:
         streams = toolOutput("ffprobe -v error -show_entries stream=codec_name,width,height -of "
                              "csv=p=0 '" +
                              burntFolder + "/VIDEO_TS/VTS_01_1.VOB'");
+        for (const auto& entry : std::filesystem::directory_iterator(burntFolder + "/VIDEO_TS"))
+            if (entry.path().extension() == ".VOB")
+                vobErrors[entry.path().filename().string()] =
+                    runTool("ffmpeg -nostdin -v error -xerror -i '" + entry.path().string() +
+                            "' -f null - 2>&1")
+                        .output;
         return CAnvilHandler::burnVideoTs(drive, folder, target, speed, title);
     }
     bool burnBluray(int32_t drive, const wxFileName& folder, wxEvtHandler* target, double speed,
@@ -72,6 +79,8 @@ public:
 
     std::vector<std::string> calls;
     std::string burntFolder, lsdvd, streams;
+    /// What FFmpeg reports decoding each VOB of the folder.
+    std::map<std::string, std::string> vobErrors;
     double playlistSeconds = -1;
     lumi_test::SToolResult blurayInfo;
 
@@ -113,9 +122,9 @@ protected:
         lumi_test::CPinnedEnvironment environment;
         environment.set("TMPDIR", programTemp.path());
         getMovieEditorApp();
-        // The menu pages are drawn from the theme's skin elements, as in the editor.
-        graphics::registerGraphicElementFactory(
-            peru::newObject<graphics::skin::CGraphicElementSkinFactory>());
+        // The menu pages are drawn from the theme's elements, as in the editor.
+        registerImageLoaders();
+        registerElementFactories();
     }
 
     /// The one virtual drive, holding `medium` (dskb2.h codes), used or empty.
@@ -138,10 +147,11 @@ protected:
                                                        audio)
             ->produce();
     }
-    /// The movie description texts of that show.
-    void threePictureTexts(wxString& videoText, wxString& audioText) {
+    /// The movie description texts of that show, or of a longer one of as many pictures as
+    /// `seconds` needs.
+    void threePictureTexts(wxString& videoText, wxString& audioText, int seconds = 10) {
         std::string video;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i * 3.3 < seconds - 0.5; ++i) {
             const std::string picture = m_drives.work("p" + std::to_string(i) + ".jpg");
             EXPECT_EQ(0, runTool("convert -size 320x240 gradient:'#" +
                                  std::string(i ? "2040D0" : "D04020") + "'-'#20A040' '" + picture +
@@ -149,9 +159,10 @@ protected:
                              .exitCode);
             video += photo(picture, i * 3.3);
         }
-        videoText = wxString::FromUTF8("<infile><videotracklist duration=\"10\" id=\"v\">" +
+        const std::string duration = "duration=\"" + std::to_string(seconds) + "\"";
+        videoText = wxString::FromUTF8("<infile><videotracklist " + duration + " id=\"v\">" +
                                        video + "</videotracklist></infile>");
-        audioText = "<infile><audiotracklist duration=\"10\" id=\"a\"/></infile>";
+        audioText = "<infile><audiotracklist " + duration + " id=\"a\"/></infile>";
     }
 
     /// Produces `content` through the dialog onto the drive; true when burnt.
@@ -348,6 +359,32 @@ TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsABlurayWithAMenu) {
     for (const char* file : {"/BDMV/JAR/00000.jar", "/BDMV/JAR/res/menu.xml",
                              "/BDMV/JAR/res/img/1.png", "/BDMV/BDJO/00000.bdjo"})
         EXPECT_NE(std::string::npos, files.find(file)) << file << " in " << files;
+}
+
+TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsADvdWithAMenu) {
+    insertDisc("DVD-R", 6, 4700372992, false);
+    wxString video, audio;
+    threePictureTexts(video, audio, 25);
+    CDiscRoadHost host(m_frame, video, audio);
+    SProduceServices services;
+    services.anvilHandler = m_handler.get();
+    services.onDiscDialog = [this](CMoviediscEncodeStatusDialog& dialog) {
+        pressCloseWhenModal(dialog);
+        // The menu's pictures are drawn on this thread's work loop, which the editor's
+        // running toolkit loop serves; here no loop runs, so the wait serves it.
+        dialog.setWaitHookForTesting([] { peru::testing::drainMainLoop(); });
+    };
+    SDiscChoice choice;
+    choice.label = "Holiday";
+    choice.menu = true;
+    produceDisc(host, choice, services);
+    ASSERT_EQ((std::vector<std::string>{"burnVideoTs"}), m_handler->calls)
+        << m_handler->getLogText();
+    // Every VOB, menu and title, decodes without a word from FFmpeg: no repeated AC-3 time
+    // stamp among them.
+    EXPECT_EQ(1u, m_handler->vobErrors.count("VTS_01_1.VOB"));
+    for (const auto& [vob, errors] : m_handler->vobErrors)
+        EXPECT_EQ("", errors) << vob;
 }
 
 }  // namespace
