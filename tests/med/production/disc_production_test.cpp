@@ -62,6 +62,9 @@ public:
                     runTool("ffmpeg -nostdin -v error -xerror -i '" + entry.path().string() +
                             "' -f null - 2>&1")
                         .output;
+        if (!menuFrame.empty())
+            runTool("ffmpeg -nostdin -v error -y -i '" + burntFolder +
+                    "/VIDEO_TS/VIDEO_TS.VOB' -frames:v 1 '" + menuFrame + "'");
         return CAnvilHandler::burnVideoTs(drive, folder, target, speed, title);
     }
     bool burnBluray(int32_t drive, const wxFileName& folder, wxEvtHandler* target, double speed,
@@ -81,6 +84,8 @@ public:
     std::string burntFolder, lsdvd, streams;
     /// What FFmpeg reports decoding each VOB of the folder.
     std::map<std::string, std::string> vobErrors;
+    /// Where the first frame of the DVD's menu goes, when set.
+    std::string menuFrame;
     double playlistSeconds = -1;
     lumi_test::SToolResult blurayInfo;
 
@@ -374,12 +379,34 @@ TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsADvdWithAMenu) {
         // running toolkit loop serves; here no loop runs, so the wait serves it.
         dialog.setWaitHookForTesting([] { peru::testing::drainMainLoop(); });
     };
+    m_handler->menuFrame = m_drives.work("menu.png");
     SDiscChoice choice;
     choice.label = "Holiday";
     choice.menu = true;
     produceDisc(host, choice, services);
     ASSERT_EQ((std::vector<std::string>{"burnVideoTs"}), m_handler->calls)
         << m_handler->getLogText();
+
+    // The menu frame: the disc title in light letters at the top, the show's first slide
+    // (red at its top, green at its bottom) on the large button in the middle.
+    const std::string& frame = m_handler->menuFrame;
+    const auto brightestIn = [&](const char* area) {
+        return std::stod(toolOutput("convert '" + frame + "' -crop " + area +
+                                    " -colorspace Gray -format '%[fx:maxima]' info:"));
+    };
+    EXPECT_GT(brightestIn("320x80+200+20"), 0.8) << "the title";
+    EXPECT_LT(brightestIn("720x10+0+120"), 0.1) << "dark below the title";
+    const auto colourAt = [&](int x, int y) {
+        return toolOutput("convert '" + frame + "' -format '%[fx:int(255*p{" + std::to_string(x) +
+                          "," + std::to_string(y) + "}.r)],%[fx:int(255*p{" + std::to_string(x) +
+                          "," + std::to_string(y) + "}.g)]' info:");
+    };
+    const auto redOverGreen = [&](int x, int y) {
+        const std::string rg = colourAt(x, y);
+        return std::stoi(rg) - std::stoi(rg.substr(rg.find(',') + 1));
+    };
+    EXPECT_GT(redOverGreen(360, 185), 80) << "the first slide's top";
+    EXPECT_LT(redOverGreen(360, 390), -80) << "the first slide's bottom";
     // Every VOB, menu and title, decodes without a word from FFmpeg: no repeated AC-3 time
     // stamp among them.
     EXPECT_EQ(1u, m_handler->vobErrors.count("VTS_01_1.VOB"));
