@@ -12,6 +12,7 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,9 +63,13 @@ public:
                     runTool("ffmpeg -nostdin -v error -xerror -i '" + entry.path().string() +
                             "' -f null - 2>&1")
                         .output;
-        if (!menuFrame.empty())
-            runTool("ffmpeg -nostdin -v error -y -i '" + burntFolder +
-                    "/VIDEO_TS/VIDEO_TS.VOB' -frames:v 1 '" + menuFrame + "'");
+        if (!menuFrame.empty()) {
+            const std::string menu = burntFolder + "/VIDEO_TS/VIDEO_TS.VOB";
+            runTool("ffmpeg -nostdin -v error -y -i '" + menu + "' -frames:v 1 '" + menuFrame +
+                    "'");
+            highlightColumns = toolOutput("python3 '" LUMI_SPU_COLUMNS_SCRIPT "' '" + menu +
+                                          "' " + highlightRows);
+        }
         return CAnvilHandler::burnVideoTs(drive, folder, target, speed, title);
     }
     bool burnBluray(int32_t drive, const wxFileName& folder, wxEvtHandler* target, double speed,
@@ -84,8 +89,9 @@ public:
     std::string burntFolder, lsdvd, streams;
     /// What FFmpeg reports decoding each VOB of the folder.
     std::map<std::string, std::string> vobErrors;
-    /// Where the first frame of the DVD's menu goes, when set.
-    std::string menuFrame;
+    /// Where the first frame of the DVD's menu goes, when set; then the columns its highlight
+    /// sub-picture covers in `highlightRows` ("first last", frame rows), per colour index.
+    std::string menuFrame, highlightRows, highlightColumns;
     double playlistSeconds = -1;
     lumi_test::SToolResult blurayInfo;
 
@@ -380,6 +386,10 @@ TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsADvdWithAMenu) {
         dialog.setWaitHookForTesting([] { peru::testing::drainMainLoop(); });
     };
     m_handler->menuFrame = m_drives.work("menu.png");
+    // The rows of the play button, below the show's picture.
+    const int playTop = 455, playHeight = 56;
+    m_handler->highlightRows =
+        std::to_string(playTop) + " " + std::to_string(playTop + playHeight - 1);
     SDiscChoice choice;
     choice.label = "Holiday";
     choice.menu = true;
@@ -407,6 +417,26 @@ TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsADvdWithAMenu) {
     };
     EXPECT_GT(redOverGreen(360, 185), 80) << "the first slide's top";
     EXPECT_LT(redOverGreen(360, 390), -80) << "the first slide's bottom";
+
+    // The highlight's lettering covers the columns of the button's light lettering in the
+    // menu picture: the highlight is drawn as the picture is, not wider.
+    const std::string lettering =
+        toolOutput("convert '" + frame + "' -crop 720x" + std::to_string(playHeight) + "+0+" +
+                   std::to_string(playTop) +
+                   " -colorspace Gray -threshold 75% -trim -format '%w %X' info:");
+    const int letteringWidth = std::stoi(lettering);
+    const int letteringFirst = std::stoi(lettering.substr(lettering.find('+') + 1));
+    // Per colour index "index count first last": the one of fewest pixels is the lettering.
+    std::istringstream indices(m_handler->highlightColumns);
+    int index = 0, count = 0, first = 0, last = 0;
+    int fewest = -1, highlightFirst = -1, highlightLast = -1;
+    while (indices >> index >> count >> first >> last)
+        if (fewest < 0 || count < fewest)
+            fewest = count, highlightFirst = first, highlightLast = last;
+    ASSERT_GT(fewest, 0) << m_handler->highlightColumns;
+    EXPECT_NEAR(letteringFirst, highlightFirst, 2) << m_handler->highlightColumns;
+    EXPECT_NEAR(letteringFirst + letteringWidth - 1, highlightLast, 2)
+        << m_handler->highlightColumns;
     // Every VOB, menu and title, decodes without a word from FFmpeg: no repeated AC-3 time
     // stamp among them.
     EXPECT_EQ(1u, m_handler->vobErrors.count("VTS_01_1.VOB"));
