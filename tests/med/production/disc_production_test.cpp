@@ -1,9 +1,11 @@
 // Disc production end to end under Xvfb: a 10-second description of three
-// pictures without menu, the real DVD or Blu-ray creator (its streams encoded
-// in render workers), the disc production dialog and the disc-writer binding
-// over a virtual drive. The folder is judged at the moment it is burnt (lsdvd
-// and ffprobe for a DVD, bd_info and ffprobe for a Blu-ray), the image
-// afterwards by xorriso, isoinfo, lsdvd and bd_info.
+// pictures without menu (or a longer one with the default theme's menu), the
+// real DVD or Blu-ray creator (its streams encoded in render workers), the disc
+// production dialog and the disc-writer binding over a virtual drive. The folder
+// is judged at the moment it is burnt (lsdvd, ffprobe and ffmpeg for a DVD, the
+// menu's first frame by ImageMagick and its highlight by spu_columns.py; bd_info
+// and ffprobe for a Blu-ray), the image afterwards by xorriso, isoinfo, lsdvd
+// and bd_info.
 #include "med/production/moviedisc_encode_status_dialog.h"
 
 #include <cstdint>
