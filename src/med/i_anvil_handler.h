@@ -27,6 +27,8 @@ class MED_EXPORT IAnvilHandler : public virtual peru::IBase {
 public:
     /// Display names of the drives, in drive order.
     virtual wxArrayString getDriveNames() = 0;
+    /// Lists the drives again, so that one connected since is seen; drive indices may change.
+    virtual void rescanDrives() = 0;
     virtual void openTray(int32_t drive) = 0;
     virtual void closeTray(int32_t drive) = 0;
     virtual wxString getLogText() = 0;

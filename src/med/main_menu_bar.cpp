@@ -74,7 +74,8 @@ SMainMenuBar buildMainMenuBar(const SMainMenuBarSources& sources) {
     result.produceItem = graphics::appendMenuItem(file, kCmdProduce, sources.produceLabel,
                                                   build.art("16x16_Save.png", true));
     file->AppendSeparator();
-    graphics::appendMenuItem(file, kCmdQuit, localizeToWx("med.menu.quit", "Quit"),
+    // Ctrl+Q is Quit's alone; the element editor's commands keep off it.
+    graphics::appendMenuItem(file, kCmdQuit, localizeToWx("med.menu.quit", "Quit") + "\tCtrl+Q",
                              build.skin("16x16_close.png", false));
 
     auto* settings = new wxMenu;

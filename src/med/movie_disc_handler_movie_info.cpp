@@ -53,7 +53,9 @@ CMovieDiscHandlerMovieInfo::CMovieDiscHandlerMovieInfo(const char* xml,
                                                        int thumbnailWidth, int thumbnailHeight) {
     if (xml && *xml)
         readXml(xml);
-    wxLogDebug("Used decoder: %s\n%s\n", m_audioDecoder, m_audioLicenseFree ? "true" : "false");
+    // One line that says what its flag is, not a bare "true" of its own.
+    wxLogDebug("Used decoder: %s (licence-free: %s)", m_audioDecoder,
+               m_audioLicenseFree ? "yes" : "no");
     if (m_pictureSize.x == 0)
         m_pictureSize.x = thumbnailWidth;
     if (m_pictureSize.y == 0)

@@ -13,6 +13,9 @@ CError noDataDiscError() { return CError(kAnvilError, "could not cast IDisc to I
 }  // namespace
 
 wxArrayString CNoDriveAnvilHandler::getDriveNames() { return wxArrayString(); }
+
+// Without the disc library there is nothing to list.
+void CNoDriveAnvilHandler::rescanDrives() {}
 void CNoDriveAnvilHandler::openTray(int32_t) {}
 void CNoDriveAnvilHandler::closeTray(int32_t) {}
 wxString CNoDriveAnvilHandler::getLogText() { return wxString(); }

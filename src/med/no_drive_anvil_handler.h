@@ -13,6 +13,7 @@ namespace med {
 class MED_EXPORT CNoDriveAnvilHandler : public peru::CObject, public virtual IAnvilHandler {
 public:
     wxArrayString getDriveNames() override;
+    void rescanDrives() override;
     void openTray(int32_t drive) override;
     void closeTray(int32_t drive) override;
     wxString getLogText() override;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the editor's default disc-menu theme: simplemenu.grskn, a skin
-package with the button skin "simplemenu-button" (a rounded bar with a
-caption in six states), and simplemenu.authedtheme, a main menu for 16:9
+package with the button skins "simplemenu-button" (a rounded bar with a
+caption in six states) and "simplemenu-picture" (a movie's picture in a frame), and simplemenu.authedtheme, a main menu for 16:9
 and one for 4:3: a dark background, the disc title, the slideshow's picture
 and a play button. Pages are laid out in the thumbnail rectangle 160 x 90
 (16:9) or 160 x 120 (4:3). Run from this folder: python3 make_simplemenu.py"""
@@ -49,16 +49,45 @@ COLOURS = {"hover": (255, 190, 40), "hover_low": (255, 190, 40), "down": (200, 1
            "disabled": (110, 110, 110), "normal": (60, 110, 190), "selected": (255, 190, 40)}
 
 
+def frame(width, height, border, rgb):
+    """An opaque frame of `border` pixels around a transparent middle."""
+    def pixel(x, y):
+        edge = min(x, y, width - 1 - x, height - 1 - y) < border
+        return (*rgb, 255 if edge else 0)
+    return png(width, height, pixel)
+
+
+def stretched(picture, margin):
+    return (f'<animation horzalign="0" vertalign="0" scaling-enabled="true" '
+            f'scaling-proportional="false" scaling="resize">'
+            f'<content-margins {MARGINS.format(0)}/><scale-margins {MARGINS.format(margin)}/>'
+            f'<attachment-bitmap name="{picture}"/></animation>')
+
+
+def picture_skin(entries):
+    """"simplemenu-picture": the movie's picture (the button's custom layer "movie") in a
+    frame of the state's colour. The DVD highlight state is the frame alone, so that the
+    highlight sub-picture leaves the picture visible."""
+    states = []
+    for name, rgb in COLOURS.items():
+        picture = f"frame{len(entries)}.png"
+        entries.append((picture, frame(40, 40, 4, rgb)))
+        movie = ('' if name == "hover_low" else
+                 f'<custom id="movie" horzalign="0.5" vertalign="0.5">'
+                 f'<content-margins {MARGINS.format(4)}/></custom>')
+        states.append(f'<{name} name="{name}"><layers>{movie}{stretched(picture, 8)}'
+                      f'</layers></{name}>')
+    return ('<buttonskin id="simplemenu-picture" unique="7000000002"><states>'
+            + "".join(states) + '</states></buttonskin>')
+
+
 def skin_package():
     entries = []
     states = []
     for name, rgb in COLOURS.items():
         picture = f"bar{len(entries)}.png"
         entries.append((picture, rounded_bar(80, 20, rgb)))
-        layers = (f'<animation horzalign="0" vertalign="0" scaling-enabled="true" '
-                  f'scaling-proportional="false" scaling="resize">'
-                  f'<content-margins {MARGINS.format(0)}/><scale-margins {MARGINS.format(9)}/>'
-                  f'<attachment-bitmap name="{picture}"/></animation>'
+        layers = (stretched(picture, 9) +
                   f'<text horzalign="0.5" vertalign="0.5" halo-enabled="false" '
                   f'multiline-enabled="false"><content-margins {MARGINS.format(1)}/>'
                   f'<font pointsize="10" style="90" weight="700" underlined="false"/>'
@@ -69,14 +98,17 @@ def skin_package():
         states.append(f'<{name} name="{name}"><layers>{layers}</layers></{name}>')
     button = ('<buttonskin id="simplemenu-button" unique="7000000001"><states>'
               + "".join(states) + '</states></buttonskin>')
-    xml = ('<?xml version="1.0" encoding="UTF-8"?>\n<project version="1">' + button
+    picture = picture_skin(entries)
+    xml = ('<?xml version="1.0" encoding="UTF-8"?>\n<project version="1">' + button + picture
            + '</project>\n')
     write("simplemenu.grskn", entries + [("package.xml", xml.encode("utf-8"))])
 
 
 TITLE_TEXT = ('<?xml version="1.0" encoding="UTF-8"?>\n'
               '<richtext version="1.0.0.0" xmlns="http://www.wxwidgets.org">'
-              '<paragraphlayout><paragraph><text>Title</text></paragraph></paragraphlayout>'
+              '<paragraphlayout><paragraph alignment="2">'
+              '<text textcolor="#FFFFFF" fontpointsize="10" fontweight="700">Title</text>'
+              '</paragraph></paragraphlayout>'
               '</richtext>\n')
 
 
@@ -92,7 +124,7 @@ def main_menu(height):
         '<attachment-richtextbuffer name="title.xml"/></text>',
         f'<state-button type-name="skin-button" content-id="$image.movie" content-index="0">'
         f'{geometry(80, middle, 72, 40.5)}<skin type="buttonskin" '
-        'skin-id="simplemenu-button"/></state-button>',
+        'skin-id="simplemenu-picture"/></state-button>',
         f'<state-button type-name="skin-button" content-id="$play" content-index="0">'
         f'{geometry(80, height * 0.84, 48, 12)}<skin type="buttonskin" '
         'skin-id="simplemenu-button"/></state-button>',

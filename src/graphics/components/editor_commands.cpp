@@ -99,11 +99,12 @@ void CEditor::collectAccelerators(std::vector<wxAcceleratorEntry>& list) {
         {'C', kCmdCopy},         {'V', kCmdPaste},          {'D', kCmdDuplicate},
         {'A', kCmdSelectAll},    {'E', kCmdEdit},           {'F', kCmdToFront},
         {'B', kCmdToBack},       {'L', kCmdRotateLeft},     {'R', kCmdRotateRight},
-        {'Q', kCmdFlipVertical}, {'W', kCmdFlipHorizontal}, {'T', kCmdAddText},
-        {'I', kCmdAddImage},
+        {'W', kCmdFlipHorizontal}, {'T', kCmdAddText},     {'I', kCmdAddImage},
     };
     for (const auto& [key, id] : withControl)
         list.emplace_back(wxACCEL_CTRL, int(key), id);
+    // Ctrl+Q belongs to File > Quit of the window the editor sits in.
+    list.emplace_back(wxACCEL_CTRL | wxACCEL_SHIFT, int('W'), kCmdFlipVertical);
 }
 
 void CEditor::connectCommands() {

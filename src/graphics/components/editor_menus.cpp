@@ -360,7 +360,7 @@ void CEditor::appendElementMenuItems(wxMenu* menu) {
         if (hasStyle(kStyleRotateRight))
             add(kCmdRotateRight, "Ctrl+R", "16x16_RotateRight.png");
         if (hasStyle(kStyleFlipVertical))
-            add(kCmdFlipVertical, "Ctrl+Q", "16x16_mirror_x.png");
+            add(kCmdFlipVertical, "Ctrl+Shift+W", "16x16_mirror_x.png");
         if (hasStyle(kStyleFlipHorizontal))
             add(kCmdFlipHorizontal, "Ctrl+W", "16x16_mirror_y.png");
     }

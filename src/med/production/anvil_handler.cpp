@@ -102,6 +102,8 @@ wxArrayString CAnvilHandler::getDriveNames() {
     return names;
 }
 
+void CAnvilHandler::rescanDrives() { m_anvil->enumerateDrives(); }
+
 void CAnvilHandler::openTray(int32_t drive) {
     if (peru::P<anvil::IDrive> found = m_anvil->getDrive(drive))
         found->openTray();

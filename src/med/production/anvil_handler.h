@@ -26,6 +26,7 @@ public:
     CAnvilHandler();
 
     wxArrayString getDriveNames() override;
+    void rescanDrives() override;
     void openTray(int32_t drive) override;
     void closeTray(int32_t drive) override;
     wxString getLogText() override;

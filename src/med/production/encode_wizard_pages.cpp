@@ -83,14 +83,18 @@ void CEncodeWizard::onQualityScroll(wxScrollEvent&) { updateQualityPage(); }
 
 void CEncodeWizard::enteredBurnerPage() {
     auto* drives = control<wxComboBox>("DriveCombo");
+    // A drive connected since the last visit is listed; the chosen one stays chosen.
+    const wxString chosen = drives->GetStringSelection();
+    anvil()->rescanDrives();
     const wxArrayString names = anvil()->getDriveNames();
-    if (drives->IsListEmpty())
-        for (const wxString& name : names)
-            drives->Append(name);
+    drives->Set(names);
     const int32_t drive =
         initialDriveSelection(app().getLastDriveIndex(), static_cast<int32_t>(names.size()));
-    if (drive >= 0)
+    if (!chosen.empty() && names.Index(chosen) != wxNOT_FOUND)
+        drives->SetStringSelection(chosen);
+    else if (drive >= 0)
         drives->SetStringSelection(names[drive]);
+    m_lastStatusDrive = -2;  // the list is new: the status and speeds are shown afresh
     if (!m_timer->IsRunning())
         m_timer->Start(500);
     updateDiscStatus();

@@ -2,11 +2,15 @@
 // with one main menu page and the slideshow, rendered by the authoring model.
 #include "med/production/menu_content_producer.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <vector>
 
 #include <wx/bitmap.h>
+#include <wx/image.h>
+#include <wx/log.h>
 
 #include "authed/data/authoring_enums.h"
 #include "authed/data/disc_menu_content_producer.h"
@@ -21,7 +25,14 @@
 #include "graphics/skin/packages.h"
 #include "graphics/skin/skin.h"
 #include "med/error.h"
+#include "moviedisc/infilexml/filter.h"
 #include "moviedisc/infilexml/infile.h"
+#include "moviedisc/infilexml/track.h"
+#include "moviedisc/infilexml/uri.h"
+#include "moviedisc/infilexml/video_tracklist.h"
+#include "peru/pathes.h"
+#include "peru/uri.h"
+#include "peru/wxutil/wx_string.h"
 
 namespace med {
 
@@ -34,6 +45,50 @@ namespace authoring = authed::data;
 constexpr double kThumbnailWidth = 160;
 constexpr double kWideThumbnailHeight = 90;
 constexpr double kNarrowThumbnailHeight = 120;
+
+// The show's picture on its menu button, and the larger one the page may show.
+constexpr int kThumbnailPixels = 320;
+constexpr int kLargeThumbnailPixels = 640;
+
+/// The picture file of the show's first slide: the earliest track whose filter names a
+/// picture as "first"; empty when the show starts with none.
+wxString firstSlideFile(const moviedisc::infilexml::CInfile& description) {
+    namespace infilexml = moviedisc::infilexml;
+    double earliest = std::numeric_limits<double>::infinity();
+    peru::String found;
+    const infilexml::CVideoTracklist& video = *description.getVideoTracklist();
+    for (int32_t i = 0; i < video.getTrackCount(); ++i) {
+        const peru::P<infilexml::CTrack> track = video.getTrack(i);
+        auto* filter = dynamic_cast<infilexml::CFilter*>(track->getItem().get());
+        if (!filter || track->getStart() >= earliest)
+            continue;
+        for (int32_t p = 0; p < filter->getParameterCount(); ++p) {
+            auto* uri = dynamic_cast<infilexml::CUri*>(filter->getParameter(p).get());
+            if (uri && uri->getName() == peru::String("first")) {
+                found = uri->getValue();
+                earliest = track->getStart();
+            }
+        }
+    }
+    if (found->isNull() || found->getLength() == 0)
+        return wxString();
+    return wxutil::toWxString(peru::uriToPath(peru::makeURI(found).get(), false));
+}
+
+/// `picture` fitted into a black width x height, as the timeline shows a still; all black
+/// when the picture does not load.
+wxBitmap fittedPicture(const wxImage& picture, int width, int height) {
+    wxImage canvas(width, height);  // black
+    if (picture.IsOk() && picture.GetWidth() > 0 && picture.GetHeight() > 0) {
+        const double scale = std::min(double(width) / picture.GetWidth(),
+                                      double(height) / picture.GetHeight());
+        const int w = std::max(1, int(picture.GetWidth() * scale));
+        const int h = std::max(1, int(picture.GetHeight() * scale));
+        canvas.Paste(picture.Scale(w, h, wxIMAGE_QUALITY_HIGH), (width - w) / 2,
+                     (height - h) / 2);
+    }
+    return wxBitmap(canvas);
+}
 
 }  // namespace
 
@@ -68,11 +123,22 @@ peru::P<authed::data::CProject> CMenuContentProducer::buildProject() const {
     project->setTvStandard(m_pal ? authoring::kTvPal : authoring::kTvNtsc);
 
     auto movie = peru::newObject<authoring::CSlideshow>();
-    movie->setMoviedisc(*slideshowDescription());
+    const peru::P<moviedisc::infilexml::CInfile> description = slideshowDescription();
+    movie->setMoviedisc(*description);
     movie->setWidth(movieWidth());
     movie->setHeight(movieHeight());
-    movie->setThumbnail(wxBitmap(10, 10));
-    movie->setLargeThumbnail(wxBitmap(10, 10));
+    // The menu shows the show by its first slide.
+    wxImage firstSlide;
+    const wxString file = firstSlideFile(*description);
+    if (!file.empty()) {
+        wxLogNull quiet;  // a picture that does not load leaves the button black
+        firstSlide.LoadFile(file);
+    }
+    const auto heightFor = [this](int width) { return width * movieHeight() / movieWidth(); };
+    movie->setThumbnail(
+        fittedPicture(firstSlide, kThumbnailPixels, heightFor(kThumbnailPixels)));
+    movie->setLargeThumbnail(
+        fittedPicture(firstSlide, kLargeThumbnailPixels, heightFor(kLargeThumbnailPixels)));
     project->addMovie(movie);
 
     peru::P<authoring::CThemeFormat> format =

@@ -2,6 +2,7 @@
 #include "mge/slv/process_manager.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,20 @@ CProcessManager::~CProcessManager() {
             os::killChild(m_pid);
             os::waitForChild(m_pid, -1, exitCode);
         }
+    }
+    removeEmptyReport();
+}
+
+void CProcessManager::removeEmptyReport() noexcept {
+    // A worker that ended well wrote nothing; a report with text stays for whoever looks.
+    try {
+        std::error_code ignored;
+        const std::filesystem::path report(pathOf(m_reportUri.get()));
+        if (std::filesystem::is_regular_file(report, ignored) &&
+            std::filesystem::file_size(report, ignored) == 0)
+            std::filesystem::remove(report, ignored);
+    } catch (const std::exception&) {
+        // Leaves the file, as a run without this clean-up would.
     }
 }
 

@@ -70,6 +70,8 @@ private:
     /// The worker's report when it left one, else "no slave process running".
     [[noreturn]] void raiseNotRunning();
     bool hasWorkerEnded();
+    /// Removes the report file when the worker left it empty.
+    void removeEmptyReport() noexcept;
     peru::IInStream* inStream();
 
     peru::P<peru::IURI> m_programUri;

@@ -7,10 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/dskb/child_process.h"
 #include "platform/dskb/content.h"
@@ -49,6 +51,42 @@ void stageTree(const SContentNode& folder, const std::string& target) {
     }
 }
 
+/// The title as an ISO 9660 volume identifier: d-characters only (upper-case letters, digits
+/// and "_"), one "_" for every other character, UTF-8 sequences counted as one.
+std::string isoVolumeIdentifier(const std::string& title) {
+    std::string identifier;
+    for (const char c : title) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) == 0x80)
+            continue;  // the rest of a character already written
+        if (std::isalnum(byte) && byte < 0x80)
+            identifier += char(std::toupper(byte));
+        else
+            identifier += '_';
+    }
+    return identifier;
+}
+
+/// Writes `identifier` into the primary volume descriptor of the image at `path`, so that the
+/// ISO 9660 tree names a valid volume while UDF and Joliet keep the title as given.
+void writeIsoVolumeIdentifier(const std::string& path, const std::string& identifier) {
+    constexpr std::streamoff kDescriptor = 16 * 2048;  // the first volume descriptor
+    constexpr size_t kFieldOffset = 40, kFieldSize = 32;
+    std::fstream image(path, std::ios::in | std::ios::out | std::ios::binary);
+    char head[6] = {};
+    image.seekg(kDescriptor);
+    image.read(head, sizeof head);
+    if (!image || head[0] != 1 || std::string(head + 1, 5) != "CD001")
+        throw CError(1, "genisoimage wrote no primary volume descriptor into " + path);
+    std::string field = identifier.substr(0, kFieldSize);
+    field.resize(kFieldSize, ' ');
+    image.seekp(kDescriptor + std::streamoff(kFieldOffset));
+    image.write(field.data(), std::streamsize(field.size()));
+    image.flush();
+    if (!image)
+        throw CError(16, "cannot write the volume identifier into " + path);
+}
+
 /// The fraction in genisoimage's " 12.34% done, estimate finish ..." lines.
 bool doneFraction(const std::string& line, double& fraction) {
     const size_t at = line.find("% done");
@@ -80,7 +118,9 @@ void makeUdfImage(EUdfImage kind, const CContent& content, const std::string& st
         // players read; ISO 9660 shows them shortened.
         argv.push_back("-allow-limited-size");
     }
-    argv.insert(argv.end(), {"-udf", "-R", "-J", "-joliet-long", "-iso-level", "3"});
+    // Rationalized Rock Ridge: owner 0, everything readable by all (folders 0555, files
+    // 0444), whatever modes the private staging tree has.
+    argv.insert(argv.end(), {"-udf", "-r", "-J", "-joliet-long", "-iso-level", "3"});
     const std::string title = content.volumeTitle();
     if (!title.empty())
         argv.insert(argv.end(), {"-V", title});
@@ -102,6 +142,8 @@ void makeUdfImage(EUdfImage kind, const CContent& content, const std::string& st
         throw CError(8, "cancelled by the caller");
     if (result.exitCode != 0)
         throw CError(1, "genisoimage failed with exit code " + std::to_string(result.exitCode));
+    if (!title.empty())
+        writeIsoVolumeIdentifier(imagePath, isoVolumeIdentifier(title));
     progress.report(DSKB_PHASE_BUILDING, 1);
 }
 

@@ -120,10 +120,11 @@ TEST_F(CEditorCommandsTest, LabelsJoinTheAcceleratorAndFallBackToTheView) {
                                                ctrl('B', 5216),
                                                ctrl('L', 5221),
                                                ctrl('R', 5248),
-                                               ctrl('Q', 5222),
                                                ctrl('W', 5223),
                                                ctrl('T', 5217),
-                                               ctrl('I', 5249)};
+                                               ctrl('I', 5249),
+                                               std::to_string(wxACCEL_CTRL | wxACCEL_SHIFT) +
+                                                   ":" + std::to_string(int('W')) + ">5222"};
     EXPECT_EQ(entries, expected);
 }
 

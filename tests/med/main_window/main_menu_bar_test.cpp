@@ -4,6 +4,7 @@
 // left out.
 #include "med/main_menu_bar.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,11 @@ TEST_F(MainMenuBarTest, MenusWithoutInternetItems) {
               (std::vector<std::string>{"6245:New", "-", "6246:Load project", "6247:Save project",
                                         "6248:Save project as...", "-", "6251:Produce", "-",
                                         "5006:Quit"}));
+    const std::unique_ptr<wxAcceleratorEntry> quitKey(
+        bar.menuBar->FindItem(5006)->GetAccel());
+    ASSERT_TRUE(quitKey);
+    EXPECT_EQ(wxACCEL_CTRL, quitKey->GetFlags());
+    EXPECT_EQ('Q', quitKey->GetKeyCode());
     ASSERT_TRUE(bar.produceItem);
     EXPECT_EQ(bar.produceItem->GetId(), 6251);
     EXPECT_EQ(entries(bar.menuBar->GetMenu(5)),

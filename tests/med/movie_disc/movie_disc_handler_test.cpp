@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/log.h>
 
 #include "med/app_hooks.h"
 #include "med/byte_size.h"
@@ -96,6 +97,33 @@ TEST(CMovieDiscHandlerMovieInfoTest, ReadsTheEngineXml) {
     EXPECT_EQ("16:9", full.getAspectRatioText());
     EXPECT_TRUE(full.isVideoLicenseFree());
     EXPECT_FALSE(full.isAudioLicenseFree());
+}
+
+/// The debug texts logged while it lives.
+class CDebugLogRecorder : public wxLog {
+public:
+    CDebugLogRecorder() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~CDebugLogRecorder() override { wxLog::SetActiveTarget(m_previous); }
+    std::vector<std::string> texts;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel, const wxString& text) override {
+        texts.push_back(std::string(text.utf8_str()));
+    }
+
+private:
+    wxLog* m_previous;
+};
+
+TEST(CMovieDiscHandlerMovieInfoTest, TheDecoderLineSaysWhatItsFlagIs) {
+    CDebugLogRecorder log;
+    CMovieDiscHandlerMovieInfo info(
+        "<media-info><decodeinfo-audio decoder='ffmpeg.aac' licensefree='1'/></media-info>",
+        nullptr, 64, 48);
+    ASSERT_EQ(1u, log.texts.size());
+    const std::string& text = log.texts[0];
+    EXPECT_NE(std::string::npos, text.find("Used decoder: ffmpeg.aac (licence-free: yes)")) << text;
+    EXPECT_EQ(std::string::npos, text.find('\n')) << "one line: " << text;
 }
 
 TEST(CMovieDiscHandlerTest, ReadsMediaInfoThroughTheEngine) {

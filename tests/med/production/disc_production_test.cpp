@@ -1,16 +1,20 @@
 // Disc production end to end under Xvfb: a 10-second description of three
-// pictures without menu, the real DVD or Blu-ray creator (its streams encoded
-// in render workers), the disc production dialog and the disc-writer binding
-// over a virtual drive. The folder is judged at the moment it is burnt (lsdvd
-// and ffprobe for a DVD, bd_info and ffprobe for a Blu-ray), the image
-// afterwards by xorriso, isoinfo, lsdvd and bd_info.
+// pictures without menu (or a longer one with the default theme's menu), the
+// real DVD or Blu-ray creator (its streams encoded in render workers), the disc
+// production dialog and the disc-writer binding over a virtual drive. The folder
+// is judged at the moment it is burnt (lsdvd, ffprobe and ffmpeg for a DVD, the
+// menu's first frame by ImageMagick and its highlight by spu_columns.py; bd_info
+// and ffprobe for a Blu-ray), the image afterwards by xorriso, isoinfo, lsdvd
+// and bd_info.
 #include "med/production/moviedisc_encode_status_dialog.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,9 +26,11 @@
 #include "med/production/anvil_handler.h"
 #include "med/production/no_menu_content_producer.h"
 #include "med/production/produce_driver.h"
+#include "med/startup_registrations.h"
 #include "peru/exception.h"
 #include "platform/dskb/virtual_drives.h"
 #include "support/bluray_judge.h"
+#include "support/main_loop.h"
 #include "support/outside_tool.h"
 #include "support/pinned_environment.h"
 #include "support/string_printer.h"
@@ -53,6 +59,19 @@ public:
         streams = toolOutput("ffprobe -v error -show_entries stream=codec_name,width,height -of "
                              "csv=p=0 '" +
                              burntFolder + "/VIDEO_TS/VTS_01_1.VOB'");
+        for (const auto& entry : std::filesystem::directory_iterator(burntFolder + "/VIDEO_TS"))
+            if (entry.path().extension() == ".VOB")
+                vobErrors[entry.path().filename().string()] =
+                    runTool("ffmpeg -nostdin -v error -xerror -i '" + entry.path().string() +
+                            "' -f null - 2>&1")
+                        .output;
+        if (!menuFrame.empty()) {
+            const std::string menu = burntFolder + "/VIDEO_TS/VIDEO_TS.VOB";
+            runTool("ffmpeg -nostdin -v error -y -i '" + menu + "' -frames:v 1 '" + menuFrame +
+                    "'");
+            highlightColumns = toolOutput("python3 '" LUMI_SPU_COLUMNS_SCRIPT "' '" + menu +
+                                          "' " + highlightRows);
+        }
         return CAnvilHandler::burnVideoTs(drive, folder, target, speed, title);
     }
     bool burnBluray(int32_t drive, const wxFileName& folder, wxEvtHandler* target, double speed,
@@ -70,6 +89,11 @@ public:
 
     std::vector<std::string> calls;
     std::string burntFolder, lsdvd, streams;
+    /// What FFmpeg reports decoding each VOB of the folder.
+    std::map<std::string, std::string> vobErrors;
+    /// Where the first frame of the DVD's menu goes, when set; then the columns its highlight
+    /// sub-picture covers in `highlightRows` ("first last", frame rows), per colour index.
+    std::string menuFrame, highlightRows, highlightColumns;
     double playlistSeconds = -1;
     lumi_test::SToolResult blurayInfo;
 
@@ -111,6 +135,9 @@ protected:
         lumi_test::CPinnedEnvironment environment;
         environment.set("TMPDIR", programTemp.path());
         getMovieEditorApp();
+        // The menu pages are drawn from the theme's elements, as in the editor.
+        registerImageLoaders();
+        registerElementFactories();
     }
 
     /// The one virtual drive, holding `medium` (dskb2.h codes), used or empty.
@@ -133,10 +160,11 @@ protected:
                                                        audio)
             ->produce();
     }
-    /// The movie description texts of that show.
-    void threePictureTexts(wxString& videoText, wxString& audioText) {
+    /// The movie description texts of that show, or of a longer one of as many pictures as
+    /// `seconds` needs.
+    void threePictureTexts(wxString& videoText, wxString& audioText, int seconds = 10) {
         std::string video;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i * 3.3 < seconds - 0.5; ++i) {
             const std::string picture = m_drives.work("p" + std::to_string(i) + ".jpg");
             EXPECT_EQ(0, runTool("convert -size 320x240 gradient:'#" +
                                  std::string(i ? "2040D0" : "D04020") + "'-'#20A040' '" + picture +
@@ -144,9 +172,10 @@ protected:
                              .exitCode);
             video += photo(picture, i * 3.3);
         }
-        videoText = wxString::FromUTF8("<infile><videotracklist duration=\"10\" id=\"v\">" +
+        const std::string duration = "duration=\"" + std::to_string(seconds) + "\"";
+        videoText = wxString::FromUTF8("<infile><videotracklist " + duration + " id=\"v\">" +
                                        video + "</videotracklist></infile>");
-        audioText = "<infile><audiotracklist duration=\"10\" id=\"a\"/></infile>";
+        audioText = "<infile><audiotracklist " + duration + " id=\"a\"/></infile>";
     }
 
     /// Produces `content` through the dialog onto the drive; true when burnt.
@@ -313,6 +342,108 @@ TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsTheShowAsADvd) {
     const std::string lsdvd = toolOutput("lsdvd -Oy '" + m_drives.image(m_drive) + "' 2>/dev/null");
     EXPECT_NE(std::string::npos, lsdvd.find("'title' : 'SUMMER'")) << lsdvd;
     EXPECT_NE(std::string::npos, lsdvd.find("'length' : 10.")) << lsdvd;
+}
+
+TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsABlurayWithAMenu) {
+    insertDisc("BD-R", 13, 25025314816, false);
+    wxString video, audio;
+    threePictureTexts(video, audio);
+    CDiscRoadHost host(m_frame, video, audio);
+    SProduceServices services;
+    services.anvilHandler = m_handler.get();
+    services.onDiscDialog = [this](CMoviediscEncodeStatusDialog& dialog) {
+        pressCloseWhenModal(dialog);
+    };
+    SDiscChoice choice;
+    choice.label = "HOLIDAY";
+    choice.menu = true;
+    choice.bluray = true;
+    choice.bluray720 = true;
+    produceDisc(host, choice, services);
+    ASSERT_EQ((std::vector<std::string>{"burnBluray"}), m_handler->calls)
+        << m_handler->getLogText();
+    const std::string& info = m_handler->blurayInfo.output;
+    EXPECT_EQ(0, m_handler->blurayInfo.exitCode) << info;
+    // The menu is the BD-J title; the show and "play all" are movie objects.
+    EXPECT_NE(std::string::npos, info.find("BD-J titles         : 1")) << info;
+    EXPECT_NE(std::string::npos, info.find("HDMV titles         : 2")) << info;
+
+    const std::string files = imageFiles();
+    for (const char* file : {"/BDMV/JAR/00000.jar", "/BDMV/JAR/res/menu.xml",
+                             "/BDMV/JAR/res/img/1.png", "/BDMV/BDJO/00000.bdjo"})
+        EXPECT_NE(std::string::npos, files.find(file)) << file << " in " << files;
+}
+
+TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsADvdWithAMenu) {
+    insertDisc("DVD-R", 6, 4700372992, false);
+    wxString video, audio;
+    threePictureTexts(video, audio, 25);
+    CDiscRoadHost host(m_frame, video, audio);
+    SProduceServices services;
+    services.anvilHandler = m_handler.get();
+    services.onDiscDialog = [this](CMoviediscEncodeStatusDialog& dialog) {
+        pressCloseWhenModal(dialog);
+        // The menu's pictures are drawn on this thread's work loop, which the editor's
+        // running toolkit loop serves; here no loop runs, so the wait serves it.
+        dialog.setWaitHookForTesting([] { peru::testing::drainMainLoop(); });
+    };
+    m_handler->menuFrame = m_drives.work("menu.png");
+    // The rows of the play button, below the show's picture.
+    const int playTop = 455, playHeight = 56;
+    m_handler->highlightRows =
+        std::to_string(playTop) + " " + std::to_string(playTop + playHeight - 1);
+    SDiscChoice choice;
+    choice.label = "Holiday";
+    choice.menu = true;
+    produceDisc(host, choice, services);
+    ASSERT_EQ((std::vector<std::string>{"burnVideoTs"}), m_handler->calls)
+        << m_handler->getLogText();
+
+    // The menu frame: the disc title in light letters at the top, the show's first slide
+    // (red at its top, green at its bottom) on the large button in the middle.
+    const std::string& frame = m_handler->menuFrame;
+    const auto brightestIn = [&](const char* area) {
+        return std::stod(toolOutput("convert '" + frame + "' -crop " + area +
+                                    " -colorspace Gray -format '%[fx:maxima]' info:"));
+    };
+    EXPECT_GT(brightestIn("320x80+200+20"), 0.8) << "the title";
+    EXPECT_LT(brightestIn("720x10+0+120"), 0.1) << "dark below the title";
+    const auto colourAt = [&](int x, int y) {
+        return toolOutput("convert '" + frame + "' -format '%[fx:int(255*p{" + std::to_string(x) +
+                          "," + std::to_string(y) + "}.r)],%[fx:int(255*p{" + std::to_string(x) +
+                          "," + std::to_string(y) + "}.g)]' info:");
+    };
+    const auto redOverGreen = [&](int x, int y) {
+        const std::string rg = colourAt(x, y);
+        return std::stoi(rg) - std::stoi(rg.substr(rg.find(',') + 1));
+    };
+    EXPECT_GT(redOverGreen(360, 185), 80) << "the first slide's top";
+    EXPECT_LT(redOverGreen(360, 390), -80) << "the first slide's bottom";
+
+    // The highlight's lettering covers the columns of the button's light lettering in the
+    // menu picture: the highlight is drawn as the picture is, not wider.
+    const std::string lettering =
+        toolOutput("convert '" + frame + "' -crop 720x" + std::to_string(playHeight) + "+0+" +
+                   std::to_string(playTop) +
+                   " -colorspace Gray -threshold 75% -trim -format '%w %X' info:");
+    const int letteringWidth = std::stoi(lettering);
+    const int letteringFirst = std::stoi(lettering.substr(lettering.find('+') + 1));
+    // Per colour index "index count first last": the one of fewest pixels is the lettering.
+    std::istringstream indices(m_handler->highlightColumns);
+    int index = 0, count = 0, first = 0, last = 0;
+    int fewest = -1, highlightFirst = -1, highlightLast = -1;
+    while (indices >> index >> count >> first >> last)
+        if (fewest < 0 || count < fewest)
+            fewest = count, highlightFirst = first, highlightLast = last;
+    ASSERT_GT(fewest, 0) << m_handler->highlightColumns;
+    EXPECT_NEAR(letteringFirst, highlightFirst, 2) << m_handler->highlightColumns;
+    EXPECT_NEAR(letteringFirst + letteringWidth - 1, highlightLast, 2)
+        << m_handler->highlightColumns;
+    // Every VOB, menu and title, decodes without a word from FFmpeg: no repeated AC-3 time
+    // stamp among them.
+    EXPECT_EQ(1u, m_handler->vobErrors.count("VTS_01_1.VOB"));
+    for (const auto& [vob, errors] : m_handler->vobErrors)
+        EXPECT_EQ("", errors) << vob;
 }
 
 }  // namespace

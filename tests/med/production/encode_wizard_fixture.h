@@ -82,6 +82,7 @@ public:
             names.Add(name);
         return names;
     }
+    void rescanDrives() override { ++rescans; }
     void openTray(int32_t drive) override { openedTrays.push_back(drive); }
     void closeTray(int32_t) override {}
     wxString getLogText() override { return wxString(); }
@@ -116,6 +117,7 @@ public:
     std::vector<double> speeds;
     std::vector<int32_t> openedTrays;
     uint64_t freeBytesOnDisc = 0;
+    int rescans = 0;
 
 private:
     static int32_t at(const std::vector<int32_t>& values, int32_t drive) {
@@ -200,7 +202,7 @@ protected:
         services.skins = skins.get();
         services.formats =
             catalogue ? readWizardCatalogue(catalogue) : peru::P<med::profile::IMediaFormats>();
-        services.anvilHandler = anvil;
+        services.anvilHandler = realAnvil ? realAnvil : peru::P<med::IAnvilHandler>(anvil);
         services.createPortal = [this]() -> peru::P<med::IPortalLogin> {
             ++portalsMade;
             return portal;
@@ -259,6 +261,8 @@ protected:
     peru::P<med::CMovieEditorApp> app = peru::newObject<med::CMovieEditorApp>(roots);
     peru::P<med::CSkinManager> skins;
     peru::P<CFakeAnvilHandler> anvil = peru::newObject<CFakeAnvilHandler>();
+    /// When set, the wizard's binding in place of the scripted one.
+    peru::P<med::IAnvilHandler> realAnvil;
     peru::P<CFakePortal> portal = peru::newObject<CFakePortal>();
     std::optional<uint64_t> freeBytes = uint64_t(1) << 40;
     int portalsMade = 0;

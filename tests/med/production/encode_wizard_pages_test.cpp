@@ -17,7 +17,9 @@
 #include "encode_wizard_fixture.h"
 #include "graphics/components/animation_control.h"
 #include "graphics/components/quality_control_gauge.h"
+#include "med/production/anvil_handler.h"
 #include "med/production/quality_estimate.h"
+#include "platform/dskb/virtual_drives.h"
 #include "peru/win32/os/country_code.h"
 #include "support/main_loop.h"
 
@@ -65,6 +67,36 @@ TEST_F(CEncodeWizardTest, TheCalculatorCountsFramesOfTheTvNorm) {
         wizard->Destroy();
         wizard = nullptr;
     }
+}
+
+TEST_F(CEncodeWizardTest, TheBurnerPageListsADriveConnectedWhileTheWizardIsOpen) {
+    dskb2_test::CVirtualDrives drives;
+    drives.add({"b-dvdrw", "Virtual DVD-RW", 7, 4700372992, {"1", "2"}});
+    realAnvil = peru::newObject<med::CAnvilHandler>();
+    make(3);
+    enter(med::CEncodeWizard::kBurnerPage);
+    auto* combo = find<wxComboBox>("DriveCombo");
+    // A drive's display name holds its path and its name.
+    const auto names = [](const wxString& text, const char* name) {
+        return text.Contains(name);
+    };
+    ASSERT_EQ(combo->GetCount(), 1u);
+    EXPECT_TRUE(names(combo->GetStringSelection(), "Virtual DVD-RW"));
+
+    // Connected while the wizard is open, one of them broken; the page is shown again.
+    drives.add({"a-bd", "Virtual BD-RE", 14, 25025314816, {"2"}});
+    drives.writeDriveXml("c-broken", "<drive name=\"Cut\" capacity=");
+    ASSERT_TRUE(leave(med::CEncodeWizard::kBurnerPage, false));
+    enter(med::CEncodeWizard::kBurnerPage);
+    ASSERT_EQ(combo->GetCount(), 2u);
+    EXPECT_TRUE(names(combo->GetString(0), "Virtual BD-RE")) << combo->GetString(0);
+    EXPECT_TRUE(names(combo->GetString(1), "Virtual DVD-RW")) << combo->GetString(1);
+    EXPECT_TRUE(names(combo->GetStringSelection(), "Virtual DVD-RW"))
+        << "the chosen drive stays chosen";
+    const std::string log(realAnvil->getLogText().utf8_str());
+    EXPECT_NE(std::string::npos, log.find("c-broken")) << log;
+    wizard->Destroy();
+    wizard = nullptr;
 }
 
 TEST_F(CEncodeWizardTest, BurnerPageFollowsTheDisc) {

@@ -100,6 +100,7 @@ private:
 class CRecordingHandler : public peru::CObject, public virtual IAnvilHandler {
 public:
     wxArrayString getDriveNames() override { return wxArrayString(1, &kName); }
+    void rescanDrives() override { calls.push_back("rescanDrives"); }
     void openTray(int32_t) override {}
     void closeTray(int32_t) override { calls.push_back("closeTray"); }
     wxString getLogText() override { return wxString(); }

@@ -21,6 +21,7 @@
 #include "peru/stream_error.h"
 #include "peru/system.h"
 #include "peru/uri.h"
+#include "peru/uri_to_path.h"
 #include "peru/win32/utf8_text.h"
 #include "support/error_text.h"
 #include "support/temp_folder.h"
@@ -208,10 +209,16 @@ TEST(CProcessManagerTest, TwoManagersOnOneThreadUseTheirOwnPipes) {
     EXPECT_TRUE(first->isWorkerRunning());
     EXPECT_TRUE(second->isWorkerRunning());
     pid_t pids[] = {first->getWorkerProcessIdForTesting(), second->getWorkerProcessIdForTesting()};
+    const std::string reports[] = {utf8(peru::uriToPathViaSystem(first->getReportUri().get(), 0)),
+                                   utf8(peru::uriToPathViaSystem(second->getReportUri().get(), 0))};
+    EXPECT_TRUE(std::filesystem::exists(reports[0]));
     first = nullptr;
     second = nullptr;
     EXPECT_TRUE(processGone(pids[0]));
     EXPECT_TRUE(processGone(pids[1]));
+    // The workers reported nothing: their empty report files do not stay behind.
+    EXPECT_FALSE(std::filesystem::exists(reports[0]));
+    EXPECT_FALSE(std::filesystem::exists(reports[1]));
 }
 
 TEST(CProcessManagerTest, ReleaseEndsAWorkerThatDoesNotEndByItself) {

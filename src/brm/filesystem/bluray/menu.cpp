@@ -14,6 +14,7 @@
 #include "brm/filesystem/bluray/output_files.h"
 #include "brm/filesystem/error.h"
 #include "brm/filesystem/i_videofile.h"
+#include "peru/uri.h"
 #include "peru/uri_to_path.h"
 
 namespace brm::filesystem::bluray {
@@ -52,6 +53,14 @@ peru::String imageSuffixOf(const peru::String& path) {
         if (!isAsciiAlnum(path->getChar(i)))
             return peru::String("");
     return path.substring(dot);
+}
+
+/// The picture file of a state: the menu pages give the "file" URI text of the picture, a
+/// hand-written menu may give its plain path.
+peru::P<peru::IURI> pictureUriOf(const peru::String& source) {
+    if (source.startsWith("file:"))
+        return peru::makeURI(source);
+    return peru::pathToURIViaSystem(source);
 }
 
 /// Every "play" action of the button's five key lists.
@@ -168,7 +177,7 @@ void CMenu::writeMenuImage(CButton& button, int32_t stateName, const peru::IURI*
         return;
     const peru::String name =
         peru::String(std::to_string(m_imageCounter++).c_str()) + imageSuffixOf(state->getSource());
-    peru::P<peru::IURI> source = peru::pathToURIViaSystem(state->getSource());
+    peru::P<peru::IURI> source = pictureUriOf(state->getSource());
     copyIntoOutput(source.get(), outputFolder, "BDMV/JAR/res/img/" + name, m_createdFiles.get());
     copyIntoOutput(source.get(), outputFolder, "BDMV/BACKUP/JAR/res/img/" + name,
                    m_createdFiles.get());

@@ -230,7 +230,7 @@ mge::SVideoEncoderInfo CVideoEncoder::makeVideoEncoderInfo(const CInfile& infile
 mge::SAudioEncoderInfo CVideoEncoder::makeAudioEncoderInfo(const CInfile& infile,
                                                            int32_t position) {
     mge::SAudioEncoderInfo audio;
-    audio.bitrate = 192;
+    audio.bitrate = 192000;  // bits per second, as the encoder reads it: 48 kHz x 2 x 16 bits
     audio.sampleRate = 48000;
     audio.channelCount = 2;
     audio.pcmFramesPerPacket = 240;

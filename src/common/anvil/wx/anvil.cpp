@@ -35,6 +35,9 @@ bool CAnvil::enumerateDrives() {
     m_drivesEnumerated = DSKB_EnumerateDrives(getInstance()) != 0;
     if (!m_drivesEnumerated)
         return false;
+    // A second enumeration replaces the list: drives come and go while the program runs.
+    closeDrives();
+    m_drives.clear();
     const int32_t count = DSKB_GetDriveCount(getInstance());
     for (int32_t index = 0; index < count; ++index) {
         const DSKB_HANDLE drive = DSKB_OpenDrive(getInstance(), index);

@@ -114,7 +114,7 @@ TEST(CVideoEncoderSettingsTest, MovieAndBackgroundRecordsFieldByField) {
             EXPECT_DOUBLE_EQ(m.normalize ? 0.1 : 0.0, item->getShare());
 
             mge::SAudioEncoderInfo audio = encoder->makeAudioEncoderInfo(*infile, m.position);
-            EXPECT_EQ(192, audio.bitrate);
+            EXPECT_EQ(192000, audio.bitrate);  // the LPCM rate in bits per second
             EXPECT_EQ(48000, audio.sampleRate);
             EXPECT_EQ(2, audio.channelCount);
             EXPECT_EQ(240, audio.pcmFramesPerPacket);

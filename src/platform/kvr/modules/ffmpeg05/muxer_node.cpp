@@ -12,7 +12,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-#include "platform/kvr/modules/ffmpeg05/ac3_pack_filter.h"
+#include "platform/kvr/nodekit/ac3_pack_filter.h"
 #include "platform/kvr/modules/ffmpeg05/node_types.h"
 #include "platform/kvr/nodekit/av_error.h"
 #include "platform/kvr/nodekit/media_tables.h"

@@ -36,8 +36,22 @@ const std::string& registered(const InfileRegistry& registry, const std::string&
     return found->second;
 }
 
-/// The hover description's first picture, drawn at the DVD's own width (as the encoder
-/// narrows the background), so that its pixels meet the button areas.
+/// `square` (square pixels, `squareWidth` wide) narrowed to the DVD's own pixels of `out`, as
+/// the encoder narrows the background; each pixel is the nearest one, so that the hover's
+/// colours stay exactly those the sub-picture palette maps.
+void narrowToDvdPixels(const std::vector<uint8_t>& square, int squareWidth, RgbaPicture& out) {
+    for (int x = 0; x < out.width; ++x) {
+        const int from = std::min(squareWidth - 1, int((2 * int64_t(x) + 1) * squareWidth /
+                                                       (2 * int64_t(out.width))));
+        for (int y = 0; y < out.height; ++y)
+            std::copy_n(&square[(size_t(y) * squareWidth + from) * 4], 4,
+                        &out.rgba[(size_t(y) * out.width + x) * 4]);
+    }
+}
+
+/// The hover description's first picture, drawn as the background is (square pixels at the
+/// render width, then narrowed to the DVD's width), so that its pixels and letters meet the
+/// menu picture's and the button areas.
 RgbaPicture renderHighlight(const PreparedMenu& prepared, const TitleSettings& settings) {
     RgbaPicture picture;
     picture.width = settings.format.width;
@@ -46,19 +60,21 @@ RgbaPicture renderHighlight(const PreparedMenu& prepared, const TitleSettings& s
     if (!prepared.hasHighlight)
         return picture;
     VideoSettings v;
-    v.width = picture.width;
+    v.width = settings.format.renderWidth;
     v.height = picture.height;
     v.rateNum = settings.format.rateNum;
     v.rateDen = settings.format.rateDen;
     v.baseUri = settings.baseUri;
     v.themeBaseUri = settings.themeBaseUri;
     v.infiles = settings.infiles;
+    std::vector<uint8_t> square(size_t(v.width) * v.height * 4);
     try {
-        VideoRenderer(prepared.highlight, v).renderRgba(0, picture.rgba.data());
+        VideoRenderer(prepared.highlight, v).renderRgba(0, square.data());
     } catch (const EngineError& e) {
         throw DvdError("menu \"" + prepared.menu->id + "\": its highlight: " + e.what(),
                        prepared.menu->id);
     }
+    narrowToDvdPixels(square, v.width, picture);
     return picture;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/moviedisc/core/dvd/program_stream_writer.h"
 
 #include <cstring>
+#include <stdexcept>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -43,11 +44,11 @@ ProgramStreamWriter::~ProgramStreamWriter() { release(); }
 
 void ProgramStreamWriter::release() {
     if (m_muxer) {
-        if (m_muxer->pb)
-            avio_closep(&m_muxer->pb);
+        m_muxer->pb = nullptr;  // the filter's own context, freed with it
         avformat_free_context(m_muxer);
         m_muxer = nullptr;
     }
+    m_file.reset();
     avcodec_free_context(&m_video);
     avcodec_free_context(&m_audio);
     av_frame_free(&m_picture);
@@ -130,8 +131,12 @@ void ProgramStreamWriter::open(const std::string& path, int64_t videoRate) {
         std::memcpy(copy, side.data, side.size);
     }
 
-    if ((r = avio_open(&m_muxer->pb, path.c_str(), AVIO_FLAG_WRITE)) < 0)
-        fail("cannot write the program stream", r);
+    try {
+        m_file = std::make_unique<kvr::nodekit::Ac3PackFilter>(path);
+    } catch (const std::runtime_error& error) {
+        fail(error.what(), 0);
+    }
+    m_muxer->pb = m_file->context();
     if ((r = avformat_write_header(m_muxer, nullptr)) < 0)
         fail("cannot start the program stream", r);
 
@@ -235,8 +240,13 @@ void ProgramStreamWriter::finish() {
     int r = av_write_trailer(m_muxer);
     if (r < 0)
         fail("cannot finish the program stream", r);
-    if ((r = avio_closep(&m_muxer->pb)) < 0)
-        fail("cannot write the program stream", r);
+    try {
+        m_file->close();
+    } catch (const std::runtime_error& error) {
+        fail(error.what(), 0);
+    }
+    m_muxer->pb = nullptr;
+    m_file.reset();
     m_finished = true;
 }
 

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "platform/kvr/nodekit/ac3_pack_filter.h"
 #include "platform/moviedisc/core/dvd/dvd_format.h"
 
 struct AVCodecContext;
@@ -50,6 +52,8 @@ private:
     DvdFormat m_format;
     std::string m_subject;
     AVFormatContext* m_muxer = nullptr;
+    /// The file, written through the filter that keeps the AC-3 time stamps increasing.
+    std::unique_ptr<kvr::nodekit::Ac3PackFilter> m_file;
     AVCodecContext* m_video = nullptr;
     AVCodecContext* m_audio = nullptr;
     AVStream* m_videoStream = nullptr;

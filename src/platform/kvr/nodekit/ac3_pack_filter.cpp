@@ -1,8 +1,8 @@
-// kvr/modules/ffmpeg05/ac3_pack_filter.cpp: the program stream is cut into its units
+// kvr/nodekit/ac3_pack_filter.cpp: the program stream is cut into its units
 // (pack headers, PES packets, the end code) as the muxer writes it; AC-3 packets of private
 // stream 1 whose first frame header began at the end of the previous packet lose their time
 // stamp. Bytes that are not such units go out unchanged.
-#include "platform/kvr/modules/ffmpeg05/ac3_pack_filter.h"
+#include "platform/kvr/nodekit/ac3_pack_filter.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,12 +16,9 @@ extern "C" {
 #include "platform/kvr/nodekit/av_error.h"
 #include "platform/kvr/nodekit/node_base.h"
 
-namespace kvr::ffmpeg05 {
+namespace kvr::nodekit {
 
 namespace {
-
-using nodekit::checkAv;
-using nodekit::NodeError;
 
 constexpr size_t kNoUnit = SIZE_MAX;
 constexpr int kAvioBufferSize = 32768;
@@ -175,4 +172,4 @@ void Ac3PackFilter::emit(const uint8_t* bytes, size_t size) {
         avio_write(m_file, bytes, int(size));
 }
 
-}  // namespace kvr::ffmpeg05
+}  // namespace kvr::nodekit

@@ -1,4 +1,4 @@
-// kvr/modules/ffmpeg05/ac3_pack_filter.h: the output file of an MPEG-2 program stream,
+// kvr/nodekit/ac3_pack_filter.h: the output file of an MPEG-2 program stream,
 // written through a filter that keeps AC-3 time stamps readable. FFmpeg's demuxer gives a
 // PES packet's time stamp to the AC-3 frame whose 7-byte header ends in that packet, so a
 // frame whose first 1 to 6 bytes close the previous packet would repeat the next frame's
@@ -15,9 +15,10 @@ extern "C" {
 #include <libavformat/avio.h>
 }
 
-namespace kvr::ffmpeg05 {
+namespace kvr::nodekit {
 
-/// Owned by one muxer node, confined to its graph's thread. The muxer writes through
+/// Owned by one program-stream muxer (a muxer node, the movie engine's DVD title writer),
+/// confined to its thread. The muxer writes through
 /// `context()`; `close` writes what is left and closes the file. Throws NodeError.
 class Ac3PackFilter {
 public:
@@ -48,4 +49,4 @@ private:
     std::array<int, 8> m_tailSizes{};
 };
 
-}  // namespace kvr::ffmpeg05
+}  // namespace kvr::nodekit
