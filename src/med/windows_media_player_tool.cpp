@@ -1,9 +1,8 @@
 // med/windows_media_player_tool.cpp: the App Paths entry and its version text.
 #include "med/windows_media_player_tool.h"
 
-#include <wx/utils.h>
-
 #include "peru/exception.h"
+#include "peru/win32/os/executable_path.h"
 
 namespace med {
 
@@ -21,8 +20,13 @@ CWindowsMediaPlayerTool::~CWindowsMediaPlayerTool() = default;
 wxFileName CWindowsMediaPlayerTool::getPlayerPath() {
     wxString path;
     try {
-        if (m_key.exists() && m_key.queryValue("", path))
-            return wxFileName(path);
+        if (m_key.exists() && m_key.queryValue("", path) && !path.empty()) {
+            wxFileName player(path);
+            if (player.IsRelative())
+                player.MakeAbsolute(
+                    wxFileName(wxString::FromUTF8(peru::win32::os::executablePath())).GetPath());
+            return player;
+        }
     } catch (const peru::CException&) {
         // An unreadable machine hive means no player is known.
     }
@@ -58,16 +62,11 @@ wxString CWindowsMediaPlayerTool::getPlayerVersionText() {
                             version.revision);
 }
 
-bool CWindowsMediaPlayerTool::play(const wxFileName& file) {
+std::vector<std::string> CWindowsMediaPlayerTool::getPlayArguments(const wxFileName& file) {
     wxFileName player = getPlayerPath();
-    if (!player.IsOk() || player.GetFullPath().empty())
-        return false;
-    wxString program = player.GetFullPath();
-    wxString path = file.GetFullPath();
-    const wchar_t* arguments[] = {program.wc_str(), path.wc_str(), nullptr};
-    wxExecuteEnv environment;
-    environment.cwd = player.GetPath();
-    return wxExecute(arguments, wxEXEC_ASYNC, nullptr, &environment) > 0;
+    if (!player.IsOk() || player.GetFullPath().empty() || !file.FileExists())
+        return {};
+    return {player.GetFullPath().utf8_string(), "/play", file.GetFullPath().utf8_string()};
 }
 
 }  // namespace med

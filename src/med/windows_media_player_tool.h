@@ -1,7 +1,12 @@
 // med/windows_media_player_tool.h: the media player the produce command asks
 // before WMV production and starts to play a produced file. On Linux the
-// player and its version come from the machine settings' App Paths entry.
+// player and its version come from the machine settings' App Paths entry; a
+// relative entry names a program in the program folder (the shipped
+// "wmplayer" takes the player's "/play" argument and hands the file to ffplay).
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include <wx/filename.h>
 #include <wx/string.h>
@@ -38,9 +43,11 @@ public:
     SPlayerVersion getPlayerVersion();
     /// "major.minor.build.revision"; "0.0.0.0" when unknown.
     wxString getPlayerVersionText();
-    /// Starts the player on `file` with the path as its own argument (no
-    /// shell, no quoting); false when there is no player or it cannot start.
-    bool play(const wxFileName& file);
+    /// The argument vector that plays `file`: the player, "/play" and the
+    /// file's full path, each its own argument (started without a shell, so
+    /// nothing is quoted); empty when there is no player or `file` does not
+    /// exist.
+    std::vector<std::string> getPlayArguments(const wxFileName& file);
 
 private:
     CRegistryKey m_key;

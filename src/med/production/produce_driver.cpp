@@ -25,6 +25,7 @@ extern "C" {
 #include "med/production/moviedisc_encode_process.h"
 #include "med/production/no_menu_content_producer.h"
 #include "med/production/production_records.h"
+#include "med/windows_media_player_tool.h"
 #include "med/profile/i_audio.h"
 #include "med/profile/i_media_format.h"
 #include "med/profile/i_media_parameter.h"
@@ -265,7 +266,13 @@ void actOnFinishedStep(int32_t action, IProduceHost& host, const wxFileName& out
         openWithDesktop(launcher, output, true);
         break;
     case CFinishedEncodingDialog::kPlayFile:
-        openWithDesktop(launcher, output, false);
+        // With no program for the file on the desktop, the media player plays it.
+        if (!openWithDesktop(launcher, output, false)) {
+            std::vector<std::string> player =
+                peru::newObject<CWindowsMediaPlayerTool>()->getPlayArguments(output);
+            if (!player.empty())
+                launcher(player);
+        }
         break;
     case CFinishedEncodingDialog::kOpenBrowser:
         // An address from the portal is only opened when it is a plain https: URL.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <typeinfo>
 
 #include "peru/gui/layout_size.h"
 #include "peru/i_base.h"
@@ -13,11 +14,19 @@
 #include "peru/string.h"
 #include "peru_gui_export.h"
 
+namespace peru {
+class IKeyTrigger;
+}  // namespace peru
+
 namespace peru::gui {
 
 class CWindowListeners;
 class IFocusOrder;
+class IFont;
+class IKeyEvent;
+class IMenuModel;
 class ISizeHintProvider;
+class IWindow;
 
 /// A native window owned by one generic window between its `realize` and
 /// `unrealize`. Made by a core-window factory of the window system, which
@@ -89,6 +98,30 @@ public:
     /// The core window's own listener lists, which the generic window fills
     /// and keeps in step (`CWindowListeners::attachCore`).
     virtual CWindowListeners& getListeners() = 0;
+    /// Null selects the window system's default font. A font of another
+    /// window system raises `CCastError` (so do `setCursor`, `measureText`
+    /// with a font and `setMenu` with a menu) and changes nothing.
+    virtual void setFont(IFont* font) = 0;
+    virtual P<IFont> getDefaultFont() = 0;
+    /// The text's width and line height in `font` (null: the window's own);
+    /// (0, 0) when it cannot be measured.
+    virtual CSize measureText(const String& text, IFont* font) = 0;
+    /// Called before the generic window changes its menu (null: removed).
+    virtual void menuChanging(IMenuModel* menu) = 0;
+    /// Shows `menu` as the window's menu bar; null keeps the bar as it is.
+    virtual void setMenu(IMenuModel* menu) = 0;
+    /// Null restores the class cursor.
+    virtual void setCursor(IBase* cursor) = 0;
+    virtual void addKeyTrigger(IKeyTrigger* trigger) = 0;
+    virtual void removeKeyTrigger(IKeyTrigger* trigger) = 0;
+    /// Runs this window's key triggers, then passes the event to the
+    /// generic parent window.
+    virtual void processKeyEvent(IKeyEvent* event) = 0;
+    /// This window's key triggers forget their keys; then the parent's.
+    virtual void resetKeyState(IWindow* window) = 0;
+    /// An object of the platform window of the given type; null when it
+    /// has none.
+    virtual P<IBase> getCoreObject(const std::type_info& type) = 0;
 };
 
 }  // namespace peru::gui

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "peru/gui/i_layout_group.h"
@@ -15,6 +16,9 @@
 #include "peru_gui_export.h"
 
 namespace peru {
+class IConstEnum;
+class IEnum;
+class IKeyTrigger;
 class IObservableValueList;
 }  // namespace peru
 
@@ -23,6 +27,9 @@ namespace peru::gui {
 class CWindowListeners;
 class ICoreWindow;
 class IFocusOrder;
+class IFont;
+class IKeyEvent;
+class IMenuModel;
 class ISizeHintProvider;
 class IWindowSystem;
 
@@ -134,6 +141,47 @@ public:
     /// The window's observable values, made on first use; their changes
     /// reach the core window.
     virtual P<IObservableValueList> getValues() = 0;
+
+    /// The window's font; null means the window system's default one.
+    virtual void setFont(IFont* font) = 0;
+    virtual P<IFont> getFont() = 0;
+    /// The core window's default font; null while unrealised.
+    virtual P<IFont> getDefaultFont() = 0;
+    /// The text's width and line height in `font` (null: the window's own);
+    /// (0, 0) while unrealised.
+    virtual CSize measureText(const String& text, IFont* font) = 0;
+    /// The menu bar the window shows; null for none.
+    virtual void setMenu(IMenuModel* menu) = 0;
+    virtual P<IMenuModel> getMenu() = 0;
+    /// The mouse cursor over the window, an object of its window system;
+    /// null for the default one.
+    virtual void setCursor(IBase* cursor) = 0;
+    virtual P<IBase> getCursor() = 0;
+    /// Key triggers run when a key reaches this window or a child of it.
+    virtual void addKeyTrigger(IKeyTrigger* trigger) = 0;
+    virtual void removeKeyTrigger(IKeyTrigger* trigger) = 0;
+    /// The triggers in the order they were added.
+    virtual P<IEnum> getKeyTriggers() = 0;
+    /// A key of this window or a child: this window's triggers run, then
+    /// the ancestors'. Nothing while unrealised.
+    virtual void processKeyEvent(IKeyEvent* event) = 0;
+    /// The key triggers of this window and its ancestors forget their keys
+    /// (`window` took or lost the focus).
+    virtual void resetKeyState(IWindow* window) = 0;
+    /// The child window whose layout name is `name`; with `recursive`, the
+    /// children of each child in turn. Null when none.
+    virtual P<IWindow> findChildWindow(const String& name, bool recursive) = 0;
+    /// Enumerators over the children: in insertion order, in stacking order
+    /// (bottom first) and from the top.
+    virtual P<IEnum> getChildWindowEnum() = 0;
+    virtual P<IConstEnum> getChildWindowConstEnum() = 0;
+    virtual P<IEnum> getStackingEnum() = 0;
+    virtual P<IConstEnum> getStackingConstEnum() = 0;
+    virtual P<IEnum> getStackingEnumFromTop() = 0;
+    virtual P<IConstEnum> getStackingConstEnumFromTop() = 0;
+    /// An object of the core window of the given type (a canvas answers its
+    /// virtual window parent); null while unrealised or when it has none.
+    virtual P<IBase> getCoreObject(const std::type_info& type) = 0;
 };
 
 }  // namespace peru::gui

@@ -42,6 +42,7 @@ void CWindow::dispose() {
     m_listeners.notifyObjectDestructing(static_cast<IBase*>(self()));
     removeAllChildWindows();
     detachFromParent();
+    setMenu(nullptr);
     if (m_coreWindow) {
         m_listeners.detachCore();
         m_coreWindow = nullptr;
@@ -165,7 +166,12 @@ void CWindow::setFocus() {
 
 bool CWindow::hasFocus() const { return m_focused; }
 
-void CWindow::setFocused(bool focused) { m_focused = focused; }
+void CWindow::setFocused(bool focused) {
+    m_focused = focused;
+    // A key held while the focus moved must not complete a trigger later.
+    if (m_parentWindow)
+        m_parentWindow->resetKeyState(self());
+}
 
 void CWindow::setSizeHintProvider(int32_t kind, ISizeHintProvider* provider) {
     checkKind(kind, "setSizeHintProvider");

@@ -8,6 +8,9 @@
 
 #include "peru/gui/i_core_window.h"
 #include "peru/gui/i_focus_order.h"
+#include "peru/gui/i_font.h"
+#include "peru/gui/i_key_event.h"
+#include "peru/gui/i_menu_model.h"
 #include "peru/gui/i_observable_value_list.h"
 #include "peru/gui/i_size_hint_provider.h"
 #include "peru/gui/i_value_list_listener.h"
@@ -15,6 +18,8 @@
 #include "peru/gui/i_window_system.h"
 #include "peru/gui/layout_group.h"
 #include "peru/gui/window_listeners.h"
+#include "peru/i_array.h"
+#include "peru/i_key_trigger.h"
 #include "peru/i_value_list.h"
 #include "peru/p.h"
 #include "peru_gui_export.h"
@@ -102,6 +107,27 @@ public:
     P<IBase> getUserData() override { return m_userData; }
     void setSkin(IBase* skin) override;
     P<IObservableValueList> getValues() override;
+    void setFont(IFont* font) override;
+    P<IFont> getFont() override { return m_font; }
+    P<IFont> getDefaultFont() override;
+    CSize measureText(const String& text, IFont* font) override;
+    void setMenu(IMenuModel* menu) override;
+    P<IMenuModel> getMenu() override { return m_menu; }
+    void setCursor(IBase* cursor) override;
+    P<IBase> getCursor() override { return m_cursor; }
+    void addKeyTrigger(IKeyTrigger* trigger) override;
+    void removeKeyTrigger(IKeyTrigger* trigger) override;
+    P<IEnum> getKeyTriggers() override;
+    void processKeyEvent(IKeyEvent* event) override;
+    void resetKeyState(IWindow* window) override;
+    P<IWindow> findChildWindow(const String& name, bool recursive) override;
+    P<IEnum> getChildWindowEnum() override;
+    P<IConstEnum> getChildWindowConstEnum() override;
+    P<IEnum> getStackingEnum() override;
+    P<IConstEnum> getStackingConstEnum() override;
+    P<IEnum> getStackingEnumFromTop() override;
+    P<IConstEnum> getStackingConstEnumFromTop() override;
+    P<IBase> getCoreObject(const std::type_info& type) override;
 
     // IValueListListener: only the window's own values reach the core.
     void valueChanged(IObservableValueList* list, const String& name) override;
@@ -191,6 +217,10 @@ private:
     P<IBase> m_userData;
     P<IFocusOrder> m_focusOrder;
     P<IObservableValueList> m_values;
+    P<IFont> m_font;
+    P<IMenuModel> m_menu;
+    P<IBase> m_cursor;
+    P<IArray> m_keyTriggers;
     bool m_windowDisposed = false;
 };
 

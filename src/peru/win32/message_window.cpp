@@ -54,6 +54,7 @@ bool CMessageWindow::postMessage(uint32_t message, WPARAM wParam, LPARAM lParam)
 void CMessageWindow::pumpMessage() {
     MSG message;
     os::getMessage(message, m_hwnd);
+    os::translateMessage(message);
     os::dispatchMessage(message);
 }
 

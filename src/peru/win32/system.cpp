@@ -145,6 +145,7 @@ void CSystem::doWork() {
 void CSystem::handleMessage(MSG& message, bool quitWhenNotConsumed) {
     if (dispatchToMessageHandlers(&message))
         return;
+    os::translateMessage(message);
     os::dispatchMessage(message);
     if (quitWhenNotConsumed && message.message == WM_QUIT)
         getSystem()->quit();

@@ -3,6 +3,7 @@
 // capture window wins), with MK_ flags, repeat counts and double clicks.
 #include <cstdlib>
 
+#include "message_loop.h"
 #include "ole_state.h"
 #include "window_table.h"
 
@@ -191,26 +192,41 @@ void turnWheel(int delta) {
     });
 }
 
+namespace {
+
+void postKey(int virtualKey, bool down, int repeatCount, uint32_t extraFlags) {
+    if (virtualKey < 0 || virtualKey > 255)
+        return;
+    HWND target = GetFocus();
+    SUiState& ui = state();
+    std::lock_guard<std::recursive_mutex> locked(ui.lock);
+    if (!target)
+        target = ui.foreground;
+    bool wasDown = (ui.keys[virtualKey] & 0x80) != 0;
+    setKey(ui, virtualKey, down);
+    if (!target)
+        return;
+    // Repeat count, then bit 30 the previous state and bit 31 the release.
+    uint32_t flags = (uint32_t(down ? std::max(1, repeatCount) : 1) & 0xFFFF) | extraFlags;
+    if (wasDown || !down)
+        flags |= 1u << 30;
+    if (!down)
+        flags |= 1u << 31;
+    PostMessageW(target, down ? WM_KEYDOWN : WM_KEYUP, WPARAM(virtualKey), LPARAM(flags));
+}
+
+}  // namespace
+
 void pressKey(int virtualKey, bool down, int repeatCount) {
     guarded<int>(0, "pressKey", [&] {
-        if (virtualKey < 0 || virtualKey > 255)
-            return 0;
-        HWND target = GetFocus();
-        SUiState& ui = state();
-        std::lock_guard<std::recursive_mutex> locked(ui.lock);
-        if (!target)
-            target = ui.foreground;
-        bool wasDown = (ui.keys[virtualKey] & 0x80) != 0;
-        setKey(ui, virtualKey, down);
-        if (!target)
-            return 0;
-        // Repeat count, then bit 30 the previous state and bit 31 the release.
-        uint32_t flags = uint32_t(down ? std::max(1, repeatCount) : 1) & 0xFFFF;
-        if (wasDown || !down)
-            flags |= 1u << 30;
-        if (!down)
-            flags |= 1u << 31;
-        PostMessageW(target, down ? WM_KEYDOWN : WM_KEYUP, WPARAM(virtualKey), LPARAM(flags));
+        postKey(virtualKey, down, repeatCount, 0);
+        return 0;
+    });
+}
+
+void pressHostKey(int virtualKey, bool down) {
+    guarded<int>(0, "pressHostKey", [&] {
+        postKey(virtualKey, down, 1, kHostTypedKey);
         return 0;
     });
 }

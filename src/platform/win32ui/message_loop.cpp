@@ -87,8 +87,15 @@ BOOL GetMessageW(MSG* message, HWND window, UINT first, UINT last) {
     });
 }
 
+void registerMessageTranslator() {
+    os::setMessageTranslator(
+        [](const MSG& message) { return TranslateMessage(&message) != FALSE; });
+}
+
 BOOL TranslateMessage(const MSG* message) {
     if (!message || message->message != WM_KEYDOWN)
+        return FALSE;
+    if (uint32_t(message->lParam) & kHostTypedKey)
         return FALSE;
     int key = int(message->wParam);
     wchar_t character = 0;

@@ -2,6 +2,8 @@
 // procedures.
 #include "window_table.h"
 
+#include "message_loop.h"
+
 namespace win32ui {
 namespace {
 
@@ -11,7 +13,11 @@ thread_local DWORD t_lastError = ERROR_SUCCESS;
 
 SUiState& state() {
     // Never freed: windows of global objects may go after static data.
-    static SUiState* const instance = new SUiState;
+    static SUiState* const instance = [] {
+        // The base library's loops translate keys once windows exist.
+        registerMessageTranslator();
+        return new SUiState;
+    }();
     return *instance;
 }
 

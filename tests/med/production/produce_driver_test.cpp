@@ -8,6 +8,7 @@
 #include "med/production/produce_driver.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -609,6 +610,32 @@ TEST_F(CProduceDriverTest, FinishedStepsActOnTheProducedFile) {
     EXPECT_EQ((std::vector<std::string>{"resetForNewProject", "openProject"}), m_host->calls);
     // Without an upload the address step has nothing to open and shows the empty text.
     EXPECT_EQ(1u, m_messages.size());
+}
+
+// With no desktop program for the file, the machine settings' media player
+// (the program folder's "wmplayer") gets "/play" and the path as arguments.
+TEST_F(CProduceDriverTest, PlayingFallsBackToTheMediaPlayerWhenTheDesktopCannot) {
+    lumi_test::CTempFolder folder;
+    const std::string movie = folder.path("my show.avi");
+    std::ofstream(movie) << "movie";
+    std::vector<std::vector<std::string>> launches;
+    auto desktopRefuses = [&](const std::vector<std::string>& arguments) {
+        launches.push_back(arguments);
+        return arguments[0] != "xdg-open";
+    };
+    actOnFinishedStep(4, *m_host, wxFileName(wxString::FromUTF8(movie)), wxString(),
+                      desktopRefuses);
+    ASSERT_EQ(2u, launches.size());
+    ASSERT_EQ(3u, launches[1].size());
+    EXPECT_EQ("wmplayer", wxFileName(wxString::FromUTF8(launches[1][0])).GetFullName());
+    EXPECT_TRUE(wxFileName::IsFileExecutable(wxString::FromUTF8(launches[1][0])));
+    EXPECT_EQ((std::vector<std::string>{"/play", movie}),
+              std::vector<std::string>(launches[1].begin() + 1, launches[1].end()));
+    // A file that is gone is not handed to the player.
+    launches.clear();
+    actOnFinishedStep(4, *m_host, wxFileName(wxString::FromUTF8(folder.path("gone.avi"))),
+                      wxString(), desktopRefuses);
+    EXPECT_EQ(1u, launches.size());
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ void CCoreCanvasWindow::setPainter(const PFrail<ICanvasWindowPainter>& painter) 
                                                  painter.owns());
 }
 
-P<IBase> CCoreCanvasWindow::queryExtension(const std::type_info& type) {
+P<IBase> CCoreCanvasWindow::getCoreObject(const std::type_info& type) {
     if (type == typeid(IVirtualWindowParent))
         return P<IBase>(static_cast<IVirtualWindowParent*>(m_virtualParent.get()));
     return P<IBase>();

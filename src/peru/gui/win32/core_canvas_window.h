@@ -36,7 +36,7 @@ public:
 
     /// The windowless children's parent for `IVirtualWindowParent`; null for
     /// every other type.
-    P<IBase> queryExtension(const std::type_info& type);
+    P<IBase> getCoreObject(const std::type_info& type) override;
     CVirtualWindowParent* getVirtualWindowParent() const { return m_virtualParent.get(); }
 
 protected:

@@ -13,6 +13,7 @@
 #include "peru/gui/win32/font.h"
 #include "peru/gui/win32/i_win32_core_menu.h"
 #include "peru/gui/win32/wide_text.h"
+#include "peru/i_enum.h"
 
 namespace peru::gui::win32 {
 
@@ -54,8 +55,8 @@ void CCoreWindow::initMembers() {
     m_setGestureConfig = GetProcAddress(user32, "SetGestureConfig");
 }
 
-// The generic window has no font, cursor, menu or key triggers of its own
-// yet: the window gets the default font, no cursor and no menu bar, and its
+// The window's state is read back from its generic window, so that a window
+// re-created under another window system looks and reacts as before; its
 // listener lists and drag-and-drop listener arrive through
 // `CWindowListeners::attachCore` right after construction.
 void CCoreWindow::attach() {
@@ -63,18 +64,28 @@ void CCoreWindow::attach() {
     m_previousWindowProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&coreWindowProc)));
     SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
-    setFont(nullptr);
+    setFont(m_window->getFont().get());
     setVisible(m_window->isVisible());
     EnableWindow(m_hwnd, m_window->isEnabled() ? TRUE : FALSE);
     setText(m_window->getText());
     m_focusOrder = m_window->getFocusOrder();
     if (m_window->hasFocus())
         SetFocus(m_hwnd);
+    setCursor(m_window->getCursor().get());
     m_acceptsFileDrop = m_window->acceptsFileDrop();
     DragAcceptFiles(m_hwnd, m_acceptsFileDrop ? TRUE : FALSE);
-    SetMenu(m_hwnd, nullptr);
+    P<IMenuModel> menu = m_window->getMenu();
+    if (!menu)
+        SetMenu(m_hwnd, nullptr);
+    setMenu(menu.get());
     setToolTip(m_window->getToolTip());
     m_settingRect = false;
+    P<IEnum> triggers = m_window->getKeyTriggers();
+    while (triggers->hasNext()) {
+        P<IBase> trigger;
+        triggers->next(trigger);
+        addKeyTrigger(cast<IKeyTrigger>(trigger.get()));
+    }
 }
 
 CCoreWindow::~CCoreWindow() {
@@ -377,18 +388,6 @@ void CCoreWindow::removeKeyTrigger(IKeyTrigger* trigger) {
         m_keyTriggers->removeTrigger(trigger);
 }
 
-namespace {
-
-/// The attached core window of a generic window; null when it has none.
-CCoreWindow* coreWindowOf(IWindow* window) {
-    if (!window)
-        return nullptr;
-    P<IBase> native = window->getNativeWindow();
-    return query<CCoreWindow>(native.get());
-}
-
-}  // namespace
-
 void CCoreWindow::processKeyEvent(IKeyEvent* event) {
     if (m_keyTriggers) {
         if (event->isReleased())
@@ -396,17 +395,15 @@ void CCoreWindow::processKeyEvent(IKeyEvent* event) {
         else
             m_keyTriggers->keyDown(event->getKeyCode());
     }
-    P<IWindow> parent = m_window->getParentWindow();
-    if (CCoreWindow* parentCore = coreWindowOf(parent.get()))
-        parentCore->processKeyEvent(event);
+    if (P<IWindow> parent = m_window->getParentWindow())
+        parent->processKeyEvent(event);
 }
 
 void CCoreWindow::resetKeyState(IWindow* window) {
     if (m_keyTriggers)
         m_keyTriggers->reset();
-    P<IWindow> parent = m_window->getParentWindow();
-    if (CCoreWindow* parentCore = coreWindowOf(parent.get()))
-        parentCore->resetKeyState(window);
+    if (P<IWindow> parent = m_window->getParentWindow())
+        parent->resetKeyState(window);
 }
 
 bool CCoreWindow::focusNext() { return focusStep(true); }

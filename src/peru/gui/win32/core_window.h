@@ -124,21 +124,35 @@ public:
     void setRectNotifyAtEnd(bool atEnd) override { m_rectNotifyAtEnd = atEnd; }
     bool getRectNotifyAtEnd() override { return m_rectNotifyAtEnd; }
 
-    // The core window's further operations, which the generic window does
-    // not call yet (it has no font, cursor, menu or key triggers).
+    /// `cursor` must offer `IWin32MouseCursor`; null removes it.
+    void setCursor(IBase* cursor) override;
+    /// `font` must offer `IWin32Font`; null selects the default GUI font.
+    void setFont(IFont* font) override;
+    /// The stock default GUI font, not owned.
+    P<IFont> getDefaultFont() override;
+    /// The text's width and the font's line height; (0, 0) when it cannot
+    /// be measured. Null `font`: the window's own.
+    CSize measureText(const String& text, IFont* font) override;
+    /// Null removes the native menu bar before the generic window drops its
+    /// menu.
+    void menuChanging(IMenuModel* menu) override;
+    /// The menu's core peer must offer `IWin32CoreMenu`; null keeps the bar.
+    void setMenu(IMenuModel* menu) override;
+    void addKeyTrigger(IKeyTrigger* trigger) override;
+    void removeKeyTrigger(IKeyTrigger* trigger) override;
+    /// A key of this window or a child: the triggers of this window, then of
+    /// every ancestor, innermost first.
+    void processKeyEvent(IKeyEvent* event) override;
+    /// The key triggers of this window and its ancestors forget their keys.
+    void resetKeyState(IWindow* window) override;
+    /// Null: a plain core window has no objects of its own.
+    P<IBase> getCoreObject(const std::type_info&) override { return nullptr; }
+
+    // The core window's further operations.
     /// False, `colour` untouched, while unset.
     bool getTextColour(uint32_t& colour) const;
     bool getBackgroundColour(uint32_t& colour) const;
-    /// `cursor` must offer `IWin32MouseCursor`; null removes it.
-    void setCursor(IBase* cursor);
-    /// `font` must offer `IWin32Font`; null selects the default GUI font.
-    void setFont(IFont* font);
     P<IFont> getFont() { return m_font; }
-    /// The stock default GUI font, not owned.
-    P<IFont> getDefaultFont();
-    /// The text's width and the font's line height; (0, 0) when it cannot
-    /// be measured. Null `font`: the window's own.
-    CSize measureText(const String& text, IFont* font);
     /// The window's current font (WM_GETFONT).
     win32ui::HFONT getHFONT();
     /// The line height of `font` selected into `dc`; without a DC the
@@ -148,18 +162,6 @@ public:
     /// the height is the font's line height when `lineHeight`, else the
     /// text's own extent.
     CSize measureText(win32ui::HFONT font, const wchar_t* text, int length, bool lineHeight);
-    /// Null removes the native menu bar before the generic window drops its
-    /// menu.
-    void menuChanging(IMenuModel* menu);
-    /// The menu's core peer must offer `IWin32CoreMenu`; null keeps the bar.
-    void setMenu(IMenuModel* menu);
-    void addKeyTrigger(IKeyTrigger* trigger);
-    void removeKeyTrigger(IKeyTrigger* trigger);
-    /// A key of this window or a child: the triggers of this window, then of
-    /// every ancestor, innermost first.
-    virtual void processKeyEvent(IKeyEvent* event);
-    /// The key triggers of this window and its ancestors forget their keys.
-    virtual void resetKeyState(IWindow* window);
     /// Tab navigation through the focus order; false when it runs out.
     bool focusNext();
     bool focusPrevious();

@@ -180,12 +180,8 @@ bool CCoreWindow::onKey(LRESULT&, uint32_t virtualKey, bool down, uint32_t repea
             m_keyTriggers->keyUp(key);
     }
     P<CKeyEvent> event = newObject<CKeyEvent>(m_window, !down, key);
-    P<IWindow> parent = m_window->getParentWindow();
-    if (parent) {
-        P<IBase> native = parent->getNativeWindow();
-        if (CCoreWindow* parentCore = query<CCoreWindow>(native.get()))
-            parentCore->processKeyEvent(event.get());
-    }
+    if (P<IWindow> parent = m_window->getParentWindow())
+        parent->processKeyEvent(event.get());
     if (key == 9 && down) {
         if (GetKeyState(VK_SHIFT) < 0)
             focusPrevious();

@@ -456,6 +456,19 @@ void waitForMessage(int timeoutMs) {
     queue.drainWakeups();
 }
 
+namespace {
+std::atomic<bool (*)(const MSG&)> g_messageTranslator{nullptr};
+}  // namespace
+
+bool translateMessage(const MSG& message) {
+    bool (*translate)(const MSG&) = g_messageTranslator.load();
+    return translate && translate(message);
+}
+
+void setMessageTranslator(bool (*translate)(const MSG& message)) {
+    g_messageTranslator.store(translate);
+}
+
 LRESULT dispatchMessage(const MSG& message) {
     if (message.hwnd == nullptr)
         return 0;

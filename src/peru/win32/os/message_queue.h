@@ -55,6 +55,13 @@ PERU_EXPORT void waitForMessage(int timeoutMs);
 /// Hands the message to its window's procedure; 0 when the window is gone or
 /// the message has none.
 PERU_EXPORT LRESULT dispatchMessage(const MSG& message);
+/// Makes the typed character of a key message, as the window system's loops
+/// do before dispatching it: the windowing layer that keeps the key state
+/// registers how (`setMessageTranslator`); without one nothing is made.
+/// True when a character message was posted.
+PERU_EXPORT bool translateMessage(const MSG& message);
+/// The windowing layer's translation of key messages; null removes it.
+PERU_EXPORT void setMessageTranslator(bool (*translate)(const MSG& message));
 /// Milliseconds of the monotonic clock (or of the clock a test set).
 PERU_EXPORT int64_t monotonicMilliseconds();
 /// Replaces the clock of message times and timers; null restores the

@@ -24,6 +24,10 @@ WIN32UI_EXPORT void turnWheel(int delta);
 /// A key down (with its repeat count) or up, to the focus window, else the
 /// foreground window.
 WIN32UI_EXPORT void pressKey(int virtualKey, bool down, int repeatCount = 1);
+/// A key of the toolkit's own keyboard events, as `pressKey`; the host sends
+/// its typed character itself (`typeCharacter`, with the keyboard layout's
+/// full text), so TranslateMessage makes none of it.
+WIN32UI_EXPORT void pressHostKey(int virtualKey, bool down);
 /// A typed character: WM_CHAR to the focus window, else the foreground
 /// window, as TranslateMessage makes it from a key (the wx host sends the
 /// characters of its key events this way).

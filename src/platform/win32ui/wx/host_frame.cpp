@@ -277,7 +277,7 @@ void CHostFrame::onKey(wxKeyEvent& event, bool down) {
         event.Skip();
         return;
     }
-    test::pressKey(key, down);
+    test::pressHostKey(key, down);
     // A key down goes on to wx, which makes the typed character of it.
     if (down)
         event.Skip();

@@ -100,6 +100,19 @@ public:
     void valuesCleared() override { record("valuesCleared"); }
     void setSkin(peru::IBase*) override { record("setSkin"); }
     peru::gui::CWindowListeners& getListeners() override { return m_listeners; }
+    void setFont(peru::gui::IFont*) override { record("setFont"); }
+    peru::P<peru::gui::IFont> getDefaultFont() override { return nullptr; }
+    peru::CSize measureText(const peru::String&, peru::gui::IFont*) override {
+        return peru::CSize{0, 0};
+    }
+    void menuChanging(peru::gui::IMenuModel*) override { record("menuChanging"); }
+    void setMenu(peru::gui::IMenuModel*) override { record("setMenu"); }
+    void setCursor(peru::IBase*) override { record("setCursor"); }
+    void addKeyTrigger(peru::IKeyTrigger*) override { record("addKeyTrigger"); }
+    void removeKeyTrigger(peru::IKeyTrigger*) override { record("removeKeyTrigger"); }
+    void processKeyEvent(peru::gui::IKeyEvent*) override { record("processKeyEvent"); }
+    void resetKeyState(peru::gui::IWindow*) override { record("resetKeyState"); }
+    peru::P<peru::IBase> getCoreObject(const std::type_info&) override { return nullptr; }
 
 protected:
     void record(const std::string& call) { m_log.push_back(name + "." + call); }

@@ -10,6 +10,8 @@
 #include "control_fixture.h"
 #include "peru/gui/win32/core_edit_area.h"
 #include "peru/gui/win32/wide_text.h"
+#include "peru/system.h"
+#include "peru/win32/os/message_queue.h"
 #include "win32ui_controls.h"
 #include "win32ui_test.h"
 
@@ -98,6 +100,32 @@ TEST_F(CCoreEditFieldTest, EveryChangeTellsEachListenerOnceNewestFirst) {
     EXPECT_EQ(expected, changeLog());
     EXPECT_TRUE(field->core()->removeTextChangeListener(borrowed.get()));
     EXPECT_FALSE(field->core()->removeTextChangeListener(borrowed.get()));
+}
+
+// The modal loop pumps through the system object, which makes the typed
+// character of a key as the window system's loop does; a key of the host's
+// own keyboard events brings its character itself and makes none.
+TEST_F(CCoreEditFieldTest, TheSystemLoopMakesTheCharactersOfTypedKeysOnce) {
+    P<CTestEditField> field = add(makeField(false));
+    field->setFocus();
+    pump();
+    auto typeThroughTheSystemLoop = [](int key, bool host) {
+        auto drain = [] {
+            // The key, then the character it made.
+            peru::win32::MSG waiting;
+            while (peru::win32::os::peekMessage(waiting, nullptr, 0, 0, false))
+                getSystem()->processNextMessage();
+        };
+        host ? test::pressHostKey(key, true) : test::pressKey(key, true);
+        drain();
+        host ? test::pressHostKey(key, false) : test::pressKey(key, false);
+        drain();
+    };
+    typeThroughTheSystemLoop('O', false);
+    typeThroughTheSystemLoop('K', false);
+    EXPECT_EQ(String("ok"), field->getText());
+    typeThroughTheSystemLoop('X', true);
+    EXPECT_EQ(String("ok"), field->getText());
 }
 
 TEST_F(CCoreEditFieldTest, SizeRequestsStartAtThreeEmsPlusTheEdges) {
