@@ -2,18 +2,19 @@
 """The show's preview in the real editor, driven by xdotool alone.
 
 Under a private Xvfb with openbox, an empty home and the ALSA null device, the
-editor makes a 16:9 project of four photos with a minute of music (the steps of
-journey.py), then the preview's play button is pressed. Within two seconds the
-preview shows a photo in place of its dark stopped picture, and two screenshots a second apart
-show different time displays. The editor's log of the run never says that a
-part "is not part of this build".
+editor opens a 16:9 project of four photos joined by crossfades with a minute of
+music (written here; journey.py makes its project through the windows), then the
+preview's play button is pressed. Within two seconds the preview shows a photo
+in place of its dark stopped picture, and two screenshots a second apart show
+different time displays. The editor's log of the run never says that a part
+"is not part of this build".
 """
 import argparse
 import os
-import shutil
 import subprocess
 import sys
 import time
+import urllib.parse
 
 import journey
 from journey import JourneyError, centre, click_at, poll, tool
@@ -61,45 +62,25 @@ class PreviewJourney(journey.Journey):
             "xprop", "-display", self.screen.display, "-root", "_NET_SUPPORTING_WM_CHECK",
             check=False).find("window id") >= 0, 30)
 
-    def activate(self, title):
-        """Brings a window up through the window manager."""
-        window = journey.native_window(title, self.editor.alive)
-        tool("xdotool", "windowactivate", "--sync", window, check=False)
-        journey.focus(window)
-
-    def new_project(self):
-        # The window manager puts the main window, which is shown a moment after it, over
-        # the wizard.
-        self.map.wait("the new-project wizard over the main window", lambda m: journey.Map.window(
-            m, "New project") and any(w["title"].startswith(journey.TITLE) for w in m["windows"]))
-        self.map.settle("the windows", quiet=1.0)
-        self.activate("New project")
-        super().new_project()
-
-    def pick(self, dialog, folder, entry):
-        # Under the window manager a file dialog takes keys only once it has settled.
-        self.map.wait("the dialog \"%s\"" % dialog, lambda m: journey.Map.window(m, dialog))
-        self.map.settle("the dialog \"%s\"" % dialog, quiet=1.0)
-        super().pick(dialog, folder, entry)
-
-    def choose_music(self):
-        # As journey.py, but OK is pressed again while the dialog stays: under the window
-        # manager a click that comes as the file dialog closes can be lost.
-        journey.click(self.map.wait_control("the Music button", name="MovieMusicButton"))
-        journey.click(self.map.wait_control("the music list's Add button", top="Music",
-                                            label="Add..."))
-        self.pick("Select Soundtrack", self.media, "chord.wav")
-        for _ in range(5):
-            journey.focus(journey.native_window("Music", self.editor.alive))
-            journey.click(self.map.wait_control("the Music dialog's OK", top="Music",
-                                                label="OK"))
-            try:
-                self.map.wait("the Music dialog to close",
-                              lambda m: not journey.Map.window(m, "Music"), 3.0)
-                return
-            except JourneyError:
-                continue
-        raise JourneyError("the Music dialog stayed open")
+    def write_project(self):
+        """Four photos with crossfades between them and the chord as music."""
+        def uri(path):
+            return "file://" + urllib.parse.quote(path)
+        photos = sorted(os.listdir(os.path.join(self.media, "Holiday")))
+        slides = [
+            '<picture filename="%s" duration="3.000000" rotation="0.000000"/>' %
+            uri(os.path.join(self.media, "Holiday", name)) for name in photos]
+        crossfade = '<transition name="med.plugins.transition.crossfade" duration="1.000000"/>'
+        with open(self.project, "w", encoding="utf-8") as project:
+            project.write(
+                '<?xml version="1.0" encoding="UTF-8"?>\n'
+                '<movieeditor slideshow="true" version="2">\n'
+                ' <tracks>%s</tracks>\n <settings></settings>\n <effects/>\n'
+                ' <musicitems><music filename="%s"/></musicitems>\n'
+                ' <subtitles></subtitles>\n'
+                ' <display-system norm="pal" aspect-ratio="16:9"/>\n'
+                ' <title default="" name="Preview"/>\n</movieeditor>\n' %
+                (crossfade.join(slides), uri(os.path.join(self.media, "chord.wav"))))
 
     def screenshot(self, name):
         path = os.path.join(self.root, name + ".png")
@@ -132,17 +113,24 @@ class PreviewJourney(journey.Journey):
         stopped = self.screenshot("stopped")
         if chroma(crop(stopped, picture, stopped + ".picture.png")) > PHOTO_CHROMA:
             raise JourneyError("the stopped preview already shows colour")
-        click_at(*centre(overlay(snapshot, "PreviewPlayButton")["rect"]))
-        pressed = time.monotonic()
-        # Screenshots for two seconds, judged afterwards: judging takes longer than taking.
-        shots = []
-        while time.monotonic() - pressed < 2.0:
-            shots.append(self.screenshot("playing%02d" % len(shots)))
-        self.editor.alive()
-        if not any(chroma(crop(shot, picture, shot + ".picture.png")) > PHOTO_CHROMA
+        # A click that comes while the panel still lays itself out can be lost: then the
+        # player never starts (no stop button) and play is pressed again.
+        for attempt in range(3):
+            click_at(*centre(overlay(snapshot, "PreviewPlayButton")["rect"]))
+            pressed = time.monotonic()
+            # Screenshots for two seconds, judged afterwards: judging takes longer.
+            shots = []
+            while time.monotonic() - pressed < 2.0:
+                shots.append(self.screenshot("playing%d-%02d" % (attempt, len(shots))))
+            self.editor.alive()
+            if any(chroma(crop(shot, picture, shot + ".picture.png")) > PHOTO_CHROMA
                    for shot in shots):
-            raise JourneyError("no photo in the preview within 2 s of play (%d screenshots)" %
-                               len(shots))
+                break
+            if overlay(self.map.read(), "PreviewStopButton"):
+                raise JourneyError("no photo in the preview within 2 s of play (%d screenshots)"
+                                   % len(shots))
+        else:
+            raise JourneyError("play never started the preview")
 
         first = crop(self.screenshot("first"), time_display["rect"],
                      os.path.join(self.root, "time1.png"))
@@ -153,53 +141,34 @@ class PreviewJourney(journey.Journey):
             raise JourneyError("the time display stood still for a second of playing")
         self.editor.alive()
 
-    def run(self):
-        with open(os.path.join(self.root, "xvfb.log"), "wb") as log:
-            self.screen = journey.PrivateScreen(log)
-        try:
-            self.start_window_manager()
-            self.make_home()
-            self.start_editor([], "first")
-            self.new_project()
-            self.add_photos()
-            self.choose_music()
-            self.play()
-            log = self.log_text()
-            if not log:
-                raise JourneyError("the editor wrote no log")
-            missing = [line for line in log.splitlines() if MISSING_PART in line]
-            if missing:
-                raise JourneyError("the log names missing parts: %s" % missing)
-        except JourneyError:
-            subprocess.run(["import", "-display", self.screen.display, "-window", "root",
-                            os.path.join(self.root, "failure.png")], capture_output=True)
-            raise
-        finally:
-            if self.editor:
-                self.editor.kill()
-            if self.window_manager:
-                self.window_manager.terminate()
-                self.window_manager.wait()
-            self.screen.stop()
-            if self.args.keep:
-                shutil.copytree(self.root, os.path.join(self.args.keep, "run"),
-                                dirs_exist_ok=True, symlinks=True)
-            shutil.rmtree(self.root, ignore_errors=True)
+    def steps(self):
+        self.start_window_manager()
+        self.make_home()
+        self.write_project()
+        self.start_editor(["-open", self.project], "first")
+        self.map.wait("%d pictures after -open" % PHOTOS,
+                      lambda m: len(journey.Map.pictures(m)) == PHOTOS)
+        self.play()
+        log = self.log_text()
+        if not log:
+            raise JourneyError("the editor wrote no log")
+        missing = [line for line in log.splitlines() if MISSING_PART in line]
+        if missing:
+            raise JourneyError("the log names missing parts: %s" % missing)
+
+    def clean_up(self):
+        if self.window_manager:
+            self.window_manager.terminate()
+            self.window_manager.wait()
+        super().clean_up()
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--programs", required=True, help="the folder of the built editor")
     parser.add_argument("--keep", help="a folder that keeps the run's files")
-    arguments = parser.parse_args()
     journey.PHOTOS = PHOTOS
-    try:
-        PreviewJourney(arguments).run()
-    except JourneyError as error:
-        print("preview: %s" % error, file=sys.stderr)
-        return 1
-    print("preview: passed")
-    return 0
+    return journey.run_journey(PreviewJourney, "preview", parser.parse_args())
 
 
 if __name__ == "__main__":

@@ -99,6 +99,9 @@ void CSlideshowMovieEditorFrame::createPreviewPanel() {
     m_previewPanel->setAspectRatio(aspect);
     m_previewPanel->setOverlayPainterListener(nullptr);
     m_previewPanel->setBorder(0);
+    // The player starts stopped: stopping it once shows the play button, which its options
+    // otherwise hide until a first stop, so that a show opened at start can be played.
+    m_previewPanel->stop();
 
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(m_previewPanel, 1, wxEXPAND | wxALL, 0);

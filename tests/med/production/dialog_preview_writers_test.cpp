@@ -3,38 +3,31 @@
 // stand-in renders the pictures.
 #include "med/production/dialog_preview_writers.h"
 
-#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "med/effect_hooks.h"
 #include "med/ken_burns.h"
-#include "med/movie_disc_handler.h"
 #include "med/movie_editor_app.h"
 #include "med/plugin_manager.h"
 #include "med/production/engine_render.h"
 #include "med/production/scripted_show.h"
 #include "med/transition_preview.h"
-#include "support/pinned_environment.h"
-#include "support/temp_folder.h"
 
 namespace med {
 namespace {
 
-class CDialogPreviewWritersTest : public CTimelineWriterTest {
+class CDialogPreviewWritersTest : public CScriptedShowFilesTest {
 protected:
     void SetUp() override {
-        CTimelineWriterTest::SetUp();
-        for (const char* name : {"HOME", "TMPDIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            environment.set(name, home.path());
-        registerMovieDiscHandler();
         // The writers take the catalogue of the application object, as in the program.
         registerEffectHooks();
-        ASSERT_TRUE(getMovieEditorApp());
+        CScriptedShowFilesTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(getMovieEditorApp()->getPluginManager());
         ASSERT_TRUE(getMovieEditorApp()->getPluginManager()->load());
-        ASSERT_TRUE(makeScriptedShowFiles(files));
     }
 
     void expectAudioPartOnly(const wxString& audio) {
@@ -43,9 +36,6 @@ protected:
         EXPECT_EQ("0", xpath(bytes, "count(//videotracklist)"));
         EXPECT_EQ("1", xpath(bytes, "count(//audiotracklist)"));
     }
-
-    lumi_test::CTempFolder home, files;
-    lumi_test::CPinnedEnvironment environment;
 };
 
 TEST_F(CDialogPreviewWritersTest, KenBurnsPreviewIsThePictureOnWhiteWithItsMovement) {

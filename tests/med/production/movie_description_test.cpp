@@ -20,15 +20,12 @@
 namespace med {
 namespace {
 
-class CMovieDescriptionTest : public CTimelineWriterTest {
+class CMovieDescriptionTest : public CScriptedShowFilesTest {
 protected:
     void SetUp() override {
-        CTimelineWriterTest::SetUp();
-        for (const char* name : {"HOME", "TMPDIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            environment.set(name, home.path());
-        registerMovieDiscHandler();
-        ASSERT_TRUE(getMovieEditorApp());
-        ASSERT_TRUE(makeScriptedShowFiles(files));
+        CScriptedShowFilesTest::SetUp();
+        if (HasFatalFailure())
+            return;
         show = std::make_unique<CScriptedShow>(m_services, files);
         show->music->addItem(
             peru::newObject<CMusicItem>(wxFileName(files.path("song.wav")), nullptr, 1.0));
@@ -50,8 +47,6 @@ protected:
         return true;
     }
 
-    lumi_test::CTempFolder home, files;
-    lumi_test::CPinnedEnvironment environment;
     std::unique_ptr<CScriptedShow> show;
 };
 
