@@ -394,6 +394,12 @@ class Journey:
         raise JourneyError("the Music dialog stayed open")
 
     def crossfade_everywhere(self):
+        top = self.choose_crossfade()
+        click(self.map.wait_control("its OK button", top=top, name="OKButton"))
+        self.map.wait("the transition settings to close", lambda m: not Map.window(m, top))
+
+    def choose_crossfade(self):
+        """Opens the transition settings and chooses the crossfade; their title."""
         click(self.map.wait_control("the Properties button", name="PropertiesButton"))
         top = "Transition settings"
         self.map.wait("the transition settings", lambda m: Map.window(m, top))
@@ -410,8 +416,7 @@ class Journey:
         keys("Home", *(["Down"] * index))
         self.map.wait("Crossfade chosen", lambda m: Map.control(
             m, top=top, name="TransitionListbox")["selection"] == index)
-        click(self.map.wait_control("its OK button", top=top, name="OKButton"))
-        self.map.wait("the transition settings to close", lambda m: not Map.window(m, top))
+        return top
 
     def ken_burns_on_photo_3(self):
         third = Map.pictures(self.map.read())[2]

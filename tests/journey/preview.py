@@ -6,7 +6,8 @@ editor opens a 16:9 project of four photos joined by crossfades with a minute of
 music (written here; journey.py makes its project through the windows), then the
 preview's play button is pressed. Within two seconds the preview shows a photo
 in place of its dark stopped picture, and two screenshots a second apart show
-different time displays. The editor's log of the run never says that a part
+different time displays. The transition settings play their sample of the
+chosen crossfade (colour that moves). The editor's log of the run never says that a part
 "is not part of this build".
 """
 import argparse
@@ -141,6 +142,25 @@ class PreviewJourney(journey.Journey):
             raise JourneyError("the time display stood still for a second of playing")
         self.editor.alive()
 
+    def transition_preview(self):
+        """The transition settings play their sample of the chosen crossfade."""
+        top = self.choose_crossfade()
+        panel = self.map.wait_control("its preview", top=top, name="PreviewPanel")["rect"]
+        middle = [panel[0] + panel[2] // 4, panel[1] + panel[3] // 4, panel[2] // 2,
+                  panel[3] // 2]
+        shots = []
+
+        def moving_picture():
+            shots.append(crop(self.screenshot("sample"), middle,
+                              os.path.join(self.root, "sample%02d.png" % len(shots))))
+            return len(shots) > 1 and chroma(shots[-1]) > PHOTO_CHROMA and \
+                differing_pixels(shots[-2], shots[-1]) > 0
+        poll("a moving sample in the transition settings", moving_picture, 10.0,
+             self.editor.alive)
+        journey.click(self.map.wait_control("its OK button", top=top, name="OKButton"))
+        self.map.wait("the transition settings to close",
+                      lambda m: not journey.Map.window(m, top))
+
     def steps(self):
         self.start_window_manager()
         self.make_home()
@@ -149,6 +169,7 @@ class PreviewJourney(journey.Journey):
         self.map.wait("%d pictures after -open" % PHOTOS,
                       lambda m: len(journey.Map.pictures(m)) == PHOTOS)
         self.play()
+        self.transition_preview()
         log = self.log_text()
         if not log:
             raise JourneyError("the editor wrote no log")
