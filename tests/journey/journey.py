@@ -320,15 +320,7 @@ class Journey:
         focus(native_window(dialog, self.editor.alive))
         field = self.map.wait("its file name field",
                               lambda m: field_beside(m, dialog, "File name:"))
-        # Typing waits for the field's focus: a click while the dialog still maps is lost.
-        for _ in range(5):
-            click(field)
-            try:
-                self.map.wait("its file name field focused", lambda m: (field_beside(
-                    m, dialog, "File name:") or {}).get("focused"), 2.0)
-                break
-            except JourneyError:
-                focus(native_window(dialog, self.editor.alive))
+        click(field)
         type_text(folder)
         keys("Return")
 
