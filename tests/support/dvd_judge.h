@@ -1,6 +1,7 @@
 // support/dvd_judge.h: libdvdread as the outside judge of DVD video folders: the first-play
 // commands, each title's pre and post commands, and the video manager's menus with their
-// palettes, lengths and buttons (from the menus' NAV packets), as readable texts. Tests
+// palettes, lengths, buttons and button colours (from the menus' NAV packets), as readable
+// texts. Tests
 // using it link libdvdread.
 #pragma once
 
@@ -112,6 +113,12 @@ struct SDvdMenu {
     int entry = 0;  // the menu's entry code (0x82: the title menu)
     std::vector<std::string> pre, post;
     std::vector<uint32_t> palette;  // sixteen 0x00YYCrCb entries
+    /// The first button group's colours of a selected and of an activated button: per
+    /// sub-picture index 0 to 3, its palette entry (0x00YYCrCb) and contrast (0..15).
+    struct SButtonColours {
+        std::vector<uint32_t> colours;
+        std::vector<int> contrasts;
+    } selectColours, actionColours;
     double seconds = 0;
     std::vector<SDvdButton> buttons;  // of the menu's first NAV packet
 };
@@ -156,6 +163,17 @@ inline bool readDvdMenus(const std::string& folder, std::vector<SDvdMenu>& menus
         if (ok) {
             pci_t pci;
             navRead_PCI(&pci, block + 0x2d);
+            // Each colour word holds, from index 3 down to 0, four palette numbers in its
+            // upper half and four contrasts in its lower half.
+            for (int state = 0; state < 2; ++state) {
+                const uint32_t word = pci.hli.btn_colit.btn_coli[0][state];
+                SDvdMenu::SButtonColours& colours =
+                    state == 0 ? menu.selectColours : menu.actionColours;
+                for (int index = 0; index < 4; ++index) {
+                    colours.colours.push_back(pgc->palette[(word >> (16 + 4 * index)) & 0xf]);
+                    colours.contrasts.push_back(int((word >> (4 * index)) & 0xf));
+                }
+            }
             for (int b = 0; b < pci.hli.hl_gi.btn_ns && b < 36; ++b) {
                 const btni_t& n = pci.hli.btnit[b];
                 menu.buttons.push_back({dvdCommandText(n.cmd), int(n.up), int(n.down),

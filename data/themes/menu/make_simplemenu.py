@@ -132,9 +132,23 @@ def main_menu(height):
     return '<graphic-document version="1">' + "".join(elements) + "</graphic-document>"
 
 
+def palette(name, colours):
+    """A DVD highlight palette: "color_N" attributes, red in the lowest byte."""
+    entries = "".join(f' color_{i}="{r | g << 8 | b << 16}"'
+                      for i, (r, g, b) in enumerate(colours))
+    return f'<{name}{entries}/>'
+
+
+# A selected button is lit in its hover colours (the state's colour, its white lettering and
+# their black shadow); one being activated turns to the pressed state's colour.
+SELECT_COLOURS = (COLOURS["hover_low"], (255, 255, 255), (0, 0, 0))
+ACTION_COLOURS = (COLOURS["down"], (255, 255, 255), (0, 0, 0))
+
+
 def theme():
+    palettes = palette("palette", SELECT_COLOURS) + palette("action-palette", ACTION_COLOURS)
     formats = "".join(
-        f'<format aspect-ratio="{aspect}" usage="mainmenu">{main_menu(height)}</format>'
+        f'<format aspect-ratio="{aspect}" usage="mainmenu">{palettes}{main_menu(height)}</format>'
         for aspect, height in (("16:9", 90), ("4:3", 120)))
     xml = ('<?xml version="1.0" encoding="UTF-8"?>\n'
            '<authedtheme themecategory="0" customdisplayname="Simple menu">'

@@ -32,6 +32,7 @@ class wxImage;
 
 namespace graphics {
 class CGraphicElement;
+class CXDatas;
 namespace skin {
 class CAnimationLayer;
 class CTextLayer;
@@ -160,6 +161,10 @@ private:
                       double menuDuration) const;
     void setPalette(brm::discmenuxml::CPage& pageNode, graphics::CGraphicDocument& document,
                     TPalette& palette) const;
+    /// The opaque colours of the page's extra-data entries "<prefix>.<i>", in key order.
+    static TPalette themeColours(graphics::CXDatas& extraData, const wxString& prefix);
+    /// Sets the node's entries from the palette's first three colours.
+    static void fillPalette(brm::discmenuxml::CDVDPalette& node, const TPalette& palette);
     void addSelectAction(brm::discmenuxml::CButton& node, const CAction& action,
                          SDiscMenuState& state) const;
     void addDependentInfiles(SDiscMenuState& state, TInfileMap& movieInfiles) const;

@@ -180,17 +180,28 @@ void CDiscMenuContentProducer::setPalette(brm::discmenuxml::CPage& pageNode,
                                           TPalette& palette) const {
     // Colours the theme fixed win over those found in the buttons.
     graphics::CXDatas& extraData = *document.getXDatas();
-    bool overridden = false;
+    const TPalette fixed = themeColours(extraData, "dvd.color");
+    if (!fixed.empty())
+        palette = fixed;
+    fillPalette(*pageNode.getPalette(), palette);
+    // A button being activated keeps the selected colours unless the theme gives it its own.
+    fillPalette(*pageNode.getActionPalette(), themeColours(extraData, "dvd.action.color"));
+}
+
+TPalette CDiscMenuContentProducer::themeColours(graphics::CXDatas& extraData,
+                                                const wxString& prefix) {
+    TPalette colours;
     for (const wxString& key : extraData.getKeys()) {
-        if (!key.StartsWith("dvd.color"))
+        if (!key.StartsWith(prefix))
             continue;
-        if (!overridden)
-            palette.clear();
-        overridden = true;
         const uint32_t value = uint32_t(extraData.getInt(key));
-        palette.emplace_back(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff, 0xff);
+        colours.emplace_back(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff, 0xff);
     }
-    brm::discmenuxml::CDVDPalette& node = *pageNode.getPalette();
+    return colours;
+}
+
+void CDiscMenuContentProducer::fillPalette(brm::discmenuxml::CDVDPalette& node,
+                                           const TPalette& palette) {
     for (int32_t i = 0; i < int32_t(std::min<size_t>(3, palette.size())); ++i) {
         const wxColour& colour = palette[size_t(i)];
         node.set(i, uint32_t(colour.Alpha()) << 24 | uint32_t(colour.Red()) << 16 |

@@ -115,14 +115,15 @@ void play(CAction& action, const CMovie& movie, int32_t chapter) {
     action.setChapter(chapter);
 }
 
-void recordPalette(graphics::CXDatas& extraData, IPalette* palette) {
+/// Replaces the page's entries "<prefix>.<i>" by the palette's colours.
+void recordPalette(graphics::CXDatas& extraData, const wxString& prefix, IPalette* palette) {
     for (const wxString& key : extraData.getKeys())
-        if (key.StartsWith("dvd.color"))
+        if (key.StartsWith(prefix))
             extraData.remove(key);
     if (!palette)
         return;
     for (int32_t i = 0; i < palette->getCount(); ++i)
-        extraData.setInt(wxString::Format("dvd.color.%d", i), palette->getColor(i));
+        extraData.setInt(prefix + wxString::Format(".%d", i), palette->getColor(i));
 }
 
 struct SButtonPrototypes {
@@ -172,7 +173,8 @@ void CPage::applyThemeFormat(const CTheme& theme, const CThemeFormat& format,
     if (firstMovie)
         extraData->setInt("moviestart", *firstMovie);
     extraData->setInt("movieindex", movieIndex);
-    recordPalette(*extraData, format.getPalette().get());
+    recordPalette(*extraData, "dvd.color", format.getPalette().get());
+    recordPalette(*extraData, "dvd.action.color", format.getActionPalette().get());
 
     const graphics::SRect contentBox = document.getContentBox();
     document.beginUpdate();

@@ -17,6 +17,16 @@ namespace {
 
 constexpr double kTemplateWidth = 160.0;
 
+/// The palette of the child `name`; null when there is none.
+peru::P<IPalette> readPalette(const wxXmlNode* node, const char* name) {
+    const wxXmlNode* child = wxutil::findXmlChild(node, name);
+    if (!child)
+        return nullptr;
+    peru::P<CDVDPalette> palette = peru::newObject<CDVDPalette>();
+    palette->readXml(child);
+    return palette;
+}
+
 }  // namespace
 
 CThemeFormat::CThemeFormat() : CThemeFormat(kScreen16To9, kUsageMainMenu) {}
@@ -32,11 +42,8 @@ void CThemeFormat::readXml(const wxXmlNode* node, graphics::IResourceInputStore*
     wxString text;
     if (wxutil::readAttribute(node, "aspect-ratio", text) && !text.empty())
         m_screenType = ScreenTypeFromXml(text);
-    m_palette = nullptr;
-    if (const wxXmlNode* palette = wxutil::findXmlChild(node, "palette")) {
-        m_palette = peru::newObject<CDVDPalette>();
-        m_palette->readXml(palette);
-    }
+    m_palette = readPalette(node, "palette");
+    m_actionPalette = readPalette(node, "action-palette");
     text.clear();
     if (wxutil::readAttribute(node, "usage", text) && !text.empty())
         m_usage = PageUsageFromXml(text);

@@ -1,6 +1,6 @@
 // authed/data/theme_format.h: one page template of a disc-menu theme: the
-// graphic document for a screen type and page usage, with an optional DVD
-// highlight palette.
+// graphic document for a screen type and page usage, with optional DVD
+// highlight palettes for a selected and an activated button.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +29,8 @@ public:
     CThemeFormat(int32_t screenType, int32_t usage);
     ~CThemeFormat() override;
 
-    /// A "format" node: "aspect-ratio", "usage", "palette", "graphic-document".
+    /// A "format" node: "aspect-ratio", "usage", "palette", "action-palette",
+    /// "graphic-document".
     void readXml(const wxXmlNode* node, graphics::IResourceInputStore* store);
 
     int32_t getScreenType() const { return m_screenType; }
@@ -37,6 +38,9 @@ public:
     peru::P<graphics::CGraphicDocument> getDocument() const { return m_document; }
     /// Null when the format has none.
     peru::P<IPalette> getPalette() const { return m_palette; }
+    /// The colours of a button being activated, entry for entry with the
+    /// palette's; null when the format has none.
+    peru::P<IPalette> getActionPalette() const { return m_actionPalette; }
     /// How many movies (or chapters) a page of this format shows: the
     /// distinct content indexes of its "$title.movie" and "$image.movie"
     /// elements.
@@ -49,6 +53,7 @@ private:
     peru::P<graphics::CGraphicDocument> m_document;
     int32_t m_usage;
     peru::P<IPalette> m_palette;
+    peru::P<IPalette> m_actionPalette;
 };
 
 }  // namespace authed::data

@@ -27,6 +27,13 @@ void CDVDPalette::set(int32_t index, uint32_t colour) {
     m_colours[size_t(index)] = colour;
 }
 
+bool CDVDPalette::isTransparent() const {
+    for (const uint32_t colour : m_colours)
+        if ((colour >> 24) != 0)
+            return false;
+    return true;
+}
+
 void CDVDPalette::writeXml(TiXmlElement& element) const {
     for (size_t position = 0; position < m_colours.size(); ++position) {
         const uint32_t colour = m_colours[position];

@@ -21,6 +21,8 @@ public:
     /// index outside 0 to count - 1.
     uint32_t get(int32_t index) const;
     void set(int32_t index, uint32_t colour);
+    /// True while every entry is fully transparent, as a new palette's are.
+    bool isTransparent() const;
 
     /// Each entry read goes to the position its "index" names; entries
     /// without a usable index are skipped.

@@ -41,9 +41,8 @@ void CHover::readXml(const TiXmlElement& element) {
 }
 
 CPage::CPage()
-    : m_background(peru::newObject<CBackground>()),
-      m_hover(peru::newObject<CHover>()),
-      m_palette(peru::newObject<CDVDPalette>()) {}
+    : m_background(peru::newObject<CBackground>()), m_hover(peru::newObject<CHover>()),
+      m_palette(peru::newObject<CDVDPalette>()), m_actionPalette(peru::newObject<CDVDPalette>()) {}
 
 CPage::~CPage() = default;
 
@@ -61,6 +60,8 @@ void CPage::writeXml(TiXmlElement& element) const {
     writeChild(element, "background", *m_background);
     writeChild(element, "hover", *m_hover);
     writeChild(element, "dvd-palette", *m_palette);
+    if (!m_actionPalette->isTransparent())
+        writeChild(element, "dvd-action-palette", *m_actionPalette);
     for (const peru::P<CButton>& button : m_buttons)
         writeChild(element, "button", *button);
 }
@@ -84,6 +85,8 @@ void CPage::readXml(const TiXmlElement& element) {
             m_hover->readXml(*child);
         } else if (hasName(*child, "dvd-palette")) {
             m_palette->readXml(*child);
+        } else if (hasName(*child, "dvd-action-palette")) {
+            m_actionPalette->readXml(*child);
         } else {
             raiseDiscMenuError("unknown childnode in page");
         }

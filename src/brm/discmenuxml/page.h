@@ -1,5 +1,5 @@
 // brm/discmenuxml/page.h: `CPage` (element "page"): a menu page with its
-// background and hover movies, DVD palette and buttons; `CBackground` and
+// background and hover movies, DVD palettes and buttons; `CBackground` and
 // `CHover` name the infiles of those movies.
 #pragma once
 
@@ -49,6 +49,9 @@ public:
     peru::P<CBackground> getBackground() const { return m_background; }
     peru::P<CHover> getHover() const { return m_hover; }
     peru::P<CDVDPalette> getPalette() const { return m_palette; }
+    /// The colours of a button being activated, index for index with the palette's; one
+    /// left wholly transparent means the page has none of its own (and is not written).
+    peru::P<CDVDPalette> getActionPalette() const { return m_actionPalette; }
 
     void addButton(const peru::P<CButton>& button) { m_buttons.push_back(button); }
     int32_t getButtonCount() const { return int32_t(m_buttons.size()); }
@@ -72,6 +75,7 @@ private:
     peru::P<CHover> m_hover;
     std::vector<peru::P<CButton>> m_buttons;
     peru::P<CDVDPalette> m_palette;
+    peru::P<CDVDPalette> m_actionPalette;
     peru::String m_id;
     peru::String m_focusedId;
     peru::String m_title;

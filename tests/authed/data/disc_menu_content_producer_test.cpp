@@ -425,6 +425,18 @@ TEST_F(DiscMenuProducerTest, ExtraDataColoursReplaceTheButtonColours) {
     EXPECT_EQ(palette.get(0), 0xff302010u);
     EXPECT_EQ(palette.get(1), 0xff604020u);
     EXPECT_EQ(palette.get(2), 0xff906030u);
+    EXPECT_TRUE(content->getMenu()->getPages()->getPage(0)->getActionPalette()->isTransparent())
+        << "without action colours of its own an activated button is lit as a selected one";
+
+    // The theme's action colours go to the page's action palette, the selected ones stay.
+    main->getDocument()->getXDatas()->setInt("dvd.action.color.0", 0x0078c8);
+    main->getDocument()->getXDatas()->setInt("dvd.action.color.1", 0xffffff);
+    const peru::P<CContent> again = produce();
+    const peru::P<brm::discmenuxml::CPage> page = again->getMenu()->getPages()->getPage(0);
+    EXPECT_EQ(page->getActionPalette()->get(0), 0xffc87800u);
+    EXPECT_EQ(page->getActionPalette()->get(1), 0xffffffffu);
+    EXPECT_EQ(page->getActionPalette()->get(2), 0u);
+    EXPECT_EQ(page->getPalette()->get(0), 0xff302010u);
 }
 
 TEST_F(DiscMenuProducerTest, MenuLengthFollowsUsageAndLongMusic) {

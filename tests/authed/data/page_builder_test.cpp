@@ -148,11 +148,14 @@ TEST_F(PageBuilderTest, MainMenuShowsThreeMoviesAndTheNextPageGoesOn) {
     EXPECT_EQ(box.height, 576);
 
     graphics::CXDatas& data = *document.getXDatas();
-    EXPECT_EQ(data.getKeys(),
-              (std::vector<wxString>{"dvd.color.0", "dvd.color.1", "dvd.color.2", "dvd.color.3",
-                                     "movieend", "movieindex", "moviestart", "theme"}));
+    EXPECT_EQ(data.getKeys(), (std::vector<wxString>{
+                                  "dvd.action.color.0", "dvd.action.color.1", "dvd.action.color.2",
+                                  "dvd.action.color.3", "dvd.color.0", "dvd.color.1", "dvd.color.2",
+                                  "dvd.color.3", "movieend", "movieindex", "moviestart", "theme"}));
     EXPECT_EQ(data.getInt("dvd.color.0"), 16711680);
     EXPECT_EQ(data.getInt("dvd.color.2"), 65280);
+    EXPECT_EQ(data.getInt("dvd.action.color.0"), 30920) << "the activated button's own colour";
+    EXPECT_EQ(data.getInt("dvd.action.color.2"), 65280);
     EXPECT_EQ(page->getMovieStart(), 0);
     EXPECT_EQ(page->getMovieEnd(), 4) << "the format's movie capacity";
     EXPECT_EQ(page->getMovieIndex(), -1);
@@ -287,6 +290,7 @@ TEST_F(PageBuilderTest, ChapterPageShowsTheChaptersOfItsMovie) {
 
     peru::P<CPage> page = newPage("page2", kUsageChapter);
     page->getDocument()->getXDatas()->setInt("dvd.color.0", 1);
+    page->getDocument()->getXDatas()->setInt("dvd.action.color.0", 1);
     int32_t counter = 0;
     build(*page, *theme, &counter, {main}, "Our Holiday", 1);
     const graphics::CGraphicDocument& document = *page->getDocument();
@@ -302,6 +306,7 @@ TEST_F(PageBuilderTest, ChapterPageShowsTheChaptersOfItsMovie) {
     EXPECT_EQ(page->getMovieEnd(), 3);
     EXPECT_EQ(document.getXDatas()->getInt("dvd.color.0"), 0)
         << "the submenu format has no palette";
+    EXPECT_EQ(document.getXDatas()->getInt("dvd.action.color.0"), 0) << "nor an action palette";
 
     for (int chapter = 0; chapter < 2; ++chapter) {
         peru::P<CGraphicActionButton> button =

@@ -152,6 +152,23 @@ TEST(CPageTest, EmptyFocusedIdIsWrittenAndReadBack) {
     EXPECT_EQ(again->getHover()->getInfileId(), String(""));
 }
 
+TEST(CPageTest, AnActionPaletteIsWrittenOnlyWhenGivenAndReadBack) {
+    P<CPage> page = peru::newObject<CPage>();
+    page->setId("page1");
+    page->getBackground()->setInfileId("movie0");
+    page->getActionPalette()->set(0, 0xFFC87800u);
+    const std::string text = printed(*page, "page");
+    EXPECT_NE(text.find("\t<dvd-palette />\n"
+                        "\t<dvd-action-palette>\n"
+                        "\t\t<entry color=\"4291328000\" index=\"0\""),
+              std::string::npos)
+        << text;
+    P<CPage> again = readAs<CPage>(text);
+    EXPECT_EQ(again->getActionPalette()->get(0), 0xFFC87800u);
+    EXPECT_TRUE(again->getPalette()->isTransparent());
+    EXPECT_FALSE(again->getActionPalette()->isTransparent());
+}
+
 TEST(CPageTest, WritingErrors) {
     struct SCase {
         const char* name;

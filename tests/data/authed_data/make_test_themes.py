@@ -10,7 +10,7 @@
 - menu.authedtheme (category 0) and menu-keep.authedtheme (category 1): the
   page builder's templates: a 16:9 main menu with every kind of placeholder
   (navigation and movie buttons, titles, pictures, mirrors, a random movie, a
-  small-button prototype) and a palette, a 16:9 submenu for chapter pages and
+  small-button prototype) and both palettes, a 16:9 submenu for chapter pages and
   a 4:3 main menu of eleven random movie pictures.
 Run from this folder: python3 make_test_themes.py"""
 import struct
@@ -113,7 +113,8 @@ def menu_theme(category):
     random_menu = document(*[menu_button("$image.movie.random", i) for i in range(11)])
     formats = "".join([
         format_node("16:9", "mainmenu", main_menu,
-                    '<palette color_0="16711680" color_1="255" color_2="65280" color_3="0"/>'),
+                    '<palette color_0="16711680" color_1="255" color_2="65280" color_3="0"/>'
+                    '<action-palette color_0="30920" color_1="255" color_2="65280"/>'),
         format_node("16:9", "submenu", chapter_menu),
         format_node("4:3", "mainmenu", random_menu),
     ])

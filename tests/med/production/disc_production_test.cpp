@@ -3,9 +3,9 @@
 // real DVD or Blu-ray creator (its streams encoded in render workers), the disc
 // production dialog and the disc-writer binding over a virtual drive. The folder
 // is judged at the moment it is burnt (lsdvd, ffprobe and ffmpeg for a DVD, the
-// menu's first frame by ImageMagick and its highlight by spu_columns.py; bd_info
-// and ffprobe for a Blu-ray), the image afterwards by xorriso, isoinfo, lsdvd
-// and bd_info.
+// menu's first frame by ImageMagick, its highlight by spu_columns.py and its
+// buttons' colours by libdvdread; bd_info and ffprobe for a Blu-ray), the image
+// afterwards by xorriso, isoinfo, lsdvd and bd_info.
 #include "med/production/moviedisc_encode_status_dialog.h"
 
 #include <cstdint>
@@ -30,6 +30,7 @@
 #include "peru/exception.h"
 #include "platform/dskb/virtual_drives.h"
 #include "support/bluray_judge.h"
+#include "support/dvd_judge.h"
 #include "support/main_loop.h"
 #include "support/outside_tool.h"
 #include "support/pinned_environment.h"
@@ -71,6 +72,7 @@ public:
                     "'");
             highlightColumns = toolOutput("python3 '" LUMI_SPU_COLUMNS_SCRIPT "' '" + menu +
                                           "' " + highlightRows);
+            lumi_test::readDvdMenus(burntFolder, dvdMenus);
         }
         return CAnvilHandler::burnVideoTs(drive, folder, target, speed, title);
     }
@@ -94,6 +96,8 @@ public:
     /// Where the first frame of the DVD's menu goes, when set; then the columns its highlight
     /// sub-picture covers in `highlightRows` ("first last", frame rows), per colour index.
     std::string menuFrame, highlightRows, highlightColumns;
+    /// The DVD's menus as libdvdread reads them, with their buttons' colours.
+    std::vector<lumi_test::SDvdMenu> dvdMenus;
     double playlistSeconds = -1;
     lumi_test::SToolResult blurayInfo;
 
@@ -439,6 +443,22 @@ TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsADvdWithAMenu) {
     EXPECT_NEAR(letteringFirst, highlightFirst, 2) << m_handler->highlightColumns;
     EXPECT_NEAR(letteringFirst + letteringWidth - 1, highlightLast, 2)
         << m_handler->highlightColumns;
+    // A selected button and one being activated are lit in the theme's two palettes: the
+    // same contrasts, and for some visible index another colour.
+    ASSERT_EQ(1u, m_handler->dvdMenus.size());
+    const lumi_test::SDvdMenu& dvdMenu = m_handler->dvdMenus[0];
+    ASSERT_EQ(4u, dvdMenu.selectColours.colours.size());
+    ASSERT_EQ(4u, dvdMenu.actionColours.colours.size());
+    EXPECT_EQ(dvdMenu.selectColours.contrasts, dvdMenu.actionColours.contrasts);
+    int recoloured = 0;
+    for (size_t i = 0; i < 4; ++i)
+        if (dvdMenu.selectColours.contrasts[i] > 0 &&
+            dvdMenu.selectColours.colours[i] != dvdMenu.actionColours.colours[i])
+            ++recoloured;
+    EXPECT_GT(recoloured, 0) << ::testing::PrintToString(dvdMenu.selectColours.colours) << " / "
+                             << ::testing::PrintToString(dvdMenu.actionColours.colours)
+                             << " contrasts "
+                             << ::testing::PrintToString(dvdMenu.selectColours.contrasts);
     // Every VOB, menu and title, decodes without a word from FFmpeg: no repeated AC-3 time
     // stamp among them.
     EXPECT_EQ(1u, m_handler->vobErrors.count("VTS_01_1.VOB"));

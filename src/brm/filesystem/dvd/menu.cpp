@@ -22,8 +22,19 @@ using brm::discmenuxml::CPage;
 using moviedisc::infilexml::codePageBytes;
 using moviedisc::infilexml::setCodePageAttribute;
 
-/// The four colours of a page's sub-pictures: the palette's first three and transparent.
 using Colours = std::array<uint32_t, 4>;
+
+/// The four colours of a page's sub-pictures: the palette's first three and transparent.
+Colours subPictureColours(const brm::discmenuxml::CDVDPalette& palette) {
+    return {palette.get(0), palette.get(1), palette.get(2), 0u};
+}
+
+/// The page's action colours; a page without them lights an activated button as a
+/// selected one.
+Colours actionColours(const CPage& page, const Colours& selected) {
+    const brm::discmenuxml::CDVDPalette& action = *page.getActionPalette();
+    return action.isTransparent() ? selected : subPictureColours(action);
+}
 
 /// A DVD contrast level (0 to 15) of a colour's alpha; the highest level written is 11.
 int contrastLevel(uint32_t colour) { return std::min(int((colour >> 24) * 15 / 255), 11); }
@@ -71,9 +82,11 @@ void CMenu::writePage(TiXmlElement& menus, const CPage& page) {
     TiXmlElement& menu = appendElement(menus, "menu");
     setCodePageAttribute(menu, "id", pageName(page.getId()));
 
-    peru::P<brm::discmenuxml::CDVDPalette> palette = page.getPalette();
-    const Colours colours = {palette->get(0), palette->get(1), palette->get(2), 0u};
-    appendEntries(appendElement(menu, "palette"), colours, &rgbText);
+    const Colours colours = subPictureColours(*page.getPalette());
+    // After the four colours of a selected button, the four of one being activated.
+    TiXmlElement& palette = appendElement(menu, "palette");
+    appendEntries(palette, colours, &rgbText);
+    appendEntries(palette, actionColours(page, colours), &rgbText);
 
     const std::array<int, 4> contrast = {contrastLevel(colours[0]), contrastLevel(colours[1]),
                                          contrastLevel(colours[2]), 0};

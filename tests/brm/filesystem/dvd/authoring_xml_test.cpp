@@ -93,10 +93,24 @@ TEST(DvdAuthoringXmlTest, GoldenTexts) {
          },
          "menus/menu/buttons/button/display-rect",
          "<display-rect x=\"72\" y=\"114\" width=\"180\" height=\"57\" />\n"},
-        {"palette and contrast",
+        {"palette without action colours: an activated button lit as a selected one",
          [] { return discWithButton(CDisplaySettings::ASPECT_43, 720, 576, 0.1, 0.2, 0.25, 0.1); },
          "menus/menu/palette",
          "<palette>\n\t<entry rgb=\"#ff0000\" />\n\t<entry rgb=\"#00ff00\" />\n"
+         "\t<entry rgb=\"#000000\" />\n\t<entry rgb=\"#000000\" />\n"
+         "\t<entry rgb=\"#ff0000\" />\n\t<entry rgb=\"#00ff00\" />\n"
+         "\t<entry rgb=\"#000000\" />\n\t<entry rgb=\"#000000\" />\n</palette>\n"},
+        {"palette with action colours after the four selected ones",
+         [] {
+             peru::P<CContent> content =
+                 discWithButton(CDisplaySettings::ASPECT_43, 720, 576, 0.1, 0.2, 0.25, 0.1);
+             content->getMenu()->getPages()->getPage(0)->getActionPalette()->set(1, 0xffc87800u);
+             return content;
+         },
+         "menus/menu/palette",
+         "<palette>\n\t<entry rgb=\"#ff0000\" />\n\t<entry rgb=\"#00ff00\" />\n"
+         "\t<entry rgb=\"#000000\" />\n\t<entry rgb=\"#000000\" />\n"
+         "\t<entry rgb=\"#000000\" />\n\t<entry rgb=\"#c87800\" />\n"
          "\t<entry rgb=\"#000000\" />\n\t<entry rgb=\"#000000\" />\n</palette>\n"},
         {"contrast levels",
          [] { return discWithButton(CDisplaySettings::ASPECT_43, 720, 576, 0.1, 0.2, 0.25, 0.1); },

@@ -88,14 +88,16 @@ std::string button(const std::string& id, const std::string& rect,
     return s + "</button>";
 }
 
-/// A "menu" with the palette red, half-opaque green, blue; `hoverId` empty for none.
+const std::string kIndexMap = rgbEntries({"#ffff0000", "#8000ff00", "#ff0000ff", "#00000000"});
+
+/// A "menu" with the palette red, half-opaque green, blue; `hoverId` empty for none;
+/// `actionPalette` the entries that follow for an activated button, if any.
 std::string menu(const std::string& id, const std::string& background, const std::string& hoverId,
                  const std::string& defaultButton, const std::string& buttons,
-                 const std::string& indexMap = rgbEntries({"#ffff0000", "#8000ff00", "#ff0000ff",
-                                                           "#00000000"})) {
+                 const std::string& indexMap = kIndexMap, const std::string& actionPalette = "") {
     const std::string contrast = scheme("11 7 11 0");
     std::string s = "<menu id=\"" + id + "\"><palette>" +
-                    rgbEntries({"#ff0000", "#00ff00", "#0000ff", "#000000"}) +
+                    rgbEntries({"#ff0000", "#00ff00", "#0000ff", "#000000"}) + actionPalette +
                     "</palette><color-schemes>" + contrast + contrast + contrast +
                     "</color-schemes><background loop=\"true\"><video infile-id=\"" + background +
                     "\"/>";
@@ -191,10 +193,11 @@ TEST_F(DvdEncodeTest, PalMainPageLightsItsButtonsAndJumpsToTheTitles) {
     MenuContext context;
     context.addBackground("mainpage", 1.5, "#203040");
     context.add("mainpage_hover", mainPageHover());
-    const std::string menus = "<menus default=\"main\">" +
-                              menu("main", "mainpage", "mainpage_hover", "main.button1",
-                                   mainPageButtons()) +
-                              "</menus>";
+    const std::string menus =
+        "<menus default=\"main\">" +
+        menu("main", "mainpage", "mainpage_hover", "main.button1", mainPageButtons(), kIndexMap,
+             rgbEntries({"#c87800", "#00ff00", "#0000ff", "#000000"})) +
+        "</menus>";
     const std::string temp = scratch();
     ::testing::internal::CaptureStderr();
     const int result = encode(
@@ -225,6 +228,13 @@ TEST_F(DvdEncodeTest, PalMainPageLightsItsButtonsAndJumpsToTheTitles) {
         "        outside += 1\n"
         "print(im.size, sorted(colors), outside)\n");
     EXPECT_EQ("(720, 576) ['00000000', '0000ffbb', '00ff0077', 'ff0000bb'] 0\n", pixels.output);
+    // An activated button's picture: the same pixels in the action colours.
+    pixels =
+        lumi_test::runTool("/usr/bin/python3 @FILE@ '" + kept + "/menu_00_act.png'",
+                           "import sys\nfrom PIL import Image\n"
+                           "im = Image.open(sys.argv[1]).convert('RGBA')\n"
+                           "print(sorted(set('%02x%02x%02x%02x' % c for c in im.getdata())))\n");
+    EXPECT_EQ("['00000000', '0000ffbb', '00ff0077', 'c87800bb']\n", pixels.output);
 
     // spumux's text is well-formed and holds the writer's rectangle (lines made even) and the
     // neighbours of the "select" actions; a key aimed at a missing button stays put.
@@ -272,6 +282,22 @@ TEST_F(DvdEncodeTest, PalMainPageLightsItsButtonsAndJumpsToTheTitles) {
     EXPECT_TRUE(near(ycrcb(255, 0, 0), main.palette[0])) << std::hex << main.palette[0];
     EXPECT_TRUE(near(ycrcb(0, 255, 0), main.palette[1])) << std::hex << main.palette[1];
     EXPECT_TRUE(near(ycrcb(0, 0, 255), main.palette[2])) << std::hex << main.palette[2];
+    // The players light a selected button red where an activated one turns orange; the
+    // other colours and every contrast stay.
+    ASSERT_EQ(4u, main.selectColours.colours.size());
+    ASSERT_EQ(4u, main.actionColours.colours.size());
+    EXPECT_EQ(main.selectColours.contrasts, main.actionColours.contrasts);
+    int changed = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        if (main.selectColours.colours[i] == main.actionColours.colours[i])
+            continue;
+        ++changed;
+        EXPECT_TRUE(near(ycrcb(255, 0, 0), main.selectColours.colours[i]))
+            << std::hex << main.selectColours.colours[i];
+        EXPECT_TRUE(near(ycrcb(200, 120, 0), main.actionColours.colours[i]))
+            << std::hex << main.actionColours.colours[i];
+    }
+    EXPECT_EQ(1, changed);
 }
 
 TEST_F(DvdEncodeTest, WideNtscPagesJumpToEachOther) {

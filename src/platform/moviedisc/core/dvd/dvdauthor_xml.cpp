@@ -1,6 +1,8 @@
 // quorvane/dvd/dvdauthor_xml.cpp: the "dvdauthor" document.
 #include "platform/moviedisc/core/dvd/dvdauthor_xml.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include <tinyxml.h>
@@ -131,10 +133,14 @@ std::string dvdauthorXml(const DvdFormat& format, const std::vector<std::string>
 }
 
 std::string paletteText(const Menu& menu) {
+    std::array<uint32_t, 16> entries{};
+    std::copy(menu.palette.begin(), menu.palette.end(), entries.begin());
+    std::copy(menu.actionPalette.begin(), menu.actionPalette.end(),
+              entries.begin() + menu.palette.size());
     std::string text;
-    for (size_t i = 0; i < 16; ++i) {
+    for (const uint32_t entry : entries) {
         char line[8];
-        std::snprintf(line, sizeof line, "%06x\n", i < menu.palette.size() ? menu.palette[i] : 0u);
+        std::snprintf(line, sizeof line, "%06x\n", entry);
         text += line;
     }
     return text;

@@ -28,7 +28,8 @@ struct DiscMenu {
 std::string dvdauthorXml(const DvdFormat& format, const std::vector<std::string>& titleFiles,
                          const std::vector<DiscMenu>& menus = {}, size_t firstMenu = 0);
 
-/// dvdauthor's palette file of a menu: sixteen "RRGGBB" lines, the menu's four colours first.
+/// dvdauthor's palette file of a menu: sixteen "RRGGBB" lines, the menu's four colours for a
+/// selected button first, then its four for one being activated.
 std::string paletteText(const Menu& menu);
 
 }  // namespace quorvane::dvd

@@ -37,6 +37,7 @@ int subPictureIndex(const uint8_t* rgba, const std::array<uint32_t, 4>& indexMap
 }
 
 RgbaPicture highlightPicture(const RgbaPicture& hover, const Menu& menu,
+                             const std::array<uint32_t, 4>& colours,
                              const std::vector<ButtonArea>& areas) {
     RgbaPicture out;
     out.width = hover.width;
@@ -49,7 +50,7 @@ RgbaPicture highlightPicture(const RgbaPicture& hover, const Menu& menu,
                 const int index = subPictureIndex(&hover.rgba[at], menu.indexMap);
                 if (index == kTransparentIndex || menu.contrast[size_t(index)] == 0)
                     continue;
-                const uint32_t color = menu.palette[size_t(index)];
+                const uint32_t color = colours[size_t(index)];
                 out.rgba[at] = uint8_t(argbChannel(color, 16));
                 out.rgba[at + 1] = uint8_t(argbChannel(color, 8));
                 out.rgba[at + 2] = uint8_t(argbChannel(color, 0));

@@ -23,10 +23,12 @@ struct RgbaPicture {
 /// with no visible entry to go to, is the transparent index 3.
 int subPictureIndex(const uint8_t* rgba, const std::array<uint32_t, 4>& indexMap);
 
-/// The hover picture mapped to sub-picture indices and drawn again in the menu's palette
-/// colours, each with its contrast (0..15) as alpha; what lies outside every button area is
-/// transparent, as players show it nowhere else.
+/// The hover picture mapped to sub-picture indices and drawn again in `colours` (0xRRGGBB
+/// per index: the menu's palette for a selected button, its action palette for one being
+/// activated), each with its contrast (0..15) as alpha; what lies outside every button area
+/// is transparent, as players show it nowhere else.
 RgbaPicture highlightPicture(const RgbaPicture& hover, const Menu& menu,
+                             const std::array<uint32_t, 4>& colours,
                              const std::vector<ButtonArea>& areas);
 
 }  // namespace quorvane::dvd

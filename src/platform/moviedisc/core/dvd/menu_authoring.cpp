@@ -70,11 +70,19 @@ private:
         return value;
     }
 
+    /// Four entries for a selected button, then four for one being activated; a palette
+    /// of four or fewer lights both alike.
     void readPalette(const TiXmlElement* palette, Menu& menu) const {
-        size_t i = 0;
+        std::array<uint32_t, 8> entries{};
+        size_t count = 0;
         for (const TiXmlElement* e = palette ? palette->FirstChildElement("entry") : nullptr;
-             e && i < menu.palette.size(); e = e->NextSiblingElement("entry"))
-            menu.palette[i++] = color(e) & 0xffffff;
+             e && count < entries.size(); e = e->NextSiblingElement("entry"))
+            entries[count++] = color(e) & 0xffffff;
+        const size_t action = count > menu.palette.size() ? menu.palette.size() : 0;
+        for (size_t i = 0; i < menu.palette.size(); ++i) {
+            menu.palette[i] = entries[i];
+            menu.actionPalette[i] = entries[action + i];
+        }
     }
 
     /// The highlight scheme: every scheme the writer makes is the same, so the first holds.

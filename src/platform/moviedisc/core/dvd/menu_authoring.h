@@ -31,12 +31,13 @@ struct MenuButton {
 
 struct Menu {
     std::string id;
-    std::array<uint32_t, 4> palette{};   // 0xRRGGBB
-    std::array<int, 4> contrast{};       // highlight contrast per sub-picture index, 0..15
-    std::string backgroundId;            // registered description of the background movie
-    std::string audioId;                 // registered description of its sound; may be empty
-    std::string highlightId;             // registered hover description; empty: none
-    std::array<uint32_t, 4> indexMap{};  // 0xAARRGGBB of sub-picture indices 0 to 3
+    std::array<uint32_t, 4> palette{};        // 0xRRGGBB, a selected button's colours
+    std::array<uint32_t, 4> actionPalette{};  // 0xRRGGBB, a button's colours as it is activated
+    std::array<int, 4> contrast{};            // highlight contrast per sub-picture index, 0..15
+    std::string backgroundId;                 // registered description of the background movie
+    std::string audioId;                      // registered description of its sound; may be empty
+    std::string highlightId;                  // registered hover description; empty: none
+    std::array<uint32_t, 4> indexMap{};       // 0xAARRGGBB of sub-picture indices 0 to 3
     std::string defaultButton;
     std::vector<MenuButton> buttons;
 };

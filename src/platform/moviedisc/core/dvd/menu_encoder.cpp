@@ -133,8 +133,11 @@ EncodedMenu encodeMenu(PreparedMenu prepared, int index, int count, const TitleS
     // The highlight first: a hover description that cannot be drawn fails before the
     // background's long encoding.
     const RgbaPicture hover = renderHighlight(prepared, settings);
-    SubPictureFiles pictures{menuFileName(index, "_hl.png"), menuFileName(index, "_hl.png")};
-    writePngFile(folder + pictures.highlight, highlightPicture(hover, menu, disc.areas), menu.id);
+    const SubPictureFiles pictures{menuFileName(index, "_hl.png"), menuFileName(index, "_act.png")};
+    writePngFile(folder + pictures.highlight,
+                 highlightPicture(hover, menu, menu.palette, disc.areas), menu.id);
+    writePngFile(folder + pictures.select,
+                 highlightPicture(hover, menu, menu.actionPalette, disc.areas), menu.id);
     const std::string control = folder + menuFileName(index, "_spumux.xml");
     writeTextFile(control, spumuxXml(settings.format, pictures, disc.areas), menu.id);
     writeTextFile(folder + disc.paletteFile, paletteText(menu), menu.id);

@@ -44,7 +44,8 @@ struct EncodedMenu {
 };
 
 /// Writes menu `index` of `count` into `workFolder` as "menu_NN.mpg", its highlight picture
-/// "menu_NN_hl.png", spumux's text and dvdauthor's palette, and starts spumux, which adds
+/// "menu_NN_hl.png" (a selected button) and "menu_NN_act.png" (one being activated),
+/// spumux's text and dvdauthor's palette, and starts spumux, which adds
 /// the highlight while the engine goes on. Names of files hold the position only. Throws
 /// DvdError (subject the menu id) and "aborted" when the call-back stops it.
 EncodedMenu encodeMenu(PreparedMenu prepared, int index, int count, const TitleSettings& settings,
