@@ -290,6 +290,21 @@ TEST_P(CPlayerSyncTest, StarvingBufferPausesTheSoundUntilThreeQuartersAreFilled)
     EXPECT_FALSE(rig.player->isBuffering());
 }
 
+TEST_P(CPlayerSyncTest, APauseAsTheBufferRefillsKeepsTheSoundPaused) {
+    CPlayerRig rig(GetParam());
+    rig.open(500, 20, 0, true);
+    CBufferedExtractorListener& buffer = rig.player->getBufferListenerForTesting();
+    buffer.reportBufferState(0, 1, 8);
+    rig.turns(1);
+    ASSERT_TRUE(rig.player->isBuffering());
+    // The person pauses just as the player thread sees the buffer filled again.
+    rig.player->setBeforeAudioResumeForTesting([&] { rig.player->pause(); });
+    buffer.reportBufferState(0, 8, 8);
+    rig.turns(1);
+    EXPECT_TRUE(rig.player->isPaused());
+    EXPECT_NE(1, rig.device->getState());
+}
+
 TEST_P(CPlayerSyncTest, WithoutSoundPicturesComeEveryFortyMillisecondsAtFullQuality) {
     CPlayerRig rig(GetParam());
     auto frames = peru::newObject<CNumberedFrames>(100);
