@@ -40,3 +40,18 @@ if(LUMI_LEAN_DEBUG_INFO)
     endforeach()
   endforeach()
 endif()
+
+# The pixel loops are written for gcc's vectoriser: -O2's very cheap cost
+# model skips loops of unknown length. clang has no such option (its cost
+# model already takes them). Source files list "${LUMI_VECTORISE_LOOPS}" in
+# their COMPILE_OPTIONS.
+set(LUMI_VECTORISE_LOOPS "$<$<CXX_COMPILER_ID:GNU>:-fvect-cost-model=dynamic>")
+
+# Plug-in modules refuse undefined symbols at link time, except in the clang
+# fuzz build: clang links the sanitizer runtime into the program only, so a
+# module's sanitizer symbols are found in the program when it is loaded.
+if(LUMI_BUILD_FUZZERS)
+  set(LUMI_MODULE_NO_UNDEFINED "")
+else()
+  set(LUMI_MODULE_NO_UNDEFINED "-Wl,--no-undefined")
+endif()

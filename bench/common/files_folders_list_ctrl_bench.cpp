@@ -147,7 +147,10 @@ void BM_FetchOneHundredThousandFiles(benchmark::State& state) {
         CCountingListener listener;
         state.ResumeTiming();
         const auto start = Clock::now();
-        auto* thread = new CFilesFoldersListCtrlThread(&listener, fileSystem, folder.get(), false, 1);
+        auto bridge =
+            peru::newObject<common::components::wx::CFilesFoldersListCtrlThreadListenerBridge>(
+                &listener);
+        auto* thread = new CFilesFoldersListCtrlThread(bridge, fileSystem, folder.get(), false, 1);
         if (thread->Create() != wxTHREAD_NO_ERROR || thread->Run() != wxTHREAD_NO_ERROR) {
             state.SkipWithError("the thread did not start");
             break;
@@ -158,6 +161,7 @@ void BM_FetchOneHundredThousandFiles(benchmark::State& state) {
         first += std::chrono::duration<double>(listener.firstBatch - start).count();
         if (listener.items != kFiles)
             state.SkipWithError("not every file was fetched");
+        bridge->detach();
     }
     // The detached threads end themselves just after their last report.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

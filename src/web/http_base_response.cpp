@@ -2,6 +2,7 @@
 #include "web/http_base_response.h"
 
 #include "peru/cast.h"
+#include "peru/exception.h"
 #include "peru/i_seekable_in_stream.h"
 #include "peru/string_out_stream.h"
 
@@ -32,6 +33,19 @@ peru::String CHTTPBaseResponse::readBodyText(peru::IBase* body) {
     text->copyFrom(stream, piece, kTextPiece, nullptr);
     stream->seek(position);
     return text->getTextCodePage();
+}
+
+void CHTTPBaseResponse::checkBodyInMemory(int64_t held, int32_t length) {
+    if (length > 0 && held + length > kMaxBodyBytesInMemory)
+        throw peru::CException(peru::String(u"response body longer than ") +
+                                   peru::String::fromInt64(kMaxBodyBytesInMemory) + u" bytes",
+                               peru::String(u""));
+}
+
+peru::String CHTTPBaseResponse::quoteBody(const peru::String& body) {
+    if (body->getLength() <= kMaxQuotedBodyChars)
+        return body;
+    return body.substring(0, kMaxQuotedBodyChars) + u"...";
 }
 
 }  // namespace curlpp::http

@@ -2,6 +2,8 @@
 // every response keeps, and the text of a seekable body.
 #pragma once
 
+#include <cstdint>
+
 #include "peru/object.h"
 #include "web/i_http_response.h"
 #include "web_export.h"
@@ -12,8 +14,19 @@ namespace curlpp::http {
 /// time.
 class WEB_EXPORT CHTTPBaseResponse : public peru::CObject, public virtual IHTTPResponse {
 public:
+    /// The most bytes of a body kept in memory: 64 MiB, far above any portal
+    /// answer (JSON documents of a few KiB). A longer body ends the transfer
+    /// with `peru::CException`.
+    static constexpr int64_t kMaxBodyBytesInMemory = int64_t(64) << 20;
+    /// The most characters of a body quoted in an error text.
+    static constexpr int kMaxQuotedBodyChars = 1000;
+
     CHTTPBaseResponse();
     ~CHTTPBaseResponse() override;
+
+    /// `body` cut to `kMaxQuotedBodyChars` characters (then "..."), for
+    /// error texts that quote an answer.
+    static peru::String quoteBody(const peru::String& body);
 
     void setHeader(const peru::P<IHTTPHeader>& header) override;
     peru::P<IHTTPHeader> getHeader() override;
@@ -23,6 +36,9 @@ protected:
     /// in pieces of 1024 bytes from its start; its position is kept. The
     /// empty text for any other stream.
     static peru::String readBodyText(peru::IBase* body);
+    /// Raises `peru::CException` when `length` more bytes would take a body
+    /// held in memory of `held` bytes past `kMaxBodyBytesInMemory`.
+    static void checkBodyInMemory(int64_t held, int32_t length);
 
 private:
     peru::P<IHTTPHeader> m_header;

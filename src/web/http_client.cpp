@@ -158,7 +158,8 @@ int32_t CHTTPClient::perform(IHTTPRequest* request, IHTTPResponse* response) {
     } catch (const peru::CException& error) {
         cleanUp();
         throw CHTTPException(m_header->getStatusCode(),
-                             error.getText() + peru::String(u"\n") + response->getBodyText(),
+                             error.getText() + peru::String(u"\n") +
+                                 CHTTPBaseResponse::quoteBody(response->getBodyText()),
                              error.getType());
     } catch (...) {
         cleanUp();

@@ -9,7 +9,9 @@
 namespace curlpp::http {
 
 /// `finish` does nothing; the body text is readable when the body stream
-/// is seekable (the default memory stream is). One thread at a time.
+/// is seekable (the default memory stream is). The default memory stream
+/// holds at most `kMaxBodyBytesInMemory`; a given stream is not limited.
+/// One thread at a time.
 class WEB_EXPORT CHTTPResponse : public CHTTPBaseResponse {
 public:
     /// Null: a new in-memory stream.
@@ -22,6 +24,8 @@ public:
 
 private:
     peru::P<peru::IOutStream> m_body;
+    const bool m_inMemory;
+    int64_t m_bodyBytes = 0;
 };
 
 }  // namespace curlpp::http

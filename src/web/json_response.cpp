@@ -17,6 +17,7 @@ CJsonResponse::~CJsonResponse() = default;
 peru::String CJsonResponse::getBodyText() { return readBodyText(m_body.get()); }
 
 int32_t CJsonResponse::write(const void* data, int32_t length) {
+    checkBodyInMemory(m_body->getLength(), length);
     m_body->write(data, length);
     return length;
 }
@@ -25,7 +26,10 @@ void CJsonResponse::finish() {
     m_json = nullptr;
     try {
         m_body->seek(0);
-        std::vector<char> bytes(static_cast<size_t>(m_body->getLength()));
+        // At most kMaxBodyBytesInMemory (write keeps to it): fits the 32-bit
+        // read and text lengths below.
+        const int64_t length = m_body->getLength();
+        std::vector<char> bytes(static_cast<size_t>(length));
         if (!bytes.empty())
             m_body->readFully(bytes.data(), static_cast<int32_t>(bytes.size()));
         const peru::String text =

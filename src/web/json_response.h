@@ -12,8 +12,8 @@ namespace curlpp::http {
 /// Keeps the body in memory; `finish` parses it and keeps the object of a
 /// JSON object body (null for any other JSON value). `finish` raises the
 /// JSON parser's errors for a body that is not JSON (the client reports
-/// them as `CHTTPException` with the status and the body). One thread at a
-/// time.
+/// them as `CHTTPException` with the status and the body). Holds at most
+/// `kMaxBodyBytesInMemory`. One thread at a time.
 class WEB_EXPORT CJsonResponse : public CHTTPBaseResponse {
 public:
     CJsonResponse();

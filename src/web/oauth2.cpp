@@ -187,7 +187,9 @@ COAuth2::COAuth2(const peru::IURI& serverURI, const peru::IURI& authorizationURI
     m_store = peru::newObject<CSecretValueStore>(stateStorePath(applicationKey));
     m_created = m_store->getInt64(String(u"created"), -1);
     m_expiry = m_store->getInt64(String(u"expire"), -1);
-    if (hasValidToken()) {
+    // A keyring may keep the expiry and lose the token: without a token the
+    // client is not signed in, whatever the expiry says.
+    if (m_expiry >= 0 && now() <= m_expiry) {
         const std::string stored = toUTF8Bytes(m_store->getString(String(u"acctok"), String()));
         peru::P<peru::IMemoryBlock> bytes =
             peru::decodeBase64(stored.data(), static_cast<int32_t>(stored.size()));
@@ -202,7 +204,9 @@ int64_t COAuth2::now() const {
     return m_hooks.now ? m_hooks.now() : peru::getTimeManager()->getTimeMillis();
 }
 
-bool COAuth2::hasValidToken() const { return m_expiry >= 0 && now() <= m_expiry; }
+bool COAuth2::hasValidToken() const {
+    return !m_accessToken->isEmpty() && m_expiry >= 0 && now() <= m_expiry;
+}
 
 void COAuth2::setWindowSize(int32_t width, int32_t height) {
     m_windowWidth = width;

@@ -141,7 +141,8 @@ peru::P<peru::IURI> CYoutube::openUpload(const peru::IURI*, int64_t size, const 
     if (code != 200)
         throw CPortalException(code, nullptr,
                                String(u"could not initialize video upload: response") +
-                                   response->getBodyText(),
+                                   curlpp::http::CHTTPBaseResponse::quoteBody(
+                                       response->getBodyText()),
                                String(kPortalExceptionType));
     const String location = response->getHeader()->getField(String(u"Location"));
     // Without an address the PUT would go nowhere.
@@ -168,7 +169,8 @@ peru::P<IVideo> CYoutube::sendFile(const peru::IURI* file, const peru::IURI* upl
     if (code != 200 && code != 201)
         throw CPortalException(code, nullptr,
                                String(u"could not upload video: response") +
-                                   response->getBodyText(),
+                                   curlpp::http::CHTTPBaseResponse::quoteBody(
+                                       response->getBodyText()),
                                String(kPortalExceptionType));
     peru::P<peru::CVariantMap> json = response->getJson();
     const String id = json ? json->getString(String(u"id"), String()) : String();

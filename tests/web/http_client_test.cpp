@@ -357,6 +357,17 @@ TEST_F(CHTTPClientTest, JsonResponsesKeepObjectsAndReportBodiesThatAreNotJson) {
         const std::string text = toUTF8Bytes(error.getText());
         EXPECT_EQ("\noops, not json", text.substr(text.find('\n'))) << text;
     }
+
+    // A long answer is quoted only in part.
+    P<CTestRequest> longer = peru::newObject<CTestRequest>(tls().uri("/long-not-json"));
+    try {
+        client->perform(longer.get(), peru::newObject<CJsonResponse>().get());
+        ADD_FAILURE() << "a body that is not JSON was accepted";
+    } catch (const CHTTPException& error) {
+        const std::string text = toUTF8Bytes(error.getText());
+        const std::string quoted = text.substr(text.find('\n') + 1);
+        EXPECT_EQ("oops" + std::string(996, '!') + "...", quoted);
+    }
 }
 
 TEST_F(CHTTPClientTest, FormsSendFieldsAndStreamedFiles) {

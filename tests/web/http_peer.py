@@ -31,6 +31,7 @@ BODIES = {
     "/json-object": (200, "application/json", b'{"id": "abc", "n": 2}'),
     "/json-array": (200, "application/json", b"[1, 2]"),
     "/not-json": (500, "text/plain", b"oops, not json"),
+    "/long-not-json": (500, "text/plain", b"oops" + b"!" * 100000),
     "/big": (200, "text/plain", bytes((65 + i % 26) for i in range(2500))),
 }
 

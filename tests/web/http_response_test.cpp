@@ -71,5 +71,23 @@ TEST(CJsonResponseTest, FinishKeepsOnlyObjects) {
     }
 }
 
+TEST(CHTTPResponseTest, BodiesHeldInMemoryStopAtTheirLimit) {
+    const std::string piece(1 << 20, 'x');
+    peru::P<CHTTPResponse> inMemory = peru::newObject<CHTTPResponse>(nullptr);
+    peru::P<CJsonResponse> json = peru::newObject<CJsonResponse>();
+    peru::P<CHTTPResponse> toStream =
+        peru::newObject<CHTTPResponse>(peru::newObject<peru::CMemoryIOStream>());
+    const int64_t pieces = CHTTPBaseResponse::kMaxBodyBytesInMemory / int64_t(piece.size());
+    for (int64_t i = 0; i < pieces; ++i) {
+        ASSERT_EQ(int32_t(piece.size()), inMemory->write(piece.data(), int32_t(piece.size())));
+        ASSERT_EQ(int32_t(piece.size()), json->write(piece.data(), int32_t(piece.size())));
+        toStream->write(piece.data(), int32_t(piece.size()));
+    }
+    EXPECT_THROW(inMemory->write("x", 1), peru::CException);
+    EXPECT_THROW(json->write("x", 1), peru::CException);
+    // A stream the caller gave (a file) is the caller's to bound.
+    EXPECT_EQ(1, toStream->write("x", 1));
+}
+
 }  // namespace
 }  // namespace curlpp::http

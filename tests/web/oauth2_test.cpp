@@ -165,6 +165,14 @@ TEST_F(OAuth2ClientTest, SignsInStoresTheTokenInTheKeyringAndReusesIt) {
     EXPECT_EQ("", utf8(expired->getAccessToken()));
 }
 
+TEST_F(OAuth2ClientTest, AKeyringWithAnExpiryButNoTokenSignsInAgain) {
+    store()->setInt64(String(u"expire"), kNow + 3600 * 1000);
+    peru::P<oauth2::COAuth2> client = makeClient();
+    ASSERT_TRUE(client->authorize(oauth2::kGrantImplicit));
+    EXPECT_TRUE(browser) << "no login ran for a missing token";
+    EXPECT_EQ(kToken, utf8(client->getAccessToken()));
+}
+
 TEST_F(OAuth2ClientTest, ExpiryFollowsExpiresIn) {
     const struct {
         const char* mode;

@@ -38,20 +38,29 @@ int jpegFlagsFor(int32_t targetWidth, int32_t targetHeight) {
 // (300 bytes of 0x7F will do); photos never come in these formats.
 bool isRefused(FREE_IMAGE_FORMAT format) { return format == FIF_PICT || format == FIF_CUT; }
 
+// width x height when within the pixel budget, else -1. Judged before
+// multiplying: two 32-bit sizes from a file overflow even 64 bits.
+int64_t countPixels(uint32_t width, uint32_t height) {
+    if (width != 0 && height > peru::gui::kMaxPicturePixels / width)
+        return -1;
+    return int64_t(width) * height;
+}
+
 // Sizes come from the file: a crafted header must not drive a huge
 // allocation in the decoder. Pixels by the header alone, -1 when it does not
-// read. Formats whose decoder cannot read its header alone are measured from
-// the first bytes of the file: the logical screen of a GIF (little-endian
-// 16-bit at 6), the MHDR frame of an MNG (big-endian 32-bit at 16). KOALA
-// pictures are always 320 x 200. -1 for the other such formats (IFF, WBMP,
-// XBM, DDS, SGI, JPEG 2000): they are no photo formats, and a crafted header
-// would drive the decoder's allocation unchecked, so they are refused.
+// read or is beyond the budget. Formats whose decoder cannot read its header
+// alone are measured from the first bytes of the file: the logical screen of
+// a GIF (little-endian 16-bit at 6), the MHDR frame of an MNG (big-endian
+// 32-bit at 16). KOALA pictures are always 320 x 200. -1 for the other such
+// formats (IFF, WBMP, XBM, DDS, SGI, JPEG 2000): they are no photo formats,
+// and a crafted header would drive the decoder's allocation unchecked, so
+// they are refused.
 int64_t headerPixels(const std::string& path, FREE_IMAGE_FORMAT format) {
     if (FreeImage_FIFSupportsNoPixels(format)) {
         FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
         if (!header)
             return -1;
-        const int64_t pixels = int64_t(FreeImage_GetWidth(header)) * FreeImage_GetHeight(header);
+        const int64_t pixels = countPixels(FreeImage_GetWidth(header), FreeImage_GetHeight(header));
         FreeImage_Unload(header);
         return pixels;
     }
@@ -64,12 +73,12 @@ int64_t headerPixels(const std::string& path, FREE_IMAGE_FORMAT format) {
     if (!file.read(reinterpret_cast<char*>(head), sizeof head))
         return -1;
     if (format == FIF_GIF)
-        return int64_t(head[6] | head[7] << 8) * int64_t(head[8] | head[9] << 8);
+        return countPixels(head[6] | head[7] << 8, head[8] | head[9] << 8);
     auto big32 = [&](int at) {
-        return int64_t(uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 |
-                       uint32_t(head[at + 2]) << 8 | uint32_t(head[at + 3]));
+        return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 |
+               uint32_t(head[at + 2]) << 8 | uint32_t(head[at + 3]);
     };
-    return big32(16) * big32(20);
+    return countPixels(big32(16), big32(20));
 }
 
 bool isWithinBudget(int64_t pixels) {

@@ -30,6 +30,14 @@ void CPictureBase::replacePixels(const peru::P<peru::IMemoryBlock>& pixels, int3
     onPixelsChanged();
 }
 
+int64_t CPictureBase::countPixels(int32_t width, int32_t height) {
+    if (width < 0 || height < 0)
+        return -1;
+    if (width != 0 && height > kMaxPixels / width)
+        return -1;
+    return static_cast<int64_t>(width) * height;
+}
+
 void CPictureBase::write(peru::IDataOutStream* out) {
     out->writeDouble(m_timestamp);
     out->writeInt32(m_width);
@@ -49,7 +57,7 @@ bool CPictureBase::read(peru::IDataInStream* in) {
     const int32_t count = in->readInt32();
     // Everything here comes from another process: the block must be exactly
     // what the layout needs for the size, before anything is allocated.
-    const int64_t expected = width < 0 || height < 0 ? -1 : getBlockSize(width, height);
+    const int64_t expected = getBlockSize(width, height);
     if (expected < 0 || expected > kMaxBlockBytes || count != expected)
         throw peru::CRemoteException(peru::String("Picture block does not match its layout: ") +
                                      peru::String::fromInt(width) + "x" +

@@ -21,6 +21,9 @@ class KVR2_EXPORT CPictureBase : public peru::CObject, public virtual IKVRPictur
 public:
     /// The largest pixel block accepted from a peer.
     static constexpr int64_t kMaxBlockBytes = 256 * 1024 * 1024;
+    /// The most pixels a picture from a peer may have: no layout takes less
+    /// than a byte a pixel, so none beyond this fits the block.
+    static constexpr int64_t kMaxPixels = kMaxBlockBytes;
 
     CPictureBase(const peru::P<peru::IMemoryManager>& memoryManager, double timestamp,
                  const peru::P<peru::IMemoryBlock>& pixels, int32_t width, int32_t height,
@@ -40,6 +43,10 @@ protected:
     /// The block size of the layout for width x height, or -1 when the layout
     /// cannot have that size.
     virtual int64_t getBlockSize(int32_t width, int32_t height) const = 0;
+    /// width x height, or -1 when either is negative or the count is beyond
+    /// `kMaxPixels`; judged before multiplying, so sizes from a peer near the
+    /// 32-bit limits cannot overflow a layout's byte count.
+    static int64_t countPixels(int32_t width, int32_t height);
     /// Called after a successful read and after the pixels changed.
     virtual void onPixelsChanged() {}
     /// A new block of `size` bytes from the memory manager.

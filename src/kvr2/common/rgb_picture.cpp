@@ -64,7 +64,8 @@ void CRGBPicture::reduceByFour() {
 }
 
 int64_t CRGBPicture::getBlockSize(int32_t width, int32_t height) const {
-    return static_cast<int64_t>(width) * height * 4;
+    const int64_t pixels = countPixels(width, height);
+    return pixels < 0 ? -1 : pixels * 4;
 }
 
 }  // namespace kvr2::common

@@ -120,9 +120,10 @@ void CYUV420Picture::reduceByFour() {
 }
 
 int64_t CYUV420Picture::getBlockSize(int32_t width, int32_t height) const {
-    if (width % 2 != 0 || height % 2 != 0)
+    const int64_t pixels = countPixels(width, height);
+    if (pixels < 0 || width % 2 != 0 || height % 2 != 0)
         return -1;
-    return static_cast<int64_t>(width) * height * 3 / 2;
+    return pixels * 3 / 2;
 }
 
 }  // namespace kvr2::common

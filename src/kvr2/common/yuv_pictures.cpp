@@ -56,7 +56,8 @@ bool CYUY2Picture::convert(uint32_t* target) {
 }
 
 int64_t CYUY2Picture::getBlockSize(int32_t width, int32_t height) const {
-    return width % 2 != 0 ? -1 : static_cast<int64_t>(width) * height * 2;
+    const int64_t pixels = countPixels(width, height);
+    return pixels < 0 || width % 2 != 0 ? -1 : pixels * 2;
 }
 
 namespace {

@@ -223,8 +223,12 @@ bool CAnvilHandler::burnBluray(int32_t drive, const wxFileName& folder, wxEvtHan
     std::error_code error;
     const std::filesystem::path root =
         std::filesystem::canonical(pathOf(directory.GetPath()), error);
-    if (!error)
-        addFolderTree(*volume->getRoot(), directory.GetPath(), root);
+    // Without its folder the disc would be burned empty and still reported
+    // as written.
+    if (error)
+        throw CError(kAnvilError, "could not read the Blu-ray folder " + directory.GetPath() +
+                                      ": " + wxString::FromUTF8(error.message()));
+    addFolderTree(*volume->getRoot(), directory.GetPath(), root);
     return writeProject(drive, project, target, speed);
 }
 

@@ -234,6 +234,8 @@ void CAudioAnalyzerAnimationExtractor::paint() {
 }
 
 bool CAudioAnalyzerAnimationExtractor::lockPicture(void** pixels, int* pitch) {
+    if (m_beforePictureLock)
+        m_beforePictureLock();
     m_pictureLock.lock();  // held until unlockPicture
     SMeterPicture& shown = m_picture.pixels.empty() ? m_background : m_picture;
     *pixels = shown.pixels.data();

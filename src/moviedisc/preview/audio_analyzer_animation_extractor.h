@@ -69,7 +69,8 @@ public:
     int getFrameRateNumerator() override { return 1; }
     int getFrameRateDenominator() override { return 25; }
     /// The last analysed picture, or the background alone when none is there (after a rewind
-    /// or seek). Holds the picture lock until unlockPicture.
+    /// or seek). Holds the picture lock until unlockPicture, so getWidth and getHeight give
+    /// this picture's size until then (a resize waits for the lock).
     bool lockPicture(void** pixels, int* pitch) override;
     void unlockPicture() override;
     double getStartTime() override { return 0; }
@@ -85,6 +86,11 @@ public:
     void resize(const wxSize& size);
     void setBottomMargin(int margin);
 
+    /// Runs `hook` as lockPicture begins, before it takes the picture lock (widens the window
+    /// in which a resize can land between a caller's size read and its lock).
+    void setBeforePictureLockForTesting(std::function<void()> hook) {
+        m_beforePictureLock = std::move(hook);
+    }
     /// The bar and peak holders (null before the first analysis).
     peru::P<CAudioAnalyzerCache> getBarHolderForTesting();
     peru::P<CAudioAnalyzerCache> getPeakHolderForTesting();
@@ -107,6 +113,7 @@ private:
     std::atomic<int> m_width;
     std::atomic<int> m_height;
     BackgroundSource m_backgroundSource;
+    std::function<void()> m_beforePictureLock;
     const SColours m_colours;
 
     std::mutex m_queueLock;  // guards the members up to m_pictureLock; taken before it

@@ -79,8 +79,8 @@ void CPreviewPlayer::play() {
 }
 
 void CPreviewPlayer::pause() {
-    m_paused = true;
     std::lock_guard<std::mutex> locked(m_deviceLock);
+    m_paused = true;
     try {
         m_services.device->pause();
     } catch (const peru::CException& error) {

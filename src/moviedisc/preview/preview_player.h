@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -121,6 +122,11 @@ public:
     void runTurnForTesting() { runTurn(); }
     /// The listener that render-ahead pictures report to.
     CBufferedExtractorListener& getBufferListenerForTesting() { return *m_bufferListener; }
+    /// Runs `hook` on the player thread when buffering has ended, before the sound resumes
+    /// (widens the window for a pause from the GUI thread).
+    void setBeforeAudioResumeForTesting(std::function<void()> hook) {
+        m_beforeAudioResume = std::move(hook);
+    }
     /// Plays pictures without any sound extractor (no sound clock), which opening never does.
     void playWithoutSoundForTesting(peru::P<moviedisc::IAnimationExtractor> animation);
 
@@ -140,6 +146,10 @@ private:
 
     // Sound (preview_player_audio.cpp).
     void startAudio();
+    /// Plays the device unless paused, deciding under the device lock (player thread).
+    void resumeAudioUnlessPaused();
+    /// Opens the device when closed and plays it; the device lock is held.
+    void playDevice();
     void closeAudio();
     void feedAudio();
     void feedSilence();
@@ -201,7 +211,8 @@ private:
     SPlayerFrame m_lastFrame;
     bool m_pictureAdvanced = false;  // the turn moved the pictures on before pacing them
 
-    std::mutex m_deviceLock;  // guards calls on m_services.device; taken alone
+    std::mutex m_deviceLock;  // guards calls on m_services.device and setting m_paused; alone
+    std::function<void()> m_beforeAudioResume;
 
     std::mutex m_commandLock;  // guards m_pendingSeek; taken alone
     std::optional<double> m_pendingSeek;

@@ -19,8 +19,20 @@ peru::P<peru::media::CAudioFormat> CPreviewPlayer::getDeviceFormat(int sampleRat
 }
 
 void CPreviewPlayer::startAudio() {
-    int rate = m_audio ? m_audio->getSampleRate() : 44100;
     std::lock_guard<std::mutex> locked(m_deviceLock);
+    playDevice();
+}
+
+void CPreviewPlayer::resumeAudioUnlessPaused() {
+    // Decided under the lock pause() takes: a pause between the test and the play would
+    // leave the sound running under a paused panel.
+    std::lock_guard<std::mutex> locked(m_deviceLock);
+    if (!m_paused)
+        playDevice();
+}
+
+void CPreviewPlayer::playDevice() {
+    const int rate = m_audio ? m_audio->getSampleRate() : 44100;
     peru::media::IAudioOutDevice& device = *m_services.device;
     if (!device.isOpen())
         device.open(getDeviceFormat(rate));

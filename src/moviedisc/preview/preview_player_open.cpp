@@ -33,12 +33,13 @@ bool hasTracks(const infilexml::CTracklistBase* list) { return list && list->get
 }  // namespace
 
 void CPreviewPlayer::resetForOpen() {
-    m_noAudioClock = false;
-    m_frameDropRatio = 0;
-    m_analyzerMode = false;
     stampQualityChange();
     stop();
     stopPlayerThread(false);
+    // Only now: the player thread writes these until it has ended.
+    m_noAudioClock = false;
+    m_frameDropRatio = 0;
+    m_analyzerMode = false;
 }
 
 void CPreviewPlayer::openMovie(const SOpenRequest& request) {

@@ -74,21 +74,25 @@ bool CPreviewPlayer::renderFrame(SPlayerFrame& frame) {
     if (!m_pictureAdvanced && !advancePicture())
         return false;
     frame.pictureTime = m_animation->getCurrentTime() - m_animation->getStartTime();
-    const int sourceWidth = m_animation->getWidth(), sourceHeight = m_animation->getHeight();
-    // A picture without size is not scaled: the area stays black.
-    if (sourceWidth <= 0 || sourceHeight <= 0)
-        return true;
-    const double scale = std::min(double(frame.height) / sourceHeight,
-                                  double(frame.width) / sourceWidth);
-    const int fittedWidth = std::clamp(int(sourceWidth * scale), 0, frame.width);
-    const int fittedHeight = std::clamp(int(sourceHeight * scale), 0, frame.height);
-    if (fittedWidth <= 0 || fittedHeight <= 0)
-        return true;
-    const int x = (frame.width - fittedWidth) / 2, y = (frame.height - fittedHeight) / 2;
     void* pixels = nullptr;
     int pitch = 0;
     if (!m_animation->lockPicture(&pixels, &pitch))
         return true;
+    // The size is read under the picture lock: the level meter is resized by the GUI thread,
+    // and a size read before the lock may belong to a larger picture than the one handed out.
+    const int sourceWidth = m_animation->getWidth(), sourceHeight = m_animation->getHeight();
+    // A picture without size is not scaled: the area stays black.
+    const double scale = sourceWidth <= 0 || sourceHeight <= 0
+                             ? 0
+                             : std::min(double(frame.height) / sourceHeight,
+                                        double(frame.width) / sourceWidth);
+    const int fittedWidth = std::clamp(int(sourceWidth * scale), 0, frame.width);
+    const int fittedHeight = std::clamp(int(sourceHeight * scale), 0, frame.height);
+    if (fittedWidth <= 0 || fittedHeight <= 0) {
+        m_animation->unlockPicture();
+        return true;
+    }
+    const int x = (frame.width - fittedWidth) / 2, y = (frame.height - fittedHeight) / 2;
     const auto* source = static_cast<const uint8_t*>(pixels);
     auto* dest = reinterpret_cast<uint8_t*>(frame.pixels.data());
     if (m_bilinear)

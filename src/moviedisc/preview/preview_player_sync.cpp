@@ -87,8 +87,9 @@ bool CPreviewPlayer::updateBuffering() {
     m_bufferListener->getState(filled, capacity);
     if (filled > capacity * 3 / 4) {
         m_buffering = false;
-        if (!m_paused)
-            startAudio();
+        if (m_beforeAudioResume)
+            m_beforeAudioResume();
+        resumeAudioUnlessPaused();
     }
     return m_buffering;
 }

@@ -85,8 +85,20 @@ bool blendFixedPointRows(uint8_t* dest, int32_t destStride, IImageScan& scan, in
                           });
 }
 
+// The fuzz build's coverage hooks instrument the clones' run-time resolvers
+// too, which run while the libraries are relocated, before the program's
+// hooks are bound: that build keeps one plain version.
+#if defined(__has_feature)
+#if __has_feature(coverage_sanitizer)
+#define LUMI_AVX2_CLONES
+#endif
+#endif
+#ifndef LUMI_AVX2_CLONES
+#define LUMI_AVX2_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+
 // Built for AVX2 as well: its 32-bit multiplies are what the rows need.
-__attribute__((target_clones("avx2", "default"))) void
+LUMI_AVX2_CLONES void
 blendRowOverOpaque(uint32_t* __restrict out, const uint32_t* __restrict in, int32_t width,
                    uint32_t opacity) {
     for (int32_t x = 0; x < width; ++x) {
@@ -105,7 +117,7 @@ blendRowOverOpaque(uint32_t* __restrict out, const uint32_t* __restrict in, int3
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void
+LUMI_AVX2_CLONES void
 blendRowOverAlpha(uint32_t* __restrict out, const uint32_t* __restrict in, int32_t width,
                   uint32_t opacity) {
     for (int32_t x = 0; x < width; ++x) {

@@ -269,8 +269,13 @@ TEST(CFreeImageReaderTest, RefusesHugeOrUnmeasurablePicturesBeforeDecoding) {
     std::string gif = lumi_test::readBytes(folder.path("small.gif"));
     gif.replace(6, 4, "\xFF\xFF\xFF\xFF");
     folder.write("huge.gif", gif);
+    // An MNG frame of 4294967295 x 4294967295: its pixel count does not fit
+    // 64 bits, so it is refused before it is multiplied.
+    std::string mng = lumi_test::readBytes(folder.path("small.mng"));
+    mng.replace(16, 8, std::string(8, '\xFF'));
+    folder.write("huge.mng", mng);
     // SGI's size is known only to its decoder.
-    for (const char* name : {"huge.gif", "small.sgi"}) {
+    for (const char* name : {"huge.gif", "huge.mng", "small.sgi"}) {
         auto reader = createFreeImageReader(utf16(folder.path(name)));
         EXPECT_FALSE(reader->probe()) << name;
         EXPECT_THROW(reader->load(), CError) << name;

@@ -268,6 +268,11 @@ TEST(PictureTest, CraftedPicturesAreRefusedBeforeAllocating) {
         {"short block", wirePicture(1, 2, 2, 16, 8), nullptr},
         {"negative width", wirePicture(1, -2, -2, 16, 16), nullptr},
         {"huge size", wirePicture(1, 65536, 65536, 0, 0), nullptr},
+        // Sizes whose byte count overflows 64 bits: refused, not multiplied.
+        {"RGB near the 32-bit limits", wirePicture(1, 1734803264, 1734803264, 16, 16), nullptr},
+        {"YUY2 at the 32-bit limits", wirePicture(2, 0x7FFFFFFE, 0x7FFFFFFF, 16, 16), nullptr},
+        {"NV12 at the 32-bit limits", wirePicture(3, 0x7FFFFFFE, 0x7FFFFFFE, 16, 16), nullptr},
+        {"YV12 at the 32-bit limits", wirePicture(4, 0x7FFFFFFE, 0x7FFFFFFE, 16, 16), nullptr},
         {"odd YUY2 width", wirePicture(2, 3, 2, 12, 12), nullptr},
         {"odd NV12 height", wirePicture(3, 2, 3, 9, 9), nullptr},
         {"odd YV12 width", wirePicture(4, 3, 2, 9, 9), nullptr},

@@ -170,11 +170,13 @@ TEST_F(CAnvilHandlerTest, ADiscChangedBetweenTwoCallsIsSeen) {
 
 TEST_F(CAnvilHandlerTest, BurningWithoutADiscRaisesTheBindingError) {
     addDrive(m_drives, "a-none", 0);
+    const std::string folder = m_drives.work("empty");
+    std::filesystem::create_directories(folder);
     auto handler = peru::newObject<CAnvilHandler>();
     for (bool bluray : {false, true}) {
         try {
             if (bluray)
-                handler->burnBluray(0, wxFileName::DirName("/nonexistent"), nullptr, 0, "X");
+                handler->burnBluray(0, wxFileName::DirName(folder), nullptr, 0, "X");
             else
                 handler->burnVideoTs(0, wxFileName::DirName("/nonexistent"), nullptr, 0, "X");
             ADD_FAILURE() << "no error";
@@ -183,6 +185,22 @@ TEST_F(CAnvilHandlerTest, BurningWithoutADiscRaisesTheBindingError) {
             EXPECT_STREQ("could not cast IDisc to IDataDisc", error.getString());
         }
     }
+}
+
+TEST_F(CAnvilHandlerTest, ABlurayFolderThatCannotBeReadFailsTheBurnWithItsReason) {
+    addDrive(m_drives, "a-bdr", 13, false, 25025314816);
+    const std::string folder = m_drives.work("gone");
+    auto handler = peru::newObject<CAnvilHandler>();
+    CWriteEvents events;
+    try {
+        handler->burnBluray(0, wxFileName::DirName(folder), &events, 0, "BLURAY");
+        ADD_FAILURE() << "burned";
+    } catch (const CError& error) {
+        EXPECT_EQ(kAnvilError, error.getCode());
+        EXPECT_EQ("could not read the Blu-ray folder " + folder + ": No such file or directory",
+                  std::string(error.getString()));
+    }
+    EXPECT_TRUE(handler->isEmpty(0));
 }
 
 TEST_F(CAnvilHandlerTest, OnlyAUsedRewritableDiscIsErased) {

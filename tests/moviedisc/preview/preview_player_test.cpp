@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <wx/gdicmn.h>
+
+#include "moviedisc/preview/audio_analyzer_animation_extractor.h"
 #include "moviedisc/support/preview_fakes.h"
 #include "peru/win32/debug_output.h"
 #include "support/paced_sink_device.h"
@@ -286,6 +290,21 @@ TEST_P(CPlayerSyncTest, StarvingBufferPausesTheSoundUntilThreeQuartersAreFilled)
     EXPECT_FALSE(rig.player->isBuffering());
 }
 
+TEST_P(CPlayerSyncTest, APauseAsTheBufferRefillsKeepsTheSoundPaused) {
+    CPlayerRig rig(GetParam());
+    rig.open(500, 20, 0, true);
+    CBufferedExtractorListener& buffer = rig.player->getBufferListenerForTesting();
+    buffer.reportBufferState(0, 1, 8);
+    rig.turns(1);
+    ASSERT_TRUE(rig.player->isBuffering());
+    // The person pauses just as the player thread sees the buffer filled again.
+    rig.player->setBeforeAudioResumeForTesting([&] { rig.player->pause(); });
+    buffer.reportBufferState(0, 8, 8);
+    rig.turns(1);
+    EXPECT_TRUE(rig.player->isPaused());
+    EXPECT_NE(1, rig.device->getState());
+}
+
 TEST_P(CPlayerSyncTest, WithoutSoundPicturesComeEveryFortyMillisecondsAtFullQuality) {
     CPlayerRig rig(GetParam());
     auto frames = peru::newObject<CNumberedFrames>(100);
@@ -316,6 +335,30 @@ TEST_P(CPlayerSyncTest, PositionReportsComeAtMostEveryHalfSecond) {
     for (size_t i = 1; i < positions.size(); ++i)
         EXPECT_GT(positions[i].first, positions[i - 1].first);
     EXPECT_DOUBLE_EQ(20, positions.back().second);
+}
+
+TEST(CPreviewPlayerTest, ALevelMeterShrunkAsItsPictureIsTakenIsScaledAtItsNewSize) {
+    CPlayerRig rig;
+    static constexpr uint32_t kBackground = 0xFF204060u;
+    auto plain = [](int width, int height) {
+        SMeterPicture picture;
+        picture.width = width, picture.height = height;
+        picture.pixels.assign(size_t(width) * size_t(height), kBackground);
+        return picture;
+    };
+    auto meter = peru::newObject<CAudioAnalyzerAnimationExtractor>(
+        10.0, 640, 360, plain, CAudioAnalyzerAnimationExtractor::SColours{0, 0, 0});
+    // The window shrinks just as the player thread takes the picture.
+    bool resized = false;
+    meter->setBeforePictureLockForTesting([&] {
+        if (!std::exchange(resized, true))
+            meter->resize(wxSize(4, 2));
+    });
+    rig.player->playWithoutSoundForTesting(meter);
+    rig.turns(2);
+    ASSERT_TRUE(resized);
+    ASSERT_FALSE(rig.presenter->records().empty());
+    EXPECT_EQ(kBackground, rig.presenter->records().back().firstPixel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ticks, CPlayerSyncTest, ::testing::Values(1000u, 0xFFFFF000u));

@@ -99,6 +99,9 @@ TEST(CMXNameResolverTest, OddAnswersFromDnslib) {
     CMXNameResolver resolver({os::SDnsServer{0x7F000001u, port}});
     // An alias ahead of the exchanger is passed over.
     EXPECT_EQ(resolvedText(resolveWhenUp(resolver, "dns-mx:cname.test")), "127.0.0.5");
+    // A reply too long for UDP comes again over TCP, longer than the first
+    // answer buffer: it is read whole.
+    EXPECT_EQ(resolvedText(resolveWhenUp(resolver, "dns-mx:big.test")), "127.0.0.5");
     const std::string notResolved = "Could not resolve uri \"dns-mx:%s\" in CDnsQueryResolver";
     for (const char* name : {"trunc.test", "wrong.test", "garbled.test", "missing.test"}) {
         std::string expected = notResolved;

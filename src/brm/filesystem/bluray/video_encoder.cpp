@@ -159,7 +159,9 @@ bool CVideoEncoder::isNtsc() const {
 }
 
 void CVideoEncoder::setListener(IDiscCreatorListener* listener) {
-    m_listener = listener;
+    // A missing listener hears nothing and never aborts.
+    m_listener = listener ? peru::P<IDiscCreatorListener>(listener)
+                          : peru::P<IDiscCreatorListener>(peru::newObject<CSilentListener>());
     m_concurrent = peru::newObject<CVideoEncoderConcurrentGraphListener>(m_listener);
 }
 
@@ -265,7 +267,7 @@ void CVideoEncoder::encode(const peru::IURI* outputFolder, const peru::IURI*, co
                            const peru::IURI*, TOutputMap& outputMap) {
     checkInfiles();
     if (!m_concurrent)
-        setListener(peru::newObject<CSilentListener>().get());
+        setListener(nullptr);
     SRun run;
     run.listener = m_concurrent;
     run.map = &outputMap;

@@ -55,6 +55,7 @@ public:
     void encode(const peru::IURI* outputFolder, const peru::IURI* unused1,
                 const peru::IURI* unused2, const peru::IURI* unused3,
                 TOutputMap& outputMap) override;
+    /// Null: nothing is heard and the encoding counts as not aborted.
     void setListener(IDiscCreatorListener* listener) override;
 
     /// At most this many movies at once; 0 (the default) means one per hardware thread.

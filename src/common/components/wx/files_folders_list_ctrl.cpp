@@ -42,7 +42,8 @@ CFilesFoldersListCtrl::CFilesFoldersListCtrl(wxWindow* parent, wxWindowID id, co
                                              const wxValidator& validator, const wxString& name)
     : wxListCtrl(parent, id, pos, size, style | wxLC_REPORT | wxLC_ALIGN_TOP | wxLC_EDIT_LABELS,
                  validator, name),
-      m_busyCursor(wxCURSOR_ARROWWAIT), m_fetchDone(peru::createSignal()) {
+      m_busyCursor(wxCURSOR_ARROWWAIT), m_fetchDone(peru::createSignal()),
+      m_threadListener(peru::newObject<CFilesFoldersListCtrlThreadListenerBridge>(this)) {
     m_images = new wxImageList(kListIconHeight, kListIconHeight, true, 1);
     AssignImageList(m_images, wxIMAGE_LIST_SMALL);
     m_newFolderName = wxutil::localizeWx(u"common.components.wx.CFilesFoldersListCtrl.newfolder",
@@ -69,12 +70,13 @@ CFilesFoldersListCtrl::CFilesFoldersListCtrl(wxWindow* parent, wxWindowID id, co
 
 CFilesFoldersListCtrl::~CFilesFoldersListCtrl() {
     try {
-        stopFetch(10000);
+        stopFetch(m_stopTimeoutMs);
     } catch (const peru::CException& error) {
-        // A thread that never ends still holds this list: nothing can be
-        // done about it here but to say so.
+        // A thread hung in a folder read (a stalled mount) may come back
+        // any time later: it keeps only the bridge, cut off below.
         peru::win32::outputDebugText(error.getText());
     }
+    m_threadListener->detach();
     endBusyCursor();
     // The rows' data go with the rows.
     DeleteAllItems();
@@ -256,7 +258,7 @@ void CFilesFoldersListCtrl::fill(const IURI* folder) {
         std::lock_guard<std::mutex> lock(m_fetchLock);
         generation = ++m_generation;
         m_pending.clear();
-        m_fetchThread = new CFilesFoldersListCtrlThread(this, m_fileSystem, folder,
+        m_fetchThread = new CFilesFoldersListCtrlThread(m_threadListener, m_fileSystem, folder,
                                                         m_showFolders, generation);
         return m_fetchThread;
     }();

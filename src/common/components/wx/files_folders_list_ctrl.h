@@ -18,6 +18,7 @@
 #include "common/components/wx/files_folders_list_ctrl_events.h"
 #include "common/components/wx/i_files_folders_filter.h"
 #include "common/components/wx/i_files_folders_list_ctrl_listener.h"
+#include "common/components/wx/files_folders_list_ctrl_thread_listener_bridge.h"
 #include "common/components/wx/i_files_folders_list_ctrl_thread_listener.h"
 #include "common/components/wx/i_files_folders_tree_ctrl_listener.h"
 #include "common_components_wx_export.h"
@@ -134,6 +135,8 @@ public:
     void stopFetch(int64_t timeoutMs);
     /// Whether a fetch runs (has not made its last report).
     bool isFetching() const;
+    /// How long the destructor waits for a running fetch (10 s by default).
+    void setStopTimeoutForTesting(int64_t timeoutMs) { m_stopTimeoutMs = timeoutMs; }
     /// The row data of a row; null for none.
     CItemData* getRowData(long row) const;
 
@@ -246,6 +249,10 @@ protected:
     // The fetch: set by the GUI thread at a fill, ended by the thread's
     // last report. `m_fetchDone` is set after the lock is left.
     peru::P<peru::ISignal> m_fetchDone;
+    // What the fetch threads report to; cut off as the list goes, so that a
+    // thread that outlives the wait never reaches a destroyed list.
+    peru::P<CFilesFoldersListCtrlThreadListenerBridge> m_threadListener;
+    int64_t m_stopTimeoutMs = 10000;
     mutable std::mutex m_fetchLock;          // guards the three below
     CFilesFoldersListCtrlItems m_pending;    // guarded by m_fetchLock
     CFilesFoldersListCtrlThread* m_fetchThread = nullptr;  // guarded by m_fetchLock

@@ -7,8 +7,9 @@ namespace common::components::wx {
 using peru::P;
 
 CFilesFoldersListCtrlThread::CFilesFoldersListCtrlThread(
-    IFilesFoldersListCtrlThreadListener* listener, const P<peru::IFileSystem>& fileSystem,
-    const peru::IURI* folder, bool includeFolders, int64_t generation)
+    const P<CFilesFoldersListCtrlThreadListenerBridge>& listener,
+    const P<peru::IFileSystem>& fileSystem, const peru::IURI* folder, bool includeFolders,
+    int64_t generation)
     : wxThread(wxTHREAD_DETACHED), m_includeFolders(includeFolders), m_listener(listener),
       m_folder(folder ? folder->clone() : nullptr), m_fileSystem(fileSystem),
       m_generation(generation) {}

@@ -7,7 +7,7 @@
 
 #include <wx/thread.h>
 
-#include "common/components/wx/i_files_folders_list_ctrl_thread_listener.h"
+#include "common/components/wx/files_folders_list_ctrl_thread_listener_bridge.h"
 #include "common_components_wx_export.h"
 #include "peru/i_file_system.h"
 #include "peru/i_uri.h"
@@ -19,11 +19,12 @@ namespace common::components::wx {
 /// deletes itself when its walk ends. The list cancels it with `Delete`,
 /// which it notices before the walk, before each entry and after building
 /// each entry. It touches only its own fields, the cursor and the
-/// listener's operations (never a window); errors go to the listener.
+/// listener's operations through the shared bridge (never a window, never
+/// the list itself, which may be gone); errors go to the listener.
 class COMMON_COMPONENTS_WX_EXPORT CFilesFoldersListCtrlThread : public wxThread {
 public:
     /// `fileSystem` may be null (the fetch is then cancelled at once).
-    CFilesFoldersListCtrlThread(IFilesFoldersListCtrlThreadListener* listener,
+    CFilesFoldersListCtrlThread(const peru::P<CFilesFoldersListCtrlThreadListenerBridge>& listener,
                                 const peru::P<peru::IFileSystem>& fileSystem,
                                 const peru::IURI* folder, bool includeFolders, int64_t generation);
 
@@ -36,7 +37,7 @@ private:
     peru::P<CFilesFoldersListCtrlThreadItem> makeItem(peru::IFileObjectCursor* cursor, bool& keep);
 
     bool m_includeFolders;
-    IFilesFoldersListCtrlThreadListener* m_listener;
+    peru::P<CFilesFoldersListCtrlThreadListenerBridge> m_listener;
     peru::P<peru::IURI> m_folder;
     peru::P<peru::IFileSystem> m_fileSystem;
     int64_t m_generation;

@@ -210,6 +210,19 @@ TEST_F(VideoEncoderTest, EncodesEveryMovieAndBackgroundInProcessAndInWorkers) {
     }
 }
 
+TEST_F(VideoEncoderTest, WithoutAListenerNothingCountsAsAborted) {
+    peru::P<CInfiles> infiles = peru::newObject<CInfiles>();
+    addInfile(*infiles, "show", CInfile::TYPE_MOVIE, CInfile::SUBTYPE_SLIDESHOW, 1280, 720,
+              slideshow(1));
+    peru::P<CVideoEncoder> encoder = encoderFor(false, infiles);
+    encoder->setListener(nullptr);
+    brm::filesystem::TOutputMap map;
+    ASSERT_EQ("", encodeInto(*encoder, outputFolder("unheard"), map));
+    EXPECT_EQ(2u, map.size());
+    EXPECT_EQ((std::vector<std::string>{"show-metadata.xml", "show.m2ts"}),
+              filesIn(m_folder.path("unheard")));
+}
+
 TEST_F(VideoEncoderTest, AnAbortEndsTheRunningMoviesQuietly) {
     for (bool inWorkers : {false, true}) {
         SCOPED_TRACE(inWorkers ? "in workers" : "in process");

@@ -8,7 +8,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -37,12 +39,46 @@ using peru::P;
 using peru::testing::runMainLoopFor;
 using peru::testing::runMainLoopUntil;
 
-/// Wraps a real cursor: raises at a given move, or waits at each move.
+/// A folder read that hangs (a stalled network mount) until released.
+class CStall {
+public:
+    void hang() {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_hanging = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [&] { return m_released; });
+    }
+    bool isHanging() {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_hanging;
+    }
+    void release() {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_released = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_lock;  // guards the two below
+    std::condition_variable m_changed;
+    bool m_hanging = false;
+    bool m_released = false;
+};
+
+/// Wraps a real cursor: raises at a given move, or waits at each move, or
+/// hangs at the first move on `stall`; counts the cursors alive.
 class CScriptedCursor : public peru::CObject, public virtual peru::IFileObjectCursor {
 public:
-    CScriptedCursor(const P<peru::IFileObjectCursor>& inner, int failAt, bool foreign, int delayUs)
-        : m_inner(inner), m_failAt(failAt), m_foreign(foreign), m_delayUs(delayUs) {}
+    CScriptedCursor(const P<peru::IFileObjectCursor>& inner, int failAt, bool foreign, int delayUs,
+                    CStall* stall, std::atomic<int>& alive)
+        : m_inner(inner), m_failAt(failAt), m_foreign(foreign), m_delayUs(delayUs), m_stall(stall),
+          m_alive(alive) {
+        ++m_alive;
+    }
+    ~CScriptedCursor() override { --m_alive; }
     bool moveToNext() override {
+        if (m_stall && m_moves == 0)
+            m_stall->hang();
         if (++m_moves == m_failAt) {
             if (m_foreign)
                 throw std::runtime_error("not one of ours");
@@ -65,6 +101,8 @@ private:
     int m_failAt;
     bool m_foreign;
     int m_delayUs;
+    CStall* m_stall;
+    std::atomic<int>& m_alive;
     int m_moves = 0;
 };
 
@@ -73,9 +111,13 @@ public:
     std::atomic<int> failAt{0};
     std::atomic<bool> foreign{false};
     std::atomic<int> delayUs{0};
+    std::atomic<bool> stalls{false};
+    CStall stall;
+    std::atomic<int> cursorsAlive{0};
     P<peru::IFileObjectCursor> createShellFolderCursor(const peru::IURI* uri) override {
         return peru::newObject<CScriptedCursor>(CFileSystem::createShellFolderCursor(uri), failAt,
-                                                foreign, delayUs);
+                                                foreign, delayUs, stalls ? &stall : nullptr,
+                                                cursorsAlive);
     }
 };
 
@@ -272,6 +314,21 @@ TEST_F(CFilesFoldersListCtrlThreadTest, LateReportsOfAnEndedFillChangeNothing) {
     EXPECT_TRUE(list->errors.empty());
     EXPECT_TRUE(list->lastArrived());
     EXPECT_EQ(300, list->GetItemCount());
+}
+
+TEST_F(CFilesFoldersListCtrlThreadTest, AListGoneWhileItsFolderReadHangsIsNeverReached) {
+    files("stalled", 3);
+    fileSystem->stalls = true;
+    show(temp.path("stalled"));
+    ASSERT_TRUE(runMainLoopUntil([&] { return fileSystem->stall.isHanging(); }));
+    // The list waits its time for the fetch, then goes ...
+    list->setStopTimeoutForTesting(50);
+    delete list;
+    list = nullptr;
+    // ... and the mount comes back: the thread's reports find no list.
+    fileSystem->stall.release();
+    ASSERT_TRUE(runMainLoopUntil([&] { return fileSystem->cursorsAlive == 0; }));
+    runMainLoopFor(std::chrono::milliseconds(50));
 }
 
 }  // namespace

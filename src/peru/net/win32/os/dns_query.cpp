@@ -6,11 +6,16 @@
 #include <netinet/in.h>
 #include <resolv.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace peru::net::win32::os {
 
 namespace {
+
+/// The longest DNS reply: its length is a 16-bit field over TCP.
+constexpr int kMaxReplyBytes = 65535;
 
 /// A resolver state of its own per query, so that queries on several threads
 /// and injected servers do not meet; closed when the query ends.
@@ -64,13 +69,20 @@ bool queryDns(const std::string& name, uint16_t type, const std::vector<SDnsServ
         }
         resolver->state.nscount = int(count);
     }
-    unsigned char answer[NS_PACKETSZ * 4];
-    const int length =
-        res_nquery(&resolver->state, name.c_str(), ns_c_in, type, answer, sizeof answer);
+    std::vector<unsigned char> answer(NS_PACKETSZ * 4);
+    int length = res_nquery(&resolver->state, name.c_str(), ns_c_in, type, answer.data(),
+                            int(answer.size()));
+    // Over TCP glibc answers the reply's whole length even when only the
+    // buffer's worth was kept: ask again with room for all of it.
+    if (length > int(answer.size())) {
+        answer.resize(std::min(length, kMaxReplyBytes));
+        length = res_nquery(&resolver->state, name.c_str(), ns_c_in, type, answer.data(),
+                            int(answer.size()));
+    }
     if (length < 0)
         return false;
     ns_msg message;
-    if (ns_initparse(answer, length, &message) < 0)
+    if (ns_initparse(answer.data(), std::min(length, int(answer.size())), &message) < 0)
         return false;
     const int count = ns_msg_count(message, ns_s_an);
     for (int i = 0; i < count; ++i) {
