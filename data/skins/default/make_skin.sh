@@ -326,3 +326,28 @@ convert -size 420x160 gradient:'#303a48'-'#0c0e12' -fill '#ffffff' -pointsize 32
   -gravity center -annotate 0 'Lumivista' -strip aboutdialog.png
 convert -size 420x60 gradient:'#303a48'-'#0c0e12' -fill '#ffffff' -pointsize 20 \
   -gravity west -annotate +16+0 'Language' -strip SelectLanguageTitle.png
+
+# The timeline's film edges above and below the slides (their heights set
+# the gaps), and the credits page editor's frame: a monitor bezel whose
+# middle stays clear, stretched around the page by its corner slices.
+convert -size 32x12 xc:"$dark" -fill '#8a8a8a' -draw 'roundrectangle 4,3 11,8 2,2' \
+  -draw 'roundrectangle 20,3 27,8 2,2' -strip strip_movie_top.png
+convert strip_movie_top.png -flip -strip strip_movie_bottom.png
+convert -size 200x240 xc:none -fill '#1a1a1a' -stroke '#4a4a4a' -draw 'roundrectangle 0,0 199,239 10,10' \
+  -stroke none -fill '#303030' -draw 'rectangle 80,200 119,216' -fill "$accent" -draw 'circle 100,190 100,187' \
+  \( -size 154x150 xc:black \) -geometry +23+23 -compose DstOut -composite -strip creditsoverlay.png
+
+# The Ken Burns templates: the picture's frame with the part the movement
+# ends on, or the direction it pans.
+ken_burns() { # draw-commands name
+  convert -size 48x48 xc:none -fill "$accent" -draw 'rectangle 4,8 44,40' -fill "$dark" \
+    -draw 'rectangle 6,10 42,38' -fill '#d0d0d0' -draw "$1" -strip "48x48_kenburns_$2.png"
+}
+ken_burns 'rectangle 18,18 30,30' zoomin
+ken_burns 'rectangle 9,13 39,35 fill #262626 rectangle 12,16 36,32' zoomout
+ken_burns 'rectangle 9,13 23,23' zoomtopleft
+ken_burns 'rectangle 25,25 39,35' zoombottomright
+ken_burns 'polygon 10,24 20,15 20,21 38,21 38,27 20,27 20,33' panleft
+ken_burns 'polygon 38,24 28,15 28,21 10,21 10,27 28,27 28,33' panright
+ken_burns 'polygon 24,12 33,21 27,21 27,36 21,36 21,21 15,21' panup
+ken_burns 'polygon 24,36 33,27 27,27 27,12 21,12 21,27 15,27' pandown
