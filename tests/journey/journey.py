@@ -595,18 +595,35 @@ class Journey:
             self.judge_movie(status)
             self.quit()
         except JourneyError:
-            # What the screen showed, for the kept run folder.
-            subprocess.run(["import", "-window", "root", os.path.join(self.root, "failure.png")],
-                           capture_output=True)
+            self.grab_failure()
             raise
         finally:
-            if self.editor:
-                self.editor.kill()
-            self.screen.stop()
-            if self.args.keep:
-                shutil.copytree(self.root, os.path.join(self.args.keep, "run"),
-                                dirs_exist_ok=True, symlinks=True)
-            shutil.rmtree(self.root, ignore_errors=True)
+            self.clean_up()
+
+    def grab_failure(self):
+        """What the screen showed, for the kept run folder."""
+        subprocess.run(["import", "-window", "root", os.path.join(self.root, "failure.png")],
+                       capture_output=True)
+
+    def clean_up(self):
+        if self.editor:
+            self.editor.kill()
+        self.screen.stop()
+        if self.args.keep:
+            shutil.copytree(self.root, os.path.join(self.args.keep, "run"),
+                            dirs_exist_ok=True, symlinks=True)
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def report(name, journey):
+    """Runs `journey`; the exit code, with one line on how it ended."""
+    try:
+        journey.run()
+    except JourneyError as error:
+        print("%s: %s" % (name, error), file=sys.stderr)
+        return 1
+    print("%s: passed" % name)
+    return 0
 
 
 def main():
@@ -616,14 +633,7 @@ def main():
     parser.add_argument("--update-reference", action="store_true",
                         help="write the reopened main window to --reference instead")
     parser.add_argument("--keep", help="a folder that keeps the run's files")
-    arguments = parser.parse_args()
-    try:
-        Journey(arguments).run()
-    except JourneyError as error:
-        print("journey: %s" % error, file=sys.stderr)
-        return 1
-    print("journey: passed")
-    return 0
+    return report("journey", Journey(parser.parse_args()))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""The editor's first and second start under a window manager.
+
+Under a private Xvfb with openbox and an empty home: the new-project wizard
+is transient for the main window, above it and centred on it; after a new
+project the main window is moved and resized and the editor quits; the
+second start opens the main window at that size and place. Help > Contents
+opens the shipped help page in the desktop's HTML viewer (a recording stand-
+in). xdotool, xprop and xwininfo judge.
+"""
+import argparse
+import os
+import subprocess
+import sys
+import time
+
+from journey import (Journey, JourneyError, Map, PrivateScreen, click, click_at, focus,
+                     keys, native_window, poll, report, tool)
+
+WIZARD = "New project"
+
+
+def geometry(window_id):
+    """(x, y, width, height) of a client window on the root."""
+    values = {}
+    for line in tool("xwininfo", "-id", window_id).splitlines():
+        key, _, value = line.strip().partition(":")
+        values[key] = value.strip()
+    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+            int(values["Width"]), int(values["Height"]))
+
+
+def stacking():
+    """Client windows bottom to top, as the window manager stacks them."""
+    text = tool("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+    return [int(word.strip(","), 16) for word in text.split("#", 1)[1].split()]
+
+
+def transient_for(window_id):
+    text = tool("xprop", "-id", window_id, "WM_TRANSIENT_FOR", check=False)
+    return int(text.rsplit("#", 1)[1].strip(), 16) if "#" in text else None
+
+
+class FirstStart(Journey):
+    def make_home(self):
+        for folder in ["", ".config", ".local/share/applications", ".cache", "run", "tmp"]:
+            os.makedirs(os.path.join(self.home, folder), exist_ok=True)
+        os.chmod(os.path.join(self.home, "run"), 0o700)
+        with open(os.path.join(self.home, ".asoundrc"), "w") as asound:
+            asound.write("pcm.!default { type null }\nctl.!default { type null }\n")
+        # The desktop's HTML viewer: writes the page it is asked to show.
+        self.opened = os.path.join(self.root, "opened-pages")
+        viewer = os.path.join(self.root, "record-page")
+        with open(viewer, "w") as script:
+            script.write("#!/bin/sh\necho \"$1\" >> '%s'\n" % self.opened)
+        os.chmod(viewer, 0o755)
+        applications = os.path.join(self.home, ".local/share/applications")
+        with open(os.path.join(applications, "record-page.desktop"), "w") as entry:
+            entry.write("[Desktop Entry]\nType=Application\nName=Record page\n"
+                        "Exec=%s %%u\nMimeType=text/html;\n" % viewer)
+        with open(os.path.join(self.home, ".config", "mimeapps.list"), "w") as apps:
+            apps.write("[Default Applications]\ntext/html=record-page.desktop\n"
+                       "x-scheme-handler/file=record-page.desktop\n")
+
+    def start_window_manager(self):
+        environment = self.environment()
+        environment.pop("LUMI_TEST_UI_MAP")
+        with open(os.path.join(self.root, "openbox.log"), "wb") as log:
+            self.window_manager = subprocess.Popen(["openbox", "--sm-disable"], env=environment,
+                                                   stdout=log, stderr=log)
+        os.environ["DISPLAY"] = self.screen.display
+        poll("openbox", lambda: "window id" in tool(
+            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False), 30)
+
+    def wizard_over_main_window(self):
+        self.map.wait("the new-project wizard", lambda m: Map.window(m, WIZARD))
+        wizard = native_window(WIZARD, self.editor.alive)
+        main = self.main_window()
+        poll("the wizard to be stacked", lambda: int(wizard) in stacking(), 30, self.editor.alive)
+        order = stacking()
+        if int(main) in order and order.index(int(wizard)) < order.index(int(main)):
+            raise JourneyError("the wizard is under the main window")
+        if transient_for(wizard) != int(main):
+            raise JourneyError("the wizard is not transient for the main window (%s)"
+                               % transient_for(wizard))
+        wx, wy, ww, wh = geometry(wizard)
+        mx, my, mw, mh = geometry(main)
+        if abs((wx + ww // 2) - (mx + mw // 2)) > 40 or abs((wy + wh // 2) - (my + mh // 2)) > 40:
+            raise JourneyError("the wizard %s is not centred on the main window %s"
+                               % ((wx, wy, ww, wh), (mx, my, mw, mh)))
+        return wizard
+
+    def new_project_without_files(self):
+        wizard = self.map.wait("the new-project wizard", lambda m: Map.window(m, WIZARD))
+        click_at(wizard["rect"][0] + 108, wizard["rect"][1] + 164)
+        click(self.map.wait_control("the 16:9 choice", top=WIZARD, label="16:9"))
+        click(self.map.wait_control("the wizard's last button", top=WIZARD,
+                                    label="New project", kind="wxButton"))
+        question = native_window("Add files", self.editor.alive)
+        focus(question)
+        keys("Escape")  # not now
+        poll("the question to close", lambda: not tool(
+            "xdotool", "search", "--onlyvisible", "--name", "^Add files$", check=False),
+            30, self.editor.alive)
+
+    def help_contents(self):
+        # Left from the File menu wraps to "?", whose first item is Contents.
+        self.file_menu("Left")
+        time.sleep(0.3)
+        keys("Return")
+        poll("the help page", lambda: os.path.exists(self.opened), 30, self.editor.alive)
+        with open(self.opened) as pages:
+            page = pages.read().strip()
+        if not page.endswith("/lang/MovieEditor-en-us/introduction.htm"):
+            raise JourneyError("Help > Contents opened %s" % page)
+
+    def run(self):
+        with open(os.path.join(self.root, "xvfb.log"), "wb") as log:
+            self.screen = PrivateScreen(log)
+        self.window_manager = None
+        try:
+            self.make_home()
+            self.start_window_manager()
+            self.start_editor([], "first")
+            self.wizard_over_main_window()
+            self.new_project_without_files()
+            self.help_contents()
+            main = self.main_window()
+            tool("xdotool", "windowsize", "--sync", main, "1180", "760")
+            tool("xdotool", "windowmove", "--sync", main, "130", "90")
+            time.sleep(0.5)
+            closed_at = geometry(main)
+            self.quit()
+
+            self.start_editor([], "second")
+            self.wizard_over_main_window()
+            opened_at = geometry(self.main_window())
+            if opened_at != closed_at:
+                raise JourneyError("the second start opened at %s, the first closed at %s"
+                                   % (opened_at, closed_at))
+            self.editor.kill()
+        except JourneyError:
+            self.grab_failure()
+            raise
+        finally:
+            if self.window_manager:
+                self.window_manager.terminate()
+                self.window_manager.wait()
+            self.clean_up()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--programs", required=True, help="the folder of the built editor")
+    parser.add_argument("--keep", help="a folder that keeps the run's files")
+    return report("first start", FirstStart(parser.parse_args()))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
