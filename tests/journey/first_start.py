@@ -36,6 +36,30 @@ def stacking():
     return [int(word.strip(","), 16) for word in text.split("#", 1)[1].split()]
 
 
+def luminance(red, green, blue):
+    def channel(value):
+        value /= 255.0
+        return value / 12.92 if value <= 0.03928 else ((value + 0.055) / 1.055) ** 2.4
+    return 0.2126 * channel(red) + 0.7152 * channel(green) + 0.0722 * channel(blue)
+
+
+def text_contrast(picture, rect):
+    """The contrast ratio of the text in `rect` of a screenshot: its most common
+    colour is the ground, the colour farthest from it in luminance the text."""
+    crop = tool("convert", picture, "-crop", "%dx%d+%d+%d" % tuple(rect[2:] + rect[:2]),
+                "+repage", "-depth", "8", "txt:-")
+    counts = {}
+    for line in crop.splitlines()[1:]:
+        colour = line.split("(", 1)[1].split(")", 1)[0].split(",")[:3]
+        key = tuple(int(float(part)) for part in colour)
+        counts[key] = counts.get(key, 0) + 1
+    ground = luminance(*max(counts, key=counts.get))
+    lightest = max(luminance(*colour) for colour in counts)
+    darkest = min(luminance(*colour) for colour in counts)
+    text = lightest if lightest - ground > ground - darkest else darkest
+    return (max(text, ground) + 0.05) / (min(text, ground) + 0.05)
+
+
 def transient_for(window_id):
     text = tool("xprop", "-id", window_id, "WM_TRANSIENT_FOR", check=False)
     return int(text.rsplit("#", 1)[1].strip(), 16) if "#" in text else None
@@ -103,6 +127,25 @@ class FirstStart(Journey):
             "xdotool", "search", "--onlyvisible", "--name", "^Add files$", check=False),
             30, self.editor.alive)
 
+    def readable_theme_tabs(self):
+        """The theme tabs and the category caption keep a contrast of 4.5:1."""
+        tool("xdotool", "mousemove", "--sync", "1", "1")
+        time.sleep(0.5)
+        shot = os.path.join(self.root, "main_window.png")
+        tool("import", "-window", "root", shot)
+        snapshot = self.map.read()
+        notebook = Map.control(snapshot, kind="wxNotebook")
+        caption = Map.control(snapshot, label="Themes", kind="wxStaticText")
+        if not notebook or not caption:
+            raise JourneyError("the theme tabs or their caption are not in the UI map")
+        x, y, width, _ = notebook["rect"]
+        # The tab labels, without the scroll arrows at both ends.
+        places = {"the theme tabs": [x + 24, y + 4, width - 48, 24], "the caption": caption["rect"]}
+        for what, rect in places.items():
+            ratio = text_contrast(shot, rect)
+            if ratio < 4.5:
+                raise JourneyError("%s have a contrast of %.2f:1 only" % (what, ratio))
+
     def help_contents(self):
         # Left from the File menu wraps to "?", whose first item is Contents.
         self.file_menu("Left")
@@ -124,6 +167,7 @@ class FirstStart(Journey):
             self.start_editor([], "first")
             self.wizard_over_main_window()
             self.new_project_without_files()
+            self.readable_theme_tabs()
             self.help_contents()
             main = self.main_window()
             tool("xdotool", "windowsize", "--sync", main, "1180", "760")
