@@ -33,12 +33,20 @@ symbol 72x72 'polygon 24,14 24,58 58,36' 72x72_finishedEncoding_play
 icon32() { # draw-commands name
   convert -size 32x32 xc:none -fill '#d0d0d0' -stroke none -draw "$1" -strip "$2"
 }
-icon32 'circle 16,16 16,4' 32x32_movieeditor_settings.png
-icon32 'rectangle 4,8 28,24' 32x32_slideshow_settings.png
-icon32 'polygon 4,26 16,4 28,26' 32x32_select_target_format.png
-icon32 'rectangle 8,4 24,28' 32x32_select_filesize.png
-icon32 'circle 16,16 16,2' 32x32_select_burner.png
-icon32 'rectangle 4,4 28,28' 32x32_choose_output_filename.png
+# Dialog headers: a cog (settings, music), a film strip with a play mark
+# (slideshow settings), a film frame (format), rising bars (size), a disc
+# (burner) and a page with a pen (file name).
+icon32 'polygon 14,1 18,1 19,6 23,8 27,5 30,9 26,13 27,16 31,18 30,22 26,22 24,26 27,30 22,31 19,27 16,28 12,31 9,29 10,25 6,23 2,25 1,21 5,18 5,14 1,11 3,7 8,8 11,5 fill #262626 circle 16,16 16,11 fill #3ebff7 circle 16,16 16,13' \
+  32x32_movieeditor_settings.png
+icon32 'rectangle 2,6 29,25 fill #262626 rectangle 4,8 6,10 rectangle 4,21 6,23 rectangle 25,8 27,10 rectangle 25,21 27,23 fill #3ebff7 polygon 12,10 12,21 21,15' \
+  32x32_slideshow_settings.png
+icon32 'roundrectangle 2,6 29,25 3,3 fill #262626 rectangle 6,10 25,21 fill #3ebff7 rectangle 9,13 22,18' \
+  32x32_select_target_format.png
+icon32 'rectangle 3,20 8,28 rectangle 11,14 16,28 rectangle 19,8 24,28 fill #3ebff7 rectangle 27,2 30,28' \
+  32x32_select_filesize.png
+icon32 'circle 16,16 16,2 fill #3ebff7 circle 16,16 16,8 fill #262626 circle 16,16 16,13' 32x32_select_burner.png
+icon32 'polygon 6,2 20,2 26,8 26,30 6,30 fill #262626 rectangle 9,10 20,11 rectangle 9,14 20,15 fill #3ebff7 polygon 14,26 27,13 30,16 17,29 13,30' \
+  32x32_choose_output_filename.png
 
 # Element buttons of the editor panels.
 convert -size 48x48 xc:none -fill '#c8c8c8' -draw 'rectangle 6,6 42,42' -fill "$dark" \
