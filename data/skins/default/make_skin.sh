@@ -335,12 +335,12 @@ convert -size 420x160 gradient:'#303a48'-'#0c0e12' -fill '#ffffff' -pointsize 32
 convert -size 420x60 gradient:'#303a48'-'#0c0e12' -fill '#ffffff' -pointsize 20 \
   -gravity west -annotate +16+0 'Language' -strip SelectLanguageTitle.png
 
-# The timeline's film edges above and below the slides (their heights set
-# the gaps), and the credits page editor's frame: a monitor bezel whose
-# middle stays clear, stretched around the page by its corner slices.
-convert -size 32x12 xc:"$dark" -fill '#8a8a8a' -draw 'roundrectangle 4,3 11,8 2,2' \
-  -draw 'roundrectangle 20,3 27,8 2,2' -strip strip_movie_top.png
-convert strip_movie_top.png -flip -strip strip_movie_bottom.png
+# The timeline's film edges above and below the slides: only their heights
+# count (they widen the gaps), so one-pixel lines keep the rows together.
+# Then the credits page editor's frame: a monitor bezel whose middle stays
+# clear, stretched around the page by its corner slices.
+convert -size 32x1 xc:'#3a3a3a' -strip strip_movie_top.png
+convert strip_movie_top.png -strip strip_movie_bottom.png
 convert -size 200x240 xc:none -fill '#1a1a1a' -stroke '#4a4a4a' -draw 'roundrectangle 0,0 199,239 10,10' \
   -stroke none -fill '#303030' -draw 'rectangle 80,200 119,216' -fill "$accent" -draw 'circle 100,190 100,187' \
   \( -size 154x150 xc:black \) -geometry +23+23 -compose DstOut -composite -strip creditsoverlay.png
