@@ -14,7 +14,7 @@ import subprocess
 import sys
 import time
 
-from journey import (Journey, JourneyError, Map, PrivateScreen, click, click_at, focus,
+from journey import (TITLE, Journey, JourneyError, Map, PrivateScreen, click, click_at, focus,
                      keys, native_window, poll, report, tool)
 
 WIZARD = "New project"
@@ -65,6 +65,15 @@ def transient_for(window_id):
     return int(text.rsplit("#", 1)[1].strip(), 16) if "#" in text else None
 
 
+def centred_on(what, window_id, owner_id):
+    """Within 40 pixels of the middle of its owner."""
+    wx, wy, ww, wh = geometry(window_id)
+    mx, my, mw, mh = geometry(owner_id)
+    if abs((wx + ww // 2) - (mx + mw // 2)) > 40 or abs((wy + wh // 2) - (my + mh // 2)) > 40:
+        raise JourneyError("%s %s is not centred on the main window %s"
+                           % (what, (wx, wy, ww, wh), (mx, my, mw, mh)))
+
+
 class FirstStart(Journey):
     def make_home(self):
         for folder in ["", ".config", ".local/share/applications", ".cache", "run", "tmp"]:
@@ -107,15 +116,20 @@ class FirstStart(Journey):
         if transient_for(wizard) != int(main):
             raise JourneyError("the wizard is not transient for the main window (%s)"
                                % transient_for(wizard))
-        wx, wy, ww, wh = geometry(wizard)
-        mx, my, mw, mh = geometry(main)
-        if abs((wx + ww // 2) - (mx + mw // 2)) > 40 or abs((wy + wh // 2) - (my + mh // 2)) > 40:
-            raise JourneyError("the wizard %s is not centred on the main window %s"
-                               % ((wx, wy, ww, wh), (mx, my, mw, mh)))
+        centred_on("the wizard", wizard, main)
         return wizard
 
     def new_project_without_files(self):
-        wizard = self.map.wait("the new-project wizard", lambda m: Map.window(m, WIZARD))
+        def centred_wizard(snapshot):
+            # The wizard moves over the main window once shown: click after that.
+            wizard = Map.window(snapshot, WIZARD)
+            main = next((w for w in snapshot["windows"] if w["title"].startswith(TITLE)), None)
+            if not wizard or not main:
+                return None
+            (wx, wy, ww, wh), (mx, my, mw, mh) = wizard["rect"], main["rect"]
+            near = abs(wx + ww // 2 - mx - mw // 2) <= 40 and abs(wy + wh // 2 - my - mh // 2) <= 40
+            return wizard if near else None
+        wizard = self.map.wait("the new-project wizard over the main window", centred_wizard)
         click_at(wizard["rect"][0] + 108, wizard["rect"][1] + 164)
         click(self.map.wait_control("the 16:9 choice", top=WIZARD, label="16:9"))
         click(self.map.wait_control("the wizard's last button", top=WIZARD,
@@ -179,7 +193,10 @@ class FirstStart(Journey):
             self.start_editor([], "second")
             self.wizard_over_main_window()
             opened_at = geometry(self.main_window())
-            if opened_at != closed_at:
+            # The size exactly; the place within the frame's title bar, which
+            # the manager may announce only after the window is placed.
+            moved = max(abs(opened_at[0] - closed_at[0]), abs(opened_at[1] - closed_at[1]))
+            if opened_at[2:] != closed_at[2:] or moved > 24:
                 raise JourneyError("the second start opened at %s, the first closed at %s"
                                    % (opened_at, closed_at))
             self.editor.kill()
