@@ -119,6 +119,15 @@ class FirstStart(Journey):
         centred_on("the wizard", wizard, main)
         return wizard
 
+    def judge_wizard(self, wizard):
+        """The wizard at the first start against its reviewed picture."""
+        tool("xdotool", "mousemove", "--sync", "1", "1")
+        time.sleep(1.0)  # the tiles' fade-in has ended
+        shot = os.path.join(self.root, "first_start_wizard.png")
+        tool("import", "-window", wizard, shot)
+        self.compare_with_reference(shot, os.path.join(self.args.references, "first_start_wizard.png"),
+                                    "the new-project wizard", self.args.update_references)
+
     def new_project_without_files(self):
         def centred_wizard(snapshot):
             # The wizard moves over the main window once shown: click after that.
@@ -179,7 +188,7 @@ class FirstStart(Journey):
             self.make_home()
             self.start_window_manager()
             self.start_editor([], "first")
-            self.wizard_over_main_window()
+            self.judge_wizard(self.wizard_over_main_window())
             self.new_project_without_files()
             self.readable_theme_tabs()
             self.help_contents()
@@ -213,6 +222,10 @@ class FirstStart(Journey):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--programs", required=True, help="the folder of the built editor")
+    parser.add_argument("--references", required=True,
+                        help="the folder of the reviewed pictures")
+    parser.add_argument("--update-references", action="store_true",
+                        help="write the shots to --references instead")
     parser.add_argument("--keep", help="a folder that keeps the run's files")
     return report("first start", FirstStart(parser.parse_args()))
 
