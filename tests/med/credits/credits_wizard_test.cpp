@@ -435,6 +435,9 @@ TEST_F(CreditsWizardTest, EditorCommandsReachTheEditorFromThePageAndFromTheWizar
             ASSERT_EQ(current(), fading);
             fading->applyTemplate(0);
             graphics::components::CEditor* editor = fading->getEditor();
+            // The editor takes the shown page at the end of its fade, on a paint.
+            runMainLoopUntil([&] { return editor->getDocument()->getCount() > 1; },
+                             std::chrono::seconds(10));
             const int elements = editor->getDocument()->getCount();
             ASSERT_GT(elements, 1);
             struct SCase {

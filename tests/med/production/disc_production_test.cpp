@@ -258,7 +258,8 @@ class CBlurayProductionTest : public CDiscProductionTest,
 TEST_P(CBlurayProductionTest, ASlideshowBecomesABurntBluray) {
     const SBlurayCase& c = GetParam();
     insertDisc("BD", c.medium, 25025314816, c.used);
-    ASSERT_EQ(0u, m_handler->getFreeBytesOnDisc(0));
+    // A used BD-RE is erased before the burn, so it counts as empty too.
+    ASSERT_EQ(25025314816u, m_handler->getFreeBytesOnDisc(0));
     ASSERT_TRUE(produce(threePictureShow(c.pal, true, c.bluray720), "HOLIDAY", true))
         << m_handler->getLogText();
     EXPECT_EQ(c.calls, m_handler->calls);
