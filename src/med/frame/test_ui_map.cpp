@@ -15,8 +15,8 @@
 
 #include <gtk/gtk.h>
 #include <wx/checkbox.h>
-#include <wx/evtloop.h>
 #include <wx/ctrlsub.h>
+#include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
