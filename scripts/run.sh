@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Starts the editor: installs the Debian packages it needs (the list of
-# scripts/test.sh), builds a Release build in build-release and runs
+# scripts/test.sh), builds in build-release (Release) all the editor needs
+# to make every output (target lumivista_program: the editor, the render
+# worker, the engine, the modules, the data) and runs
 # build-release/bin/lumivista with the arguments given here (for example
 # "-open" and a project file). Needs a graphical display.
 set -euo pipefail
@@ -38,5 +40,5 @@ install_packages
 
 jobs=$(nproc)
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-release -j "$jobs" --target lumivista
+cmake --build build-release -j "$jobs" --target lumivista_program
 exec build-release/bin/lumivista "$@"

@@ -21,7 +21,6 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-#include "med/app_hooks.h"
 #include "med/dialog_header.h"
 #include "med/durations.h"
 #include "med/ken_burns.h"
@@ -31,6 +30,7 @@
 #include "med/music_manager.h"
 #include "med/plugin_manager.h"
 #include "med/select_random_transitions_dialog.h"
+#include "med/slideshow_select_music_dialog.h"
 #include "med/window_geometry.h"
 #include "med/xrc_controls.h"
 #include "moviedisc/preview/overlay_preview_panel.h"
@@ -70,6 +70,8 @@ CAdjustSlideDurationDialog::CAdjustSlideDurationDialog(wxWindow* parent,
           static_cast<float>(musicManager ? musicManager->getTotalDuration() : musicLength)),
       m_slideCount(slideCount) {
     m_services.preview = withEditorDefaults(m_services.preview);
+    if (!m_services.selectMusic)
+        m_services.selectMusic = &runSlideshowSelectMusicDialog;
     loadXrcDialog(*this, parent, kSlideDurationLayout);
     findControls();
 
@@ -354,12 +356,10 @@ void CAdjustSlideDurationDialog::switchToAutomatic() {
             "Please add at least a music title to enable the auto adjustment.\nDo you want to "
             "start the music selection dialog?");
         if (showMessageBox(question, caption, wxYES_NO | wxICON_QUESTION, this) == wxYES) {
-            if (!m_services.selectMusic)
-                logMissingHook("The slideshow music dialog");
-            else if (m_settings &&
-                     m_services.selectMusic(this, m_musicManager, *m_settings, m_musicLength,
-                                            m_slideCount) &&
-                     m_musicManager)
+            if (m_settings &&
+                m_services.selectMusic(this, m_musicManager, *m_settings, m_musicLength,
+                                       m_slideCount) &&
+                m_musicManager)
                 m_musicLength = static_cast<float>(m_musicManager->getTotalDuration());
         }
         if (!(m_musicLength > 0)) {

@@ -47,9 +47,8 @@ using TSelectMusicDialogRunner =
                        CSlideDuration& settings, double musicLength, int slideCount)>;
 
 /// What the dialog uses besides its window; an empty member takes the
-/// editor's own (the application object; the preview's defaults). Without
-/// a music dialog runner the offer to add music is answered "not part of
-/// this build" in the log and the mode stays manual.
+/// editor's own (the application object; the preview's defaults; the
+/// slideshow music dialog for the offer to add music).
 struct SSlideDurationDialogServices {
     STransitionPreviewServices preview;
     CMovieEditorApp* app = nullptr;

@@ -6,10 +6,14 @@
 #include "med/ken_burns_effect_list_loader.h"
 #include "med/ken_burns_random_params.h"
 #include "med/plugin_manager.h"
+#include "med/text_effect.h"
 
 namespace med {
 
 namespace {
+
+// The project's picture-information texts start with nothing shown.
+THeld<CTextEffect> createTextEffect() { return THeld<CTextEffect>::of(peru::newObject<CTextEffect>()); }
 
 THeld<CPluginManager> createPluginManager() {
     return THeld<CPluginManager>::of(CPluginManager::create());
@@ -26,6 +30,7 @@ THeld<CKenBurnsEffectListLoader> createKenBurnsEffectListLoader(const wxFileName
 
 void registerEffectHooks() {
     SAppHooks& hooks = getAppHooks();
+    hooks.createTextEffect = createTextEffect;
     hooks.createPluginManager = createPluginManager;
     hooks.createKenBurnsEffectListLoader = createKenBurnsEffectListLoader;
     setKenBurnsRandomMaker(makeRandomKenBurnsParams);

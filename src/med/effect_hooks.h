@@ -1,6 +1,6 @@
 // med/effect_hooks.h: hands the application object the effects' managers:
-// the plug-in catalogue, the built-in Ken Burns templates and the random
-// Ken Burns movements.
+// the picture-information text effect, the plug-in catalogue, the built-in
+// Ken Burns templates and the random Ken Burns movements.
 #pragma once
 
 #include "med_export.h"

@@ -9,12 +9,15 @@
 #include "med/app_hooks.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
+#include "moviedisc/preview/app.h"
 #include "moviedisc/preview/button_control.h"
 #include "moviedisc/preview/control_event.h"
 #include "moviedisc/preview/skin_manager.h"
 #include "moviedisc/preview/static_image_control.h"
 #include "moviedisc/preview/time_control.h"
 #include "moviedisc/preview/two_image_volume_control.h"
+#include "peru/exception.h"
+#include "peru/log_manager.h"
 
 namespace med {
 
@@ -33,12 +36,25 @@ void setPlayerSkinFolder(const wxFileName& folder) {
     preview::getSkinManager()->setSkinFolder(folder);
 }
 
+void startPlayerApp() { preview::getApp(); }
+
+void setPlayerFocusWindow(wxWindow* window) {
+    try {
+        preview::getApp()->setFocusWindow(window ? window->GetHandle() : nullptr);
+    } catch (const peru::CException& error) {
+        // Without the engine the player shows nothing anyway; the log names what is missing.
+        peru::logException("med", error);
+    }
+}
+
 }  // namespace
 
 void registerPreviewPanel() {
     getAppHooks().createPreviewPanel = &makePreviewPanel;
     // The player's own pictures (its frame and border) come from "wxpreview".
     getAppHooks().setPreviewSkinFolder = &setPlayerSkinFolder;
+    getAppHooks().startPreviewApp = &startPlayerApp;
+    getAppHooks().setPreviewFocusWindow = &setPlayerFocusWindow;
 }
 
 CSlideshowMovieEditorPreviewPanel::CSlideshowMovieEditorPreviewPanel(

@@ -84,8 +84,9 @@ private:
     peru::P<CSkinManager> m_skin;
 };
 
-/// Fills the application hooks `createPreviewPanel` with this panel's maker and
-/// `setPreviewSkinFolder` with the player's skin folder setter.
+/// Fills the application hooks of the preview: `createPreviewPanel` with this panel's
+/// maker, `setPreviewSkinFolder` with the player's skin folder setter, `startPreviewApp`
+/// and `setPreviewFocusWindow` with the player's application object.
 MED_EXPORT void registerPreviewPanel();
 
 }  // namespace med

@@ -89,6 +89,14 @@ void CSlideshowSelectMusicDialog::onAdjustToSlideshow(wxCommandEvent&) {
     durations.run(*m_settings, kMusicPage);
 }
 
+bool runSlideshowSelectMusicDialog(wxWindow* parent, const peru::P<CMusicManager>& manager,
+                                   CSlideDuration& settings, double, int slideCount) {
+    if (!manager)
+        return false;
+    CSlideshowSelectMusicDialog dialog(parent);
+    return dialog.run(*manager, settings, slideCount);
+}
+
 void CSlideshowSelectMusicDialog::onHelp(wxCommandEvent&) {
     getMovieEditorApp()->showHelp("med_CSlideshowSelectMusicDialog");
 }

@@ -47,4 +47,12 @@ private:
     SSlideDurationDialogServices m_durationServices;
 };
 
+/// The durations dialog's offer to add music: this dialog over `parent` for the
+/// project's `manager` (nothing happens without one); true when confirmed. The
+/// music length is the caller's and not needed here.
+MED_EXPORT bool runSlideshowSelectMusicDialog(wxWindow* parent,
+                                              const peru::P<CMusicManager>& manager,
+                                              CSlideDuration& settings, double musicLength,
+                                              int slideCount);
+
 }  // namespace med

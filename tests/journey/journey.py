@@ -329,7 +329,15 @@ class Journey:
         focus(native_window(dialog, self.editor.alive))
         field = self.map.wait("its file name field",
                               lambda m: field_beside(m, dialog, "File name:"))
-        click(field)
+        # Typing waits for the field's focus: a click while the dialog still maps is lost.
+        for _ in range(5):
+            click(field)
+            try:
+                self.map.wait("its file name field focused", lambda m: (field_beside(
+                    m, dialog, "File name:") or {}).get("focused"), 2.0)
+                break
+            except JourneyError:
+                focus(native_window(dialog, self.editor.alive))
         type_text(folder)
         keys("Return")
 
@@ -381,11 +389,26 @@ class Journey:
         click(self.map.wait_control("the Music button", name="MovieMusicButton"))
         click(self.map.wait_control("the music list's Add button", top="Music", label="Add..."))
         self.pick("Select Soundtrack", self.media, "chord.wav")
-        focus(native_window("Music", self.editor.alive))
-        click(self.map.wait_control("the Music dialog's OK", top="Music", label="OK"))
-        self.map.wait("the Music dialog to close", lambda m: not Map.window(m, "Music"))
+        # OK again while the dialog stays: a click that comes as the file dialog closes
+        # can be lost.
+        for _ in range(5):
+            focus(native_window("Music", self.editor.alive))
+            click(self.map.wait_control("the Music dialog's OK", top="Music", label="OK"))
+            try:
+                self.map.wait("the Music dialog to close",
+                              lambda m: not Map.window(m, "Music"), 3.0)
+                return
+            except JourneyError:
+                continue
+        raise JourneyError("the Music dialog stayed open")
 
     def crossfade_everywhere(self):
+        top = self.choose_crossfade()
+        click(self.map.wait_control("its OK button", top=top, name="OKButton"))
+        self.map.wait("the transition settings to close", lambda m: not Map.window(m, top))
+
+    def choose_crossfade(self):
+        """Opens the transition settings and chooses the crossfade; their title."""
         click(self.map.wait_control("the Properties button", name="PropertiesButton"))
         top = "Transition settings"
         self.map.wait("the transition settings", lambda m: Map.window(m, top))
@@ -402,8 +425,7 @@ class Journey:
         keys("Home", *(["Down"] * index))
         self.map.wait("Crossfade chosen", lambda m: Map.control(
             m, top=top, name="TransitionListbox")["selection"] == index)
-        click(self.map.wait_control("its OK button", top=top, name="OKButton"))
-        self.map.wait("the transition settings to close", lambda m: not Map.window(m, top))
+        return top
 
     def ken_burns_on_photo_3(self):
         third = Map.pictures(self.map.read())[2]
@@ -576,46 +598,64 @@ class Journey:
     # The whole journey.
 
     def run(self):
+        """The steps under a screen of their own; the run folder goes (or is kept) after."""
         with open(os.path.join(self.root, "xvfb.log"), "wb") as log:
             self.screen = PrivateScreen(log)
         try:
-            self.make_home()
-            self.start_editor([], "first")
-            self.new_project()
-            self.add_photos()
-            self.choose_music()
-            self.crossfade_everywhere()
-            self.ken_burns_on_photo_3()
-            self.save_as()
-            self.judge_project()
-            first = open(self.project, "rb").read()
-            self.save_again()
-            if open(self.project, "rb").read() != first:
-                raise JourneyError("a second save changed the project file")
-            self.quit()
-
-            self.start_editor(["-open", self.project], "second")
-            self.map.wait("10 pictures after -open", lambda m: len(Map.pictures(m)) == PHOTOS)
-            self.map.wait("the reopened title", lambda m: any(
-                self.project in w["title"] for w in m["windows"]))
-            self.judge_screenshot()
-            status = self.map.read()["status"]
-            self.produce()
-            self.judge_movie(status)
-            self.quit()
+            self.steps()
         except JourneyError:
             # What the screen showed, for the kept run folder.
-            subprocess.run(["import", "-window", "root", os.path.join(self.root, "failure.png")],
-                           capture_output=True)
+            subprocess.run(["import", "-display", self.screen.display, "-window", "root",
+                            os.path.join(self.root, "failure.png")], capture_output=True)
             raise
         finally:
-            if self.editor:
-                self.editor.kill()
-            self.screen.stop()
-            if self.args.keep:
-                shutil.copytree(self.root, os.path.join(self.args.keep, "run"),
-                                dirs_exist_ok=True, symlinks=True)
-            shutil.rmtree(self.root, ignore_errors=True)
+            self.clean_up()
+
+    def clean_up(self):
+        if self.editor:
+            self.editor.kill()
+        self.screen.stop()
+        if self.args.keep:
+            shutil.copytree(self.root, os.path.join(self.args.keep, "run"),
+                            dirs_exist_ok=True, symlinks=True)
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def steps(self):
+        self.make_home()
+        self.start_editor([], "first")
+        self.new_project()
+        self.add_photos()
+        self.choose_music()
+        self.crossfade_everywhere()
+        self.ken_burns_on_photo_3()
+        self.save_as()
+        self.judge_project()
+        first = open(self.project, "rb").read()
+        self.save_again()
+        if open(self.project, "rb").read() != first:
+            raise JourneyError("a second save changed the project file")
+        self.quit()
+
+        self.start_editor(["-open", self.project], "second")
+        self.map.wait("10 pictures after -open", lambda m: len(Map.pictures(m)) == PHOTOS)
+        self.map.wait("the reopened title", lambda m: any(
+            self.project in w["title"] for w in m["windows"]))
+        self.judge_screenshot()
+        status = self.map.read()["status"]
+        self.produce()
+        self.judge_movie(status)
+        self.quit()
+
+
+def run_journey(journey_class, name, arguments):
+    """Runs one journey; its exit status, with one line that says how it went."""
+    try:
+        journey_class(arguments).run()
+    except JourneyError as error:
+        print("%s: %s" % (name, error), file=sys.stderr)
+        return 1
+    print("%s: passed" % name)
+    return 0
 
 
 def main():
@@ -625,14 +665,7 @@ def main():
     parser.add_argument("--update-reference", action="store_true",
                         help="write the reopened main window to --reference instead")
     parser.add_argument("--keep", help="a folder that keeps the run's files")
-    arguments = parser.parse_args()
-    try:
-        Journey(arguments).run()
-    except JourneyError as error:
-        print("journey: %s" % error, file=sys.stderr)
-        return 1
-    print("journey: passed")
-    return 0
+    return run_journey(Journey, "journey", parser.parse_args())
 
 
 if __name__ == "__main__":

@@ -26,6 +26,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import journey  # noqa: E402
+import preview  # noqa: E402
 from journey import JourneyError, Map, centre, click, click_at, focus, keys, poll, tool, type_text  # noqa: E402
 
 PHOTOS = 6
@@ -36,7 +37,7 @@ CANCELS = ["Cancel", "&Cancel", "Close", "&Close", "No", "&No", "Abort"]
 OKS = ["OK", "&OK", "Ok", "Yes", "&Yes", "Finish", "Close", "&Close"]
 
 
-class Sweep(journey.Journey):
+class Sweep(preview.Preview):
     def __init__(self, arguments):
         super().__init__(arguments)
         self.project = os.path.join(self.home, "Sweep.sedprj")
@@ -68,16 +69,6 @@ class Sweep(journey.Journey):
         tool("sox", "-n", "-r", "44100", "-c", "2", os.path.join(self.media, "chord.wav"),
              "synth", "60", "sin", "G3", "sin", "B3", "sin", "D4", "remix", "-", "gain", "-n",
              "-3", "channels", "2")
-
-    def start_window_manager(self):
-        os.environ["DISPLAY"] = self.screen.display
-        environment = dict(os.environ, HOME=self.home)
-        with open(os.path.join(self.root, "openbox.log"), "wb") as log:
-            self.window_manager = subprocess.Popen(["openbox"], env=environment,
-                                                   stdout=log, stderr=log)
-        poll("openbox to manage the screen", lambda: tool(
-            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False).find("window id") >= 0,
-            30)
 
     def new_project(self):
         # Under a window manager the wizard opens beside the active main window.
@@ -239,11 +230,6 @@ class Sweep(journey.Journey):
         except (IndexError, ValueError):
             return True
 
-    @staticmethod
-    def mean_brightness(path):
-        return float(tool("convert", path, "-colorspace", "gray", "-format", "%[fx:mean]",
-                          "info:"))
-
     def project_count(self, expression):
         return int(tool("xmlstarlet", "sel", "-t", "-v", "count(%s)" % expression, self.project))
 
@@ -377,19 +363,12 @@ class Sweep(journey.Journey):
         self.settle_after("Rotate left")
 
     def play(self):
-        panel = Map.control(self.map.read(), name="PreviewPanel")["rect"]
-        clock = [panel[0], panel[1] + panel[3] - 36, panel[2], 30]
-        before = self.grab(clock, "clock-before")
-        click_at(*centre(panel))
-        time.sleep(2.0)
-        after = self.grab(clock, "clock-after")
-        picture = self.grab([panel[0], panel[1], panel[2], panel[3] - 40], "preview")
+        """The preview journey's judgement of play, then stop."""
+        super().play()
         self.check_health("play")
-        if not self.differs(before, after):
-            raise JourneyError("the time display stood still for 2 s of play")
-        if self.mean_brightness(picture) < 0.05:
-            raise JourneyError("the preview stayed black for 2 s of play")
-        click_at(*centre(panel))
+        stop = preview.overlay(self.map.read(), "PreviewStopButton")
+        if stop:
+            click_at(*centre(stop["rect"]))
 
     def sweep_buttons(self):
         skipped = {"MovieEditorFooterPanel_EncodeButton"}  # the productions below

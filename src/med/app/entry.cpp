@@ -11,26 +11,16 @@
 
 #include "crashhandler/crash_signals.h"
 #include "crashhandler/i_crash_handler.h"
+#include "med/app/app_hook_registration.h"
 #include "med/app/entry_handlers.h"
 #include "med/app/project_argument.h"
 #include "med/app/single_instance_guard.h"
 #include "med/app/start_wx_app.h"
 #include "med/app/wx_app.h"
 #include "med/app_folders.h"
-#include "med/app_hooks.h"
-#include "med/effect_hooks.h"
-#include "med/kvr_video_manager.h"
-#include "med/movie_disc_handler.h"
 #include "med/movie_editor_app.h"
-#include "med/music_effect_manager.h"
-#include "med/production/anvil_handler.h"
-#include "med/production/youtube_portal_uploader.h"
-#include "med/recording_manager.h"
-#include "med/slideshow_movie_editor_preview_panel.h"
-#include "med/theme_manager.h"
 #include "peru/global_obj_factory.h"
 #include "peru/gui/win32/window_system.h"
-#include "peru/net/win32/net_creators.h"
 #include "peru/win32/debug_output.h"
 
 namespace med {
@@ -70,26 +60,6 @@ bool startToolkit(char* programPath) {
     wxInitAllImageHandlers();
     wxTheApp->OnInit();
     return true;
-}
-
-/// The creators the application object asks for: effects, music effects,
-/// the movie engine, the network layer, the video manager, the video portal, the
-/// preview panel and the disc writer.
-void registerHooks() {
-    registerEffectHooks();
-    registerMusicEffectHooks();
-    registerMovieDiscHandler();
-    peru::net::win32::registerNetCreators();
-    registerVideoManager();
-    registerRecordingManager();
-    registerThemeManager();
-    registerYoutubePortal();
-    registerPreviewPanel();
-    registerAnvilHandler();
-    getAppHooks().setApplicationErrorText = [](const wxString& text) {
-        if (auto* app = dynamic_cast<CWxApp*>(wxTheApp))
-            app->setApplicationErrorText(text);
-    };
 }
 
 /// The crash report's path when the application object could not be made:
@@ -134,7 +104,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", noDisplayText().c_str());
         return kNoDisplayExit;
     }
-    registerHooks();
+    registerAppHooks();
 
     peru::P<CMovieEditorApp> app;
     wxString crashReportPath;

@@ -1,12 +1,11 @@
 // med/frame/slideshow_movie_editor_frame_pending.cpp: the listener operations
-// that do nothing (yet), and the show's length for the preview.
+// that do nothing, and the show's length for the preview.
 #include "med/frame/slideshow_editor_frame.h"
 
 #include "med/slideshow_track_list_box.h"
 
 namespace med {
 
-void CSlideshowMovieEditorFrame::onPlayRequested(moviedisc::wx::preview::CwxPreviewPanel*) {}
 void CSlideshowMovieEditorFrame::onDragStart(CDynamicRowListBox*, int, int) {}
 void CSlideshowMovieEditorFrame::onDragMove(CDynamicRowListBox*, int, int) {}
 void CSlideshowMovieEditorFrame::onResizeStart(CDynamicRowListBox*, int, int) {}

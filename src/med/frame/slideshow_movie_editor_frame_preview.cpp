@@ -1,15 +1,19 @@
 // med/frame/slideshow_movie_editor_frame_preview.cpp: the main window's
-// preview panel and the engine's graphics adapter choice.
+// preview panel, the engine's graphics adapter choice and the show loaded
+// into the panel when play is pressed.
 #include "med/frame/slideshow_movie_editor_frame.h"
 
 #include <wx/sizer.h>
+#include <wx/timer.h>
 #include <wx/tokenzr.h>
 
 #include "med/error.h"
 #include "med/movie_disc_handler.h"
 #include "med/movie_disc_handler_display_system_info.h"
 #include "med/movie_editor_app.h"
+#include "med/production/preview_request.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
+#include "med/slideshow_track_list_box.h"
 
 namespace med {
 
@@ -18,7 +22,40 @@ namespace {
 /// The options the main window's preview is made with.
 constexpr int kPreviewOptions = -10;
 
+/// The window as the preview request sees it.
+class CPreviewRequestHost : public IPreviewRequestHost {
+public:
+    CPreviewRequestHost(CSlideshowMovieEditorFrame& window, CMovieEditorApp& app)
+        : m_window(window), m_app(app) {}
+
+    void stopAutosaveTimer() override {
+        if (wxTimer* timer = m_window.getAutosaveTimer())
+            timer->Stop();
+    }
+    void restartAutosaveTimer() override { m_window.restartAutosaveTimer(); }
+    bool hasContent() override { return m_window.getTimeline()->hasContent(); }
+    void enableWindow(bool enable) override { m_window.Enable(enable); }
+    int getAspectRatio() override { return m_app.getAspectRatio(); }
+    void makeMovieDescription(bool isPreview, wxString& videoText, wxString& audioText) override {
+        m_window.makeMovieDescription(isPreview, videoText, audioText);
+    }
+    wxFileName getFilterFolder() override { return m_app.getFilterFolder(); }
+    wxFileName getAnimationsFolder() override { return m_app.getAnimationsFolder(); }
+    double getTimeMarker() override { return m_window.getTimeline()->getTimeMarker(1); }
+
+private:
+    CSlideshowMovieEditorFrame& m_window;
+    CMovieEditorApp& m_app;
+};
+
 }  // namespace
+
+void CSlideshowMovieEditorFrame::onPlayRequested(moviedisc::wx::preview::CwxPreviewPanel* panel) {
+    if (!panel)
+        return;
+    CPreviewRequestHost host(*this, *m_application);
+    med::onPlayRequested(host, playOn(*panel));
+}
 
 void CSlideshowMovieEditorFrame::selectGraphicsAdapter() {
     CMovieDiscHandler* engine = m_application->getMovieDiscHandler();
@@ -62,6 +99,9 @@ void CSlideshowMovieEditorFrame::createPreviewPanel() {
     m_previewPanel->setAspectRatio(aspect);
     m_previewPanel->setOverlayPainterListener(nullptr);
     m_previewPanel->setBorder(0);
+    // The player starts stopped: stopping it once shows the play button, which its options
+    // otherwise hide until a first stop, so that a show opened at start can be played.
+    m_previewPanel->stop();
 
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(m_previewPanel, 1, wxEXPAND | wxALL, 0);

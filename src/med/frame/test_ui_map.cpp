@@ -31,8 +31,11 @@
 #include "med/dynamic_row_list_box_row_item.h"
 #include "med/frame/slideshow_movie_editor_frame.h"
 #include "med/i_dynamic_row_list_box_row.h"
+#include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/slideshow_track_list_box.h"
 #include "med/slideshow_video_editor_panel_editor.h"
+#include "moviedisc/preview/button_control.h"
+#include "moviedisc/preview/time_control.h"
 
 namespace med {
 
@@ -260,6 +263,24 @@ std::string describeScreen(CSlideshowMovieEditorFrame& frame) {
                 continue;
             const wxRect rect(view->ClientToScreen(view->getControlPosition(button)),
                               view->getControlSize(button));
+            out += out.back() == '[' ? "\n" : ",\n";
+            out += std::string(" {\"name\":\"") + name + "\",\"rect\":" + mapRect(rect) + "}";
+        }
+    }
+    // So are the preview's play and stop buttons and its time display.
+    if (CSlideshowMovieEditorPreviewPanel* preview = frame.getPreviewPanel()) {
+        const wxRect inner = preview->getInnerArea();
+        const wxRect area(wxPoint(0, 0), inner.GetSize());
+        const std::pair<const char*, moviedisc::wx::preview::CBaseControl*> controls[] = {
+            {"PreviewPlayButton", preview->getPlayButtonForTesting()},
+            {"PreviewStopButton", preview->getStopButtonForTesting()},
+            {"PreviewTimeDisplay", preview->getTimeControlForTesting()}};
+        for (const auto& [name, control] : controls) {
+            if (!control || !control->isVisible() || !preview->IsShownOnScreen())
+                continue;
+            wxRect rect = control->getControlRect(area);
+            rect.Offset(inner.GetPosition());
+            rect.SetPosition(preview->ClientToScreen(rect.GetPosition()));
             out += out.back() == '[' ? "\n" : ",\n";
             out += std::string(" {\"name\":\"") + name + "\",\"rect\":" + mapRect(rect) + "}";
         }

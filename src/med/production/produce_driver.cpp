@@ -85,6 +85,28 @@ template <class T> struct SDestroyWindow {
 };
 template <class T> using TWindowPtr = std::unique_ptr<T, SDestroyWindow<T>>;
 
+/// The render worker, the movie engine and the media module every production needs,
+/// beside the program.
+constexpr const char* kProductionProgramFiles[] = {"vornexa", "libquorvane.so",
+                                                   "libtlm_ffmpeg05.so"};
+
+/// False, after a message that names it, when a file of `kProductionProgramFiles` is
+/// missing: a build of the editor alone cannot produce.
+bool confirmProductionProgramFiles(wxWindow* parent) {
+    const wxString missing = findMissingProductionFile(getMovieEditorApp()->getProgramFolder());
+    if (missing.empty())
+        return true;
+    getMovieEditorApp()->writeLog(missing + " is missing: nothing can be produced");
+    wxString text = localizeToWx("med.produce.programfilemissing",
+                                 "The program file \"%FILE%\" is missing, so nothing can be "
+                                 "produced.\nInstall the program again, or build all of it "
+                                 "(./scripts/run.sh does).");
+    text.Replace("%FILE%", missing);
+    showMessageBox(text, localizeToWx("med.erroroccured.title", "An error occured"),
+                   wxOK | wxICON_ERROR, parent);
+    return false;
+}
+
 void logLine(const wxString& text) {
     if (peru::P<wxutil::ILogManager> log = getMovieEditorApp()->getLogManager())
         log->log("med", text);
@@ -342,11 +364,25 @@ void produce(int target, IProduceHost& host, const SProduceServices& services) {
                                     "Poor audio decoder found"),
                        wxOK | wxCANCEL | wxICON_WARNING, host.getWindow()) == wxCANCEL)
         return;
-    if (wizard->isDvdChosen() || wizard->isBlurayChosen()) {
+    const bool disc = wizard->isDvdChosen() || wizard->isBlurayChosen();
+    // A test's graph builders stand in for the program files.
+    const bool realProduction = disc ? !services.discCreatorFactory : !services.createFactory;
+    if (realProduction && !confirmProductionProgramFiles(host.getWindow()))
+        return;
+    if (disc) {
         produceDisc(host, readDiscChoice(*wizard), services);
         return;
     }
     produceFile(host, readFileChoice(*wizard), services);
+}
+
+wxString findMissingProductionFile(const wxFileName& programFolder) {
+    for (const char* name : kProductionProgramFiles) {
+        const wxFileName file(programFolder.GetPath(), name);
+        if (!file.FileExists())
+            return file.GetFullPath();
+    }
+    return wxString();
 }
 
 }  // namespace med

@@ -105,7 +105,13 @@ struct SProduceServices {
 /// True when FFmpeg here has the "wmv2" encoder.
 MED_PRODUCTION_EXPORT bool ffmpegHasWmvEncoder();
 
-/// The whole command for `target` (1 file, 2 video portal, 3 disc). Errors pass to the
+/// The full path of the first file a production needs beside the program (the render
+/// worker, the movie engine, the media module) that `programFolder` lacks; empty when
+/// all are there.
+MED_PRODUCTION_EXPORT wxString findMissingProductionFile(const wxFileName& programFolder);
+
+/// The whole command for `target` (1 file, 2 video portal, 3 disc). A missing program
+/// file ends it after the wizard with a message that names the file. Errors pass to the
 /// caller with the window enabled again and the autosave timer restarted.
 MED_PRODUCTION_EXPORT void produce(int target, IProduceHost& host,
                                    const SProduceServices& services = {});

@@ -1,6 +1,7 @@
 // moviedisc/preview/app.cpp
 #include "moviedisc/preview/app.h"
 
+#include "moviedisc/handler/movie_disc_handler.h"
 #include "peru/global_obj_factory.h"
 
 namespace moviedisc::wx::preview {
@@ -23,6 +24,10 @@ CApp::~CApp() = default;
 wxString CApp::translate(const wxString& key) const {
     auto found = m_texts.find(key);
     return found != m_texts.end() ? found->second : wxString("untranslated!");
+}
+
+void CApp::setFocusWindow(void* window) {
+    handler::CMovieDiscHandler::getInstance()->setFocusWindow(window);
 }
 
 peru::P<CApp> getApp() {

@@ -26,6 +26,9 @@ public:
     wxString translate(const wxString& key) const;
     /// A new reference to the preview's engine handler.
     peru::P<CMoviediscHandler> getHandler() const { return m_handler; }
+    /// Hands the window the engine draws for (an opaque handle, may be null) to the
+    /// process's engine binding; raises peru::CError when the engine cannot be loaded.
+    void setFocusWindow(void* window);
 
 private:
     std::map<wxString, wxString> m_texts;

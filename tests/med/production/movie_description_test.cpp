@@ -11,6 +11,7 @@
 
 #include "med/movie_disc_handler.h"
 #include "med/movie_editor_app.h"
+#include "med/production/engine_render.h"
 #include "med/production/scripted_show.h"
 #include "quorvane.h"
 #include "support/pinned_environment.h"
@@ -19,42 +20,17 @@
 namespace med {
 namespace {
 
-class CMovieDescriptionTest : public CTimelineWriterTest {
+class CMovieDescriptionTest : public CScriptedShowFilesTest {
 protected:
     void SetUp() override {
-        CTimelineWriterTest::SetUp();
-        for (const char* name : {"HOME", "TMPDIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            environment.set(name, home.path());
-        registerMovieDiscHandler();
-        ASSERT_TRUE(getMovieEditorApp());
-        ASSERT_TRUE(makeScriptedShowFiles(files));
+        CScriptedShowFilesTest::SetUp();
+        if (HasFatalFailure())
+            return;
         show = std::make_unique<CScriptedShow>(m_services, files);
         show->music->addItem(
             peru::newObject<CMusicItem>(wxFileName(files.path("song.wav")), nullptr, 1.0));
     }
 
-    /// Frames of the video text at 25 per second, rendered by the engine.
-    static int renderedFrames(const std::string& video) {
-        quorvane_animation_node_params p{};
-        p.width = 64;
-        p.height = 36;
-        p.infile = video.c_str();
-        p.baseUri = "C:\\";
-        p.frameRateNum = 25;
-        p.frameRateDen = 1;
-        p.pixelAspectNum = 1;
-        p.pixelAspectDen = 1;
-        quorvane_extractor* x =
-            MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 0, 0, nullptr);
-        if (!x)
-            return -1;
-        int frames = 0;
-        x->vtbl->play(x);
-        while (x->vtbl->advance(x))
-            ++frames;
-        x->vtbl->release(x);
-        return frames;
-    }
     /// The sound of the audio text as raw 16-bit stereo at 48 kHz; false on an error.
     static bool renderSound(const std::string& audio, std::string& bytes) {
         quorvane_audio_extractor_params p{48000, 0, audio.c_str(), "C:\\", "", "", ""};
@@ -71,8 +47,6 @@ protected:
         return true;
     }
 
-    lumi_test::CTempFolder home, files;
-    lumi_test::CPinnedEnvironment environment;
     std::unique_ptr<CScriptedShow> show;
 };
 

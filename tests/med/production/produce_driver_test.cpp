@@ -681,5 +681,27 @@ TEST_F(CProduceDriverTest, FinishedStepsActOnTheProducedFile) {
     EXPECT_EQ(1u, m_messages.size());
 }
 
+TEST(ProduceDriverFilesTest, TheFirstMissingProgramFileIsNamed) {
+    struct SCase {
+        std::vector<const char*> present;
+        const char* missing;
+    };
+    const SCase cases[] = {
+        {{"libquorvane.so", "libtlm_ffmpeg05.so"}, "vornexa"},
+        {{"vornexa", "libtlm_ffmpeg05.so"}, "libquorvane.so"},
+        {{"vornexa", "libquorvane.so"}, "libtlm_ffmpeg05.so"},
+        {{"vornexa", "libquorvane.so", "libtlm_ffmpeg05.so"}, ""},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        lumi_test::CTempFolder folder;
+        for (const char* name : cases[i].present)
+            lumi_test::writeBytes(folder.path(name), "");
+        const wxString expected =
+            *cases[i].missing ? wxString::FromUTF8(folder.path(cases[i].missing)) : wxString();
+        EXPECT_EQ(expected, findMissingProductionFile(wxFileName::DirName(folder.path())))
+            << "case " << i;
+    }
+}
+
 }  // namespace
 }  // namespace med

@@ -14,12 +14,15 @@
 #include "med/credits_wizard_result.h"
 #include "med/dynamic_row_list_box_row_item.h"
 #include "med/empty_item_data.h"
+#include "med/movie_disc_handler.h"
+#include "med/movie_editor_app.h"
 #include "med/music_item.h"
 #include "med/music_manager.h"
 #include "med/production/i_movie_description_source.h"
 #include "med/production/timeline_writer_fixture.h"
 #include "med/production/tracklist_slideshow_xml_writer.h"
 #include "support/outside_tool.h"
+#include "support/pinned_environment.h"
 #include "support/temp_folder.h"
 
 namespace med {
@@ -121,5 +124,22 @@ inline bool makeScriptedShowFiles(const lumi_test::CTempFolder& files) {
             return false;
     return true;
 }
+
+/// The application object over a private home with the movie engine, and the show's
+/// media files.
+class CScriptedShowFilesTest : public CTimelineWriterTest {
+protected:
+    void SetUp() override {
+        CTimelineWriterTest::SetUp();
+        for (const char* name : {"HOME", "TMPDIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            environment.set(name, home.path());
+        registerMovieDiscHandler();
+        ASSERT_TRUE(getMovieEditorApp());
+        ASSERT_TRUE(makeScriptedShowFiles(files));
+    }
+
+    lumi_test::CTempFolder home, files;
+    lumi_test::CPinnedEnvironment environment;
+};
 
 }  // namespace med

@@ -16,6 +16,7 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/listbox.h>
+#include <wx/modalhook.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
 #include <wx/spinctrl.h>
@@ -24,6 +25,7 @@
 #include "med/app_test_folders.h"
 #include "med/movie_editor_app.h"
 #include "med/music_manager.h"
+#include "med/slideshow_select_music_dialog.h"
 #include "med/transitions/transition_test_writer.h"
 #include "support/main_loop.h"
 
@@ -233,6 +235,42 @@ TEST_F(CAdjustSlideDurationDialogTest, AutomaticModeNeedsTwoSlidesAndMusic) {
         EXPECT_FALSE(dialog.FindWindow(XRCID("PanelDuration"))->IsEnabled());
     }));
     EXPECT_TRUE(third.isAutoLengthEnabled());
+}
+
+TEST_F(CAdjustSlideDurationDialogTest, YesToTheMusicQuestionOpensTheSlideshowMusicDialog) {
+    // The editor's own music dialog: it is answered by the hook instead of a loop.
+    class CMusicDialogAnswer : public wxModalDialogHook {
+    public:
+        CMusicDialogAnswer() { Register(); }
+        ~CMusicDialogAnswer() override { Unregister(); }
+        int opened = 0;
+
+    protected:
+        int Enter(wxDialog* dialog) override {
+            if (!dynamic_cast<CSlideshowSelectMusicDialog*>(dialog))
+                return wxID_NONE;
+            ++opened;
+            return wxID_CANCEL;
+        }
+        void Exit(wxDialog*) override {}
+    } answer;
+    getModalDialogs().messageBox = [](const wxString&, const wxString&, long, wxWindow*) {
+        return int(wxYES);
+    };
+    SSlideDurationDialogServices services;
+    services.preview = m_services;
+    services.app = m_app.get();
+    CAdjustSlideDurationDialog dialog(m_frame, peru::newObject<CMusicManager>(), 0, 10,
+                                      services);
+    dialog.CallAfter([&dialog] {
+        choose(dialog, "CheckBoxAutoLength");
+        // Cancelled without music: the mode stays manual.
+        EXPECT_TRUE(control<wxRadioButton>(dialog, "ManuellDuration").GetValue());
+        click(dialog, "CancelButton");
+    });
+    CSlideDuration settings;
+    EXPECT_FALSE(dialog.run(settings, 2));
+    EXPECT_EQ(answer.opened, 1);
 }
 
 TEST_F(CAdjustSlideDurationDialogTest, TransitionChoice) {

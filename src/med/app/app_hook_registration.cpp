@@ -1,0 +1,42 @@
+// med/app/app_hook_registration.cpp
+#include "med/app/app_hook_registration.h"
+
+#include "graphics/components/modal_frame_xml_handler.h"
+#include "graphics/components/picture_acquirer.h"
+#include "med/app/wx_app.h"
+#include "med/app_hooks.h"
+#include "med/effect_hooks.h"
+#include "med/kvr_video_manager.h"
+#include "med/movie_disc_handler.h"
+#include "med/music_effect_manager.h"
+#include "med/production/anvil_handler.h"
+#include "med/production/dialog_preview_writers.h"
+#include "med/production/youtube_portal_uploader.h"
+#include "med/recording_manager.h"
+#include "med/slideshow_movie_editor_preview_panel.h"
+#include "med/theme_manager.h"
+#include "peru/net/win32/net_creators.h"
+
+namespace med {
+
+void registerAppHooks() {
+    registerEffectHooks();
+    registerMusicEffectHooks();
+    registerMovieDiscHandler();
+    peru::net::win32::registerNetCreators();
+    registerVideoManager();
+    registerRecordingManager();
+    registerThemeManager();
+    registerYoutubePortal();
+    registerPreviewPanel();
+    registerAnvilHandler();
+    registerDialogPreviewWriters();
+    getAppHooks().addXrcHandlers = &graphics::components::registerModalFrameXmlHandler;
+    getAppHooks().setApplicationErrorText = [](const wxString& text) {
+        if (auto* app = dynamic_cast<CWxApp*>(wxTheApp))
+            app->setApplicationErrorText(text);
+    };
+    graphics::components::installPictureAcquirer();
+}
+
+}  // namespace med

@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""The show's preview in the real editor, driven by xdotool alone.
+
+Under a private Xvfb with openbox, an empty home and the ALSA null device, the
+editor opens a 16:9 project of four photos joined by crossfades with a minute of
+music (written here; journey.py makes its project through the windows), then the
+preview's play button is pressed. Within two seconds the preview shows a photo
+in place of its dark stopped picture, and two screenshots a second apart show
+different time displays. The transition settings play their sample of the
+chosen crossfade (colour that moves). The editor's log of the run never says that a part
+"is not part of this build".
+"""
+import argparse
+import os
+import subprocess
+import sys
+import time
+import urllib.parse
+
+import journey
+from journey import JourneyError, centre, click_at, poll, tool
+
+PHOTOS = 4
+MISSING_PART = "is not part of this build"
+# The photos are strong colours (chroma about 0.3 once faded in); the stopped preview is
+# a dark grey-blue with a grey play sign (below 0.06).
+PHOTO_CHROMA = 0.1
+
+
+def overlay(snapshot, name):
+    return next((item for item in snapshot["overlay"] if item["name"] == name), None)
+
+
+def crop(shot, rect, path):
+    x, y, width, height = rect
+    tool("convert", shot, "-crop", "%dx%d+%d+%d" % (width, height, x, y), "+repage", path)
+    return path
+
+
+def chroma(path):
+    """The mean chroma of the picture, 0 (grey) to 1."""
+    return float(tool("convert", path, "-colorspace", "HCL", "-channel", "G", "-separate",
+                      "+channel", "-format", "%[fx:mean]", "info:"))
+
+
+def differing_pixels(first, second):
+    done = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
+                          capture_output=True, text=True)
+    return float(done.stderr.split()[0])
+
+
+class PreviewJourney(journey.Journey):
+    def __init__(self, arguments):
+        super().__init__(arguments)
+        self.window_manager = None
+
+    def start_window_manager(self):
+        environment = dict(os.environ, DISPLAY=self.screen.display, HOME=self.home)
+        log = open(os.path.join(self.root, "openbox.log"), "wb")
+        self.window_manager = subprocess.Popen(["openbox", "--sm-disable"], env=environment,
+                                               stdout=log, stderr=log)
+        poll("the window manager", lambda: tool(
+            "xprop", "-display", self.screen.display, "-root", "_NET_SUPPORTING_WM_CHECK",
+            check=False).find("window id") >= 0, 30)
+
+    def write_project(self):
+        """Four photos with crossfades between them and the chord as music."""
+        def uri(path):
+            return "file://" + urllib.parse.quote(path)
+        photos = sorted(os.listdir(os.path.join(self.media, "Holiday")))
+        slides = [
+            '<picture filename="%s" duration="3.000000" rotation="0.000000"/>' %
+            uri(os.path.join(self.media, "Holiday", name)) for name in photos]
+        crossfade = '<transition name="med.plugins.transition.crossfade" duration="1.000000"/>'
+        with open(self.project, "w", encoding="utf-8") as project:
+            project.write(
+                '<?xml version="1.0" encoding="UTF-8"?>\n'
+                '<movieeditor slideshow="true" version="2">\n'
+                ' <tracks>%s</tracks>\n <settings></settings>\n <effects/>\n'
+                ' <musicitems><music filename="%s"/></musicitems>\n'
+                ' <subtitles></subtitles>\n'
+                ' <display-system norm="pal" aspect-ratio="16:9"/>\n'
+                ' <title default="" name="Preview"/>\n</movieeditor>\n' %
+                (crossfade.join(slides), uri(os.path.join(self.media, "chord.wav"))))
+
+    def screenshot(self, name):
+        path = os.path.join(self.root, name + ".png")
+        tool("import", "-display", self.screen.display, "-window", "root", path)
+        return path
+
+    def log_text(self):
+        folder = os.path.join(self.home, "tmp", "lumivista-%d" % os.geteuid(), "tlm_tmp")
+        try:
+            with open(os.path.join(folder, "med.log"), "rb") as log:
+                return log.read().decode(errors="replace")
+        except OSError:
+            return ""
+
+    def play(self):
+        """Presses play and judges the picture and the time display."""
+        snapshot = self.map.wait("the preview's play button",
+                                 lambda m: m if overlay(m, "PreviewPlayButton") else None)
+        panel = self.map.wait_control("the preview panel", name="PreviewPanel")
+        time_display = overlay(snapshot, "PreviewTimeDisplay")
+        if not time_display:
+            raise JourneyError("the preview shows no time display")
+        x, y, width, _ = panel["rect"]
+        # The middle of the picture above the control bar, where the photo lies whatever
+        # the panel's shape.
+        height = time_display["rect"][1] - y
+        picture = [x + width * 3 // 10, y + height * 3 // 10, width * 4 // 10, height * 4 // 10]
+
+        tool("xdotool", "windowraise", self.main_window())
+        stopped = self.screenshot("stopped")
+        if chroma(crop(stopped, picture, stopped + ".picture.png")) > PHOTO_CHROMA:
+            raise JourneyError("the stopped preview already shows colour")
+        # A click that comes while the panel still lays itself out can be lost: then the
+        # player never starts (no stop button) and play is pressed again.
+        for attempt in range(3):
+            click_at(*centre(overlay(snapshot, "PreviewPlayButton")["rect"]))
+            pressed = time.monotonic()
+            # Screenshots for two seconds, judged afterwards: judging takes longer.
+            shots = []
+            while time.monotonic() - pressed < 2.0:
+                shots.append(self.screenshot("playing%d-%02d" % (attempt, len(shots))))
+            self.editor.alive()
+            if any(chroma(crop(shot, picture, shot + ".picture.png")) > PHOTO_CHROMA
+                   for shot in shots):
+                break
+            if overlay(self.map.read(), "PreviewStopButton"):
+                raise JourneyError("no photo in the preview within 2 s of play (%d screenshots)"
+                                   % len(shots))
+        else:
+            raise JourneyError("play never started the preview")
+
+        first = crop(self.screenshot("first"), time_display["rect"],
+                     os.path.join(self.root, "time1.png"))
+        time.sleep(1.0)
+        second = crop(self.screenshot("second"), time_display["rect"],
+                      os.path.join(self.root, "time2.png"))
+        if differing_pixels(first, second) == 0:
+            raise JourneyError("the time display stood still for a second of playing")
+        self.editor.alive()
+
+    def transition_preview(self):
+        """The transition settings play their sample of the chosen crossfade."""
+        top = self.choose_crossfade()
+        panel = self.map.wait_control("its preview", top=top, name="PreviewPanel")["rect"]
+        middle = [panel[0] + panel[2] // 4, panel[1] + panel[3] // 4, panel[2] // 2,
+                  panel[3] // 2]
+        shots = []
+
+        def moving_picture():
+            shots.append(crop(self.screenshot("sample"), middle,
+                              os.path.join(self.root, "sample%02d.png" % len(shots))))
+            return len(shots) > 1 and chroma(shots[-1]) > PHOTO_CHROMA and \
+                differing_pixels(shots[-2], shots[-1]) > 0
+        poll("a moving sample in the transition settings", moving_picture, 10.0,
+             self.editor.alive)
+        journey.click(self.map.wait_control("its OK button", top=top, name="OKButton"))
+        self.map.wait("the transition settings to close",
+                      lambda m: not journey.Map.window(m, top))
+
+    def steps(self):
+        self.start_window_manager()
+        self.make_home()
+        self.write_project()
+        self.start_editor(["-open", self.project], "first")
+        self.map.wait("%d pictures after -open" % PHOTOS,
+                      lambda m: len(journey.Map.pictures(m)) == PHOTOS)
+        self.play()
+        self.transition_preview()
+        log = self.log_text()
+        if not log:
+            raise JourneyError("the editor wrote no log")
+        missing = [line for line in log.splitlines() if MISSING_PART in line]
+        if missing:
+            raise JourneyError("the log names missing parts: %s" % missing)
+
+    def clean_up(self):
+        if self.window_manager:
+            self.window_manager.terminate()
+            self.window_manager.wait()
+        super().clean_up()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--programs", required=True, help="the folder of the built editor")
+    parser.add_argument("--keep", help="a folder that keeps the run's files")
+    journey.PHOTOS = PHOTOS
+    return journey.run_journey(PreviewJourney, "preview", parser.parse_args())
+
+
+if __name__ == "__main__":
+    sys.exit(main())
