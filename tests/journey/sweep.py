@@ -37,7 +37,7 @@ CANCELS = ["Cancel", "&Cancel", "Close", "&Close", "No", "&No", "Abort"]
 OKS = ["OK", "&OK", "Ok", "Yes", "&Yes", "Finish", "Close", "&Close"]
 
 
-class Sweep(preview.Preview):
+class Sweep(preview.PreviewJourney):
     def __init__(self, arguments):
         super().__init__(arguments)
         self.project = os.path.join(self.home, "Sweep.sedprj")
@@ -186,29 +186,31 @@ class Sweep(preview.Preview):
 
     def menu_path(self, snapshot, title, label):
         """The key presses that reach the item `label` of the menu `title`: the menu's
-        position from the bar's first, then Down over the items the toolkit can select."""
+        position from the bar's first, then the steps up from the menu's end over the items
+        the toolkit can select."""
         menus = snapshot["menus"]
         index = next(i for i, menu in enumerate(menus) if menu["title"] == title)
         selectable = [item for item in menus[index]["items"]
                       if not item.get("separator") and item["enabled"]]
         position = next(i for i, item in enumerate(selectable) if item["label"] == label)
-        return index, position
+        return index, len(selectable) - position
 
     def run_menu_item(self, title, label, ok=False):
         snapshot = self.map.read()
         try:
-            index, position = self.menu_path(snapshot, title, label)
+            index, upwards = self.menu_path(snapshot, title, label)
         except StopIteration:
             return False
         focus(self.main_window())
-        # The File menu by its mnemonic, then the bar's other menus to its right; each
-        # opens with its first item selected.
+        # The File menu by its mnemonic, then the bar's other menus to its right. Up wraps
+        # from the first item and from none alike to the last, so counting from the end
+        # does not depend on whether the toolkit selected the first item on opening.
         keys("alt+f")
         time.sleep(0.3)  # the menu maps itself; keys before that go to the window
         for _ in range(index):
             keys("Right")
             time.sleep(0.2)
-        keys(*(["Down"] * position), "Return")
+        keys(*(["Up"] * upwards), "Return")
         self.settle_after("menu %s > %s" % (title, label), ok)
         return True
 
@@ -271,18 +273,27 @@ class Sweep(preview.Preview):
 
     # Productions.
 
-    def produce_format(self, label, path):
+    def produce_format(self, index, label, path):
         """The show into `path` through the production wizard with the format `label`,
-        its first profile and the wizard's default quality."""
-        self.run_menu_item("File", "Produce slideshow")
-        time.sleep(0.3)  # the produce pop-up maps itself
+        the `index`-th of the catalogue, its first profile and the wizard's default
+        quality."""
+        # The footer's button opens the produce pop-up under the pointer, nothing selected.
+        click(self.map.wait_control("the Produce button",
+                                    name="MovieEditorFooterPanel_EncodeButton"))
+        time.sleep(0.5)  # the produce pop-up maps itself
         keys("Down", "Return")
         top = "Encoding"
         self.map.wait("the production wizard", lambda m: Map.window(m, top))
         self.map.settle("the production wizard")
         self.dump(top)
-        choice = self.map.wait_control("the format " + label, top=top, label=label)
-        click(choice)
+        # The formats stand in the catalogue's order, each a radio button beside its picture.
+        def choices(snapshot):
+            found = [c for c in snapshot["controls"]
+                     if c["top"] == top and c["class"] == "wxRadioButton"]
+            return sorted(found, key=lambda c: c["rect"][1]) if len(found) > index else None
+        click(self.map.wait("the format " + label, choices)[index])
+        self.map.wait("the format %s chosen" % label, lambda m: (choices(m) or [{}] * (
+            index + 1))[index].get("checked"))
         click(self.map.wait_control("Next", top=top, label="Next >"))
         self.map.wait("the profile page", lambda m: (Map.control(
             m, top=top, label="< Back") or {}).get("enabled"))
@@ -323,9 +334,10 @@ class Sweep(preview.Preview):
     def produce_every_format(self):
         formats = [("AVI video", "avi"), ("MPEG-1 video", "mpg"), ("MPEG-2 video", "m2p.mpg"),
                    ("Windows Media video", "wmv"), ("H.264 video (M2TS)", "m2ts")]
-        for label, extension in formats:
+        for index, (label, extension) in enumerate(formats):
             path = os.path.join(self.home, "Sweep." + extension)
-            self.attempt("produce " + label, lambda l=label, p=path: self.produce_format(l, p))
+            self.attempt("produce " + label,
+                         lambda i=index, l=label, p=path: self.produce_format(i, l, p))
 
     # The sweep.
 
@@ -338,6 +350,7 @@ class Sweep(preview.Preview):
             if self.editor.process.poll() is not None:
                 raise
             self.faults.append("%s: %s" % (what, error))
+            print("sweep: " + self.faults[-1], file=sys.stderr, flush=True)
             self.shot(re.sub(r"\W+", "_", what))
             keys("Escape")
             try:
@@ -414,10 +427,7 @@ class Sweep(preview.Preview):
             texts = self.project_count("//text | //element[@type='text']")
             if texts < 1:
                 self.faults.append("New text: the saved show holds no text element")
-            if os.environ.get("LUMI_SWEEP_ONLY") == "menus":
-                self.sweep_menus()
-                print("\n".join(self.faults), file=sys.stderr)
-                return
+                print("sweep: " + self.faults[-1], file=sys.stderr, flush=True)
             self.attempt("Rotate", self.rotate)
             self.attempt("Play", self.play)
             self.sweep_buttons()
@@ -428,8 +438,6 @@ class Sweep(preview.Preview):
             self.attempt("File > New", lambda: self.run_menu_item("File", "New"))
             self.attempt("File > Load project",
                          lambda: self.run_menu_item("File", "Load project"))
-            for fault in self.faults:
-                print("sweep: " + fault, file=sys.stderr)
             if self.faults:
                 raise JourneyError("%d of %d commands failed" % (len(self.faults),
                                                                   len(self.ran)))
