@@ -11,9 +11,9 @@ part and no failed command; where a screenshot or the project file shows the
 command's effect, that is checked too. Last, the show is produced through the
 wizard into every shipped file format and ffprobe and ffmpeg judge the files.
 
-Commands that would end the run (Quit, New, Load) or leave the machine (the
-internet items, help, problem reports) are reached last or answered with
-Cancel at their first question.
+Quit is left out (it would end the run); New and Load come last and are
+answered with Cancel at their first question. The play check is the preview
+journey's (preview.py).
 """
 import argparse
 import json
@@ -27,7 +27,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import journey  # noqa: E402
 import preview  # noqa: E402
-from journey import JourneyError, Map, centre, click, click_at, focus, keys, poll, tool, type_text  # noqa: E402
+from journey import (JourneyError, Map, centre, click, click_at, focus, keys, poll,  # noqa: E402
+                     tool, type_text)
 
 PHOTOS = 6
 # Words of a failing editor: a hook the program leaves empty, a command that raised.
@@ -155,9 +156,6 @@ class Sweep(preview.PreviewJourney):
         keys("Escape")
 
     # Commands.
-
-    def main_window_id(self):
-        return self.main_window()
 
     def settle_after(self, what, ok=False):
         self.answer_dialogs(what, ok)
@@ -362,9 +360,6 @@ class Sweep(preview.PreviewJourney):
         subprocess.run(["import", "-window", "root", os.path.join(self.root, name + ".png")],
                        capture_output=True)
 
-    def slide_editor(self):
-        return Map.control(self.map.read(), name="BitmapPanel")["rect"]
-
     def rotate(self):
         picture = Map.pictures(self.map.read())[0]
         before = self.grab(picture["rect"], "thumbnail-before")
@@ -464,12 +459,13 @@ def main():
     arguments = parser.parse_args()
     arguments.reference = None
     arguments.update_reference = False
+    sweep = Sweep(arguments)
     try:
-        Sweep(arguments).run()
+        sweep.run()
     except JourneyError as error:
         print("sweep: %s" % error, file=sys.stderr)
         return 1
-    print("sweep: passed (%d commands)" % 0)
+    print("sweep: passed (%d commands)" % len(sweep.ran))
     return 0
 
 
