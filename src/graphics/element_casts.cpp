@@ -54,8 +54,10 @@ CGraphicElement* CGraphicElement::castFrom(peru::IBase* o) {
 CGraphicMirror* CGraphicMirror::castFrom(peru::IBase* o) { return peru::cast<CGraphicMirror>(o); }
 CGraphicShape* CGraphicShape::castFrom(peru::IBase* o) { return peru::cast<CGraphicShape>(o); }
 CGraphicCircle* CGraphicCircle::castFrom(peru::IBase* o) { return peru::cast<CGraphicCircle>(o); }
+// Unlike the strict casts above, a searching cast: the editor asks it of every
+// text to tell circular ones apart, so a plain text answers null.
 CGraphicTextCircle* CGraphicTextCircle::castFrom(peru::IBase* o) {
-    return peru::cast<CGraphicTextCircle>(o);
+    return toGraphicTextCircle(o, true);
 }
 
 void CGraphicDocumentMask::create(peru::P<CGraphicDocumentMask>& out) {

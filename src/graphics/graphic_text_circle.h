@@ -34,7 +34,7 @@ public:
     int getCircleData() const { return m_circleType; }
     void setCircleData(int type) { m_circleType = type; }
 
-    /// Raises `peru::CCastError` when a non-null object is no circular text.
+    /// The object, or the element it wraps, as a circular text; null otherwise.
     static CGraphicTextCircle* castFrom(peru::IBase* object);
 
 private:

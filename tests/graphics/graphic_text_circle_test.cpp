@@ -12,7 +12,6 @@
 #include "graphics/element_casts.h"
 #include "graphics/element_types.h"
 #include "graphics/paint_canvas.h"
-#include "peru/object_error.h"
 #include "peru/wxutil/wx_error.h"
 
 namespace graphics::test {
@@ -143,7 +142,8 @@ TEST_F(TextCircleTest, FactoryCastsAndCopies) {
 
     EXPECT_EQ(CGraphicTextCircle::castFrom(nullptr), nullptr);
     auto text = peru::newObject<CGraphicText>();
-    EXPECT_THROW(CGraphicTextCircle::castFrom(text.get()), peru::CCastError);
+    // The editor asks every text whether it is circular: a plain one answers null.
+    EXPECT_EQ(CGraphicTextCircle::castFrom(text.get()), nullptr);
     EXPECT_EQ(toGraphicTextCircle(text.get(), true), nullptr);
     // A plain text copied into a circle keeps the circle's type.
     circle->copyFrom(text.get());

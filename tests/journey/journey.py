@@ -195,7 +195,7 @@ def click(control):
         ids = tool("xdotool", "search", "--onlyvisible", "--name",
                    "^%s$" % re.escape(control["top"]), check=False)
         if ids:
-            tool("xdotool", "windowraise", ids.split("\n")[0])
+            focus(ids.split("\n")[0])
     click_at(*centre(control["rect"]))
 
 
@@ -209,6 +209,15 @@ def native_window(title, alive, limit=60.0):
 
 
 def focus(window_id):
+    # Under a window manager a window is activated through it; without one, raised and
+    # focused directly.
+    try:
+        activated = subprocess.run(["xdotool", "windowactivate", "--sync", window_id],
+                                   capture_output=True, text=True, timeout=5)
+        if activated.returncode == 0 and not activated.stderr.strip():
+            return
+    except subprocess.TimeoutExpired:
+        pass  # a window the manager will not activate is raised and focused below
     tool("xdotool", "windowraise", window_id)
     tool("xdotool", "windowfocus", "--sync", window_id)
 
@@ -343,14 +352,14 @@ class Journey:
         self.map.wait("the dialog \"%s\" to close" % dialog,
                       lambda m: not Map.window(m, dialog))
 
-    def add_photos(self):
+    def add_photos(self, count=PHOTOS):
         self.pick("Choose a file", self.media, "Holiday")
         order = "File order"
         self.map.wait("the file order dialog", lambda m: Map.window(m, order))
         self.choose_in_radio_box(order, "SortOrderRadioBox", "Date taken")
         click(self.map.wait_control("its OK button", top=order, label="OK"))
-        self.map.wait("10 pictures on the timeline",
-                      lambda m: len(Map.pictures(m)) == PHOTOS and not Map.window(m, order))
+        self.map.wait("%d pictures on the timeline" % count,
+                      lambda m: len(Map.pictures(m)) == count and not Map.window(m, order))
 
     def choose_in_radio_box(self, top, name, item):
         """A radio box's buttons are no windows of their own: its first one is clicked

@@ -13,12 +13,17 @@
 #include <typeinfo>
 #include <utility>
 
+#include <gtk/gtk.h>
 #include <wx/checkbox.h>
 #include <wx/ctrlsub.h>
+#include <wx/evtloop.h>
+#include <wx/frame.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
+#include <wx/toolbar.h>
 #include <wx/toplevel.h>
 
 #include "graphics/components/graphic_screen_button.h"
@@ -120,6 +125,87 @@ void mapControls(wxWindow& window, const std::string& top, std::string& out) {
     }
 }
 
+/// A menu's items in order: a driver that opens the menu by keys counts the
+/// enabled non-separator items to reach one (the toolkit skips the others).
+std::string mapMenuItems(const wxMenu& menu) {
+    std::string out = "[";
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+        out += out.back() == '[' ? "" : ",";
+        if (item->IsSeparator()) {
+            out += "{\"separator\":true}";
+            continue;
+        }
+        out += "{\"id\":" + std::to_string(item->GetId()) +
+               ",\"label\":" + mapText(item->GetItemLabelText()) +
+               ",\"enabled\":" + (item->IsEnabled() ? "true" : "false");
+        if (item->IsCheckable())
+            out += std::string(",\"checked\":") + (item->IsChecked() ? "true" : "false");
+        if (const wxMenu* sub = item->GetSubMenu())
+            out += ",\"items\":" + mapMenuItems(*sub);
+        out += "}";
+    }
+    return out + "]";
+}
+
+std::string mapMenuBar(wxFrame& frame) {
+    std::string out = "[";
+    if (wxMenuBar* bar = frame.GetMenuBar())
+        for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+            // Enabled as the toolkit would show them on opening.
+            wxMenu* menu = bar->GetMenu(i);
+            menu->UpdateUI(&frame);
+            out += std::string(i ? ",\n" : "\n") + " {\"title\":" +
+                   mapText(wxStripMenuCodes(bar->GetMenuLabel(i))) +
+                   ",\"label\":" + mapText(bar->GetMenuLabel(i)) +
+                   ",\"items\":" + mapMenuItems(*menu) + "}";
+        }
+    return out + "]";
+}
+
+/// The toolkit's tool bar at or under `widget`; null when there is none.
+GtkWidget* findToolkitBar(GtkWidget* widget) {
+    if (!widget || GTK_IS_TOOLBAR(widget))
+        return widget;
+    if (!GTK_IS_CONTAINER(widget))
+        return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    GtkWidget* found = nullptr;
+    for (GList* child = children; child && !found; child = child->next)
+        found = findToolkitBar(GTK_WIDGET(child->data));
+    g_list_free(children);
+    return found;
+}
+
+/// The tool bar's tools with their screen rectangles. Tools are no windows and wx cannot
+/// place them on this toolkit: the toolkit's item at the tool's position knows its box.
+std::string mapTools(wxToolBar* bar) {
+    std::string out = "[";
+    if (!bar || !bar->IsShownOnScreen())
+        return out + "]";
+    GtkWidget* widget = findToolkitBar(bar->GetHandle());
+    if (!widget)
+        return out + "]";
+    const wxPoint origin = bar->GetScreenPosition();
+    for (size_t i = 0; i < bar->GetToolsCount(); ++i) {
+        const wxToolBarToolBase* tool = bar->GetToolByPos(int(i));
+        GtkToolItem* item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(widget), int(i));
+        if (!tool || !item || tool->IsSeparator() || tool->IsControl())
+            continue;
+        int x = 0, y = 0;
+        GtkAllocation box;
+        gtk_widget_get_allocation(GTK_WIDGET(item), &box);
+        if (!gtk_widget_translate_coordinates(GTK_WIDGET(item), widget, 0, 0, &x, &y))
+            continue;
+        const wxRect rect(origin.x + x, origin.y + y, box.width, box.height);
+        out += out.back() == '[' ? "\n" : ",\n";
+        out += " {\"id\":" + std::to_string(tool->GetId()) +
+               ",\"help\":" + mapText(tool->GetShortHelp()) +
+               ",\"enabled\":" + (tool->IsEnabled() ? "true" : "false") +
+               ",\"rect\":" + mapRect(rect) + "}";
+    }
+    return out + "]";
+}
+
 std::string describeScreen(CSlideshowMovieEditorFrame& frame) {
     std::string out = "{\"windows\":[";
     for (wxWindow* window : wxTopLevelWindows) {
@@ -161,9 +247,16 @@ std::string describeScreen(CSlideshowMovieEditorFrame& frame) {
     out += "],\n\"overlay\":[";
     if (CSlideshowVideoEditorPanelEditor* clip = frame.getClipEditor()) {
         graphics::components::CView* view = clip->getEditorWindow();
+        using C = CSlideshowVideoEditorPanelEditor;
         const std::pair<const char*, int> buttons[] = {
-            {"KenBurnsButton", CSlideshowVideoEditorPanelEditor::kKenBurnsButton},
-            {"TransitionButton", CSlideshowVideoEditorPanelEditor::kTransitionButton}};
+            {"KenBurnsButton", C::kKenBurnsButton},
+            {"TransitionButton", C::kTransitionButton},
+            {"NewTextButton", C::kNewTextButton},
+            {"NewImageButton", C::kNewImageButton},
+            {"NewShapeButton", C::kNewShapeButton},
+            {"RotateLeftButton", C::kRotateLeftButton},
+            {"RotateRightButton", C::kRotateRightButton},
+            {"ThemeButton", C::kThemeButton}};
         for (const auto& [name, id] : buttons) {
             graphics::components::CGraphicScreenButton* button = clip->getButton(id);
             if (!view || !button || !button->isVisible() || !view->IsShownOnScreen())
@@ -192,7 +285,9 @@ std::string describeScreen(CSlideshowMovieEditorFrame& frame) {
             out += std::string(" {\"name\":\"") + name + "\",\"rect\":" + mapRect(rect) + "}";
         }
     }
-    out += "],\n\"status\":[";
+    out += "],\n\"menus\":" + mapMenuBar(frame);
+    out += ",\n\"tools\":" + mapTools(frame.getToolBar());
+    out += ",\n\"status\":[";
     if (auto* status = dynamic_cast<wxStatusBar*>(wxWindow::FindWindowByName("StatusBar", &frame)))
         for (int i = 0; i < status->GetFieldsCount(); ++i)
             out += std::string(i ? "," : "") + mapText(status->GetStatusText(i));
@@ -205,6 +300,10 @@ public:
         : m_frame(frame), m_path(std::move(path)) {}
 
     void Notify() override {
+        // Inside a yield (the clipboard waits for its owner that way) the window's update
+        // handlers must not run again: the map waits for the next tick.
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive(); loop && loop->IsYielding())
+            return;
         const std::string text = describeScreen(m_frame);
         if (text == m_last)
             return;

@@ -4,7 +4,8 @@
 // the encoder records in their wire form (xmllint); the portal road with a fake portal and
 // with the real portal client against the loopback portal of tests/web (in a private keyring,
 // support/with_keyring.sh); a whole produce through the production wizard; the finished
-// dialog's steps with a recording launcher.
+// dialog's steps with a recording launcher; the lowest and the default quality of every
+// shipped profile for a five-second show.
 #include "med/production/produce_driver.h"
 
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include <wx/richtext/richtextbuffer.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/xrc/xmlres.h>
 
 #include "catalogue_choice.h"
@@ -36,6 +38,7 @@
 #include "med/production/i_movie_description_source.h"
 #include "med/production/i_portal_uploader.h"
 #include "med/production/movie_description.h"
+#include "med/production/quality_estimate.h"
 #include "med/production/timeline_writer_fixture.h"
 #include "med/production/tracklist_slideshow_xml_writer.h"
 #include "med/production/youtube_portal_uploader.h"
@@ -44,6 +47,7 @@
 #include "mge/moviedisc/graph_builder_factory.h"
 #include "mge/slv/encoder_info_writer.h"
 #include "peru/win32/utf8_text.h"
+#include "status_dialog_driver.h"
 #include "support/keyring_session.h"
 #include "support/outside_tool.h"
 #include "support/pinned_environment.h"
@@ -154,7 +158,7 @@ public:
         med::makeMovieDescription(*this, isPreview, video, audio);
         videoText = video;
     }
-    double getMovieDuration() override { return kShowSeconds; }
+    double getMovieDuration() override { return 3 * pictureSeconds; }
     void resetForNewProject() override { calls.push_back("resetForNewProject"); }
     void openProject() override { calls.push_back("openProject"); }
 
@@ -166,8 +170,8 @@ public:
         const std::string names[3] = {"p0.jpg", kCyrillicPicture, "p2.jpg"};
         for (int i = 0; i < 3; ++i)
             writer.addPicture(wxFileName(wxString::FromUTF8(m_files.path(names[i]))),
-                              kPictureSeconds, i * kPictureSeconds, kPictureSeconds, 0.0, *wxWHITE,
-                              false, true, false, nullptr);
+                              pictureSeconds, i * pictureSeconds, pictureSeconds, 0.0,
+                              *wxWHITE, false, true, false, nullptr);
         peru::P<graphics::CGraphicDocument> subtitle = graphics::CGraphicDocument::create();
         auto text = peru::newObject<graphics::CGraphicText>();
         wxRichTextBuffer buffer;
@@ -182,6 +186,7 @@ public:
     peru::P<CPluginManager> getPluginManager() override { return m_services.plugins; }
 
     peru::P<CMusicManager> music = peru::newObject<CMusicManager>();
+    double pictureSeconds = kPictureSeconds;
     std::function<CEncodeWizard*(int target)> makeWizard;
     std::vector<std::string> calls;
     wxString videoText;
@@ -598,6 +603,69 @@ TEST_F(CProduceDriverTest, AWholeProduceThroughTheWizardWritesTheChosenFile) {
         EXPECT_NE(std::string::npos, streams.find(expected)) << streams;
     EXPECT_EQ(
         "", lumi_test::runTool("ffmpeg -nostdin -v error -i '" + out + "' -f null - 2>&1").output);
+}
+
+TEST_F(CProduceDriverTest, EveryShippedProfileProducesAtItsLowestAndDefaultQuality) {
+    // The rates the wizard asks at the ends of its slider used to fall below what the
+    // MPEG encoders accept with their quantiser bounds ("bitrate too low").
+    std::filesystem::create_directories(m_files.path("out"));
+    m_host->pictureSeconds = 5.0 / 3;
+    // A refused run ends in the status dialog's modal wait for "&Close": pressed at once,
+    // the run fails here instead of waiting for a person.
+    m_services_.onStatusDialog = [](CEncodeStatusDialog& dialog) {
+        auto timer = std::make_shared<wxTimer>();
+        timer->Bind(wxEVT_TIMER, [&dialog](wxTimerEvent&) {
+            if (dialog.IsModal() &&
+                dialog.FindWindow(XRCID("AbortButton"))->GetLabel() == "&Close")
+                lumi_test::pressStatusDialogButton(dialog);
+        });
+        dialog.Bind(wxEVT_DESTROY, [timer](wxWindowDestroyEvent& event) {
+            timer->Stop();
+            event.Skip();
+        });
+        timer->Start(20);
+    };
+    int made = 0;
+    for (int32_t f = 0; f < m_formats->getFormatCount(); ++f) {
+        peru::P<profile::IMediaFormat> format = m_formats->getFormat(f);
+        if (format->getSubtype() != IMediaFormat::mfs_fileexport)
+            continue;
+        for (int32_t p = 0; p < format->getProfileCount(); ++p)
+            for (double quality : {0.0, 0.5}) {
+                SFileChoice choice;
+                choice.format = format;
+                choice.profile = format->getProfile(p);
+                choice.rates = CQualityEstimate(choice.profile.get(), 1, 5.0, 1)
+                                   .computeBitrate(quality);
+                ASSERT_TRUE(choice.rates);
+                const std::string file = "profile" + std::to_string(f) + "_" +
+                                         std::to_string(p) + "_" +
+                                         std::to_string(int(quality * 100)) + "." +
+                                         choice.profile->getExtension();
+                SCOPED_TRACE(file + " at " + std::to_string(choice.rates->getVideoBitrate()) +
+                             " kbit/s");
+                choice.targetFile = wxFileName(wxString::FromUTF8(target(file)));
+                choice.quality = quality;
+                bool produced = false;
+                try {
+                    produced = produceFile(*m_host, choice, m_services_);
+                } catch (const std::exception& error) {
+                    ADD_FAILURE() << std::string(error.what()).substr(0, 300);
+                }
+                ASSERT_TRUE(produced);
+                ++made;
+                const std::string out = target(file);
+                const std::string streams = probe(out, "stream=codec_type");
+                EXPECT_NE(std::string::npos, streams.find("codec_type=video")) << streams;
+                EXPECT_NE(std::string::npos, streams.find("codec_type=audio")) << streams;
+                EXPECT_NEAR(5.0, std::atof(probe(out, "format=duration").substr(9).c_str()), 0.3);
+                const lumi_test::SToolResult decoded = lumi_test::runTool(
+                    "ffmpeg -nostdin -v error -xerror -i '" + out + "' -f null - 2>&1");
+                EXPECT_EQ(0, decoded.exitCode);
+                EXPECT_EQ("", decoded.output);
+            }
+    }
+    EXPECT_GE(made, 10);
 }
 
 TEST_F(CProduceDriverTest, FinishedStepsActOnTheProducedFile) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue_choice.h"
+#include "med/profile/i_media_format.h"
 #include "med/profile/media_formats_reader.h"
 
 namespace med {
@@ -118,6 +120,25 @@ TEST(CQualityEstimateTest, ProfilesThatCannotProduceTheProjectGiveNoEstimate) {
     EXPECT_FALSE(noProfile.canEstimate());
     CQualityEstimate noLength(makeProfile(std::string(kVideo16to9) + kAudio).get(), 1, 0, 1);
     EXPECT_FALSE(noLength.canEstimate());
+}
+
+TEST(CQualityEstimateTest, DvdQualityAsksMoreThanAviAtTheWizardsDefault) {
+    // MPEG-2 needs more bits per pixel than MPEG-4: at the slider's default the shipped DVD
+    // quality used to estimate 7.37 MB where AVI estimated 10.50 MB for a 36.5-second show.
+    peru::P<profile::IMediaFormats> formats = med_test::shippedCatalogue();
+    ASSERT_TRUE(formats);
+    auto estimateOf = [&](int32_t type) {
+        SFileChoice choice = med_test::catalogueChoice(*formats, type, 0, 0);
+        return CQualityEstimate(choice.profile.get(), 1, 36.5, 1);
+    };
+    const CQualityEstimate avi = estimateOf(profile::IMediaFormat::mf_avi);
+    const CQualityEstimate dvd = estimateOf(profile::IMediaFormat::mf_mpeg2);
+    EXPECT_GT(dvd.estimateFileSizeMb(0.5), avi.estimateFileSizeMb(0.5));
+    peru::P<CBitrateCalculatorResult> rates = dvd.computeBitrate(0.5);
+    ASSERT_TRUE(rates);
+    EXPECT_EQ(720, rates->getVideoQuality()->getWidth());
+    // A DVD's usual rate, not the 1412 kbit/s that was asked.
+    EXPECT_GT(rates->getVideoBitrate(), 3000);
 }
 
 }  // namespace

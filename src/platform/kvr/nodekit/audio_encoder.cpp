@@ -25,6 +25,27 @@ AudioEncoder::~AudioEncoder() {
     avcodec_free_context(&m_codec);
 }
 
+namespace {
+
+/// The usual layout of `channels`, or the encoder's own of that count where it takes only
+/// some (LPCM for Blu-ray has 5.1 with side, not back, speakers).
+void chooseChannelLayout(const AVCodec &codec, int channels, AVChannelLayout &layout) {
+    av_channel_layout_default(&layout, channels);
+    if (!codec.ch_layouts)
+        return;
+    const AVChannelLayout *sameCount = nullptr;
+    for (const AVChannelLayout *l = codec.ch_layouts; l->nb_channels; ++l) {
+        if (!av_channel_layout_compare(l, &layout))
+            return;
+        if (!sameCount && l->nb_channels == channels)
+            sameCount = l;
+    }
+    if (sameCount)
+        av_channel_layout_copy(&layout, sameCount);
+}
+
+}  // namespace
+
 void AudioEncoder::open(kvr_table d, int sampleRate, int channels) {
     const char *format = kvr_tableGetString(d, "format", nullptr);
     const char *encoderName = encoderNameFor(format);
@@ -42,7 +63,7 @@ void AudioEncoder::open(kvr_table d, int sampleRate, int channels) {
     int ch = static_cast<int>(kvr_tableGetInt(d, "channels", channels));
     if (c.sample_rate <= 0 || c.sample_rate > 768000 || ch <= 0 || ch > 8)
         throw NodeError("audio encoder without valid sample rate and channel count");
-    av_channel_layout_default(&c.ch_layout, ch);
+    chooseChannelLayout(*codec, ch, c.ch_layout);
     c.bit_rate = kvr_tableGetInt(d, "bitrate", 0);
     c.time_base = AVRational{1, c.sample_rate};
     c.sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_S16;

@@ -43,6 +43,23 @@ int mpeg2Level(int width, int height) {
     return 4;      // High
 }
 
+/// Raising steps of a quarter each: up to 28 times the asked rate.
+constexpr int kFloorSteps = 15;
+
+bool isBitrateTooLow(const std::string &refusal) {
+    return refusal.find("bitrate too low") != std::string::npos ||
+           refusal.find("bitrate is too low") != std::string::npos;
+}
+
+/// A quarter more for the mean rate; the bounds keep their distance to it.
+void raiseBitrate(AVCodecContext &c) {
+    c.bit_rate += c.bit_rate / 4 + 1;
+    if (c.rc_max_rate > 0)
+        c.rc_max_rate = std::max(c.rc_max_rate + c.rc_max_rate / 4 + 1, c.bit_rate);
+    if (c.rc_min_rate > 0)
+        c.rc_min_rate = std::min(c.rc_min_rate + c.rc_min_rate / 4 + 1, c.bit_rate);
+}
+
 }  // namespace
 
 VideoEncoder::~VideoEncoder() {
@@ -150,7 +167,15 @@ void VideoEncoder::openSecondPass() {
         if (!in || text.str().empty())
             throw NodeError("cannot read the two-pass stats file " + m_statsPath);
         m_codec->stats_in = av_strdup(text.str().c_str());
-        if (std::string refusal = trialOpenError(*m_codec, m_encoder); !refusal.empty())
+        std::string refusal = trialOpenError(*m_codec, m_encoder);
+        // The rate control refuses a rate that its first pass cannot reach even at its
+        // coarsest quantiser; that floor depends on the pictures, so the rate is raised
+        // until the encoder takes it rather than the run failing.
+        for (int step = 0; step < kFloorSteps && isBitrateTooLow(refusal); ++step) {
+            raiseBitrate(*m_codec);
+            refusal = trialOpenError(*m_codec, m_encoder);
+        }
+        if (!refusal.empty())
             throw NodeError(std::string("cannot open encoder ") + m_encoder->name + ": " + refusal);
     }
     checkAv(avcodec_open2(m_codec, m_encoder, nullptr),

@@ -1,0 +1,473 @@
+#!/usr/bin/env python3
+"""Every command of the main window once, in the real program.
+
+Under a private Xvfb with openbox, an empty home and the ALSA null device, the
+editor makes a show of six photos (one portrait, one turned by its EXIF
+orientation), music, a subtitle and credits. Then every main-window button,
+tool-bar button and menu item runs once, by xdotool alone; each dialog it
+opens is answered (OK where the change is cheap, else Cancel or Escape).
+After each command the editor must still run and its log must hold no missing
+part and no failed command; where a screenshot or the project file shows the
+command's effect, that is checked too. Last, the show is produced through the
+wizard into every shipped file format and ffprobe and ffmpeg judge the files.
+
+Quit is left out (it would end the run); New and Load come last and are
+answered with Cancel at their first question. The play check is the preview
+journey's (preview.py).
+"""
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import journey  # noqa: E402
+import preview  # noqa: E402
+from journey import (JourneyError, Map, centre, click, click_at, focus, keys, poll,  # noqa: E402
+                     tool, type_text)
+
+PHOTOS = 6
+# Words of a failing editor: a hook the program leaves empty, a command that raised.
+LOG_FAULTS = re.compile(r"is not part of this build|The command \S+ failed")
+# Buttons that answer a dialog without changing anything, best first.
+CANCELS = ["Cancel", "&Cancel", "Close", "&Close", "No", "&No", "Abort"]
+OKS = ["OK", "&OK", "Ok", "Yes", "&Yes", "Finish", "Close", "&Close"]
+
+
+class Sweep(preview.PreviewJourney):
+    def __init__(self, arguments):
+        super().__init__(arguments)
+        self.project = os.path.join(self.home, "Sweep.sedprj")
+        self.window_manager = None
+        self.log_seen = 0
+        self.ran = []
+
+    # Set-up.
+
+    def make_home(self):
+        for folder in ["", ".config", ".local/share", ".cache", "run", "tmp"]:
+            os.makedirs(os.path.join(self.home, folder), exist_ok=True)
+        os.chmod(os.path.join(self.home, "run"), 0o700)
+        with open(os.path.join(self.home, ".asoundrc"), "w") as asound:
+            asound.write("pcm.!default { type null }\nctl.!default { type null }\n")
+        photos = os.path.join(self.media, "Holiday")
+        os.makedirs(photos)
+        for number in range(1, PHOTOS + 1):
+            path = os.path.join(photos, "photo%02d.jpg" % number)
+            # Photo 2 stands upright; photo 4 lies on its side and says so in EXIF.
+            size = "600x800" if number == 2 else "800x600"
+            tool("convert", "-size", size, "xc:hsl(%d,60%%,45%%)" % (number * 50),
+                 "-fill", "white", "-pointsize", "160", "-gravity", "center",
+                 "-annotate", "0", str(number), path)
+            tool("exiftool", "-q", "-overwrite_original",
+                 "-DateTimeOriginal=2024:05:%02d 10:00:00" % number, path)
+            if number == 4:
+                tool("exiftool", "-q", "-overwrite_original", "-n", "-Orientation=6", path)
+        tool("sox", "-n", "-r", "44100", "-c", "2", os.path.join(self.media, "chord.wav"),
+             "synth", "60", "sin", "G3", "sin", "B3", "sin", "D4", "remix", "-", "gain", "-n",
+             "-3", "channels", "2")
+
+    def new_project(self):
+        # Under a window manager the wizard opens beside the active main window.
+        self.map.wait("the new-project wizard", lambda m: Map.window(m, "New project"))
+        focus(journey.native_window("New project", self.editor.alive))
+        super().new_project()
+
+    def pick(self, dialog, folder, entry):
+        # The window manager places a new dialog after it maps: its controls count once the
+        # map holds still.
+        self.map.wait("the dialog \"%s\"" % dialog, lambda m: Map.window(m, dialog))
+        self.map.settle("the dialog \"%s\"" % dialog)
+        super().pick(dialog, folder, entry)
+
+    # The log and the program's life.
+
+    def log_text(self):
+        """The editor's standard error and its own log in its temporary folder."""
+        texts = [open(self.editor.err_path, "rb").read().decode(errors="replace")]
+        own = os.path.join(self.home, "tmp", "lumivista-%d" % os.getuid(), "tlm_tmp", "med.log")
+        if os.path.exists(own):
+            texts.append(open(own, "rb").read().decode(errors="replace"))
+        return "\n".join(texts)
+
+    def check_health(self, what):
+        self.editor.alive()
+        text = self.log_text()
+        fresh = text[self.log_seen:]
+        self.log_seen = len(text)
+        faults = [line for line in fresh.splitlines() if LOG_FAULTS.search(line)]
+        if faults:
+            raise JourneyError("%s: the log says %s" % (what, faults[:3]))
+
+    # Dialogs.
+
+    def main_title(self, snapshot):
+        window = next((w for w in snapshot["windows"] if w["title"].startswith(journey.TITLE)),
+                      None)
+        return window["title"] if window else None
+
+    def visible_windows(self):
+        ids = tool("xdotool", "search", "--onlyvisible", "--name", ".", check=False)
+        return set(ids.split()) if ids else set()
+
+    def answer_dialogs(self, what, ok=False, limit=60):
+        """Answers every window that opened since `what` ran until only the main window
+        is left; wx dialogs by their buttons, the toolkit's own by keys."""
+        deadline = time.monotonic() + limit
+        quiet_since = time.monotonic()
+        while time.monotonic() < deadline:
+            self.editor.alive()
+            snapshot = self.map.read()
+            if not snapshot:
+                time.sleep(0.1)
+                continue
+            main = self.main_title(snapshot)
+            dialogs = [w for w in snapshot["windows"] if w["title"] != main]
+            native = self.visible_windows() - self.base_windows
+            if not dialogs and not native:
+                if time.monotonic() - quiet_since > 1.0:
+                    return
+                time.sleep(0.1)
+                continue
+            quiet_since = time.monotonic()
+            if dialogs:
+                self.answer_wx_dialog(snapshot, dialogs[-1]["title"], ok)
+            else:
+                window = sorted(native)[-1]
+                focus(window)
+                keys("Escape")
+            time.sleep(0.3)
+        raise JourneyError("%s: its dialogs did not close" % what)
+
+    def answer_wx_dialog(self, snapshot, title, ok):
+        # A dialog without the wanted answer gets the other one.
+        names = OKS + CANCELS if ok else CANCELS + OKS
+        for label in names:
+            button = Map.control(snapshot, top=title, label=label)
+            if button and button["enabled"] and button["class"] in ("wxButton", "wxBitmapButton"):
+                click(button)
+                return
+        native = journey.native_window(title, self.editor.alive, 5)
+        focus(native)
+        keys("Escape")
+
+    # Commands.
+
+    def settle_after(self, what, ok=False):
+        self.answer_dialogs(what, ok)
+        self.check_health(what)
+        self.ran.append(what)
+
+    def buttons(self):
+        """The main window's buttons, as the map names them."""
+        snapshot = self.map.read()
+        main = self.main_title(snapshot)
+        return [c for c in snapshot["controls"]
+                if c["top"] == main and c["class"] in ("CMovieEditorButton", "wxButton",
+                                                        "wxBitmapButton")]
+
+    def press_button(self, name, ok=False):
+        button = self.map.wait_control("the button " + name, name=name)
+        if not button["enabled"]:
+            return False
+        click(button)
+        self.settle_after("button " + name, ok)
+        return True
+
+    def press_tool(self, tool_entry, ok=False):
+        click_at(*centre(tool_entry["rect"]))
+        self.settle_after("tool %s (%d)" % (tool_entry["help"], tool_entry["id"]), ok)
+
+    def menu_path(self, snapshot, title, label):
+        """The key presses that reach the item `label` of the menu `title`: the menu's
+        position from the bar's first, then the steps up from the menu's end over the items
+        the toolkit can select."""
+        menus = snapshot["menus"]
+        index = next(i for i, menu in enumerate(menus) if menu["title"] == title)
+        selectable = [item for item in menus[index]["items"]
+                      if not item.get("separator") and item["enabled"]]
+        position = next(i for i, item in enumerate(selectable) if item["label"] == label)
+        return index, len(selectable) - position
+
+    def run_menu_item(self, title, label, ok=False):
+        snapshot = self.map.read()
+        try:
+            index, upwards = self.menu_path(snapshot, title, label)
+        except StopIteration:
+            return False
+        focus(self.main_window())
+        # The File menu by its mnemonic, then the bar's other menus to its right. Up wraps
+        # from the first item and from none alike to the last, so counting from the end
+        # does not depend on whether the toolkit selected the first item on opening.
+        keys("alt+f")
+        time.sleep(0.3)  # the menu maps itself; keys before that go to the window
+        for _ in range(index):
+            keys("Right")
+            time.sleep(0.2)
+        keys(*(["Up"] * upwards), "Return")
+        self.settle_after("menu %s > %s" % (title, label), ok)
+        return True
+
+    # Effects a person would see.
+
+    def grab(self, rect, name):
+        """A screenshot of a screen rectangle."""
+        path = os.path.join(self.root, name + ".png")
+        tool("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (rect[2], rect[3], rect[0],
+                                                                  rect[1]), "+repage", path)
+        return path
+
+    @staticmethod
+    def differs(first, second):
+        done = subprocess.run(["compare", "-metric", "AE", "-fuzz", "5%", first, second,
+                               "null:"], capture_output=True, text=True)
+        try:
+            return float(done.stderr.split()[0]) > 0
+        except (IndexError, ValueError):
+            return True
+
+    def project_count(self, expression):
+        return int(tool("xmlstarlet", "sel", "-t", "-v", "count(%s)" % expression, self.project))
+
+    def save(self):
+        """File > Save project; the file's modification time changes."""
+        before = os.stat(self.project).st_mtime_ns if os.path.exists(self.project) else 0
+        time.sleep(0.01)
+        self.run_menu_item("File", "Save project")
+        poll("the save to write the project", lambda: os.path.exists(self.project) and
+             os.stat(self.project).st_mtime_ns != before, 30, self.editor.alive)
+
+    def overlay(self, name):
+        return self.map.wait("the slide's button " + name, lambda m: next(
+            (b for b in m["overlay"] if b["name"] == name), None))
+
+    def dump(self, title):
+        """The map's controls of the window `title`, for the run's record."""
+        snapshot = self.map.read()
+        with open(os.path.join(self.root, "dialogs.txt"), "a") as out:
+            out.write("== %s\n" % title)
+            for control in snapshot["controls"]:
+                if control["top"] == title:
+                    out.write("%s %r %r %s %s\n" % (control["class"], control["name"],
+                                                   control["label"], control["enabled"],
+                                                   control["rect"]))
+
+    def add_subtitle(self):
+        """New text on the first slide, with a word typed into the text dialog."""
+        before = len(self.map.read()["windows"])
+        click(self.overlay("NewTextButton"))
+        dialog = self.map.wait("the text dialog", lambda m: len(m["windows"]) > before and
+                               m["windows"][-1])
+        self.dump(dialog["title"])
+        focus(journey.native_window(dialog["title"], self.editor.alive))
+        type_text("Sweep")
+        self.answer_dialogs("New text", ok=True)
+        self.check_health("New text")
+
+
+    # Productions.
+
+    def produce_format(self, index, label, path):
+        """The show into `path` through the production wizard with the format `label`,
+        the `index`-th of the catalogue, its first profile and the wizard's default
+        quality."""
+        # The footer's button opens the produce pop-up under the pointer, nothing selected.
+        click(self.map.wait_control("the Produce button",
+                                    name="MovieEditorFooterPanel_EncodeButton"))
+        time.sleep(0.5)  # the produce pop-up maps itself
+        keys("Down", "Return")
+        top = "Encoding"
+        self.map.wait("the production wizard", lambda m: Map.window(m, top))
+        self.map.settle("the production wizard")
+        self.dump(top)
+        # The formats stand in the catalogue's order, each a radio button beside its picture.
+        def choices(snapshot):
+            found = [c for c in snapshot["controls"]
+                     if c["top"] == top and c["class"] == "wxRadioButton"]
+            return sorted(found, key=lambda c: c["rect"][1]) if len(found) > index else None
+        click(self.map.wait("the format " + label, choices)[index])
+        self.map.wait("the format %s chosen" % label, lambda m: (choices(m) or [{}] * (
+            index + 1))[index].get("checked"))
+        click(self.map.wait_control("Next", top=top, label="Next >"))
+        self.map.wait("the profile page", lambda m: (Map.control(
+            m, top=top, label="< Back") or {}).get("enabled"))
+        click(self.map.wait_control("Next", top=top, label="Next >"))
+        self.map.wait_control("the quality slider", top=top, kind="wxSlider")
+        click(self.map.wait_control("Next", top=top, label="Next >"))
+        produce = self.map.wait_control("the Produce button", top=top, label="Produce")
+        target = self.map.wait("the target file field", lambda m: Map.control(
+            m, top=top, kind="wxTextCtrl"))
+        click(target)
+        keys("ctrl+a")
+        type_text(path)
+        click(produce)
+        close = self.map.wait_control("the finished dialog", limit=300, top="Finished",
+                                      name="CloseButton")
+        click(close)
+        self.map.wait("the finished dialog to close", lambda m: not Map.window(m, "Finished"))
+        self.check_health("producing " + label)
+        self.judge_file(label, path)
+
+    def judge_file(self, label, path):
+        probe = json.loads(tool("ffprobe", "-v", "error", "-show_streams", "-show_format",
+                                "-of", "json", path))
+        kinds = sorted(stream["codec_type"] for stream in probe["streams"])
+        if kinds != ["audio", "video"]:
+            raise JourneyError("%s: streams %s" % (label, kinds))
+        length = float(tool("xmlstarlet", "sel", "-t", "-v",
+                            "/movieeditor/moviedisc-xml/infile/videotracklist/@duration",
+                            self.project))
+        if abs(float(probe["format"]["duration"]) - length) > 0.5:
+            raise JourneyError("%s: %s s for a show of %.3f s" % (
+                label, probe["format"]["duration"], length))
+        decoded = subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-xerror", "-i", path,
+                                  "-f", "null", "-"], capture_output=True, text=True)
+        if decoded.returncode != 0 or decoded.stderr.strip():
+            raise JourneyError("%s: ffmpeg: %s" % (label, decoded.stderr.strip()[:300]))
+
+    def produce_every_format(self):
+        formats = [("AVI video", "avi"), ("MPEG-1 video", "mpg"), ("MPEG-2 video", "m2p.mpg"),
+                   ("Windows Media video", "wmv"), ("H.264 video (M2TS)", "m2ts")]
+        for index, (label, extension) in enumerate(formats):
+            path = os.path.join(self.home, "Sweep." + extension)
+            self.attempt("produce " + label,
+                         lambda i=index, l=label, p=path: self.produce_format(i, l, p))
+
+    # The sweep.
+
+    def attempt(self, what, step):
+        """Runs one command; a fault of a command that leaves the editor running is noted
+        and the sweep goes on."""
+        try:
+            step()
+        except JourneyError as error:
+            if self.editor.process.poll() is not None:
+                raise
+            self.faults.append("%s: %s" % (what, error))
+            print("sweep: " + self.faults[-1], file=sys.stderr, flush=True)
+            self.shot(re.sub(r"\W+", "_", what))
+            keys("Escape")
+            try:
+                self.answer_dialogs(what)
+            except JourneyError:
+                pass
+
+    def shot(self, name):
+        subprocess.run(["import", "-window", "root", os.path.join(self.root, name + ".png")],
+                       capture_output=True)
+
+    def rotate(self):
+        picture = Map.pictures(self.map.read())[0]
+        before = self.grab(picture["rect"], "thumbnail-before")
+        click(self.overlay("RotateRightButton"))
+        self.settle_after("Rotate right")
+        poll("the thumbnail to turn", lambda: self.differs(
+            before, self.grab(picture["rect"], "thumbnail-after")), 10, self.editor.alive)
+        click(self.overlay("RotateLeftButton"))
+        self.settle_after("Rotate left")
+
+    def play(self):
+        """The preview journey's judgement of play, then stop."""
+        super().play()
+        self.check_health("play")
+        stop = preview.overlay(self.map.read(), "PreviewStopButton")
+        if stop:
+            click_at(*centre(stop["rect"]))
+
+    def sweep_buttons(self):
+        skipped = {"MovieEditorFooterPanel_EncodeButton"}  # the productions below
+        for button in self.buttons():
+            if button["name"] in skipped or not button["enabled"]:
+                continue
+            self.attempt("button " + button["name"],
+                         lambda b=button: self.press_button(b["name"]))
+        for name in ["NewImageButton", "NewShapeButton"]:
+            self.attempt(name, lambda n=name: (click(self.overlay(n)), self.settle_after(n)))
+
+    def sweep_tools(self):
+        for entry in self.map.read()["tools"]:
+            if entry["enabled"]:
+                self.attempt("tool " + entry["help"], lambda e=entry: self.press_tool(e))
+
+    def sweep_menus(self):
+        last = {("File", "New"), ("File", "Load project"), ("File", "Quit"),
+                ("File", "Produce slideshow")}
+        for menu in self.map.read()["menus"]:
+            for item in menu["items"]:
+                if item.get("separator") or (menu["title"], item["label"]) in last:
+                    continue
+                self.attempt("menu %s > %s" % (menu["title"], item["label"]),
+                             lambda t=menu["title"], l=item["label"]: self.run_menu_item(t, l))
+
+    def run(self):
+        with open(os.path.join(self.root, "xvfb.log"), "wb") as log:
+            self.screen = journey.PrivateScreen(log)
+        self.faults = []
+        try:
+            self.make_home()
+            self.start_window_manager()
+            self.start_editor([], "sweep")
+            self.new_project()
+            self.add_photos(PHOTOS)
+            self.choose_music()
+            self.check_health("the new show")
+            self.base_windows = self.visible_windows()
+            self.add_subtitle()
+            self.attempt("Credits", lambda: self.press_button("CreditsButton", ok=True))
+            self.save_as()
+            texts = self.project_count("//text | //element[@type='text']")
+            if texts < 1:
+                self.faults.append("New text: the saved show holds no text element")
+                print("sweep: " + self.faults[-1], file=sys.stderr, flush=True)
+            self.attempt("Rotate", self.rotate)
+            self.attempt("Play", self.play)
+            self.sweep_buttons()
+            self.sweep_tools()
+            self.sweep_menus()
+            self.attempt("Save", self.save)
+            self.produce_every_format()
+            self.attempt("File > New", lambda: self.run_menu_item("File", "New"))
+            self.attempt("File > Load project",
+                         lambda: self.run_menu_item("File", "Load project"))
+            if self.faults:
+                raise JourneyError("%d of %d commands failed" % (len(self.faults),
+                                                                  len(self.ran)))
+        except JourneyError:
+            self.shot("failure")
+            raise
+        finally:
+            if self.editor:
+                self.editor.kill()
+            if self.window_manager:
+                self.window_manager.kill()
+                self.window_manager.wait()
+            self.screen.stop()
+            if self.args.keep:
+                shutil.copytree(self.root, os.path.join(self.args.keep, "run"),
+                                dirs_exist_ok=True, symlinks=True)
+            shutil.rmtree(self.root, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--programs", required=True, help="the folder of the built editor")
+    parser.add_argument("--keep", help="a folder that keeps the run's files")
+    arguments = parser.parse_args()
+    arguments.reference = None
+    arguments.update_reference = False
+    sweep = Sweep(arguments)
+    try:
+        sweep.run()
+    except JourneyError as error:
+        print("sweep: %s" % error, file=sys.stderr)
+        return 1
+    print("sweep: passed (%d commands)" % len(sweep.ran))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
