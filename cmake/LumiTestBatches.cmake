@@ -23,8 +23,13 @@ endmacro()
 # Called for gtest's add_test and set_tests_properties while its file is read
 # into lumi_add_test_batches: every case has the same command and properties
 # but for its filter.
+# The case's own name is the filter's: gtest_discover_tests adds the
+# parameter's value to a parameterized case's test name.
 function(lumi_take_case name)
-  set(case_names ${case_names} "${name}" PARENT_SCOPE)
+  list(FILTER ARGN EXCLUDE REGEX "^--gtest_also_run_disabled_tests$")
+  list(POP_BACK ARGN filter)
+  string(REGEX REPLACE "^--gtest_filter=" "" case "${filter}")
+  set(case_names ${case_names} "${case}" PARENT_SCOPE)
   set(case_command "${ARGN}" PARENT_SCOPE)
 endfunction()
 function(lumi_take_properties name)
@@ -39,9 +44,6 @@ function(lumi_add_test_batches program cases batch_size)
   set(case_command)
   set(case_properties)
   cmake_language(EVAL CODE "${text}")
-  # The command ends with the case's filter and --gtest_also_run_disabled_tests.
-  list(POP_BACK case_command)
-  list(POP_BACK case_command)
   # A skipped case must not mark the whole batch as skipped, and a batch has
   # the time of all its cases.
   list(POP_FRONT case_properties)  # PROPERTIES

@@ -20,7 +20,8 @@ run_tests() {
   unsteady_logs+=("$folder")
   pattern=$(cut -f2 "$folder/first-failures.list" | sed 's/[][\\.*+?^$()|{}]/\\&/g' | paste -sd '|')
   echo "Running the failed test cases once more, each on its own:"
-  ctest --test-dir "$folder" --output-on-failure "$@" -R "^($pattern)\$"
+  # A parameterized case's test name goes on with its parameter's value.
+  ctest --test-dir "$folder" --output-on-failure "$@" -R "^($pattern)( |\$)"
 }
 
 # The first failures' names and their failure lines, a few per case: those
