@@ -41,11 +41,15 @@ function(lumi_add_library name)
 endfunction()
 
 # lumi_add_tests(<name> LABEL <label> SOURCES ... DEPENDS ... [TIMEOUT s] [GUI] [NO_UNITY]
-#                [WRAPPERS program ...])
+#                [WRAPPERS program ...] [ALONE])
 # WRAPPERS (with GUI): programs that run the test program inside its X server.
 # One GoogleTest program per library, every test labelled after its library.
+# Every test case is a ctest test of its own. With LUMI_TEST_BATCHES set in
+# the environment (scripts/test.sh) ctest runs the cases in batches instead,
+# one process for a few cases (cmake/LumiTestBatches.cmake); ALONE keeps one
+# process per case there too, for a program whose cases disturb each other.
 function(lumi_add_tests name)
-  cmake_parse_arguments(ARG "GUI;NO_UNITY" "LABEL;TIMEOUT" "SOURCES;DEPENDS;WRAPPERS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;NO_UNITY;ALONE" "LABEL;TIMEOUT" "SOURCES;DEPENDS;WRAPPERS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -72,13 +76,30 @@ function(lumi_add_tests name)
     PROPERTIES TIMEOUT ${ARG_TIMEOUT}
       ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp"
     DISCOVERY_TIMEOUT 60)
+  # gtest's script that adds the discovered cases is read through ours, which
+  # adds them one by one or in batches.
+  get_property(includes DIRECTORY PROPERTY TEST_INCLUDE_FILES)
+  list(POP_BACK includes discovered)
+  set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${includes})
+  string(REGEX REPLACE "_include[.]cmake$" "_tests.cmake" cases ${discovered})
+  set(batch_size ${LUMI_TEST_BATCH_SIZE})
+  if(ARG_ALONE)
+    set(batch_size 1)
+  endif()
   # The discovered tests' properties are passed on flattened, so a list of
   # labels would swallow the properties after it: the labels are set by a
   # script that ctest reads after the discovered tests.
-  set(label_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)
-  file(WRITE ${label_script}
+  set(test_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)
+  file(WRITE ${test_script}
+    "include(\"${LUMI_TEST_BATCHES_SCRIPT}\")\n"
+    "lumi_add_test_cases(${name} \"${cases}\" ${batch_size})\n"
     "foreach(test IN LISTS ${name}_TESTS)\n"
     "  set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${labels}\")\n"
     "endforeach()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_script})
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${test_script})
 endfunction()
+
+# Cases per batch: a batch saves a process, toolkit and X start per case, and
+# stays short enough for ctest to spread the batches over the cores.
+set(LUMI_TEST_BATCH_SIZE 12 CACHE STRING "Test cases per process when ctest runs them in batches")
+set(LUMI_TEST_BATCHES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/LumiTestBatches.cmake)

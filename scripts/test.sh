@@ -3,8 +3,10 @@
 # and runs every test; then runs the base library's tests, the image codecs',
 # the photo reader's, the Blu-ray structures', the movie description's and the
 # authoring data's tests and the replay of every fuzz corpus again under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Ends with a table of the
-# wall time of each phase, so that CI logs show where time goes.
+# AddressSanitizer and UndefinedBehaviorSanitizer. The test cases run in
+# batches, a few per process, and a failed case once more on its own
+# (scripts/test_reruns.sh). Ends with a table of the wall time of each phase,
+# so that CI logs show where time goes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <future>
 #include <thread>
@@ -157,6 +159,37 @@ TEST(CMessageQueueTest, GlobalObjectsStillHaveAQueueAfterTheThreadsOwnDataIsGone
     }
     ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
     EXPECT_EQ(0, WEXITSTATUS(status));
+}
+
+class CIgnoringProcedure : public os::IWindowProcedure {
+public:
+    LRESULT handleWindowMessage(const MSG&) override { return 0; }
+};
+
+std::atomic<int64_t> g_steppingClock{0};
+
+TEST(CMessageQueueTest, AMainThreadWaitWakesForATimerThatFallsDueAsItGoesToSleep) {
+    // Every reading of the clock moves it on by 60 ms: the 100 ms timer is
+    // not due when the wait looks at the queue and is due once GLib asks how
+    // long it may sleep, as on a busy machine. Nothing else would wake it.
+    CIgnoringProcedure procedure;
+    HWND window = os::createWindow(&procedure);
+    testing::drainMainLoop();  // GLib's first look at the new queue
+    g_steppingClock = 0;
+    os::setClockForTesting([] { return g_steppingClock += 60; });
+    os::setTimer(window, 1, 100);
+    std::promise<void> woken;
+    std::thread rescuer([&, done = woken.get_future()] {
+        if (done.wait_for(std::chrono::seconds(3)) == std::future_status::timeout)
+            os::postMessage(window, WM_USER, 0, 0);
+    });
+    MSG message{};
+    os::getMessage(message, nullptr);
+    woken.set_value();
+    rescuer.join();
+    os::setClockForTesting(nullptr);
+    EXPECT_EQ(static_cast<uint32_t>(WM_TIMER), message.message) << "slept past the timer";
+    os::destroyWindow(window);
 }
 
 }  // namespace

@@ -85,9 +85,16 @@ struct SThreadQueue {
     uint64_t changes = 0;
     // Main thread only: how many loops are waiting for a message, inside
     // GLib iterations (while any does, the source dispatches nothing), and
-    // the change count the innermost one last looked at.
+    // what the innermost one last saw: the change count and the time.
     int waitingLoops = 0;
     uint64_t changesSeen = 0;
+    int64_t lookedAt = 0;
+};
+
+/// What a waiting loop saw of its queue just before it looked for a message.
+struct SLook {
+    uint64_t changes;
+    int64_t at;
 };
 
 struct SQueueSource {
@@ -162,13 +169,17 @@ bool sourceReadyLocked(const SThreadQueue& queue, int64_t now) {
     return ready;
 }
 
-/// Milliseconds until the next timer that is not yet due; -1 for none.
-int nextFutureTimeoutLocked(const SThreadQueue& queue, int64_t now) {
+/// Milliseconds until the next timer that was not yet due at `lookedAt`
+/// (0 when it has fallen due since); -1 for none. A timer already due then
+/// and still there belongs to a window the waiting loop does not take.
+int nextTimeoutAfterLocked(const SThreadQueue& queue, int64_t lookedAt, int64_t now) {
     int64_t earliest = -1;
     for (const SThreadQueue::STimer& timer : queue.timers)
-        if (timer.due > now && (earliest < 0 || timer.due < earliest))
+        if (timer.due > lookedAt && (earliest < 0 || timer.due < earliest))
             earliest = timer.due;
-    return earliest < 0 ? -1 : static_cast<int>(earliest - now);
+    if (earliest < 0)
+        return -1;
+    return earliest <= now ? 0 : static_cast<int>(earliest - now);
 }
 
 gboolean sourcePrepare(GSource* source, gint* timeout) {
@@ -179,9 +190,11 @@ gboolean sourcePrepare(GSource* source, gint* timeout) {
     if (queue.waitingLoops > 0) {
         // The waiting loop takes the messages; the iteration only has to
         // wake for a post or the next timer. A post that came after the loop
-        // looked (its wake-up just drained) ends the iteration at once.
-        *timeout = queue.changes != queue.changesSeen ? 0
-                                                      : nextFutureTimeoutLocked(queue, now);
+        // looked (its wake-up just drained), or a timer that fell due since,
+        // ends the iteration at once: nothing else would wake it.
+        *timeout = queue.changes != queue.changesSeen
+                       ? 0
+                       : nextTimeoutAfterLocked(queue, queue.lookedAt, now);
         return FALSE;
     }
     bool ready = sourceReadyLocked(queue, now);
@@ -265,26 +278,29 @@ SThreadQueue& currentQueue() { return *currentQueuePointer(); }
 
 std::atomic<int64_t (*)()> g_testClock{nullptr};
 
-uint64_t changesOf(SThreadQueue& queue) {
+SLook lookAt(SThreadQueue& queue) {
+    int64_t now = monotonicMilliseconds();
     std::lock_guard<std::mutex> locked(queue.lock);
-    return queue.changes;
+    return SLook{queue.changes, now};
 }
 
 /// One iteration of GLib's default context while the main thread waits for
 /// a message: GTK and the other sources run, the queue's source holds back.
-/// `seen` is the change count from before the loop last looked at the queue.
-void iterateMainContext(SThreadQueue& queue, uint64_t seen) {
-    uint64_t outerSeen;
+/// `seen` is what the loop saw from before it last looked at the queue.
+void iterateMainContext(SThreadQueue& queue, const SLook& seen) {
+    SLook outerSeen;
     {
         std::lock_guard<std::mutex> locked(queue.lock);
         ++queue.waitingLoops;
-        outerSeen = queue.changesSeen;
-        queue.changesSeen = seen;
+        outerSeen = SLook{queue.changesSeen, queue.lookedAt};
+        queue.changesSeen = seen.changes;
+        queue.lookedAt = seen.at;
     }
     g_main_context_iteration(nullptr, TRUE);
     std::lock_guard<std::mutex> locked(queue.lock);
     --queue.waitingLoops;
-    queue.changesSeen = outerSeen;
+    queue.changesSeen = outerSeen.changes;
+    queue.lookedAt = outerSeen.at;
 }
 
 std::shared_ptr<SThreadQueue> queueOf(HWND window, IWindowProcedure** procedure = nullptr) {
@@ -389,7 +405,7 @@ bool peekMessage(MSG& message, HWND window, uint32_t first, uint32_t last, bool 
 bool getMessage(MSG& message, HWND window) {
     SThreadQueue& queue = currentQueue();
     for (;;) {
-        uint64_t seen = changesOf(queue);
+        SLook seen = lookAt(queue);
         if (takeMessage(queue, message, window, 0, 0, true, true))
             break;
         if (queue.source) {
@@ -429,7 +445,7 @@ void waitForMessage(int timeoutMs) {
         int64_t end = g_get_monotonic_time() / 1000 + timeoutMs;
         MSG pending;
         for (;;) {
-            uint64_t seen = changesOf(queue);
+            SLook seen = lookAt(queue);
             if (takeMessage(queue, pending, nullptr, 0, 0, false, true) ||
                 (timeoutMs >= 0 && g_get_monotonic_time() / 1000 >= end))
                 break;
