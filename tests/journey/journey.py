@@ -267,16 +267,19 @@ class Journey:
         photos = os.path.join(self.media, "Holiday")
         os.makedirs(photos)
         for number in range(1, PHOTOS + 1):
-            path = os.path.join(photos, "photo%02d.jpg" % number)
-            tool("convert", "-size", "800x600", "xc:hsl(%d,60%%,45%%)" % (number * 36),
-                 "-fill", "white", "-pointsize", "160", "-gravity", "center",
-                 "-annotate", "0", str(number), path)
-            tool("exiftool", "-q", "-overwrite_original",
-                 "-DateTimeOriginal=2024:05:%02d 10:00:00" % number, path)
+            self.make_photo(number, os.path.join(photos, "photo%02d.jpg" % number))
         # A held G major chord, one minute long, peaking at -3 dBFS.
         tool("sox", "-n", "-r", "44100", "-c", "2", os.path.join(self.media, "chord.wav"),
              "synth", "60", "sin", "G3", "sin", "B3", "sin", "D4", "remix", "-", "gain", "-n",
              "-3", "channels", "2")
+
+    def make_photo(self, number, path, size="800x600", hue_step=36):
+        """Photo `number`: its number on a colour of its own, taken on May `number`."""
+        tool("convert", "-size", size, "xc:hsl(%d,60%%,45%%)" % (number * hue_step),
+             "-fill", "white", "-pointsize", "160", "-gravity", "center",
+             "-annotate", "0", str(number), path)
+        tool("exiftool", "-q", "-overwrite_original",
+             "-DateTimeOriginal=2024:05:%02d 10:00:00" % number, path)
 
     def environment(self):
         environment = dict(os.environ)

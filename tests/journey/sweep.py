@@ -48,28 +48,11 @@ class Sweep(preview.PreviewJourney):
 
     # Set-up.
 
-    def make_home(self):
-        for folder in ["", ".config", ".local/share", ".cache", "run", "tmp"]:
-            os.makedirs(os.path.join(self.home, folder), exist_ok=True)
-        os.chmod(os.path.join(self.home, "run"), 0o700)
-        with open(os.path.join(self.home, ".asoundrc"), "w") as asound:
-            asound.write("pcm.!default { type null }\nctl.!default { type null }\n")
-        photos = os.path.join(self.media, "Holiday")
-        os.makedirs(photos)
-        for number in range(1, PHOTOS + 1):
-            path = os.path.join(photos, "photo%02d.jpg" % number)
-            # Photo 2 stands upright; photo 4 lies on its side and says so in EXIF.
-            size = "600x800" if number == 2 else "800x600"
-            tool("convert", "-size", size, "xc:hsl(%d,60%%,45%%)" % (number * 50),
-                 "-fill", "white", "-pointsize", "160", "-gravity", "center",
-                 "-annotate", "0", str(number), path)
-            tool("exiftool", "-q", "-overwrite_original",
-                 "-DateTimeOriginal=2024:05:%02d 10:00:00" % number, path)
-            if number == 4:
-                tool("exiftool", "-q", "-overwrite_original", "-n", "-Orientation=6", path)
-        tool("sox", "-n", "-r", "44100", "-c", "2", os.path.join(self.media, "chord.wav"),
-             "synth", "60", "sin", "G3", "sin", "B3", "sin", "D4", "remix", "-", "gain", "-n",
-             "-3", "channels", "2")
+    def make_photo(self, number, path):
+        # Photo 2 stands upright; photo 4 lies on its side and says so in EXIF.
+        super().make_photo(number, path, "600x800" if number == 2 else "800x600", 50)
+        if number == 4:
+            tool("exiftool", "-q", "-overwrite_original", "-n", "-Orientation=6", path)
 
     def new_project(self):
         # Under a window manager the wizard opens beside the active main window.
@@ -459,6 +442,7 @@ def main():
     arguments = parser.parse_args()
     arguments.reference = None
     arguments.update_reference = False
+    journey.PHOTOS = PHOTOS
     sweep = Sweep(arguments)
     try:
         sweep.run()
