@@ -571,30 +571,24 @@ class Journey:
             shutil.copyfile(shot, earlier)
             return same
         poll("the reopened main window to hold still", unchanged, 60, self.editor.alive)
-        self.compare_with_reference(shot, self.args.reference, "the main window",
-                                    self.args.update_reference)
-
-    def compare_with_reference(self, shot, reference, what, update=False):
-        """Fails when more than 0.5% of the pixels differ by more than 3% from
-        the reviewed picture; with `update` the shot becomes the reference."""
-        if update:
-            shutil.copyfile(shot, reference)
+        if self.args.update_reference:
+            shutil.copyfile(shot, self.args.reference)
             return
-        done = subprocess.run(["compare", "-metric", "AE", "-fuzz", "3%", reference,
+        done = subprocess.run(["compare", "-metric", "AE", "-fuzz", "3%", self.args.reference,
                                shot, os.path.join(self.root, "difference.png")],
                               capture_output=True, text=True)
-        size = tool("identify", "-format", "%w %h", reference).split()
+        size = tool("identify", "-format", "%w %h", self.args.reference).split()
         try:
             differing = float(done.stderr.split()[0])
         except (IndexError, ValueError):
             raise JourneyError("compare: %s" % done.stderr.strip())
         share = differing / (int(size[0]) * int(size[1]))
         if share >= 0.005:
-            kept = os.path.join(self.args.keep or self.root, os.path.basename(shot))
+            kept = os.path.join(self.args.keep or self.root, "main_window.png")
             if self.args.keep:
                 shutil.copyfile(shot, kept)
-            raise JourneyError("%s differs in %.2f%% of its pixels (%s)" %
-                               (what, share * 100, kept))
+            raise JourneyError("the main window differs in %.2f%% of its pixels (%s)" %
+                               (share * 100, kept))
 
     # The whole journey.
 
@@ -605,15 +599,12 @@ class Journey:
         try:
             self.steps()
         except JourneyError:
-            self.grab_failure()
+            # What the screen showed, for the kept run folder.
+            subprocess.run(["import", "-display", self.screen.display, "-window", "root",
+                            os.path.join(self.root, "failure.png")], capture_output=True)
             raise
         finally:
             self.clean_up()
-
-    def grab_failure(self):
-        """What the screen showed, for the kept run folder."""
-        subprocess.run(["import", "-display", self.screen.display, "-window", "root",
-                        os.path.join(self.root, "failure.png")], capture_output=True)
 
     def clean_up(self):
         if self.editor:
@@ -653,13 +644,8 @@ class Journey:
 
 def run_journey(journey_class, name, arguments):
     """Runs one journey; its exit status, with one line that says how it went."""
-    return report(name, journey_class(arguments))
-
-
-def report(name, journey):
-    """Runs `journey`; the exit code, with one line on how it ended."""
     try:
-        journey.run()
+        journey_class(arguments).run()
     except JourneyError as error:
         print("%s: %s" % (name, error), file=sys.stderr)
         return 1
