@@ -281,8 +281,9 @@ TEST_F(FfmpegProductionTest, FileFormatsWithBFramesAndRateBoundsDecodeCleanly) {
 }
 
 TEST_F(FfmpegProductionTest, SecondPassRefusingItsBitRateFailsWithTheReason) {
-    // A rate the first pass's statistics cannot reach within the quantizer bounds: the run
-    // fails with a reason and the process lives on (FFmpeg's encoder corrupts its heap here).
+    // A rate the first pass's statistics cannot reach within the quantizer bounds, even
+    // raised step by step as far as the second pass tries: the run fails with a reason and
+    // the process lives on (FFmpeg's encoder corrupts its heap here).
     m_source.width = 352;
     m_source.height = 288;
     m_source.frames = 25;
@@ -291,10 +292,11 @@ TEST_F(FfmpegProductionTest, SecondPassRefusingItsBitRateFailsWithTheReason) {
     s.output = m_folder + "/low.mpg";
     s.width = 352;
     s.height = 288;
-    s.bitrate = 20000;
+    s.bitrate = 2000;
     s.qMin = 5;
     s.qMax = 16;
     EXPECT_FALSE(produceTwoPasses(m_context, s, m_folder));
-    EXPECT_NE(std::string::npos, logText(m_context).find("cannot open encoder mpeg2video: requested bitrate is too low"))
-        << logText(m_context);
+    const std::string log = logText(m_context);
+    EXPECT_NE(std::string::npos, log.find("cannot open encoder mpeg2video:")) << log;
+    EXPECT_NE(std::string::npos, log.find("bitrate too low")) << log;
 }
