@@ -155,6 +155,12 @@ void CLanguageDialog::onExtraButton(wxCommandEvent&) {
 }
 
 void CLanguageDialog::onOk(wxCommandEvent&) {
+    // With no pack installed there is nothing to choose: OK leaves as Cancel would,
+    // instead of asking for a choice the list cannot give.
+    if (m_languages->GetItemCount() == 0) {
+        EndModal(wxID_CANCEL);
+        return;
+    }
     if (selectedRow() < 0) {
         m_messageBox(wxutil::localizeWx(u"common.dialog.wx.CLanguageDialog.PleaseChooseALanguage",
                                         u"Please choose one language from the list"),

@@ -176,6 +176,16 @@ TEST_F(CLanguageDialogTest, OkWithoutASelectionAsksAndStaysOpen) {
     EXPECT_EQ(m_result, CLanguageCode(u"es-ES", CLanguageCode::byTag)) << "untouched";
 }
 
+TEST_F(CLanguageDialogTest, OkWithNoPackInstalledClosesAndChangesNothing) {
+    later([this] {
+        EXPECT_EQ(m_dialog->m_languages->GetItemCount(), 0);
+        press(wxID_OK);
+    });
+    EXPECT_FALSE(m_dialog->run(nullptr, "NoSuchCategory", m_result));
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_EQ(m_result, CLanguageCode(u"es-ES", CLanguageCode::byTag)) << "untouched";
+}
+
 TEST_F(CLanguageDialogTest, TheCurrentLanguageAgainChangesNothing) {
     later([this] { press(wxID_OK); });
     EXPECT_TRUE(m_dialog->run(nullptr, "MovieEditor", m_result));
