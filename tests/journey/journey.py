@@ -471,7 +471,9 @@ class Journey:
              30, self.editor.alive)
 
     def quit(self):
-        self.file_menu("Up", "Return")
+        # File > Quit's key, which nothing else takes.
+        focus(self.main_window())
+        keys("ctrl+q")
         code = self.editor.wait_end()
         if code != 0:
             raise JourneyError("the editor ended with %d: %s" % (code, self.editor.tail()))
@@ -553,6 +555,20 @@ class Journey:
         if not volume or float(volume.split()[0]) <= -40:
             raise JourneyError("mean volume %s" % volume)
 
+    def without_preview(self, picture, name):
+        """A copy of a main window picture with the preview panel blacked out: whether the
+        panel already shows the show's first frame depends on when its player drew it."""
+        snapshot = self.map.read()
+        main = next((w for w in snapshot["windows"] if w["title"].startswith(TITLE)), None)
+        panel = Map.control(snapshot, name="PreviewPanel")
+        if not main or not panel:
+            return picture
+        x, y = panel["rect"][0] - main["rect"][0], panel["rect"][1] - main["rect"][1]
+        copy = os.path.join(self.root, name)
+        tool("convert", picture, "-fill", "black", "-draw", "rectangle %d,%d %d,%d" % (
+            x - 4, y - 4, x + panel["rect"][2] + 4, y + panel["rect"][3] + 4), copy)
+        return copy
+
     def judge_screenshot(self):
         window = self.main_window()
         # No button under the pointer lights up.
@@ -574,7 +590,9 @@ class Journey:
         if self.args.update_reference:
             shutil.copyfile(shot, self.args.reference)
             return
-        done = subprocess.run(["compare", "-metric", "AE", "-fuzz", "3%", self.args.reference,
+        reference = self.without_preview(self.args.reference, "reference.png")
+        shot = self.without_preview(shot, "main_window.judged.png")
+        done = subprocess.run(["compare", "-metric", "AE", "-fuzz", "3%", reference,
                                shot, os.path.join(self.root, "difference.png")],
                               capture_output=True, text=True)
         size = tool("identify", "-format", "%w %h", self.args.reference).split()
