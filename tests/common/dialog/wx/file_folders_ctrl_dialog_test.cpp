@@ -477,6 +477,8 @@ TEST_F(CFileFoldersCtrlDialogTest, CategoriesSwitchTheTreesFileSystems) {
         wxToggleButton* button = m_dialog->getCategoryButtonsForTesting()[1];
         EXPECT_EQ(button->GetId(), CFileFoldersCtrlDialog::kFirstCategoryId + 1);
         xdotool("mousemove " + centreOf(button) + " click 1");
+        // The click arrives through the display: the bar switches once it is handled.
+        peru::testing::runMainLoopUntil([&] { return button->GetValue(); });
         after = topLabels();
         firstPressed = m_dialog->getCategoryButtonsForTesting()[0]->GetValue();
         secondPressed = button->GetValue();
