@@ -130,6 +130,16 @@ std::set<std::string> entriesOf(const wxFileName& folder) {
 
 class CDiscProductionTest : public med_test::CDiscDialogFixture {
 protected:
+    /// The produce command's disc road over the test's drive, its dialog closed once its
+    /// run ends.
+    SProduceServices discRoadServices() {
+        SProduceServices services;
+        services.anvilHandler = m_handler.get();
+        services.onDiscDialog = [this](CMoviediscEncodeStatusDialog& dialog) {
+            pressCloseWhenModal(dialog);
+        };
+        return services;
+    }
     static void SetUpTestSuite() {
         CDiscDialogFixture::SetUpTestSuite();
         // The application keeps its temporary folder for the whole program:
@@ -330,11 +340,7 @@ TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsTheShowAsADvd) {
     wxString video, audio;
     threePictureTexts(video, audio);
     CDiscRoadHost host(m_frame, video, audio);
-    SProduceServices services;
-    services.anvilHandler = m_handler.get();
-    services.onDiscDialog = [this](CMoviediscEncodeStatusDialog& dialog) {
-        pressCloseWhenModal(dialog);
-    };
+    SProduceServices services = discRoadServices();
     SDiscChoice choice;
     choice.label = "SUMMER";
     choice.pal = true;
@@ -354,11 +360,7 @@ TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsABlurayWithAMenu) {
     wxString video, audio;
     threePictureTexts(video, audio);
     CDiscRoadHost host(m_frame, video, audio);
-    SProduceServices services;
-    services.anvilHandler = m_handler.get();
-    services.onDiscDialog = [this](CMoviediscEncodeStatusDialog& dialog) {
-        pressCloseWhenModal(dialog);
-    };
+    SProduceServices services = discRoadServices();
     SDiscChoice choice;
     choice.label = "HOLIDAY";
     choice.menu = true;
@@ -384,8 +386,7 @@ TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsADvdWithAMenu) {
     wxString video, audio;
     threePictureTexts(video, audio, 25);
     CDiscRoadHost host(m_frame, video, audio);
-    SProduceServices services;
-    services.anvilHandler = m_handler.get();
+    SProduceServices services = discRoadServices();
     services.onDiscDialog = [this](CMoviediscEncodeStatusDialog& dialog) {
         pressCloseWhenModal(dialog);
         // The menu's pictures are drawn on this thread's work loop, which the editor's
