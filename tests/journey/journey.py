@@ -478,6 +478,16 @@ class Journey:
         if code != 0:
             raise JourneyError("the editor ended with %d: %s" % (code, self.editor.tail()))
 
+    def start_production(self, top, path):
+        """On the production wizard's last page: `path` as the target file, then Produce."""
+        produce = self.map.wait_control("the Produce button", top=top, label="Produce")
+        target = self.map.wait("the target file field", lambda m: Map.control(
+            m, top=top, kind="wxTextCtrl"))
+        click(target)
+        keys("ctrl+a")
+        type_text(path)
+        click(produce)
+
     def produce(self):
         self.file_menu("Up", "Up", "Return")
         time.sleep(0.3)  # the produce pop-up maps itself
@@ -493,13 +503,7 @@ class Journey:
         click(slider)
         keys("Home")
         click(self.map.wait_control("Next", top=top, label="Next >"))
-        produce = self.map.wait_control("the Produce button", top=top, label="Produce")
-        target = self.map.wait("the target file field", lambda m: Map.control(
-            m, top=top, kind="wxTextCtrl"))
-        click(target)
-        keys("ctrl+a")
-        type_text(self.movie)
-        click(produce)
+        self.start_production(top, self.movie)
         close = self.map.wait_control("the finished dialog", limit=240, top="Finished",
                                       name="CloseButton")
         click(close)

@@ -281,13 +281,7 @@ class Sweep(preview.PreviewJourney):
         click(self.map.wait_control("Next", top=top, label="Next >"))
         self.map.wait_control("the quality slider", top=top, kind="wxSlider")
         click(self.map.wait_control("Next", top=top, label="Next >"))
-        produce = self.map.wait_control("the Produce button", top=top, label="Produce")
-        target = self.map.wait("the target file field", lambda m: Map.control(
-            m, top=top, kind="wxTextCtrl"))
-        click(target)
-        keys("ctrl+a")
-        type_text(path)
-        click(produce)
+        self.start_production(top, path)
         close = self.map.wait_control("the finished dialog", limit=300, top="Finished",
                                       name="CloseButton")
         click(close)
