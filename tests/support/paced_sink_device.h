@@ -110,6 +110,9 @@ public:
         m_lastStep = m_clock();
     }
     void stop() override {
+        // Outside the lock: the hook may wait for another thread that uses this device.
+        if (std::function<void()> hook = takeBeforeStop())
+            hook();
         std::lock_guard<std::mutex> locked(m_lock);
         advance();
         m_state = 0;
@@ -146,6 +149,12 @@ public:
         advance();
         return m_played;
     }
+    /// Runs hook once, on the thread of the next stop, before the device stops (a test widens
+    /// the window between what that thread did before and what the stop ends).
+    void runOnceBeforeStop(std::function<void()> hook) {
+        std::lock_guard<std::mutex> locked(m_lock);
+        m_beforeStop = std::move(hook);
+    }
     int getPauseCount() {
         std::lock_guard<std::mutex> locked(m_lock);
         return m_pauseCount;
@@ -164,6 +173,11 @@ public:
     }
 
 private:
+    std::function<void()> takeBeforeStop() {
+        std::lock_guard<std::mutex> locked(m_lock);
+        return std::exchange(m_beforeStop, nullptr);
+    }
+
     double bytesPerSecond() const {
         return double(m_format->getSampleRate()) * m_format->getChannelCount() *
                m_format->getBytesPerSample();
@@ -225,6 +239,7 @@ private:
     double m_volume = 1;
     int m_openCount = 0;
     int m_pauseCount = 0;
+    std::function<void()> m_beforeStop;
 };
 
 /// An audio system whose only output device is the one given; no input devices.

@@ -4,8 +4,10 @@
 #include "moviedisc/preview/preview_player.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,7 @@ namespace {
 using namespace moviedisc::wx::preview;
 using moviedisctest::CNumberedFrames;
 using moviedisctest::CRecordingPresenter;
+using moviedisctest::SPresentedRecord;
 using moviedisctest::CTestHost;
 using moviedisctest::CToneSound;
 using moviedisctest::CVirtualClock;
@@ -359,6 +362,38 @@ TEST(CPreviewPlayerTest, ALevelMeterShrunkAsItsPictureIsTakenIsScaledAtItsNewSiz
     ASSERT_TRUE(resized);
     ASSERT_FALSE(rig.presenter->records().empty());
     EXPECT_EQ(kBackground, rig.presenter->records().back().firstPixel);
+}
+
+TEST(CPreviewPlayerTest, AnOpenLeavesTheRunningThreadsPaceAloneUntilThatThreadHasEnded) {
+    CPlayerRig rig;
+    rig.player->setManualTurnsForTesting(false);  // a real player thread
+    // Pictures without sound pace themselves: one every 40 ms of the clock, far from any end.
+    rig.player->playWithoutSoundForTesting(peru::newObject<CNumberedFrames>(1 << 24));
+    auto playedPictures = [&] {
+        std::vector<double> times;
+        for (const SPresentedRecord& record : rig.presenter->records())
+            if (record.pictureTime >= 0 && !record.stopped)
+                times.push_back(record.clockSeconds);
+        return times;
+    };
+    // The open stops the device before it ends the thread: the thread goes on playing in that
+    // window, held open here for a few more pictures, and must play them as before.
+    std::vector<double> steps;
+    rig.device->runOnceBeforeStop([&] {
+        const size_t before = playedPictures().size();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        std::vector<double> times;
+        while ((times = playedPictures()).size() < before + 6 &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (size_t i = before + 1; i < times.size(); ++i)
+            steps.push_back(times[i] - times[i - 1]);
+    });
+    rig.open(250, 10);
+    ASSERT_GE(steps.size(), 5u);
+    for (double step : steps)
+        EXPECT_NEAR(0.04, step, 1e-6);
+    EXPECT_EQ("playing", rig.state());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ticks, CPlayerSyncTest, ::testing::Values(1000u, 0xFFFFF000u));
