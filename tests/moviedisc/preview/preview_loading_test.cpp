@@ -245,16 +245,20 @@ double secondsOf(const std::function<void()>& work) {
 
 TEST(CPreviewThreadTest, StopAndDestructionDuringAOneSecondWaitEndWithinOneTurn) {
     CThreadRig rig;
-    rig.open(peru::newObject<CNumberedFrames>(750));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    rig.frames->onPicture = [](int) {};
-    rig.frames->seek(20, false);  // far ahead: the thread waits a second per turn
+    auto frames = peru::newObject<CNumberedFrames>(750);
+    // The first picture after each start jumps 20 s ahead of the sound, so the thread waits a
+    // second per turn. The jump is made on the player thread, the only one that may move the
+    // pictures while it runs.
+    frames->onPicture = [pictures = frames.get()](int index) {
+        if (index == 0)
+            pictures->seek(20, false);
+    };
+    rig.open(frames);
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     EXPECT_LT(secondsOf([&] { rig.player->stop(); }), 0.5);
     EXPECT_TRUE(rig.player->isStopped());
-    rig.player->play();
+    rig.player->play();  // rewound by the stop: the first picture jumps again
     ASSERT_TRUE(rig.player->isPlaying());
-    rig.frames->seek(20, false);
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     EXPECT_LT(secondsOf([&] { rig.player = nullptr; }), 0.5);
 }
