@@ -45,8 +45,8 @@ MED_EXPORT wxColour getSkinTableColour(int index);
 /// object's skin folder; tests make their own over any folder. Unsized
 /// bitmaps are decoded once per name and mirroring and shared until the
 /// manager ends; sized and tinted ones are new, owned bitmaps. Main thread
-/// only. `getBitmap` raises `CError` 4 for a missing file; a file that does
-/// not decode gives an invalid bitmap, a broken animation one without frames.
+/// only. A picture file that is missing or does not decode gives a drawn
+/// stand-in and a log line; a broken animation one without frames.
 class MED_EXPORT CSkinManager : public peru::CObject {
 public:
     static constexpr int kColourCount = 37;

@@ -242,8 +242,9 @@ bool CWizard::ShowPage(wxWizardPage* page, bool goingForward) {
         m_started = true;
         if (!isSmallScreen()) {
             GetSizer()->SetSizeHints(this);
+            // Over the window that opened it; on the screen without one.
             if (m_position == wxDefaultPosition)
-                CentreOnScreen(wxBOTH);
+                CentreOnParent(wxBOTH);
         }
     }
     return true;
@@ -267,6 +268,10 @@ bool CWizard::RunWizard(wxWizardPage* firstPage) {
     m_modified = false;
     ShowPage(firstPage, true);
     m_wasModal = true;
+    // A window manager places a new dialog by its own rules; once shown,
+    // the wizard moves over the window that opened it.
+    if (m_position == wxDefaultPosition && GetParent() && !isSmallScreen())
+        CallAfter([this] { CentreOnParent(wxBOTH); });
     int result = ShowModal();
     if (m_page)
         pageLeft(m_page, result == wxID_OK);

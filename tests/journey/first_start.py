@@ -1,0 +1,234 @@
+#!/usr/bin/env python3
+"""The editor's first and second start under a window manager.
+
+Under a private Xvfb with openbox and an empty home: the new-project wizard
+is transient for the main window, above it and centred on it; after a new
+project the main window is moved and resized and the editor quits; the
+second start opens the main window at that size and place. Help > Contents
+opens the shipped help page in the desktop's HTML viewer (a recording stand-
+in). xdotool, xprop and xwininfo judge.
+"""
+import argparse
+import os
+import subprocess
+import sys
+import time
+
+from journey import (TITLE, Journey, JourneyError, Map, PrivateScreen, click, click_at, focus,
+                     keys, native_window, poll, report, tool)
+
+WIZARD = "New project"
+
+
+def geometry(window_id):
+    """(x, y, width, height) of a client window on the root."""
+    values = {}
+    for line in tool("xwininfo", "-id", window_id).splitlines():
+        key, _, value = line.strip().partition(":")
+        values[key] = value.strip()
+    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+            int(values["Width"]), int(values["Height"]))
+
+
+def stacking():
+    """Client windows bottom to top, as the window manager stacks them."""
+    text = tool("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+    return [int(word.strip(","), 16) for word in text.split("#", 1)[1].split()]
+
+
+def luminance(red, green, blue):
+    def channel(value):
+        value /= 255.0
+        return value / 12.92 if value <= 0.03928 else ((value + 0.055) / 1.055) ** 2.4
+    return 0.2126 * channel(red) + 0.7152 * channel(green) + 0.0722 * channel(blue)
+
+
+def text_contrast(picture, rect):
+    """The contrast ratio of the text in `rect` of a screenshot: its most common
+    colour is the ground, the colour farthest from it in luminance the text."""
+    crop = tool("convert", picture, "-crop", "%dx%d+%d+%d" % tuple(rect[2:] + rect[:2]),
+                "+repage", "-depth", "8", "txt:-")
+    counts = {}
+    for line in crop.splitlines()[1:]:
+        colour = line.split("(", 1)[1].split(")", 1)[0].split(",")[:3]
+        key = tuple(int(float(part)) for part in colour)
+        counts[key] = counts.get(key, 0) + 1
+    ground = luminance(*max(counts, key=counts.get))
+    lightest = max(luminance(*colour) for colour in counts)
+    darkest = min(luminance(*colour) for colour in counts)
+    text = lightest if lightest - ground > ground - darkest else darkest
+    return (max(text, ground) + 0.05) / (min(text, ground) + 0.05)
+
+
+def transient_for(window_id):
+    text = tool("xprop", "-id", window_id, "WM_TRANSIENT_FOR", check=False)
+    return int(text.rsplit("#", 1)[1].strip(), 16) if "#" in text else None
+
+
+def centred_on(what, window_id, owner_id):
+    """Within 40 pixels of the middle of its owner."""
+    wx, wy, ww, wh = geometry(window_id)
+    mx, my, mw, mh = geometry(owner_id)
+    if abs((wx + ww // 2) - (mx + mw // 2)) > 40 or abs((wy + wh // 2) - (my + mh // 2)) > 40:
+        raise JourneyError("%s %s is not centred on the main window %s"
+                           % (what, (wx, wy, ww, wh), (mx, my, mw, mh)))
+
+
+class FirstStart(Journey):
+    def make_home(self):
+        for folder in ["", ".config", ".local/share/applications", ".cache", "run", "tmp"]:
+            os.makedirs(os.path.join(self.home, folder), exist_ok=True)
+        os.chmod(os.path.join(self.home, "run"), 0o700)
+        with open(os.path.join(self.home, ".asoundrc"), "w") as asound:
+            asound.write("pcm.!default { type null }\nctl.!default { type null }\n")
+        # The desktop's HTML viewer: writes the page it is asked to show.
+        self.opened = os.path.join(self.root, "opened-pages")
+        viewer = os.path.join(self.root, "record-page")
+        with open(viewer, "w") as script:
+            script.write("#!/bin/sh\necho \"$1\" >> '%s'\n" % self.opened)
+        os.chmod(viewer, 0o755)
+        applications = os.path.join(self.home, ".local/share/applications")
+        with open(os.path.join(applications, "record-page.desktop"), "w") as entry:
+            entry.write("[Desktop Entry]\nType=Application\nName=Record page\n"
+                        "Exec=%s %%u\nMimeType=text/html;\n" % viewer)
+        with open(os.path.join(self.home, ".config", "mimeapps.list"), "w") as apps:
+            apps.write("[Default Applications]\ntext/html=record-page.desktop\n"
+                       "x-scheme-handler/file=record-page.desktop\n")
+
+    def start_window_manager(self):
+        environment = self.environment()
+        environment.pop("LUMI_TEST_UI_MAP")
+        with open(os.path.join(self.root, "openbox.log"), "wb") as log:
+            self.window_manager = subprocess.Popen(["openbox", "--sm-disable"], env=environment,
+                                                   stdout=log, stderr=log)
+        os.environ["DISPLAY"] = self.screen.display
+        poll("openbox", lambda: "window id" in tool(
+            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False), 30)
+
+    def wizard_over_main_window(self):
+        self.map.wait("the new-project wizard", lambda m: Map.window(m, WIZARD))
+        wizard = native_window(WIZARD, self.editor.alive)
+        main = self.main_window()
+        poll("the wizard to be stacked", lambda: int(wizard) in stacking(), 30, self.editor.alive)
+        order = stacking()
+        if int(main) in order and order.index(int(wizard)) < order.index(int(main)):
+            raise JourneyError("the wizard is under the main window")
+        if transient_for(wizard) != int(main):
+            raise JourneyError("the wizard is not transient for the main window (%s)"
+                               % transient_for(wizard))
+        centred_on("the wizard", wizard, main)
+        return wizard
+
+    def judge_wizard(self, wizard):
+        """The wizard at the first start against its reviewed picture."""
+        tool("xdotool", "mousemove", "--sync", "1", "1")
+        time.sleep(1.0)  # the tiles' fade-in has ended
+        shot = os.path.join(self.root, "first_start_wizard.png")
+        tool("import", "-window", wizard, shot)
+        self.compare_with_reference(shot, os.path.join(self.args.references, "first_start_wizard.png"),
+                                    "the new-project wizard", self.args.update_references)
+
+    def new_project_without_files(self):
+        def centred_wizard(snapshot):
+            # The wizard moves over the main window once shown: click after that.
+            wizard = Map.window(snapshot, WIZARD)
+            main = next((w for w in snapshot["windows"] if w["title"].startswith(TITLE)), None)
+            if not wizard or not main:
+                return None
+            (wx, wy, ww, wh), (mx, my, mw, mh) = wizard["rect"], main["rect"]
+            near = abs(wx + ww // 2 - mx - mw // 2) <= 40 and abs(wy + wh // 2 - my - mh // 2) <= 40
+            return wizard if near else None
+        wizard = self.map.wait("the new-project wizard over the main window", centred_wizard)
+        click_at(wizard["rect"][0] + 108, wizard["rect"][1] + 164)
+        click(self.map.wait_control("the 16:9 choice", top=WIZARD, label="16:9"))
+        click(self.map.wait_control("the wizard's last button", top=WIZARD,
+                                    label="New project", kind="wxButton"))
+        question = native_window("Add files", self.editor.alive)
+        focus(question)
+        keys("Escape")  # not now
+        poll("the question to close", lambda: not tool(
+            "xdotool", "search", "--onlyvisible", "--name", "^Add files$", check=False),
+            30, self.editor.alive)
+
+    def readable_theme_tabs(self):
+        """The theme tabs and the category caption keep a contrast of 4.5:1."""
+        tool("xdotool", "mousemove", "--sync", "1", "1")
+        time.sleep(0.5)
+        shot = os.path.join(self.root, "main_window.png")
+        tool("import", "-window", "root", shot)
+        snapshot = self.map.read()
+        notebook = Map.control(snapshot, kind="wxNotebook")
+        caption = Map.control(snapshot, label="Themes", kind="wxStaticText")
+        if not notebook or not caption:
+            raise JourneyError("the theme tabs or their caption are not in the UI map")
+        x, y, width, _ = notebook["rect"]
+        # The tab labels, without the scroll arrows at both ends.
+        places = {"the theme tabs": [x + 24, y + 4, width - 48, 24], "the caption": caption["rect"]}
+        for what, rect in places.items():
+            ratio = text_contrast(shot, rect)
+            if ratio < 4.5:
+                raise JourneyError("%s have a contrast of %.2f:1 only" % (what, ratio))
+
+    def help_contents(self):
+        # Left from the File menu wraps to "?", whose first item is Contents.
+        self.file_menu("Left")
+        time.sleep(0.3)
+        keys("Return")
+        poll("the help page", lambda: os.path.exists(self.opened), 30, self.editor.alive)
+        with open(self.opened) as pages:
+            page = pages.read().strip()
+        if not page.endswith("/lang/MovieEditor-en-us/introduction.htm"):
+            raise JourneyError("Help > Contents opened %s" % page)
+
+    def run(self):
+        with open(os.path.join(self.root, "xvfb.log"), "wb") as log:
+            self.screen = PrivateScreen(log)
+        self.window_manager = None
+        try:
+            self.make_home()
+            self.start_window_manager()
+            self.start_editor([], "first")
+            self.judge_wizard(self.wizard_over_main_window())
+            self.new_project_without_files()
+            self.readable_theme_tabs()
+            self.help_contents()
+            main = self.main_window()
+            tool("xdotool", "windowsize", "--sync", main, "1180", "760")
+            tool("xdotool", "windowmove", "--sync", main, "130", "90")
+            time.sleep(0.5)
+            closed_at = geometry(main)
+            self.quit()
+
+            self.start_editor([], "second")
+            self.wizard_over_main_window()
+            opened_at = geometry(self.main_window())
+            # The size exactly; the place within the frame's title bar, which
+            # the manager may announce only after the window is placed.
+            moved = max(abs(opened_at[0] - closed_at[0]), abs(opened_at[1] - closed_at[1]))
+            if opened_at[2:] != closed_at[2:] or moved > 24:
+                raise JourneyError("the second start opened at %s, the first closed at %s"
+                                   % (opened_at, closed_at))
+            self.editor.kill()
+        except JourneyError:
+            self.grab_failure()
+            raise
+        finally:
+            if self.window_manager:
+                self.window_manager.terminate()
+                self.window_manager.wait()
+            self.clean_up()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--programs", required=True, help="the folder of the built editor")
+    parser.add_argument("--references", required=True,
+                        help="the folder of the reviewed pictures")
+    parser.add_argument("--update-references", action="store_true",
+                        help="write the shots to --references instead")
+    parser.add_argument("--keep", help="a folder that keeps the run's files")
+    return report("first start", FirstStart(parser.parse_args()))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
