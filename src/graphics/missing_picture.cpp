@@ -32,9 +32,12 @@ wxSize sizeFromName(const wxString& name) {
 wxBitmap makeMissingPicture(const char* component, const wxString& path, bool fileExists) {
     const wxString why = fileExists ? "does not decode" : "is missing";
     peru::getLogManager()->logWarning(
-        component, wxutil::fromWxString(wxString::Format("skin picture %s %s", path, why)));
+        component, wxutil::fromWxString(wxString::Format(
+                       "The skin picture \"%s\" %s; a drawn stand-in shows in its place", path, why)));
+    return drawMissingPicture(sizeFromName(wxFileName(path).GetFullName()));
+}
 
-    const wxSize size = sizeFromName(wxFileName(path).GetFullName());
+wxBitmap drawMissingPicture(const wxSize& size) {
     wxBitmap picture(size.x, size.y, 24);
     {
         wxMemoryDC dc(picture);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <wx/bitmap.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include "graphics_export.h"
@@ -14,5 +15,9 @@ namespace graphics {
 /// file name's "<width>x<height>_" prefix says (16 x 16 without one).
 GRAPHICS_EXPORT wxBitmap makeMissingPicture(const char* component, const wxString& path,
                                             bool fileExists);
+
+/// The stand-in alone, at `size`, for a window that keeps its layout without
+/// the picture it was drawn for.
+GRAPHICS_EXPORT wxBitmap drawMissingPicture(const wxSize& size);
 
 }  // namespace graphics

@@ -128,8 +128,10 @@ const wxBitmap& CSkinManager::cachedBitmap(const wxString& name, bool mirrorVert
         bitmap->LoadFile(path.GetFullPath(), wxBITMAP_TYPE_ANY);
     }
     // A window is still usable without one of its pictures: draw a stand-in.
-    if (!bitmap->IsOk())
+    if (!bitmap->IsOk()) {
         *bitmap = graphics::makeMissingPicture("med", path.GetFullPath(), path.FileExists());
+        m_missing.insert(name);
+    }
     ++m_decodeCount;
     if (bitmap->IsOk() && (mirrorVertical || mirrorHorizontal)) {
         wxImage image = bitmap->ConvertToImage();

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
@@ -78,6 +79,9 @@ public:
     /// when "lumivista.ico" is missing or does not decode.
     std::unique_ptr<wxIconBundle> getIconBundle() const;
 
+    /// Whether `name` was asked for and came out as the drawn stand-in.
+    bool isMissing(const wxString& name) const { return m_missing.count(name) > 0; }
+
     /// How many skin files were decoded so far.
     int getDecodeCountForTesting() const { return m_decodeCount; }
 
@@ -90,6 +94,7 @@ private:
     std::array<SSkinMargins, kMarginCount> m_margins;
     std::map<wxString, std::unique_ptr<wxBitmap>> m_bitmaps;
     std::map<wxString, peru::P<graphics::animation::CAnimation>> m_animations;
+    std::set<wxString> m_missing;
     int m_decodeCount = 0;
 };
 

@@ -40,14 +40,22 @@ void applyWindowSettings(wxTopLevelWindow* window, const wxPoint& frameOffset) {
     const wxSize size = app.getLastWindowSize();
     const wxPoint position = app.getLastWindowPosition();
     if (size.x > 0 && size.y > 0) {
-        // A display that is gone or smaller than the one the window was
-        // closed on still shows the whole window.
-        const int found = wxDisplay::GetFromPoint(position);
-        const bool onScreen = found != wxNOT_FOUND;
-        const wxRect screen = wxDisplay(onScreen ? found : 0).GetClientArea();
-        const wxRect fitted = fitWindowToScreen(
-            wxRect(onScreen ? position : screen.GetTopLeft(), size), window->GetMinSize(), screen);
-        window->SetSize(wxRect(fitted.GetPosition() - frameOffset, fitted.GetSize()));
+        // A place at an edge or beyond is not restored (a window that was
+        // minimised or pushed off the screen would open out of reach), nor
+        // one on a display that is gone: the window keeps its centred place.
+        const int stored = wxDisplay::GetFromPoint(position);
+        const bool restorePlace = position.x > 0 && position.y > 0 && stored != wxNOT_FOUND;
+        const wxPoint place = restorePlace ? position : window->GetPosition();
+        // A display smaller than the one the window was closed on still
+        // shows the whole window.
+        const int found = wxDisplay::GetFromPoint(place);
+        const wxRect screen = wxDisplay(found != wxNOT_FOUND ? found : 0).GetClientArea();
+        const wxRect fitted =
+            fitWindowToScreen(wxRect(place, size), window->GetMinSize(), screen);
+        if (restorePlace || fitted.GetPosition() != place)
+            window->SetSize(wxRect(fitted.GetPosition() - frameOffset, fitted.GetSize()));
+        else
+            window->SetSize(fitted.GetSize());
     }
     if (app.isWindowMaximized())
         window->Maximize();

@@ -26,9 +26,10 @@ MED_EXPORT wxRect fitWindowToScreen(const wxRect& stored, const wxSize& minimum,
                                     const wxRect& screen);
 
 /// Restores the application's remembered size, position, maximised state
-/// and "MainSplitter" sash on `window`, fitted to the display the position
-/// is on. A size with a component at 0 or below is not restored, nor a
-/// position outside every display, nor a sash at 0 or below. The stored
+/// and "MainSplitter" sash on `window`, fitted to the display it opens on.
+/// A size with a component at 0 or below is not restored, nor a position
+/// with one (the window keeps its place), nor a position outside every
+/// display, nor a sash at 0 or below. The stored
 /// position is the client area's; `frameOffset` is where the client area
 /// lies in the window manager's frame, which a move places. Main thread.
 MED_EXPORT void applyWindowSettings(wxTopLevelWindow* window,

@@ -68,7 +68,7 @@ TEST_F(SkinPicturesTest, EscapingNamesGiveNothingAndMissingOnesALoggedStandIn) {
     ASSERT_NE(standIn, nullptr);
     EXPECT_EQ(standIn->GetSize(), wxSize(22, 22));
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("22x22_no_such_picture.png is missing"), std::string::npos);
+    EXPECT_NE(log.lines[0].find("22x22_no_such_picture.png\" is missing"), std::string::npos);
 }
 
 TEST_F(SkinPicturesTest, ShapeIconsAreRenderedOncePerTypeSizeAndForm) {

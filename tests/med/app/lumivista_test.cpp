@@ -634,7 +634,9 @@ TEST_F(LumivistaTest, MissingWindowArtIsLoggedAndTheWindowStillShows) {
     EXPECT_EQ(0, editor.exitCode()) << editor.errorText();
     const std::string log = lumi_test::readBytes(tempFile("med.log"));
     for (const char* name : {"title_fixed.png", "title.png", "moviebutton_blue_normal.png"})
-        EXPECT_NE(std::string::npos, log.find(std::string("\"") + name + "\"")) << name;
+        EXPECT_NE(std::string::npos,
+                  log.find(std::string("skins/default/") + name + "\" is missing; a drawn stand-in"))
+            << name;
 }
 
 TEST_F(LumivistaTest, WithoutAnAudioOutputItSaysSoAndEndsWith255) {

@@ -182,11 +182,18 @@ TEST(CSlideshowEditorFrameFilesTest, TheLayoutsParseAndTheArtIsSoundPng) {
     EXPECT_EQ(0, check.exitCode) << check.output;
 }
 
-TEST_F(CSlideshowEditorFrameTest, AMissingSkinPictureGivesAnEmptyOneOfTheSizeAndALogLine) {
+TEST_F(CSlideshowEditorFrameTest, AMissingSkinPictureGivesADrawnStandInOfTheLayoutsSize) {
     peru::P<CSkinManagerBitmap> picture =
         frameSkinBitmap(*getSkinManager(), "no_such_picture.png", wxSize(30, 20));
     ASSERT_TRUE(picture->getBitmap()->IsOk());
     EXPECT_EQ(wxSize(30, 20), picture->getBitmap()->GetSize());
+    // Not an empty gap a person would take for a layout fault: the grey
+    // stand-in the rest of the program draws, crossed out.
+    const wxImage shown = picture->getBitmap()->ConvertToImage();
+    EXPECT_EQ(wxColour(90, 90, 90), wxColour(shown.GetRed(5, 10), shown.GetGreen(5, 10),
+                                             shown.GetBlue(5, 10)));
+    EXPECT_EQ(wxColour(208, 208, 208), wxColour(shown.GetRed(0, 10), shown.GetGreen(0, 10),
+                                                shown.GetBlue(0, 10)));
     EXPECT_EQ(wxSize(180, 40),
               frameSkinBitmap(*getSkinManager(), "moviebutton_blue_normal.png", wxSize(1, 1))
                   ->getBitmap()
