@@ -65,13 +65,17 @@ def transient_for(window_id):
     return int(text.rsplit("#", 1)[1].strip(), 16) if "#" in text else None
 
 
+def centred(rect, owner):
+    """Whether `rect` lies within 40 pixels of the middle of `owner`."""
+    (wx, wy, ww, wh), (mx, my, mw, mh) = rect, owner
+    return abs((wx + ww // 2) - (mx + mw // 2)) <= 40 and abs((wy + wh // 2) - (my + mh // 2)) <= 40
+
+
 def centred_on(what, window_id, owner_id):
-    """Within 40 pixels of the middle of its owner."""
-    wx, wy, ww, wh = geometry(window_id)
-    mx, my, mw, mh = geometry(owner_id)
-    if abs((wx + ww // 2) - (mx + mw // 2)) > 40 or abs((wy + wh // 2) - (my + mh // 2)) > 40:
-        raise JourneyError("%s %s is not centred on the main window %s"
-                           % (what, (wx, wy, ww, wh), (mx, my, mw, mh)))
+    """Raises unless the window is centred on its owner."""
+    rect, owner = geometry(window_id), geometry(owner_id)
+    if not centred(rect, owner):
+        raise JourneyError("%s %s is not centred on its owner %s" % (what, rect, owner))
 
 
 class FirstStart(Journey):
@@ -116,8 +120,18 @@ class FirstStart(Journey):
         if transient_for(wizard) != int(main):
             raise JourneyError("the wizard is not transient for the main window (%s)"
                                % transient_for(wizard))
+        self.placed_by_the_editor(wizard)
         centred_on("the wizard", wizard, main)
         return wizard
+
+    def placed_by_the_editor(self, window_id):
+        """A window manager maps a new window by its own rules; the editor then
+        moves it over its owner. Waits for that move when the window is not
+        there yet."""
+        mapped_at = geometry(window_id)
+        if not centred(mapped_at, geometry(self.main_window())):
+            poll("the editor to move the window it mapped at %s" % (mapped_at,),
+                 lambda: geometry(window_id) != mapped_at, 30, self.editor.alive)
 
     def judge_wizard(self, wizard):
         """The wizard at the first start against its reviewed picture."""

@@ -103,7 +103,6 @@ void CSlideshowMovieEditorFrame::onAbout(wxCommandEvent&) {
         dialog->addFfmpegCredit(kTitle);
         dialog->SetBackgroundColour(*wxWHITE);
         dialog->SetSize(-1, kAboutHeight);
-        dialog->CentreOnParent();
         dialog->run();
     } catch (...) {
         dialog->Destroy();
