@@ -573,7 +573,21 @@ class Journey:
             x - 4, y - 4, x + panel["rect"][2] + 4, y + panel["rect"][3] + 4), copy)
         return copy
 
+    def overlay_buttons_apart(self):
+        """At the window's minimum size the buttons over the slide neither overlap
+        nor leave the slide editor."""
+        snapshot = self.map.read()
+        editor = Map.control(snapshot, name="VideoPanel")["rect"]
+        rects = {b["name"]: b["rect"] for b in snapshot["overlay"] if not b["name"].startswith("Preview")}
+        for name, (x, y, w, h) in rects.items():
+            if x < editor[0] or y < editor[1] or x + w > editor[0] + editor[2] or y + h > editor[1] + editor[3]:
+                raise JourneyError("%s %s leaves the slide editor %s" % (name, (x, y, w, h), editor))
+            for other, (ox, oy, ow, oh) in rects.items():
+                if other > name and x < ox + ow and ox < x + w and y < oy + oh and oy < y + h:
+                    raise JourneyError("%s overlaps %s" % (name, other))
+
     def judge_screenshot(self):
+        self.overlay_buttons_apart()
         window = self.main_window()
         # No button under the pointer lights up.
         tool("xdotool", "mousemove", "--sync", "1", "1")
