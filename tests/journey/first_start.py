@@ -111,18 +111,7 @@ class FirstStart(Journey):
 
     def wizard_over_main_window(self):
         self.map.wait("the new-project wizard", lambda m: Map.window(m, WIZARD))
-        wizard = native_window(WIZARD, self.editor.alive)
-        main = self.main_window()
-        poll("the wizard to be stacked", lambda: int(wizard) in stacking(), 30, self.editor.alive)
-        order = stacking()
-        if int(main) in order and order.index(int(wizard)) < order.index(int(main)):
-            raise JourneyError("the wizard is under the main window")
-        if transient_for(wizard) != int(main):
-            raise JourneyError("the wizard is not transient for the main window (%s)"
-                               % transient_for(wizard))
-        self.placed_by_the_editor(wizard)
-        centred_on("the wizard", wizard, main)
-        return wizard
+        return self.over_main_window("the wizard", WIZARD)
 
     def placed_by_the_editor(self, window_id):
         """A window manager maps a new window by its own rules; the editor then
@@ -157,12 +146,50 @@ class FirstStart(Journey):
         click(self.map.wait_control("the 16:9 choice", top=WIZARD, label="16:9"))
         click(self.map.wait_control("the wizard's last button", top=WIZARD,
                                     label="New project", kind="wxButton"))
-        question = native_window("Add files", self.editor.alive)
+        question = self.over_main_window("the question \"Add files\"", "Add files")
         focus(question)
         keys("Escape")  # not now
         poll("the question to close", lambda: not tool(
             "xdotool", "search", "--onlyvisible", "--name", "^Add files$", check=False),
             30, self.editor.alive)
+
+    def over_main_window(self, what, title):
+        """The window `title` once shown: transient for the main window, above it and
+        centred on it."""
+        window = native_window(title, self.editor.alive)
+        main = self.main_window()
+        poll("%s to be stacked" % what, lambda: int(window) in stacking(), 30, self.editor.alive)
+        order = stacking()
+        if int(main) in order and order.index(int(window)) < order.index(int(main)):
+            raise JourneyError("%s is under the main window" % what)
+        if transient_for(window) != int(main):
+            raise JourneyError("%s is not transient for the main window (%s)"
+                               % (what, transient_for(window)))
+        self.placed_by_the_editor(window)
+        centred_on(what, window, main)
+        return window
+
+    def dialogs_over_main_window(self):
+        """About and the dialogs of the button row open over the main window."""
+        def button(label):
+            return lambda: click(self.map.wait_control("the %s button" % label, label=label))
+        openers = [("the About box", lambda: self.file_menu("Left", "Up", "Return")),
+                   ("the durations dialog", button("Durations")),
+                   ("the properties dialog", button("Properties")),
+                   ("the music dialog", button("Music"))]
+        for what, open_it in openers:
+            before = {w["title"] for w in self.map.read()["windows"]}
+            open_it()
+            opened = self.map.wait(what, lambda m: next(
+                (w for w in m["windows"] if w["title"] not in before), None))
+            self.over_main_window(what, opened["title"])
+            closer = Map.control(self.map.read(), top=opened["title"], label="Cancel") or \
+                Map.control(self.map.read(), top=opened["title"], label="Close")
+            if not closer:
+                raise JourneyError("%s has no Cancel or Close button in the UI map" % what)
+            click(closer)
+            self.map.wait(what + " to close", lambda m: not any(
+                w["title"] == opened["title"] for w in m["windows"]))
 
     def readable_theme_tabs(self):
         """The theme tabs and the category caption keep a contrast of 4.5:1."""
@@ -204,6 +231,7 @@ class FirstStart(Journey):
             self.start_editor([], "first")
             self.judge_wizard(self.wizard_over_main_window())
             self.new_project_without_files()
+            self.dialogs_over_main_window()
             self.readable_theme_tabs()
             self.help_contents()
             main = self.main_window()

@@ -9,6 +9,7 @@
 #include <wx/statbmp.h>
 #include <wx/statline.h>
 
+#include "common/dialog/wx/owner_centring.h"
 #include "common/dialog/wx/wizard_page_base.h"
 #include "common/dialog/wx/wizard_sizer.h"
 #include "peru/wxutil/wx_string.h"
@@ -270,8 +271,8 @@ bool CWizard::RunWizard(wxWizardPage* firstPage) {
     m_wasModal = true;
     // A window manager places a new dialog by its own rules; once shown,
     // the wizard moves over the window that opened it.
-    if (m_position == wxDefaultPosition && GetParent() && !isSmallScreen())
-        CallAfter([this] { CentreOnParent(wxBOTH); });
+    if (m_position == wxDefaultPosition && !isSmallScreen())
+        centreOnOwnerOnceShown(*this);
     int result = ShowModal();
     if (m_page)
         pageLeft(m_page, result == wxID_OK);
