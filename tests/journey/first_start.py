@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """The editor's first and second start under a window manager.
 
-Under a private Xvfb with openbox and an empty home: the new-project wizard
-is transient for the main window, above it and centred on it; after a new
-project the main window is moved and resized and the editor quits; the
-second start opens the main window at that size and place. Help > Contents
-opens the shipped help page in the desktop's HTML viewer (a recording stand-
-in). xdotool, xprop and xwininfo judge.
+Under a private Xvfb with openbox and an empty home: the new-project wizard,
+the Add files question, About and the durations, properties and music dialogs
+are transient for the main window, above it and centred on it; the main
+window maximised matches its reviewed picture; after a new project the main
+window is moved and resized and the editor quits; the second start opens the
+main window at that size and place. Help > Contents opens the shipped help
+page in the desktop's HTML viewer (a recording stand-in). xdotool, wmctrl,
+xprop and xwininfo judge.
 """
 import argparse
 import os
@@ -210,6 +212,36 @@ class FirstStart(Journey):
             if ratio < 4.5:
                 raise JourneyError("%s have a contrast of %.2f:1 only" % (what, ratio))
 
+    def judge_maximised(self):
+        """The main window maximised at the first start against its reviewed picture;
+        then back to its own size."""
+        main = self.main_window()
+        work_area = [int(value) for value in
+                     tool("xprop", "-root", "_NET_WORKAREA").split("=", 1)[1].split(",")[:4]]
+        tool("wmctrl", "-i", "-r", main, "-b", "add,maximized_vert,maximized_horz")
+        # The manager has maximised it when the frame fills the work area and the
+        # editor has laid itself out for that size (the UI map follows).
+        def filled():
+            frame = geometry(main)
+            entry = Map.window(self.map.read() or {"windows": []}, self.map_title(main))
+            return (frame[2] >= work_area[2] - 2 and entry
+                    and entry["rect"][2] >= work_area[2] - 2)
+        poll("the main window to fill the screen", filled, 30, self.editor.alive)
+        tool("xdotool", "mousemove", "--sync", "1", "1")
+        self.map.settle("the maximised main window")
+        shot = os.path.join(self.root, "first_start_maximised.png")
+        tool("import", "-window", main, shot)
+        self.compare_with_reference(shot, os.path.join(self.args.references,
+                                                       "first_start_maximised.png"),
+                                    "the maximised main window", self.args.update_references,
+                                    mask_preview=True)
+        tool("wmctrl", "-i", "-r", main, "-b", "remove,maximized_vert,maximized_horz")
+        poll("the main window to leave its maximised state",
+             lambda: geometry(main)[2] < work_area[2] - 2, 30, self.editor.alive)
+
+    def map_title(self, window_id):
+        return tool("xdotool", "getwindowname", window_id)
+
     def help_contents(self):
         # Left from the File menu wraps to "?", whose first item is Contents.
         self.file_menu("Left")
@@ -233,6 +265,7 @@ class FirstStart(Journey):
             self.new_project_without_files()
             self.dialogs_over_main_window()
             self.readable_theme_tabs()
+            self.judge_maximised()
             self.help_contents()
             main = self.main_window()
             tool("xdotool", "windowsize", "--sync", main, "1180", "760")
