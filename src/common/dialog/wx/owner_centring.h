@@ -8,9 +8,10 @@ class wxTopLevelWindow;
 
 namespace common::dialog::wx {
 
-/// Centres `window` on its owner now and once more when the event loop that
-/// shows it runs: a window manager may put a new window where it likes and
-/// honours only a move made after that. Call before `ShowModal`. Main thread.
+/// Centres `window` on its owner now, and again once the event loop that
+/// shows it runs, whenever it is shown and when it is first active: a window
+/// manager may put a new window where it likes and honours only a move made
+/// after that. Call once, before showing it. Main thread.
 COMMON_DIALOG_WX_EXPORT void centreOnOwnerOnceShown(wxTopLevelWindow& window);
 
 }  // namespace common::dialog::wx
