@@ -6,6 +6,8 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include "graphics/missing_picture.h"
+
 namespace graphics {
 
 bool isPlainArtName(const wxString& name) {
@@ -24,12 +26,14 @@ wxBitmap* CArtProvider::createBitmap(const wxString& name, bool /*enabled*/) {
     if (m_folder.empty() || !isPlainArtName(name))
         return nullptr;
     const wxFileName file(m_folder, name);
-    if (!file.FileExists())
-        return nullptr;
-    wxLogNull quiet;  // a broken picture is simply no picture
     auto bitmap = std::make_unique<wxBitmap>();
-    if (!bitmap->LoadFile(file.GetFullPath(), wxBITMAP_TYPE_ANY) || !bitmap->IsOk())
-        return nullptr;
+    if (file.FileExists()) {
+        wxLogNull quiet;  // a broken picture is logged below, with its name
+        bitmap->LoadFile(file.GetFullPath(), wxBITMAP_TYPE_ANY);
+    }
+    // A tool bar without its picture is still usable: draw a stand-in.
+    if (!bitmap->IsOk())
+        *bitmap = makeMissingPicture("graphics", file.GetFullPath(), file.FileExists());
     return bitmap.release();
 }
 

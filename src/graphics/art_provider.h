@@ -15,8 +15,9 @@ class IArtProvider : public virtual peru::IBase {
 public:
     virtual void setFolder(const wxString& folder) = 0;
     virtual wxString getFolder() const = 0;
-    /// A new bitmap owned by the caller, or null when there is no such
-    /// picture. The disabled variant of a picture is the same picture.
+    /// A new bitmap owned by the caller; a drawn stand-in (and a log line)
+    /// for a picture that is missing or does not decode, null for a name
+    /// that is refused. The disabled variant of a picture is the same picture.
     virtual wxBitmap* createBitmap(const wxString& name, bool enabled) = 0;
 };
 

@@ -195,6 +195,19 @@ void CScrollingPage::writeToResult(CCreditsWizardResult& result) {
 }
 
 void CScrollingPage::readFromResult(const CCreditsWizardResult& result) {
+    // The explanation names the direction chosen on the type page.
+    if (auto* explanation = dynamic_cast<wxStaticText*>(FindWindow(XRCID("SecondTextLabel")))) {
+        const wxString text =
+            result.getDirection() == cd_topToBottom
+                ? localizeToWx("med.CCreditsWizard.EditScrolling.seconddtitle",
+                               "Please edit your credits pages. This page will be scrolled from "
+                               "top to bottom during playback.")
+                : localizeToWx("med.CCreditsWizard.EditScrolling.seconddtitle.bottomtotop",
+                               "Please edit your credits pages. This page will be scrolled from "
+                               "bottom to top during playback.");
+        if (explanation->GetLabel() != text)
+            explanation->SetLabel(text);
+    }
     if (result.getType() != ct_scrolling)
         return;
     m_duration->ChangeValue(formatCreditsDuration(result.getDuration()));

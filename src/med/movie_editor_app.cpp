@@ -189,9 +189,12 @@ void CMovieEditorApp::loadHelpFile() {
                          "MovieEditor-" + m_settings.language + ".chm");
     if (!helpFileExists(candidate))
         candidate = wxFileName(getLanguageFolder().GetPath(), "MovieEditor-en-us.chm");
+    m_helpFile = candidate;
+    // Without pages there is no help: asking for it says so.
+    if (!helpFileExists(candidate))
+        return;
     peru::P<peru::IURI> uri = folderToUri(candidate);
     m_help = peru::win32::getHelpManager()->createHelp(uri.get());
-    m_helpFile = candidate;
 }
 
 bool CMovieEditorApp::loadXrc() {

@@ -5,10 +5,14 @@
 
 #include <cmath>
 
+#include <wx/app.h>
 #include <wx/filedlg.h>
 
 #include "graphics/inverting_grey_scale_menu_bar_icon_modifier.h"
+#include "med/localize.h"
+#include "med/modal_dialogs.h"
 #include "med/uri_functions.h"
+#include "peru/win32/help_manager.h"
 #include "peru/string_tokenizer_enum.h"
 #include "peru/wxutil/wx_string.h"
 
@@ -158,8 +162,20 @@ void CMovieEditorApp::logInfo(const wxString& text) {
 }
 
 void CMovieEditorApp::showHelp(const wxString& topic) {
-    if (m_help)
+    // Help that is missing or that nothing can show is said in one message,
+    // not passed over in silence.
+    wxString problem;
+    if (!m_help) {
+        problem = localizeToWx("med.help.notinstalled", "No help is installed.");
+    } else {
         m_help->showHelp(wxutil::fromWxString(topic));
+        if (peru::win32::isHelpViewerMissing())
+            problem = localizeToWx("med.help.noviewer",
+                                   "The help could not be opened: no program shows its pages.");
+    }
+    if (!problem.empty())
+        showMessageBox(problem, localizeToWx("med.help.title", "Help"), wxOK | wxICON_INFORMATION,
+                       wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
 }
 
 }  // namespace med

@@ -7,7 +7,6 @@
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
 
-#include "med/error.h"
 #include "med/image_functions.h"
 #include "med/skin_manager.h"
 
@@ -44,12 +43,12 @@ wxBitmap* drawPositionGrid(int column, int row) {
 }
 
 peru::P<CSkinManagerBitmap> loadPositionPicture(CSkinManager& skins, int column, int row) {
-    try {
+    // A missing skin file: the drawn grid takes its place (it shows the
+    // choice, which the skin manager's general stand-in would not).
+    if (skins.getResourcePath(kPositionPictures[row][column]).FileExists()) {
         peru::P<CSkinManagerBitmap> picture = skins.getBitmap(kPositionPictures[row][column]);
         if (picture->getBitmap()->IsOk() && picture->getBitmap()->GetWidth() >= 3)
             return picture;
-    } catch (const CError&) {
-        // A missing skin file: the drawn grid takes its place.
     }
     return peru::newObject<CSkinManagerBitmap>(drawPositionGrid(column, row), true);
 }

@@ -7,9 +7,8 @@
 #include <wx/log.h>
 #include <wx/settings.h>
 
-#include "med/error.h"
+#include "graphics/missing_picture.h"
 #include "med/image_functions.h"
-#include "med/localize.h"
 #include "med/movie_editor_app.h"
 #include "peru/global_obj_factory.h"
 #include "peru/wxutil/wx_string.h"
@@ -123,16 +122,15 @@ const wxBitmap& CSkinManager::cachedBitmap(const wxString& name, bool mirrorVert
         return *found->second;
 
     const wxFileName path = getResourcePath(name);
-    if (!path.FileExists()) {
-        wxString text = wxutil::toWxString(
-            localize("med.CSkinManager.missingResource", "Could not load needed resourcefile \"%s\""));
-        text.Replace("%s", name);
-        throw CError(kMissingResource, text);
-    }
     auto bitmap = std::make_unique<wxBitmap>();
-    {
-        wxLogNull quiet;  // a file that does not decode is handed out invalid
+    if (path.FileExists()) {
+        wxLogNull quiet;  // a file that does not decode is logged below, with its name
         bitmap->LoadFile(path.GetFullPath(), wxBITMAP_TYPE_ANY);
+    }
+    // A window is still usable without one of its pictures: draw a stand-in.
+    if (!bitmap->IsOk()) {
+        *bitmap = graphics::makeMissingPicture("med", path.GetFullPath(), path.FileExists());
+        m_missing.insert(name);
     }
     ++m_decodeCount;
     if (bitmap->IsOk() && (mirrorVertical || mirrorHorizontal)) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
@@ -45,8 +46,8 @@ MED_EXPORT wxColour getSkinTableColour(int index);
 /// object's skin folder; tests make their own over any folder. Unsized
 /// bitmaps are decoded once per name and mirroring and shared until the
 /// manager ends; sized and tinted ones are new, owned bitmaps. Main thread
-/// only. `getBitmap` raises `CError` 4 for a missing file; a file that does
-/// not decode gives an invalid bitmap, a broken animation one without frames.
+/// only. A picture file that is missing or does not decode gives a drawn
+/// stand-in and a log line; a broken animation one without frames.
 class MED_EXPORT CSkinManager : public peru::CObject {
 public:
     static constexpr int kColourCount = 37;
@@ -78,6 +79,9 @@ public:
     /// when "lumivista.ico" is missing or does not decode.
     std::unique_ptr<wxIconBundle> getIconBundle() const;
 
+    /// Whether `name` was asked for and came out as the drawn stand-in.
+    bool isMissing(const wxString& name) const { return m_missing.count(name) > 0; }
+
     /// How many skin files were decoded so far.
     int getDecodeCountForTesting() const { return m_decodeCount; }
 
@@ -90,6 +94,7 @@ private:
     std::array<SSkinMargins, kMarginCount> m_margins;
     std::map<wxString, std::unique_ptr<wxBitmap>> m_bitmaps;
     std::map<wxString, peru::P<graphics::animation::CAnimation>> m_animations;
+    std::set<wxString> m_missing;
     int m_decodeCount = 0;
 };
 

@@ -2,6 +2,9 @@
 // window's remembered geometry.
 #include "med/window_geometry.h"
 
+#include <algorithm>
+
+#include <wx/display.h>
 #include <wx/splitter.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
@@ -23,14 +26,37 @@ void centreOver(const wxWindow* reference, wxWindow* window) {
     window->Move(outer.x + (outer.width - size.x) / 2, outer.y + (outer.height - size.y) / 2);
 }
 
-void applyWindowSettings(wxTopLevelWindow* window) {
+wxRect fitWindowToScreen(const wxRect& stored, const wxSize& minimum, const wxRect& screen) {
+    wxRect fitted = stored;
+    fitted.width = std::min(std::max(fitted.width, minimum.x), screen.width);
+    fitted.height = std::min(std::max(fitted.height, minimum.y), screen.height);
+    fitted.x = std::clamp(fitted.x, screen.x, screen.GetRight() + 1 - fitted.width);
+    fitted.y = std::clamp(fitted.y, screen.y, screen.GetBottom() + 1 - fitted.height);
+    return fitted;
+}
+
+void applyWindowSettings(wxTopLevelWindow* window, const wxPoint& frameOffset) {
     const CMovieEditorApp& app = *getMovieEditorApp();
     const wxSize size = app.getLastWindowSize();
     const wxPoint position = app.getLastWindowPosition();
-    if (size.x > 0 && size.y > 0)
-        window->SetSize(size);
-    if (position.x > 0 && position.y > 0)
-        window->Move(position);
+    if (size.x > 0 && size.y > 0) {
+        // A place at an edge or beyond is not restored (a window that was
+        // minimised or pushed off the screen would open out of reach), nor
+        // one on a display that is gone: the window keeps its centred place.
+        const int stored = wxDisplay::GetFromPoint(position);
+        const bool restorePlace = position.x > 0 && position.y > 0 && stored != wxNOT_FOUND;
+        const wxPoint place = restorePlace ? position : window->GetPosition();
+        // A display smaller than the one the window was closed on still
+        // shows the whole window.
+        const int found = wxDisplay::GetFromPoint(place);
+        const wxRect screen = wxDisplay(found != wxNOT_FOUND ? found : 0).GetClientArea();
+        const wxRect fitted =
+            fitWindowToScreen(wxRect(place, size), window->GetMinSize(), screen);
+        if (restorePlace || fitted.GetPosition() != place)
+            window->SetSize(wxRect(fitted.GetPosition() - frameOffset, fitted.GetSize()));
+        else
+            window->SetSize(fitted.GetSize());
+    }
     if (app.isWindowMaximized())
         window->Maximize();
     // The splitter takes its new size first, so that its gravity does not

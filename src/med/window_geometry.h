@@ -19,9 +19,20 @@ MED_EXPORT bool rectsIntersect(const wxRect& a, const wxRect& b);
 /// toward zero). Main thread.
 MED_EXPORT void centreOver(const wxWindow* reference, wxWindow* window);
 
+/// The remembered window rectangle `stored` made to fit `screen` (a
+/// display's work area): no larger than the screen, nor smaller than
+/// `minimum` where the screen allows, and moved inside it.
+MED_EXPORT wxRect fitWindowToScreen(const wxRect& stored, const wxSize& minimum,
+                                    const wxRect& screen);
+
 /// Restores the application's remembered size, position, maximised state
-/// and "MainSplitter" sash on `window`. A size or position with a component
-/// at 0 or below is not restored; nor is a sash at 0 or below. Main thread.
-MED_EXPORT void applyWindowSettings(wxTopLevelWindow* window);
+/// and "MainSplitter" sash on `window`, fitted to the display it opens on.
+/// A size with a component at 0 or below is not restored, nor a position
+/// with one (the window keeps its place), nor a position outside every
+/// display, nor a sash at 0 or below. The stored
+/// position is the client area's; `frameOffset` is where the client area
+/// lies in the window manager's frame, which a move places. Main thread.
+MED_EXPORT void applyWindowSettings(wxTopLevelWindow* window,
+                                    const wxPoint& frameOffset = wxPoint(0, 0));
 
 }  // namespace med

@@ -17,6 +17,7 @@
 #include "peru/wxutil/wx_error.h"
 #include "support/error_text.h"
 #include "support/outside_tool.h"
+#include "support/recording_log.h"
 
 namespace graphics::test {
 namespace {
@@ -50,10 +51,9 @@ TEST_F(SkinPicturesTest, PicturesAreCachedByNameAndDisabledVariantsApart) {
     EXPECT_EQ(skins->getElementTypeBitmap(kTypeText), skins->getElementTypeBitmap(kTypeTextCircle));
 }
 
-TEST_F(SkinPicturesTest, MissingAndEscapingNamesGiveNothing) {
-    const char* refused[] = {"no_such_picture.png", "../art/16x16_Fit.png", "art/16x16_Fit.png",
-                             "./16x16_Fit.png",     "..",                   "",
-                             "\\16x16_Fit.png"};
+TEST_F(SkinPicturesTest, EscapingNamesGiveNothingAndMissingOnesALoggedStandIn) {
+    const char* refused[] = {"../art/16x16_Fit.png", "art/16x16_Fit.png", "./16x16_Fit.png",
+                             "..",                   "",                  "\\16x16_Fit.png"};
     for (const char* name : refused)
         EXPECT_EQ(skins->getBitmap(name, true), nullptr) << name;
     const std::string absolute = kArtFolder + "/16x16_Fit.png";
@@ -61,6 +61,14 @@ TEST_F(SkinPicturesTest, MissingAndEscapingNamesGiveNothing) {
     EXPECT_TRUE(isPlainArtName("16x16_Fit.png"));
     EXPECT_EQ(skins->getDirectionArrowBitmap(4), nullptr);
     EXPECT_EQ(skins->getDirectionArrowBitmap(0), skins->getBitmap("arrows_left.png", true));
+
+    lumi_test::CRecordingLog log("graphics");
+    const wxBitmap* standIn = skins->getBitmap("22x22_no_such_picture.png", true);
+    log.stop();
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(standIn->GetSize(), wxSize(22, 22));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("22x22_no_such_picture.png\" is missing"), std::string::npos);
 }
 
 TEST_F(SkinPicturesTest, ShapeIconsAreRenderedOncePerTypeSizeAndForm) {

@@ -573,7 +573,21 @@ class Journey:
             x - 4, y - 4, x + panel["rect"][2] + 4, y + panel["rect"][3] + 4), copy)
         return copy
 
+    def overlay_buttons_apart(self):
+        """At the window's minimum size the buttons over the slide neither overlap
+        nor leave the slide editor."""
+        snapshot = self.map.read()
+        editor = Map.control(snapshot, name="VideoPanel")["rect"]
+        rects = {b["name"]: b["rect"] for b in snapshot["overlay"] if not b["name"].startswith("Preview")}
+        for name, (x, y, w, h) in rects.items():
+            if x < editor[0] or y < editor[1] or x + w > editor[0] + editor[2] or y + h > editor[1] + editor[3]:
+                raise JourneyError("%s %s leaves the slide editor %s" % (name, (x, y, w, h), editor))
+            for other, (ox, oy, ow, oh) in rects.items():
+                if other > name and x < ox + ow and ox < x + w and y < oy + oh and oy < y + h:
+                    raise JourneyError("%s overlaps %s" % (name, other))
+
     def judge_screenshot(self):
+        self.overlay_buttons_apart()
         window = self.main_window()
         # No button under the pointer lights up.
         tool("xdotool", "mousemove", "--sync", "1", "1")
@@ -591,26 +605,33 @@ class Journey:
             shutil.copyfile(shot, earlier)
             return same
         poll("the reopened main window to hold still", unchanged, 60, self.editor.alive)
-        if self.args.update_reference:
-            shutil.copyfile(shot, self.args.reference)
+        self.compare_with_reference(shot, self.args.reference, "the main window",
+                                    self.args.update_reference, mask_preview=True)
+
+    def compare_with_reference(self, shot, reference, what, update=False, mask_preview=False):
+        """Fails when more than 0.5% of the pixels differ by more than 3% from
+        the reviewed picture; with `update` the shot becomes the reference."""
+        if update:
+            shutil.copyfile(shot, reference)
             return
-        reference = self.without_preview(self.args.reference, "reference.png")
-        shot = self.without_preview(shot, "main_window.judged.png")
+        if mask_preview:
+            reference = self.without_preview(reference, "reference.png")
+            shot = self.without_preview(shot, "judged.png")
         done = subprocess.run(["compare", "-metric", "AE", "-fuzz", "3%", reference,
                                shot, os.path.join(self.root, "difference.png")],
                               capture_output=True, text=True)
-        size = tool("identify", "-format", "%w %h", self.args.reference).split()
+        size = tool("identify", "-format", "%w %h", reference).split()
         try:
             differing = float(done.stderr.split()[0])
         except (IndexError, ValueError):
             raise JourneyError("compare: %s" % done.stderr.strip())
         share = differing / (int(size[0]) * int(size[1]))
         if share >= 0.005:
-            kept = os.path.join(self.args.keep or self.root, "main_window.png")
+            kept = os.path.join(self.args.keep or self.root, os.path.basename(shot))
             if self.args.keep:
                 shutil.copyfile(shot, kept)
-            raise JourneyError("the main window differs in %.2f%% of its pixels (%s)" %
-                               (share * 100, kept))
+            raise JourneyError("%s differs in %.2f%% of its pixels (%s)" %
+                               (what, share * 100, kept))
 
     # The whole journey.
 
@@ -621,12 +642,15 @@ class Journey:
         try:
             self.steps()
         except JourneyError:
-            # What the screen showed, for the kept run folder.
-            subprocess.run(["import", "-display", self.screen.display, "-window", "root",
-                            os.path.join(self.root, "failure.png")], capture_output=True)
+            self.grab_failure()
             raise
         finally:
             self.clean_up()
+
+    def grab_failure(self):
+        """What the screen showed, for the kept run folder."""
+        subprocess.run(["import", "-display", self.screen.display, "-window", "root",
+                        os.path.join(self.root, "failure.png")], capture_output=True)
 
     def clean_up(self):
         if self.editor:
@@ -666,8 +690,13 @@ class Journey:
 
 def run_journey(journey_class, name, arguments):
     """Runs one journey; its exit status, with one line that says how it went."""
+    return report(name, journey_class(arguments))
+
+
+def report(name, journey):
+    """Runs `journey`; the exit code, with one line on how it ended."""
     try:
-        journey_class(arguments).run()
+        journey.run()
     except JourneyError as error:
         print("%s: %s" % (name, error), file=sys.stderr)
         return 1

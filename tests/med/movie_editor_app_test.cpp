@@ -21,12 +21,14 @@
 #include "med/editor_texts.h"
 #include "med/error.h"
 #include "med/global_accessors.h"
+#include "med/modal_dialogs.h"
 #include "med/no_drive_anvil_handler.h"
 #include "med/startup_registrations.h"
 #include "peru/gui/format/image_manager.h"
 #include "peru/log_manager.h"
 #include "peru/text_file_log.h"
 #include "peru/type_name.h"
+#include "peru/win32/help_manager.h"
 #include "peru/wxutil/i_log_manager.h"
 #include "peru/wxutil/wx_string.h"
 #include "app_test_folders.h"
@@ -150,6 +152,42 @@ TEST_F(CMovieEditorAppTest, HelpFallsBackToEnglish) {
     std::filesystem::create_directories(program("lang/MovieEditor-de-DE"));
     app->setLanguage("de-DE");
     EXPECT_EQ(utf8(app->getHelpFile().GetFullPath()), program("lang/MovieEditor-de-DE.chm"));
+}
+
+std::vector<std::string> g_openedPages;
+bool g_viewerWorks = true;
+
+// Help > Contents opens the shipped page, or says in one message why not.
+TEST_F(CMovieEditorAppTest, HelpOpensItsPageOrSaysWhyNot) {
+    std::vector<std::string> notices;
+    getModalDialogs().messageBox = [&](const wxString& text, const wxString&, long, wxWindow*) {
+        notices.push_back(utf8(text));
+        return wxOK;
+    };
+    peru::win32::CChmHelp::setLauncherForTesting([](const std::string& uri) {
+        g_openedPages.push_back(uri);
+        return g_viewerWorks;
+    });
+    peru::P<CMovieEditorApp> app = makeApp();
+    app->showHelp("introduction");
+    ASSERT_EQ(g_openedPages.size(), 1u);
+    EXPECT_NE(g_openedPages[0].find("/lang/MovieEditor-en-us/introduction.htm"), std::string::npos);
+    EXPECT_TRUE(notices.empty());
+
+    g_viewerWorks = false;
+    app->showHelp("introduction");
+    EXPECT_EQ(notices, std::vector<std::string>{
+                           "The help could not be opened: no program shows its pages."});
+
+    peru::win32::CChmHelp::setLauncherForTesting(nullptr);
+    std::filesystem::remove_all(program("lang/MovieEditor-en-us"));
+    app->setLanguage("en-us");
+    notices.clear();
+    g_openedPages.clear();
+    app->showHelp("introduction");
+    EXPECT_TRUE(g_openedPages.empty());
+    EXPECT_EQ(notices, std::vector<std::string>{"No help is installed."});
+    getModalDialogs().messageBox = nullptr;
 }
 
 TEST_F(CMovieEditorAppTest, SecondLoadOfTheCataloguesAddsNothingAndKeepsTheLanguage) {

@@ -199,6 +199,28 @@ TEST(WindowGeometryTest, RectsIntersectCountsTouchingEdges) {
         EXPECT_EQ(rectsIntersect(cases[i].a, cases[i].b), cases[i].expected) << i;
 }
 
+// A window remembered on a larger or other screen opens whole on this one.
+TEST(WindowGeometryTest, FitWindowToScreenShrinksAndMovesInside) {
+    const wxRect screen(0, 0, 1280, 800);
+    const wxSize minimum(1000, 600);
+    struct SCase {
+        wxRect stored, expected;
+    };
+    const SCase cases[] = {
+        {{100, 50, 1200, 700}, {80, 50, 1200, 700}},    // kept, moved left to fit
+        {{0, 0, 1900, 1040}, {0, 0, 1280, 800}},        // larger than the screen
+        {{3000, 900, 1100, 700}, {180, 100, 1100, 700}},  // placed off the screen
+        {{-50, -20, 800, 500}, {0, 0, 1000, 600}},      // below the minimum size
+        {{10, 20, 1100, 650}, {10, 20, 1100, 650}},     // fits as it is
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(fitWindowToScreen(c.stored, minimum, screen), c.expected)
+            << c.stored.x << "," << c.stored.y << " " << c.stored.width << "x" << c.stored.height;
+    EXPECT_EQ(fitWindowToScreen({0, 0, 1200, 700}, minimum, {0, 0, 900, 500}),
+              wxRect(0, 0, 900, 500))
+        << "a screen smaller than the minimum size wins";
+}
+
 TEST(ImageFunctionsTest, RescaleKeepsTheAspect) {
     struct SCase {
         wxSize wanted, expected;

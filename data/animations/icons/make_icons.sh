@@ -10,7 +10,10 @@ draw() {  # name, colour, ImageMagick drawing of the dark part on 64x48
 draw none "#e8e8e8" "point 0,0"
 draw picture "#6a8caf" "rectangle 8,8 55,39"
 draw kenburns "#6a8caf" "rectangle 16,12 47,35"
-draw crossfade "#9ab0c8" "rectangle 0,0 63,47"
+# The cross-fade blends the light half into the dark one over the width.
+convert -size 48x64 gradient:"#e8e8e8"-"#4a6c8f" -rotate -90 -bordercolor "#404040" -border 1 \
+    -resize 64x48! -strip crossfade.png
+convert crossfade.png -resize 24x24! -strip crossfade_menu.png
 draw wipe "#4a6c8f" "rectangle 0,0 31,47"
 draw push "#4a6c8f" "rectangle 20,0 63,47"
 draw iris "#4a6c8f" "circle 32,24 32,8"

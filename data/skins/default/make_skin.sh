@@ -33,12 +33,20 @@ symbol 72x72 'polygon 24,14 24,58 58,36' 72x72_finishedEncoding_play
 icon32() { # draw-commands name
   convert -size 32x32 xc:none -fill '#d0d0d0' -stroke none -draw "$1" -strip "$2"
 }
-icon32 'circle 16,16 16,4' 32x32_movieeditor_settings.png
-icon32 'rectangle 4,8 28,24' 32x32_slideshow_settings.png
-icon32 'polygon 4,26 16,4 28,26' 32x32_select_target_format.png
-icon32 'rectangle 8,4 24,28' 32x32_select_filesize.png
-icon32 'circle 16,16 16,2' 32x32_select_burner.png
-icon32 'rectangle 4,4 28,28' 32x32_choose_output_filename.png
+# Dialog headers: a cog (settings, music), a film strip with a play mark
+# (slideshow settings), a film frame (format), rising bars (size), a disc
+# (burner) and a page with a pen (file name).
+icon32 'polygon 14,1 18,1 19,6 23,8 27,5 30,9 26,13 27,16 31,18 30,22 26,22 24,26 27,30 22,31 19,27 16,28 12,31 9,29 10,25 6,23 2,25 1,21 5,18 5,14 1,11 3,7 8,8 11,5 fill #262626 circle 16,16 16,11 fill #3ebff7 circle 16,16 16,13' \
+  32x32_movieeditor_settings.png
+icon32 'rectangle 2,6 29,25 fill #262626 rectangle 4,8 6,10 rectangle 4,21 6,23 rectangle 25,8 27,10 rectangle 25,21 27,23 fill #3ebff7 polygon 12,10 12,21 21,15' \
+  32x32_slideshow_settings.png
+icon32 'roundrectangle 2,6 29,25 3,3 fill #262626 rectangle 6,10 25,21 fill #3ebff7 rectangle 9,13 22,18' \
+  32x32_select_target_format.png
+icon32 'rectangle 3,20 8,28 rectangle 11,14 16,28 rectangle 19,8 24,28 fill #3ebff7 rectangle 27,2 30,28' \
+  32x32_select_filesize.png
+icon32 'circle 16,16 16,2 fill #3ebff7 circle 16,16 16,8 fill #262626 circle 16,16 16,13' 32x32_select_burner.png
+icon32 'polygon 6,2 20,2 26,8 26,30 6,30 fill #262626 rectangle 9,10 20,11 rectangle 9,14 20,15 fill #3ebff7 polygon 14,26 27,13 30,16 17,29 13,30' \
+  32x32_choose_output_filename.png
 
 # Element buttons of the editor panels.
 convert -size 48x48 xc:none -fill '#c8c8c8' -draw 'rectangle 6,6 42,42' -fill "$dark" \
@@ -326,3 +334,28 @@ convert -size 420x160 gradient:'#303a48'-'#0c0e12' -fill '#ffffff' -pointsize 32
   -gravity center -annotate 0 'Lumivista' -strip aboutdialog.png
 convert -size 420x60 gradient:'#303a48'-'#0c0e12' -fill '#ffffff' -pointsize 20 \
   -gravity west -annotate +16+0 'Language' -strip SelectLanguageTitle.png
+
+# The timeline's film edges above and below the slides: only their heights
+# count (they widen the gaps), so one-pixel lines keep the rows together.
+# Then the credits page editor's frame: a monitor bezel whose middle stays
+# clear, stretched around the page by its corner slices.
+convert -size 32x1 xc:'#3a3a3a' -strip strip_movie_top.png
+convert strip_movie_top.png -strip strip_movie_bottom.png
+convert -size 200x240 xc:none -fill '#1a1a1a' -stroke '#4a4a4a' -draw 'roundrectangle 0,0 199,239 10,10' \
+  -stroke none -fill '#303030' -draw 'rectangle 80,200 119,216' -fill "$accent" -draw 'circle 100,190 100,187' \
+  \( -size 154x150 xc:black \) -geometry +23+23 -compose DstOut -composite -strip creditsoverlay.png
+
+# The Ken Burns templates: the picture's frame with the part the movement
+# ends on, or the direction it pans.
+ken_burns() { # draw-commands name
+  convert -size 48x48 xc:none -fill "$accent" -draw 'rectangle 4,8 44,40' -fill "$dark" \
+    -draw 'rectangle 6,10 42,38' -fill '#d0d0d0' -draw "$1" -strip "48x48_kenburns_$2.png"
+}
+ken_burns 'rectangle 18,18 30,30' zoomin
+ken_burns 'rectangle 9,13 39,35 fill #262626 rectangle 12,16 36,32' zoomout
+ken_burns 'rectangle 9,13 23,23' zoomtopleft
+ken_burns 'rectangle 25,25 39,35' zoombottomright
+ken_burns 'polygon 10,24 20,15 20,21 38,21 38,27 20,27 20,33' panleft
+ken_burns 'polygon 38,24 28,15 28,21 10,21 10,27 28,27 28,33' panright
+ken_burns 'polygon 24,12 33,21 27,21 27,36 21,36 21,21 15,21' panup
+ken_burns 'polygon 24,36 33,27 27,27 27,12 21,12 21,27 15,27' pandown

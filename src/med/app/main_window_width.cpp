@@ -12,15 +12,14 @@ namespace med {
 
 namespace {
 
-constexpr int kDesignWidth = 1050;
 constexpr int kDesignDotsPerInch = 96;
 
 }  // namespace
 
 int minimumMainWindowWidth(const std::vector<SDisplaySize>& displays) {
-    int width = kDesignWidth;
+    int width = kMainWindowDesignWidth;
     if (!displays.empty())
-        width = displays.front().dotsPerInch * kDesignWidth / kDesignDotsPerInch;
+        width = displays.front().dotsPerInch * kMainWindowDesignWidth / kDesignDotsPerInch;
     for (const SDisplaySize& display : displays) {
         if (width > display.width)
             width = display.width;

@@ -14,11 +14,14 @@ struct SDisplaySize {
     int dotsPerInch = 96;
 };
 
-/// The minimum main window size's height.
-inline constexpr int kMainWindowMinimumHeight = 720;
+/// The smallest main window, at 96 dots per inch, in which the slide
+/// editor's buttons over the picture neither overlap nor leave it.
+inline constexpr int kMainWindowDesignWidth = 1100;
+inline constexpr int kMainWindowMinimumHeight = 760;
 
-/// 1050 scaled by the first display's dots per inch over 96 (truncated),
-/// then capped by every display's width; 1050 without displays.
+/// `kMainWindowDesignWidth` scaled by the first display's dots per inch
+/// over 96 (truncated), then capped by every display's width; the design
+/// width without displays.
 MED_APP_EXPORT int minimumMainWindowWidth(const std::vector<SDisplaySize>& displays);
 
 /// The displays of the system object, in its order.

@@ -12,6 +12,7 @@
 #include "common/dialog/wx/splash_frame.h"
 #include "med/app/main_window_width.h"
 #include "med/app/inet_listener_bridge.h"
+#include "med/app/window_mapping.h"
 #include "med/app/wx_app.h"
 #include "med/frame/slideshow_editor_frame.h"
 #include "med/frame/slideshow_movie_editor_frame_tlm_inet_listener_bridge.h"
@@ -34,6 +35,9 @@
 namespace med {
 
 namespace {
+
+/// How long the start waits for the window manager to show the main window.
+constexpr long kMainWindowMapWaitMs = 3000;
 
 void trace(const char* line) { peru::win32::outputDebugText(peru::String(line)); }
 
@@ -210,7 +214,11 @@ int runStartWxApp(CMovieEditorApp& app, const wxString& projectPath) {
 
     trace("show the mainframe\n");
     frame->Show();
-    applyWindowSettings(frame.get());
+    // A window manager places a window that is not yet on the screen by its
+    // own rules; the new-project wizard that may follow must also find the
+    // window there, or the manager stacks the window over it.
+    waitUntilMapped(*frame, kMainWindowMapWaitMs);
+    applyWindowSettings(frame.get(), frameBorderOffset(*frame));
     splash->Destroy();
 
     auto* editorApp = dynamic_cast<CWxApp*>(wxTheApp);

@@ -1,5 +1,5 @@
-// med/frame/frame_skin.h: the main window's skin pictures, with an empty
-// picture in place of a missing one.
+// med/frame/frame_skin.h: the main window's skin pictures, with a drawn
+// stand-in of the layout's size in place of a missing one.
 #pragma once
 
 #include <wx/gdicmn.h>
@@ -13,9 +13,9 @@ namespace med {
 class CSkinManager;
 class CSkinManagerBitmap;
 
-/// The skin picture `name`; when the skin lacks it or it does not decode, a
-/// transparent picture of `fallbackSize` and one error line in the editor
-/// log. Main thread.
+/// The skin picture `name`; when the skin lacks it or it does not decode,
+/// the drawn stand-in at `fallbackSize` (the skin manager logs the file).
+/// Main thread.
 MED_FRAME_EXPORT peru::P<CSkinManagerBitmap> frameSkinBitmap(CSkinManager& skin,
                                                              const wxString& name,
                                                              const wxSize& fallbackSize);

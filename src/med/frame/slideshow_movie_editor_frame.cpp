@@ -206,8 +206,11 @@ void CSlideshowMovieEditorFrame::storeWindowSettings() {
     auto* splitter = dynamic_cast<wxSplitterWindow*>(FindWindow(XRCID("MainSplitter")));
     if (!splitter)
         return;
-    m_application->setLastWindowPosition(GetPosition());
-    m_application->setLastWindowSize(GetSize());
+    // A maximised window keeps the size and place it is restored to.
+    if (!IsMaximized() && !IsIconized()) {
+        m_application->setLastWindowPosition(GetPosition());
+        m_application->setLastWindowSize(GetSize());
+    }
     m_application->setWindowMaximized(IsMaximized());
     m_application->setLastSashPosition(splitter->GetSashPosition());
 }

@@ -269,6 +269,8 @@ bool CSlideshowMovieEditorFrame::confirmClose() {
 }
 
 void CSlideshowMovieEditorFrame::hideAndLeaveMainLoop() {
+    // The settings are written after the loop; the window is hidden by then.
+    storeWindowSettings();
     Show(false);
     if (wxTheApp)
         wxTheApp->ExitMainLoop();
@@ -302,6 +304,9 @@ void CSlideshowMovieEditorFrame::onClose(wxCloseEvent& event) {
         }
         if (resolver)
             resolver->cancelAll();
+        // Kept while the window is whole: the settings are written before
+        // the window is destroyed.
+        storeWindowSettings();
         event.Skip();
         return;
     }
@@ -309,6 +314,7 @@ void CSlideshowMovieEditorFrame::onClose(wxCloseEvent& event) {
         event.Veto();
         return;
     }
+    storeWindowSettings();
     event.Skip();
 }
 

@@ -29,8 +29,11 @@ constexpr int kMainCategoryCount = 10;
 constexpr int kThemePageCategories[] = {theme::kCategoryTheme, theme::kCategoryLogo,
                                         theme::kCategorySubtitle};
 
+/// The skin's text colour on its dark panels.
+constexpr int kLightTextColour = 18;
+
 void colourList(wxWindow& list, CSkinManager& skin) {
-    list.SetForegroundColour(skin.getColour(18));
+    list.SetForegroundColour(skin.getColour(kLightTextColour));
     list.SetBackgroundColour(skin.getColour(19));
 }
 
@@ -56,7 +59,8 @@ void CSlideshowMovieEditorFrame::createNotebook() {
     m_categoryLabel = new wxStaticText(
         host, wxID_ANY,
         localizeToWx("med.CSlideshowMovieEditorFrame.CategorySelectionLabel", "Themes"));
-    m_categoryLabel->SetForegroundColour(wxColour(120, 120, 120));
+    // The skin's light text on its dark panels, readable at 4.5:1 or more.
+    m_categoryLabel->SetForegroundColour(skin.getColour(kLightTextColour));
     wxFont font = m_categoryLabel->GetFont();
     font.SetPointSize(std::max(font.GetPointSize(), 10) + 4);
     m_categoryLabel->SetFont(font);
@@ -71,6 +75,7 @@ void CSlideshowMovieEditorFrame::createNotebook() {
     m_notebook = new wxNotebook(host, kNotebookId);
     sizer->Add(m_notebook, 1, wxEXPAND | wxBOTTOM, 0);
     m_notebook->SetBackgroundColour(skin.getColour(12));
+    m_notebook->SetForegroundColour(skin.getColour(kLightTextColour));
 
     int pageIndex = 0;
     for (int category : kThemePageCategories) {

@@ -70,6 +70,8 @@ void CChmHelp::setLauncherForTesting(Launcher launcher) {
     g_viewerMissing = false;
 }
 
+bool isHelpViewerMissing() { return g_viewerMissing; }
+
 const P<IHelpManager>& getHelpManager() {
     static char key;
     return getGlobalObject<IHelpManager>(&key, &createHelpManager);

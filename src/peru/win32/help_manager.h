@@ -42,4 +42,7 @@ private:
 
 PERU_EXPORT const P<IHelpManager>& getHelpManager();
 
+/// True once a help page could not be shown because nothing opens it.
+PERU_EXPORT bool isHelpViewerMissing();
+
 }  // namespace peru::win32

@@ -110,8 +110,13 @@ TEST_F(ViewPaintTest, CaptionMarkupDrawsPicturesAndSwitchesFonts) {
     // The word moved right by the picture's width.
     EXPECT_EQ(inkColumns(withPicture).second, inkColumns(plain).second + 6);
 
-    // Unknown pictures draw nothing, unterminated markers are text.
-    EXPECT_EQ(inkColumns(markupImage("img[none.png]")).first, -1);
+    // A picture the skin lacks shows the program's drawn stand-in in its
+    // place, so the author sees which one is missing; the text makes room.
+    const std::pair<int, int> standIn = inkColumns(markupImage("img[none.png]"));
+    EXPECT_GE(standIn.first, 2);
+    EXPECT_LE(standIn.second, 2 + 16);
+    EXPECT_EQ(inkColumns(markupImage("img[none.png]Word")).second, inkColumns(plain).second + 16);
+    // Unterminated markers are text.
     int unterminated = 0;
     markupImage("img[Word", &unterminated);
     EXPECT_GT(inkColumns(markupImage("img[Word")).first, -1);

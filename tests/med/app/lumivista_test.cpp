@@ -269,11 +269,11 @@ protected:
             .output;
     }
 
-    /// Selects the timeline's first slide (in the default 1050x720 window) and
+    /// Selects the timeline's first slide (in the default 1100x760 window) and
     /// presses Delete with the pointer away from the slide editor.
     void deleteFirstSlide(const std::string& window) {
         const std::string id = window.substr(0, window.find('\n'));
-        lumi_test::runTool("xdotool mousemove --sync --window " + id + " 45 480 click 1");
+        lumi_test::runTool("xdotool mousemove --sync --window " + id + " 45 520 click 1");
         lumi_test::runTool("xdotool mousemove --sync --window " + id + " 5 5");
         lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 Delete");
     }
@@ -634,7 +634,9 @@ TEST_F(LumivistaTest, MissingWindowArtIsLoggedAndTheWindowStillShows) {
     EXPECT_EQ(0, editor.exitCode()) << editor.errorText();
     const std::string log = lumi_test::readBytes(tempFile("med.log"));
     for (const char* name : {"title_fixed.png", "title.png", "moviebutton_blue_normal.png"})
-        EXPECT_NE(std::string::npos, log.find(std::string("\"") + name + "\"")) << name;
+        EXPECT_NE(std::string::npos,
+                  log.find(std::string("skins/default/") + name + "\" is missing; a drawn stand-in"))
+            << name;
 }
 
 TEST_F(LumivistaTest, WithoutAnAudioOutputItSaysSoAndEndsWith255) {

@@ -11,13 +11,13 @@ TEST(MainWindowWidthTest, ScalesByTheFirstDisplayAndCapsByEveryWidth) {
         int width;
     };
     const SCase cases[] = {
-        {{{1920, 96}}, 1050},
+        {{{1920, 96}}, 1100},
         {{{1280, 144}}, 1280},
-        {{{2560, 144}}, 1575},
+        {{{2560, 144}}, 1650},
         {{{1920, 96}, {1024, 96}}, 1024},
         {{{1920, 120}, {1280, 96}}, 1280},
-        {{{1920, 100}}, 1093},
-        {{}, 1050},
+        {{{1920, 100}}, 1145},
+        {{}, 1100},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(cases[i].width, med::minimumMainWindowWidth(cases[i].displays)) << "case " << i;

@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
 
 #include "common/dialog/wx/wizard.h"
 #include "graphics/components/editor.h"
@@ -193,6 +195,27 @@ TEST_F(CreditsScrollingPageTest, FadingResultsOnlySetTheScrollAnchoring) {
     fading->setDirectionBottomToTop();
     m_page->writeToResult(*fading);
     EXPECT_FALSE(m_page->getEditor()->isInvertedVertical());
+}
+
+// The explanation says the direction the type page chose.
+TEST_F(CreditsScrollingPageTest, ExplanationFollowsTheChosenDirection) {
+    auto* explanation = dynamic_cast<wxStaticText*>(m_page->FindWindow(XRCID("SecondTextLabel")));
+    ASSERT_NE(explanation, nullptr);
+    peru::P<CCreditsWizardResult> result = scrollingResult(0, 40);
+    struct SCase {
+        bool topToBottom;
+        const char* says;
+    } cases[] = {{false, "scrolled from bottom to top"}, {true, "scrolled from top to bottom"},
+                 {false, "scrolled from bottom to top"}};
+    for (const SCase& c : cases) {
+        if (c.topToBottom)
+            result->setDirectionTopToBottom();
+        else
+            result->setDirectionBottomToTop();
+        m_page->readFromResult(*result);
+        EXPECT_NE(explanation->GetLabel().Find(c.says), wxNOT_FOUND)
+            << explanation->GetLabel() << " for " << c.says;
+    }
 }
 
 TEST_F(CreditsScrollingPageTest, TemplateMenusOfferEveryTemplate) {

@@ -25,8 +25,11 @@
 #include <wx/xrc/xmlres.h>
 
 #include "frame_test_app.h"
+#include "graphics/components/graphic_screen_button.h"
+#include "graphics/components/view.h"
 #include "graphics/effect_graphics_context.h"
 #include "graphics/graphic_text.h"
+#include "med/app/main_window_width.h"
 #include "med/app_hooks.h"
 #include "med/edit_title_dialog.h"
 #include "med/effect_hooks.h"
@@ -182,11 +185,18 @@ TEST(CSlideshowEditorFrameFilesTest, TheLayoutsParseAndTheArtIsSoundPng) {
     EXPECT_EQ(0, check.exitCode) << check.output;
 }
 
-TEST_F(CSlideshowEditorFrameTest, AMissingSkinPictureGivesAnEmptyOneOfTheSizeAndALogLine) {
+TEST_F(CSlideshowEditorFrameTest, AMissingSkinPictureGivesADrawnStandInOfTheLayoutsSize) {
     peru::P<CSkinManagerBitmap> picture =
         frameSkinBitmap(*getSkinManager(), "no_such_picture.png", wxSize(30, 20));
     ASSERT_TRUE(picture->getBitmap()->IsOk());
     EXPECT_EQ(wxSize(30, 20), picture->getBitmap()->GetSize());
+    // Not an empty gap a person would take for a layout fault: the grey
+    // stand-in the rest of the program draws, crossed out.
+    const wxImage shown = picture->getBitmap()->ConvertToImage();
+    EXPECT_EQ(wxColour(90, 90, 90), wxColour(shown.GetRed(5, 10), shown.GetGreen(5, 10),
+                                             shown.GetBlue(5, 10)));
+    EXPECT_EQ(wxColour(208, 208, 208), wxColour(shown.GetRed(0, 10), shown.GetGreen(0, 10),
+                                                shown.GetBlue(0, 10)));
     EXPECT_EQ(wxSize(180, 40),
               frameSkinBitmap(*getSkinManager(), "moviebutton_blue_normal.png", wxSize(1, 1))
                   ->getBitmap()
@@ -263,6 +273,46 @@ TEST_F(CSlideshowEditorFrameTest, SashAndBottomAreaHoldWhenTheWindowGrows) {
     pumpUntil([this] { return m_frame->GetSize() == wxSize(1050, 720); });
     pump();
     EXPECT_GE(find("BottomAreaPanel")->GetSize().y, 300);
+}
+
+/// The slide editor's buttons a person sees over a picture, in the editor's
+/// client coordinates.
+std::vector<std::pair<int, wxRect>> shownOverlayButtons(CSlideshowVideoEditorPanelEditor& clip) {
+    using C = CSlideshowVideoEditorPanelEditor;
+    graphics::components::CView* view = clip.getEditorWindow();
+    std::vector<std::pair<int, wxRect>> shown;
+    for (int id : {C::kRotateLeftButton, C::kRotateRightButton, C::kNewTextButton,
+                   C::kNewImageButton, C::kNewShapeButton, C::kKenBurnsButton}) {
+        graphics::components::CGraphicScreenButton* button = clip.getButton(id);
+        if (button && button->isVisible())
+            shown.emplace_back(id, wxRect(view->getControlPosition(button),
+                                          view->getControlSize(button)));
+    }
+    return shown;
+}
+
+TEST_F(CSlideshowEditorFrameTest, AtItsMinimumSizeTheSlideEditorsButtonsNeitherOverlapNorLeaveIt) {
+    // With its menu bar, as the program shows it, over a slide with a Ken
+    // Burns effect to edit.
+    m_frame->rebuildMenuBar();
+    CSlideshowVideoEditorPanelEditor& clip = *m_frame->getClipEditor();
+    const wxBitmap slide(640, 360, 24);
+    clip.setBackgroundBitmap(&slide);
+    clip.setKenBurnsButtonVisible(true);
+    const wxSize minimum(kMainWindowDesignWidth, kMainWindowMinimumHeight);
+    m_frame->SetSize(minimum);
+    ASSERT_TRUE(pumpUntil([this, minimum] { return m_frame->GetSize() == minimum; }));
+    pump();
+
+    const wxRect editor(clip.getEditorWindow()->GetClientSize());
+    const auto shown = shownOverlayButtons(clip);
+    ASSERT_EQ(6u, shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_TRUE(editor.Contains(shown[i].second)) << shown[i].first;
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i].second.Intersects(shown[j].second))
+                << shown[i].first << " over " << shown[j].first;
+    }
 }
 
 TEST_F(CSlideshowEditorFrameTest, ZoomStepsStopAtTheEnds) {

@@ -11,8 +11,8 @@
 #include <wx/image.h>
 #include <wx/settings.h>
 
-#include "med/error.h"
 #include "support/gui_app.h"
+#include "support/recording_log.h"
 #include "support/temp_folder.h"
 
 namespace med {
@@ -80,23 +80,34 @@ TEST_F(CSkinManagerTest, MirroredVariantsAreCachedApart) {
     EXPECT_EQ(horizontal.GetRed(39, 0), 255);
 }
 
-TEST_F(CSkinManagerTest, MonitorIsFittedAndMissingFilesAreNamed) {
+// A missing or damaged picture is a log line naming the file and a drawn
+// stand-in of the size its name gives, never an error the window must catch.
+TEST_F(CSkinManagerTest, MonitorIsFittedAndMissingOrBrokenFilesGiveLoggedStandIns) {
     wxSize monitor = manager->getBitmap("monitor.png")->getBitmap()->GetSize();
     EXPECT_EQ(monitor, wxSize(120, 90));
-    try {
-        manager->getBitmap("no_such_picture.png");
-        FAIL() << "no error";
-    } catch (const CError& error) {
-        EXPECT_EQ(error.getCode(), kMissingResource);
-        EXPECT_STREQ(error.getString(), "Could not load needed resourcefile \"no_such_picture.png\"");
+    lumi_test::writeBytes(folder.path("32x24_broken.png"), "\x89PNG\r\n\x1a\n cut");
+    lumi_test::CRecordingLog log("med");
+    struct SCase {
+        const char* name;
+        wxSize size;
+        const char* why;
+    } cases[] = {{"no_such_picture.png", wxSize(16, 16), "is missing"},
+                 {"32x32_no_such_icon.png", wxSize(32, 32), "is missing"},
+                 {"broken.png", wxSize(16, 16), "does not decode"},
+                 {"32x24_broken.png", wxSize(32, 24), "does not decode"}};
+    for (const SCase& entry : cases) {
+        const wxBitmap* picture = manager->getBitmap(entry.name)->getBitmap();
+        ASSERT_TRUE(picture->IsOk()) << entry.name;
+        EXPECT_EQ(picture->GetSize(), entry.size) << entry.name;
+        EXPECT_TRUE(manager->getBitmap(entry.name, false, false, wxSize(8, 8))->getBitmap()->IsOk());
+        EXPECT_TRUE(manager->getTintedBitmap(entry.name, *wxRED)->getBitmap()->IsOk());
     }
-}
-
-TEST_F(CSkinManagerTest, BrokenFilesGiveInvalidBitmapsWithoutFailing) {
-    EXPECT_FALSE(manager->getBitmap("broken.png")->getBitmap()->IsOk());
-    EXPECT_FALSE(manager->getBitmap("broken.png", false, false, wxSize(32, 32))->getBitmap()->IsOk());
-    EXPECT_FALSE(manager->getTintedBitmap("broken.png", *wxRED)->getBitmap()->IsOk());
-    EXPECT_EQ(manager->getDecodeCountForTesting(), 1);
+    log.stop();
+    ASSERT_EQ(log.lines.size(), 4u) << "one line per picture, not per request";
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NE(log.lines[i].find(cases[i].name), std::string::npos) << log.lines[i];
+        EXPECT_NE(log.lines[i].find(cases[i].why), std::string::npos) << log.lines[i];
+    }
 }
 
 TEST_F(CSkinManagerTest, TintShiftsByEightAndKeepsAlphaOnlyInTheAlphaVariant) {
@@ -165,6 +176,15 @@ TEST(CShippedSkinTest, HasEveryIconTheMediaFormatsName) {
     EXPECT_EQ(
         lumi_test::run("n=$(" + names + "); [ -n \"$n\" ] && for f in $n; do " + check + "; done"),
         0);
+}
+
+// Every picture the code, the layouts and the skin files name is shipped, in
+// the folder it is looked up in, and decodes.
+TEST(CShippedSkinTest, HasEveryPictureTheCodeLayoutsAndSkinFilesName) {
+    EXPECT_EQ(lumi_test::run("python3 '" LUMI_MED_SHELL_TEST_DIR "/named_pictures.py' '" LUMI_PROGRAM_DATA_DIR
+                             "/..'"),
+              0);
+    EXPECT_EQ(lumi_test::run("cd '" LUMI_PROGRAM_DATA_DIR "/skins/graphics' && pngcheck -q *.png"), 0);
 }
 
 }  // namespace

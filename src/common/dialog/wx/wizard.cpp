@@ -9,6 +9,7 @@
 #include <wx/statbmp.h>
 #include <wx/statline.h>
 
+#include "common/dialog/wx/owner_centring.h"
 #include "common/dialog/wx/wizard_page_base.h"
 #include "common/dialog/wx/wizard_sizer.h"
 #include "peru/wxutil/wx_string.h"
@@ -242,8 +243,9 @@ bool CWizard::ShowPage(wxWizardPage* page, bool goingForward) {
         m_started = true;
         if (!isSmallScreen()) {
             GetSizer()->SetSizeHints(this);
+            // Over the window that opened it; on the screen without one.
             if (m_position == wxDefaultPosition)
-                CentreOnScreen(wxBOTH);
+                CentreOnParent(wxBOTH);
         }
     }
     return true;
@@ -267,6 +269,10 @@ bool CWizard::RunWizard(wxWizardPage* firstPage) {
     m_modified = false;
     ShowPage(firstPage, true);
     m_wasModal = true;
+    // A window manager places a new dialog by its own rules; once shown,
+    // the wizard moves over the window that opened it.
+    if (m_position == wxDefaultPosition && !isSmallScreen())
+        centreOnOwnerOnceShown(*this);
     int result = ShowModal();
     if (m_page)
         pageLeft(m_page, result == wxID_OK);

@@ -1,0 +1,22 @@
+// med/app/window_mapping.h: waiting until the window manager shows a window.
+#pragma once
+
+#include <wx/gdicmn.h>
+
+class wxTopLevelWindow;
+
+namespace med {
+
+/// Runs the toolkit's pending work until `window`, shown already, is mapped
+/// on the screen, for at most `limitMs` milliseconds. Under a window manager
+/// the toolkit maps a new window only once the manager has answered for its
+/// frame; a dialog shown before that is stacked under the window. Main
+/// thread, before or inside the event loop.
+void waitUntilMapped(wxTopLevelWindow& window, long limitMs);
+
+/// Where the window's client area lies within the frame the window manager
+/// drew around it (the left and top border widths); (0, 0) without a frame.
+/// The toolkit reports the client area's place and moves the frame.
+wxPoint frameBorderOffset(wxTopLevelWindow& window);
+
+}  // namespace med

@@ -1,0 +1,309 @@
+#!/usr/bin/env python3
+"""The editor's first and second start under a window manager.
+
+Under a private Xvfb with openbox and an empty home: the new-project wizard,
+the Add files question, About and the durations, properties and music dialogs
+are transient for the main window, above it and centred on it; the main
+window maximised matches its reviewed picture; after a new project the main
+window is moved and resized and the editor quits; the second start opens the
+main window at that size and place. Help > Contents opens the shipped help
+page in the desktop's HTML viewer (a recording stand-in). xdotool, wmctrl,
+xprop and xwininfo judge.
+"""
+import argparse
+import os
+import subprocess
+import sys
+import time
+
+from journey import (TITLE, Journey, JourneyError, Map, PrivateScreen, click, click_at, focus,
+                     keys, native_window, poll, report, tool)
+
+WIZARD = "New project"
+
+
+def geometry(window_id):
+    """(x, y, width, height) of a client window on the root."""
+    values = {}
+    for line in tool("xwininfo", "-id", window_id).splitlines():
+        key, _, value = line.strip().partition(":")
+        values[key] = value.strip()
+    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+            int(values["Width"]), int(values["Height"]))
+
+
+def stacking():
+    """Client windows bottom to top, as the window manager stacks them."""
+    text = tool("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+    return [int(word.strip(","), 16) for word in text.split("#", 1)[1].split()]
+
+
+def luminance(red, green, blue):
+    def channel(value):
+        value /= 255.0
+        return value / 12.92 if value <= 0.03928 else ((value + 0.055) / 1.055) ** 2.4
+    return 0.2126 * channel(red) + 0.7152 * channel(green) + 0.0722 * channel(blue)
+
+
+def text_contrast(picture, rect):
+    """The contrast ratio of the text in `rect` of a screenshot: its most common
+    colour is the ground, the colour farthest from it in luminance the text."""
+    crop = tool("convert", picture, "-crop", "%dx%d+%d+%d" % tuple(rect[2:] + rect[:2]),
+                "+repage", "-depth", "8", "txt:-")
+    counts = {}
+    for line in crop.splitlines()[1:]:
+        colour = line.split("(", 1)[1].split(")", 1)[0].split(",")[:3]
+        key = tuple(int(float(part)) for part in colour)
+        counts[key] = counts.get(key, 0) + 1
+    ground = luminance(*max(counts, key=counts.get))
+    lightest = max(luminance(*colour) for colour in counts)
+    darkest = min(luminance(*colour) for colour in counts)
+    text = lightest if lightest - ground > ground - darkest else darkest
+    return (max(text, ground) + 0.05) / (min(text, ground) + 0.05)
+
+
+def transient_for(window_id):
+    text = tool("xprop", "-id", window_id, "WM_TRANSIENT_FOR", check=False)
+    return int(text.rsplit("#", 1)[1].strip(), 16) if "#" in text else None
+
+
+def centred(rect, owner):
+    """Whether `rect` lies within 40 pixels of the middle of `owner`."""
+    (wx, wy, ww, wh), (mx, my, mw, mh) = rect, owner
+    return abs((wx + ww // 2) - (mx + mw // 2)) <= 40 and abs((wy + wh // 2) - (my + mh // 2)) <= 40
+
+
+def centred_on(what, window_id, owner_id):
+    """Raises unless the window is centred on its owner."""
+    rect, owner = geometry(window_id), geometry(owner_id)
+    if not centred(rect, owner):
+        raise JourneyError("%s %s is not centred on its owner %s" % (what, rect, owner))
+
+
+class FirstStart(Journey):
+    def make_home(self):
+        for folder in ["", ".config", ".local/share/applications", ".cache", "run", "tmp"]:
+            os.makedirs(os.path.join(self.home, folder), exist_ok=True)
+        os.chmod(os.path.join(self.home, "run"), 0o700)
+        with open(os.path.join(self.home, ".asoundrc"), "w") as asound:
+            asound.write("pcm.!default { type null }\nctl.!default { type null }\n")
+        # The desktop's HTML viewer: writes the page it is asked to show.
+        self.opened = os.path.join(self.root, "opened-pages")
+        viewer = os.path.join(self.root, "record-page")
+        with open(viewer, "w") as script:
+            script.write("#!/bin/sh\necho \"$1\" >> '%s'\n" % self.opened)
+        os.chmod(viewer, 0o755)
+        applications = os.path.join(self.home, ".local/share/applications")
+        with open(os.path.join(applications, "record-page.desktop"), "w") as entry:
+            entry.write("[Desktop Entry]\nType=Application\nName=Record page\n"
+                        "Exec=%s %%u\nMimeType=text/html;\n" % viewer)
+        with open(os.path.join(self.home, ".config", "mimeapps.list"), "w") as apps:
+            apps.write("[Default Applications]\ntext/html=record-page.desktop\n"
+                       "x-scheme-handler/file=record-page.desktop\n")
+
+    def start_window_manager(self):
+        environment = self.environment()
+        environment.pop("LUMI_TEST_UI_MAP")
+        with open(os.path.join(self.root, "openbox.log"), "wb") as log:
+            self.window_manager = subprocess.Popen(["openbox", "--sm-disable"], env=environment,
+                                                   stdout=log, stderr=log)
+        os.environ["DISPLAY"] = self.screen.display
+        poll("openbox", lambda: "window id" in tool(
+            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False), 30)
+
+    def wizard_over_main_window(self):
+        self.map.wait("the new-project wizard", lambda m: Map.window(m, WIZARD))
+        return self.over_main_window("the wizard", WIZARD)
+
+    def placed_by_the_editor(self, window_id):
+        """A window manager maps a new window by its own rules; the editor then
+        moves it over its owner. Waits for that move when the window is not
+        there yet."""
+        mapped_at = geometry(window_id)
+        if not centred(mapped_at, geometry(self.main_window())):
+            poll("the editor to move the window it mapped at %s" % (mapped_at,),
+                 lambda: geometry(window_id) != mapped_at, 30, self.editor.alive)
+
+    def judge_wizard(self, wizard):
+        """The wizard at the first start against its reviewed picture."""
+        tool("xdotool", "mousemove", "--sync", "1", "1")
+        time.sleep(1.0)  # the tiles' fade-in has ended
+        shot = os.path.join(self.root, "first_start_wizard.png")
+        tool("import", "-window", wizard, shot)
+        self.compare_with_reference(shot, os.path.join(self.args.references, "first_start_wizard.png"),
+                                    "the new-project wizard", self.args.update_references)
+
+    def new_project_without_files(self):
+        def centred_wizard(snapshot):
+            # The wizard moves over the main window once shown: click after that.
+            wizard = Map.window(snapshot, WIZARD)
+            main = next((w for w in snapshot["windows"] if w["title"].startswith(TITLE)), None)
+            if not wizard or not main:
+                return None
+            (wx, wy, ww, wh), (mx, my, mw, mh) = wizard["rect"], main["rect"]
+            near = abs(wx + ww // 2 - mx - mw // 2) <= 40 and abs(wy + wh // 2 - my - mh // 2) <= 40
+            return wizard if near else None
+        wizard = self.map.wait("the new-project wizard over the main window", centred_wizard)
+        click_at(wizard["rect"][0] + 108, wizard["rect"][1] + 164)
+        click(self.map.wait_control("the 16:9 choice", top=WIZARD, label="16:9"))
+        click(self.map.wait_control("the wizard's last button", top=WIZARD,
+                                    label="New project", kind="wxButton"))
+        question = self.over_main_window("the question \"Add files\"", "Add files")
+        focus(question)
+        keys("Escape")  # not now
+        poll("the question to close", lambda: not tool(
+            "xdotool", "search", "--onlyvisible", "--name", "^Add files$", check=False),
+            30, self.editor.alive)
+
+    def over_main_window(self, what, title):
+        """The window `title` once shown: transient for the main window, above it and
+        centred on it."""
+        window = native_window(title, self.editor.alive)
+        main = self.main_window()
+        poll("%s to be stacked" % what, lambda: int(window) in stacking(), 30, self.editor.alive)
+        order = stacking()
+        if int(main) in order and order.index(int(window)) < order.index(int(main)):
+            raise JourneyError("%s is under the main window" % what)
+        if transient_for(window) != int(main):
+            raise JourneyError("%s is not transient for the main window (%s)"
+                               % (what, transient_for(window)))
+        self.placed_by_the_editor(window)
+        centred_on(what, window, main)
+        return window
+
+    def dialogs_over_main_window(self):
+        """About and the dialogs of the button row open over the main window."""
+        def button(label):
+            return lambda: click(self.map.wait_control("the %s button" % label, label=label))
+        openers = [("the About box", lambda: self.file_menu("Left", "Up", "Return")),
+                   ("the durations dialog", button("Durations")),
+                   ("the properties dialog", button("Properties")),
+                   ("the music dialog", button("Music"))]
+        for what, open_it in openers:
+            before = {w["title"] for w in self.map.read()["windows"]}
+            open_it()
+            opened = self.map.wait(what, lambda m: next(
+                (w for w in m["windows"] if w["title"] not in before), None))
+            self.over_main_window(what, opened["title"])
+            closer = Map.control(self.map.read(), top=opened["title"], label="Cancel") or \
+                Map.control(self.map.read(), top=opened["title"], label="Close")
+            if not closer:
+                raise JourneyError("%s has no Cancel or Close button in the UI map" % what)
+            click(closer)
+            self.map.wait(what + " to close", lambda m: not any(
+                w["title"] == opened["title"] for w in m["windows"]))
+
+    def readable_theme_tabs(self):
+        """The theme tabs and the category caption keep a contrast of 4.5:1."""
+        tool("xdotool", "mousemove", "--sync", "1", "1")
+        time.sleep(0.5)
+        shot = os.path.join(self.root, "main_window.png")
+        tool("import", "-window", "root", shot)
+        snapshot = self.map.read()
+        notebook = Map.control(snapshot, kind="wxNotebook")
+        caption = Map.control(snapshot, label="Themes", kind="wxStaticText")
+        if not notebook or not caption:
+            raise JourneyError("the theme tabs or their caption are not in the UI map")
+        x, y, width, _ = notebook["rect"]
+        # The tab labels, without the scroll arrows at both ends.
+        places = {"the theme tabs": [x + 24, y + 4, width - 48, 24], "the caption": caption["rect"]}
+        for what, rect in places.items():
+            ratio = text_contrast(shot, rect)
+            if ratio < 4.5:
+                raise JourneyError("%s have a contrast of %.2f:1 only" % (what, ratio))
+
+    def judge_maximised(self):
+        """The main window maximised at the first start against its reviewed picture;
+        then back to its own size."""
+        main = self.main_window()
+        work_area = [int(value) for value in
+                     tool("xprop", "-root", "_NET_WORKAREA").split("=", 1)[1].split(",")[:4]]
+        tool("wmctrl", "-i", "-r", main, "-b", "add,maximized_vert,maximized_horz")
+        # The manager has maximised it when the frame fills the work area and the
+        # editor has laid itself out for that size (the UI map follows).
+        def filled():
+            frame = geometry(main)
+            entry = Map.window(self.map.read() or {"windows": []}, self.map_title(main))
+            return (frame[2] >= work_area[2] - 2 and entry
+                    and entry["rect"][2] >= work_area[2] - 2)
+        poll("the main window to fill the screen", filled, 30, self.editor.alive)
+        tool("xdotool", "mousemove", "--sync", "1", "1")
+        self.map.settle("the maximised main window")
+        shot = os.path.join(self.root, "first_start_maximised.png")
+        tool("import", "-window", main, shot)
+        self.compare_with_reference(shot, os.path.join(self.args.references,
+                                                       "first_start_maximised.png"),
+                                    "the maximised main window", self.args.update_references,
+                                    mask_preview=True)
+        tool("wmctrl", "-i", "-r", main, "-b", "remove,maximized_vert,maximized_horz")
+        poll("the main window to leave its maximised state",
+             lambda: geometry(main)[2] < work_area[2] - 2, 30, self.editor.alive)
+
+    def map_title(self, window_id):
+        return tool("xdotool", "getwindowname", window_id)
+
+    def help_contents(self):
+        # Left from the File menu wraps to "?", whose first item is Contents.
+        self.file_menu("Left")
+        time.sleep(0.3)
+        keys("Return")
+        poll("the help page", lambda: os.path.exists(self.opened), 30, self.editor.alive)
+        with open(self.opened) as pages:
+            page = pages.read().strip()
+        if not page.endswith("/lang/MovieEditor-en-us/introduction.htm"):
+            raise JourneyError("Help > Contents opened %s" % page)
+
+    def run(self):
+        with open(os.path.join(self.root, "xvfb.log"), "wb") as log:
+            self.screen = PrivateScreen(log)
+        self.window_manager = None
+        try:
+            self.make_home()
+            self.start_window_manager()
+            self.start_editor([], "first")
+            self.judge_wizard(self.wizard_over_main_window())
+            self.new_project_without_files()
+            self.dialogs_over_main_window()
+            self.readable_theme_tabs()
+            self.judge_maximised()
+            self.help_contents()
+            main = self.main_window()
+            tool("xdotool", "windowsize", "--sync", main, "1180", "760")
+            tool("xdotool", "windowmove", "--sync", main, "130", "90")
+            time.sleep(0.5)
+            closed_at = geometry(main)
+            self.quit()
+
+            self.start_editor([], "second")
+            self.wizard_over_main_window()
+            opened_at = geometry(self.main_window())
+            # The size exactly; the place within the frame's title bar, which
+            # the manager may announce only after the window is placed.
+            moved = max(abs(opened_at[0] - closed_at[0]), abs(opened_at[1] - closed_at[1]))
+            if opened_at[2:] != closed_at[2:] or moved > 24:
+                raise JourneyError("the second start opened at %s, the first closed at %s"
+                                   % (opened_at, closed_at))
+            self.editor.kill()
+        except JourneyError:
+            self.grab_failure()
+            raise
+        finally:
+            if self.window_manager:
+                self.window_manager.terminate()
+                self.window_manager.wait()
+            self.clean_up()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--programs", required=True, help="the folder of the built editor")
+    parser.add_argument("--references", required=True,
+                        help="the folder of the reviewed pictures")
+    parser.add_argument("--update-references", action="store_true",
+                        help="write the shots to --references instead")
+    parser.add_argument("--keep", help="a folder that keeps the run's files")
+    return report("first start", FirstStart(parser.parse_args()))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
