@@ -104,6 +104,8 @@ CFadingPage::CEditFadingPage(common::dialog::wx::CWizard* wizard,
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { addNewPage(); }, XRCID("AddNewPageButton"));
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_pages->removeSelectedPage(); },
          XRCID("DeletePageButton"));
+    // A template dropped anywhere on the page fills it, as a double-click does.
+    m_templates->setDropTarget(m_editor, [this](int row, const wxPoint&) { applyTemplate(row); });
     Bind(wxEVT_LIST_ITEM_ACTIVATED,
          [this](wxListEvent& event) { applyTemplate(int(event.GetIndex())); }, kTemplateListId);
     Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { showSelectedPage(); }, kPagesListId);
@@ -223,7 +225,8 @@ void CFadingPage::showPage(const peru::P<graphics::CGraphicDocument>& page) {
                                           nullptr, false);
     m_editor->setNextDocument(page.get(),
                               peru::newObject<graphics::components::CFadeTransitionController>().get());
-    m_editor->setFixedPageRect(graphics::SRect(-10, -5, 120, 100 / m_aspect + 20));
+    // The page with a margin around it, in document units.
+    m_editor->setViewArea(graphics::SRect(-10, -5, 120, 100 / m_aspect + 20));
 }
 
 void CFadingPage::applyTemplate(int row) {

@@ -14,8 +14,9 @@ namespace {
 
 // Rendered large and scaled down for smooth text edges.
 constexpr int kCreditsRenderWidth = 512;
-// Point sizes follow the render's scale, as the production does.
-constexpr int kCreditsRenderScaleMode = 1;
+// A unit is a millimetre at the device's density, as in the page editor and
+// the production: the templates' texts fit their boxes at that size.
+constexpr int kCreditsRenderScaleMode = 0;
 
 }  // namespace
 

@@ -218,6 +218,67 @@ TEST_F(CreditsScrollingPageTest, ExplanationFollowsTheChosenDirection) {
     }
 }
 
+// The page shows its frame at the window's scale, empty and with a template:
+// 100 of the 140 units across the editor, starting 20 units in.
+TEST_F(CreditsScrollingPageTest, ThePageShowsItsFrameAcrossTheEditor) {
+    drainMainLoop();
+    graphics::components::CEditor* editor = m_page->getEditor();
+    const wxSize window = editor->GetClientSize();
+    ASSERT_GT(window.x, 300);
+    for (const char* state : {"empty", "with a template"}) {
+        const graphics::SMatrix transform = editor->getTransform();
+        const graphics::SPoint left = transform.transformPoint(graphics::SPoint(0, 0));
+        const graphics::SPoint right = transform.transformPoint(graphics::SPoint(100, 0));
+        EXPECT_NEAR(right.x - left.x, window.x * 100.0 / 140, window.x * 0.03) << state;
+        EXPECT_NEAR(left.x, window.x * 20.0 / 140, window.x * 0.03) << state;
+        m_page->addTemplate(0, false);
+    }
+}
+
+// A row dragged from the list and let go over the editor lands on top of the
+// content above its middle and at the bottom below it; let go elsewhere it
+// places nothing.
+TEST_F(CreditsScrollingPageTest, DraggedTemplatesLandWhereTheyAreDropped) {
+    m_page->readFromResult(*scrollingResult(0, 40));
+    // The list takes the mouse for the drag, which needs a window on screen.
+    m_wizard->Show();
+    drainMainLoop();
+    CCreditsWizardEditModulesList* list = m_page->getTemplates();
+    graphics::components::CEditor* editor = m_page->getEditor();
+    const auto beginDrag = [&] {
+        wxListEvent begin(wxEVT_LIST_BEGIN_DRAG, list->GetId());
+        begin.SetEventObject(list);
+        begin.m_itemIndex = 1;
+        list->GetEventHandler()->ProcessEvent(begin);
+        EXPECT_TRUE(list->isDragging());
+    };
+    const auto drag = [&](int windowY) {
+        beginDrag();
+        list->dropAt(editor->ClientToScreen(wxPoint(editor->GetClientSize().x / 2, windowY)));
+        EXPECT_FALSE(list->isDragging());
+    };
+    graphics::CGraphicElement* old = content().at(0);
+    const size_t oldCount = content().size();
+    const size_t added = size_t(list->getModuleDocument(1)->getCount());
+
+    drag(2);  // the window's top edge, above the old content
+    EXPECT_EQ(content().size(), oldCount + added);
+    EXPECT_NEAR(old->getTopLeft().y, templateHeight(1) + 5 - templateInset(1), 1e-9)
+        << "the template went on top";
+
+    const double above = old->getTopLeft().y;
+    const int bottom = editor->GetClientSize().y - 2;
+    ASSERT_FALSE(creditsDropOnTop(document(), m_page->getSpacer(),
+                                  editor->windowToDocument(graphics::SPoint(0, bottom)).y));
+    drag(bottom);
+    EXPECT_EQ(content().size(), oldCount + 2 * added);
+    EXPECT_NEAR(old->getTopLeft().y, above, 1e-9) << "the template went below";
+
+    beginDrag();
+    list->dropAt(list->GetScreenRect().GetTopLeft());
+    EXPECT_EQ(content().size(), oldCount + 2 * added) << "a drop on the list places nothing";
+}
+
 TEST_F(CreditsScrollingPageTest, TemplateMenusOfferEveryTemplate) {
     for (int base : {CScrollingPage::kOnTopMenuBase, CScrollingPage::kAtBottomMenuBase}) {
         std::unique_ptr<wxMenu> menu = m_page->makeTemplateMenu(base);

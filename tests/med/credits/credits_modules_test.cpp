@@ -19,6 +19,7 @@
 #include "graphics/document_xml_text.h"
 #include "graphics/graphic_image.h"
 #include "graphics/graphic_text.h"
+#include "med/credits_thumbnail.h"
 #include "med/credits_wizard_edit_modules_list_parser.h"
 #include "support/gui_app.h"
 #include "support/list_rows.h"
@@ -230,6 +231,30 @@ TEST_F(CreditsModulesListTest, TheCataloguesDocumentsStayAsRead) {
                   documentText(*fresh->getModuleDocument(i)))
             << i;
     list->Destroy();
+}
+
+// A thumbnail lays the texts out as the page editor and the production do:
+// every text of the shipped templates fits its box there, so no name is cut
+// or wrapped inside a word.
+TEST_F(CreditsModulesListTest, ShippedTemplateTextsFitTheirBoxesInTheThumbnails) {
+    for (int type : {0, 1}) {
+        for (double aspect : {kWide, kNarrow}) {
+            peru::P<CCreditsWizardEditModulesListParser> parser =
+                parse(shippedCatalogue(), type, aspect);
+            for (int row = 0; row < parser->getModuleCount(); ++row) {
+                peru::P<graphics::CGraphicDocument> page =
+                    parser->getModuleDocument(row)->clone();
+                ASSERT_TRUE(makeCreditsThumbnail(*page, aspect, 1).IsOk());
+                for (int i = 0; i < page->getCount(); ++i) {
+                    peru::P<graphics::CGraphicElement> element = page->getElement(i);
+                    if (auto* text = dynamic_cast<graphics::CGraphicText*>(element.get()))
+                        EXPECT_FALSE(text->isOverflow())
+                            << parser->getModuleName(row) << ", text " << i << ", aspect "
+                            << aspect;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(CreditsModulesListTest, ThePlaceholderIsGreyInADottedFrame) {
