@@ -163,11 +163,15 @@ CScrollingPage::~CEditScrollingPage() {
 void CScrollingPage::addScreenButtons() {
     peru::P<graphics::components::CGraphicScreenControls> buttons =
         graphics::components::CGraphicScreenControls::create();
+    // Centred across the editor, one under its top edge and one over its bottom edge.
     const auto addButton = [&](int id, const char* key, const char* label, int side) {
         auto button = peru::newObject<graphics::components::CGraphicScreenButton>(this, id, 0);
         button->setLabel(localizeToWx(key, label));
         button->fitSize(m_editor, 0, 0);
         const double height = button->getSize().y;
+        button->setAnchor(side > 0 ? graphics::components::kAnchorCentreX
+                                   : graphics::components::kAnchorCentreX |
+                                         graphics::components::kAnchorBottom);
         button->setCenter(graphics::SPoint(0, side * (height / 2 + 4)));
         buttons->add(button.get());
         return button;
@@ -292,8 +296,7 @@ std::unique_ptr<wxMenu> CScrollingPage::makeTemplateMenu(int base) const {
 
 void CScrollingPage::onTemplateButton(wxCommandEvent& event) {
     const bool onTop = event.GetId() == kAddOnTopButtonId;
-    graphics::components::CGraphicScreenButton* button =
-        onTop ? m_onTopButton.get() : m_atBottomButton.get();
+    graphics::components::CGraphicScreenButton* button = getTemplateButton(onTop);
     std::unique_ptr<wxMenu> menu = makeTemplateMenu(onTop ? kOnTopMenuBase : kAtBottomMenuBase);
     const wxPoint at = m_editor->getControlPosition(button);
     const wxSize size = m_editor->getControlSize(button);

@@ -82,6 +82,9 @@ public:
     CCreditsWizardEditModulesList* getTemplates() const { return m_templates; }
     graphics::CGraphicElement* getSpacer() const { return m_spacer.get(); }
     const wxBitmap* getCachedBackground() const { return m_background.get(); }
+    graphics::components::CGraphicScreenButton* getTemplateButton(bool onTop) const {
+        return onTop ? m_onTopButton.get() : m_atBottomButton.get();
+    }
 
 private:
     void onEditorChanged(graphics::components::CNotifyEvent& event);

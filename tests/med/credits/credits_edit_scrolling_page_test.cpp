@@ -19,6 +19,7 @@
 
 #include "common/dialog/wx/wizard.h"
 #include "graphics/components/editor.h"
+#include "graphics/components/graphic_screen_button.h"
 #include "graphics/paint_context.h"
 #include "graphics/small_elements.h"
 #include "med/app_test_folders.h"
@@ -277,6 +278,22 @@ TEST_F(CreditsScrollingPageTest, DraggedTemplatesLandWhereTheyAreDropped) {
     beginDrag();
     list->dropAt(list->GetScreenRect().GetTopLeft());
     EXPECT_EQ(content().size(), oldCount + 2 * added) << "a drop on the list places nothing";
+}
+
+// The buttons that add a template on top and at the bottom are whole inside
+// the editor, centred across it, the first at its top and the second at its
+// bottom.
+TEST_F(CreditsScrollingPageTest, TemplateButtonsLieWholeInsideTheEditor) {
+    drainMainLoop();
+    graphics::components::CEditor* editor = m_page->getEditor();
+    const wxRect inside(editor->GetClientSize());
+    for (bool onTop : {true, false}) {
+        graphics::components::CGraphicScreenButton* button = m_page->getTemplateButton(onTop);
+        const wxRect place(editor->getControlPosition(button), editor->getControlSize(button));
+        EXPECT_TRUE(inside.Contains(place)) << onTop << " " << place.x << "," << place.y;
+        EXPECT_NEAR(place.x + place.width / 2, inside.width / 2, 20) << onTop;
+        EXPECT_LT(std::abs(onTop ? place.y : inside.height - place.GetBottom()), 20) << onTop;
+    }
 }
 
 TEST_F(CreditsScrollingPageTest, TemplateMenusOfferEveryTemplate) {
