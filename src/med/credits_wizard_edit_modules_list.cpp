@@ -53,6 +53,7 @@ CCreditsWizardEditModulesList::CCreditsWizardEditModulesList(wxWindow* parent, w
     for (int index = 0; index < m_parser->getModuleCount(); ++index)
         addThumbnail(*m_parser->getModuleDocument(index), aspect);
     AssignImageList(m_thumbnails, wxIMAGE_LIST_NORMAL);
+    SetItemSpacing(creditsThumbnailSpacing(aspect));
     // The toolkit's own list refuses columns outside the report view, so
     // the icon view goes without its "Modules" column.
     showIconListRows(*this, m_parser->getModuleCount());

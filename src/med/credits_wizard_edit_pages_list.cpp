@@ -28,6 +28,7 @@ CCreditsWizardEditPagesList::CCreditsWizardEditPagesList(wxWindow* parent, wxWin
     m_thumbnails =
         new wxImageList(kCreditsThumbnailWidth, creditsThumbnailHeight(aspect), true, 1);
     AssignImageList(m_thumbnails, wxIMAGE_LIST_NORMAL);
+    SetItemSpacing(creditsThumbnailSpacing(aspect));
     // The toolkit's own list refuses columns outside the report view, so
     // the icon view goes without its "Pages" column.
 }

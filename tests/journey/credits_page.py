@@ -13,8 +13,7 @@ import os
 import sys
 import time
 
-from journey import (Journey, JourneyError, Map, centre, click, native_window, poll, report,
-                     tool)
+from journey import Journey, JourneyError, Map, centre, click, poll, report, tool
 
 WIZARD = "Create credit pages"
 PHOTOS = 3
@@ -111,11 +110,17 @@ class CreditsPage(Journey):
         self.wait_page_change("the dragged template on the page", one)
 
     def judge_page_editor(self):
+        """The page and its templates (without the wizard's header and buttons)
+        against the reviewed picture."""
         tool("xdotool", "mousemove", "--sync", "1", "1")
         time.sleep(1.5)  # the placing fade has ended
-        wizard = native_window(WIZARD, self.editor.alive)
+        snapshot = self.map.read()
+        page = Map.control(snapshot, top=WIZARD, name="EditorPanel")["rect"]
+        templates = Map.control(snapshot, top=WIZARD, name="TemplatePanel")["rect"]
+        width = templates[0] + templates[2] - page[0]
         shot = os.path.join(self.root, "credits_page.png")
-        tool("import", "-window", wizard, shot)
+        tool("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (
+            width, page[3], page[0], page[1]), "+repage", shot)
         self.compare_with_reference(shot, os.path.join(self.args.references, "credits_page.png"),
                                     "the credits page editor", self.args.update_references)
 

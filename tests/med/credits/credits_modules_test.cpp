@@ -257,6 +257,26 @@ TEST_F(CreditsModulesListTest, ShippedTemplateTextsFitTheirBoxesInTheThumbnails)
     }
 }
 
+// Each row is as wide as its name and just high enough for its thumbnail
+// with the name right under it, in both aspects.
+TEST_F(CreditsModulesListTest, RowsHoldTheirWholeNameRightUnderTheThumbnail) {
+    for (double aspect : {kWide, kNarrow}) {
+        auto* list =
+            new CCreditsWizardEditModulesList(m_frame, wxID_ANY, 0, shippedCatalogue(), aspect);
+        list->SetSize(244, 700);
+        ASSERT_GT(list->GetItemCount(), 1);
+        const int thumbnail = aspect == kWide ? 72 : 96;
+        for (int row = 0; row < list->GetItemCount(); ++row) {
+            wxRect bounds;
+            ASSERT_TRUE(list->GetItemRect(row, bounds));
+            const wxSize name = list->GetTextExtent(list->GetItemText(row));
+            EXPECT_GE(bounds.width, name.x) << list->GetItemText(row);
+            EXPECT_LE(bounds.height, thumbnail + name.y + 24) << list->GetItemText(row);
+        }
+        list->Destroy();
+    }
+}
+
 TEST_F(CreditsModulesListTest, ThePlaceholderIsGreyInADottedFrame) {
     const wxImage placeholder = makeCreditsPicturePlaceholder().ConvertToImage();
     ASSERT_EQ(placeholder.GetWidth(), 100);
