@@ -2,6 +2,8 @@
 // credits.
 #include "med/credits_edit_fading_page.h"
 
+#include <algorithm>
+
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -98,7 +100,8 @@ CFadingPage::CEditFadingPage(common::dialog::wx::CWizard* wizard,
     addToCreditsPanel(m_templates, templatePanel);
     auto* pagesPanel = creditsControl<wxPanel>(*this, "PagesPanel");
     m_pages = new CCreditsWizardEditPagesList(pagesPanel, kPagesListId, m_aspect);
-    m_pages->SetMinSize(wxSize(-1, 100));
+    // At least 100 pixels, and a whole row of pages with their names.
+    m_pages->SetMinSize(wxSize(-1, std::max(100, m_pages->getRowHeight())));
     addToCreditsPanel(m_pages, pagesPanel);
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { addNewPage(); }, XRCID("AddNewPageButton"));

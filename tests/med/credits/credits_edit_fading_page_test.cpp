@@ -209,5 +209,21 @@ TEST_F(CreditsFadingPageTest, ThePageFillsTheEditorAndTakesDroppedTemplates) {
     EXPECT_EQ(m_page->getCurrentPage()->getCount(), list->getModuleDocument(1)->getCount());
 }
 
+// The page list shows its pages side by side in one row, whole, the names
+// under the thumbnails included.
+TEST_F(CreditsFadingPageTest, ThePageListShowsItsPagesWithTheirNames) {
+    m_page->readFromResult(*fadingResult(2));
+    m_page->SetSize(m_page->GetBestSize());
+    m_page->Layout();
+    peru::testing::drainMainLoop();
+    CCreditsWizardEditPagesList* pages = m_page->getPages();
+    for (int row = 0; row < pages->GetItemCount(); ++row) {
+        wxRect bounds;
+        ASSERT_TRUE(pages->GetItemRect(row, bounds));
+        EXPECT_LE(bounds.GetBottom(), pages->GetClientSize().y) << row;
+        EXPECT_LE(bounds.GetRight(), pages->GetClientSize().x) << row;
+    }
+}
+
 }  // namespace
 }  // namespace med
