@@ -67,7 +67,7 @@ void BM_CreditsModulesList(benchmark::State& state) {
         for (int i = 0; i < parser->getModuleCount(); ++i) {
             wxBitmap drawn = graphics::renderElementsToBitmap(
                 width, height, graphics::SRect(0, 0, 100, 50), parser->getModuleDocument(i).get(),
-                nullptr, false, graphics::SPoint(0, 0), 1);
+                nullptr, false, graphics::SPoint(0, 0), 0);
             benchmark::DoNotOptimize(drawn.GetWidth());
         }
     };

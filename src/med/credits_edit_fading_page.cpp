@@ -2,6 +2,8 @@
 // credits.
 #include "med/credits_edit_fading_page.h"
 
+#include <algorithm>
+
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -98,12 +100,15 @@ CFadingPage::CEditFadingPage(common::dialog::wx::CWizard* wizard,
     addToCreditsPanel(m_templates, templatePanel);
     auto* pagesPanel = creditsControl<wxPanel>(*this, "PagesPanel");
     m_pages = new CCreditsWizardEditPagesList(pagesPanel, kPagesListId, m_aspect);
-    m_pages->SetMinSize(wxSize(-1, 100));
+    // At least 100 pixels, and a whole row of pages with their names.
+    m_pages->SetMinSize(wxSize(-1, std::max(100, m_pages->getRowHeight())));
     addToCreditsPanel(m_pages, pagesPanel);
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { addNewPage(); }, XRCID("AddNewPageButton"));
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_pages->removeSelectedPage(); },
          XRCID("DeletePageButton"));
+    // A template dropped anywhere on the page fills it, as a double-click does.
+    m_templates->setDropTarget(m_editor, [this](int row, const wxPoint&) { applyTemplate(row); });
     Bind(wxEVT_LIST_ITEM_ACTIVATED,
          [this](wxListEvent& event) { applyTemplate(int(event.GetIndex())); }, kTemplateListId);
     Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { showSelectedPage(); }, kPagesListId);
@@ -223,7 +228,8 @@ void CFadingPage::showPage(const peru::P<graphics::CGraphicDocument>& page) {
                                           nullptr, false);
     m_editor->setNextDocument(page.get(),
                               peru::newObject<graphics::components::CFadeTransitionController>().get());
-    m_editor->setFixedPageRect(graphics::SRect(-10, -5, 120, 100 / m_aspect + 20));
+    // The page with a margin around it, in document units.
+    m_editor->setViewArea(graphics::SRect(-10, -5, 120, 100 / m_aspect + 20));
 }
 
 void CFadingPage::applyTemplate(int row) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <wx/string.h>
@@ -25,6 +26,20 @@ void moveAll(graphics::CGraphicContainer& document, double dy) {
     const graphics::SMatrix shift = graphics::SMatrix::makeTranslation(0, dy);
     for (int i = 0; i < document.getCount(); ++i)
         document.getElement(i)->applyTransform(shift);
+}
+
+/// The smallest top edge of the content; none without content.
+std::optional<double> contentTop(graphics::CGraphicContainer& document,
+                                 const graphics::CGraphicElement* spacer) {
+    double top = kNoTop;
+    for (int i = 0; i < document.getCount(); ++i) {
+        const peru::P<graphics::CGraphicElement> element = document.getElement(i);
+        if (element.get() != spacer)
+            top = std::min(top, element->getTopLeft().y);
+    }
+    if (std::fabs(top - kNoTop) <= 0.0001)
+        return std::nullopt;
+    return top;
 }
 
 double limitToMovie(double time, double movieDuration) {
@@ -73,14 +88,8 @@ double creditsContentBottom(graphics::CGraphicContainer& document,
 
 void packCreditsContent(graphics::CGraphicContainer& document,
                         const graphics::CGraphicElement* spacer) {
-    double top = kNoTop;
-    for (int i = 0; i < document.getCount(); ++i) {
-        const peru::P<graphics::CGraphicElement> element = document.getElement(i);
-        if (element.get() != spacer)
-            top = std::min(top, element->getTopLeft().y);
-    }
-    if (std::fabs(top - kNoTop) > 0.0001)
-        moveAll(document, -top);
+    if (const std::optional<double> top = contentTop(document, spacer))
+        moveAll(document, -*top);
 }
 
 void stackCreditsTemplate(graphics::CGraphicContainer& document,
@@ -91,6 +100,12 @@ void stackCreditsTemplate(graphics::CGraphicContainer& document,
                                 : creditsContentBottom(document, spacer);
     moveAll(*copy, offset);
     document.appendElementsOf(*copy);
+}
+
+bool creditsDropOnTop(graphics::CGraphicContainer& document,
+                      const graphics::CGraphicElement* spacer, double dropY) {
+    const std::optional<double> top = contentTop(document, spacer);
+    return top && dropY < (*top + creditsContentBottom(document, spacer)) / 2;
 }
 
 void placeCreditsSpacer(graphics::CGraphicElement& spacer, double contentBottom, double margin) {

@@ -44,6 +44,12 @@ MED_EXPORT void stackCreditsTemplate(graphics::CGraphicContainer& document,
                                      graphics::CGraphicDocument& module, bool onTop,
                                      const graphics::CGraphicElement* spacer);
 
+/// Whether a template dropped at document y `dropY` goes on top of the
+/// content: a drop above the middle of the content does, a drop on its lower
+/// half, below it or on a page without content goes to the bottom.
+MED_EXPORT bool creditsDropOnTop(graphics::CGraphicContainer& document,
+                                 const graphics::CGraphicElement* spacer, double dropY);
+
 /// Sizes the spacer to (100, contentBottom + 2 margin) at (0, -margin), so
 /// that the first and last lines can scroll into the middle of the frame.
 MED_EXPORT void placeCreditsSpacer(graphics::CGraphicElement& spacer, double contentBottom,

@@ -132,6 +132,9 @@ CScrollingPage::CEditScrollingPage(common::dialog::wx::CWizard* wizard,
     m_templates->SetMinSize(wxSize(195, -1));
     addToCreditsPanel(m_templates, templatePanel);
 
+    m_templates->setDropTarget(m_editor, [this](int row, const wxPoint& point) {
+        dropTemplate(row, point);
+    });
     Bind(wxEVT_LIST_ITEM_ACTIVATED,
          [this](wxListEvent& event) { addTemplate(int(event.GetIndex()), false); },
          kTemplateListId);
@@ -146,6 +149,8 @@ CScrollingPage::CEditScrollingPage(common::dialog::wx::CWizard* wizard,
     Bind(wxEVT_BUTTON, &CScrollingPage::onTemplateButton, this, kAddAtBottomButtonId);
     bindNewElementCommands(*this, *m_editor);
     Layout();
+    // The empty page shows its frame at the top, at the window's scale.
+    relayout(true, true);
 }
 
 CScrollingPage::~CEditScrollingPage() {
@@ -158,11 +163,15 @@ CScrollingPage::~CEditScrollingPage() {
 void CScrollingPage::addScreenButtons() {
     peru::P<graphics::components::CGraphicScreenControls> buttons =
         graphics::components::CGraphicScreenControls::create();
+    // Centred across the editor, one under its top edge and one over its bottom edge.
     const auto addButton = [&](int id, const char* key, const char* label, int side) {
         auto button = peru::newObject<graphics::components::CGraphicScreenButton>(this, id, 0);
         button->setLabel(localizeToWx(key, label));
         button->fitSize(m_editor, 0, 0);
         const double height = button->getSize().y;
+        button->setAnchor(side > 0 ? graphics::components::kAnchorCentreX
+                                   : graphics::components::kAnchorCentreX |
+                                         graphics::components::kAnchorBottom);
         button->setCenter(graphics::SPoint(0, side * (height / 2 + 4)));
         buttons->add(button.get());
         return button;
@@ -232,8 +241,10 @@ void CScrollingPage::relayout(bool moveView, bool viewAtTop) {
         return;
     packCreditsContent(*document, m_spacer.get());
     const double bottom = creditsContentBottom(*document, m_spacer.get());
+    // The shown part of the document, in its units; the view scales it to
+    // the window.
     if (moveView)
-        m_editor->setFixedPageRect(
+        m_editor->setViewArea(
             viewAtTop ? graphics::SRect(-20, 0, 140, 50)
                       : graphics::SRect(-20, std::max(0.0, bottom - 50), 140, 50));
     // The margin lets the first and the last line scroll into the middle of
@@ -247,6 +258,7 @@ void CScrollingPage::relayout(bool moveView, bool viewAtTop) {
         margin = int(frame + (height - frame) / 2) / unit;
     }
     placeCreditsSpacer(*m_spacer, bottom, margin);
+    m_spacerWindowHeight = m_editor->GetClientSize().y;
     if (moveView)
         m_background.reset();
     m_editor->Refresh(false);
@@ -266,6 +278,14 @@ void CScrollingPage::addTemplate(int row, bool onTop) {
     m_editor->startTransition();
 }
 
+void CScrollingPage::dropTemplate(int row, const wxPoint& point) {
+    peru::P<graphics::CGraphicContainer> document = m_editor->getDocument();
+    if (!document)
+        return;
+    const double y = m_editor->windowToDocument(graphics::SPoint(point.x, point.y)).y;
+    addTemplate(row, creditsDropOnTop(*document, m_spacer.get(), y));
+}
+
 std::unique_ptr<wxMenu> CScrollingPage::makeTemplateMenu(int base) const {
     auto menu = std::make_unique<wxMenu>();
     const int rows = std::min(m_templates->GetItemCount(), kMenuIdsPerBase);
@@ -276,8 +296,7 @@ std::unique_ptr<wxMenu> CScrollingPage::makeTemplateMenu(int base) const {
 
 void CScrollingPage::onTemplateButton(wxCommandEvent& event) {
     const bool onTop = event.GetId() == kAddOnTopButtonId;
-    graphics::components::CGraphicScreenButton* button =
-        onTop ? m_onTopButton.get() : m_atBottomButton.get();
+    graphics::components::CGraphicScreenButton* button = getTemplateButton(onTop);
     std::unique_ptr<wxMenu> menu = makeTemplateMenu(onTop ? kOnTopMenuBase : kAtBottomMenuBase);
     const wxPoint at = m_editor->getControlPosition(button);
     const wxSize size = m_editor->getControlSize(button);
@@ -287,6 +306,9 @@ void CScrollingPage::onTemplateButton(wxCommandEvent& event) {
 void CScrollingPage::onEditorChanged(graphics::components::CNotifyEvent&) { relayout(false, false); }
 
 void CScrollingPage::onViewChanged(graphics::components::CNotifyEvent&) {
+    // The margins around the content follow the window's height.
+    if (m_editor->GetClientSize().y != m_spacerWindowHeight)
+        relayout(false, false);
     if (!m_result || m_result->getBackgroundType() != bt_transparent)
         return;
     m_timer.StartOnce(kTimerDelayMs);

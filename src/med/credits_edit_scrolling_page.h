@@ -69,6 +69,9 @@ public:
     int durationField() const;
     /// Stacks template `row` of the list on top of or below the content.
     void addTemplate(int row, bool onTop);
+    /// A template row let go over the editor at window `point`: on top when
+    /// dropped above the middle of the content, else at the bottom.
+    void dropTemplate(int row, const wxPoint& point);
     /// Packs the content to y = 0 and sizes the spacer around it; with
     /// `moveView` the view goes to the top or to the end of the content.
     void relayout(bool moveView, bool viewAtTop);
@@ -79,6 +82,9 @@ public:
     CCreditsWizardEditModulesList* getTemplates() const { return m_templates; }
     graphics::CGraphicElement* getSpacer() const { return m_spacer.get(); }
     const wxBitmap* getCachedBackground() const { return m_background.get(); }
+    graphics::components::CGraphicScreenButton* getTemplateButton(bool onTop) const {
+        return onTop ? m_onTopButton.get() : m_atBottomButton.get();
+    }
 
 private:
     void onEditorChanged(graphics::components::CNotifyEvent& event);
@@ -104,6 +110,8 @@ private:
     peru::P<CSkinManagerBitmap> m_overlay;
     std::unique_ptr<wxBitmap> m_background;
     bool m_scrolling = false;
+    // The editor's height the spacer was last sized for.
+    int m_spacerWindowHeight = -1;
     peru::P<graphics::components::CGraphicScreenButton> m_onTopButton;
     peru::P<graphics::components::CGraphicScreenButton> m_atBottomButton;
 };

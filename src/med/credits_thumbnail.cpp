@@ -14,13 +14,20 @@ namespace {
 
 // Rendered large and scaled down for smooth text edges.
 constexpr int kCreditsRenderWidth = 512;
-// Point sizes follow the render's scale, as the production does.
-constexpr int kCreditsRenderScaleMode = 1;
+// A unit is a millimetre at the device's density, as in the page editor and
+// the production: the templates' texts fit their boxes at that size.
+constexpr int kCreditsRenderScaleMode = 0;
+// Room between a thumbnail and its name.
+constexpr int kThumbnailNameGap = 8;
 
 }  // namespace
 
 int creditsThumbnailHeight(double aspect) {
     return int(kCreditsThumbnailWidth / aspect);
+}
+
+int creditsThumbnailSpacing(double aspect) {
+    return creditsThumbnailHeight(aspect) + kThumbnailNameGap;
 }
 
 wxBitmap makeCreditsThumbnail(graphics::CGraphicContainer& page, double aspect, int inset) {

@@ -1,6 +1,7 @@
 // med/credits_wizard_edit_modules_list.cpp: the credit page templates list.
 #include "med/credits_wizard_edit_modules_list.h"
 
+#include <wx/cursor.h>
 #include <wx/dcmemory.h>
 #include <wx/imaglist.h>
 
@@ -52,12 +53,59 @@ CCreditsWizardEditModulesList::CCreditsWizardEditModulesList(wxWindow* parent, w
     for (int index = 0; index < m_parser->getModuleCount(); ++index)
         addThumbnail(*m_parser->getModuleDocument(index), aspect);
     AssignImageList(m_thumbnails, wxIMAGE_LIST_NORMAL);
+    SetItemSpacing(creditsThumbnailSpacing(aspect));
     // The toolkit's own list refuses columns outside the report view, so
     // the icon view goes without its "Modules" column.
     showIconListRows(*this, m_parser->getModuleCount());
+    Bind(wxEVT_LIST_BEGIN_DRAG, &CCreditsWizardEditModulesList::onBeginDrag, this);
+    Bind(wxEVT_LEFT_UP, &CCreditsWizardEditModulesList::onDragRelease, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { endDrag(); });
 }
 
 CCreditsWizardEditModulesList::~CCreditsWizardEditModulesList() = default;
+
+void CCreditsWizardEditModulesList::setDropTarget(wxWindow* target, DropHandler handler) {
+    m_dropTarget = target;
+    m_onDrop = std::move(handler);
+}
+
+void CCreditsWizardEditModulesList::onBeginDrag(wxListEvent& event) {
+    if (!m_dropTarget || event.GetIndex() < 0 || isDragging()) {
+        event.Skip();
+        return;
+    }
+    // The list keeps the mouse until the button is let go, so the release is
+    // seen wherever it happens.
+    m_dragRow = int(event.GetIndex());
+    SetCursor(wxCursor(wxCURSOR_HAND));
+    CaptureMouse();
+}
+
+void CCreditsWizardEditModulesList::onDragRelease(wxMouseEvent& event) {
+    if (!isDragging()) {
+        event.Skip();
+        return;
+    }
+    dropAt(ClientToScreen(event.GetPosition()));
+}
+
+void CCreditsWizardEditModulesList::dropAt(const wxPoint& screenPoint) {
+    if (!isDragging())
+        return;
+    const int row = m_dragRow;
+    endDrag();
+    if (m_dropTarget->IsShownOnScreen() && m_dropTarget->GetScreenRect().Contains(screenPoint))
+        m_onDrop(row, m_dropTarget->ScreenToClient(screenPoint));
+}
+
+void CCreditsWizardEditModulesList::endDrag() {
+    if (!isDragging())
+        return;
+    m_dragRow = -1;
+    SetCursor(wxNullCursor);
+    if (HasCapture())
+        ReleaseMouse();
+}
 
 wxString CCreditsWizardEditModulesList::getColumnTitle() {
     return wxutil::localizeWx(u"med.CCreditsWizardEditModulesList.modules", u"Modules");

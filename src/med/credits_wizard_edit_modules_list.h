@@ -2,6 +2,8 @@
 // of one credits type, each shown as a rendered thumbnail.
 #pragma once
 
+#include <functional>
+
 #include <wx/filename.h>
 #include <wx/listctrl.h>
 
@@ -14,7 +16,9 @@ class wxImageList;
 
 namespace med {
 
-/// An icon list whose item i is module i of its parser. All
+/// An icon list whose item i is module i of its parser. A row dragged with
+/// the mouse and let go over the drop target is handed to the drop handler
+/// with the target's client point; anywhere else nothing happens. All
 /// thumbnails are rendered once, in the constructor, from clones whose
 /// picture elements show a grey dotted placeholder; the modules' own
 /// documents stay untouched. Owned by its parent window; main thread only;
@@ -36,15 +40,30 @@ public:
     /// The column title the list would show ("Modules").
     static wxString getColumnTitle();
 
+    /// Called with the row and the target's client point of a drop.
+    using DropHandler = std::function<void(int row, const wxPoint& point)>;
+    /// Rows dragged from the list may be dropped on `target` (a window that
+    /// outlives the list, usually a sibling in the same page).
+    void setDropTarget(wxWindow* target, DropHandler handler);
+    bool isDragging() const { return m_dragRow >= 0; }
+    /// Ends a drag at `screenPoint` as the release of the button does.
+    void dropAt(const wxPoint& screenPoint);
+
     /// An item's text and thumbnail index, as the rows are filled.
     wxString OnGetItemText(long item, long column) const override;
     int OnGetItemImage(long item) const override;
 
 private:
     void addThumbnail(const graphics::CGraphicDocument& module, double aspect);
+    void onBeginDrag(wxListEvent& event);
+    void onDragRelease(wxMouseEvent& event);
+    void endDrag();
 
     wxImageList* m_thumbnails = nullptr;  // owned by the control
     peru::P<CCreditsWizardEditModulesListParser> m_parser;
+    wxWindow* m_dropTarget = nullptr;
+    DropHandler m_onDrop;
+    int m_dragRow = -1;
 };
 
 /// The placeholder the thumbnails show for pictures: 100 x 100 pixels of

@@ -12,8 +12,10 @@ namespace med {
 
 namespace {
 
-// Not virtual: see showIconListRows.
-constexpr long kPagesListStyle = wxLC_ICON | wxLC_ALIGN_TOP | wxHSCROLL;
+// Not virtual: see showIconListRows. The toolkit's generic icon view puts
+// its items in one row from left to right under wxLC_ALIGN_LEFT (and in one
+// column under wxLC_ALIGN_TOP): the pages form a strip along the page.
+constexpr long kPagesListStyle = wxLC_ICON | wxLC_ALIGN_LEFT | wxHSCROLL;
 
 }  // namespace
 
@@ -28,11 +30,19 @@ CCreditsWizardEditPagesList::CCreditsWizardEditPagesList(wxWindow* parent, wxWin
     m_thumbnails =
         new wxImageList(kCreditsThumbnailWidth, creditsThumbnailHeight(aspect), true, 1);
     AssignImageList(m_thumbnails, wxIMAGE_LIST_NORMAL);
+    SetItemSpacing(creditsThumbnailSpacing(aspect));
     // The toolkit's own list refuses columns outside the report view, so
     // the icon view goes without its "Pages" column.
 }
 
 CCreditsWizardEditPagesList::~CCreditsWizardEditPagesList() = default;
+
+int CCreditsWizardEditPagesList::getRowHeight() const {
+    // The toolkit's icon cell: the thumbnail in a frame of 4 pixels and 4
+    // more below, the name with 3 pixels around it, and the list's border of
+    // 2 pixels above and below.
+    return creditsThumbnailHeight(m_aspect) + 8 + 4 + GetCharHeight() + 6 + 2 * 2;
+}
 
 wxString CCreditsWizardEditPagesList::getColumnTitle() {
     return wxutil::localizeWx(u"med.CCreditsWizardEditModulesList.pages", u"Pages");

@@ -36,6 +36,8 @@ public:
     void clearPages();
 
     int getPageCount() const { return int(m_pages.size()); }
+    /// The height that shows a row of pages whole, names included.
+    int getRowHeight() const;
     /// `index` below the page count.
     peru::P<graphics::CGraphicDocument> getPage(int index) const { return m_pages[index]; }
     void setPageModified(int index, bool modified) { m_modified[index] = modified; }

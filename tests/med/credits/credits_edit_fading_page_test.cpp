@@ -177,5 +177,53 @@ TEST_F(CreditsFadingPageTest, ChangesRefreshTheThumbnailOnceAtTheTimersTick) {
     EXPECT_EQ(thumbnail(), refreshed) << "nothing changed since";
 }
 
+// The page on display fills most of the editor's width, whole inside it (not
+// a speck in a corner), and a template dragged onto it fills it as a
+// double-click does.
+TEST_F(CreditsFadingPageTest, ThePageFillsTheEditorAndTakesDroppedTemplates) {
+    m_page->SetSize(1000, 790);
+    m_page->Layout();
+    m_page->readFromResult(*fadingResult(0));
+    m_wizard->Show();
+    peru::testing::drainMainLoop();
+    graphics::components::CEditor* editor = m_page->getEditor();
+    const wxSize window = editor->GetClientSize();
+    ASSERT_GT(window.x, 300);
+    const graphics::SMatrix transform = editor->getTransform();
+    const graphics::SPoint topLeft = transform.transformPoint(graphics::SPoint(0, 0));
+    const graphics::SPoint bottomRight = transform.transformPoint(
+        graphics::SPoint(100, 100 / m_app->getAspectRatioValue()));
+    EXPECT_GT(bottomRight.x - topLeft.x, window.x / 2);
+    EXPECT_GE(topLeft.x, 0);
+    EXPECT_GE(topLeft.y, 0);
+    EXPECT_LE(bottomRight.x, window.x);
+    EXPECT_LE(bottomRight.y, window.y);
+
+    CCreditsWizardEditModulesList* list = m_page->getTemplates();
+    wxListEvent begin(wxEVT_LIST_BEGIN_DRAG, list->GetId());
+    begin.SetEventObject(list);
+    begin.m_itemIndex = 1;
+    list->GetEventHandler()->ProcessEvent(begin);
+    ASSERT_TRUE(list->isDragging());
+    list->dropAt(editor->ClientToScreen(wxPoint(window.x / 2, window.y / 2)));
+    EXPECT_EQ(m_page->getCurrentPage()->getCount(), list->getModuleDocument(1)->getCount());
+}
+
+// The page list shows its pages side by side in one row, whole, the names
+// under the thumbnails included.
+TEST_F(CreditsFadingPageTest, ThePageListShowsItsPagesWithTheirNames) {
+    m_page->readFromResult(*fadingResult(2));
+    m_page->SetSize(m_page->GetBestSize());
+    m_page->Layout();
+    peru::testing::drainMainLoop();
+    CCreditsWizardEditPagesList* pages = m_page->getPages();
+    for (int row = 0; row < pages->GetItemCount(); ++row) {
+        wxRect bounds;
+        ASSERT_TRUE(pages->GetItemRect(row, bounds));
+        EXPECT_LE(bounds.GetBottom(), pages->GetClientSize().y) << row;
+        EXPECT_LE(bounds.GetRight(), pages->GetClientSize().x) << row;
+    }
+}
+
 }  // namespace
 }  // namespace med

@@ -96,6 +96,22 @@ TEST(CreditsEditLayout, EmptyDocumentKeepsOnlyTheSpacer) {
     EXPECT_DOUBLE_EQ(spacer->getSize().y, 80);
 }
 
+TEST(CreditsEditLayout, DropAboveTheContentsMiddleGoesOnTopElseToTheBottom) {
+    peru::P<CGraphicDocument> document = CGraphicDocument::create();
+    peru::P<CGraphicDummy> spacer = box(-30, 200);
+    document->add(spacer.get());
+    EXPECT_FALSE(creditsDropOnTop(*document, spacer.get(), -100)) << "no content: at the bottom";
+    // Content from 10 to 50: its middle is at 30; the spacer does not count.
+    document->add(box(10, 15).get());
+    document->add(box(35, 15).get());
+    const struct {
+        double y;
+        bool onTop;
+    } cases[] = {{-80, true}, {10, true}, {29.9, true}, {30, false}, {45, false}, {500, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(creditsDropOnTop(*document, spacer.get(), c.y), c.onTop) << c.y;
+}
+
 TEST(CreditsEditLayout, ScrollingBackgroundTime) {
     const double aspect = 16.0 / 9;
     const double frame = 100 / aspect;

@@ -19,6 +19,7 @@
 
 #include "common/dialog/wx/wizard.h"
 #include "graphics/components/editor.h"
+#include "graphics/components/graphic_screen_button.h"
 #include "graphics/paint_context.h"
 #include "graphics/small_elements.h"
 #include "med/app_test_folders.h"
@@ -215,6 +216,83 @@ TEST_F(CreditsScrollingPageTest, ExplanationFollowsTheChosenDirection) {
         m_page->readFromResult(*result);
         EXPECT_NE(explanation->GetLabel().Find(c.says), wxNOT_FOUND)
             << explanation->GetLabel() << " for " << c.says;
+    }
+}
+
+// The page shows its frame at the window's scale, empty and with a template:
+// 100 of the 140 units across the editor, starting 20 units in.
+TEST_F(CreditsScrollingPageTest, ThePageShowsItsFrameAcrossTheEditor) {
+    drainMainLoop();
+    graphics::components::CEditor* editor = m_page->getEditor();
+    const wxSize window = editor->GetClientSize();
+    ASSERT_GT(window.x, 300);
+    for (const char* state : {"empty", "with a template"}) {
+        const graphics::SMatrix transform = editor->getTransform();
+        const graphics::SPoint left = transform.transformPoint(graphics::SPoint(0, 0));
+        const graphics::SPoint right = transform.transformPoint(graphics::SPoint(100, 0));
+        EXPECT_NEAR(right.x - left.x, window.x * 100.0 / 140, window.x * 0.03) << state;
+        EXPECT_NEAR(left.x, window.x * 20.0 / 140, window.x * 0.03) << state;
+        m_page->addTemplate(0, false);
+    }
+}
+
+// A row dragged from the list and let go over the editor lands on top of the
+// content above its middle and at the bottom below it; let go elsewhere it
+// places nothing.
+TEST_F(CreditsScrollingPageTest, DraggedTemplatesLandWhereTheyAreDropped) {
+    m_page->readFromResult(*scrollingResult(0, 40));
+    // The list takes the mouse for the drag, which needs a window on screen.
+    m_wizard->Show();
+    drainMainLoop();
+    CCreditsWizardEditModulesList* list = m_page->getTemplates();
+    graphics::components::CEditor* editor = m_page->getEditor();
+    const auto beginDrag = [&] {
+        wxListEvent begin(wxEVT_LIST_BEGIN_DRAG, list->GetId());
+        begin.SetEventObject(list);
+        begin.m_itemIndex = 1;
+        list->GetEventHandler()->ProcessEvent(begin);
+        EXPECT_TRUE(list->isDragging());
+    };
+    const auto drag = [&](int windowY) {
+        beginDrag();
+        list->dropAt(editor->ClientToScreen(wxPoint(editor->GetClientSize().x / 2, windowY)));
+        EXPECT_FALSE(list->isDragging());
+    };
+    graphics::CGraphicElement* old = content().at(0);
+    const size_t oldCount = content().size();
+    const size_t added = size_t(list->getModuleDocument(1)->getCount());
+
+    drag(2);  // the window's top edge, above the old content
+    EXPECT_EQ(content().size(), oldCount + added);
+    EXPECT_NEAR(old->getTopLeft().y, templateHeight(1) + 5 - templateInset(1), 1e-9)
+        << "the template went on top";
+
+    const double above = old->getTopLeft().y;
+    const int bottom = editor->GetClientSize().y - 2;
+    ASSERT_FALSE(creditsDropOnTop(document(), m_page->getSpacer(),
+                                  editor->windowToDocument(graphics::SPoint(0, bottom)).y));
+    drag(bottom);
+    EXPECT_EQ(content().size(), oldCount + 2 * added);
+    EXPECT_NEAR(old->getTopLeft().y, above, 1e-9) << "the template went below";
+
+    beginDrag();
+    list->dropAt(list->GetScreenRect().GetTopLeft());
+    EXPECT_EQ(content().size(), oldCount + 2 * added) << "a drop on the list places nothing";
+}
+
+// The buttons that add a template on top and at the bottom are whole inside
+// the editor, centred across it, the first at its top and the second at its
+// bottom.
+TEST_F(CreditsScrollingPageTest, TemplateButtonsLieWholeInsideTheEditor) {
+    drainMainLoop();
+    graphics::components::CEditor* editor = m_page->getEditor();
+    const wxRect inside(editor->GetClientSize());
+    for (bool onTop : {true, false}) {
+        graphics::components::CGraphicScreenButton* button = m_page->getTemplateButton(onTop);
+        const wxRect place(editor->getControlPosition(button), editor->getControlSize(button));
+        EXPECT_TRUE(inside.Contains(place)) << onTop << " " << place.x << "," << place.y;
+        EXPECT_NEAR(place.x + place.width / 2, inside.width / 2, 20) << onTop;
+        EXPECT_LT(std::abs(onTop ? place.y : inside.height - place.GetBottom()), 20) << onTop;
     }
 }
 

@@ -19,6 +19,7 @@
 #include "graphics/document_xml_text.h"
 #include "graphics/graphic_image.h"
 #include "graphics/graphic_text.h"
+#include "med/credits_thumbnail.h"
 #include "med/credits_wizard_edit_modules_list_parser.h"
 #include "support/gui_app.h"
 #include "support/list_rows.h"
@@ -230,6 +231,50 @@ TEST_F(CreditsModulesListTest, TheCataloguesDocumentsStayAsRead) {
                   documentText(*fresh->getModuleDocument(i)))
             << i;
     list->Destroy();
+}
+
+// A thumbnail lays the texts out as the page editor and the production do:
+// every text of the shipped templates fits its box there, so no name is cut
+// or wrapped inside a word.
+TEST_F(CreditsModulesListTest, ShippedTemplateTextsFitTheirBoxesInTheThumbnails) {
+    for (int type : {0, 1}) {
+        for (double aspect : {kWide, kNarrow}) {
+            peru::P<CCreditsWizardEditModulesListParser> parser =
+                parse(shippedCatalogue(), type, aspect);
+            for (int row = 0; row < parser->getModuleCount(); ++row) {
+                peru::P<graphics::CGraphicDocument> page =
+                    parser->getModuleDocument(row)->clone();
+                ASSERT_TRUE(makeCreditsThumbnail(*page, aspect, 1).IsOk());
+                for (int i = 0; i < page->getCount(); ++i) {
+                    peru::P<graphics::CGraphicElement> element = page->getElement(i);
+                    if (auto* text = dynamic_cast<graphics::CGraphicText*>(element.get()))
+                        EXPECT_FALSE(text->isOverflow())
+                            << parser->getModuleName(row) << ", text " << i << ", aspect "
+                            << aspect;
+                }
+            }
+        }
+    }
+}
+
+// Each row is as wide as its name and just high enough for its thumbnail
+// with the name right under it, in both aspects.
+TEST_F(CreditsModulesListTest, RowsHoldTheirWholeNameRightUnderTheThumbnail) {
+    for (double aspect : {kWide, kNarrow}) {
+        auto* list =
+            new CCreditsWizardEditModulesList(m_frame, wxID_ANY, 0, shippedCatalogue(), aspect);
+        list->SetSize(244, 700);
+        ASSERT_GT(list->GetItemCount(), 1);
+        const int thumbnail = aspect == kWide ? 72 : 96;
+        for (int row = 0; row < list->GetItemCount(); ++row) {
+            wxRect bounds;
+            ASSERT_TRUE(list->GetItemRect(row, bounds));
+            const wxSize name = list->GetTextExtent(list->GetItemText(row));
+            EXPECT_GE(bounds.width, name.x) << list->GetItemText(row);
+            EXPECT_LE(bounds.height, thumbnail + name.y + 24) << list->GetItemText(row);
+        }
+        list->Destroy();
+    }
 }
 
 TEST_F(CreditsModulesListTest, ThePlaceholderIsGreyInADottedFrame) {
