@@ -13,7 +13,8 @@ draw() {  # name, colour, ImageMagick drawing of the dark part on 64x48
     rimmed "png:$1.tmp" "$1"
     rm "$1.tmp"
 }
-draw none "#e8e8e8" "point 0,0"
+# No transition: a crossed-out circle.
+draw none "none" "stroke #4a6c8f stroke-width 5 circle 32,24 32,8 line 21,13 43,35"
 draw picture "#6a8caf" "rectangle 8,8 55,39"
 draw kenburns "#6a8caf" "rectangle 16,12 47,35"
 # The cross-fade blends the light half into the dark one over the width.
