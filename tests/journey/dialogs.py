@@ -7,7 +7,8 @@ music; then the Music, Transitions (one transition of the timeline), Durations,
 Settings and Encoding dialogs open one after the other through the main
 window, by xdotool alone. Each dialog is judged against its reviewed picture
 (ImageMagick; the live previews are blacked out in both), and the texts of its
-header keep a contrast of 4.5:1. Each is closed with Cancel.
+header keep a contrast of 4.5:1. Each is closed with Cancel; the editor still
+runs after them and its log names no missing part.
 """
 import os
 import shutil
@@ -153,6 +154,10 @@ class Dialogs(preview.PreviewJourney):
                               ("dialog_settings", self.open_settings),
                               ("dialog_encoding", self.open_encoding)]:
             self.judge(opening(), name)
+        self.editor.alive()
+        missing = [line for line in self.log_text().splitlines() if preview.MISSING_PART in line]
+        if missing:
+            raise JourneyError("the log names missing parts: %s" % missing)
 
 
 def main():
