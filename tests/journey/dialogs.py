@@ -6,9 +6,9 @@ editor opens a show of four photos joined by crossfades with a minute of
 music; then the Music, Transitions (one transition of the timeline), Durations,
 Settings and Encoding dialogs open one after the other through the main
 window, by xdotool alone. Each dialog is judged against its reviewed picture
-(ImageMagick; the live previews are blacked out in both), and the texts of its
-header keep a contrast of 4.5:1. Each is closed with Cancel; the editor still
-runs after them and its log names no missing part.
+(ImageMagick; the live previews are blacked out in both); its header shows its
+texts, and its enabled texts keep a contrast of 4.5:1. Each is closed with
+Cancel; the editor still runs after them and its log names no missing part.
 """
 import os
 import shutil
@@ -27,8 +27,10 @@ from journey import JourneyError, Map, centre, click, focus, keys, poll, tool
 MOVING = {"PreviewPanel": 0, "TrackList": 300}
 # The share of a dialog's pixels that may differ: a wrong 16-pixel icon is more.
 SHARE = 0.0005
-# The skinned texts of a dialog's header.
+# The skinned texts of a dialog's header, and the kinds of controls whose texts keep
+# a contrast of 4.5:1.
 HEADER_TEXTS = ["FirstTextLabel", "SecondTextLabel"]
+TEXTS = {"wxStaticText", "wxCheckBox", "wxRadioButton"}
 CANCELS = ["Cancel", "&Cancel"]
 
 
@@ -117,16 +119,21 @@ class Dialogs(preview.PreviewJourney):
                                         self.masked(reference, name, "reference"),
                                         "the dialog \"%s\"" % title, limit=SHARE)
         snapshot = self.map.read()
-        x0, y0 = geometry(window)[:2]
         for text in HEADER_TEXTS:
             control = Map.control(snapshot, top=title, name=text)
             if not control or not control["label"].strip("- "):
                 raise JourneyError("the dialog \"%s\" shows no %s" % (title, text))
-            x, y = control["rect"][0] - x0, control["rect"][1] - y0
-            ratio = text_contrast(shot, [x, y, control["rect"][2], control["rect"][3]])
+        # Disabled texts are left out, as the contrast rule leaves them out.
+        x0, y0 = geometry(window)[:2]
+        for control in snapshot["controls"]:
+            if control["top"] != title or control["class"] not in TEXTS or \
+                    not control["enabled"] or not control["label"].strip():
+                continue
+            x, y, width, height = control["rect"]
+            ratio = text_contrast(shot, [x - x0, y - y0, width, height])
             if ratio < 4.5:
-                raise JourneyError("the dialog \"%s\": %s has a contrast of %.2f:1 only"
-                                   % (title, text, ratio))
+                raise JourneyError("the dialog \"%s\": \"%s\" has a contrast of %.2f:1 only"
+                                   % (title, control["label"], ratio))
         self.cancel(title)
 
     def cancel(self, title):
