@@ -39,6 +39,18 @@ class Dialogs(preview.PreviewJourney):
         click(self.map.wait_control("the Music button", name="MovieMusicButton"))
         return "Music"
 
+    def through_popup(self, title, opening):
+        """Runs `opening` (a pop-up menu and keys) until the dialog `title` opens: keys
+        that come before the pop-up maps go elsewhere."""
+        for _ in range(3):
+            opening()
+            try:
+                self.map.wait("the dialog \"%s\"" % title, lambda m: Map.window(m, title), 5.0)
+                return title
+            except JourneyError:
+                keys("Escape")
+        raise JourneyError("the pop-up menu did not open the dialog \"%s\"" % title)
+
     def open_transitions(self):
         """Edit, the last item of a timeline transition's context menu: the choice of its
         transition."""
@@ -46,10 +58,12 @@ class Dialogs(preview.PreviewJourney):
         tile = next(item for item in snapshot["timeline"]
                     if item["kind"].endswith("TransitionItem"))
         x, y = centre(tile["rect"])
-        tool("xdotool", "mousemove", "--sync", str(x), str(y), "click", "3")
-        time.sleep(0.5)  # the menu maps itself
-        keys("Up", "Return")
-        return "Transitions"
+
+        def opening():
+            tool("xdotool", "mousemove", "--sync", str(x), str(y), "click", "3")
+            time.sleep(0.5)  # the menu maps itself
+            keys("Up", "Return")
+        return self.through_popup("Transitions", opening)
 
     def open_durations(self):
         click(self.map.wait_control("the Durations button", name="ChangePictureDurationButton"))
@@ -61,11 +75,13 @@ class Dialogs(preview.PreviewJourney):
         return "Settings"
 
     def open_encoding(self):
-        click(self.map.wait_control("the Produce button",
-                                    name="MovieEditorFooterPanel_EncodeButton"))
-        time.sleep(0.5)  # the produce pop-up maps itself
-        keys("Down", "Return")
-        return "Encoding"
+        """The produce pop-up's first item: the production wizard."""
+        def opening():
+            click(self.map.wait_control("the Produce button",
+                                        name="MovieEditorFooterPanel_EncodeButton"))
+            time.sleep(0.5)  # the produce pop-up maps itself
+            keys("Down", "Return")
+        return self.through_popup("Encoding", opening)
 
     def still_shot(self, window, name):
         """The window's picture once it holds still for a second (fade-ins, lists that fill
