@@ -3,7 +3,8 @@
 
 Under a private Xvfb with openbox, an empty home and the ALSA null device, the
 editor opens a show of four photos joined by crossfades with a minute of
-music; then the Music, Transitions (one transition of the timeline), Durations,
+music, whose transition tiles on the timeline show the crossfade's picture;
+then the Music, Transitions (one transition of the timeline), Durations,
 Settings and Encoding dialogs open one after the other through the main
 window, by xdotool alone. Each dialog is judged against its reviewed picture
 (ImageMagick; the live previews are blacked out in both); its header shows its
@@ -163,6 +164,26 @@ class Dialogs(preview.PreviewJourney):
             keys("Escape")
         self.map.wait("the dialog \"%s\" to close" % title, lambda m: not Map.window(m, title))
 
+    def transition_tiles_show_their_picture(self):
+        """Each crossfade tile of the timeline holds the crossfade's picture from the
+        program folder (ImageMagick finds it in the tile)."""
+        tool("xdotool", "mousemove", "--sync", "1", "1")
+        shot = self.screenshot("timeline")
+        picture = os.path.join(self.args.programs, "animations", "icons", "crossfade.png")
+        tiles = [item for item in self.map.read()["timeline"]
+                 if item["kind"].endswith("TransitionItem")]
+        if len(tiles) != preview.PHOTOS - 1:
+            raise JourneyError("%d transitions on the timeline" % len(tiles))
+        for number, tile in enumerate(tiles):
+            crop = preview.crop(shot, tile["rect"], os.path.join(self.root, "tile%d.png" % number))
+            found = subprocess.run(["compare", "-metric", "RMSE", "-subimage-search", crop,
+                                    picture, "null:"], capture_output=True, text=True)
+            distance = found.stderr.split("(", 1)[1].split(")", 1)[0] if "(" in found.stderr \
+                else "1"
+            if float(distance) > 0.05:
+                raise JourneyError("the transition tile %d does not show its picture: %s"
+                                   % (number, found.stderr.strip()))
+
     def steps(self):
         self.start_window_manager()
         self.make_home()
@@ -171,6 +192,7 @@ class Dialogs(preview.PreviewJourney):
         self.map.wait("%d pictures after -open" % preview.PHOTOS,
                       lambda m: len(Map.pictures(m)) == preview.PHOTOS)
         self.map.settle("the opened show")
+        self.transition_tiles_show_their_picture()
         for name, opening in [("dialog_music", self.open_music),
                               ("dialog_transitions", self.open_transitions),
                               ("dialog_durations", self.open_durations),
