@@ -26,7 +26,8 @@ from journey import JourneyError, Map, centre, click, focus, keys, poll, tool
 # judging: a control's name and how far from its left edge the part starts (the music
 # list's third column shows the run's own folder).
 MOVING = {"PreviewPanel": 0, "TrackList": 300}
-# The share of a dialog's pixels that may differ: a wrong 16-pixel icon is more.
+# The share of a dialog's pixels that may differ: one wrong 16 x 16 icon is more on
+# each of the five.
 SHARE = 0.0005
 # The skinned texts of a dialog's header, and the kinds of controls whose texts keep
 # a contrast of 4.5:1.
