@@ -2,6 +2,7 @@
 // the handlers of its controls.
 #include "med/settings_dialog.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <wx/button.h>
@@ -32,6 +33,7 @@ namespace {
 
 constexpr wxWindowID kFontButtonId = 0;
 constexpr wxWindowID kColourComboBoxId = 1;
+constexpr int kFontButtonWidth = 150;
 
 wxString secondsText(int seconds) { return wxString::Format("%ds", seconds); }
 
@@ -155,7 +157,7 @@ void CSettingsDialog::buildFontRow() {
                                               "Default from Subtitle Text Editor")),
                0, wxALL, 5);
     m_fontButton = new wxButton(panel, kFontButtonId, wxEmptyString, wxDefaultPosition,
-                                wxSize(150, -1), wxBU_LEFT);
+                                wxSize(kFontButtonWidth, -1), wxBU_LEFT);
     sizer->Add(m_fontButton, 0, wxALL, 5);
     m_colourComboBox = new graphics::components::CColorComboBox(
         panel, kColourComboBoxId, wxDefaultPosition, wxSize(50, -1));
@@ -287,8 +289,23 @@ void CSettingsDialog::updateFontControls() {
     const wxString label =
         localizeToWx("graphics.CEditTextDialog.Info.FontButton", "Font:") + " " +
         wxString::Format("%s, %d, %s", font.GetFaceName(), font.GetPointSize(), style);
-    if (m_fontButton->GetLabel().CmpNoCase(label) != 0)
+    if (m_fontButton->GetLabel().CmpNoCase(label) != 0) {
         m_fontButton->SetLabel(label);
+        fitFontButton();
+    }
+}
+
+void CSettingsDialog::fitFontButton() {
+    // A long face name widens the button, and the dialog with it, rather than
+    // being cut off.
+    m_fontButton->InvalidateBestSize();
+    m_fontButton->SetMinSize(
+        wxSize(std::max(kFontButtonWidth, m_fontButton->GetBestSize().x), -1));
+    wxWindow* panel = m_fontButton->GetParent();
+    panel->GetSizer()->Fit(panel);
+    if (GetSizer() && GetSizer()->GetMinSize().x > GetClientSize().x)
+        Fit();
+    Layout();
 }
 
 void CSettingsDialog::updateCurrentValueLabels() {

@@ -49,6 +49,7 @@ private:
     void buildFontRow();
     void setSliderValues(int element, int fade, int picture);
     void updateFontControls();
+    void fitFontButton();
     void updateCurrentValueLabels();
 
     void onOk(wxCommandEvent& event);

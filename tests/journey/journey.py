@@ -452,6 +452,31 @@ class Journey:
         time.sleep(0.3)  # the menu maps itself; keys before that go to the window
         keys(*moves)
 
+    def menu_item(self, title, label):
+        """Runs the item `label` of the menu `title` by keys; false when the menu holds no
+        such enabled item. The File menu opens by its mnemonic, the bar's other menus are
+        reached the shorter way round (Left wraps to the last); Up wraps from the first
+        item and from none alike to the last, so counting up from the end does not depend
+        on whether the toolkit selected the first item on opening."""
+        menus = self.map.read()["menus"]
+        index = next((i for i, menu in enumerate(menus) if menu["title"] == title), None)
+        if index is None:
+            return False
+        selectable = [item for item in menus[index]["items"]
+                      if not item.get("separator") and item["enabled"]]
+        position = next((i for i, item in enumerate(selectable) if item["label"] == label), None)
+        if position is None:
+            return False
+        focus(self.main_window())
+        keys("alt+f")
+        time.sleep(0.3)  # the menu maps itself; keys before that go to the window
+        moves = ["Right"] * index if 2 * index <= len(menus) else ["Left"] * (len(menus) - index)
+        for move in moves:
+            keys(move)
+            time.sleep(0.2)
+        keys(*(["Up"] * (len(selectable) - position)), "Return")
+        return True
+
     def save_as(self):
         self.file_menu("Up", "Up", "Up", "Up", "Return")
         dialog = native_window("Save project", self.editor.alive)
@@ -608,8 +633,9 @@ class Journey:
         self.compare_with_reference(shot, self.args.reference, "the main window",
                                     self.args.update_reference, mask_preview=True)
 
-    def compare_with_reference(self, shot, reference, what, update=False, mask_preview=False):
-        """Fails when more than 0.5% of the pixels differ by more than 3% from
+    def compare_with_reference(self, shot, reference, what, update=False, mask_preview=False,
+                               limit=0.005):
+        """Fails when more than `limit` of the pixels (0.5%) differ by more than 3% from
         the reviewed picture; with `update` the shot becomes the reference."""
         if update:
             shutil.copyfile(shot, reference)
@@ -626,7 +652,7 @@ class Journey:
         except (IndexError, ValueError):
             raise JourneyError("compare: %s" % done.stderr.strip())
         share = differing / (int(size[0]) * int(size[1]))
-        if share >= 0.005:
+        if share >= limit:
             kept = os.path.join(self.args.keep or self.root, os.path.basename(shot))
             if self.args.keep:
                 shutil.copyfile(shot, kept)
@@ -702,6 +728,18 @@ def report(name, journey):
         return 1
     print("%s: passed" % name)
     return 0
+
+
+def references_arguments(description):
+    """The arguments of a journey judged against a folder of reviewed pictures."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--programs", required=True, help="the folder of the built editor")
+    parser.add_argument("--references", required=True,
+                        help="the folder of the reviewed pictures")
+    parser.add_argument("--update-references", action="store_true",
+                        help="write the shots to --references instead")
+    parser.add_argument("--keep", help="a folder that keeps the run's files")
+    return parser.parse_args()
 
 
 def main():

@@ -165,33 +165,9 @@ class Sweep(preview.PreviewJourney):
         click_at(*centre(tool_entry["rect"]))
         self.settle_after("tool %s (%d)" % (tool_entry["help"], tool_entry["id"]), ok)
 
-    def menu_path(self, snapshot, title, label):
-        """The key presses that reach the item `label` of the menu `title`: the menu's
-        position from the bar's first, then the steps up from the menu's end over the items
-        the toolkit can select."""
-        menus = snapshot["menus"]
-        index = next(i for i, menu in enumerate(menus) if menu["title"] == title)
-        selectable = [item for item in menus[index]["items"]
-                      if not item.get("separator") and item["enabled"]]
-        position = next(i for i, item in enumerate(selectable) if item["label"] == label)
-        return index, len(selectable) - position
-
     def run_menu_item(self, title, label, ok=False):
-        snapshot = self.map.read()
-        try:
-            index, upwards = self.menu_path(snapshot, title, label)
-        except StopIteration:
+        if not self.menu_item(title, label):
             return False
-        focus(self.main_window())
-        # The File menu by its mnemonic, then the bar's other menus to its right. Up wraps
-        # from the first item and from none alike to the last, so counting from the end
-        # does not depend on whether the toolkit selected the first item on opening.
-        keys("alt+f")
-        time.sleep(0.3)  # the menu maps itself; keys before that go to the window
-        for _ in range(index):
-            keys("Right")
-            time.sleep(0.2)
-        keys(*(["Up"] * upwards), "Return")
         self.settle_after("menu %s > %s" % (title, label), ok)
         return True
 

@@ -1,19 +1,26 @@
 #!/bin/sh
-# Draws the transition icons (64x48) and their menu icons (24x24): a light
-# and a dark half joined the way the transition moves. Run in this folder.
+# Draws the transition icons (32x24, small enough for a transition tile of the
+# timeline and for the badge in the preview's corner) and their menu icons
+# (24x24): a light and a dark half joined the way the transition moves, drawn
+# on 64x48 and scaled, with a one-pixel rim. Run in this folder.
 set -e
-draw() {  # name, colour, ImageMagick drawing of the dark part on 64x48
-    convert -size 64x48 xc:"#e8e8e8" -fill "$2" -draw "$3" -bordercolor "#404040" -border 1 \
-        -resize 64x48! -strip "$1.png"
-    convert "$1.png" -resize 24x24! -strip "$1_menu.png"
+rimmed() {  # picture on 64x48, name
+    convert "$1" -resize 30x22! -bordercolor "#404040" -border 1 -depth 8 -strip "$2.png"
+    convert "$1" -resize 22x22! -bordercolor "#404040" -border 1 -depth 8 -strip "$2_menu.png"
 }
-draw none "#e8e8e8" "point 0,0"
+draw() {  # name, colour, ImageMagick drawing of the dark part on 64x48
+    convert -size 64x48 xc:"#e8e8e8" -fill "$2" -draw "$3" "png:$1.tmp"
+    rimmed "png:$1.tmp" "$1"
+    rm "$1.tmp"
+}
+# No transition: a crossed-out circle.
+draw none "none" "stroke #4a6c8f stroke-width 5 circle 32,24 32,8 line 21,13 43,35"
 draw picture "#6a8caf" "rectangle 8,8 55,39"
 draw kenburns "#6a8caf" "rectangle 16,12 47,35"
 # The cross-fade blends the light half into the dark one over the width.
-convert -size 48x64 gradient:"#e8e8e8"-"#4a6c8f" -rotate -90 -bordercolor "#404040" -border 1 \
-    -resize 64x48! -strip crossfade.png
-convert crossfade.png -resize 24x24! -strip crossfade_menu.png
+convert -size 48x64 gradient:"#e8e8e8"-"#4a6c8f" -rotate -90 png:crossfade.tmp
+rimmed png:crossfade.tmp crossfade
+rm crossfade.tmp
 draw wipe "#4a6c8f" "rectangle 0,0 31,47"
 draw push "#4a6c8f" "rectangle 20,0 63,47"
 draw iris "#4a6c8f" "circle 32,24 32,8"

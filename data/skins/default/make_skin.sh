@@ -187,7 +187,9 @@ icon32 'roundrectangle 12,3 20,19 4,4 rectangle 15,22 17,27 rectangle 10,27 22,2
 # The transition dialogs: their header icons, and the two sample pictures
 # their previews join by the chosen transition (far apart in colour, so that
 # every transition shows).
-icon32 'rectangle 2,8 14,24 rectangle 18,8 30,24' 32x32_transition_settings.png
+# The transition icon: a dark picture giving way to a light one in front of it.
+icon32 'rectangle 1,3 19,19 fill #262626 rectangle 3,5 17,17 rectangle 11,11 31,29 fill #3ebff7 rectangle 13,13 29,27' \
+  32x32_transition_settings.png
 icon32 'rectangle 4,4 28,9 rectangle 4,13 22,18 rectangle 4,22 16,27' 32x32_selectfileorder.png
 convert -size 640x360 gradient:'#1d3f8a'-'#58c2e8' -fill '#f2f2f2' -draw 'circle 200,180 200,80' \
   -strip -quality 90 preview_transition_first_image.jpg
@@ -294,7 +296,8 @@ icon16 'circle 8,8 8,1 fill #262626 rectangle 2,7 14,8 rectangle 7,2 8,14' \
 icon16 'circle 8,8 8,1 fill #262626 rectangle 7,7 8,12 rectangle 7,4 8,5' 16x16_about.png
 icon16 'rectangle 1,3 11,12 polygon 11,6 15,3 15,12 11,9' 16x16_video_add.png
 icon16 'rectangle 1,2 3,13 rectangle 12,2 14,13 polygon 5,7 10,4 10,11' 16x16_video_beginend.png
-icon16 'rectangle 1,3 7,12 rectangle 9,3 15,12' 16x16_transition_settings.png
+icon16 'rectangle 0,1 9,10 fill #262626 rectangle 1,2 8,9 rectangle 5,5 15,14 fill #3ebff7 rectangle 6,6 14,13' \
+  16x16_transition_settings.png
 icon16 'rectangle 3,4 12,14 rectangle 2,2 13,3 rectangle 6,1 9,2' '16x16_Remove (Delete).png'
 icon16 'rectangle 1,10 14,14 rectangle 4,2 11,8' 16x16_edit_graphical_element.png
 icon32 'rectangle 6,2 24,30 polygon 24,2 28,6 24,6 fill #3ebff7 polygon 12,12 12,24 22,18' \

@@ -189,6 +189,26 @@ TEST_F(CSettingsDialogTest, FontButtonNamesBoldBeforeItalic) {
     EXPECT_EQ(app->getDefaultTextAttributes().GetFontWeight(), wxFONTWEIGHT_BOLD);
 }
 
+/// The font button is made 150 pixels wide; a longer label widens it, and
+/// the dialog holds the wider row, instead of cutting the label off.
+TEST_F(CSettingsDialogTest, FontButtonShowsItsWholeLabel) {
+    wxRichTextAttr attributes = app->getDefaultTextAttributes();
+    attributes.SetFontFaceName("DejaVu Sans Mono");
+    attributes.SetFontSize(12);
+    attributes.SetFontWeight(wxFONTWEIGHT_NORMAL);
+    attributes.SetFontStyle(wxFONTSTYLE_NORMAL);
+    app->setDefaultTextAttributes(attributes);
+    runCommon([](CAnsweredSettingsDialog& dialog) {
+        auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(0));
+        const int text = button->GetTextExtent(button->GetLabel()).x;
+        EXPECT_GE(button->GetSize().x, text + 12) << button->GetLabel();
+        const wxRect shown = dialog.GetClientRect();
+        const wxPoint right = dialog.ScreenToClient(button->GetScreenRect().GetTopRight());
+        EXPECT_LE(right.x, shown.GetRight()) << "the button lies inside the dialog";
+        return int(wxID_CANCEL);
+    });
+}
+
 TEST_F(CSettingsDialogTest, DurationSettingsIncludeThePicture) {
     app->setGlobalPictureDuration(0.5);
     auto* dialog = new CAnsweredSettingsDialog(nullptr, *app);

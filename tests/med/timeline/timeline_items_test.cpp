@@ -1,6 +1,8 @@
 // The timeline's items, rows, buttons and copy holder: their flags, XML
-// type names, lane bars, credits pairs, lanes, time scale and paste rules.
+// type names, lane bars, credits pairs, lanes, time scale, paste rules and
+// the shipped transitions' pictures on their tiles.
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 #include <wx/dcmemory.h>
+#include <wx/dir.h>
 #include <wx/imagpng.h>
 
 #include "graphics/graphic_container.h"
@@ -401,6 +404,50 @@ TEST_F(CTimelineItemsTest, ZoomButtonsHitTheirEdgesAndHoverTheFirstHit) {
     controls->onClick({190, 90});
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(clicked, 6555);
+}
+
+/// Every shipped transition as the editor first shows it: a tile of 2.5 s at
+/// the first zoom level (17.5 pixels per second) holds the transition's own
+/// picture in its middle, beside its duration.
+TEST_F(CTimelineItemsTest, ShippedTransitionsShowTheirPictureOnTheirTile) {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxArrayString descriptions;
+    wxDir::GetAllFiles(LUMI_PROGRAM_DATA_DIR "/animations", &descriptions, "transition_*.xml",
+                       wxDIR_FILES);
+    ASSERT_GE(descriptions.size(), 10u);
+    const double zoom = 17.5;
+    // The slides row's height in the editor.
+    m_row.setHeight(65);
+    for (const wxString& description : descriptions) {
+        SCOPED_TRACE(description.ToStdString());
+        auto plugin = CAnimationItem::create();
+        ASSERT_TRUE(plugin->load(description));
+        ASSERT_NE(plugin->getIcon(), nullptr);
+        const wxImage icon = plugin->getIcon()->ConvertToImage();
+        auto tile = peru::newObject<CTrackListBoxVideoTransitionItem>(&m_host, &m_row, 0, 2.5);
+        tile->setTransition(plugin);
+        const SDynamicRowListBoxContext context = test::rowContext(zoom);
+        wxBitmap canvas(80, 80);
+        {
+            wxMemoryDC dc(canvas);
+            dc.SetBackground(*wxBLACK_BRUSH);
+            dc.Clear();
+            tile->paint(dc, context);
+        }
+        const wxImage shown = canvas.ConvertToImage();
+        const graphics::SRect rect = tile->getItemRect(context);
+        const int left =
+            int(std::lround(rect.x)) + (int(std::lround(rect.width)) - icon.GetWidth()) / 2;
+        const int top =
+            int(std::lround(rect.y)) + (int(std::lround(rect.height)) - icon.GetHeight()) / 2;
+        int differing = 0;
+        for (int y = 0; y < icon.GetHeight(); ++y)
+            for (int x = 0; x < icon.GetWidth(); ++x)
+                differing += std::abs(shown.GetRed(left + x, top + y) - icon.GetRed(x, y)) > 8 ||
+                             std::abs(shown.GetBlue(left + x, top + y) - icon.GetBlue(x, y)) > 8;
+        EXPECT_LE(differing, icon.GetWidth() * icon.GetHeight() / 50);
+    }
 }
 
 /// One item of each kind, each on its own band, active, as the timeline

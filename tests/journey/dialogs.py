@@ -1,0 +1,216 @@
+#!/usr/bin/env python3
+"""Five dialogs of the editor as a person sees them.
+
+Under a private Xvfb with openbox, an empty home and the ALSA null device, the
+editor opens a show of four photos joined by crossfades with a minute of
+music, whose transition tiles on the timeline show the crossfade's picture;
+then the Music, Transitions (one transition of the timeline), Durations,
+Settings and Encoding dialogs open one after the other through the main
+window, by xdotool alone. Each dialog is judged against its reviewed picture
+(ImageMagick; the live previews are blacked out in both); its header shows its
+texts, and its enabled texts keep a contrast of 4.5:1. Each is closed with
+Cancel; the editor still runs after them and its log names no missing part.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+import journey
+import preview
+from first_start import geometry, text_contrast
+from journey import JourneyError, Map, centre, click, focus, keys, poll, tool
+
+# The parts of controls whose pictures move or depend on the run, blacked out before
+# judging: a control's name and how far from its left edge the part starts (the music
+# list's third column shows the run's own folder).
+MOVING = {"PreviewPanel": 0, "TrackList": 300}
+# The share of a dialog's pixels that may differ: one wrong 16 x 16 icon is more on
+# each of the five.
+SHARE = 0.0005
+# The skinned texts of a dialog's header, and the kinds of controls whose texts keep
+# a contrast of 4.5:1.
+HEADER_TEXTS = ["FirstTextLabel", "SecondTextLabel"]
+TEXTS = {"wxStaticText", "wxCheckBox", "wxRadioButton"}
+CANCELS = ["Cancel", "&Cancel"]
+
+
+class Dialogs(preview.PreviewJourney):
+    def open_music(self):
+        click(self.map.wait_control("the Music button", name="MovieMusicButton"))
+        return "Music"
+
+    def through_popup(self, title, opening):
+        """Runs `opening` (a pop-up menu and keys) until the dialog `title` opens: keys
+        that come before the pop-up maps go elsewhere."""
+        for _ in range(3):
+            opening()
+            try:
+                self.map.wait("the dialog \"%s\"" % title, lambda m: Map.window(m, title), 5.0)
+                return title
+            except JourneyError:
+                keys("Escape")
+        raise JourneyError("the pop-up menu did not open the dialog \"%s\"" % title)
+
+    def open_transitions(self):
+        """Edit, the last item of a timeline transition's context menu: the choice of its
+        transition."""
+        snapshot = self.map.read()
+        tile = next(item for item in snapshot["timeline"]
+                    if item["kind"].endswith("TransitionItem"))
+        x, y = centre(tile["rect"])
+
+        def opening():
+            tool("xdotool", "mousemove", "--sync", str(x), str(y), "click", "3")
+            time.sleep(0.5)  # the menu maps itself
+            keys("Up", "Return")
+        return self.through_popup("Transitions", opening)
+
+    def open_durations(self):
+        click(self.map.wait_control("the Durations button", name="ChangePictureDurationButton"))
+        return "Transition settings"
+
+    def open_settings(self):
+        if not self.menu_item("Settings", "Common"):
+            raise JourneyError("the Settings menu holds no Common item")
+        return "Settings"
+
+    def open_encoding(self):
+        """The produce pop-up's first item: the production wizard."""
+        def opening():
+            click(self.map.wait_control("the Produce button",
+                                        name="MovieEditorFooterPanel_EncodeButton"))
+            time.sleep(0.5)  # the produce pop-up maps itself
+            keys("Down", "Return")
+        return self.through_popup("Encoding", opening)
+
+    def still_shot(self, window, name):
+        """The window's picture once it holds still for a second (fade-ins, lists that fill
+        in steps), its moving previews aside."""
+        shot = os.path.join(self.root, name + ".png")
+        earlier = os.path.join(self.root, name + ".earlier.png")
+        tool("import", "-window", window, earlier)
+
+        def unchanged():
+            time.sleep(1.0)
+            tool("import", "-window", window, shot)
+            same = subprocess.run(
+                ["compare", "-metric", "AE", self.masked(earlier, name, "before"),
+                 self.masked(shot, name, "now"), "null:"],
+                capture_output=True, text=True).stderr.strip() == "0"
+            shutil.copyfile(shot, earlier)
+            return same
+        poll("the dialog %s to hold still" % name, unchanged, 30, self.editor.alive)
+        return shot
+
+    def moving_rects(self, title, window):
+        """The rectangles of the dialog's moving parts, relative to its client area."""
+        x0, y0 = geometry(window)[:2]
+        snapshot = self.map.read()
+        return [[c["rect"][0] - x0 + MOVING[c["name"]], c["rect"][1] - y0,
+                 c["rect"][2] - MOVING[c["name"]], c["rect"][3]]
+                for c in snapshot["controls"] if c["top"] == title and c["name"] in MOVING]
+
+    def masked(self, picture, name, suffix):
+        copy = os.path.join(self.root, "%s.%s.masked.png" % (name, suffix))
+        drawing = ["-fill", "black"]
+        for x, y, width, height in self.rects:
+            drawing += ["-draw", "rectangle %d,%d %d,%d" % (x, y, x + width - 1, y + height - 1)]
+        tool("convert", picture, *drawing, copy)
+        return copy
+
+    def judge(self, title, name):
+        self.map.wait("the dialog \"%s\"" % title, lambda m: Map.window(m, title))
+        self.map.settle("the dialog \"%s\"" % title)
+        window = journey.native_window(title, self.editor.alive)
+        focus(window)
+        tool("xdotool", "mousemove", "--sync", "1", "1")
+        self.rects = self.moving_rects(title, window)
+        shot = self.still_shot(window, name)
+        reference = os.path.join(self.args.references, name + ".png")
+        if self.args.update_references:
+            # The reference keeps the blacked-out parts black: what it shows is judged.
+            shutil.copyfile(self.masked(shot, name, "shot"), reference)
+        else:
+            self.compare_with_reference(self.masked(shot, name, "shot"),
+                                        self.masked(reference, name, "reference"),
+                                        "the dialog \"%s\"" % title, limit=SHARE)
+        snapshot = self.map.read()
+        for text in HEADER_TEXTS:
+            control = Map.control(snapshot, top=title, name=text)
+            if not control or not control["label"].strip("- "):
+                raise JourneyError("the dialog \"%s\" shows no %s" % (title, text))
+        # Disabled texts are left out, as the contrast rule leaves them out.
+        x0, y0 = geometry(window)[:2]
+        for control in snapshot["controls"]:
+            if control["top"] != title or control["class"] not in TEXTS or \
+                    not control["enabled"] or not control["label"].strip():
+                continue
+            x, y, width, height = control["rect"]
+            ratio = text_contrast(shot, [x - x0, y - y0, width, height])
+            if ratio < 4.5:
+                raise JourneyError("the dialog \"%s\": \"%s\" has a contrast of %.2f:1 only"
+                                   % (title, control["label"], ratio))
+        self.cancel(title)
+
+    def cancel(self, title):
+        snapshot = self.map.read()
+        button = next((Map.control(snapshot, top=title, label=label) for label in CANCELS
+                       if Map.control(snapshot, top=title, label=label)), None)
+        if button:
+            click(button)
+        else:
+            focus(journey.native_window(title, self.editor.alive))
+            keys("Escape")
+        self.map.wait("the dialog \"%s\" to close" % title, lambda m: not Map.window(m, title))
+
+    def transition_tiles_show_their_picture(self):
+        """Each crossfade tile of the timeline holds the crossfade's picture from the
+        program folder (ImageMagick finds it in the tile)."""
+        tool("xdotool", "mousemove", "--sync", "1", "1")
+        shot = self.screenshot("timeline")
+        picture = os.path.join(self.args.programs, "animations", "icons", "crossfade.png")
+        tiles = [item for item in self.map.read()["timeline"]
+                 if item["kind"].endswith("TransitionItem")]
+        if len(tiles) != preview.PHOTOS - 1:
+            raise JourneyError("%d transitions on the timeline" % len(tiles))
+        for number, tile in enumerate(tiles):
+            crop = preview.crop(shot, tile["rect"], os.path.join(self.root, "tile%d.png" % number))
+            found = subprocess.run(["compare", "-metric", "RMSE", "-subimage-search", crop,
+                                    picture, "null:"], capture_output=True, text=True)
+            distance = found.stderr.split("(", 1)[1].split(")", 1)[0] if "(" in found.stderr \
+                else "1"
+            if float(distance) > 0.05:
+                raise JourneyError("the transition tile %d does not show its picture: %s"
+                                   % (number, found.stderr.strip()))
+
+    def steps(self):
+        self.start_window_manager()
+        self.make_home()
+        self.write_project()
+        self.start_editor(["-open", self.project], "dialogs")
+        self.map.wait("%d pictures after -open" % preview.PHOTOS,
+                      lambda m: len(Map.pictures(m)) == preview.PHOTOS)
+        self.map.settle("the opened show")
+        self.transition_tiles_show_their_picture()
+        for name, opening in [("dialog_music", self.open_music),
+                              ("dialog_transitions", self.open_transitions),
+                              ("dialog_durations", self.open_durations),
+                              ("dialog_settings", self.open_settings),
+                              ("dialog_encoding", self.open_encoding)]:
+            self.judge(opening(), name)
+        self.editor.alive()
+        missing = [line for line in self.log_text().splitlines() if preview.MISSING_PART in line]
+        if missing:
+            raise JourneyError("the log names missing parts: %s" % missing)
+
+
+def main():
+    journey.PHOTOS = preview.PHOTOS
+    return journey.run_journey(Dialogs, "dialogs",
+                               journey.references_arguments(__doc__.split("\n")[0]))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
