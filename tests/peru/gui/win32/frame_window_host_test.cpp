@@ -72,6 +72,7 @@ protected:
     void SetUp() override {
         CFrameWindowFixture::SetUp();
         win32ui::wx::startHost();
+        ASSERT_TRUE(waitForWindowManager());
     }
     void TearDown() override {
         CFrameWindowFixture::TearDown();
