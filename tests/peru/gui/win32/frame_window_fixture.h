@@ -3,7 +3,6 @@
 // logs, and a counting close action.
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,8 +16,6 @@
 #include "peru/gui/win32/core_frame_window_factory.h"
 #include "peru/gui/win32/core_modal_frame_window_factory.h"
 #include "peru/i_action.h"
-#include "support/main_loop.h"
-#include "support/outside_tool.h"
 
 namespace peru::gui::win32::testing {
 
@@ -85,16 +82,6 @@ protected:
 
 class CFrameWindowFixture : public CCoreWindowFixture {
 protected:
-    /// Waits for the window manager the test started to run on the display:
-    /// a frame mapped before it runs is not found by name.
-    static bool waitForWindowManager() {
-        return peru::testing::runMainLoopUntilThrottled(
-            [] {
-                return lumi_test::runTool("xprop -root _NET_SUPPORTING_WM_CHECK")
-                           .output.find("window id") != std::string::npos;
-            },
-            std::chrono::milliseconds(100), std::chrono::seconds(30));
-    }
     void SetUp() override {
         CCoreWindowFixture::SetUp();
         system->registerCoreWindowFactory(String(kCoreFrameWindowFactory),

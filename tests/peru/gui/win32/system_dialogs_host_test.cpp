@@ -15,6 +15,7 @@
 #include <wx/app.h>
 
 #include "dialog_fixture.h"
+#include "window_manager_wait.h"
 #include "peru/gui/win32/file_dialog.h"
 #include "peru/gui/win32/folder_dialog.h"
 #include "peru/gui/win32/message_box.h"
@@ -63,7 +64,7 @@ protected:
 
     /// A shown owner frame, once the window manager maps it.
     P<CFrameWindow> showOwner() {
-        EXPECT_TRUE(waitForWindowManager());
+        EXPECT_TRUE(testing::waitForWindowManager());
         P<CFrameWindow> frame = makeFrame();
         frame->setText(String("Lumi dialog owner"));
         frame->setRect(CRect{40, 40, 500, 400});
