@@ -445,11 +445,22 @@ class Journey:
             (w for w in m["windows"] if w["title"].startswith(TITLE)), None))
         return native_window(snapshot["title"], self.editor.alive)
 
+    def wait_menu_open(self, index):
+        """Waits for the menu bar's menu `index` to show: keys pressed before a menu has
+        opened go to the window under it."""
+        self.map.wait("the menu bar's menu %d to open" % index,
+                      lambda m: m["menus"][index]["open"])
+
+    def wait_popup_menu(self, what):
+        """Waits for a pop-up menu, the menu bar's menus all closed."""
+        self.map.wait(what, lambda m: m["openMenus"] > 0 and
+                      not any(menu["open"] for menu in m["menus"]))
+
     def file_menu(self, *moves):
         """File menu by keys: Up from nothing wraps to its last item (Quit)."""
         focus(self.main_window())
         keys("alt+f")
-        time.sleep(0.3)  # the menu maps itself; keys before that go to the window
+        self.wait_menu_open(0)
         keys(*moves)
 
     def save_as(self):
@@ -490,7 +501,7 @@ class Journey:
 
     def produce(self):
         self.file_menu("Up", "Up", "Return")
-        time.sleep(0.3)  # the produce pop-up maps itself
+        self.wait_popup_menu("the produce pop-up")
         keys("Down", "Return")
         top = "Encoding"
         self.map.wait("the production wizard", lambda m: Map.window(m, top))

@@ -187,10 +187,10 @@ class Sweep(preview.PreviewJourney):
         # from the first item and from none alike to the last, so counting from the end
         # does not depend on whether the toolkit selected the first item on opening.
         keys("alt+f")
-        time.sleep(0.3)  # the menu maps itself; keys before that go to the window
-        for _ in range(index):
+        self.wait_menu_open(0)
+        for step in range(1, index + 1):
             keys("Right")
-            time.sleep(0.2)
+            self.wait_menu_open(step)
         keys(*(["Up"] * upwards), "Return")
         self.settle_after("menu %s > %s" % (title, label), ok)
         return True
@@ -261,7 +261,7 @@ class Sweep(preview.PreviewJourney):
         # The footer's button opens the produce pop-up under the pointer, nothing selected.
         click(self.map.wait_control("the Produce button",
                                     name="MovieEditorFooterPanel_EncodeButton"))
-        time.sleep(0.5)  # the produce pop-up maps itself
+        self.wait_popup_menu("the produce pop-up")
         keys("Down", "Return")
         top = "Encoding"
         self.map.wait("the production wizard", lambda m: Map.window(m, top))
