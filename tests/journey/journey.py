@@ -209,17 +209,18 @@ def native_window(title, alive, limit=60.0):
 
 
 def focus(window_id):
+    """Focuses the window; false when it went away meanwhile."""
     # Under a window manager a window is activated through it; without one, raised and
     # focused directly.
     try:
         activated = subprocess.run(["xdotool", "windowactivate", "--sync", window_id],
                                    capture_output=True, text=True, timeout=5)
         if activated.returncode == 0 and not activated.stderr.strip():
-            return
+            return True
     except subprocess.TimeoutExpired:
         pass  # a window the manager will not activate is raised and focused below
-    tool("xdotool", "windowraise", window_id)
-    tool("xdotool", "windowfocus", "--sync", window_id)
+    return all(subprocess.run(command, capture_output=True).returncode == 0 for command in (
+        ["xdotool", "windowraise", window_id], ["xdotool", "windowfocus", "--sync", window_id]))
 
 
 def keys(*names):
@@ -445,6 +446,12 @@ class Journey:
             (w for w in m["windows"] if w["title"].startswith(TITLE)), None))
         return native_window(snapshot["title"], self.editor.alive)
 
+    def focus_main_window(self):
+        """Focuses the main window, looked for again when the window found by its title
+        went away before it took the focus."""
+        poll("the main window to take the focus", lambda: focus(self.main_window()), 60,
+             self.editor.alive)
+
     def wait_menu_open(self, index):
         """Waits for the menu bar's menu `index` to show: keys pressed before a menu has
         opened go to the window under it."""
@@ -458,7 +465,7 @@ class Journey:
 
     def file_menu(self, *moves):
         """File menu by keys: Up from nothing wraps to its last item (Quit)."""
-        focus(self.main_window())
+        self.focus_main_window()
         keys("alt+f")
         self.wait_menu_open(0)
         keys(*moves)
@@ -483,7 +490,7 @@ class Journey:
 
     def quit(self):
         # File > Quit's key, which nothing else takes.
-        focus(self.main_window())
+        self.focus_main_window()
         keys("ctrl+q")
         code = self.editor.wait_end()
         if code != 0:

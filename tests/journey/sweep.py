@@ -127,6 +127,12 @@ class Sweep(preview.PreviewJourney):
         raise JourneyError("%s: its dialogs did not close" % what)
 
     def answer_wx_dialog(self, snapshot, title, ok):
+        # The map lists a dialog as soon as the toolkit shows it; the window manager puts
+        # it on the screen later, and a click before that reaches the window under it.
+        try:
+            native = journey.native_window(title, self.editor.alive, 5)
+        except JourneyError:
+            return  # not on the screen yet, or gone already: the next round looks again
         # A dialog without the wanted answer gets the other one.
         names = OKS + CANCELS if ok else CANCELS + OKS
         for label in names:
@@ -134,7 +140,6 @@ class Sweep(preview.PreviewJourney):
             if button and button["enabled"] and button["class"] in ("wxButton", "wxBitmapButton"):
                 click(button)
                 return
-        native = journey.native_window(title, self.editor.alive, 5)
         focus(native)
         keys("Escape")
 
@@ -182,7 +187,7 @@ class Sweep(preview.PreviewJourney):
             index, upwards = self.menu_path(snapshot, title, label)
         except StopIteration:
             return False
-        focus(self.main_window())
+        self.focus_main_window()
         # The File menu by its mnemonic, then the bar's other menus to its right. Up wraps
         # from the first item and from none alike to the last, so counting from the end
         # does not depend on whether the toolkit selected the first item on opening.
