@@ -223,15 +223,18 @@ protected:
     }
 
     /// Opens the File menu of `window` by its key and waits until it shows, as the
-    /// editor's UI map tells: keys pressed before go to the window under it.
+    /// editors' UI maps tell (one in the home, or one in each runtime folder when two
+    /// editors run): keys pressed before go to the window under it.
     void openFileMenu(const std::string& window) {
         const std::string id = window.substr(0, window.find('\n'));
-        const std::string map = m_home.path("ui-map.json");
-        // The editor writes its map anew when it changes, as the menu's opening does.
-        std::filesystem::remove(map);
+        const std::string maps = "'" + m_home.path() + "'/ui-map.json '" + m_home.path() +
+                                 "'/*/ui-map.json";
+        // An editor writes its map anew when it changes, as the menu's opening does.
+        lumi_test::runTool("rm -f " + maps);
         lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 alt+f");
         const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (lumi_test::runTool("jq -e '.menus[0].open' '" + map + "' >/dev/null 2>&1")
+        while (lumi_test::runTool("cat " + maps + " 2>/dev/null | jq -n -e "
+                                  "'[inputs.menus[0].open] | any' >/dev/null")
                        .exitCode != 0 &&
                std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(50ms);
@@ -558,10 +561,12 @@ TEST_F(LumivistaTest, TwoEditorsOfOneUserKeepTheRecordingsOfTheirProjectsApart) 
         std::filesystem::permissions(m_home.path(run), std::filesystem::perms::owner_all);
     }
     m_environment.set("XDG_RUNTIME_DIR", m_home.path("run1"));
+    m_environment.set("LUMI_TEST_UI_MAP", m_home.path("run1/ui-map.json"));
     CEditorRun first(m_home.path(), {"-open", m_home.path("A.sedprj")});
     const std::string windowA = waitForWindow(std::string(kTitle) + " - .*A.sedprj.*", 60s, &first);
     ASSERT_FALSE(windowA.empty()) << first.errorText();
     m_environment.set("XDG_RUNTIME_DIR", m_home.path("run2"));
+    m_environment.set("LUMI_TEST_UI_MAP", m_home.path("run2/ui-map.json"));
     CEditorRun second(m_home.path(), {"-open", m_home.path("B.sedprj")});
     const std::string windowB =
         waitForWindow(std::string(kTitle) + " - .*B.sedprj.*", 60s, &second);
