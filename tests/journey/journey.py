@@ -452,11 +452,25 @@ class Journey:
         poll("the main window to take the focus", lambda: focus(self.main_window()), 60,
              self.editor.alive)
 
-    def wait_menu_open(self, index):
+    def wait_menu_open(self, index, limit=60.0):
         """Waits for the menu bar's menu `index` to show: keys pressed before a menu has
         opened go to the window under it."""
         self.map.wait("the menu bar's menu %d to open" % index,
-                      lambda m: m["menus"][index]["open"])
+                      lambda m: m["menus"][index]["open"], limit)
+
+    def open_file_menu(self):
+        """The main window's File menu by its key. A key that came before the window had
+        the focus went elsewhere: when the menu does not open, the window is focused and
+        the key pressed again."""
+        for _ in range(5):
+            self.focus_main_window()
+            keys("alt+f")
+            try:
+                self.wait_menu_open(0, 15.0)
+                return
+            except JourneyError:
+                continue
+        raise JourneyError("the File menu did not open")
 
     def wait_popup_menu(self, what):
         """Waits for a pop-up menu, the menu bar's menus all closed."""
@@ -465,9 +479,7 @@ class Journey:
 
     def file_menu(self, *moves):
         """File menu by keys: Up from nothing wraps to its last item (Quit)."""
-        self.focus_main_window()
-        keys("alt+f")
-        self.wait_menu_open(0)
+        self.open_file_menu()
         keys(*moves)
 
     def save_as(self):

@@ -187,12 +187,10 @@ class Sweep(preview.PreviewJourney):
             index, upwards = self.menu_path(snapshot, title, label)
         except StopIteration:
             return False
-        self.focus_main_window()
         # The File menu by its mnemonic, then the bar's other menus to its right. Up wraps
         # from the first item and from none alike to the last, so counting from the end
         # does not depend on whether the toolkit selected the first item on opening.
-        keys("alt+f")
-        self.wait_menu_open(0)
+        self.open_file_menu()
         for step in range(1, index + 1):
             keys("Right")
             self.wait_menu_open(step)
