@@ -11,6 +11,8 @@ start_display_pool() {
   local count=$1 i tries display
   display_pool_folder=$(mktemp -d "${TMPDIR:-/tmp}/lumi-displays-XXXXXX")
   for ((i = 0; i < count; i++)); do
+    # Made before the server starts in the background: the reads below may come first.
+    : >"$display_pool_folder/$i.number"
     # -displayfd picks a free display and writes its number once it is ready.
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
       3>"$display_pool_folder/$i.number" 2>"$display_pool_folder/$i.log" &

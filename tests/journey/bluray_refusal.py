@@ -40,7 +40,7 @@ class BlurayRefusal(Journey):
 
     def burn(self):
         self.file_menu("Up", "Up", "Return")
-        time.sleep(0.3)  # the produce pop-up maps itself
+        self.wait_popup_menu("the produce pop-up")
         keys("Down", "Down", "Return")
         top = "Encoding"
         self.map.wait("the production wizard", lambda m: Map.window(m, top))

@@ -209,17 +209,18 @@ def native_window(title, alive, limit=60.0):
 
 
 def focus(window_id):
+    """Focuses the window; false when it went away meanwhile."""
     # Under a window manager a window is activated through it; without one, raised and
     # focused directly.
     try:
         activated = subprocess.run(["xdotool", "windowactivate", "--sync", window_id],
                                    capture_output=True, text=True, timeout=5)
         if activated.returncode == 0 and not activated.stderr.strip():
-            return
+            return True
     except subprocess.TimeoutExpired:
         pass  # a window the manager will not activate is raised and focused below
-    tool("xdotool", "windowraise", window_id)
-    tool("xdotool", "windowfocus", "--sync", window_id)
+    return all(subprocess.run(command, capture_output=True).returncode == 0 for command in (
+        ["xdotool", "windowraise", window_id], ["xdotool", "windowfocus", "--sync", window_id]))
 
 
 def keys(*names):
@@ -445,11 +446,40 @@ class Journey:
             (w for w in m["windows"] if w["title"].startswith(TITLE)), None))
         return native_window(snapshot["title"], self.editor.alive)
 
+    def focus_main_window(self):
+        """Focuses the main window, looked for again when the window found by its title
+        went away before it took the focus."""
+        poll("the main window to take the focus", lambda: focus(self.main_window()), 60,
+             self.editor.alive)
+
+    def wait_menu_open(self, index, limit=60.0):
+        """Waits for the menu bar's menu `index` to show: keys pressed before a menu has
+        opened go to the window under it."""
+        self.map.wait("the menu bar's menu %d to open" % index,
+                      lambda m: m["menus"][index]["open"], limit)
+
+    def open_file_menu(self):
+        """The main window's File menu by its key. A key that came before the window had
+        the focus went elsewhere: when the menu does not open, the window is focused and
+        the key pressed again."""
+        for _ in range(5):
+            self.focus_main_window()
+            keys("alt+f")
+            try:
+                self.wait_menu_open(0, 15.0)
+                return
+            except JourneyError:
+                continue
+        raise JourneyError("the File menu did not open")
+
+    def wait_popup_menu(self, what):
+        """Waits for a pop-up menu, the menu bar's menus all closed."""
+        self.map.wait(what, lambda m: m["openMenus"] > 0 and
+                      not any(menu["open"] for menu in m["menus"]))
+
     def file_menu(self, *moves):
         """File menu by keys: Up from nothing wraps to its last item (Quit)."""
-        focus(self.main_window())
-        keys("alt+f")
-        time.sleep(0.3)  # the menu maps itself; keys before that go to the window
+        self.open_file_menu()
         keys(*moves)
 
     def menu_item(self, title, label):
@@ -467,13 +497,15 @@ class Journey:
         position = next((i for i, item in enumerate(selectable) if item["label"] == label), None)
         if position is None:
             return False
-        focus(self.main_window())
-        keys("alt+f")
-        time.sleep(0.3)  # the menu maps itself; keys before that go to the window
-        moves = ["Right"] * index if 2 * index <= len(menus) else ["Left"] * (len(menus) - index)
-        for move in moves:
+        self.open_file_menu()
+        if 2 * index <= len(menus):
+            steps = [("Right", step) for step in range(1, index + 1)]
+        else:
+            steps = [("Left", (len(menus) - step) % len(menus))
+                     for step in range(1, len(menus) - index + 1)]
+        for move, opened in steps:
             keys(move)
-            time.sleep(0.2)
+            self.wait_menu_open(opened)
         keys(*(["Up"] * (len(selectable) - position)), "Return")
         return True
 
@@ -497,7 +529,7 @@ class Journey:
 
     def quit(self):
         # File > Quit's key, which nothing else takes.
-        focus(self.main_window())
+        self.focus_main_window()
         keys("ctrl+q")
         code = self.editor.wait_end()
         if code != 0:
@@ -515,7 +547,7 @@ class Journey:
 
     def produce(self):
         self.file_menu("Up", "Up", "Return")
-        time.sleep(0.3)  # the produce pop-up maps itself
+        self.wait_popup_menu("the produce pop-up")
         keys("Down", "Return")
         top = "Encoding"
         self.map.wait("the production wizard", lambda m: Map.window(m, top))

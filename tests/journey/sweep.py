@@ -127,6 +127,12 @@ class Sweep(preview.PreviewJourney):
         raise JourneyError("%s: its dialogs did not close" % what)
 
     def answer_wx_dialog(self, snapshot, title, ok):
+        # The map lists a dialog as soon as the toolkit shows it; the window manager puts
+        # it on the screen later, and a click before that reaches the window under it.
+        try:
+            native = journey.native_window(title, self.editor.alive, 5)
+        except JourneyError:
+            return  # not on the screen yet, or gone already: the next round looks again
         # A dialog without the wanted answer gets the other one.
         names = OKS + CANCELS if ok else CANCELS + OKS
         for label in names:
@@ -134,7 +140,6 @@ class Sweep(preview.PreviewJourney):
             if button and button["enabled"] and button["class"] in ("wxButton", "wxBitmapButton"):
                 click(button)
                 return
-        native = journey.native_window(title, self.editor.alive, 5)
         focus(native)
         keys("Escape")
 
@@ -237,7 +242,7 @@ class Sweep(preview.PreviewJourney):
         # The footer's button opens the produce pop-up under the pointer, nothing selected.
         click(self.map.wait_control("the Produce button",
                                     name="MovieEditorFooterPanel_EncodeButton"))
-        time.sleep(0.5)  # the produce pop-up maps itself
+        self.wait_popup_menu("the produce pop-up")
         keys("Down", "Return")
         top = "Encoding"
         self.map.wait("the production wizard", lambda m: Map.window(m, top))

@@ -13,6 +13,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CModalFrame, wxFrame);
 wxBEGIN_EVENT_TABLE(CModalFrame, wxFrame)
     EVT_BUTTON(wxID_ANY, CModalFrame::OnButton)
     EVT_CHAR_HOOK(CModalFrame::OnCharHook)
+    EVT_SHOW(CModalFrame::OnShow)
 wxEND_EVENT_TABLE()
 
 CModalFrame::CModalFrame() = default;
@@ -83,6 +84,7 @@ bool CModalFrame::Show(bool show) {
     // goes away, so the window manager gives the focus to one of them.
     if (!show && m_modalData)
         m_modalData->exitLoop();
+    m_askedShow.asked(show);
     return wxFrame::Show(show);
 }
 
@@ -109,6 +111,8 @@ void CModalFrame::OnButton(wxCommandEvent& event) {
         event.Skip();
     }
 }
+
+void CModalFrame::OnShow(wxShowEvent& event) { m_askedShow.onShow(*this, event); }
 
 void CModalFrame::OnCharHook(wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE && EmulateButtonClickIfPresent(m_escapeId))

@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 #include <wx/weakref.h>
 
+#include "graphics/components/asked_show.h"
 #include "graphics/components/dialog_modal_data.h"
 #include "peru/p.h"
 #include "graphics_components_export.h"
@@ -70,6 +71,7 @@ public:
 protected:
     void OnButton(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    void OnShow(wxShowEvent& event);
 
 private:
     void init();
@@ -80,6 +82,7 @@ private:
     int m_affirmativeId = wxID_OK;
     int m_escapeId = wxID_CANCEL;
     bool m_modal = false;
+    CAskedShow m_askedShow;
 
     wxDECLARE_DYNAMIC_CLASS(CModalFrame);
     wxDECLARE_EVENT_TABLE();

@@ -157,9 +157,24 @@ std::string mapMenuBar(wxFrame& frame) {
             out += std::string(i ? ",\n" : "\n") + " {\"title\":" +
                    mapText(wxStripMenuCodes(bar->GetMenuLabel(i))) +
                    ",\"label\":" + mapText(bar->GetMenuLabel(i)) +
+                   ",\"open\":" + (gtk_widget_get_mapped(menu->m_menu) ? "true" : "false") +
                    ",\"items\":" + mapMenuItems(*menu) + "}";
         }
     return out + "]";
+}
+
+/// How many menus are open on the screen, the menu bar's and pop-up ones: keys
+/// pressed before a menu has opened go to the window under it.
+int countOpenMenus() {
+    int open = 0;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* at = windows; at; at = at->next) {
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(at->data));
+        if (child && GTK_IS_MENU(child) && gtk_widget_get_mapped(child))
+            ++open;
+    }
+    g_list_free(windows);
+    return open;
 }
 
 /// The toolkit's tool bar at or under `widget`; null when there is none.
@@ -286,6 +301,7 @@ std::string describeScreen(CSlideshowMovieEditorFrame& frame) {
         }
     }
     out += "],\n\"menus\":" + mapMenuBar(frame);
+    out += ",\n\"openMenus\":" + std::to_string(countOpenMenus());
     out += ",\n\"tools\":" + mapTools(frame.getToolBar());
     out += ",\n\"status\":[";
     if (auto* status = dynamic_cast<wxStatusBar*>(wxWindow::FindWindowByName("StatusBar", &frame)))

@@ -188,7 +188,18 @@ void CProcessManager::raiseNotRunning() {
     throw CSlvError("Can't send packet, because there is no slave process running");
 }
 
+void CProcessManager::awaitEndingWorker() {
+    // A worker whose pipe has closed is ending, and may write its report only
+    // after the pipe closed (while its stack unwinds): the report is whole once
+    // the worker has gone.
+    if (m_pid <= 0 || m_reaped || isWorkerRunning())
+        return;
+    int exitCode = 0;
+    m_reaped = os::waitForChild(m_pid, kWorkerEndMs, exitCode);
+}
+
 void CProcessManager::checkWorkerCrash() {
+    awaitEndingWorker();
     peru::ISystem* system = peru::getSystem().get();
     if (!system->exists(m_reportUri.get()))
         return;

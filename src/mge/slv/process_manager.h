@@ -66,7 +66,9 @@ public:
 
 private:
     /// Raises the worker's report when it holds text; returns otherwise.
+    /// Waits for a worker whose pipe has closed to end first (up to 10 s).
     void checkWorkerCrash();
+    void awaitEndingWorker();
     /// The worker's report when it left one, else "no slave process running".
     [[noreturn]] void raiseNotRunning();
     bool hasWorkerEnded();

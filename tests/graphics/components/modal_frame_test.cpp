@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/sstream.h>
@@ -110,6 +111,21 @@ TEST_F(ModalFrameTest, ClosingDuringTheRunHidesTheFrameAndKeepsItAlive) {
     m_frame = nullptr;
     wxTheApp->ProcessIdle();
     EXPECT_FALSE(alive);
+}
+
+TEST_F(ModalFrameTest, AMapReportedAfterTheFrameWasHiddenAgainLeavesItHidden) {
+    // On a busy display the window system reports the frame mapped only after a
+    // run that ended at once has hidden it again: here its show and hide reach
+    // the server before the program reads any of its reports.
+    m_frame->Show(true);
+    m_frame->Show(false);
+    gdk_display_sync(gdk_display_get_default());
+    peru::testing::drainMainLoop();
+    EXPECT_FALSE(m_frame->IsShown());
+    // The next run shows the frame to the person.
+    bool visible = false;
+    runWith([&] { visible = gtk_widget_get_visible(m_frame->GetHandle()); });
+    EXPECT_TRUE(visible);
 }
 
 TEST_F(ModalFrameTest, EscapePressesOnlyAnEnabledShownCancelButton) {

@@ -150,6 +150,7 @@ protected:
         m_environment.set("PERU_TRACE", "1");
         m_environment.set("NO_AT_BRIDGE", "1");
         m_environment.set("JACK_NO_START_SERVER", "1");
+        m_environment.set("LUMI_TEST_UI_MAP", m_home.path("ui-map.json"));
         m_environment.unset("LUMI_TEST_THROW");
         m_environment.unset("LUMI_TEST_PROBLEM_REPORT_ANSWER");
         useAlsaConfiguration("pcm.!default { type null }\n");
@@ -221,11 +222,27 @@ protected:
         return std::string();
     }
 
+    /// Opens the File menu of `window` by its key and waits until it shows, as the
+    /// editors' UI maps tell (one in the home, or one in each runtime folder when two
+    /// editors run): keys pressed before go to the window under it.
+    void openFileMenu(const std::string& window) {
+        const std::string id = window.substr(0, window.find('\n'));
+        const std::string maps = "'" + m_home.path() + "'/ui-map.json '" + m_home.path() +
+                                 "'/*/ui-map.json";
+        // An editor writes its map anew when it changes, as the menu's opening does.
+        lumi_test::runTool("rm -f " + maps);
+        lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 alt+f");
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (lumi_test::runTool("cat " + maps + " 2>/dev/null | jq -n -e "
+                                  "'[inputs.menus[0].open] | any' >/dev/null")
+                       .exitCode != 0 &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(50ms);
+    }
+
     /// File > Exit, by keys, as a person would.
     void chooseFileExit(const std::string& window) {
-        const std::string id = window.substr(0, window.find('\n'));
-        lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 alt+f");
-        std::this_thread::sleep_for(300ms);
+        openFileMenu(window);
         // Quit is the File menu's last item and has no mnemonic: Up wraps to it.
         lumi_test::runTool("xdotool key --delay 100 Up Return");
     }
@@ -280,9 +297,7 @@ protected:
 
     /// File > Save project, by keys: the menu opens on New; down past Load.
     void chooseFileSave(const std::string& window) {
-        const std::string id = window.substr(0, window.find('\n'));
-        lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 alt+f");
-        std::this_thread::sleep_for(300ms);
+        openFileMenu(window);
         lumi_test::runTool("xdotool key --delay 100 Down Down Return");
     }
 
@@ -428,7 +443,6 @@ TEST_F(LumivistaTest, AKillDuringASaveLeavesTheOldProjectFileAsItWasAndOffersThe
         CEditorRun editor(m_home.path(), {"-open", project});
         const std::string window = waitForWindow(opened, 60s, &editor);
         ASSERT_FALSE(window.empty()) << editor.errorText();
-        const std::string id = window.substr(0, window.find('\n'));
         deleteFirstSlide(window);
         const auto written = std::chrono::steady_clock::now() + 60s;
         while (!std::filesystem::exists(autosave) && std::chrono::steady_clock::now() < written &&
@@ -439,8 +453,7 @@ TEST_F(LumivistaTest, AKillDuringASaveLeavesTheOldProjectFileAsItWasAndOffersThe
 
         // File > Save project: up from Quit past Save as (Produce is off for
         // an empty show).
-        lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 alt+f");
-        std::this_thread::sleep_for(300ms);
+        openFileMenu(window);
         lumi_test::runTool("xdotool key --delay 100 Up Up Up Return");
         const auto deadline = std::chrono::steady_clock::now() + 60s;
         while (editor.errorText().find("save paused after writing") == std::string::npos &&
@@ -470,9 +483,7 @@ TEST_F(LumivistaTest, AKillDuringASaveLeavesTheOldProjectFileAsItWasAndOffersThe
         const std::string window = waitForWindow(std::string(kTitle) + ".*", 60s, &next);
         ASSERT_FALSE(window.empty()) << next.errorText();
         EXPECT_EQ("", waitForWindow(opened, 0ms));
-        const std::string id = window.substr(0, window.find('\n'));
-        lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 alt+f");
-        std::this_thread::sleep_for(300ms);
+        openFileMenu(window);
         lumi_test::runTool("xdotool key --delay 100 Up Up Up Return");
         const std::string dialog = waitForWindow("Save project", 60s, &next);
         ASSERT_FALSE(dialog.empty()) << next.errorText();
@@ -534,9 +545,7 @@ TEST_F(LumivistaTest, TwoEditorsOfOneUserKeepTheRecordingsOfTheirProjectsApart) 
     const auto save = [this](const std::string& window, const std::string& project,
                              CEditorRun& editor) {
         const std::string before = lumi_test::readBytes(m_home.path(project));
-        const std::string id = window.substr(0, window.find('\n'));
-        lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 alt+f");
-        std::this_thread::sleep_for(300ms);
+        openFileMenu(window);
         lumi_test::runTool("xdotool key --delay 100 Up Up Up Up Return");
         const auto deadline = std::chrono::steady_clock::now() + 60s;
         while (lumi_test::readBytes(m_home.path(project)) == before &&
@@ -552,10 +561,12 @@ TEST_F(LumivistaTest, TwoEditorsOfOneUserKeepTheRecordingsOfTheirProjectsApart) 
         std::filesystem::permissions(m_home.path(run), std::filesystem::perms::owner_all);
     }
     m_environment.set("XDG_RUNTIME_DIR", m_home.path("run1"));
+    m_environment.set("LUMI_TEST_UI_MAP", m_home.path("run1/ui-map.json"));
     CEditorRun first(m_home.path(), {"-open", m_home.path("A.sedprj")});
     const std::string windowA = waitForWindow(std::string(kTitle) + " - .*A.sedprj.*", 60s, &first);
     ASSERT_FALSE(windowA.empty()) << first.errorText();
     m_environment.set("XDG_RUNTIME_DIR", m_home.path("run2"));
+    m_environment.set("LUMI_TEST_UI_MAP", m_home.path("run2/ui-map.json"));
     CEditorRun second(m_home.path(), {"-open", m_home.path("B.sedprj")});
     const std::string windowB =
         waitForWindow(std::string(kTitle) + " - .*B.sedprj.*", 60s, &second);

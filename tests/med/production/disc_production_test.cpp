@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include "med/production/produce_driver.h"
 #include "med/startup_registrations.h"
 #include "peru/exception.h"
+#include "peru/system.h"
 #include "platform/dskb/virtual_drives.h"
 #include "support/bluray_judge.h"
 #include "support/dvd_judge.h"
@@ -382,6 +384,10 @@ TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsABlurayWithAMenu) {
 }
 
 TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsADvdWithAMenu) {
+    // The system object is made by the first thread that asks for it: after an earlier
+    // production in the same program, by that production's encoding thread. The menu's
+    // pages are drawn on the main thread all the same.
+    std::thread([] { peru::getSystem(); }).join();
     insertDisc("DVD-R", 6, 4700372992, false);
     wxString video, audio;
     threePictureTexts(video, audio, 25);

@@ -2,7 +2,7 @@
 // manager and boxed builder tests. Started by the real process manager with
 // (process id, pipe name, report URI); the script is the file named by the
 // environment variable LUMI_TEST_WORKER_SCRIPT, one command a line:
-//   connect                  connect to the pipe through the pipe client
+//   connect | close          connect to the pipe through the pipe client, or close it
 //   receive                  read one packet and log it
 //   ack | result N           send an acknowledgement or call 1 with "intresult" N
 //   call ID [name=value...]  send a call packet
@@ -82,6 +82,8 @@ int play(const std::string& scriptPath, const std::string& pipeName, const std::
             pipe = peru::getPipeManager()->createPipeClient(fromUTF8Bytes(pipeName));
             if (!pipe->connect())
                 return 4;
+        } else if (command == "close") {
+            pipe = nullptr;
         } else if (command == "receive") {
             logPacket(log, *readPacket(pipe.get()));
         } else if (command == "ack") {

@@ -167,11 +167,21 @@ TEST(CBoxedEncoderTest, AnAbortEndsTheRunAtOnceAndTheWorkerIsEnded) {
 }
 
 TEST(CProcessManagerTest, TheWorkerReportBecomesTheError) {
-    CWorkerScript script("connect\nreceive\nreport Fehler: Bild fehlt \xc3\xa4\nexit 255\n");
-    peru::String text = lumi_test::errorTextOf<CSlvError>([&] {
-        createWorkerWmfGraphBuilder(workerUri().get(), script.folder().uri("o.wmv").get(), false);
-    });
-    EXPECT_EQ(utf8(text), "Error in vornexa:\n\nFehler: Bild fehlt \xc3\xa4");
+    // A worker may write its report after its pipe closed, as the real one
+    // does when a request fails before it has an application object: the
+    // editor still gives the report, not the closed pipe.
+    const char* scripts[] = {
+        "connect\nreceive\nreport Fehler: Bild fehlt \xc3\xa4\nexit 255\n",
+        "connect\nreceive\nclose\nsleep 300\nreport Fehler: Bild fehlt \xc3\xa4\nexit 0\n",
+    };
+    for (const char* steps : scripts) {
+        CWorkerScript script(steps);
+        peru::String text = lumi_test::errorTextOf<CSlvError>([&] {
+            createWorkerWmfGraphBuilder(workerUri().get(), script.folder().uri("o.wmv").get(),
+                                        false);
+        });
+        EXPECT_EQ(utf8(text), "Error in vornexa:\n\nFehler: Bild fehlt \xc3\xa4") << steps;
+    }
 }
 
 TEST(CProcessManagerTest, StartFailuresAreReported) {

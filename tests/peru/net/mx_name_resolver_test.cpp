@@ -20,17 +20,30 @@
 namespace peru::net::win32 {
 namespace {
 
-/// A free UDP port of 127.0.0.1.
-uint16_t freeUDPPort() {
-    const int probe = socket(AF_INET, SOCK_DGRAM, 0);
+/// The port `port` (0: any) of 127.0.0.1 bound for `type` sockets; 0 when taken.
+uint16_t bindPort(int type, uint16_t port) {
+    const int probe = socket(AF_INET, type, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    address.sin_port = htons(port);
     socklen_t length = sizeof address;
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    const bool bound =
+        bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
     close(probe);
-    return ntohs(address.sin_port);
+    return bound ? ntohs(address.sin_port) : 0;
+}
+
+/// A port of 127.0.0.1 free for UDP and for TCP: the servers listen on both, and a
+/// port free for UDP may be taken for TCP by the connections of tests running alongside.
+uint16_t freeDnsPort() {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const uint16_t port = bindPort(SOCK_DGRAM, 0);
+        if (port != 0 && bindPort(SOCK_STREAM, port) == port)
+            return port;
+    }
+    return 0;
 }
 
 /// Asks until the server answers (it may still be starting), at most 5 s.
@@ -59,7 +72,7 @@ std::string storedErrorOf(CMXNameResolver& resolver, const char* uri) {
 class CDnsmasqTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_port = freeUDPPort();
+        m_port = freeDnsPort();
         const std::string port = std::to_string(m_port);
         m_server = std::make_unique<lumi_test::CChildProcess>(std::vector<std::string>{
             "dnsmasq", "--no-daemon", "--conf-file=/dev/null", "--no-resolv", "--no-hosts",
@@ -92,7 +105,7 @@ TEST_F(CDnsmasqTest, ExchangerWithoutAddressGivesTheInnerQuerysError) {
 }
 
 TEST(CMXNameResolverTest, OddAnswersFromDnslib) {
-    const uint16_t port = freeUDPPort();
+    const uint16_t port = freeDnsPort();
     lumi_test::CChildProcess server(
         {"/usr/bin/python3", "odd_dns_server.py", std::to_string(port)});
     ASSERT_TRUE(server.isStarted());
@@ -112,7 +125,7 @@ TEST(CMXNameResolverTest, OddAnswersFromDnslib) {
 }
 
 TEST(CMXNameResolverTest, ResultWaitsForTheQueryToEnd) {
-    const uint16_t port = freeUDPPort();
+    const uint16_t port = freeDnsPort();
     lumi_test::CChildProcess server(
         {"/usr/bin/python3", "odd_dns_server.py", std::to_string(port)});
     ASSERT_TRUE(server.isStarted());

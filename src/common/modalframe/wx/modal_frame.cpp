@@ -17,6 +17,7 @@ constexpr long kModalFrameExtraStyle = 0x40008;
 wxBEGIN_EVENT_TABLE(CModalFrame, wxFrame)
     EVT_BUTTON(wxID_ANY, CModalFrame::onButton)
     EVT_CHAR_HOOK(CModalFrame::onCharHook)
+    EVT_SHOW(CModalFrame::onShow)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -61,6 +62,7 @@ void CModalFrame::EndModal(int code) {
 bool CModalFrame::Show(bool show) {
     if (!show && m_modalData)
         m_modalData->exitLoop();
+    m_askedShow.asked(show);
     return wxFrame::Show(show);
 }
 
@@ -94,6 +96,8 @@ void CModalFrame::onButton(wxCommandEvent& event) {
         event.Skip();
     }
 }
+
+void CModalFrame::onShow(wxShowEvent& event) { m_askedShow.onShow(*this, event); }
 
 void CModalFrame::onCharHook(wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE && m_escapeId != wxID_NONE) {

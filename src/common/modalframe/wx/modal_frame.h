@@ -7,6 +7,7 @@
 #include <wx/weakref.h>
 
 #include "common_modalframe_wx_export.h"
+#include "graphics/components/asked_show.h"
 #include "graphics/components/dialog_modal_data.h"
 #include "peru/p.h"
 
@@ -62,6 +63,7 @@ public:
 
 protected:
     void onButton(wxCommandEvent& event);
+    void onShow(wxShowEvent& event);
     /// Escape presses the escape button; other keys, and Escape without a
     /// button to press, are skipped. A derived frame may handle keys itself.
     virtual void onCharHook(wxKeyEvent& event);
@@ -80,6 +82,7 @@ private:
     int m_affirmativeId = wxID_OK;
     int m_escapeId = wxID_CANCEL;
     bool m_modal = false;
+    graphics::components::CAskedShow m_askedShow;
 
     wxDECLARE_EVENT_TABLE();
 };

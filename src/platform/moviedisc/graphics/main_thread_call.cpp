@@ -6,16 +6,15 @@
 #include <memory>
 #include <mutex>
 
-#include "peru/i_action.h"
-#include "peru/object.h"
-#include "peru/system.h"
+#include <glib.h>
+
 #include "peru/thread_manager.h"
 
 namespace quorvane_graphics {
 
 namespace {
 
-/// What the waiting thread and the posted action share; the action may outlive a
+/// What the waiting thread and the posted call share; the posted call may outlive a
 /// caller that gave up waiting.
 struct SMainThreadCall {
     std::mutex lock;  // guards everything below
@@ -26,35 +25,28 @@ struct SMainThreadCall {
     std::exception_ptr error;
 };
 
-class CMainThreadAction : public peru::CObject, public virtual peru::IAction {
-public:
-    explicit CMainThreadAction(std::shared_ptr<SMainThreadCall> call) : m_call(std::move(call)) {}
-
-    void run() override {
-        std::function<void()> work;
-        {
-            std::lock_guard<std::mutex> locked(m_call->lock);
-            if (!m_call->work)
-                return;  // the caller gave up: nothing waits for this any more
-            m_call->started = true;
-            work = m_call->work;
-        }
-        std::exception_ptr error;
-        try {
-            work();
-        } catch (...) {
-            // Handed to the waiting caller, which rethrows it.
-            error = std::current_exception();
-        }
-        std::lock_guard<std::mutex> locked(m_call->lock);
-        m_call->error = error;
-        m_call->finished = true;
-        m_call->changed.notify_all();
+/// Runs the call's work unless its caller gave up; hands the outcome to the caller.
+void runCall(SMainThreadCall& call) {
+    std::function<void()> work;
+    {
+        std::lock_guard<std::mutex> locked(call.lock);
+        if (!call.work)
+            return;  // the caller gave up: nothing waits for this any more
+        call.started = true;
+        work = call.work;
     }
-
-private:
-    std::shared_ptr<SMainThreadCall> m_call;
-};
+    std::exception_ptr error;
+    try {
+        work();
+    } catch (...) {
+        // Handed to the waiting caller, which rethrows it.
+        error = std::current_exception();
+    }
+    std::lock_guard<std::mutex> locked(call.lock);
+    call.error = error;
+    call.finished = true;
+    call.changed.notify_all();
+}
 
 }  // namespace
 
@@ -65,8 +57,23 @@ void runOnMainThread(const std::function<void()>& work, std::chrono::millisecond
     }
     auto call = std::make_shared<SMainThreadCall>();
     call->work = work;
-    peru::P<CMainThreadAction> action = peru::newObject<CMainThreadAction>(call);
-    peru::getSystem()->postAction(action.get());
+    // Straight to GLib's default context, which the main thread's loops serve
+    // (the toolkit's, and the system object's work loop through its queue). The
+    // system object's actions would wait for its work timer, which ticks on the
+    // thread that first asked for the object: after a production made it on
+    // its encoding thread, on no thread at all.
+    GSource* source = g_idle_source_new();
+    g_source_set_priority(source, G_PRIORITY_DEFAULT);
+    g_source_set_callback(
+        source,
+        [](gpointer posted) -> gboolean {
+            runCall(**static_cast<std::shared_ptr<SMainThreadCall>*>(posted));
+            return G_SOURCE_REMOVE;
+        },
+        new std::shared_ptr<SMainThreadCall>(call),
+        [](gpointer posted) { delete static_cast<std::shared_ptr<SMainThreadCall>*>(posted); });
+    g_source_attach(source, g_main_context_default());
+    g_source_unref(source);
     std::unique_lock<std::mutex> locked(call->lock);
     // Once started the work is waited for to its end, however long the drawing takes.
     if (!call->changed.wait_for(locked, limit, [&] { return call->started || call->finished; }) &&

@@ -9,11 +9,10 @@
 namespace quorvane_graphics {
 
 /// Runs `work` on the process's main thread and returns when it has run: at once when
-/// called there, else posted to the main thread's work loop (the system object's
-/// actions) and waited for. The system object must have been made on the main thread
-/// (the editor and the worker do so at start-up). An exception of `work` reaches the
-/// caller. Raises `CMainThreadTimeout` when the main thread has not started the work
-/// within `limit` (its loop is not running); the work is then dropped unrun.
+/// called there, else posted to GLib's default main context, which the main thread's
+/// loops serve, and waited for. An exception of `work` reaches the caller. Raises
+/// `CMainThreadTimeout` when the main thread has not started the work within `limit`
+/// (its loop is not running); the work is then dropped unrun.
 void runOnMainThread(const std::function<void()>& work, std::chrono::milliseconds limit);
 
 class CMainThreadTimeout : public std::exception {

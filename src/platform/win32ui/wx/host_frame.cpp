@@ -82,6 +82,7 @@ CHostFrame::CHostFrame(HWND window, long style)
     // decides with DragAcceptFiles.
     m_client->SetDropTarget(new CHostDropTarget([this] { return m_window; }));
     Bind(wxEVT_CLOSE_WINDOW, &CHostFrame::onClose, this);
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) { m_askedShow.onShow(*this, event); });
     Bind(wxEVT_SIZE, &CHostFrame::onSize, this);
     apply(EHostChange::text);
     placeFromWindow();
@@ -189,6 +190,11 @@ void CHostFrame::apply(EHostChange change) {
 }
 
 void CHostFrame::detach() { m_window = nullptr; }
+
+bool CHostFrame::Show(bool show) {
+    m_askedShow.asked(show);
+    return wxFrame::Show(show);
+}
 
 void CHostFrame::setOwnerFrame(CHostFrame* owner) {
     gtk_window_set_transient_for(GTK_WINDOW(GetHandle()),

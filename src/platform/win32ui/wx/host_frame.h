@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
+#include "graphics/components/asked_show.h"
 #include "win32ui.h"
 #include "win32ui_host.h"
 
@@ -25,6 +26,7 @@ public:
     /// Keeps the frame above `owner`'s, as an owned window stays above its
     /// owner (the window manager's transient hint).
     void setOwnerFrame(CHostFrame* owner);
+    bool Show(bool show = true) override;
 
 private:
     void onPaint(wxPaintEvent& event);
@@ -40,6 +42,8 @@ private:
     HWND m_window;
     wxPanel* m_client;
     bool m_applying = false;  // set while the frame follows the window
+    // A window that is shown and hidden at once (as a new one is) leaves a late map report.
+    graphics::components::CAskedShow m_askedShow;
 };
 
 /// The frame style for a window of these Win32 styles.

@@ -21,6 +21,7 @@
 #include <wx/webview.h>
 
 #include "frame_window_fixture.h"
+#include "window_manager_wait.h"
 #include "peru/gui/system_exit_action.h"
 #include "peru/system.h"
 #include "platform/win32ui/wx/host.h"
@@ -72,6 +73,7 @@ protected:
     void SetUp() override {
         CFrameWindowFixture::SetUp();
         win32ui::wx::startHost();
+        ASSERT_TRUE(testing::waitForWindowManager());
     }
     void TearDown() override {
         CFrameWindowFixture::TearDown();

@@ -15,6 +15,7 @@
 #include <wx/app.h>
 
 #include "dialog_fixture.h"
+#include "window_manager_wait.h"
 #include "peru/gui/win32/file_dialog.h"
 #include "peru/gui/win32/folder_dialog.h"
 #include "peru/gui/win32/message_box.h"
@@ -63,13 +64,7 @@ protected:
 
     /// A shown owner frame, once the window manager maps it.
     P<CFrameWindow> showOwner() {
-        // A frame mapped before the window manager runs is not found by name.
-        EXPECT_TRUE(peru::testing::runMainLoopUntilThrottled(
-            [&] {
-                return lumi_test::runTool("xprop -root _NET_SUPPORTING_WM_CHECK")
-                           .output.find("window id") != std::string::npos;
-            },
-            std::chrono::milliseconds(100), std::chrono::seconds(30)));
+        EXPECT_TRUE(testing::waitForWindowManager());
         P<CFrameWindow> frame = makeFrame();
         frame->setText(String("Lumi dialog owner"));
         frame->setRect(CRect{40, 40, 500, 400});
