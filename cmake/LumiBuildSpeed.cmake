@@ -28,6 +28,13 @@ set(LUMI_PCH_WX_HEADERS
 set(LUMI_PCH_C_HEADERS <stddef.h> <stdint.h> <stdio.h> <stdlib.h> <string.h>)
 set(LUMI_PCH_TEST_HEADERS <gtest/gtest.h>)
 
+# Test programs are compiled with -Og where the build optimises: the code they
+# test is in the libraries, built as configured, while their own code (mostly
+# GoogleTest's and gmock's templates) compiles 40% faster than at -O2 (-O1:
+# 34%, -O0: 50% but slow loops) and still runs optimised. Debug builds (the
+# sanitizer pass) keep their -O0.
+set(LUMI_TEST_OPTIMIZATION "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Og>")
+
 # lumi_compile_alone(<source> ...)
 # Keeps sources of the current folder out of the unity batches: a file that
 # defines, in an anonymous namespace or as static, a name that another file of
@@ -37,13 +44,26 @@ function(lumi_compile_alone)
 endfunction()
 
 # lumi_use_precompiled_headers(<target> LIBRARY|PROGRAM|TEST)
-# Lets <target> reuse the donor that matches its kind and its folder's flags.
+# Lets <target> reuse the donor that matches its kind and its flags. A folder
+# may take in wx's definitions after making the target (its use file included
+# further down, or target_compile_definitions on the target), so the donor is
+# chosen once the whole folder has been read.
 function(lumi_use_precompiled_headers target kind)
   if(NOT LUMI_PRECOMPILED_HEADERS)
     return()
   endif()
+  # A deferred call reads its arguments' variables when it runs: pass values.
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER CALL lumi_choose_precompiled_headers [[${target}]] [[${kind}]])")
+endfunction()
+
+function(lumi_choose_precompiled_headers target kind)
   string(TOLOWER ${kind} donor)
   get_directory_property(definitions COMPILE_DEFINITIONS)
+  get_target_property(own ${target} COMPILE_DEFINITIONS)
+  if(own)
+    list(APPEND definitions ${own})
+  endif()
   if("__WXGTK__" IN_LIST definitions)
     string(APPEND donor _wx)
   endif()
