@@ -27,6 +27,11 @@ set(LUMI_PCH_WX_HEADERS
   <wx/string.h> <wx/xml/xml.h>)
 set(LUMI_PCH_C_HEADERS <stddef.h> <stdint.h> <stdio.h> <stdlib.h> <string.h>)
 set(LUMI_PCH_TEST_HEADERS <gtest/gtest.h>)
+# The window classes that GUI tests drive, for the tests of wx folders only:
+# their headers are most of what such a test still parses on its own.
+set(LUMI_PCH_TEST_WX_HEADERS
+  <wx/app.h> <wx/button.h> <wx/dcclient.h> <wx/dialog.h> <wx/event.h> <wx/frame.h>
+  <wx/msgdlg.h> <wx/panel.h> <wx/sizer.h> <wx/timer.h> <wx/uiaction.h> <wx/window.h>)
 
 # Test programs are compiled with -Og where the build optimises: the code they
 # test is in the libraries, built as configured, while their own code (mostly
