@@ -35,7 +35,7 @@ set(LUMI_PCH_TEST_WX_HEADERS
 
 # Test programs are compiled with -Og where the build optimises: the code they
 # test is in the libraries, built as configured, while their own code (mostly
-# GoogleTest's and gmock's templates) compiles 40% faster than at -O2 (-O1:
+# GoogleTest's templates) compiles 40% faster than at -O2 (-O1:
 # 34%, -O0: 50% but slow loops) and still runs optimised. Debug builds (the
 # sanitizer pass) keep their -O0.
 set(LUMI_TEST_OPTIMIZATION "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Og>")
@@ -49,27 +49,29 @@ function(lumi_compile_alone)
 endfunction()
 
 # lumi_use_precompiled_headers(<target> LIBRARY|PROGRAM|TEST)
-# Lets <target> reuse the donor that matches its kind and its flags. A folder
-# may take in wx's definitions after making the target (its use file included
-# further down, or target_compile_definitions on the target), so the donor is
-# chosen once the whole folder has been read.
+# Lets <target> reuse the donor that matches its kind and its flags: the wx
+# donor where its folder has taken in wx's definitions by then, or where the
+# target itself takes them (target_compile_definitions, also further down the
+# folder: the choice waits until the folder has been read). A program that gets
+# wx's definitions only from a folder's later use file does not link wx, and
+# the wx donor's headers would need it: it keeps the plain donor.
 function(lumi_use_precompiled_headers target kind)
   if(NOT LUMI_PRECOMPILED_HEADERS)
     return()
   endif()
-  # A deferred call reads its arguments' variables when it runs: pass values.
-  cmake_language(EVAL CODE
-    "cmake_language(DEFER CALL lumi_choose_precompiled_headers [[${target}]] [[${kind}]])")
-endfunction()
-
-function(lumi_choose_precompiled_headers target kind)
   string(TOLOWER ${kind} donor)
   get_directory_property(definitions COMPILE_DEFINITIONS)
-  get_target_property(own ${target} COMPILE_DEFINITIONS)
-  if(own)
-    list(APPEND definitions ${own})
-  endif()
   if("__WXGTK__" IN_LIST definitions)
+    string(APPEND donor _wx)
+  endif()
+  # A deferred call reads its arguments' variables when it runs: pass values.
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER CALL lumi_choose_precompiled_headers [[${target}]] [[${donor}]])")
+endfunction()
+
+function(lumi_choose_precompiled_headers target donor)
+  get_target_property(definitions ${target} COMPILE_DEFINITIONS)
+  if(definitions AND "__WXGTK__" IN_LIST definitions AND NOT donor MATCHES "_wx$")
     string(APPEND donor _wx)
   endif()
   set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM lumi_pch_${donor})
