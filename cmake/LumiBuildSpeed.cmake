@@ -27,6 +27,18 @@ set(LUMI_PCH_WX_HEADERS
   <wx/string.h> <wx/xml/xml.h>)
 set(LUMI_PCH_C_HEADERS <stddef.h> <stdint.h> <stdio.h> <stdlib.h> <string.h>)
 set(LUMI_PCH_TEST_HEADERS <gtest/gtest.h>)
+# The window classes that GUI tests drive, for the tests of wx folders only:
+# their headers are most of what such a test still parses on its own.
+set(LUMI_PCH_TEST_WX_HEADERS
+  <wx/app.h> <wx/button.h> <wx/dcclient.h> <wx/dialog.h> <wx/event.h> <wx/frame.h>
+  <wx/msgdlg.h> <wx/panel.h> <wx/sizer.h> <wx/timer.h> <wx/uiaction.h> <wx/window.h>)
+
+# Test programs are compiled with -Og where the build optimises: the code they
+# test is in the libraries, built as configured, while their own code (mostly
+# GoogleTest's templates) compiles 40% faster than at -O2 (-O1:
+# 34%, -O0: 50% but slow loops) and still runs optimised. Debug builds (the
+# sanitizer pass) keep their -O0.
+set(LUMI_TEST_OPTIMIZATION "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Og>")
 
 # lumi_compile_alone(<source> ...)
 # Keeps sources of the current folder out of the unity batches: a file that
@@ -37,7 +49,12 @@ function(lumi_compile_alone)
 endfunction()
 
 # lumi_use_precompiled_headers(<target> LIBRARY|PROGRAM|TEST)
-# Lets <target> reuse the donor that matches its kind and its folder's flags.
+# Lets <target> reuse the donor that matches its kind and its flags: the wx
+# donor where its folder has taken in wx's definitions by then, or where the
+# target itself takes them (target_compile_definitions, also further down the
+# folder: the choice waits until the folder has been read). A program that gets
+# wx's definitions only from a folder's later use file does not link wx, and
+# the wx donor's headers would need it: it keeps the plain donor.
 function(lumi_use_precompiled_headers target kind)
   if(NOT LUMI_PRECOMPILED_HEADERS)
     return()
@@ -45,6 +62,16 @@ function(lumi_use_precompiled_headers target kind)
   string(TOLOWER ${kind} donor)
   get_directory_property(definitions COMPILE_DEFINITIONS)
   if("__WXGTK__" IN_LIST definitions)
+    string(APPEND donor _wx)
+  endif()
+  # A deferred call reads its arguments' variables when it runs: pass values.
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER CALL lumi_choose_precompiled_headers [[${target}]] [[${donor}]])")
+endfunction()
+
+function(lumi_choose_precompiled_headers target donor)
+  get_target_property(definitions ${target} COMPILE_DEFINITIONS)
+  if(definitions AND "__WXGTK__" IN_LIST definitions AND NOT donor MATCHES "_wx$")
     string(APPEND donor _wx)
   endif()
   set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM lumi_pch_${donor})

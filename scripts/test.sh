@@ -91,14 +91,15 @@ install_packages() {
 }
 phase packages install_packages
 
+jobs=$(nproc)
+# One X server per parallel test, taken by the GUI tests in turn; the build
+# lists the GUI programs' tests on them too, without an Xvfb start for each.
+phase displays start_display_pool "$jobs"
 # Line tables are enough for the reports of failed tests and sanitizers, and
 # much cheaper to compile and link than full debug information.
-jobs=$(nproc)
 phase configure cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLUMI_LEAN_DEBUG_INFO=ON
 phase build cmake --build build -j "$jobs"
-# One X server per parallel test, taken by the GUI tests in turn.
-phase displays start_display_pool "$jobs"
 phase tests run_tests build -j "$jobs"
 
 phase "sanitizer configure" cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
