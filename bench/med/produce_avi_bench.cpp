@@ -20,9 +20,9 @@
 #include <wx/frame.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/bitrate_calculator.h"
+#include "med/core/bitrate_calculator.h"
+#include "med/core/i_error.h"
 #include "med/dynamic_row_list_box_row_item.h"
-#include "med/i_error.h"
 #include "med/ken_burns_random_params.h"
 #include "med/media_formats_loader.h"
 #include "med/movie_editor_app.h"

@@ -4,8 +4,8 @@
 #include <wx/event.h>
 #include <wx/filename.h>
 
+#include "med/core/uri_functions.h"
 #include "med/moviedisc_status_frame.h"
-#include "med/uri_functions.h"
 #include "peru/cast.h"
 #include "peru/wxutil/wx_string.h"
 

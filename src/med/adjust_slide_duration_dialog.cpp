@@ -21,10 +21,10 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "med/core/durations.h"
+#include "med/core/localize.h"
 #include "med/dialog_header.h"
-#include "med/durations.h"
 #include "med/ken_burns.h"
-#include "med/localize.h"
 #include "med/modal_dialogs.h"
 #include "med/movie_editor_app.h"
 #include "med/music_manager.h"

@@ -6,7 +6,7 @@
 
 #include <wx/dir.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "peru/exception.h"
 #include "peru/win32/os/executable_path.h"
 #include "peru/win32/os/temp_file.h"

@@ -8,7 +8,7 @@
 #include "kvr2/common/plugin_handler.h"
 #include "kvr2/samplerateconverter/channel_converters.h"
 #include "kvr2/samplerateconverter/sample_rate_converter.h"
-#include "med/error.h"
+#include "med/core/error.h"
 #include "peru/exception.h"
 #include "peru/uri_to_path.h"
 #include "peru/wxutil/wx_string.h"

@@ -14,7 +14,7 @@
 #include "graphics/components/view.h"
 #include "graphics/graphic_image.h"
 #include "graphics/graphic_text.h"
-#include "med/localize.h"
+#include "med/core/localize.h"
 #include "med/modal_dialogs.h"
 #include "med/movie_disc_handler.h"
 #include "med/movie_editor_app.h"

@@ -3,6 +3,7 @@
 #include "med/credits_wizard.h"
 
 #include "graphics/components/editor.h"
+#include "med/core/localize.h"
 #include "med/credits_edit_fading_page.h"
 #include "med/credits_edit_scrolling_page.h"
 #include "med/credits_select_background_page.h"
@@ -10,7 +11,6 @@
 #include "med/credits_select_type_page.h"
 #include "med/credits_wizard_page.h"
 #include "med/credits_wizard_result.h"
-#include "med/localize.h"
 #include "med/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "med/window_geometry.h"

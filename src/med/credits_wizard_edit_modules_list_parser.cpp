@@ -12,9 +12,9 @@
 
 #include "graphics/graphic_image.h"
 #include "graphics/graphic_text.h"
+#include "med/core/xml_file.h"
 #include "med/credits_wizard_result.h"
 #include "med/movie_editor_app.h"
-#include "med/xml_file.h"
 #include "peru/exception.h"
 #include "peru/parse_error.h"
 #include "peru/wxutil/wx_string.h"

@@ -7,8 +7,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "med/error.h"
-#include "med/localize.h"
+#include "med/core/error.h"
+#include "med/core/localize.h"
 #include "med/skin_manager.h"
 #include "med/xrc_help_wizard_page.h"
 

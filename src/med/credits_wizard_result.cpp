@@ -3,7 +3,7 @@
 #include <wx/xml/xml.h>
 
 #include "graphics/base64_resources.h"
-#include "med/error.h"
+#include "med/core/error.h"
 #include "peru/uri.h"
 #include "peru/uri_to_path.h"
 #include "peru/wxutil/number_texts.h"

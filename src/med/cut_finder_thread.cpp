@@ -6,7 +6,7 @@
 
 #include <wx/event.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/found_cut_event.h"
 #include "med/track_list_box_video_clip_item.h"
 #include "peru/log_manager.h"

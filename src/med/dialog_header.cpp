@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/skin_manager.h"
 
 namespace med {

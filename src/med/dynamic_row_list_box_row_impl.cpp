@@ -6,7 +6,7 @@
 
 #include <wx/dc.h>
 
-#include "med/durations.h"
+#include "med/core/durations.h"
 
 namespace med {
 

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <iterator>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace med {

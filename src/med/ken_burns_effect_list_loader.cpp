@@ -7,8 +7,8 @@
 #include <wx/xml/xml.h>
 
 #include "graphics/document_xml_text.h"
+#include "med/core/xml_file.h"
 #include "med/ken_burns.h"
-#include "med/xml_file.h"
 #include "peru/wxutil/xml_attributes.h"
 
 namespace med {

@@ -11,7 +11,7 @@
 #include <wx/thread.h>
 
 #include "kvrhandle/kvr_ref.h"
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"
 #include "med/movie_disc_handler_display_system_info.h"

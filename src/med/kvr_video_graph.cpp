@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "kvrhandle/kvr_ref.h"
-#include "med/error.h"
+#include "med/core/error.h"
 
 namespace med {
 

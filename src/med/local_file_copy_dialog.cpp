@@ -7,10 +7,10 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/byte_size.h"
-#include "med/error.h"
-#include "med/localize.h"
-#include "med/uri_functions.h"
+#include "med/core/byte_size.h"
+#include "med/core/error.h"
+#include "med/core/localize.h"
+#include "med/core/uri_functions.h"
 #include "peru/cast.h"
 #include "peru/i_array.h"
 #include "peru/system.h"

@@ -7,8 +7,8 @@
 
 #include "graphics/components/editor.h"
 #include "graphics/menu_items.h"
+#include "med/core/localize.h"
 #include "med/inet/tlm_inet_manager.h"
-#include "med/localize.h"
 #include "med/main_window_command_ids.h"
 #include "peru/wxutil/wx_string.h"
 

@@ -1,7 +1,7 @@
 // med/main_window_texts.cpp: the main window's own texts.
 #include "med/main_window_texts.h"
 
-#include "med/localize.h"
+#include "med/core/localize.h"
 #include "med/track_list_box.h"
 
 namespace med {

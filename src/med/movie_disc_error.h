@@ -1,7 +1,7 @@
 // med/movie_disc_error.h: a refusal of the movie engine, as the editor's error.
 #pragma once
 
-#include "med/i_error.h"
+#include "med/core/i_error.h"
 #include "med_export.h"
 
 struct quorvane_error;

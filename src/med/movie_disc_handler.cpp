@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "med/app_hooks.h"
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/movie_disc_error.h"
 #include "med/movie_disc_handler_display_system_info.h"
 #include "med/movie_disc_handler_movie_info.h"

@@ -6,8 +6,8 @@
 
 #include <wx/filedlg.h>
 
-#include "med/editor_texts.h"
-#include "med/global_accessors.h"
+#include "med/core/editor_texts.h"
+#include "med/core/global_accessors.h"
 #include "med/inet/tlm_inet_manager.h"
 #include "med/movie_disc_handler.h"
 #include "med/own_file_dialog.h"

@@ -9,11 +9,11 @@
 #include <wx/filedlg.h>
 
 #include "graphics/inverting_grey_scale_menu_bar_icon_modifier.h"
-#include "med/localize.h"
+#include "med/core/localize.h"
+#include "med/core/uri_functions.h"
 #include "med/modal_dialogs.h"
-#include "med/uri_functions.h"
-#include "peru/win32/help_manager.h"
 #include "peru/string_tokenizer_enum.h"
+#include "peru/win32/help_manager.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace med {

@@ -3,8 +3,8 @@
 
 #include <wx/stattext.h>
 
-#include "med/byte_size.h"
-#include "med/localize.h"
+#include "med/core/byte_size.h"
+#include "med/core/localize.h"
 #include "peru/wxutil/wx_string.h"
 #include "quorvane.h"
 

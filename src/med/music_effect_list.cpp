@@ -6,7 +6,7 @@
 #include <wx/imaglist.h>
 #include <wx/settings.h>
 
-#include "med/localize.h"
+#include "med/core/localize.h"
 #include "med/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"

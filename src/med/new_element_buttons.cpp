@@ -9,7 +9,7 @@
 #include "graphics/graphic_image.h"
 #include "graphics/graphic_shape.h"
 #include "graphics/graphic_text.h"
-#include "med/localize.h"
+#include "med/core/localize.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
 

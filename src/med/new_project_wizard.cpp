@@ -10,9 +10,9 @@
 #include <wx/xrc/xmlres.h>
 
 #include "graphics/components/bitmap_button.h"
-#include "med/error.h"
+#include "med/core/error.h"
+#include "med/core/localize.h"
 #include "med/inet/tlm_inet_manager.h"
-#include "med/localize.h"
 #include "med/movie_editor_app.h"
 #include "med/problem_report_notice.h"
 #include "med/skin_manager.h"

@@ -1,7 +1,7 @@
 // med/new_project_wizard_slideshow.cpp
 #include "med/new_project_wizard_slideshow.h"
 
-#include "med/localize.h"
+#include "med/core/localize.h"
 
 namespace med {
 

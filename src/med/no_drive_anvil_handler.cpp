@@ -1,7 +1,7 @@
 // med/no_drive_anvil_handler.cpp: the "no drive" answers.
 #include "med/no_drive_anvil_handler.h"
 
-#include "med/error.h"
+#include "med/core/error.h"
 
 namespace med {
 

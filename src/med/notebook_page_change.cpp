@@ -1,7 +1,7 @@
 // med/notebook_page_change.cpp: the category choice across the side notebook's pages.
 #include "med/notebook_page_change.h"
 
-#include "med/categories.h"
+#include "med/core/categories.h"
 
 namespace med {
 

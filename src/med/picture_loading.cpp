@@ -11,7 +11,7 @@
 #include <wx/log.h>
 
 #include "images/freeimage/free_image_reader.h"
-#include "med/image_functions.h"
+#include "med/core/image_functions.h"
 #include "med/movie_editor_app.h"
 #include "peru/wxutil/wx_string.h"
 

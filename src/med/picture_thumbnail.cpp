@@ -5,7 +5,7 @@
 
 #include <wx/dcmemory.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/picture_loading.h"
 #include "med/skin_manager.h"
 

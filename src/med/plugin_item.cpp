@@ -10,8 +10,8 @@
 #include <wx/xml/xml.h>
 
 #include "graphics/picture_size.h"
-#include "med/image_functions.h"
-#include "med/xml_file.h"
+#include "med/core/image_functions.h"
+#include "med/core/xml_file.h"
 #include "peru/wxutil/wx_string.h"
 #include "peru/wxutil/xml_attributes.h"
 #include "peru/wxutil/xml_nodes.h"

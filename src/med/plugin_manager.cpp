@@ -6,7 +6,7 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/movie_editor_app.h"
 
 namespace med {

@@ -8,7 +8,7 @@
 #include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "peru/wxutil/xml_attributes.h"
 
 namespace med {

@@ -7,7 +7,7 @@
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
 
-#include "med/image_functions.h"
+#include "med/core/image_functions.h"
 #include "med/skin_manager.h"
 
 namespace med {

@@ -3,7 +3,7 @@
 
 #include <wx/msgdlg.h>
 
-#include "med/localize.h"
+#include "med/core/localize.h"
 #include "med/movie_editor_app.h"
 
 namespace med {

@@ -10,11 +10,11 @@
 #include <wx/xml/xml.h>
 
 #include "graphics/document_xml_text.h"
+#include "med/core/error.h"
+#include "med/core/uri_functions.h"
 #include "med/empty_item_data.h"
-#include "med/error.h"
 #include "med/ken_burns_params.h"
 #include "med/text_effect.h"
-#include "med/uri_functions.h"
 #include "peru/exception.h"
 #include "peru/wxutil/wx_string.h"
 #include "peru/wxutil/xml_attributes.h"

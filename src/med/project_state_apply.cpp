@@ -7,9 +7,9 @@
 
 #include "graphics/base64_resources.h"
 #include "graphics/graphic_container.h"
+#include "med/core/error.h"
 #include "med/credits_wizard_result.h"
 #include "med/empty_item_data.h"
-#include "med/error.h"
 #include "med/movie_disc_handler_movie_info.h"
 #include "med/movie_editor_app.h"
 #include "med/music_item.h"

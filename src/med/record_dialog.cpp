@@ -9,12 +9,12 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include "med/core/editor_texts.h"
+#include "med/core/error.h"
+#include "med/core/global_accessors.h"
+#include "med/core/localize.h"
 #include "med/dialog_header.h"
 #include "med/dialog_preview.h"
-#include "med/editor_texts.h"
-#include "med/error.h"
-#include "med/global_accessors.h"
-#include "med/localize.h"
 #include "med/modal_dialogs.h"
 #include "med/movie_editor_app.h"
 #include "med/recording_manager.h"

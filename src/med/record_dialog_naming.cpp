@@ -8,8 +8,8 @@
 #include <wx/log.h>
 #include <wx/textctrl.h>
 
+#include "med/core/localize.h"
 #include "med/i_recording_owner.h"
-#include "med/localize.h"
 #include "med/modal_dialogs.h"
 #include "med/movie_editor_app.h"
 #include "med/recording_manager.h"

@@ -11,7 +11,7 @@
 #include <wx/log.h>
 
 #include "med/app_hooks.h"
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/movie_editor_app.h"
 #include "peru/exception.h"
 #include "peru/i_system.h"

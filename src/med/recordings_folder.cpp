@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "med/error.h"
+#include "med/core/error.h"
+#include "med/core/uri_functions.h"
 #include "med/recording_manager.h"
-#include "med/uri_functions.h"
 #include "peru/exception.h"
 #include "peru/i_system.h"
 #include "peru/system.h"

@@ -10,7 +10,7 @@
 #include <wx/filefn.h>
 #include <wx/gdicmn.h>
 
-#include "med/string_lists.h"
+#include "med/core/string_lists.h"
 #include "peru/exception.h"
 #include "peru/log_manager.h"
 #include "peru/wxutil/wx_string.h"

@@ -17,8 +17,8 @@
 #include <wx/utils.h>
 
 #include "common/dialog/wx/status_dialog.h"
+#include "med/core/localize.h"
 #include "med/dialog_header.h"
-#include "med/localize.h"
 #include "med/movie_editor_app.h"
 #include "med/picture_loading.h"
 #include "med/skin_manager.h"

@@ -9,10 +9,10 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
+#include "med/core/error.h"
+#include "med/core/localize.h"
 #include "med/dialog_preview.h"
-#include "med/error.h"
 #include "med/i_update_slideshow_select_music_dialog.h"
-#include "med/localize.h"
 #include "med/movie_editor_app.h"
 #include "med/music_manager.h"
 #include "med/skin_manager.h"

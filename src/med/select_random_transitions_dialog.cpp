@@ -6,7 +6,7 @@
 
 #include <wx/checklst.h>
 
-#include "med/localize.h"
+#include "med/core/localize.h"
 
 namespace med {
 

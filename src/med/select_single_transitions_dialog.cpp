@@ -4,7 +4,7 @@
 
 #include <wx/listbox.h>
 
-#include "med/localize.h"
+#include "med/core/localize.h"
 
 namespace med {
 

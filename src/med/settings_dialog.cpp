@@ -20,8 +20,8 @@
 #include <wx/xrc/xmlres.h>
 
 #include "graphics/components/color_combo_box.h"
+#include "med/core/localize.h"
 #include "med/inet/tlm_inet_manager.h"
-#include "med/localize.h"
 #include "med/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "peru/wxutil/number_texts.h"

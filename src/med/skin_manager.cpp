@@ -8,7 +8,7 @@
 #include <wx/settings.h>
 
 #include "graphics/missing_picture.h"
-#include "med/image_functions.h"
+#include "med/core/image_functions.h"
 #include "med/movie_editor_app.h"
 #include "peru/global_obj_factory.h"
 #include "peru/wxutil/wx_string.h"

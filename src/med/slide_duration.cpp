@@ -3,7 +3,7 @@
 #include "med/slide_duration.h"
 
 #include "med/app_settings.h"
-#include "med/durations.h"
+#include "med/core/durations.h"
 #include "med/movie_editor_app.h"
 #include "med/plugin_manager.h"
 

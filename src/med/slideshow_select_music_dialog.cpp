@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/movie_editor_app.h"
 #include "med/music_item.h"
 #include "med/music_manager.h"

@@ -5,8 +5,8 @@
 
 #include <wx/window.h>
 
+#include "med/core/durations.h"
 #include "med/credits_wizard_result.h"
-#include "med/durations.h"
 #include "med/movie_editor_app.h"
 #include "med/music_manager.h"
 #include "med/plugin_item.h"

@@ -6,7 +6,7 @@
 #include "graphics/components/graphic_controls.h"
 #include "graphics/components/graphic_screen_button.h"
 #include "graphics/graphic_container.h"
-#include "med/localize.h"
+#include "med/core/localize.h"
 #include "med/new_element_buttons.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"

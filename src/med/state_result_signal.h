@@ -5,11 +5,11 @@
 
 #include <wx/string.h>
 
-#include "med/error.h"
-#include "med_export.h"
+#include "med/core/error.h"
 #include "peru/i_signal.h"
 #include "peru/object.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 namespace med {
 

@@ -14,8 +14,8 @@
 #include <wx/xrc/xmlres.h>
 
 #include "graphics/components/animation_control.h"
-#include "med/error.h"
-#include "med/localize.h"
+#include "med/core/error.h"
+#include "med/core/localize.h"
 #include "med/skin_manager.h"
 
 namespace med {

@@ -2,7 +2,7 @@
 #include "med/theme_manager.h"
 
 #include "med/app_hooks.h"
-#include "med/current_error_text.h"
+#include "med/core/current_error_text.h"
 #include "med/movie_editor_app.h"
 #include "med/plugin_manager.h"
 

@@ -3,7 +3,7 @@
 
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_element_text_replacer.h"
-#include "med/localize.h"
+#include "med/core/localize.h"
 
 namespace med {
 

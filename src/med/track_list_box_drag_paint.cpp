@@ -9,8 +9,8 @@
 #include <wx/scrolbar.h>
 
 #include "graphics/skin_manager.h"
+#include "med/core/localize.h"
 #include "med/dynamic_row_list_box_row_impl.h"
-#include "med/localize.h"
 #include "med/row_list_box_input_state.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"

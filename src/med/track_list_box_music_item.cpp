@@ -4,9 +4,9 @@
 #include <tinyxml.h>
 #include <wx/dc.h>
 
+#include "med/core/localize.h"
 #include "med/i_track_list_box_item_host.h"
 #include "med/lane_bar.h"
-#include "med/localize.h"
 #include "med/skin_manager.h"
 #include "med/slide_item_painting.h"
 #include "med/window_geometry.h"

@@ -7,8 +7,8 @@
 #include <wx/dc.h>
 #include <wx/pen.h>
 
+#include "med/core/image_functions.h"
 #include "med/i_track_list_box_item_host.h"
-#include "med/image_functions.h"
 #include "med/ken_burns_params.h"
 #include "med/slide_item_painting.h"
 #include "med/strip_bitmap.h"

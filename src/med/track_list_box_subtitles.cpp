@@ -11,7 +11,7 @@
 #include "common/dialog/wx/status_dialog.h"
 #include "graphics/graphic_text.h"
 #include "graphics/point.h"
-#include "med/localize.h"
+#include "med/core/localize.h"
 #include "med/movie_editor_app.h"
 #include "med/picture_loading.h"
 #include "med/subtitle_position.h"

@@ -11,11 +11,11 @@
 #include <wx/settings.h>
 
 #include "graphics/matrix.h"
-#include "med/error.h"
+#include "med/core/error.h"
+#include "med/core/localize.h"
 #include "med/i_track_list_box_item_host.h"
 #include "med/kvr_video.h"
 #include "med/kvr_video_manager.h"
-#include "med/localize.h"
 #include "med/movie_disc_handler.h"
 #include "med/movie_disc_handler_movie_info.h"
 #include "med/slide_item_painting.h"

@@ -7,7 +7,7 @@
 
 #include <wx/gdicmn.h>
 
-#include "med/durations.h"
+#include "med/core/durations.h"
 #include "med/track_list_box_video_item.h"
 
 struct quorvane_decoder_progress;

@@ -10,8 +10,8 @@
 #include <wx/log.h>
 #include <wx/thread.h>
 
-#include "med/error.h"
-#include "med/image_functions.h"
+#include "med/core/error.h"
+#include "med/core/image_functions.h"
 #include "med/kvr_video.h"
 #include "med/movie_disc_handler.h"
 #include "med/movie_disc_handler_display_system_info.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/i_video_cut_detector_progress_listener.h"
 #include "peru/log_manager.h"
 #include "peru/wxutil/wx_string.h"

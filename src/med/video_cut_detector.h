@@ -11,7 +11,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
-#include "med/durations.h"
+#include "med/core/durations.h"
 #include "med/kvr_video.h"
 #include "peru/i_signal.h"
 #include "peru/object.h"

@@ -6,7 +6,7 @@
 #include <wx/string.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 
 namespace med {
 

@@ -8,7 +8,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "common/dialog/wx/wizard.h"
-#include "med/error.h"
+#include "med/core/error.h"
 
 namespace med {
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "required_folders.h"
 #include "support/temp_folder.h"
 

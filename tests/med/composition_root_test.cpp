@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "med/editor_texts.h"
-#include "med/global_accessors.h"
+#include "med/core/editor_texts.h"
+#include "med/core/global_accessors.h"
 #include "peru/dynamic_library_loader.h"
 #include "peru/exception.h"
 #include "peru/file_system_manager.h"

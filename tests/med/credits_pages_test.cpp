@@ -12,7 +12,7 @@
 
 #include "graphics/document_xml_text.h"
 #include "graphics/graphic_image.h"
-#include "med/error.h"
+#include "med/core/error.h"
 #include "support/gui_app.h"
 #include "support/outside_tool.h"
 #include "support/temp_folder.h"

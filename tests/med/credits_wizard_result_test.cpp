@@ -11,7 +11,7 @@
 #include <wx/xml/xml.h>
 
 #include "graphics/document_xml_text.h"
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/wx_base_environment.h"
 #include "support/outside_tool.h"
 

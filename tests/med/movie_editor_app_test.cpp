@@ -17,10 +17,11 @@
 #include <wx/modalhook.h>
 #include <wx/timer.h>
 
+#include "app_test_folders.h"
 #include "med/anvil_handler_factory.h"
-#include "med/editor_texts.h"
-#include "med/error.h"
-#include "med/global_accessors.h"
+#include "med/core/editor_texts.h"
+#include "med/core/error.h"
+#include "med/core/global_accessors.h"
 #include "med/modal_dialogs.h"
 #include "med/no_drive_anvil_handler.h"
 #include "med/startup_registrations.h"
@@ -31,7 +32,6 @@
 #include "peru/win32/help_manager.h"
 #include "peru/wxutil/i_log_manager.h"
 #include "peru/wxutil/wx_string.h"
-#include "app_test_folders.h"
 #include "recording_log_manager.h"
 #include "required_folders.h"
 #include "support/gui_app.h"

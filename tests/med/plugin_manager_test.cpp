@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "platform/moviedisc/core/plugins.h"
 #include "support/gui_app.h"
 #include "support/temp_folder.h"

@@ -8,7 +8,7 @@
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 
 namespace med {
 namespace {

@@ -17,8 +17,8 @@
 #include <gtest/gtest.h>
 #include <wx/colour.h>
 
+#include "med/core/string_lists.h"
 #include "med/registry_key.h"
-#include "med/string_lists.h"
 #include "support/outside_tool.h"
 #include "support/temp_folder.h"
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 
 namespace med_test {
 

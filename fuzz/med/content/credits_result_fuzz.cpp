@@ -10,8 +10,8 @@
 #include <wx/xml/xml.h>
 
 #include "graphics/document_xml_text.h"
+#include "med/core/error.h"
 #include "med/credits_wizard_result.h"
-#include "med/error.h"
 #include "peru/exception.h"
 #include "support/gui_toolkit.h"
 

@@ -7,7 +7,7 @@
 
 #include <wx/mstream.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/theme/theme.h"
 #include "peru/exception.h"
 #include "support/gui_toolkit.h"

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "med/i_error.h"
+#include "med/core/i_error.h"
 #include "med/plugin_item.h"
 #include "support/fuzz_file.h"
 #include "support/gui_toolkit.h"

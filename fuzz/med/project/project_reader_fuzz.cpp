@@ -13,7 +13,7 @@
 #include <wx/filename.h>
 #include <wx/frame.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/movie_editor_app.h"
 #include "med/music_manager.h"
 #include "med/project_settings_reader.h"

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/kvr_video.h"
 #include "med/movie_disc_handler_movie_info.h"
 

@@ -2,7 +2,7 @@
 #include "authed/data/error.h"
 
 #include "brm/filesystem/encode_error.h"
-#include "med/i_error.h"
+#include "med/core/i_error.h"
 #include "mge/i_error.h"
 #include "moviedisc/handler/i_error.h"
 #include "moviedisc/handler/movie_disc_error.h"

@@ -7,7 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "peru/exception.h"
 
 namespace med {

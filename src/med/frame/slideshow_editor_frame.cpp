@@ -9,8 +9,8 @@
 #include <wx/toolbar.h>
 
 #include "graphics/components/view.h"
+#include "med/core/localize.h"
 #include "med/edit_title_dialog.h"
-#include "med/localize.h"
 #include "med/movie_editor_app.h"
 #include "med/movie_editor_button.h"
 #include "med/music_manager.h"

@@ -10,10 +10,10 @@
 
 #include "graphics/components/view.h"
 #include "med/adjust_slide_duration_dialog.h"
-#include "med/durations.h"
+#include "med/core/durations.h"
+#include "med/core/localize.h"
 #include "med/ken_burns_dialog.h"
 #include "med/ken_burns_params.h"
-#include "med/localize.h"
 #include "med/main_window_command_ids.h"
 #include "med/movie_editor_app.h"
 #include "med/music_manager.h"

@@ -16,7 +16,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "common/components/wx/title_window.h"
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/frame/frame_skin.h"
 #include "med/frame/test_ui_map.h"
 #include "med/movie_editor_app.h"

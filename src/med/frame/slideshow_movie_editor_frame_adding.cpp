@@ -10,11 +10,12 @@
 #include <wx/utils.h>
 
 #include "common/dialog/wx/file_collector.h"
+#include "med/core/localize.h"
+#include "med/core/uri_functions.h"
 #include "med/edit_empty_item_dialog.h"
 #include "med/empty_item_data.h"
 #include "med/frame/file_add_thread.h"
 #include "med/local_file_copy_dialog.h"
-#include "med/localize.h"
 #include "med/main_window_texts.h"
 #include "med/movie_disc_handler.h"
 #include "med/movie_editor_app.h"
@@ -27,7 +28,6 @@
 #include "med/text_effect.h"
 #include "med/track_list_box_picture_item.h"
 #include "med/track_list_box_video_item_resolver.h"
-#include "med/uri_functions.h"
 #include "peru/array.h"
 #include "peru/cast.h"
 #include "peru/exception.h"

@@ -11,8 +11,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "med/categories.h"
-#include "med/localize.h"
+#include "med/core/categories.h"
+#include "med/core/localize.h"
 #include "med/movie_editor_app.h"
 #include "med/movie_editor_button.h"
 #include "med/music_effect_list.h"

@@ -7,7 +7,7 @@
 #include <wx/timer.h>
 #include <wx/tokenzr.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/movie_disc_handler.h"
 #include "med/movie_disc_handler_display_system_info.h"
 #include "med/movie_editor_app.h"

@@ -11,7 +11,7 @@
 
 #include "graphics/i_menu_bar_icon_modifier.h"
 #include "graphics/menu_items.h"
-#include "med/localize.h"
+#include "med/core/localize.h"
 #include "med/main_window_command_ids.h"
 #include "med/modal_dialogs.h"
 #include "med/movie_editor_app.h"

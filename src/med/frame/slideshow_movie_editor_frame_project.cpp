@@ -11,10 +11,10 @@
 #include <wx/timer.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
+#include "med/core/localize.h"
 #include "med/frame/project_life_cycle.h"
 #include "med/i_dynamic_row_list_box_row.h"
-#include "med/localize.h"
 #include "med/main_window_command_ids.h"
 #include "med/movie_editor_app.h"
 #include "med/moviedisc_status_frame.h"

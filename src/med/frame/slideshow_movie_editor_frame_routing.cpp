@@ -18,9 +18,9 @@
 
 #include "graphics/components/view.h"
 #include "med/app_hooks.h"
+#include "med/core/current_error_text.h"
+#include "med/core/error.h"
 #include "med/credits_wizard.h"
-#include "med/current_error_text.h"
-#include "med/error.h"
 #include "med/main_window_command_ids.h"
 #include "med/main_window_texts.h"
 #include "med/movie_editor_app.h"

@@ -18,10 +18,10 @@
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
+#include "med/core/localize.h"
 #include "med/frame/modal_window.h"
 #include "med/frame/project_life_cycle.h"
-#include "med/localize.h"
 #include "med/movie_editor_app.h"
 #include "med/moviedisc_status_frame.h"
 #include "med/music_manager.h"

@@ -11,7 +11,7 @@
 #include "graphics/components/editor_event_forwarder.h"
 #include "graphics/components/operation_text.h"
 #include "graphics/graphic_text_circle.h"
-#include "med/localize.h"
+#include "med/core/localize.h"
 #include "med/main_window_command_ids.h"
 #include "med/main_window_texts.h"
 #include "med/main_window_update_ui.h"

@@ -15,7 +15,7 @@
 #include "common/anvil/wx/i_disc.h"
 #include "common/anvil/wx/volume_item.h"
 #include "med/app_hooks.h"
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/movie_editor_app.h"
 #include "peru/cast.h"
 

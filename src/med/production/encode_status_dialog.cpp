@@ -17,8 +17,8 @@
 #include <wx/xrc/xmlres.h>
 
 #include "graphics/components/image_display.h"
-#include "med/error.h"
-#include "med/localize.h"
+#include "med/core/error.h"
+#include "med/core/localize.h"
 #include "med/movie_editor_app.h"
 #include "med/production/encode_status_events.h"
 #include "med/production/error_entries.h"

@@ -15,7 +15,7 @@
 #include "graphics/animation/animation.h"
 #include "graphics/animation/animation_painter.h"
 #include "graphics/components/image_display.h"
-#include "med/localize.h"
+#include "med/core/localize.h"
 #include "med/movie_editor_app.h"
 #include "med/production/encode_status_dialog.h"
 #include "med/production/i_portal_uploader.h"

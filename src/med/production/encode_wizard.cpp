@@ -18,8 +18,8 @@
 
 #include "graphics/components/animation_control.h"
 #include "graphics/components/quality_control_gauge.h"
-#include "med/error.h"
-#include "med/localize.h"
+#include "med/core/error.h"
+#include "med/core/localize.h"
 #include "med/movie_editor_app.h"
 #include "med/production/target_file_names.h"
 #include "med/production/tv_norm.h"

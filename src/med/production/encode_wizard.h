@@ -14,7 +14,7 @@
 #include <wx/string.h>
 
 #include "common/dialog/wx/wizard.h"
-#include "med/bitrate_calculator.h"
+#include "med/core/bitrate_calculator.h"
 #include "med/production/encode_wizard_services.h"
 #include "med/production/first_wizard_page.h"
 #include "med/production/profile_format_selection_panel.h"
@@ -22,8 +22,8 @@
 #include "med/profile/i_profile.h"
 #include "med/profile/i_video_aspect.h"
 #include "med/xrc_help_wizard_page.h"
-#include "med_production_export.h"
 #include "peru/p.h"
+#include "med_production_export.h"
 
 class wxTimer;
 class wxTimerEvent;

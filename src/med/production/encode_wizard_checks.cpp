@@ -16,7 +16,7 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/localize.h"
+#include "med/core/localize.h"
 #include "med/movie_editor_app.h"
 #include "med/production/page_checks.h"
 #include "med/production/portal_login.h"

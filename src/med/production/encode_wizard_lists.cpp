@@ -6,7 +6,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include "med/localize.h"
+#include "med/core/localize.h"
 #include "med/movie_editor_app.h"
 #include "med/production/format_offer.h"
 #include "peru/wxutil/wx_string.h"

@@ -11,7 +11,7 @@
 
 #include "graphics/components/animation_control.h"
 #include "graphics/components/quality_control_gauge.h"
-#include "med/localize.h"
+#include "med/core/localize.h"
 #include "med/movie_editor_app.h"
 #include "med/production/burner_choices.h"
 #include "med/production/quality_estimate.h"

@@ -8,7 +8,7 @@
 
 #include "brm/filesystem/encode_error.h"
 #include "brm/filesystem/error.h"
-#include "med/i_error.h"
+#include "med/core/i_error.h"
 #include "med/movie_disc_error.h"
 #include "mge/i_error.h"
 #include "moviedisc/handler/i_error.h"

@@ -9,8 +9,8 @@
 #include <wx/xrc/xmlres.h>
 
 #include "graphics/components/bitmap_button.h"
-#include "med/error.h"
-#include "med/localize.h"
+#include "med/core/error.h"
+#include "med/core/localize.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
 #include "med/window_geometry.h"

@@ -24,7 +24,7 @@
 #include "graphics/skin/package.h"
 #include "graphics/skin/packages.h"
 #include "graphics/skin/skin.h"
-#include "med/error.h"
+#include "med/core/error.h"
 #include "moviedisc/infilexml/filter.h"
 #include "moviedisc/infilexml/infile.h"
 #include "moviedisc/infilexml/track.h"

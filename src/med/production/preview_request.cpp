@@ -3,7 +3,7 @@
 
 #include <exception>
 
-#include "med/i_error.h"
+#include "med/core/i_error.h"
 #include "moviedisc/preview/preview_panel.h"
 #include "peru/log_manager.h"
 #include "peru/wxutil/path_texts.h"

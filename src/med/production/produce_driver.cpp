@@ -14,9 +14,9 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
-#include "med/bitrate_calculator.h"
-#include "med/error.h"
-#include "med/localize.h"
+#include "med/core/bitrate_calculator.h"
+#include "med/core/error.h"
+#include "med/core/localize.h"
 #include "med/modal_dialogs.h"
 #include "med/movie_editor_app.h"
 #include "med/production/encode_wizard.h"
@@ -25,11 +25,11 @@ extern "C" {
 #include "med/production/moviedisc_encode_process.h"
 #include "med/production/no_menu_content_producer.h"
 #include "med/production/production_records.h"
-#include "med/windows_media_player_tool.h"
 #include "med/profile/i_audio.h"
 #include "med/profile/i_media_format.h"
 #include "med/profile/i_media_parameter.h"
 #include "med/profile/i_profile.h"
+#include "med/windows_media_player_tool.h"
 #include "mge/i_encoder.h"
 #include "mge/moviedisc/graph_builder_factory.h"
 #include "noautorun2lib/noautorun2.h"

@@ -2,8 +2,8 @@
 // and the encoder records of a file production.
 #include "med/production/production_records.h"
 
-#include "med/bitrate_calculator.h"
-#include "med/error.h"
+#include "med/core/bitrate_calculator.h"
+#include "med/core/error.h"
 #include "med/profile/i_audio.h"
 #include "med/profile/i_media_format.h"
 #include "med/profile/i_media_parameter.h"

@@ -9,7 +9,7 @@
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
 

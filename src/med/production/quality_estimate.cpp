@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "med/localize.h"
+#include "med/core/localize.h"
 #include "peru/object.h"
 
 namespace med {

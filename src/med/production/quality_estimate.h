@@ -8,7 +8,7 @@
 
 #include <wx/string.h>
 
-#include "med/bitrate_calculator.h"
+#include "med/core/bitrate_calculator.h"
 #include "med/profile/i_audio.h"
 #include "med/profile/i_profile.h"
 #include "med/profile/i_video_aspect.h"

@@ -2,11 +2,11 @@
 #include "med/production/timeline_writer_filters.h"
 
 #include "authed/data/path_manager.h"
+#include "med/core/uri_functions.h"
 #include "med/empty_item_data.h"
 #include "med/extra_params_impl.h"
 #include "med/extra_params_value.h"
 #include "med/plugin_item.h"
-#include "med/uri_functions.h"
 #include "moviedisc/infilexml/filter.h"
 #include "peru/log_manager.h"
 #include "peru/wxutil/path_texts.h"

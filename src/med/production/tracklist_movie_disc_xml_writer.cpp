@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "med/durations.h"
+#include "med/core/durations.h"
 #include "med/extra_params_impl.h"
 #include "med/extra_params_value.h"
 #include "med/movie_editor_app.h"

@@ -6,7 +6,7 @@
 #include <wx/xml/xml.h>
 
 #include "graphics/resource_store.h"
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/theme/theme_names.h"
 
 namespace med::theme {

@@ -1,6 +1,6 @@
 #include "med/theme/theme_names.h"
 
-#include "med/localize.h"
+#include "med/core/localize.h"
 #include "peru/wxutil/number_texts.h"
 #include "peru/wxutil/wx_string.h"
 

@@ -21,15 +21,15 @@
 #include <wx/timer.h>
 #include <wx/xrc/xmlres.h>
 
-#include "frame_test_app.h"
 #include "common/dialog/wx/about_dialog.h"
 #include "common/dialog/wx/language_dialog.h"
+#include "frame_test_app.h"
 #include "graphics/components/bitmap_button.h"
 #include "med/app_hooks.h"
+#include "med/core/global_accessors.h"
 #include "med/effect_hooks.h"
 #include "med/frame/slideshow_editor_frame.h"
 #include "med/frame/slideshow_movie_editor_frame_tlm_inet_listener_bridge.h"
-#include "med/global_accessors.h"
 #include "med/inet/fake_zunet.h"
 #include "med/inet/tlm_inet_manager.h"
 #include "med/kvr_video_manager.h"

@@ -9,8 +9,8 @@
 #include <wx/log.h>
 
 #include "med/app_hooks.h"
-#include "med/byte_size.h"
-#include "med/error.h"
+#include "med/core/byte_size.h"
+#include "med/core/error.h"
 #include "med/movie_disc_error.h"
 #include "med/movie_disc_handler_display_system_info.h"
 #include "med/movie_disc_handler_movie_info.h"

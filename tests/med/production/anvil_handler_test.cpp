@@ -16,7 +16,7 @@
 #include <wx/app.h>
 
 #include "common/anvil/wx/project_write_event.h"
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/movie_editor_app.h"
 #include "med/recording_log_manager.h"
 #include "med/wx_base_environment.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "med/bitrate_calculator.h"
+#include "med/core/bitrate_calculator.h"
 #include "med/media_formats_loader.h"
 #include "med/production/produce_driver.h"
 #include "med/profile/i_audio.h"

@@ -14,7 +14,7 @@
 #include "authed/data/project.h"
 #include "graphics/element_types.h"
 #include "graphics/skin/graphic_element_skin_factory.h"
-#include "med/error.h"
+#include "med/core/error.h"
 #include "peru/string.h"
 #include "support/gui_app.h"
 #include "support/outside_tool.h"

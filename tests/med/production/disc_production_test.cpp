@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "disc_dialog_fixture.h"
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/movie_editor_app.h"
 #include "med/production/anvil_handler.h"
 #include "med/production/no_menu_content_producer.h"

@@ -20,7 +20,7 @@
 
 #include "brm/filesystem/error.h"
 #include "graphics/components/image_display.h"
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/movie_editor_app.h"
 #include "med/production/encode_status_events.h"
 #include "med/production/i_portal_uploader.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "brm/filesystem/encode_error.h"
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/movie_disc_error.h"
 #include "mge/i_error.h"
 #include "peru/exception.h"

@@ -33,7 +33,7 @@
 #include "brm/filesystem/i_disc_creator_listener.h"
 #include "common/anvil/wx/project_write_event.h"
 #include "disc_dialog_fixture.h"
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/i_anvil_handler.h"
 #include "med/movie_editor_app.h"
 #include "med/production/moviedisc_encode_status_events.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue_choice.h"
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/production/shell_open.h"
 #include "med/profile/i_audio.h"
 #include "med/profile/i_media_format.h"

@@ -6,9 +6,9 @@
 #include <wx/filename.h>
 
 #include "graphics/graphic_container.h"
+#include "med/core/error.h"
 #include "med/credits_wizard_result.h"
 #include "med/empty_item_data.h"
-#include "med/error.h"
 #include "med/ken_burns.h"
 #include "med/ken_burns_params.h"
 #include "med/plugin_item.h"

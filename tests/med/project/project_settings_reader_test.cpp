@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/project_settings.h"
 #include "support/gui_app.h"
 #include "support/wx_string_printer.h"

@@ -13,9 +13,9 @@
 
 #include "graphics/document_xml_text.h"
 #include "graphics/graphic_container.h"
+#include "med/core/error.h"
 #include "med/credits_wizard_result.h"
 #include "med/dynamic_row_list_box_row_impl.h"
-#include "med/error.h"
 #include "med/movie_disc_handler.h"
 #include "med/music_item.h"
 #include "med/music_manager.h"

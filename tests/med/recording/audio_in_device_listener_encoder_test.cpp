@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/recording/recording_judge.h"
 #include "peru/media/alsa_test_home.h"
 #include "peru/media/win32/audio_in_device.h"

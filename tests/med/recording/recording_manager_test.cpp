@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "support/temp_folder.h"
 
 namespace {

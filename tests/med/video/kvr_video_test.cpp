@@ -15,7 +15,7 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
-#include "med/error.h"
+#include "med/core/error.h"
 #include "med/movie_disc_handler.h"
 #include "med/movie_disc_handler_movie_info.h"
 #include "support/gui_app.h"

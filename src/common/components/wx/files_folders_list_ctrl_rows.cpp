@@ -9,7 +9,7 @@
 
 #include "common/components/wx/files_folders_list_ctrl_simple_file_object.h"
 #include "common/components/wx/icon_bitmaps.h"
-#include "med/byte_size.h"
+#include "med/core/byte_size.h"
 #include "peru/exception.h"
 #include "peru/i_icon.h"
 #include "peru/numeric_based_string_comparer.h"

@@ -7,7 +7,7 @@
 
 #include <wx/string.h>
 
-#include "med/i_error.h"
+#include "med/core/i_error.h"
 #include "med_export.h"
 
 namespace med {

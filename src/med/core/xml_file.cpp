@@ -1,5 +1,5 @@
 // med/xml_file.cpp: reading the editor's XML data files.
-#include "med/xml_file.h"
+#include "med/core/xml_file.h"
 
 #include <string>
 

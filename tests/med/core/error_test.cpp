@@ -1,6 +1,6 @@
 // The editor's error: names of the ids, null texts, UTF-8 messages, copies
 // and catches across libraries.
-#include "med/error.h"
+#include "med/core/error.h"
 
 #include <cstring>
 #include <string>

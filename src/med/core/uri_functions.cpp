@@ -1,5 +1,5 @@
 // med/uri_functions.cpp: URI helpers over the system object.
-#include "med/uri_functions.h"
+#include "med/core/uri_functions.h"
 
 #include "peru/cast.h"
 #include "peru/i_array.h"

@@ -1,5 +1,5 @@
 // med/string_lists.cpp: the ";" lists of the settings.
-#include "med/string_lists.h"
+#include "med/core/string_lists.h"
 
 #include "peru/wxutil/string_lists.h"
 

@@ -1,5 +1,5 @@
 // med/editor_texts.cpp: interface and language names.
-#include "med/editor_texts.h"
+#include "med/core/editor_texts.h"
 
 #include "peru/cast.h"
 #include "peru/media/i_audio_in_device.h"

@@ -1,11 +1,11 @@
 // med/bitrate_calculator.cpp: sizes of the extreme levels and the quality
 // step-down search.
-#include "med/bitrate_calculator.h"
+#include "med/core/bitrate_calculator.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "med/durations.h"
+#include "med/core/durations.h"
 
 namespace med {
 

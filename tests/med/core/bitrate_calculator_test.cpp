@@ -1,6 +1,6 @@
 // The bitrate calculator over small catalogues: the sizes of the 60-second
 // example, the step-down search, size limits and the "no estimate" cases.
-#include "med/bitrate_calculator.h"
+#include "med/core/bitrate_calculator.h"
 
 #include <string>
 

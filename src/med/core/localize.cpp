@@ -1,5 +1,5 @@
 // med/localize.cpp: the editor's name for the base library's lookup.
-#include "med/localize.h"
+#include "med/core/localize.h"
 
 #include "peru/localize.h"
 #include "peru/wxutil/wx_string.h"

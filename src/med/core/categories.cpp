@@ -1,5 +1,5 @@
 // med/categories.cpp: one table of the categories, indexed by theme type.
-#include "med/categories.h"
+#include "med/core/categories.h"
 
 #include <iterator>
 

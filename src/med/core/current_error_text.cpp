@@ -1,9 +1,9 @@
 // med/current_error_text.cpp
-#include "med/current_error_text.h"
+#include "med/core/current_error_text.h"
 
 #include <exception>
 
-#include "med/i_error.h"
+#include "med/core/i_error.h"
 
 namespace med {
 

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
-#include "med/categories.h"
-#include "med/durations.h"
-#include "med/image_functions.h"
+#include "med/core/categories.h"
+#include "med/core/durations.h"
+#include "med/core/image_functions.h"
+#include "med/core/uri_functions.h"
 #include "med/ken_burns.h"
-#include "med/uri_functions.h"
 #include "med/window_geometry.h"
 #include "peru/wxutil/log_manager.h"
 

@@ -1,5 +1,5 @@
 // med/error.cpp: the id table and the UTF-8 texts of the editor's error.
-#include "med/error.h"
+#include "med/core/error.h"
 
 #include <iterator>
 

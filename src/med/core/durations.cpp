@@ -1,5 +1,5 @@
 // med/durations.cpp: duration shares, cut-range mapping and even steps.
-#include "med/durations.h"
+#include "med/core/durations.h"
 
 #include <cmath>
 

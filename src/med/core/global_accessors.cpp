@@ -1,6 +1,6 @@
 // med/global_accessors.cpp: registry keys and creators of the editor's
 // accessors.
-#include "med/global_accessors.h"
+#include "med/core/global_accessors.h"
 
 #include "common/dialog/wx/skin_manager.h"
 #include "peru/global_obj_factory.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "med/localize.h"
-#include "med/uri_functions.h"
+#include "med/core/localize.h"
+#include "med/core/uri_functions.h"
 #include "peru/array.h"
 #include "peru/cast.h"
 #include "peru/global_obj_factory.h"

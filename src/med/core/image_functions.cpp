@@ -1,6 +1,6 @@
 // med/image_functions.cpp: picture fitting, alpha limit, vivid average colour
 // and the HSV conversions.
-#include "med/image_functions.h"
+#include "med/core/image_functions.h"
 
 #include <algorithm>
 #include <cstdint>
