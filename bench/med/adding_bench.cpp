@@ -16,7 +16,7 @@
 
 #include "med/frame/slideshow_editor_frame.h"
 #include "med/kvr_video_manager.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/slideshow_track_list_box.h"
 #include "med/track_list_box_video_item_resolver.h"
 #include "peru/array.h"

@@ -21,7 +21,7 @@
 #include "med/credits_wizard_edit_pages_list.h"
 #include "med/credits_wizard_result.h"
 #include "med/i_credits_wizard_image_preview_listener.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "support/bench_app.h"
 

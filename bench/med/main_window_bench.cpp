@@ -12,7 +12,7 @@
 
 #include "med/frame/slideshow_editor_frame.h"
 #include "med/kvr_video_manager.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "support/bench_app.h"
 #include "support/bench_editor_app.h"
 

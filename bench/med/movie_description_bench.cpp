@@ -18,13 +18,13 @@
 #include "graphics/graphic_text.h"
 #include "med/dynamic_row_list_box_row_item.h"
 #include "med/movie_disc_handler.h"
-#include "med/movie_editor_app.h"
 #include "med/music_item.h"
 #include "med/music_manager.h"
 #include "med/plugin_manager.h"
 #include "med/production/i_movie_description_source.h"
 #include "med/production/movie_description.h"
 #include "med/production/tracklist_slideshow_xml_writer.h"
+#include "med/shell/movie_editor_app.h"
 #include "support/bench_app.h"
 
 namespace {

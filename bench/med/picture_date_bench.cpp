@@ -14,7 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <wx/filename.h>
 
-#include "med/picture_loading.h"
+#include "med/shell/picture_loading.h"
 
 extern char** environ;
 

@@ -24,8 +24,6 @@
 #include "med/core/i_error.h"
 #include "med/dynamic_row_list_box_row_item.h"
 #include "med/ken_burns_random_params.h"
-#include "med/media_formats_loader.h"
-#include "med/movie_editor_app.h"
 #include "med/music_manager.h"
 #include "med/plugin_manager.h"
 #include "med/production/finished_encoding_dialog.h"
@@ -39,6 +37,8 @@
 #include "med/profile/i_profile.h"
 #include "med/profile/i_video.h"
 #include "med/profile/i_video_aspect.h"
+#include "med/shell/media_formats_loader.h"
+#include "med/shell/movie_editor_app.h"
 #include "support/bench_app.h"
 #include "support/run_program.h"
 

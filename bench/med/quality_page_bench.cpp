@@ -16,10 +16,10 @@
 #include <wx/slider.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/movie_editor_app.h"
 #include "med/production/quality_estimate.h"
 #include "med/production/slideshow_encode_wizard.h"
 #include "med/profile/media_formats_reader.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "support/bench_app.h"
 

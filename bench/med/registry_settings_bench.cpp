@@ -13,8 +13,8 @@
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
 
-#include "med/registry_key.h"
-#include "med/registry_settings.h"
+#include "med/shell/registry_key.h"
+#include "med/shell/registry_settings.h"
 
 namespace {
 

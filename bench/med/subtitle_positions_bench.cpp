@@ -13,7 +13,7 @@
 #include <wx/frame.h>
 
 #include "graphics/graphic_container.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "med/subtitle_position.h"
 #include "med/track_list_box.h"

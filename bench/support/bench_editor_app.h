@@ -10,14 +10,14 @@
 #include <fstream>
 #include <string>
 
-#include "med/app_folders.h"
-#include "med/app_hooks.h"
 #include "med/effect_hooks.h"
 #include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"
-#include "med/movie_editor_app.h"
 #include "med/music_effect_manager.h"
 #include "med/recording_manager.h"
+#include "med/shell/app_folders.h"
+#include "med/shell/app_hooks.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/track_list_box.h"
 #include "support/bench_app.h"

@@ -1,7 +1,7 @@
 // med/create_rich_text_buffer_factory.cpp: the editor's rich-text buffers.
 #include "med/create_rich_text_buffer_factory.h"
 
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 
 namespace med {
 

@@ -22,9 +22,9 @@
 #include "med/editor_painter.h"
 #include "med/i_credits_wizard_image_preview_listener.h"
 #include "med/modal_dialogs.h"
-#include "med/movie_editor_app.h"
 #include "med/new_element_buttons.h"
 #include "med/picture_thumbnail.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
 

@@ -11,7 +11,7 @@
 #include "med/credits_select_type_page.h"
 #include "med/credits_wizard_page.h"
 #include "med/credits_wizard_result.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "med/window_geometry.h"
 #include "peru/wxutil/pending_events.h"

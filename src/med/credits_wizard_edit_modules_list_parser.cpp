@@ -14,7 +14,7 @@
 #include "graphics/graphic_text.h"
 #include "med/core/xml_file.h"
 #include "med/credits_wizard_result.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "peru/exception.h"
 #include "peru/parse_error.h"
 #include "peru/wxutil/wx_string.h"

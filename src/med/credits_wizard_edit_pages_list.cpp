@@ -5,7 +5,7 @@
 
 #include "med/credits_thumbnail.h"
 #include "med/icon_list_rows.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace med {

@@ -3,7 +3,7 @@
 
 #include <wx/sizer.h>
 
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "moviedisc/preview/overlay_preview_panel.h"
 #include "moviedisc/preview/wx_preview_error.h"
 #include "peru/wxutil/wx_string.h"

@@ -14,8 +14,8 @@
 #include "graphics/graphic_image.h"
 #include "med/dialog_header.h"
 #include "med/modal_dialogs.h"
-#include "med/movie_editor_app.h"
 #include "med/picture_thumbnail.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "peru/wxutil/wx_string.h"
 

@@ -11,7 +11,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "med/dialog_header.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "peru/wxutil/wx_string.h"
 

@@ -7,7 +7,7 @@
 #include "graphics/components/operation_element_list.h"
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_element.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/theme/theme.h"
 #include "med/theme_operation_stack.h"
 #include "med/track_list_box.h"

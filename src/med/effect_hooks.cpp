@@ -1,11 +1,11 @@
 // med/effect_hooks.cpp: the effects' creators for the application object.
 #include "med/effect_hooks.h"
 
-#include "med/app_hooks.h"
 #include "med/ken_burns.h"
 #include "med/ken_burns_effect_list_loader.h"
 #include "med/ken_burns_random_params.h"
 #include "med/plugin_manager.h"
+#include "med/shell/app_hooks.h"
 #include "med/text_effect.h"
 
 namespace med {

@@ -8,7 +8,7 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace med {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "med/ken_burns_params.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "peru/mersenne_twister_random_number_generator.h"
 
 namespace med {

@@ -1,7 +1,7 @@
 // med/ken_burns_user_templates.cpp: the user's Ken Burns templates.
 #include "med/ken_burns_user_templates.h"
 
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "peru/log_manager.h"
 #include "peru/wxutil/wx_string.h"
 

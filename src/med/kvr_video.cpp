@@ -16,7 +16,7 @@
 #include "med/movie_disc_handler.h"
 #include "med/movie_disc_handler_display_system_info.h"
 #include "med/movie_disc_handler_movie_info.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 
 namespace med {
 

@@ -7,8 +7,8 @@
 
 #include <wx/thread.h>
 
-#include "med/app_hooks.h"
 #include "med/kvr_video.h"
+#include "med/shell/app_hooks.h"
 
 namespace med {
 

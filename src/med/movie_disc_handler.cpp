@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "med/app_hooks.h"
 #include "med/core/error.h"
 #include "med/movie_disc_error.h"
 #include "med/movie_disc_handler_display_system_info.h"
 #include "med/movie_disc_handler_movie_info.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/app_hooks.h"
+#include "med/shell/movie_editor_app.h"
 #include "peru/dynamic_library_loader.h"
 #include "peru/wxutil/wx_string.h"
 #include "quorvane.h"

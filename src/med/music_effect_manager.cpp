@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "med/app_hooks.h"
-#include "med/movie_editor_app.h"
 #include "med/plugin_manager.h"
+#include "med/shell/app_hooks.h"
+#include "med/shell/movie_editor_app.h"
 
 namespace med {
 

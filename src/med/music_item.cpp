@@ -6,8 +6,8 @@
 
 #include "med/movie_disc_handler.h"
 #include "med/movie_disc_handler_movie_info.h"
-#include "med/movie_editor_app.h"
 #include "med/moviedisc_status_frame.h"
+#include "med/shell/movie_editor_app.h"
 #include "peru/wxutil/path_texts.h"
 
 namespace med {

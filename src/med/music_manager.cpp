@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "med/i_tracklist_writer.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 
 namespace med {
 

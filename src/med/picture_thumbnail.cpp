@@ -6,7 +6,7 @@
 #include <wx/dcmemory.h>
 
 #include "med/core/error.h"
-#include "med/picture_loading.h"
+#include "med/shell/picture_loading.h"
 #include "med/skin_manager.h"
 
 namespace med {

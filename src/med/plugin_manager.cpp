@@ -7,7 +7,7 @@
 #include <wx/filefn.h>
 
 #include "med/core/error.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 
 namespace med {
 

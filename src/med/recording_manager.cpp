@@ -10,9 +10,9 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 
-#include "med/app_hooks.h"
 #include "med/core/error.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/app_hooks.h"
+#include "med/shell/movie_editor_app.h"
 #include "peru/exception.h"
 #include "peru/i_system.h"
 #include "peru/system.h"

@@ -9,7 +9,7 @@
 
 #include "graphics/missing_picture.h"
 #include "med/core/image_functions.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "peru/global_obj_factory.h"
 #include "peru/wxutil/wx_string.h"
 

@@ -2,10 +2,10 @@
 // application's remembered choices and the duration computation.
 #include "med/slide_duration.h"
 
-#include "med/app_settings.h"
 #include "med/core/durations.h"
-#include "med/movie_editor_app.h"
 #include "med/plugin_manager.h"
+#include "med/shell/app_settings.h"
+#include "med/shell/movie_editor_app.h"
 
 namespace med {
 

@@ -6,7 +6,7 @@
 
 #include <wx/settings.h>
 
-#include "med/app_hooks.h"
+#include "med/shell/app_hooks.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
 #include "moviedisc/preview/app.h"

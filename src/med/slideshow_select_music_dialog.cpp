@@ -9,9 +9,9 @@
 #include <wx/xrc/xmlres.h>
 
 #include "med/core/error.h"
-#include "med/movie_editor_app.h"
 #include "med/music_item.h"
 #include "med/music_manager.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/slide_duration.h"
 #include "med/xrc_controls.h"
 

@@ -7,9 +7,9 @@
 
 #include "med/core/durations.h"
 #include "med/credits_wizard_result.h"
-#include "med/movie_editor_app.h"
 #include "med/music_manager.h"
 #include "med/plugin_item.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "med/slide_duration.h"
 #include "med/subtitle_position.h"

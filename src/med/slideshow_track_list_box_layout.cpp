@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "med/credits_wizard_result.h"
-#include "med/movie_editor_app.h"
 #include "med/plugin_item.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/track_list_box_common_item.h"
 #include "med/track_list_box_credits_item.h"
 #include "med/track_list_box_lane_row.h"

@@ -9,7 +9,7 @@
 #include "graphics/skin_manager.h"
 #include "med/core/localize.h"
 #include "med/i_tracklist_box_menu_listener.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
 #include "med/track_list_box_blank_item.h"

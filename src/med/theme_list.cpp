@@ -9,7 +9,7 @@
 #include <wx/settings.h>
 
 #include "med/core/localize.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
 #include "med/theme/theme_names.h"

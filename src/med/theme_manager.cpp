@@ -1,10 +1,10 @@
 // med/theme_manager.cpp: scanning a themes folder.
 #include "med/theme_manager.h"
 
-#include "med/app_hooks.h"
 #include "med/core/current_error_text.h"
-#include "med/movie_editor_app.h"
 #include "med/plugin_manager.h"
+#include "med/shell/app_hooks.h"
+#include "med/shell/movie_editor_app.h"
 
 namespace med {
 

@@ -11,7 +11,7 @@
 #include "med/i_track_list_box_empty_click_listener.h"
 #include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
 #include "med/subtitle_position.h"

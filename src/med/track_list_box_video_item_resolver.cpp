@@ -15,7 +15,7 @@
 #include "med/kvr_video.h"
 #include "med/movie_disc_handler.h"
 #include "med/movie_disc_handler_display_system_info.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/track_list_box_item_resolver_command_event.h"
 #include "med/track_list_box_picture_item.h"
 #include "med/track_list_box_video_item.h"

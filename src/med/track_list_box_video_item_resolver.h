@@ -17,11 +17,11 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
-#include "med/picture_loading.h"
-#include "med_export.h"
+#include "med/shell/picture_loading.h"
 #include "peru/i_signal.h"
 #include "peru/object.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 class wxEvtHandler;
 

@@ -9,9 +9,9 @@
 #include <wx/filesys.h>
 #include <wx/sizer.h>
 
-#include "med/app_hooks.h"
-#include "med/movie_editor_app.h"
 #include "med/plugin_manager.h"
+#include "med/shell/app_hooks.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "moviedisc/preview/overlay_preview_panel.h"
 #include "moviedisc/preview/wx_preview_error.h"

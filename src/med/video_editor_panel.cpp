@@ -14,7 +14,7 @@
 #include "graphics/skin_manager.h"
 #include "med/core/error.h"
 #include "med/core/localize.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/track_list_box_video_clip_item.h"
 #include "peru/mutex_factory.h"
 

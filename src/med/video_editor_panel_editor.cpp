@@ -5,15 +5,15 @@
 #include <wx/sizer.h>
 
 #include "graphics/components/editor.h"
-#include "graphics/components/graphic_controls.h"
 #include "graphics/components/graphic_control.h"
+#include "graphics/components/graphic_controls.h"
 #include "graphics/components/ruler_param.h"
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_image.h"
 #include "graphics/graphic_shape.h"
 #include "graphics/graphic_text.h"
 #include "med/create_rich_text_buffer_factory.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "med/track_list_box_subtitle_item.h"
 #include "med/video_editor_panel_editor_listener_bridge.h"

@@ -10,7 +10,7 @@
 #include <wx/window.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 
 namespace med {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "med/app_folders.h"
+#include "med/shell/app_folders.h"
 #include "support/pinned_environment.h"
 #include "support/temp_folder.h"
 

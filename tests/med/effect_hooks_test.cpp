@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "med/app_hooks.h"
 #include "med/ken_burns_effect_list_loader.h"
 #include "med/plugin_manager.h"
+#include "med/shell/app_hooks.h"
 
 namespace med {
 namespace {

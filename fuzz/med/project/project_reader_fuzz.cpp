@@ -14,10 +14,10 @@
 #include <wx/frame.h>
 
 #include "med/core/error.h"
-#include "med/movie_editor_app.h"
 #include "med/music_manager.h"
 #include "med/project_settings_reader.h"
 #include "med/project_state_apply.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "med/slide_duration.h"
 #include "med/slideshow_track_list_box.h"

@@ -20,7 +20,7 @@
 #include "med/frame/slideshow_movie_editor_frame_tlm_inet_listener_bridge.h"
 #include "med/inet/tlm_inet_manager.h"
 #include "med/kvr_video_manager.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
 #include "med/window_geometry.h"

@@ -5,7 +5,7 @@
 
 #include <wx/string.h>
 
-#include "med/app_hooks.h"
+#include "med/shell/app_hooks.h"
 #include "peru/p.h"
 #include "peru/wxutil/i_log_manager.h"
 #include "med_app_export.h"

@@ -14,7 +14,7 @@
 
 #include "med/main_window_texts.h"
 #include "med/moviedisc_status_frame.h"
-#include "med/picture_loading.h"
+#include "med/shell/picture_loading.h"
 
 namespace med {
 

@@ -6,7 +6,7 @@
 
 #include <wx/timer.h>
 
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 
 namespace med {
 

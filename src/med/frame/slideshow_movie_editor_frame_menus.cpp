@@ -8,7 +8,7 @@
 #include "graphics/skin_manager.h"
 #include "med/main_menu_bar.h"
 #include "med/main_window_texts.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
 #include "med/slideshow_video_editor_panel_editor.h"

@@ -13,10 +13,10 @@
 
 #include "med/core/categories.h"
 #include "med/core/localize.h"
-#include "med/movie_editor_app.h"
 #include "med/movie_editor_button.h"
 #include "med/music_effect_list.h"
 #include "med/recording_list.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "med/theme/theme_names.h"
 #include "med/theme_list.h"

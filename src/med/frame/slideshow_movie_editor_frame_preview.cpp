@@ -10,8 +10,8 @@
 #include "med/core/error.h"
 #include "med/movie_disc_handler.h"
 #include "med/movie_disc_handler_display_system_info.h"
-#include "med/movie_editor_app.h"
 #include "med/production/preview_request.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/slideshow_track_list_box.h"
 

@@ -17,13 +17,13 @@
 #include <wx/xrc/xmlres.h>
 
 #include "graphics/components/view.h"
-#include "med/app_hooks.h"
 #include "med/core/current_error_text.h"
 #include "med/core/error.h"
 #include "med/credits_wizard.h"
 #include "med/main_window_command_ids.h"
 #include "med/main_window_texts.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/app_hooks.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/slideshow_track_list_box.h"
 #include "med/slideshow_video_editor_panel_editor.h"
 #include "med/track_list_box_item_resolver_command_event.h"

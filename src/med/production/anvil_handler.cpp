@@ -14,9 +14,9 @@
 #include "common/anvil/wx/i_data_project_writer.h"
 #include "common/anvil/wx/i_disc.h"
 #include "common/anvil/wx/volume_item.h"
-#include "med/app_hooks.h"
 #include "med/core/error.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/app_hooks.h"
+#include "med/shell/movie_editor_app.h"
 #include "peru/cast.h"
 
 namespace med {

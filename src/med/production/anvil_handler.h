@@ -4,10 +4,10 @@
 #pragma once
 
 #include "common/anvil/wx/anvil.h"
-#include "med/i_anvil_handler.h"
-#include "med_production_export.h"
+#include "med/shell/i_anvil_handler.h"
 #include "peru/object.h"
 #include "peru/p.h"
+#include "med_production_export.h"
 
 namespace common::anvil::wx {
 class IDataProject;

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "med/app_hooks.h"
 #include "med/production/tracklist_slideshow_xml_writer.h"
+#include "med/shell/app_hooks.h"
 
 namespace med {
 

@@ -17,12 +17,12 @@
 #include <wx/xrc/xmlres.h>
 
 #include "med/core/localize.h"
-#include "med/movie_editor_app.h"
 #include "med/production/page_checks.h"
 #include "med/production/portal_login.h"
 #include "med/production/quality_estimate.h"
 #include "med/production/youtube_portal_uploader.h"
 #include "med/profile/i_media_parameter.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "med/skin_manager_bitmap.h"
 

@@ -7,8 +7,8 @@
 #include <wx/sizer.h>
 
 #include "med/core/localize.h"
-#include "med/movie_editor_app.h"
 #include "med/production/format_offer.h"
+#include "med/shell/movie_editor_app.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace med {

@@ -12,10 +12,10 @@
 #include "graphics/components/animation_control.h"
 #include "graphics/components/quality_control_gauge.h"
 #include "med/core/localize.h"
-#include "med/movie_editor_app.h"
 #include "med/production/burner_choices.h"
 #include "med/production/quality_estimate.h"
 #include "med/production/target_file_names.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 
 namespace med {

@@ -6,11 +6,11 @@
 #include <functional>
 #include <optional>
 
-#include "med/i_anvil_handler.h"
 #include "med/production/i_portal_login.h"
 #include "med/production/page_checks.h"
 #include "med/production/portal_login.h"
 #include "med/profile/i_media_formats.h"
+#include "med/shell/i_anvil_handler.h"
 #include "peru/p.h"
 
 namespace med {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <memory>
 
-#include "med/movie_editor_app.h"
 #include "med/production/encode_status_events.h"
 #include "med/production/i_encode_status_target.h"
+#include "med/shell/movie_editor_app.h"
 #include "moviedisc/kvrstatus/i_rgb_image.h"
 
 namespace med {

@@ -3,9 +3,9 @@
 
 #include <exception>
 
-#include "med/movie_editor_app.h"
 #include "med/production/i_portal_login.h"
-#include "med/registry_key.h"
+#include "med/shell/movie_editor_app.h"
+#include "med/shell/registry_key.h"
 #include "peru/exception.h"
 #include "peru/log_manager.h"
 #include "peru/string.h"

@@ -4,7 +4,7 @@
 #include <wx/filename.h>
 
 #include "med/core/localize.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 
 namespace med {
 

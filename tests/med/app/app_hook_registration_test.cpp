@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/components/app.h"
-#include "med/app_hooks.h"
+#include "med/shell/app_hooks.h"
 
 namespace med {
 namespace {

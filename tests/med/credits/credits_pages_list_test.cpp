@@ -15,7 +15,7 @@
 #include "graphics/graphic_image.h"
 #include "med/app_test_folders.h"
 #include "med/create_rich_text_buffer_factory.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "support/gui_app.h"
 #include "support/list_rows.h"
 #include "support/paint_on_screen.h"

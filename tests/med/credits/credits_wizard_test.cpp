@@ -43,7 +43,7 @@
 #include "med/dialogs/dialog_test_fixture.h"
 #include "med/i_credits_wizard_image_preview_listener.h"
 #include "med/movie_disc_handler.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "support/main_loop.h"
 #include "support/outside_tool.h"
 

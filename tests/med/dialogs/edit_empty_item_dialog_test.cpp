@@ -14,7 +14,7 @@
 #include "dialog_test_fixture.h"
 #include "graphics/components/view.h"
 #include "med/app_test_folders.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "support/main_loop.h"
 #include "support/screen_grab.h"
 

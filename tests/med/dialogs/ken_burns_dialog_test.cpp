@@ -18,10 +18,10 @@
 
 #include "dialog_test_fixture.h"
 #include "graphics/paint_context.h"
-#include "med/app_hooks.h"
 #include "med/ken_burns.h"
 #include "med/ken_burns_effect_list.h"
 #include "med/ken_burns_preview_writer.h"
+#include "med/shell/app_hooks.h"
 #include "moviedisc/infilexml/filter.h"
 #include "moviedisc/infilexml/xml_text.h"
 #include "moviedisc/preview/overlay_preview_panel.h"

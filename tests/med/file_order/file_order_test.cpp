@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "med/picture_loading.h"
+#include "med/shell/picture_loading.h"
 #include "peru/mersenne_twister_random_number_generator.h"
 #include "support/outside_tool.h"
 #include "support/temp_folder.h"

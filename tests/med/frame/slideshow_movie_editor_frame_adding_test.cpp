@@ -20,16 +20,16 @@
 #include <wx/xrc/xmlres.h>
 
 #include "frame_test_app.h"
-#include "med/app_hooks.h"
 #include "med/edit_empty_item_dialog.h"
 #include "med/effect_hooks.h"
 #include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"
-#include "med/movie_editor_app.h"
 #include "med/music_effect_manager.h"
 #include "med/recording_manager.h"
 #include "med/remote_test_files.h"
 #include "med/select_file_order_dialog.h"
+#include "med/shell/app_hooks.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/slideshow_track_list_box.h"
 #include "med/status_frame.h"

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 #include <wx/log.h>
 
-#include "med/app_hooks.h"
 #include "med/core/byte_size.h"
 #include "med/core/error.h"
 #include "med/movie_disc_error.h"
 #include "med/movie_disc_handler_display_system_info.h"
 #include "med/movie_disc_handler_movie_info.h"
+#include "med/shell/app_hooks.h"
 #include "peru/dynamic_library_loader.h"
 #include "peru/wxutil/wx_string.h"
 

@@ -9,10 +9,10 @@
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
-#include "med/app_hooks.h"
 #include "med/movie_disc_handler.h"
-#include "med/movie_editor_app.h"
 #include "med/music/music_effect_fixture.h"
+#include "med/shell/app_hooks.h"
+#include "med/shell/movie_editor_app.h"
 #include "support/pinned_environment.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "med/app_hooks.h"
 #include "med/movie_disc_handler.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/app_hooks.h"
+#include "med/shell/movie_editor_app.h"
 #include "peru/dynamic_library_loader.h"
 #include "support/outside_tool.h"
 #include "support/pinned_environment.h"

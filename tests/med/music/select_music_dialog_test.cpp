@@ -27,9 +27,9 @@
 
 #include "med/i_update_slideshow_select_music_dialog.h"
 #include "med/movie_disc_handler.h"
-#include "med/movie_editor_app.h"
 #include "med/music_manager.h"
 #include "med/remote_test_files.h"
+#include "med/shell/movie_editor_app.h"
 #include "moviedisc/preview/overlay_preview_panel.h"
 #include "moviedisc/preview/skin_manager.h"
 #include "peru/array.h"

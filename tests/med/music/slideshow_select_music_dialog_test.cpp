@@ -14,9 +14,9 @@
 #include <wx/xrc/xmlres.h>
 
 #include "med/movie_disc_handler.h"
-#include "med/movie_editor_app.h"
 #include "med/music_item.h"
 #include "med/music_manager.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/slide_duration.h"
 #include "moviedisc/preview/skin_manager.h"
 #include "support/gui_app.h"

@@ -17,8 +17,8 @@
 
 #include "common/anvil/wx/project_write_event.h"
 #include "med/core/error.h"
-#include "med/movie_editor_app.h"
 #include "med/recording_log_manager.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/wx_base_environment.h"
 #include "platform/dskb/video_folders.h"
 #include "platform/dskb/virtual_drives.h"

@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "med/core/bitrate_calculator.h"
-#include "med/media_formats_loader.h"
 #include "med/production/produce_driver.h"
 #include "med/profile/i_audio.h"
 #include "med/profile/i_media_formats.h"
 #include "med/profile/i_profile.h"
 #include "med/profile/i_video.h"
 #include "med/profile/i_video_aspect.h"
+#include "med/shell/media_formats_loader.h"
 
 namespace med_test {
 

@@ -9,10 +9,10 @@
 
 #include "med/effect_hooks.h"
 #include "med/ken_burns.h"
-#include "med/movie_editor_app.h"
 #include "med/plugin_manager.h"
 #include "med/production/engine_render.h"
 #include "med/production/scripted_show.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/transition_preview.h"
 
 namespace med {

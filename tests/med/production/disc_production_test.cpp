@@ -23,11 +23,11 @@
 
 #include "disc_dialog_fixture.h"
 #include "med/core/error.h"
-#include "med/movie_editor_app.h"
 #include "med/production/anvil_handler.h"
 #include "med/production/no_menu_content_producer.h"
 #include "med/production/produce_driver.h"
-#include "med/startup_registrations.h"
+#include "med/shell/movie_editor_app.h"
+#include "med/shell/startup_registrations.h"
 #include "peru/exception.h"
 #include "peru/system.h"
 #include "platform/dskb/virtual_drives.h"

@@ -17,11 +17,11 @@
 #include <wx/xrc/xmlres.h>
 
 #include "med/app_test_folders.h"
-#include "med/i_anvil_handler.h"
-#include "med/movie_editor_app.h"
 #include "med/production/i_portal_login.h"
 #include "med/production/slideshow_encode_wizard.h"
 #include "med/profile/media_formats_reader.h"
+#include "med/shell/i_anvil_handler.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "peru/object.h"
 #include "support/gui_app.h"

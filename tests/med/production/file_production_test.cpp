@@ -17,10 +17,10 @@
 #include <wx/xrc/xmlres.h>
 
 #include "graphics/components/image_display.h"
-#include "med/movie_editor_app.h"
 #include "med/production/encode_status_dialog.h"
 #include "med/production/moviedisc_encode_process.h"
 #include "med/recording_log_manager.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "mge/moviedisc/production_fixture.h"
 #include "platform/kvr/support/production_graph.h"

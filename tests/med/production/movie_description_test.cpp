@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "med/movie_disc_handler.h"
-#include "med/movie_editor_app.h"
 #include "med/production/engine_render.h"
 #include "med/production/scripted_show.h"
+#include "med/shell/movie_editor_app.h"
 #include "quorvane.h"
 #include "support/pinned_environment.h"
 #include "support/temp_folder.h"

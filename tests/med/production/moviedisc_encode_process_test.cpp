@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "med/movie_editor_app.h"
 #include "med/production/encode_status_events.h"
 #include "med/production/i_encode_status_target.h"
 #include "med/recording_log_manager.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/wx_base_environment.h"
 #include "moviedisc/kvrstatus/rgb_image.h"
 #include "moviedisc/kvrstatus/yuv420_image.h"

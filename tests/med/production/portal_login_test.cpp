@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "med/production/i_portal_login.h"
-#include "med/registry_key.h"
+#include "med/shell/registry_key.h"
 #include "peru/object.h"
 #include "support/recording_log.h"
 #include "support/temp_folder.h"

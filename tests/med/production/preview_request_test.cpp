@@ -13,9 +13,9 @@
 #include <wx/frame.h>
 
 #include "med/movie_disc_handler.h"
-#include "med/movie_editor_app.h"
 #include "med/production/movie_description.h"
 #include "med/production/scripted_show.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
 #include "moviedisc/preview/skin_manager.h"
 #include "moviedisc/preview/time_control.h"

@@ -2,7 +2,7 @@
 // its choice of the recording device among a fake media system's devices
 // and its problem report through the internet-services manager over a fake
 // library.
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 
 #include <string>
 #include <vector>

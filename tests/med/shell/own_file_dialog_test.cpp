@@ -1,7 +1,7 @@
 // The editor's open-file dialog in the system's own form: the dialog's
 // flags, title and file types per purpose, the chosen file as a "file" URI
 // and the remembered folder.
-#include "med/own_file_dialog.h"
+#include "med/shell/own_file_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Pictures with their dates: JPEG fixtures dated by exiftool, a PNG without
 // EXIF, a text file, a corrupt JPEG and one claiming 65500 x 65500 pixels.
-#include "med/picture_loading.h"
+#include "med/shell/picture_loading.h"
 
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "med/movie_editor_app.h"
 #include "med/recording_log_manager.h"
+#include "med/shell/movie_editor_app.h"
 #include "support/gui_app.h"
 #include "support/pinned_environment.h"
 #include "support/temp_folder.h"

@@ -1,7 +1,7 @@
 // The settings dialog over a test application object and an
 // internet-services manager on a fake library: the person's answers are
 // given where the dialog would run modally.
-#include "med/settings_dialog.h"
+#include "med/shell/settings_dialog.h"
 
 #include <functional>
 #include <string>
@@ -19,7 +19,7 @@
 #include "med/app_test_folders.h"
 #include "med/inet/fake_zunet.h"
 #include "med/inet/tlm_inet_manager.h"
-#include "med/movie_editor_app.h"
+#include "med/shell/movie_editor_app.h"
 #include "support/gui_app.h"
 
 namespace med {

@@ -14,14 +14,14 @@
 #include <wx/utils.h>
 
 #include "graphics/graphic_text.h"
-#include "med/app_hooks.h"
 #include "med/app_test_folders.h"
 #include "med/credits_wizard_result.h"
 #include "med/movie_disc_handler.h"
-#include "med/movie_editor_app.h"
 #include "med/plugin_item.h"
 #include "med/plugin_manager.h"
 #include "med/recording_log_manager.h"
+#include "med/shell/app_hooks.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/skin_manager.h"
 #include "med/track_list_box.h"
 #include "med/track_list_box_picture_item.h"

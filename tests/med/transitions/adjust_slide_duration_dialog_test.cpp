@@ -23,8 +23,8 @@
 #include <wx/stattext.h>
 
 #include "med/app_test_folders.h"
-#include "med/movie_editor_app.h"
 #include "med/music_manager.h"
+#include "med/shell/movie_editor_app.h"
 #include "med/slideshow_select_music_dialog.h"
 #include "med/transitions/transition_test_writer.h"
 #include "support/main_loop.h"

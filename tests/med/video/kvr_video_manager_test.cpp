@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 #include <wx/utils.h>
 
-#include "med/app_hooks.h"
 #include "med/kvr_video.h"
 #include "med/movie_disc_handler_movie_info.h"
+#include "med/shell/app_hooks.h"
 #include "support/gui_app.h"
 #include "support/temp_folder.h"
 
