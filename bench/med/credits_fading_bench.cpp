@@ -22,7 +22,7 @@
 #include "med/credits_wizard_result.h"
 #include "med/i_credits_wizard_image_preview_listener.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 #include "support/bench_app.h"
 
 namespace {

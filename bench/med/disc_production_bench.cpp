@@ -23,7 +23,7 @@
 #include "med/production/anvil_handler.h"
 #include "med/production/moviedisc_encode_status_dialog.h"
 #include "med/production/no_menu_content_producer.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 #include "peru/array.h"
 #include "peru/uri_to_path.h"
 #include "peru/win32/utf8_text.h"

@@ -15,7 +15,7 @@
 
 #include "med/production/encode_status_dialog.h"
 #include "med/production/moviedisc_encode_process.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 #include "mge/i_graph_builder_factory.h"
 #include "mge/moviedisc/graph_builder_factory.h"
 #include "peru/uri_to_path.h"

@@ -27,11 +27,11 @@
 #include "med/project_settings.h"
 #include "med/project_settings_reader.h"
 #include "med/project_state_apply.h"
-#include "med/skin_manager.h"
+#include "med/project_xml_writer.h"
 #include "med/text_effect.h"
 #include "med/track_list_box.h"
 #include "med/track_list_box_video_item_resolver.h"
-#include "med/project_xml_writer.h"
+#include "med/widgets/skin_manager.h"
 #include "support/bench_app.h"
 #include "support/bench_editor_app.h"
 

@@ -20,7 +20,7 @@
 #include "med/production/slideshow_encode_wizard.h"
 #include "med/profile/media_formats_reader.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 #include "support/bench_app.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 #include "support/bench_app.h"
 
 namespace {

@@ -14,13 +14,13 @@
 
 #include "graphics/graphic_container.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
 #include "med/subtitle_position.h"
 #include "med/track_list_box.h"
 #include "med/track_list_box_lane_row.h"
 #include "med/track_list_box_picture_item.h"
 #include "med/track_list_box_subtitle_item.h"
 #include "med/track_list_box_video_item_resolver.h"
+#include "med/widgets/skin_manager.h"
 #include "support/bench_app.h"
 #include "support/bench_editor_app.h"
 

@@ -20,7 +20,6 @@
 #include "graphics/graphic_container.h"
 #include "med/dynamic_row_list_box_row_impl.h"
 #include "med/plugin_item.h"
-#include "med/skin_manager.h"
 #include "med/track_list_box_item_resolver_command_event.h"
 #include "med/track_list_box_lane_row.h"
 #include "med/track_list_box_music_item.h"
@@ -28,6 +27,7 @@
 #include "med/track_list_box_subtitle_item.h"
 #include "med/track_list_box_video_item_resolver.h"
 #include "med/track_list_box_video_transition_item.h"
+#include "med/widgets/skin_manager.h"
 #include "support/bench_app.h"
 #include "support/bench_editor_app.h"
 

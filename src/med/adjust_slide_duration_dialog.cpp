@@ -23,16 +23,16 @@
 
 #include "med/core/durations.h"
 #include "med/core/localize.h"
-#include "med/dialog_header.h"
 #include "med/ken_burns.h"
-#include "med/modal_dialogs.h"
 #include "med/music_manager.h"
 #include "med/plugin_manager.h"
 #include "med/select_random_transitions_dialog.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_select_music_dialog.h"
-#include "med/window_geometry.h"
-#include "med/xrc_controls.h"
+#include "med/widgets/dialog_header.h"
+#include "med/widgets/modal_dialogs.h"
+#include "med/widgets/window_geometry.h"
+#include "med/widgets/xrc_controls.h"
 #include "moviedisc/preview/overlay_preview_panel.h"
 
 namespace med {

@@ -21,12 +21,12 @@
 #include "med/credits_wizard_edit_pages_list.h"
 #include "med/editor_painter.h"
 #include "med/i_credits_wizard_image_preview_listener.h"
-#include "med/modal_dialogs.h"
 #include "med/new_element_buttons.h"
 #include "med/picture_thumbnail.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
+#include "med/widgets/modal_dialogs.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
 
 namespace med {
 

@@ -14,7 +14,7 @@
 #include "med/credits_wizard_page.h"
 #include "med/credits_wizard_result.h"
 #include "med/i_editor_painter_listener.h"
-#include "med/xrc_help_wizard_page.h"
+#include "med/widgets/xrc_help_wizard_page.h"
 #include "peru/p.h"
 #include "med_export.h"
 

@@ -27,8 +27,8 @@
 #include "med/new_element_buttons.h"
 #include "med/picture_thumbnail.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
 
 namespace med {
 

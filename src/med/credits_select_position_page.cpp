@@ -4,7 +4,7 @@
 #include <wx/radiobut.h>
 
 #include "med/credits_wizard_result.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 
 namespace med {
 

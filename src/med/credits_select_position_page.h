@@ -3,7 +3,7 @@
 #pragma once
 
 #include "med/credits_wizard_page.h"
-#include "med/xrc_help_wizard_page.h"
+#include "med/widgets/xrc_help_wizard_page.h"
 #include "med_export.h"
 
 class wxRadioButton;

@@ -12,8 +12,8 @@
 #include "med/credits_wizard_page.h"
 #include "med/credits_wizard_result.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
-#include "med/window_geometry.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/window_geometry.h"
 #include "peru/wxutil/pending_events.h"
 
 namespace med {

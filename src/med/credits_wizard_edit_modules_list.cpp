@@ -8,8 +8,8 @@
 #include "graphics/element_casts.h"
 #include "graphics/graphic_image.h"
 #include "med/credits_thumbnail.h"
-#include "med/icon_list_rows.h"
 #include "med/shell/movie_editor_app.h"
+#include "med/widgets/icon_list_rows.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace med {

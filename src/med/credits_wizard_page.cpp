@@ -9,8 +9,8 @@
 
 #include "med/core/error.h"
 #include "med/core/localize.h"
-#include "med/skin_manager.h"
-#include "med/xrc_help_wizard_page.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/xrc_help_wizard_page.h"
 
 namespace med {
 

@@ -12,11 +12,11 @@
 #include "graphics/components/view.h"
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_image.h"
-#include "med/dialog_header.h"
-#include "med/modal_dialogs.h"
 #include "med/picture_thumbnail.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
+#include "med/widgets/dialog_header.h"
+#include "med/widgets/modal_dialogs.h"
+#include "med/widgets/skin_manager.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace med {

@@ -10,9 +10,9 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/dialog_header.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
+#include "med/widgets/dialog_header.h"
+#include "med/widgets/skin_manager.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace med {

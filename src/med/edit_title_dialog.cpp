@@ -6,9 +6,9 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/dialog_header.h"
-#include "med/modal_dialogs.h"
-#include "med/skin_manager.h"
+#include "med/widgets/dialog_header.h"
+#include "med/widgets/modal_dialogs.h"
+#include "med/widgets/skin_manager.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace med {

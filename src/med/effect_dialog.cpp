@@ -8,11 +8,11 @@
 #include <wx/xrc/xmlres.h>
 
 #include "graphics/components/color_combo_box.h"
-#include "med/dialog_header.h"
-#include "med/modal_dialogs.h"
 #include "med/position_selection_window.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
+#include "med/widgets/dialog_header.h"
+#include "med/widgets/modal_dialogs.h"
+#include "med/widgets/skin_manager.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace med {

@@ -8,7 +8,7 @@
 #include "graphics/components/graphic_screen_button.h"
 #include "graphics/fill.h"
 #include "graphics/paint_context.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace med {

@@ -4,8 +4,8 @@
 #include <wx/imaglist.h>
 
 #include "common/dialog/wx/skin_manager.h"
-#include "med/icon_list_rows.h"
 #include "med/shell/movie_editor_app.h"
+#include "med/widgets/icon_list_rows.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace med {

@@ -7,7 +7,7 @@
 
 #include <wx/event.h>
 
-#include "med/status_frame.h"
+#include "med/widgets/status_frame.h"
 #include "peru/i_copy_local_progess_listener.h"
 #include "med_export.h"
 

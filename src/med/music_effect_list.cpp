@@ -8,9 +8,9 @@
 
 #include "med/core/localize.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
-#include "med/sound_list_style.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
+#include "med/widgets/sound_list_style.h"
 
 namespace med {
 

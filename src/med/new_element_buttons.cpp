@@ -10,8 +10,8 @@
 #include "graphics/graphic_shape.h"
 #include "graphics/graphic_text.h"
 #include "med/core/localize.h"
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
 
 namespace med {
 

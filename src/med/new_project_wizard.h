@@ -11,7 +11,7 @@
 #include <wx/string.h>
 
 #include "common/dialog/wx/wizard.h"
-#include "med/xrc_help_wizard_page.h"
+#include "med/widgets/xrc_help_wizard_page.h"
 #include "med_export.h"
 
 class wxBitmap;

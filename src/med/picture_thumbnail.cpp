@@ -7,7 +7,7 @@
 
 #include "med/core/error.h"
 #include "med/shell/picture_loading.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 
 namespace med {
 

@@ -8,7 +8,7 @@
 #include <wx/settings.h>
 
 #include "med/core/image_functions.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 
 namespace med {
 

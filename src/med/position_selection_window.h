@@ -7,7 +7,7 @@
 #include <wx/bitmap.h>
 #include <wx/window.h>
 
-#include "med/skin_manager_bitmap.h"
+#include "med/widgets/skin_manager_bitmap.h"
 #include "peru/p.h"
 #include "med_export.h"
 

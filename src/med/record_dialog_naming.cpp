@@ -10,9 +10,9 @@
 
 #include "med/core/localize.h"
 #include "med/i_recording_owner.h"
-#include "med/modal_dialogs.h"
 #include "med/recording_manager.h"
 #include "med/shell/movie_editor_app.h"
+#include "med/widgets/modal_dialogs.h"
 #include "peru/i_system.h"
 #include "peru/system.h"
 #include "peru/wxutil/wx_string.h"

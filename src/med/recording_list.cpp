@@ -4,8 +4,8 @@
 #include <wx/imaglist.h>
 
 #include "med/recording_manager.h"
-#include "med/skin_manager.h"
-#include "med/sound_list_style.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/sound_list_style.h"
 
 namespace med {
 

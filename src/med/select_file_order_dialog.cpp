@@ -18,11 +18,11 @@
 
 #include "common/dialog/wx/status_dialog.h"
 #include "med/core/localize.h"
-#include "med/dialog_header.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/shell/picture_loading.h"
-#include "med/skin_manager.h"
-#include "med/xrc_controls.h"
+#include "med/widgets/dialog_header.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/xrc_controls.h"
 #include "peru/i_signal.h"
 #include "peru/mersenne_twister_random_number_generator.h"
 

@@ -9,11 +9,11 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-#include "med/dialog_header.h"
-#include "med/modal_dialogs.h"
 #include "med/plugin_manager.h"
-#include "med/skin_manager.h"
-#include "med/xrc_controls.h"
+#include "med/widgets/dialog_header.h"
+#include "med/widgets/modal_dialogs.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/xrc_controls.h"
 #include "moviedisc/preview/overlay_preview_panel.h"
 
 namespace med {

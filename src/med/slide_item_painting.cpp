@@ -9,10 +9,10 @@
 
 #include "graphics/rect.h"
 #include "med/dynamic_row_list_box_context.h"
-#include "med/skin_manager.h"
 #include "med/strip_bitmap.h"
 #include "med/track_list_box_common_item.h"
-#include "med/window_geometry.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/window_geometry.h"
 
 namespace med {
 

@@ -7,8 +7,8 @@
 #include <wx/settings.h>
 
 #include "med/shell/app_hooks.h"
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
 #include "moviedisc/preview/app.h"
 #include "moviedisc/preview/button_control.h"
 #include "moviedisc/preview/control_event.h"

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "med_export.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 #include "moviedisc/preview/overlay_preview_panel.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 namespace moviedisc::wx::preview {
 class CButtonControl;

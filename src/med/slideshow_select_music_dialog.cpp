@@ -13,7 +13,7 @@
 #include "med/music_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slide_duration.h"
-#include "med/xrc_controls.h"
+#include "med/widgets/xrc_controls.h"
 
 namespace med {
 

@@ -10,7 +10,6 @@
 #include "med/music_manager.h"
 #include "med/plugin_item.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
 #include "med/slide_duration.h"
 #include "med/subtitle_position.h"
 #include "med/track_list_box_blank_item.h"
@@ -20,6 +19,7 @@
 #include "med/track_list_box_picture_item.h"
 #include "med/track_list_box_video_item.h"
 #include "med/track_list_box_video_transition_item.h"
+#include "med/widgets/skin_manager.h"
 
 namespace med {
 

@@ -10,14 +10,14 @@
 #include "med/core/localize.h"
 #include "med/i_tracklist_box_menu_listener.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
 #include "med/track_list_box_blank_item.h"
 #include "med/track_list_box_credits_item.h"
 #include "med/track_list_box_music_item.h"
 #include "med/track_list_box_subtitle_item.h"
 #include "med/track_list_box_video_transition_item.h"
 #include "med/tracklist_box_copy_paste.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
 
 namespace med {
 

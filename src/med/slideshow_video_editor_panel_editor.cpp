@@ -8,8 +8,8 @@
 #include "graphics/graphic_container.h"
 #include "med/core/localize.h"
 #include "med/new_element_buttons.h"
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
 
 namespace med {
 

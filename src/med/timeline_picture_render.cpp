@@ -16,12 +16,12 @@
 #include "med/empty_item_data.h"
 #include "med/kvr_video.h"
 #include "med/picture_thumbnail.h"
-#include "med/skin_manager.h"
 #include "med/timeline_still.h"
 #include "med/track_list_box_blank_item.h"
 #include "med/track_list_box_credits_item.h"
 #include "med/track_list_box_picture_item.h"
 #include "med/track_list_box_video_clip_item.h"
+#include "med/widgets/skin_manager.h"
 
 namespace med {
 

@@ -13,9 +13,9 @@
 #include "med/ken_burns.h"
 #include "med/ken_burns_params.h"
 #include "med/shell/picture_loading.h"
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
 #include "med/track_list_box_picture_item.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
 
 namespace med {
 

@@ -12,8 +12,6 @@
 #include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
 #include "med/subtitle_position.h"
 #include "med/track_list_box_blank_item.h"
 #include "med/track_list_box_button.h"
@@ -28,6 +26,8 @@
 #include "med/track_list_box_video_item_resolver.h"
 #include "med/track_list_box_video_transition_item.h"
 #include "med/tracklist_box_copy_paste.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
 
 namespace med {
 

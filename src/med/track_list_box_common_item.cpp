@@ -5,7 +5,7 @@
 #include <wx/brush.h>
 #include <wx/dc.h>
 
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 
 namespace med {
 

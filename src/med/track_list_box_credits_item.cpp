@@ -12,9 +12,9 @@
 #include "med/i_track_list_box_item_host.h"
 #include "med/lane_bar.h"
 #include "med/picture_thumbnail.h"
-#include "med/skin_manager.h"
 #include "med/slide_item_painting.h"
 #include "med/track_list_box_subtitle_item.h"
+#include "med/widgets/skin_manager.h"
 
 namespace med {
 

@@ -12,8 +12,8 @@
 #include "med/core/localize.h"
 #include "med/dynamic_row_list_box_row_impl.h"
 #include "med/row_list_box_input_state.h"
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
 
 namespace med {
 

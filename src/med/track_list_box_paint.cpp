@@ -16,11 +16,11 @@
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_element.h"
 #include "graphics/text_wrapper.h"
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
 #include "med/track_list_box_button.h"
 #include "med/track_list_box_picture_item.h"
 #include "med/track_list_box_subtitle_item.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
 #include "peru/wxutil/text_bitmaps.h"
 
 namespace med {

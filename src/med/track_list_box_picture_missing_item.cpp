@@ -2,7 +2,7 @@
 #include "med/track_list_box_picture_missing_item.h"
 
 #include "med/i_track_list_box_item_host.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 
 namespace med {
 

@@ -9,8 +9,8 @@
 #include "graphics/graphic_text.h"
 #include "med/i_track_list_box_item_host.h"
 #include "med/lane_bar.h"
-#include "med/skin_manager.h"
-#include "med/window_geometry.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/window_geometry.h"
 
 namespace med {
 

@@ -15,7 +15,7 @@
 #include "med/dynamic_row_list_box.h"
 #include "med/dynamic_row_list_box_context.h"
 #include "med/dynamic_row_list_box_row_item.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 
 namespace med {
 

@@ -12,7 +12,7 @@
 #include "med/plugin_manager.h"
 #include "med/shell/app_hooks.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 #include "moviedisc/preview/overlay_preview_panel.h"
 #include "moviedisc/preview/wx_preview_error.h"
 #include "peru/log_manager.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 #include "moviedisc/preview/button_control.h"
 #include "moviedisc/preview/control_event.h"
 #include "moviedisc/preview/skin_manager.h"

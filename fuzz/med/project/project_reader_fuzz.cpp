@@ -18,11 +18,11 @@
 #include "med/project_settings_reader.h"
 #include "med/project_state_apply.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
 #include "med/slide_duration.h"
 #include "med/slideshow_track_list_box.h"
 #include "med/text_effect.h"
 #include "med/track_list_box_video_item_resolver.h"
+#include "med/widgets/skin_manager.h"
 #include "peru/p.h"
 #include "support/gui_toolkit.h"
 

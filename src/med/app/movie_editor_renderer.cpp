@@ -5,7 +5,7 @@
 #include <wx/dc.h>
 #include <wx/pen.h>
 
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 
 namespace med {
 

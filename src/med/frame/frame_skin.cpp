@@ -4,8 +4,8 @@
 #include <wx/bitmap.h>
 
 #include "graphics/missing_picture.h"
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
 
 namespace med {
 

@@ -3,7 +3,7 @@
 
 #include <wx/dcbuffer.h>
 
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 
 namespace med {
 

@@ -11,12 +11,10 @@
 #include "graphics/components/view.h"
 #include "med/core/localize.h"
 #include "med/edit_title_dialog.h"
-#include "med/movie_editor_button.h"
 #include "med/music_manager.h"
 #include "med/production/movie_description.h"
 #include "med/production/slideshow_encode_wizard.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
 #include "med/slide_duration.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/slideshow_track_list_box.h"
@@ -24,6 +22,8 @@
 #include "med/timeline_picture_render.h"
 #include "med/track_list_box_video_item.h"
 #include "med/track_list_box_video_item_resolver.h"
+#include "med/widgets/movie_editor_button.h"
+#include "med/widgets/skin_manager.h"
 
 namespace med {
 

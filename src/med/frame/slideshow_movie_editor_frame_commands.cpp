@@ -25,7 +25,6 @@
 #include "med/editor_operation_mirror.h"
 #include "med/ken_burns_params.h"
 #include "med/main_window_texts.h"
-#include "med/movie_editor_button.h"
 #include "med/moviedisc_status_frame.h"
 #include "med/notebook_page_change.h"
 #include "med/plugin_item.h"
@@ -39,6 +38,7 @@
 #include "med/track_list_box_subtitle_item.h"
 #include "med/track_list_box_video_item_resolver.h"
 #include "med/track_list_box_video_transition_item.h"
+#include "med/widgets/movie_editor_button.h"
 #include "peru/wxutil/pending_events.h"
 #include "peru/wxutil/text_bitmaps.h"
 

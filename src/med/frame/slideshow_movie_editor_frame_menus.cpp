@@ -9,9 +9,9 @@
 #include "med/main_menu_bar.h"
 #include "med/main_window_texts.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
 #include "med/slideshow_video_editor_panel_editor.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
 
 namespace med {
 

@@ -13,13 +13,13 @@
 
 #include "med/core/categories.h"
 #include "med/core/localize.h"
-#include "med/movie_editor_button.h"
 #include "med/music_effect_list.h"
 #include "med/recording_list.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
 #include "med/theme/theme_names.h"
 #include "med/theme_list.h"
+#include "med/widgets/movie_editor_button.h"
+#include "med/widgets/skin_manager.h"
 
 namespace med {
 

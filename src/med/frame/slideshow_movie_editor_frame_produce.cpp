@@ -13,7 +13,6 @@
 #include "graphics/menu_items.h"
 #include "med/core/localize.h"
 #include "med/main_window_command_ids.h"
-#include "med/modal_dialogs.h"
 #include "med/music_manager.h"
 #include "med/plugin_manager.h"
 #include "med/production/error_entries.h"
@@ -21,10 +20,11 @@
 #include "med/production/movie_description.h"
 #include "med/production/produce_driver.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
 #include "med/slideshow_track_list_box.h"
 #include "med/track_list_box_credits_item.h"
+#include "med/widgets/modal_dialogs.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
 
 namespace med {
 

@@ -15,16 +15,16 @@
 #include "med/main_window_command_ids.h"
 #include "med/main_window_texts.h"
 #include "med/main_window_update_ui.h"
-#include "med/movie_editor_button.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/slideshow_track_list_box.h"
 #include "med/slideshow_video_editor_panel_editor.h"
 #include "med/track_list_box_subtitle_item.h"
 #include "med/track_list_box_video_item.h"
 #include "med/track_list_box_video_item_resolver.h"
+#include "med/widgets/movie_editor_button.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
 
 namespace med {
 

@@ -22,7 +22,7 @@
 #include "med/production/upload_status_event.h"
 #include "med/production/youtube_portal_uploader.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 #include "peru/file_system_manager.h"
 #include "peru/i_signal.h"
 #include "peru/i_uri.h"

@@ -23,9 +23,9 @@
 #include "med/production/target_file_names.h"
 #include "med/production/tv_norm.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
-#include "med/window_geometry.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
+#include "med/widgets/window_geometry.h"
 
 namespace med {
 

@@ -21,7 +21,7 @@
 #include "med/profile/i_media_format.h"
 #include "med/profile/i_profile.h"
 #include "med/profile/i_video_aspect.h"
-#include "med/xrc_help_wizard_page.h"
+#include "med/widgets/xrc_help_wizard_page.h"
 #include "peru/p.h"
 #include "med_production_export.h"
 

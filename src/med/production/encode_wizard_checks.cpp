@@ -23,8 +23,8 @@
 #include "med/production/youtube_portal_uploader.h"
 #include "med/profile/i_media_parameter.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
 
 namespace med {
 

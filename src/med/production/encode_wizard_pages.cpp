@@ -16,7 +16,7 @@
 #include "med/production/quality_estimate.h"
 #include "med/production/target_file_names.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 
 namespace med {
 

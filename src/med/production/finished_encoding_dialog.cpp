@@ -11,10 +11,10 @@
 #include "graphics/components/bitmap_button.h"
 #include "med/core/error.h"
 #include "med/core/localize.h"
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
-#include "med/window_geometry.h"
-#include "med/xrc_controls.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
+#include "med/widgets/window_geometry.h"
+#include "med/widgets/xrc_controls.h"
 
 namespace med {
 

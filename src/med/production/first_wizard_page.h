@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <map>
 
-#include "med/xrc_help_wizard_page.h"
+#include "med/widgets/xrc_help_wizard_page.h"
 #include "med_production_export.h"
 
 namespace med {

@@ -10,8 +10,8 @@
 #include <wx/xrc/xmlres.h>
 
 #include "med/core/error.h"
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
 
 namespace med {
 

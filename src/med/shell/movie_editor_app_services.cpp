@@ -11,7 +11,7 @@
 #include "graphics/inverting_grey_scale_menu_bar_icon_modifier.h"
 #include "med/core/localize.h"
 #include "med/core/uri_functions.h"
-#include "med/modal_dialogs.h"
+#include "med/widgets/modal_dialogs.h"
 #include "peru/string_tokenizer_enum.h"
 #include "peru/win32/help_manager.h"
 #include "peru/wxutil/wx_string.h"

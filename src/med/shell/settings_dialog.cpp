@@ -23,7 +23,7 @@
 #include "med/core/localize.h"
 #include "med/inet/tlm_inet_manager.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 #include "peru/wxutil/number_texts.h"
 #include "peru/wxutil/wx_string.h"
 

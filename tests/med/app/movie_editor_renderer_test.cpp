@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "med/app/wx_app.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 #include "support/gui_app.h"
 
 namespace {

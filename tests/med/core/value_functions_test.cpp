@@ -12,7 +12,7 @@
 #include "med/core/image_functions.h"
 #include "med/core/uri_functions.h"
 #include "med/ken_burns.h"
-#include "med/window_geometry.h"
+#include "med/widgets/window_geometry.h"
 #include "peru/wxutil/log_manager.h"
 
 namespace med {

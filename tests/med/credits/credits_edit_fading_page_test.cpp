@@ -23,8 +23,8 @@
 #include "med/credits_wizard_result.h"
 #include "med/dialogs/dialog_test_fixture.h"
 #include "med/i_credits_wizard_image_preview_listener.h"
-#include "med/modal_dialogs.h"
 #include "med/shell/movie_editor_app.h"
+#include "med/widgets/modal_dialogs.h"
 #include "support/main_loop.h"
 
 namespace med {

@@ -11,7 +11,7 @@
 #include <wx/slider.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 #include "modal_answers.h"
 #include "peru/p.h"
 #include "support/gui_app.h"

@@ -14,7 +14,7 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/modal_dialogs.h"
+#include "med/widgets/modal_dialogs.h"
 
 namespace med_dialogs_test {
 

@@ -5,7 +5,7 @@
 #include <wx/frame.h>
 
 #include "med/music/music_effect_fixture.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 #include "support/gui_app.h"
 
 namespace {

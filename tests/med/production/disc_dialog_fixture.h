@@ -12,7 +12,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "med/production/moviedisc_encode_status_dialog.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 #include "support/gui_app.h"
 
 namespace med_test {

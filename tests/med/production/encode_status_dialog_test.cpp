@@ -25,7 +25,7 @@
 #include "med/production/i_portal_uploader.h"
 #include "med/recording_log_manager.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 #include "mge/i_encoder.h"
 #include "mge/i_graph_builder.h"
 #include "peru/tick_count.h"

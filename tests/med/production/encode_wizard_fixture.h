@@ -22,7 +22,7 @@
 #include "med/profile/media_formats_reader.h"
 #include "med/shell/i_anvil_handler.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 #include "peru/object.h"
 #include "support/gui_app.h"
 

@@ -21,7 +21,7 @@
 #include "med/production/moviedisc_encode_process.h"
 #include "med/recording_log_manager.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 #include "mge/moviedisc/production_fixture.h"
 #include "platform/kvr/support/production_graph.h"
 #include "status_dialog_driver.h"

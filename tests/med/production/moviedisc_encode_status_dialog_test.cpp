@@ -38,7 +38,7 @@
 #include "med/production/moviedisc_encode_thread.h"
 #include "med/shell/i_anvil_handler.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 #include "peru/i_uri.h"
 #include "peru/object.h"
 #include "peru/uri_to_path.h"

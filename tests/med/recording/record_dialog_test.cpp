@@ -34,12 +34,12 @@
 #include <wx/xrc/xmlres.h>
 
 #include "med/i_recording_owner.h"
-#include "med/modal_dialogs.h"
 #include "med/movie_disc_handler.h"
 #include "med/recording_list.h"
 #include "med/recording_manager.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/skin_manager.h"
+#include "med/widgets/modal_dialogs.h"
+#include "med/widgets/skin_manager.h"
 #include "moviedisc/preview/overlay_preview_panel.h"
 #include "moviedisc/preview/skin_manager.h"
 #include "peru/media/alsa_test_home.h"

@@ -13,10 +13,10 @@
 #include "med/dynamic_row_list_box_row_item.h"
 #include "med/i_track_list_box_item_host.h"
 #include "med/movie_disc_handler.h"
-#include "med/skin_manager.h"
 #include "med/track_list_box_item_resolver_command_event.h"
 #include "med/track_list_box_picture_item.h"
 #include "med/track_list_box_video_item_resolver.h"
+#include "med/widgets/skin_manager.h"
 #include "peru/p.h"
 
 namespace med::test {

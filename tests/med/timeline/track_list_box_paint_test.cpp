@@ -15,9 +15,9 @@
 
 #include "graphics/graphic_text.h"
 #include "med/dynamic_row_list_box_row_impl.h"
-#include "med/skin_manager.h"
 #include "med/timeline/track_list_box_fixture.h"
 #include "med/track_list_box_subtitle_item.h"
+#include "med/widgets/skin_manager.h"
 #include "peru/wxutil/text_bitmaps.h"
 #include "support/screen_grab.h"
 #include "support/temp_folder.h"

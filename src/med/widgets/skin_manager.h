@@ -17,7 +17,7 @@
 #include <wx/string.h>
 
 #include "graphics/animation/animation.h"
-#include "med/skin_manager_bitmap.h"
+#include "med/widgets/skin_manager_bitmap.h"
 #include "peru/object.h"
 #include "peru/p.h"
 #include "med_export.h"

@@ -1,7 +1,7 @@
 // The status frame and the result signal under Xvfb: the progress label, the
 // abort button and the vetoed close, updates queued from a worker, and the main
 // thread's wait, which must not spin.
-#include "med/status_frame.h"
+#include "med/widgets/status_frame.h"
 
 #include <sys/resource.h>
 

@@ -13,7 +13,7 @@
 #include <wx/control.h>
 #include <wx/font.h>
 
-#include "med/skin_manager_bitmap.h"
+#include "med/widgets/skin_manager_bitmap.h"
 #include "peru/p.h"
 #include "med_export.h"
 

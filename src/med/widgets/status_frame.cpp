@@ -1,6 +1,6 @@
 // med/status_frame.cpp: the layout, the busy animation, the progress label, the
 // abort button and the queued updates of worker threads.
-#include "med/status_frame.h"
+#include "med/widgets/status_frame.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@
 #include "graphics/components/animation_control.h"
 #include "med/core/error.h"
 #include "med/core/localize.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 
 namespace med {
 

@@ -1,6 +1,6 @@
 // med/window_geometry.cpp: rectangle touch test, centring and the main
 // window's remembered geometry.
-#include "med/window_geometry.h"
+#include "med/widgets/window_geometry.h"
 
 #include <algorithm>
 

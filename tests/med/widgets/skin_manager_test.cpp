@@ -1,7 +1,7 @@
 // The editor skin manager over the shipped skin folder and a folder of test
 // pictures: shared and sized bitmaps, mirrored cache entries, tinted masks,
 // animations, the program icon and broken files.
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 
 #include <filesystem>
 #include <string>

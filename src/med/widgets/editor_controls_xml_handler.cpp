@@ -1,9 +1,9 @@
 // med/editor_controls_xml_handler.cpp: creating the editor button and the
 // clickable bitmap from a layout.
-#include "med/editor_controls_xml_handler.h"
+#include "med/widgets/editor_controls_xml_handler.h"
 
-#include "med/clickable_static_bitmap.h"
-#include "med/movie_editor_button.h"
+#include "med/widgets/clickable_static_bitmap.h"
+#include "med/widgets/movie_editor_button.h"
 
 namespace med {
 

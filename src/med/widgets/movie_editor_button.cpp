@@ -1,13 +1,13 @@
 // med/movie_editor_button.cpp: the editor button's states, painting through
 // its back buffer and its click.
-#include "med/movie_editor_button.h"
+#include "med/widgets/movie_editor_button.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
 
 #include "graphics/image_painter.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 
 namespace med {
 

@@ -1,5 +1,5 @@
 // med/xrc_help_wizard_page.cpp
-#include "med/xrc_help_wizard_page.h"
+#include "med/widgets/xrc_help_wizard_page.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>

@@ -1,5 +1,5 @@
 // med/clickable_static_bitmap.cpp: the press that becomes a button command.
-#include "med/clickable_static_bitmap.h"
+#include "med/widgets/clickable_static_bitmap.h"
 
 namespace med {
 

@@ -1,5 +1,5 @@
 // med/skin_manager_bitmap.cpp: releasing an owned bitmap.
-#include "med/skin_manager_bitmap.h"
+#include "med/widgets/skin_manager_bitmap.h"
 
 namespace med {
 

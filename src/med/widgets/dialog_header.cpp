@@ -1,5 +1,5 @@
 // med/dialog_header.cpp: the editor dialogs' header.
-#include "med/dialog_header.h"
+#include "med/widgets/dialog_header.h"
 
 #include <wx/dialog.h>
 #include <wx/statbmp.h>
@@ -7,7 +7,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "med/core/error.h"
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 
 namespace med {
 

@@ -1,7 +1,7 @@
 // The editor button and the clickable static bitmap in a shown frame under
 // Xvfb, driven by the toolkit's UI simulator (real X pointer events).
-#include "med/clickable_static_bitmap.h"
-#include "med/movie_editor_button.h"
+#include "med/widgets/clickable_static_bitmap.h"
+#include "med/widgets/movie_editor_button.h"
 
 #include <cstdlib>
 #include <string>
@@ -15,7 +15,7 @@
 #include <wx/utils.h>
 
 #include "med/app_test_folders.h"
-#include "med/editor_controls_xml_handler.h"
+#include "med/widgets/editor_controls_xml_handler.h"
 #include "support/gui_app.h"
 #include "support/screen_grab.h"
 

@@ -1,6 +1,6 @@
 // med/skin_manager.cpp: the editor's colour tables, bitmap and animation
 // caches, tinted masks and the program icon.
-#include "med/skin_manager.h"
+#include "med/widgets/skin_manager.h"
 
 #include <wx/icon.h>
 #include <wx/image.h>

@@ -1,5 +1,5 @@
 // med/modal_dialogs.cpp: the replaceable modal windows of the small dialogs.
-#include "med/modal_dialogs.h"
+#include "med/widgets/modal_dialogs.h"
 
 #include <wx/colordlg.h>
 #include <wx/fontdlg.h>

@@ -1,5 +1,5 @@
 // med/sound_list_style.cpp: the shared look of the sound lists.
-#include "med/sound_list_style.h"
+#include "med/widgets/sound_list_style.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include <wx/listctrl.h>
 #include <wx/settings.h>
 
-#include "med/skin_manager.h"
-#include "med/skin_manager_bitmap.h"
+#include "med/widgets/skin_manager.h"
+#include "med/widgets/skin_manager_bitmap.h"
 
 namespace med {
 
