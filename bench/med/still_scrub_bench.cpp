@@ -12,8 +12,8 @@
 
 #include "med/dynamic_row_list_box_row_impl.h"
 #include "med/ken_burns_params.h"
+#include "med/stills/timeline_picture_render.h"
 #include "med/timeline/test_item_host.h"
-#include "med/timeline_picture_render.h"
 #include "med/track_list_box_picture_item.h"
 #include "support/bench_app.h"
 #include "support/run_program.h"

@@ -25,8 +25,8 @@
 #include "med/editor_painter.h"
 #include "med/i_credits_wizard_image_preview_listener.h"
 #include "med/new_element_buttons.h"
-#include "med/picture_thumbnail.h"
 #include "med/shell/movie_editor_app.h"
+#include "med/stills/picture_thumbnail.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/skin_manager_bitmap.h"
 

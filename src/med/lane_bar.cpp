@@ -10,10 +10,10 @@
 #include <wx/pen.h>
 
 #include "graphics/rect.h"
-#include "med/duration_label.h"
 #include "med/dynamic_row_list_box_context.h"
 #include "med/dynamic_row_list_box_row_item.h"
 #include "med/i_dynamic_row_list_box_row.h"
+#include "med/stills/duration_label.h"
 #include "med/widgets/skin_manager.h"
 
 namespace med {

@@ -9,7 +9,7 @@
 
 #include "graphics/rect.h"
 #include "med/dynamic_row_list_box_context.h"
-#include "med/strip_bitmap.h"
+#include "med/stills/strip_bitmap.h"
 #include "med/track_list_box_common_item.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/window_geometry.h"

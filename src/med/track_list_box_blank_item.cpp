@@ -6,8 +6,8 @@
 
 #include "med/empty_item_data.h"
 #include "med/i_track_list_box_item_host.h"
-#include "med/picture_thumbnail.h"
 #include "med/slide_item_painting.h"
+#include "med/stills/picture_thumbnail.h"
 
 namespace med {
 

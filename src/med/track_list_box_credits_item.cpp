@@ -8,11 +8,11 @@
 
 #include "graphics/graphic_container.h"
 #include "med/credits_wizard_result.h"
-#include "med/duration_label.h"
 #include "med/i_track_list_box_item_host.h"
 #include "med/lane_bar.h"
-#include "med/picture_thumbnail.h"
 #include "med/slide_item_painting.h"
+#include "med/stills/duration_label.h"
+#include "med/stills/picture_thumbnail.h"
 #include "med/track_list_box_subtitle_item.h"
 #include "med/widgets/skin_manager.h"
 

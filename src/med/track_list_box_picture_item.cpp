@@ -11,7 +11,7 @@
 #include "med/i_track_list_box_item_host.h"
 #include "med/ken_burns_params.h"
 #include "med/slide_item_painting.h"
-#include "med/strip_bitmap.h"
+#include "med/stills/strip_bitmap.h"
 #include "med/track_list_box_item_resolver_command_event.h"
 #include "med/track_list_box_video_item_resolver.h"
 

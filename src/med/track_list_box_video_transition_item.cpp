@@ -8,10 +8,10 @@
 #include <wx/graphics.h>
 #include <wx/image.h>
 
-#include "med/duration_label.h"
 #include "med/i_track_list_box_item_host.h"
 #include "med/plugin_item.h"
 #include "med/slide_item_painting.h"
+#include "med/stills/duration_label.h"
 
 namespace med {
 

@@ -1,6 +1,6 @@
 // The still of two overlapping items: each side's colour and the seam's alphas over
 // black, on a small fixture whose diagonal falls on known columns.
-#include "med/diagonal_split.h"
+#include "med/stills/diagonal_split.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>

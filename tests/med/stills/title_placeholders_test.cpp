@@ -1,6 +1,6 @@
 // Title placeholders of theme documents in the user's language: the raw placeholders and
 // the English default titles both become the translated titles; other texts stay.
-#include "med/title_placeholders.h"
+#include "med/stills/title_placeholders.h"
 
 #include <gtest/gtest.h>
 

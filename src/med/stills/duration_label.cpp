@@ -1,5 +1,5 @@
 // med/duration_label.cpp: label text, wrapping and the glyph-alpha rendering.
-#include "med/duration_label.h"
+#include "med/stills/duration_label.h"
 
 #include <algorithm>
 #include <map>

@@ -1,5 +1,5 @@
 // med/title_placeholders.cpp
-#include "med/title_placeholders.h"
+#include "med/stills/title_placeholders.h"
 
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_element_text_replacer.h"

@@ -1,7 +1,7 @@
 // The still of a timeline moment: clips through the real movie engine over FFmpeg-made
 // videos (cuts, in-point, a clip shorter than the end margin), a transition split with its
 // icon, transparent credits laid over a picture, blank slides and a failed picture.
-#include "med/timeline_picture_render.h"
+#include "med/stills/timeline_picture_render.h"
 
 #include <cstdlib>
 #include <string>
@@ -16,7 +16,7 @@
 #include "med/dynamic_row_list_box_row_impl.h"
 #include "med/empty_item_data.h"
 #include "med/movie_disc_handler.h"
-#include "med/picture_thumbnail.h"
+#include "med/stills/picture_thumbnail.h"
 #include "med/timeline/test_item_host.h"
 #include "med/track_list_box_blank_item.h"
 #include "med/track_list_box_credits_item.h"

@@ -1,5 +1,5 @@
 // med/diagonal_split.cpp
-#include "med/diagonal_split.h"
+#include "med/stills/diagonal_split.h"
 
 #include <algorithm>
 

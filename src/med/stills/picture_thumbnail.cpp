@@ -1,5 +1,5 @@
 // med/picture_thumbnail.cpp: thumbnails of timeline items.
-#include "med/picture_thumbnail.h"
+#include "med/stills/picture_thumbnail.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The still of a picture slide: the picture's Ken Burns movement at its start, middle
 // and end, over a four-stripe fixture whose stripes show where the crop fell; and the
 // background with its shadows beside a narrow picture.
-#include "med/timeline_still.h"
+#include "med/stills/timeline_still.h"
 
 #include <string>
 

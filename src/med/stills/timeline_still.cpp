@@ -1,5 +1,5 @@
 // med/timeline_still.cpp
-#include "med/timeline_still.h"
+#include "med/stills/timeline_still.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,13 +1,13 @@
 // The timeline's item strips: where the tiles of a thumbnail go, what the drawn strip shows
 // (tiles, separators, label, clear corners) and the duration label's text.
-#include "med/strip_bitmap.h"
+#include "med/stills/strip_bitmap.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
-#include "med/duration_label.h"
+#include "med/stills/duration_label.h"
 #include "support/gui_app.h"
 
 namespace med {

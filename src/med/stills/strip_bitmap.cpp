@@ -1,13 +1,13 @@
 // med/strip_bitmap.cpp: tiles, label and border of a slide's strip, drawn
 // with a graphics context into an image so that the alpha is kept.
-#include "med/strip_bitmap.h"
+#include "med/stills/strip_bitmap.h"
 
 #include <algorithm>
 
 #include <wx/graphics.h>
 #include <wx/image.h>
 
-#include "med/duration_label.h"
+#include "med/stills/duration_label.h"
 
 namespace med {
 

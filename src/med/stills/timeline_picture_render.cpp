@@ -1,6 +1,6 @@
 // med/timeline_picture_render.cpp: one picture per item under the time, then the split of
 // a transition and the transparent credits over it.
-#include "med/timeline_picture_render.h"
+#include "med/stills/timeline_picture_render.h"
 
 #include <algorithm>
 #include <exception>
@@ -12,11 +12,11 @@
 #include "graphics/graphic_bitmap_tiling.h"
 #include "graphics/graphic_container.h"
 #include "med/credits_wizard_result.h"
-#include "med/diagonal_split.h"
 #include "med/empty_item_data.h"
 #include "med/kvr_video.h"
-#include "med/picture_thumbnail.h"
-#include "med/timeline_still.h"
+#include "med/stills/diagonal_split.h"
+#include "med/stills/picture_thumbnail.h"
+#include "med/stills/timeline_still.h"
 #include "med/track_list_box_blank_item.h"
 #include "med/track_list_box_credits_item.h"
 #include "med/track_list_box_picture_item.h"
