@@ -16,7 +16,6 @@
 
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_text.h"
-#include "med/dynamic_row_list_box_row_item.h"
 #include "med/movie_disc_handler.h"
 #include "med/music_item.h"
 #include "med/music_manager.h"
@@ -24,6 +23,7 @@
 #include "med/production/i_movie_description_source.h"
 #include "med/production/movie_description.h"
 #include "med/production/tracklist_slideshow_xml_writer.h"
+#include "med/row_list_box/dynamic_row_list_box_row_item.h"
 #include "med/shell/movie_editor_app.h"
 #include "support/bench_app.h"
 

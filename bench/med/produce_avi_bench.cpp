@@ -22,7 +22,6 @@
 
 #include "med/core/bitrate_calculator.h"
 #include "med/core/i_error.h"
-#include "med/dynamic_row_list_box_row_item.h"
 #include "med/ken_burns_random_params.h"
 #include "med/music_manager.h"
 #include "med/plugin_manager.h"
@@ -37,6 +36,7 @@
 #include "med/profile/i_profile.h"
 #include "med/profile/i_video.h"
 #include "med/profile/i_video_aspect.h"
+#include "med/row_list_box/dynamic_row_list_box_row_item.h"
 #include "med/shell/media_formats_loader.h"
 #include "med/shell/movie_editor_app.h"
 #include "support/bench_app.h"

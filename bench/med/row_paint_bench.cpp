@@ -11,8 +11,8 @@
 #include <wx/init.h>
 
 #include "graphics/matrix.h"
-#include "med/dynamic_row_list_box_context.h"
-#include "med/dynamic_row_list_box_row_impl.h"
+#include "med/row_list_box/dynamic_row_list_box_context.h"
+#include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "support/bench_app.h"
 
 namespace {

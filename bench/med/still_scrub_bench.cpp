@@ -10,8 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "med/dynamic_row_list_box_row_impl.h"
 #include "med/ken_burns_params.h"
+#include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "med/stills/timeline_picture_render.h"
 #include "med/timeline/test_item_host.h"
 #include "med/track_list_box_picture_item.h"

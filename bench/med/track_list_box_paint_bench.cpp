@@ -18,8 +18,8 @@
 #include <wx/image.h>
 
 #include "graphics/graphic_container.h"
-#include "med/dynamic_row_list_box_row_impl.h"
 #include "med/plugin_item.h"
+#include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "med/track_list_box_item_resolver_command_event.h"
 #include "med/track_list_box_lane_row.h"
 #include "med/track_list_box_music_item.h"

@@ -10,9 +10,9 @@
 #include <wx/pen.h>
 
 #include "graphics/rect.h"
-#include "med/dynamic_row_list_box_context.h"
-#include "med/dynamic_row_list_box_row_item.h"
-#include "med/i_dynamic_row_list_box_row.h"
+#include "med/row_list_box/dynamic_row_list_box_context.h"
+#include "med/row_list_box/dynamic_row_list_box_row_item.h"
+#include "med/row_list_box/i_dynamic_row_list_box_row.h"
 #include "med/stills/duration_label.h"
 #include "med/widgets/skin_manager.h"
 

@@ -8,7 +8,7 @@
 #include <wx/pen.h>
 
 #include "graphics/rect.h"
-#include "med/dynamic_row_list_box_context.h"
+#include "med/row_list_box/dynamic_row_list_box_context.h"
 #include "med/stills/strip_bitmap.h"
 #include "med/track_list_box_common_item.h"
 #include "med/widgets/skin_manager.h"

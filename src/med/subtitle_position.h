@@ -3,11 +3,11 @@
 // track list box takes and applies the anchors (track_list_box_subtitles.cpp).
 #pragma once
 
-#include "med/dynamic_row_list_box_row_item.h"
+#include "med/row_list_box/dynamic_row_list_box_row_item.h"
 #include "med/track_list_box_subtitle_item.h"
-#include "med_export.h"
 #include "peru/object.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 namespace med {
 

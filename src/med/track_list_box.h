@@ -18,10 +18,10 @@
 #include <wx/geometry.h>
 #include <wx/string.h>
 
-#include "med/dynamic_row_list_box.h"
 #include "med/i_track_list_box_item_host.h"
-#include "med_export.h"
+#include "med/row_list_box/dynamic_row_list_box.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 class wxDC;
 class wxWindow;

@@ -3,7 +3,7 @@
 // handles. The leaf items live in their own files.
 #pragma once
 
-#include "med/dynamic_row_list_box_row_item.h"
+#include "med/row_list_box/dynamic_row_list_box_row_item.h"
 
 namespace med {
 

@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "med/credits_wizard_result.h"
-#include "med/dynamic_row_list_box_row_impl.h"
-#include "med/i_dynamic_row_list_box_resize_listener.h"
-#include "med/row_list_box_input_state.h"
+#include "med/row_list_box/dynamic_row_list_box_row_impl.h"
+#include "med/row_list_box/i_dynamic_row_list_box_resize_listener.h"
+#include "med/row_list_box/row_list_box_input_state.h"
 #include "med/subtitle_position.h"
 #include "med/track_list_box_credits_item.h"
 #include "med/track_list_box_lane_row.h"

@@ -10,8 +10,8 @@
 
 #include "graphics/skin_manager.h"
 #include "med/core/localize.h"
-#include "med/dynamic_row_list_box_row_impl.h"
-#include "med/row_list_box_input_state.h"
+#include "med/row_list_box/dynamic_row_list_box_row_impl.h"
+#include "med/row_list_box/row_list_box_input_state.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/skin_manager_bitmap.h"
 

@@ -2,9 +2,9 @@
 // stack overlapping items in lanes 16 pixels high and paint all their items.
 #pragma once
 
-#include "med/dynamic_row_list_box_row_impl.h"
-#include "med_export.h"
+#include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 namespace med {
 

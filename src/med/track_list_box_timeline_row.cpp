@@ -12,9 +12,9 @@
 #include <wx/timer.h>
 
 #include "graphics/rect.h"
-#include "med/dynamic_row_list_box.h"
-#include "med/dynamic_row_list_box_context.h"
-#include "med/dynamic_row_list_box_row_item.h"
+#include "med/row_list_box/dynamic_row_list_box.h"
+#include "med/row_list_box/dynamic_row_list_box_context.h"
+#include "med/row_list_box/dynamic_row_list_box_row_item.h"
 #include "med/widgets/skin_manager.h"
 
 namespace med {

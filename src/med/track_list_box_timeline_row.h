@@ -8,9 +8,9 @@
 #include <wx/bitmap.h>
 #include <wx/string.h>
 
-#include "med/i_dynamic_row_list_box_row.h"
-#include "med_export.h"
+#include "med/row_list_box/i_dynamic_row_list_box_row.h"
 #include "peru/object.h"
+#include "med_export.h"
 
 namespace med {
 

@@ -2,10 +2,10 @@
 // Copy and Paste.
 #pragma once
 
-#include "med/dynamic_row_list_box_row_item.h"
-#include "med_export.h"
+#include "med/row_list_box/dynamic_row_list_box_row_item.h"
 #include "peru/object.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 namespace med {
 

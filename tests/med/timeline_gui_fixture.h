@@ -11,8 +11,8 @@
 #include <wx/frame.h>
 #include <wx/utils.h>
 
-#include "med/dynamic_row_list_box.h"
-#include "med/row_list_box_input_state.h"
+#include "med/row_list_box/dynamic_row_list_box.h"
+#include "med/row_list_box/row_list_box_input_state.h"
 #include "med/timeline_test_items.h"
 #include "support/gui_app.h"
 

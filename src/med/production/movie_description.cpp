@@ -2,13 +2,13 @@
 // slideshow writers.
 #include "med/production/movie_description.h"
 
-#include "med/dynamic_row_list_box_row_item.h"
 #include "med/extra_params_impl.h"
 #include "med/extra_params_value.h"
 #include "med/music_manager.h"
 #include "med/plugin_manager.h"
 #include "med/production/i_movie_description_source.h"
 #include "med/production/tracklist_slideshow_xml_writer.h"
+#include "med/row_list_box/dynamic_row_list_box_row_item.h"
 #include "med/slide_duration.h"
 #include "peru/cast.h"
 

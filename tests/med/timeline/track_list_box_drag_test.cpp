@@ -14,9 +14,9 @@
 #include <wx/uiaction.h>
 
 #include "med/credits_wizard_result.h"
-#include "med/i_dynamic_row_list_box_drag_listener.h"
-#include "med/i_dynamic_row_list_box_resize_listener.h"
-#include "med/row_list_box_input_state.h"
+#include "med/row_list_box/i_dynamic_row_list_box_drag_listener.h"
+#include "med/row_list_box/i_dynamic_row_list_box_resize_listener.h"
+#include "med/row_list_box/row_list_box_input_state.h"
 #include "med/timeline/track_list_box_fixture.h"
 #include "med/timeline_gui_fixture.h"
 #include "med/track_list_box_credits_item.h"

@@ -14,7 +14,7 @@
 #include <wx/scrolbar.h>
 
 #include "graphics/graphic_text.h"
-#include "med/dynamic_row_list_box_row_impl.h"
+#include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "med/timeline/track_list_box_fixture.h"
 #include "med/track_list_box_subtitle_item.h"
 #include "med/widgets/skin_manager.h"

@@ -16,10 +16,10 @@
 #include <wx/dcmemory.h>
 #include <wx/imagpng.h>
 
-#include "med/dynamic_row_list_box_row_impl.h"
 #include "med/kvr_video.h"
 #include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"
+#include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "med/timeline/test_item_host.h"
 #include "med/timeline_test_items.h"
 #include "med/track_list_box_picture_item.h"

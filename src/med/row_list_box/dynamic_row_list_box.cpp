@@ -1,7 +1,7 @@
 // med/dynamic_row_list_box.cpp: the row list box's construction, geometry,
 // wrapped layout, scrolling and painting. Mouse and keys are in
 // dynamic_row_list_box_interaction.cpp.
-#include "med/dynamic_row_list_box.h"
+#include "med/row_list_box/dynamic_row_list_box.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +13,8 @@
 #include <wx/settings.h>
 
 #include "graphics/rect.h"
-#include "med/i_dynamic_row_item_change_listener.h"
-#include "med/row_list_box_input_state.h"
+#include "med/row_list_box/i_dynamic_row_item_change_listener.h"
+#include "med/row_list_box/row_list_box_input_state.h"
 
 namespace med {
 

@@ -1,7 +1,7 @@
 // The wrapped layout's arithmetic: counting and laying out lines (which must
 // end whatever the width or the range answers), the band under a height and
 // the lines that show a time.
-#include "med/row_list_lines.h"
+#include "med/row_list_box/row_list_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -2,18 +2,18 @@
 // mouse and the keys: selection by clicks with Ctrl and Shift, dragging with
 // ghosts and automatic scrolling, resizing by the edge handles, the clicks
 // that pick a time, the context menu and Delete and Ctrl+A.
-#include "med/dynamic_row_list_box.h"
+#include "med/row_list_box/dynamic_row_list_box.h"
 
 #include <algorithm>
 
 #include <wx/menu.h>
 #include <wx/scrolbar.h>
 
-#include "med/i_dynamic_row_item_change_listener.h"
-#include "med/i_dynamic_row_list_box_drag_listener.h"
-#include "med/i_dynamic_row_list_box_resize_listener.h"
-#include "med/i_dynamic_row_list_box_select_time_listener.h"
-#include "med/row_list_box_input_state.h"
+#include "med/row_list_box/i_dynamic_row_item_change_listener.h"
+#include "med/row_list_box/i_dynamic_row_list_box_drag_listener.h"
+#include "med/row_list_box/i_dynamic_row_list_box_resize_listener.h"
+#include "med/row_list_box/i_dynamic_row_list_box_select_time_listener.h"
+#include "med/row_list_box/row_list_box_input_state.h"
 
 namespace med {
 

@@ -1,7 +1,7 @@
 // Rows of the row list: order keeping (stable sort, front and back moves, the
 // start bisection), hit tests by layer, the wrapped-line ranges, removal and
 // the spacer.
-#include "med/dynamic_row_list_box_row_impl.h"
+#include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // med/smooth_scrolling.cpp: the scroller thread.
-#include "med/smooth_scrolling.h"
+#include "med/row_list_box/smooth_scrolling.h"
 
 #include <algorithm>
 #include <chrono>

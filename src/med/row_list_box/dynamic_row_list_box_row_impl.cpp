@@ -1,5 +1,5 @@
 // med/dynamic_row_list_box_row_impl.cpp: the standard row and the spacer.
-#include "med/dynamic_row_list_box_row_impl.h"
+#include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 
 #include <algorithm>
 #include <climits>

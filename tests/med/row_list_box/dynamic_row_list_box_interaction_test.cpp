@@ -2,7 +2,7 @@
 // simulator on the X server): selection by clicks with Ctrl and Shift, the
 // drag threshold, drops and cancelled drags, resizing by the edge handles,
 // the clicks that pick a time, Delete and Ctrl+A, and automatic scrolling.
-#include "med/dynamic_row_list_box.h"
+#include "med/row_list_box/dynamic_row_list_box.h"
 
 #include <string>
 #include <vector>
@@ -12,10 +12,10 @@
 #include <wx/scrolbar.h>
 #include <wx/uiaction.h>
 
-#include "med/i_dynamic_row_item_change_listener.h"
-#include "med/i_dynamic_row_list_box_drag_listener.h"
-#include "med/i_dynamic_row_list_box_resize_listener.h"
-#include "med/i_dynamic_row_list_box_select_time_listener.h"
+#include "med/row_list_box/i_dynamic_row_item_change_listener.h"
+#include "med/row_list_box/i_dynamic_row_list_box_drag_listener.h"
+#include "med/row_list_box/i_dynamic_row_list_box_resize_listener.h"
+#include "med/row_list_box/i_dynamic_row_list_box_select_time_listener.h"
 #include "med/timeline_gui_fixture.h"
 #include "peru/object.h"
 

@@ -1,5 +1,5 @@
 // med/dynamic_row_list_box_row_item.cpp: the timeline item base.
-#include "med/dynamic_row_list_box_row_item.h"
+#include "med/row_list_box/dynamic_row_list_box_row_item.h"
 
 #include <charconv>
 
@@ -7,7 +7,7 @@
 #include <wx/dc.h>
 
 #include "graphics/rect.h"
-#include "med/i_dynamic_row_list_box_row.h"
+#include "med/row_list_box/i_dynamic_row_list_box_row.h"
 #include "peru/exception.h"
 
 namespace med {

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "med/dynamic_row_list_box_row_item.h"
-#include "med/i_dynamic_row_list_box_row.h"
-#include "med_export.h"
+#include "med/row_list_box/dynamic_row_list_box_row_item.h"
+#include "med/row_list_box/i_dynamic_row_list_box_row.h"
 #include "peru/object.h"
+#include "med_export.h"
 
 namespace med {
 

@@ -6,9 +6,9 @@
 #include <wx/string.h>
 #include <wx/thread.h>
 
-#include "med/dynamic_row_list_box_context.h"
-#include "med_export.h"
+#include "med/row_list_box/dynamic_row_list_box_context.h"
 #include "peru/object.h"
+#include "med_export.h"
 
 class TiXmlElement;
 class wxDC;

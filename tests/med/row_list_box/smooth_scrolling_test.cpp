@@ -1,6 +1,6 @@
 // The scroller: its step rule, and the thread moving toward targets set from
 // another thread (this test also runs under ThreadSanitizer).
-#include "med/smooth_scrolling.h"
+#include "med/row_list_box/smooth_scrolling.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,5 +1,5 @@
 // med/row_list_lines.cpp: the wrapped layout's arithmetic.
-#include "med/row_list_lines.h"
+#include "med/row_list_box/row_list_lines.h"
 
 namespace med {
 

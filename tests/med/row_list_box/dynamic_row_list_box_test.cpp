@@ -2,7 +2,7 @@
 // and wheel scrolling, nested updates showing a still picture, the wrapped
 // layout and its time and point conversions, culled row painting, and bad
 // sizes and zooms.
-#include "med/dynamic_row_list_box.h"
+#include "med/row_list_box/dynamic_row_list_box.h"
 
 #include <cmath>
 

@@ -15,12 +15,12 @@
 #include <wx/window.h>
 
 #include "graphics/matrix.h"
-#include "med/dynamic_row_list_box_row_item.h"
-#include "med/i_dynamic_row_list_box_row.h"
-#include "med/row_list_lines.h"
-#include "med/smooth_scrolling.h"
-#include "med_export.h"
+#include "med/row_list_box/dynamic_row_list_box_row_item.h"
+#include "med/row_list_box/i_dynamic_row_list_box_row.h"
+#include "med/row_list_box/row_list_lines.h"
+#include "med/row_list_box/smooth_scrolling.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 class wxMenu;
 class wxScrollBar;

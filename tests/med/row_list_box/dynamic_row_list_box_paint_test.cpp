@@ -1,7 +1,7 @@
 // What a small row list box shows on the X server: three items on the band,
 // one selected with its red frame and resize handles, compared with a
 // reviewed picture. LUMI_WRITE_REFERENCE=1 writes the picture instead.
-#include "med/dynamic_row_list_box.h"
+#include "med/row_list_box/dynamic_row_list_box.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,6 +1,6 @@
 // The timeline item base: strict hit tests, resize handle areas by zoom and
 // handle size, the XML attributes under any locale, and the refused assign.
-#include "med/dynamic_row_list_box_row_item.h"
+#include "med/row_list_box/dynamic_row_list_box_row_item.h"
 
 #include <string>
 
