@@ -18,7 +18,7 @@
 #include "med/kvr_video_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_track_list_box.h"
-#include "med/track_list_box_video_item_resolver.h"
+#include "med/timeline_items/track_list_box_video_item_resolver.h"
 #include "peru/array.h"
 #include "peru/uri_to_path.h"
 #include "peru/wxutil/wx_string.h"

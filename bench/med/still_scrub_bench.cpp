@@ -14,7 +14,7 @@
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "med/stills/timeline_picture_render.h"
 #include "med/timeline/test_item_host.h"
-#include "med/track_list_box_picture_item.h"
+#include "med/timeline_items/track_list_box_picture_item.h"
 #include "support/bench_app.h"
 #include "support/run_program.h"
 

@@ -20,10 +20,10 @@
 #include <wx/event.h>
 #include <wx/utils.h>
 
-#include "med/i_track_list_box_item_host.h"
-#include "med/track_list_box_item_resolver_command_event.h"
-#include "med/track_list_box_picture_item.h"
-#include "med/track_list_box_video_item_resolver.h"
+#include "med/timeline_items/i_track_list_box_item_host.h"
+#include "med/timeline_items/track_list_box_item_resolver_command_event.h"
+#include "med/timeline_items/track_list_box_picture_item.h"
+#include "med/timeline_items/track_list_box_video_item_resolver.h"
 #include "med/widgets/skin_manager.h"
 #include "support/bench_app.h"
 

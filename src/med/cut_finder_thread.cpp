@@ -8,7 +8,7 @@
 
 #include "med/core/error.h"
 #include "med/found_cut_event.h"
-#include "med/track_list_box_video_clip_item.h"
+#include "med/timeline_items/track_list_box_video_clip_item.h"
 #include "peru/log_manager.h"
 #include "peru/wxutil/wx_string.h"
 

@@ -6,7 +6,7 @@
 #include <wx/colour.h>
 #include <wx/dialog.h>
 
-#include "med/empty_item_data.h"
+#include "med/timeline_items/empty_item_data.h"
 #include "med_export.h"
 
 class wxCommandEvent;

@@ -5,7 +5,6 @@
 
 #include "graphics/graphic_container.h"
 #include "med/credits_wizard_result.h"
-#include "med/empty_item_data.h"
 #include "med/i_tracklist_writer.h"
 #include "med/ken_burns.h"
 #include "med/ken_burns_params.h"
@@ -15,14 +14,15 @@
 #include "med/recording_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slide_duration.h"
-#include "med/track_list_box_blank_item.h"
-#include "med/track_list_box_credits_item.h"
+#include "med/timeline_items/empty_item_data.h"
+#include "med/timeline_items/track_list_box_blank_item.h"
+#include "med/timeline_items/track_list_box_credits_item.h"
+#include "med/timeline_items/track_list_box_music_item.h"
+#include "med/timeline_items/track_list_box_picture_item.h"
+#include "med/timeline_items/track_list_box_subtitle_item.h"
+#include "med/timeline_items/track_list_box_video_clip_item.h"
+#include "med/timeline_items/track_list_box_video_transition_item.h"
 #include "med/track_list_box_lane_row.h"
-#include "med/track_list_box_music_item.h"
-#include "med/track_list_box_picture_item.h"
-#include "med/track_list_box_subtitle_item.h"
-#include "med/track_list_box_video_clip_item.h"
-#include "med/track_list_box_video_transition_item.h"
 
 namespace med {
 

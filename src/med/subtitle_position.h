@@ -4,7 +4,7 @@
 #pragma once
 
 #include "med/row_list_box/dynamic_row_list_box_row_item.h"
-#include "med/track_list_box_subtitle_item.h"
+#include "med/timeline_items/track_list_box_subtitle_item.h"
 #include "peru/object.h"
 #include "peru/p.h"
 #include "med_export.h"

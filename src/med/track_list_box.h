@@ -18,8 +18,8 @@
 #include <wx/geometry.h>
 #include <wx/string.h>
 
-#include "med/i_track_list_box_item_host.h"
 #include "med/row_list_box/dynamic_row_list_box.h"
+#include "med/timeline_items/i_track_list_box_item_host.h"
 #include "peru/p.h"
 #include "med_export.h"
 

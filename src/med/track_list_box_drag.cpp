@@ -12,12 +12,12 @@
 #include "med/row_list_box/i_dynamic_row_list_box_resize_listener.h"
 #include "med/row_list_box/row_list_box_input_state.h"
 #include "med/subtitle_position.h"
-#include "med/track_list_box_credits_item.h"
+#include "med/timeline_items/track_list_box_credits_item.h"
+#include "med/timeline_items/track_list_box_music_item.h"
+#include "med/timeline_items/track_list_box_subtitle_item.h"
+#include "med/timeline_items/track_list_box_video_transition_item.h"
 #include "med/track_list_box_lane_row.h"
-#include "med/track_list_box_music_item.h"
-#include "med/track_list_box_subtitle_item.h"
 #include "med/track_list_box_timeline_row.h"
-#include "med/track_list_box_video_transition_item.h"
 
 namespace med {
 

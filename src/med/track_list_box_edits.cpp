@@ -8,14 +8,14 @@
 
 #include "med/credits_wizard_result.h"
 #include "med/ken_burns_params.h"
-#include "med/track_list_box_credits_item.h"
+#include "med/timeline_items/track_list_box_credits_item.h"
+#include "med/timeline_items/track_list_box_music_item.h"
+#include "med/timeline_items/track_list_box_picture_item.h"
+#include "med/timeline_items/track_list_box_subtitle_item.h"
+#include "med/timeline_items/track_list_box_video_item_resolver.h"
+#include "med/timeline_items/track_list_box_video_transition_item.h"
 #include "med/track_list_box_lane_row.h"
-#include "med/track_list_box_music_item.h"
-#include "med/track_list_box_picture_item.h"
-#include "med/track_list_box_subtitle_item.h"
 #include "med/track_list_box_timeline_row.h"
-#include "med/track_list_box_video_item_resolver.h"
-#include "med/track_list_box_video_transition_item.h"
 
 namespace med {
 

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "med/lane_bar.h"
 #include "med/row_list_box/dynamic_row_list_box.h"
 #include "med/row_list_box/dynamic_row_list_box_context.h"
-#include "med/track_list_box_music_item.h"
-#include "med/track_list_box_subtitle_item.h"
+#include "med/timeline_items/lane_bar.h"
+#include "med/timeline_items/track_list_box_music_item.h"
+#include "med/timeline_items/track_list_box_subtitle_item.h"
 #include "peru/object_error.h"
 
 namespace med {

@@ -16,10 +16,10 @@
 #include "med/shell/picture_loading.h"
 #include "med/subtitle_position.h"
 #include "med/text_effect.h"
+#include "med/timeline_items/track_list_box_picture_item.h"
+#include "med/timeline_items/track_list_box_subtitle_item.h"
+#include "med/timeline_items/track_list_box_video_transition_item.h"
 #include "med/track_list_box_lane_row.h"
-#include "med/track_list_box_picture_item.h"
-#include "med/track_list_box_subtitle_item.h"
-#include "med/track_list_box_video_transition_item.h"
 #include "peru/i_signal.h"
 #include "peru/wxutil/pending_events.h"
 

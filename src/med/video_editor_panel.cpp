@@ -15,7 +15,7 @@
 #include "med/core/error.h"
 #include "med/core/localize.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/track_list_box_video_clip_item.h"
+#include "med/timeline_items/track_list_box_video_clip_item.h"
 #include "peru/mutex_factory.h"
 
 namespace med {

@@ -19,7 +19,7 @@
 #include "med/i_video_cut_detector_finish_listener.h"
 #include "med/i_video_cut_detector_progress_listener.h"
 #include "med/stills/timeline_picture_render.h"
-#include "med/track_list_box_common_item.h"
+#include "med/timeline_items/track_list_box_common_item.h"
 #include "med/video_cut_detector.h"
 #include "peru/i_signal.h"
 #include "peru/p.h"

@@ -14,7 +14,7 @@
 #include "graphics/graphic_text.h"
 #include "med/create_rich_text_buffer_factory.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/track_list_box_subtitle_item.h"
+#include "med/timeline_items/track_list_box_subtitle_item.h"
 #include "med/video_editor_panel_editor_listener_bridge.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/xrc_controls.h"

@@ -8,7 +8,7 @@
 #include "graphics/matrix.h"
 #include "med/row_list_box/dynamic_row_list_box_context.h"
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"
-#include "med/track_list_box_common_item.h"
+#include "med/timeline_items/track_list_box_common_item.h"
 #include "peru/p.h"
 
 namespace med::test {

@@ -21,7 +21,7 @@
 #include "med/slide_duration.h"
 #include "med/slideshow_track_list_box.h"
 #include "med/text_effect.h"
-#include "med/track_list_box_video_item_resolver.h"
+#include "med/timeline_items/track_list_box_video_item_resolver.h"
 #include "med/widgets/skin_manager.h"
 #include "peru/p.h"
 #include "support/gui_toolkit.h"

@@ -20,8 +20,8 @@
 #include "med/slideshow_track_list_box.h"
 #include "med/slideshow_video_editor_panel_editor.h"
 #include "med/stills/timeline_picture_render.h"
-#include "med/track_list_box_video_item.h"
-#include "med/track_list_box_video_item_resolver.h"
+#include "med/timeline_items/track_list_box_video_item.h"
+#include "med/timeline_items/track_list_box_video_item_resolver.h"
 #include "med/widgets/movie_editor_button.h"
 #include "med/widgets/skin_manager.h"
 

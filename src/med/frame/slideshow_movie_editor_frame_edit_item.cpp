@@ -7,15 +7,15 @@
 #include "med/credits_wizard_result.h"
 #include "med/edit_empty_item_dialog.h"
 #include "med/edit_graphic_element_dialog.h"
-#include "med/empty_item_data.h"
 #include "med/frame/destroy_on_exit.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/slideshow_track_list_box.h"
 #include "med/slideshow_video_editor_panel_editor.h"
-#include "med/track_list_box_blank_item.h"
-#include "med/track_list_box_credits_item.h"
-#include "med/track_list_box_subtitle_item.h"
-#include "med/track_list_box_video_transition_item.h"
+#include "med/timeline_items/empty_item_data.h"
+#include "med/timeline_items/track_list_box_blank_item.h"
+#include "med/timeline_items/track_list_box_credits_item.h"
+#include "med/timeline_items/track_list_box_subtitle_item.h"
+#include "med/timeline_items/track_list_box_video_transition_item.h"
 
 namespace med {
 

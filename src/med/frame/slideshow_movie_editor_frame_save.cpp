@@ -35,7 +35,7 @@
 #include "med/slideshow_track_list_box.h"
 #include "med/state_result_signal.h"
 #include "med/text_effect.h"
-#include "med/track_list_box_video_item_resolver.h"
+#include "med/timeline_items/track_list_box_video_item_resolver.h"
 #include "peru/exception.h"
 #include "peru/win32/os/whole_file.h"
 #include "peru/wxutil/wx_string.h"

@@ -12,8 +12,8 @@
 #include "med/select_single_transitions_dialog.h"
 #include "med/slideshow_track_list_box.h"
 #include "med/slideshow_video_editor_panel_editor.h"
-#include "med/track_list_box_subtitle_item.h"
-#include "med/track_list_box_video_transition_item.h"
+#include "med/timeline_items/track_list_box_subtitle_item.h"
+#include "med/timeline_items/track_list_box_video_transition_item.h"
 
 namespace med {
 

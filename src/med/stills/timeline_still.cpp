@@ -13,7 +13,7 @@
 #include "med/ken_burns.h"
 #include "med/ken_burns_params.h"
 #include "med/shell/picture_loading.h"
-#include "med/track_list_box_picture_item.h"
+#include "med/timeline_items/track_list_box_picture_item.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/skin_manager_bitmap.h"
 

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "med/empty_item_data.h"
 #include "med/timeline/track_list_box_fixture.h"
-#include "med/track_list_box_blank_item.h"
-#include "med/track_list_box_music_item.h"
-#include "med/track_list_box_subtitle_item.h"
-#include "med/track_list_box_video_clip_item.h"
+#include "med/timeline_items/empty_item_data.h"
+#include "med/timeline_items/track_list_box_blank_item.h"
+#include "med/timeline_items/track_list_box_music_item.h"
+#include "med/timeline_items/track_list_box_subtitle_item.h"
+#include "med/timeline_items/track_list_box_video_clip_item.h"
 #include "support/outside_tool.h"
 #include "support/temp_folder.h"
 

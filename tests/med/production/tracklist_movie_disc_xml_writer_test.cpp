@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "med/empty_item_data.h"
 #include "med/production/timeline_writer_fixture.h"
+#include "med/timeline_items/empty_item_data.h"
 
 namespace med {
 namespace {

@@ -10,8 +10,8 @@
 #include <wx/xml/xml.h>
 
 #include "med/credits_wizard_result.h"
-#include "med/empty_item_data.h"
 #include "med/production/timeline_writer_fixture.h"
+#include "med/timeline_items/empty_item_data.h"
 
 namespace med {
 namespace {

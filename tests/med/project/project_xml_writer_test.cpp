@@ -14,22 +14,22 @@
 
 #include "graphics/graphic_container.h"
 #include "med/credits_wizard_result.h"
-#include "med/empty_item_data.h"
 #include "med/extra_params_impl.h"
-#include "med/ken_burns.h"
 #include "med/i_extra_params.h"
+#include "med/ken_burns.h"
 #include "med/ken_burns_params.h"
 #include "med/plugin_item.h"
 #include "med/project_settings.h"
 #include "med/text_effect.h"
+#include "med/timeline_items/empty_item_data.h"
 #include "moviedisc/infilexml/filter.h"
 #include "peru/cast.h"
 #include "peru/object.h"
 #include "peru/wxutil/wx_string.h"
 #include "support/gui_app.h"
-#include "support/wx_string_printer.h"
 #include "support/outside_tool.h"
 #include "support/temp_folder.h"
+#include "support/wx_string_printer.h"
 
 namespace med {
 namespace {

@@ -11,7 +11,7 @@
 #include "med/ken_burns_params.h"
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "med/timeline/test_item_host.h"
-#include "med/track_list_box_picture_item.h"
+#include "med/timeline_items/track_list_box_picture_item.h"
 #include "support/gui_app.h"
 #include "support/temp_folder.h"
 

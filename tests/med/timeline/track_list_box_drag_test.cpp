@@ -19,10 +19,10 @@
 #include "med/row_list_box/row_list_box_input_state.h"
 #include "med/timeline/track_list_box_fixture.h"
 #include "med/timeline_gui_fixture.h"
-#include "med/track_list_box_credits_item.h"
+#include "med/timeline_items/track_list_box_credits_item.h"
+#include "med/timeline_items/track_list_box_music_item.h"
+#include "med/timeline_items/track_list_box_subtitle_item.h"
 #include "med/track_list_box_lane_row.h"
-#include "med/track_list_box_music_item.h"
-#include "med/track_list_box_subtitle_item.h"
 #include "peru/object.h"
 #include "peru/wxutil/key_states.h"
 

@@ -16,7 +16,7 @@
 #include "graphics/graphic_text.h"
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "med/timeline/track_list_box_fixture.h"
-#include "med/track_list_box_subtitle_item.h"
+#include "med/timeline_items/track_list_box_subtitle_item.h"
 #include "med/widgets/skin_manager.h"
 #include "peru/wxutil/text_bitmaps.h"
 #include "support/screen_grab.h"

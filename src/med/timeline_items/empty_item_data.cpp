@@ -1,5 +1,5 @@
 // med/empty_item_data.cpp: names of the blank item's kinds.
-#include "med/empty_item_data.h"
+#include "med/timeline_items/empty_item_data.h"
 
 namespace med {
 

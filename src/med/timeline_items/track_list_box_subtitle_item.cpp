@@ -1,5 +1,5 @@
 // med/track_list_box_subtitle_item.cpp: subtitle bars and their text.
-#include "med/track_list_box_subtitle_item.h"
+#include "med/timeline_items/track_list_box_subtitle_item.h"
 
 #include <tinyxml.h>
 #include <wx/dc.h>
@@ -7,8 +7,8 @@
 #include "graphics/element_casts.h"
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_text.h"
-#include "med/i_track_list_box_item_host.h"
-#include "med/lane_bar.h"
+#include "med/timeline_items/i_track_list_box_item_host.h"
+#include "med/timeline_items/lane_bar.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/window_geometry.h"
 

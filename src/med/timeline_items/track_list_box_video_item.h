@@ -10,10 +10,10 @@
 #include <wx/bitmap.h>
 #include <wx/filename.h>
 
-#include "med/i_track_list_box_cached_item.h"
-#include "med/track_list_box_common_item.h"
-#include "med_export.h"
+#include "med/timeline_items/i_track_list_box_cached_item.h"
+#include "med/timeline_items/track_list_box_common_item.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 namespace med {
 

@@ -1,5 +1,5 @@
 // med/lane_bar.cpp: lane bar geometry, hits and drawing.
-#include "med/lane_bar.h"
+#include "med/timeline_items/lane_bar.h"
 
 #include <algorithm>
 

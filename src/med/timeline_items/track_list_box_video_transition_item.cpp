@@ -1,5 +1,5 @@
 // med/track_list_box_video_transition_item.cpp: the transition's strip and paste.
-#include "med/track_list_box_video_transition_item.h"
+#include "med/timeline_items/track_list_box_video_transition_item.h"
 
 #include <algorithm>
 
@@ -8,10 +8,10 @@
 #include <wx/graphics.h>
 #include <wx/image.h>
 
-#include "med/i_track_list_box_item_host.h"
 #include "med/plugin_item.h"
-#include "med/slide_item_painting.h"
 #include "med/stills/duration_label.h"
+#include "med/timeline_items/i_track_list_box_item_host.h"
+#include "med/timeline_items/slide_item_painting.h"
 
 namespace med {
 

@@ -1,5 +1,5 @@
 // med/slide_item_painting.cpp: rectangle rounding, culling and the frame.
-#include "med/slide_item_painting.h"
+#include "med/timeline_items/slide_item_painting.h"
 
 #include <cmath>
 
@@ -10,7 +10,7 @@
 #include "graphics/rect.h"
 #include "med/row_list_box/dynamic_row_list_box_context.h"
 #include "med/stills/strip_bitmap.h"
-#include "med/track_list_box_common_item.h"
+#include "med/timeline_items/track_list_box_common_item.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/window_geometry.h"
 

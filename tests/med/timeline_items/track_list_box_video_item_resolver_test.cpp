@@ -1,7 +1,7 @@
 // The thumbnail resolver: real pictures made by ImageMagick and dated by
 // exiftool (which also judges the dates), a PNG without EXIF, a truncated
 // JPEG and an FFmpeg test clip; the queue's rules over gated fake sources.
-#include "med/track_list_box_video_item_resolver.h"
+#include "med/timeline_items/track_list_box_video_item_resolver.h"
 
 #include <atomic>
 #include <cmath>
@@ -21,9 +21,9 @@
 #include "med/movie_disc_handler.h"
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "med/timeline/test_item_host.h"
+#include "med/timeline_items/track_list_box_picture_item.h"
+#include "med/timeline_items/track_list_box_video_clip_item.h"
 #include "med/timeline_test_items.h"
-#include "med/track_list_box_picture_item.h"
-#include "med/track_list_box_video_clip_item.h"
 #include "support/gui_app.h"
 #include "support/outside_tool.h"
 #include "support/temp_folder.h"

@@ -7,9 +7,9 @@
 
 #include <wx/bitmap.h>
 
-#include "med/track_list_box_common_item.h"
-#include "med_export.h"
+#include "med/timeline_items/track_list_box_common_item.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 namespace med {
 

@@ -1,7 +1,7 @@
 // med/track_list_box_picture_missing_item.cpp: the missing picture's item.
-#include "med/track_list_box_picture_missing_item.h"
+#include "med/timeline_items/track_list_box_picture_missing_item.h"
 
-#include "med/i_track_list_box_item_host.h"
+#include "med/timeline_items/i_track_list_box_item_host.h"
 #include "med/widgets/skin_manager.h"
 
 namespace med {

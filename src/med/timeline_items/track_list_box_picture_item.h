@@ -7,7 +7,7 @@
 #include <wx/datetime.h>
 #include <wx/gdicmn.h>
 
-#include "med/track_list_box_video_item.h"
+#include "med/timeline_items/track_list_box_video_item.h"
 
 namespace med {
 

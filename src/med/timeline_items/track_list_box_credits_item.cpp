@@ -1,5 +1,5 @@
 // med/track_list_box_credits_item.cpp: the credits slide and its partner.
-#include "med/track_list_box_credits_item.h"
+#include "med/timeline_items/track_list_box_credits_item.h"
 
 #include <tinyxml.h>
 #include <wx/brush.h>
@@ -8,12 +8,12 @@
 
 #include "graphics/graphic_container.h"
 #include "med/credits_wizard_result.h"
-#include "med/i_track_list_box_item_host.h"
-#include "med/lane_bar.h"
-#include "med/slide_item_painting.h"
 #include "med/stills/duration_label.h"
 #include "med/stills/picture_thumbnail.h"
-#include "med/track_list_box_subtitle_item.h"
+#include "med/timeline_items/i_track_list_box_item_host.h"
+#include "med/timeline_items/lane_bar.h"
+#include "med/timeline_items/slide_item_painting.h"
+#include "med/timeline_items/track_list_box_subtitle_item.h"
 #include "med/widgets/skin_manager.h"
 
 namespace med {

@@ -1,6 +1,6 @@
 // med/track_list_box_picture_item.cpp: painting, paste, XML and results of
 // picture slides.
-#include "med/track_list_box_picture_item.h"
+#include "med/timeline_items/track_list_box_picture_item.h"
 
 #include <tinyxml.h>
 #include <wx/brush.h>
@@ -8,12 +8,12 @@
 #include <wx/pen.h>
 
 #include "med/core/image_functions.h"
-#include "med/i_track_list_box_item_host.h"
 #include "med/ken_burns_params.h"
-#include "med/slide_item_painting.h"
 #include "med/stills/strip_bitmap.h"
-#include "med/track_list_box_item_resolver_command_event.h"
-#include "med/track_list_box_video_item_resolver.h"
+#include "med/timeline_items/i_track_list_box_item_host.h"
+#include "med/timeline_items/slide_item_painting.h"
+#include "med/timeline_items/track_list_box_item_resolver_command_event.h"
+#include "med/timeline_items/track_list_box_video_item_resolver.h"
 
 namespace med {
 

@@ -1,13 +1,13 @@
 // med/track_list_box_music_item.cpp: music effect and recording bars.
-#include "med/track_list_box_music_item.h"
+#include "med/timeline_items/track_list_box_music_item.h"
 
 #include <tinyxml.h>
 #include <wx/dc.h>
 
 #include "med/core/localize.h"
-#include "med/i_track_list_box_item_host.h"
-#include "med/lane_bar.h"
-#include "med/slide_item_painting.h"
+#include "med/timeline_items/i_track_list_box_item_host.h"
+#include "med/timeline_items/lane_bar.h"
+#include "med/timeline_items/slide_item_painting.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/window_geometry.h"
 

@@ -1,6 +1,6 @@
 // med/track_list_box_video_item_resolver.cpp: the request queue, the worker
 // thread and the delivery of results under the queue's lock.
-#include "med/track_list_box_video_item_resolver.h"
+#include "med/timeline_items/track_list_box_video_item_resolver.h"
 
 #include <chrono>
 #include <exception>
@@ -16,9 +16,9 @@
 #include "med/movie_disc_handler.h"
 #include "med/movie_disc_handler_display_system_info.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/track_list_box_item_resolver_command_event.h"
-#include "med/track_list_box_picture_item.h"
-#include "med/track_list_box_video_item.h"
+#include "med/timeline_items/track_list_box_item_resolver_command_event.h"
+#include "med/timeline_items/track_list_box_picture_item.h"
+#include "med/timeline_items/track_list_box_video_item.h"
 #include "peru/mutex_factory.h"
 
 namespace med {

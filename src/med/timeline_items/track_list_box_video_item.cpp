@@ -1,14 +1,14 @@
 // med/track_list_box_video_item.cpp: file, thumbnails and strip of picture
 // and clip items.
-#include "med/track_list_box_video_item.h"
+#include "med/timeline_items/track_list_box_video_item.h"
 
 #include <cmath>
 
 #include <tinyxml.h>
 
-#include "med/i_track_list_box_item_host.h"
-#include "med/track_list_box_item_resolver_command_event.h"
-#include "med/track_list_box_video_item_resolver.h"
+#include "med/timeline_items/i_track_list_box_item_host.h"
+#include "med/timeline_items/track_list_box_item_resolver_command_event.h"
+#include "med/timeline_items/track_list_box_video_item_resolver.h"
 
 namespace med {
 

@@ -2,7 +2,7 @@
 // missing: it shows the skin's dummy picture and keeps the real name.
 #pragma once
 
-#include "med/track_list_box_picture_item.h"
+#include "med/timeline_items/track_list_box_picture_item.h"
 
 namespace med {
 

@@ -1,6 +1,6 @@
 // med/track_list_box_video_clip_item.cpp: the clip's media information,
 // strip of frame slots, cut marks and XML.
-#include "med/track_list_box_video_clip_item.h"
+#include "med/timeline_items/track_list_box_video_clip_item.h"
 
 #include <algorithm>
 
@@ -13,13 +13,13 @@
 #include "graphics/matrix.h"
 #include "med/core/error.h"
 #include "med/core/localize.h"
-#include "med/i_track_list_box_item_host.h"
 #include "med/kvr_video.h"
 #include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"
 #include "med/movie_disc_handler_movie_info.h"
-#include "med/slide_item_painting.h"
-#include "med/track_list_box_video_item_resolver.h"
+#include "med/timeline_items/i_track_list_box_item_host.h"
+#include "med/timeline_items/slide_item_painting.h"
+#include "med/timeline_items/track_list_box_video_item_resolver.h"
 
 namespace med {
 

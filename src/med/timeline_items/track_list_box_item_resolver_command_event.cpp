@@ -1,7 +1,7 @@
 // med/track_list_box_item_resolver_command_event.cpp: the resolver's result event.
-#include "med/track_list_box_item_resolver_command_event.h"
+#include "med/timeline_items/track_list_box_item_resolver_command_event.h"
 
-#include "med/track_list_box_video_item.h"
+#include "med/timeline_items/track_list_box_video_item.h"
 
 namespace med {
 

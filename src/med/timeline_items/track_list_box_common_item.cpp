@@ -1,5 +1,5 @@
 // med/track_list_box_common_item.cpp: the timeline items' common base.
-#include "med/track_list_box_common_item.h"
+#include "med/timeline_items/track_list_box_common_item.h"
 
 #include <tinyxml.h>
 #include <wx/brush.h>

@@ -8,7 +8,7 @@
 #include <wx/gdicmn.h>
 
 #include "med/core/durations.h"
-#include "med/track_list_box_video_item.h"
+#include "med/timeline_items/track_list_box_video_item.h"
 
 struct quorvane_decoder_progress;
 

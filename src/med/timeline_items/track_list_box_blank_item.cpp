@@ -1,13 +1,13 @@
 // med/track_list_box_blank_item.cpp: the blank slide's strip.
-#include "med/track_list_box_blank_item.h"
+#include "med/timeline_items/track_list_box_blank_item.h"
 
 #include <tinyxml.h>
 #include <wx/dc.h>
 
-#include "med/empty_item_data.h"
-#include "med/i_track_list_box_item_host.h"
-#include "med/slide_item_painting.h"
 #include "med/stills/picture_thumbnail.h"
+#include "med/timeline_items/empty_item_data.h"
+#include "med/timeline_items/i_track_list_box_item_host.h"
+#include "med/timeline_items/slide_item_painting.h"
 
 namespace med {
 
