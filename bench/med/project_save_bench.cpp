@@ -24,7 +24,7 @@
 #include "med/recording_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
-#include "med/slideshow_track_list_box.h"
+#include "med/timeline/slideshow_track_list_box.h"
 #include "med/timeline_items/track_list_box_picture_item.h"
 #include "med/timeline_items/track_list_box_video_item_resolver.h"
 #include "support/bench_app.h"

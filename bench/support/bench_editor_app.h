@@ -19,7 +19,7 @@
 #include "med/shell/app_hooks.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
-#include "med/track_list_box.h"
+#include "med/timeline/track_list_box.h"
 #include "support/bench_app.h"
 
 namespace lumi_bench {

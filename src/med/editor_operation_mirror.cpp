@@ -10,9 +10,9 @@
 #include "med/shell/movie_editor_app.h"
 #include "med/theme/theme.h"
 #include "med/theme_operation_stack.h"
+#include "med/timeline/track_list_box.h"
+#include "med/timeline/track_list_box_lane_row.h"
 #include "med/timeline_items/track_list_box_subtitle_item.h"
-#include "med/track_list_box.h"
-#include "med/track_list_box_lane_row.h"
 
 namespace med {
 

@@ -2,7 +2,7 @@
 #include "med/main_window_texts.h"
 
 #include "med/core/localize.h"
-#include "med/track_list_box.h"
+#include "med/timeline/track_list_box.h"
 
 namespace med {
 

@@ -1,13 +1,13 @@
 // med/main_window_update_ui.cpp: the enabling rules of the main window's buttons.
 #include "med/main_window_update_ui.h"
 
+#include "med/timeline/track_list_box.h"
 #include "med/timeline_items/track_list_box_blank_item.h"
 #include "med/timeline_items/track_list_box_credits_item.h"
 #include "med/timeline_items/track_list_box_music_item.h"
 #include "med/timeline_items/track_list_box_subtitle_item.h"
 #include "med/timeline_items/track_list_box_video_item.h"
 #include "med/timeline_items/track_list_box_video_transition_item.h"
-#include "med/track_list_box.h"
 
 namespace med {
 

@@ -3,8 +3,8 @@
 
 #include <charconv>
 
-#include "med/i_tracklist_writer.h"
 #include "med/shell/movie_editor_app.h"
+#include "med/timeline/i_tracklist_writer.h"
 
 namespace med {
 

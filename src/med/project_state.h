@@ -12,9 +12,9 @@
 #include <wx/string.h>
 #include <wx/xml/xml.h>
 
-#include "med/i_tracklist_writer.h"
 #include "med/ken_burns_params.h"
 #include "med/project_settings.h"
+#include "med/timeline/i_tracklist_writer.h"
 #include "peru/p.h"
 
 namespace med {

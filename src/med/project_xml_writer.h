@@ -13,10 +13,10 @@
 #include <wx/xml/xml.h>
 
 #include "med/i_settings_writer.h"
-#include "med/i_tracklist_writer.h"
-#include "med_export.h"
+#include "med/timeline/i_tracklist_writer.h"
 #include "peru/object.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 class wxRichTextAttr;
 

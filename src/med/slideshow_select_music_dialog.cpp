@@ -12,7 +12,7 @@
 #include "med/music_item.h"
 #include "med/music_manager.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/slide_duration.h"
+#include "med/timeline/slide_duration.h"
 #include "med/widgets/xrc_controls.h"
 
 namespace med {

@@ -3,7 +3,7 @@
 
 #include <wx/xml/xml.h>
 
-#include "med/i_tracklist_writer.h"
+#include "med/timeline/i_tracklist_writer.h"
 #include "peru/object.h"
 
 namespace lumi_test {

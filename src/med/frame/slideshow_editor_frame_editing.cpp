@@ -19,11 +19,11 @@
 #include "med/plugin_item.h"
 #include "med/plugin_manager.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/slide_duration.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/slideshow_select_music_dialog.h"
-#include "med/slideshow_track_list_box.h"
 #include "med/slideshow_video_editor_panel_editor.h"
+#include "med/timeline/slide_duration.h"
+#include "med/timeline/slideshow_track_list_box.h"
 #include "med/timeline_items/track_list_box_picture_item.h"
 #include "med/timeline_items/track_list_box_video_transition_item.h"
 

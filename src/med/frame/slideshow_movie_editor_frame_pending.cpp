@@ -2,7 +2,7 @@
 // that do nothing, and the show's length for the preview.
 #include "med/frame/slideshow_editor_frame.h"
 
-#include "med/slideshow_track_list_box.h"
+#include "med/timeline/slideshow_track_list_box.h"
 
 namespace med {
 

@@ -13,7 +13,7 @@
 #include "med/production/preview_request.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
-#include "med/slideshow_track_list_box.h"
+#include "med/timeline/slideshow_track_list_box.h"
 
 namespace med {
 

@@ -20,7 +20,7 @@
 #include "med/production/movie_description.h"
 #include "med/production/produce_driver.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/slideshow_track_list_box.h"
+#include "med/timeline/slideshow_track_list_box.h"
 #include "med/timeline_items/track_list_box_credits_item.h"
 #include "med/widgets/modal_dialogs.h"
 #include "med/widgets/skin_manager.h"

@@ -20,7 +20,7 @@
 #include "med/shell/movie_editor_app.h"
 #include "med/shell/problem_report_notice.h"
 #include "med/shell/settings_dialog.h"
-#include "med/slideshow_track_list_box.h"
+#include "med/timeline/slideshow_track_list_box.h"
 #include "med/widgets/movie_editor_button.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/skin_manager_bitmap.h"

@@ -2,7 +2,7 @@
 // slideshow is made from: the main window's timeline, music list and settings.
 #pragma once
 
-#include "med/i_tracklist_writer.h"
+#include "med/timeline/i_tracklist_writer.h"
 #include "peru/p.h"
 
 namespace med {

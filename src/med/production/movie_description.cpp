@@ -9,7 +9,7 @@
 #include "med/production/i_movie_description_source.h"
 #include "med/production/tracklist_slideshow_xml_writer.h"
 #include "med/row_list_box/dynamic_row_list_box_row_item.h"
-#include "med/slide_duration.h"
+#include "med/timeline/slide_duration.h"
 #include "peru/cast.h"
 
 namespace med {

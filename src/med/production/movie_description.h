@@ -5,9 +5,9 @@
 
 #include <wx/string.h>
 
-#include "med/i_tracklist_writer.h"
-#include "med_production_export.h"
+#include "med/timeline/i_tracklist_writer.h"
 #include "peru/p.h"
+#include "med_production_export.h"
 
 namespace med {
 

@@ -11,13 +11,13 @@
 
 #include <wx/filename.h>
 
-#include "med/i_tracklist_writer.h"
 #include "med/plugin_manager.h"
-#include "med_production_export.h"
+#include "med/timeline/i_tracklist_writer.h"
 #include "moviedisc/infilexml/audio.h"
 #include "moviedisc/infilexml/infile.h"
 #include "peru/object.h"
 #include "peru/p.h"
+#include "med_production_export.h"
 
 namespace moviedisc::infilexml {
 class CFilter;

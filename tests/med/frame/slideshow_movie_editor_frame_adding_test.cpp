@@ -31,7 +31,7 @@
 #include "med/shell/app_hooks.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
-#include "med/slideshow_track_list_box.h"
+#include "med/timeline/slideshow_track_list_box.h"
 #include "med/timeline_items/track_list_box_blank_item.h"
 #include "med/timeline_items/track_list_box_picture_item.h"
 #include "med/timeline_items/track_list_box_video_item_resolver.h"

@@ -43,7 +43,7 @@
 #include "med/shell/movie_editor_app.h"
 #include "med/shell/settings_dialog.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
-#include "med/slideshow_track_list_box.h"
+#include "med/timeline/slideshow_track_list_box.h"
 #include "med/timeline_items/track_list_box_music_item.h"
 #include "med/timeline_items/track_list_box_picture_item.h"
 #include "med/timeline_items/track_list_box_video_item_resolver.h"

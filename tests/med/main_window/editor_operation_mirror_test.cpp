@@ -9,8 +9,8 @@
 #include "graphics/components/operation_element_list.h"
 #include "med/theme/theme.h"
 #include "med/timeline/track_list_box_fixture.h"
+#include "med/timeline/track_list_box_lane_row.h"
 #include "med/timeline_items/track_list_box_subtitle_item.h"
-#include "med/track_list_box_lane_row.h"
 #include "support/temp_folder.h"
 
 namespace med {

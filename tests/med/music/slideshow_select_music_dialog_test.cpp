@@ -17,7 +17,7 @@
 #include "med/music_item.h"
 #include "med/music_manager.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/slide_duration.h"
+#include "med/timeline/slide_duration.h"
 #include "moviedisc/preview/skin_manager.h"
 #include "support/gui_app.h"
 #include "support/main_loop.h"

@@ -2,7 +2,7 @@
 // transition between neighbours, fixed slides, credits at both ends, the fit
 // to the music (FFmpeg makes the music and the clip), the walk into a
 // recording writer, the context menu per item kind and the posted 6554.
-#include "med/slideshow_track_list_box.h"
+#include "med/timeline/slideshow_track_list_box.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -14,13 +14,13 @@
 
 #include "graphics/graphic_text.h"
 #include "med/credits_wizard_result.h"
-#include "med/i_tracklist_box_menu_listener.h"
 #include "med/music_item.h"
 #include "med/music_manager.h"
 #include "med/null_tracklist_writer.h"
 #include "med/recording_manager.h"
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"
-#include "med/slide_duration.h"
+#include "med/timeline/i_tracklist_box_menu_listener.h"
+#include "med/timeline/slide_duration.h"
 #include "med/timeline/track_list_box_fixture.h"
 #include "med/timeline_items/empty_item_data.h"
 #include "med/timeline_items/track_list_box_blank_item.h"

@@ -3,7 +3,7 @@
 // search near a subtitle, the one-second minimum, items of no length; the
 // picture information of pictures whose dates exiftool stamped, its box and
 // paragraphs, the refresh and its cancelling.
-#include "med/subtitle_position.h"
+#include "med/timeline/subtitle_position.h"
 
 #include <cmath>
 #include <sstream>
@@ -19,10 +19,10 @@
 #include "graphics/graphic_text.h"
 #include "med/text_effect.h"
 #include "med/timeline/track_list_box_fixture.h"
+#include "med/timeline/track_list_box_lane_row.h"
 #include "med/timeline_items/empty_item_data.h"
 #include "med/timeline_items/track_list_box_picture_item.h"
 #include "med/timeline_items/track_list_box_subtitle_item.h"
-#include "med/track_list_box_lane_row.h"
 #include "peru/i_signal.h"
 #include "support/outside_tool.h"
 #include "support/temp_folder.h"

@@ -2,7 +2,7 @@
 // snapping rules and the resize limits as tables with the keys held by the
 // test, the ripple of later slides, the trimming at the end of a resize, a
 // cancelled resize; drops driven with the toolkit's mouse simulator.
-#include "med/track_list_box.h"
+#include "med/timeline/track_list_box.h"
 
 #include <sstream>
 #include <string>
@@ -18,11 +18,11 @@
 #include "med/row_list_box/i_dynamic_row_list_box_resize_listener.h"
 #include "med/row_list_box/row_list_box_input_state.h"
 #include "med/timeline/track_list_box_fixture.h"
+#include "med/timeline/track_list_box_lane_row.h"
 #include "med/timeline_gui_fixture.h"
 #include "med/timeline_items/track_list_box_credits_item.h"
 #include "med/timeline_items/track_list_box_music_item.h"
 #include "med/timeline_items/track_list_box_subtitle_item.h"
-#include "med/track_list_box_lane_row.h"
 #include "peru/object.h"
 #include "peru/wxutil/key_states.h"
 

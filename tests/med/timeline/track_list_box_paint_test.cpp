@@ -3,7 +3,7 @@
 // and its flip, the bubble kept inside the window, the hint text; and what
 // the window shows with twelve pictures, unwrapped and wrapped, against
 // reviewed pictures (ImageMagick). LUMI_WRITE_REFERENCE=1 writes them.
-#include "med/track_list_box.h"
+#include "med/timeline/track_list_box.h"
 
 #include <cstdlib>
 #include <string>

@@ -2,7 +2,7 @@
 // (FFmpeg makes and ffprobe judges the clip), deleting with transitions,
 // trimming, credits fitting, recordings, copy and paste, the empty click and
 // the resolver's events.
-#include "med/track_list_box.h"
+#include "med/timeline/track_list_box.h"
 
 #include <cmath>
 #include <random>
@@ -15,9 +15,11 @@
 
 #include "graphics/graphic_text.h"
 #include "med/credits_wizard_result.h"
-#include "med/i_track_list_box_empty_click_listener.h"
 #include "med/plugin_item.h"
+#include "med/timeline/i_track_list_box_empty_click_listener.h"
 #include "med/timeline/track_list_box_fixture.h"
+#include "med/timeline/track_list_box_lane_row.h"
+#include "med/timeline/track_list_box_timeline_row.h"
 #include "med/timeline_items/empty_item_data.h"
 #include "med/timeline_items/track_list_box_credits_item.h"
 #include "med/timeline_items/track_list_box_item_resolver_command_event.h"
@@ -27,8 +29,6 @@
 #include "med/timeline_items/track_list_box_subtitle_item.h"
 #include "med/timeline_items/track_list_box_video_clip_item.h"
 #include "med/timeline_items/track_list_box_video_transition_item.h"
-#include "med/track_list_box_lane_row.h"
-#include "med/track_list_box_timeline_row.h"
 #include "support/outside_tool.h"
 #include "support/temp_folder.h"
 

@@ -1,7 +1,7 @@
 // med/track_list_box_adding.cpp: where every item added to the timeline lands
 // in time: pictures, clips, blank slides, transitions, credits, subtitles,
 // music effects and recordings.
-#include "med/track_list_box.h"
+#include "med/timeline/track_list_box.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "med/plugin_item.h"
 #include "med/plugin_manager.h"
 #include "med/shell/movie_editor_app.h"
+#include "med/timeline/track_list_box_lane_row.h"
 #include "med/timeline_items/empty_item_data.h"
 #include "med/timeline_items/track_list_box_blank_item.h"
 #include "med/timeline_items/track_list_box_credits_item.h"
@@ -22,7 +23,6 @@
 #include "med/timeline_items/track_list_box_subtitle_item.h"
 #include "med/timeline_items/track_list_box_video_clip_item.h"
 #include "med/timeline_items/track_list_box_video_transition_item.h"
-#include "med/track_list_box_lane_row.h"
 
 namespace med {
 

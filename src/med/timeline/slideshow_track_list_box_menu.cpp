@@ -1,6 +1,6 @@
 // med/slideshow_track_list_box_menu.cpp: the slideshow timeline's context
 // menu, its entries per item kind and the commands that go to the window.
-#include "med/slideshow_track_list_box.h"
+#include "med/timeline/slideshow_track_list_box.h"
 
 #include <wx/menu.h>
 
@@ -8,14 +8,14 @@
 #include "graphics/menu_items.h"
 #include "graphics/skin_manager.h"
 #include "med/core/localize.h"
-#include "med/i_tracklist_box_menu_listener.h"
 #include "med/shell/movie_editor_app.h"
+#include "med/timeline/i_tracklist_box_menu_listener.h"
+#include "med/timeline/tracklist_box_copy_paste.h"
 #include "med/timeline_items/track_list_box_blank_item.h"
 #include "med/timeline_items/track_list_box_credits_item.h"
 #include "med/timeline_items/track_list_box_music_item.h"
 #include "med/timeline_items/track_list_box_subtitle_item.h"
 #include "med/timeline_items/track_list_box_video_transition_item.h"
-#include "med/tracklist_box_copy_paste.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/skin_manager_bitmap.h"
 

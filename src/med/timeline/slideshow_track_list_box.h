@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "med/track_list_box.h"
-#include "med_export.h"
+#include "med/timeline/track_list_box.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 namespace med {
 

@@ -1,7 +1,7 @@
 // med/slideshow_track_list_box_layout.cpp: laying the slides row out end to
 // end: one transition between two neighbouring slides, start credits before
 // and end credits after the slides.
-#include "med/slideshow_track_list_box.h"
+#include "med/timeline/slideshow_track_list_box.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +9,11 @@
 #include "med/credits_wizard_result.h"
 #include "med/plugin_item.h"
 #include "med/shell/movie_editor_app.h"
+#include "med/timeline/track_list_box_lane_row.h"
 #include "med/timeline_items/track_list_box_common_item.h"
 #include "med/timeline_items/track_list_box_credits_item.h"
 #include "med/timeline_items/track_list_box_picture_item.h"
 #include "med/timeline_items/track_list_box_video_transition_item.h"
-#include "med/track_list_box_lane_row.h"
 
 namespace med {
 

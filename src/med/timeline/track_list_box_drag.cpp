@@ -2,7 +2,7 @@
 // timeline snap to, how far an edge may go and what follows it, and what a
 // drop does to the order of the slides or the times of subtitles and music.
 // The marks drawn meanwhile live in track_list_box_drag_paint.cpp.
-#include "med/track_list_box.h"
+#include "med/timeline/track_list_box.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,13 +11,13 @@
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "med/row_list_box/i_dynamic_row_list_box_resize_listener.h"
 #include "med/row_list_box/row_list_box_input_state.h"
-#include "med/subtitle_position.h"
+#include "med/timeline/subtitle_position.h"
+#include "med/timeline/track_list_box_lane_row.h"
+#include "med/timeline/track_list_box_timeline_row.h"
 #include "med/timeline_items/track_list_box_credits_item.h"
 #include "med/timeline_items/track_list_box_music_item.h"
 #include "med/timeline_items/track_list_box_subtitle_item.h"
 #include "med/timeline_items/track_list_box_video_transition_item.h"
-#include "med/track_list_box_lane_row.h"
-#include "med/track_list_box_timeline_row.h"
 
 namespace med {
 

@@ -1,21 +1,21 @@
 // med/track_list_box_edits.cpp: the timeline's edits of several items:
 // deleting the selection with its transitions, trimming at the show's end,
 // fitting credits, recordings and the project folder, clearing.
-#include "med/track_list_box.h"
+#include "med/timeline/track_list_box.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "med/credits_wizard_result.h"
 #include "med/ken_burns_params.h"
+#include "med/timeline/track_list_box_lane_row.h"
+#include "med/timeline/track_list_box_timeline_row.h"
 #include "med/timeline_items/track_list_box_credits_item.h"
 #include "med/timeline_items/track_list_box_music_item.h"
 #include "med/timeline_items/track_list_box_picture_item.h"
 #include "med/timeline_items/track_list_box_subtitle_item.h"
 #include "med/timeline_items/track_list_box_video_item_resolver.h"
 #include "med/timeline_items/track_list_box_video_transition_item.h"
-#include "med/track_list_box_lane_row.h"
-#include "med/track_list_box_timeline_row.h"
 
 namespace med {
 

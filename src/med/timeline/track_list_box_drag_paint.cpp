@@ -2,7 +2,7 @@
 // items are dragged or resized: the drop marker, the bar of snapping keys
 // and the auto-scroll arrow. The rules they show live in
 // track_list_box_drag.cpp.
-#include "med/track_list_box.h"
+#include "med/timeline/track_list_box.h"
 
 #include <functional>
 

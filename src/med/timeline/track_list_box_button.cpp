@@ -1,5 +1,5 @@
 // med/track_list_box_button.cpp: timeline buttons and their layout.
-#include "med/track_list_box_button.h"
+#include "med/timeline/track_list_box_button.h"
 
 #include <wx/dc.h>
 #include <wx/event.h>

@@ -1,5 +1,5 @@
 // med/tracklist_box_copy_paste.cpp: the copy holder.
-#include "med/tracklist_box_copy_paste.h"
+#include "med/timeline/tracklist_box_copy_paste.h"
 
 namespace med {
 

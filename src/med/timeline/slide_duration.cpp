@@ -1,6 +1,6 @@
 // med/slide_duration.cpp: the slideshow-wide settings, their reset from the
 // application's remembered choices and the duration computation.
-#include "med/slide_duration.h"
+#include "med/timeline/slide_duration.h"
 
 #include "med/core/durations.h"
 #include "med/plugin_manager.h"

@@ -6,10 +6,10 @@
 
 #include <wx/bitmap.h>
 
-#include "med/i_track_list_box_button_control.h"
-#include "med_export.h"
+#include "med/timeline/i_track_list_box_button_control.h"
 #include "peru/object.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 class wxEvtHandler;
 class wxWindow;

@@ -1,7 +1,7 @@
 // med/track_list_box_subtitles.cpp: the subtitles that follow the slides:
 // taking and applying their anchors, and the hidden picture-information
 // subtitles made from a text effect.
-#include "med/track_list_box.h"
+#include "med/timeline/track_list_box.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,12 +14,12 @@
 #include "med/core/localize.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/shell/picture_loading.h"
-#include "med/subtitle_position.h"
 #include "med/text_effect.h"
+#include "med/timeline/subtitle_position.h"
+#include "med/timeline/track_list_box_lane_row.h"
 #include "med/timeline_items/track_list_box_picture_item.h"
 #include "med/timeline_items/track_list_box_subtitle_item.h"
 #include "med/timeline_items/track_list_box_video_transition_item.h"
-#include "med/track_list_box_lane_row.h"
 #include "peru/i_signal.h"
 #include "peru/wxutil/pending_events.h"
 

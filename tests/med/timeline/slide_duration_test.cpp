@@ -1,7 +1,7 @@
 // The slideshow-wide settings: what a reset takes from the application
 // object and its catalogue, and the duration computation with and without
 // the fit to the music.
-#include "med/slide_duration.h"
+#include "med/timeline/slide_duration.h"
 
 #include <gtest/gtest.h>
 

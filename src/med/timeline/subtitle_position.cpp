@@ -1,5 +1,5 @@
 // med/subtitle_position.cpp: taking and applying one subtitle's anchor.
-#include "med/subtitle_position.h"
+#include "med/timeline/subtitle_position.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // med/track_list_box_timeline_row.cpp: the time scale's marks and painting.
-#include "med/track_list_box_timeline_row.h"
+#include "med/timeline/track_list_box_timeline_row.h"
 
 #include <cmath>
 #include <cstdint>

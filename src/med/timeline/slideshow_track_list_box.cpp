@@ -1,7 +1,7 @@
 // med/slideshow_track_list_box.cpp: the slideshow timeline's construction,
 // the track list box operations it follows with a relayout, the durations
 // and the items under a time.
-#include "med/slideshow_track_list_box.h"
+#include "med/timeline/slideshow_track_list_box.h"
 
 #include <wx/window.h>
 
@@ -10,15 +10,15 @@
 #include "med/music_manager.h"
 #include "med/plugin_item.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/slide_duration.h"
-#include "med/subtitle_position.h"
+#include "med/timeline/slide_duration.h"
+#include "med/timeline/subtitle_position.h"
+#include "med/timeline/track_list_box_lane_row.h"
 #include "med/timeline_items/track_list_box_blank_item.h"
 #include "med/timeline_items/track_list_box_credits_item.h"
 #include "med/timeline_items/track_list_box_item_resolver_command_event.h"
 #include "med/timeline_items/track_list_box_picture_item.h"
 #include "med/timeline_items/track_list_box_video_item.h"
 #include "med/timeline_items/track_list_box_video_transition_item.h"
-#include "med/track_list_box_lane_row.h"
 #include "med/widgets/skin_manager.h"
 
 namespace med {

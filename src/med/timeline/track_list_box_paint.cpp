@@ -3,7 +3,7 @@
 // bar, the hint text and the bubble that names the item under the mouse; and
 // the time labels the time scale shares. Every text picture is made anew on
 // each paint; the skin's pictures are the skin manager's.
-#include "med/track_list_box.h"
+#include "med/timeline/track_list_box.h"
 
 #include <algorithm>
 
@@ -16,9 +16,9 @@
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_element.h"
 #include "graphics/text_wrapper.h"
+#include "med/timeline/track_list_box_button.h"
 #include "med/timeline_items/track_list_box_picture_item.h"
 #include "med/timeline_items/track_list_box_subtitle_item.h"
-#include "med/track_list_box_button.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/skin_manager_bitmap.h"
 #include "peru/wxutil/text_bitmaps.h"

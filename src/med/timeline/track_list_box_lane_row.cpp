@@ -1,5 +1,5 @@
 // med/track_list_box_lane_row.cpp: the lane layout and the two lane rows.
-#include "med/track_list_box_lane_row.h"
+#include "med/timeline/track_list_box_lane_row.h"
 
 #include <algorithm>
 

@@ -1,11 +1,10 @@
 // med/slideshow_track_list_box_writer.cpp: the walk of the slideshow timeline
 // into a writer: the slides, subtitle and music-effect rows in start order.
 // The music list writes the background music itself.
-#include "med/slideshow_track_list_box.h"
+#include "med/timeline/slideshow_track_list_box.h"
 
 #include "graphics/graphic_container.h"
 #include "med/credits_wizard_result.h"
-#include "med/i_tracklist_writer.h"
 #include "med/ken_burns.h"
 #include "med/ken_burns_params.h"
 #include "med/music_item.h"
@@ -13,7 +12,9 @@
 #include "med/plugin_item.h"
 #include "med/recording_manager.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/slide_duration.h"
+#include "med/timeline/i_tracklist_writer.h"
+#include "med/timeline/slide_duration.h"
+#include "med/timeline/track_list_box_lane_row.h"
 #include "med/timeline_items/empty_item_data.h"
 #include "med/timeline_items/track_list_box_blank_item.h"
 #include "med/timeline_items/track_list_box_credits_item.h"
@@ -22,7 +23,6 @@
 #include "med/timeline_items/track_list_box_subtitle_item.h"
 #include "med/timeline_items/track_list_box_video_clip_item.h"
 #include "med/timeline_items/track_list_box_video_transition_item.h"
-#include "med/track_list_box_lane_row.h"
 
 namespace med {
 

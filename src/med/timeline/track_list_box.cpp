@@ -1,6 +1,6 @@
 // med/track_list_box.cpp: the timeline's construction, rows, the row list
 // box operations it refines, the resolver's events and its queries.
-#include "med/track_list_box.h"
+#include "med/timeline/track_list_box.h"
 
 #include <algorithm>
 
@@ -8,11 +8,15 @@
 #include <wx/scrolbar.h>
 
 #include "med/credits_wizard_result.h"
-#include "med/i_track_list_box_empty_click_listener.h"
 #include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/subtitle_position.h"
+#include "med/timeline/i_track_list_box_empty_click_listener.h"
+#include "med/timeline/subtitle_position.h"
+#include "med/timeline/track_list_box_button.h"
+#include "med/timeline/track_list_box_lane_row.h"
+#include "med/timeline/track_list_box_timeline_row.h"
+#include "med/timeline/tracklist_box_copy_paste.h"
 #include "med/timeline_items/track_list_box_blank_item.h"
 #include "med/timeline_items/track_list_box_credits_item.h"
 #include "med/timeline_items/track_list_box_item_resolver_command_event.h"
@@ -22,10 +26,6 @@
 #include "med/timeline_items/track_list_box_video_clip_item.h"
 #include "med/timeline_items/track_list_box_video_item_resolver.h"
 #include "med/timeline_items/track_list_box_video_transition_item.h"
-#include "med/track_list_box_button.h"
-#include "med/track_list_box_lane_row.h"
-#include "med/track_list_box_timeline_row.h"
-#include "med/tracklist_box_copy_paste.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/skin_manager_bitmap.h"
 
