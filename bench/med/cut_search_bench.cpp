@@ -10,9 +10,9 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include "med/clip_editor/video_cut_detector.h"
 #include "med/kvr_video.h"
 #include "med/movie_disc_handler_movie_info.h"
-#include "med/video_cut_detector.h"
 #include "support/run_program.h"
 
 namespace {

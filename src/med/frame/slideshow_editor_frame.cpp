@@ -9,6 +9,7 @@
 #include <wx/toolbar.h>
 
 #include "graphics/components/view.h"
+#include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/core/localize.h"
 #include "med/edit_title_dialog.h"
 #include "med/music_manager.h"
@@ -16,7 +17,6 @@
 #include "med/production/slideshow_encode_wizard.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
-#include "med/slideshow_video_editor_panel_editor.h"
 #include "med/stills/timeline_picture_render.h"
 #include "med/timeline/slide_duration.h"
 #include "med/timeline/slideshow_track_list_box.h"

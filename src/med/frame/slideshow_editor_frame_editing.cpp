@@ -10,6 +10,7 @@
 
 #include "graphics/components/view.h"
 #include "med/adjust_slide_duration_dialog.h"
+#include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/core/durations.h"
 #include "med/core/localize.h"
 #include "med/ken_burns_dialog.h"
@@ -21,7 +22,6 @@
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/slideshow_select_music_dialog.h"
-#include "med/slideshow_video_editor_panel_editor.h"
 #include "med/timeline/slide_duration.h"
 #include "med/timeline/slideshow_track_list_box.h"
 #include "med/timeline_items/track_list_box_picture_item.h"

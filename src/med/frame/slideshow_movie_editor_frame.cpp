@@ -16,6 +16,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "common/components/wx/title_window.h"
+#include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/core/error.h"
 #include "med/frame/frame_skin.h"
 #include "med/frame/test_ui_map.h"
@@ -24,7 +25,6 @@
 #include "med/recording_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
-#include "med/slideshow_video_editor_panel_editor.h"
 #include "med/text_effect.h"
 #include "med/timeline/slide_duration.h"
 #include "med/timeline/slideshow_track_list_box.h"

@@ -19,10 +19,10 @@
 
 #include "graphics/components/editor_event_forwarder.h"
 #include "graphics/components/modal_frame.h"
+#include "med/clip_editor/i_video_cut_detector_finish_listener.h"
+#include "med/clip_editor/i_video_editor_panel_editor_listener_bridge.h"
 #include "med/editor_operation_mirror.h"
 #include "med/i_credits_wizard_image_preview_listener.h"
-#include "med/i_video_cut_detector_finish_listener.h"
-#include "med/i_video_editor_panel_editor_listener_bridge.h"
 #include "med/row_list_box/i_dynamic_row_item_change_listener.h"
 #include "med/row_list_box/i_dynamic_row_list_box_drag_listener.h"
 #include "med/row_list_box/i_dynamic_row_list_box_resize_listener.h"

@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 
 #include "common/dialog/wx/file_collector.h"
+#include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/core/localize.h"
 #include "med/core/uri_functions.h"
 #include "med/edit_empty_item_dialog.h"
@@ -21,7 +22,6 @@
 #include "med/plugin_item.h"
 #include "med/select_file_order_dialog.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/slideshow_video_editor_panel_editor.h"
 #include "med/text_effect.h"
 #include "med/timeline/slide_duration.h"
 #include "med/timeline/slideshow_track_list_box.h"

@@ -3,13 +3,13 @@
 // blank slide, credits).
 #include "med/frame/slideshow_movie_editor_frame.h"
 
+#include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/credits_wizard.h"
 #include "med/credits_wizard_result.h"
 #include "med/edit_empty_item_dialog.h"
 #include "med/edit_graphic_element_dialog.h"
 #include "med/frame/destroy_on_exit.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
-#include "med/slideshow_video_editor_panel_editor.h"
 #include "med/timeline/slideshow_track_list_box.h"
 #include "med/timeline_items/empty_item_data.h"
 #include "med/timeline_items/track_list_box_blank_item.h"

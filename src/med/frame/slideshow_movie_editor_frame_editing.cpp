@@ -14,6 +14,7 @@
 
 #include "graphics/graphic_element.h"
 #include "graphics/skin_manager.h"
+#include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/core/durations.h"
 #include "med/core/global_accessors.h"
 #include "med/core/localize.h"
@@ -32,7 +33,6 @@
 #include "med/recording_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
-#include "med/slideshow_video_editor_panel_editor.h"
 #include "med/timeline/slideshow_track_list_box.h"
 #include "med/timeline_items/track_list_box_credits_item.h"
 #include "med/timeline_items/track_list_box_music_item.h"

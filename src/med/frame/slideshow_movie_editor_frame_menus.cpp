@@ -6,10 +6,10 @@
 
 #include "graphics/components/editor.h"
 #include "graphics/skin_manager.h"
+#include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/main_menu_bar.h"
 #include "med/main_window_texts.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/slideshow_video_editor_panel_editor.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/skin_manager_bitmap.h"
 

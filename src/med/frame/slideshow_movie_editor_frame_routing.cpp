@@ -17,6 +17,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "graphics/components/view.h"
+#include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/core/current_error_text.h"
 #include "med/core/error.h"
 #include "med/credits_wizard.h"
@@ -24,7 +25,6 @@
 #include "med/main_window_texts.h"
 #include "med/shell/app_hooks.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/slideshow_video_editor_panel_editor.h"
 #include "med/timeline/slideshow_track_list_box.h"
 #include "med/timeline_items/track_list_box_item_resolver_command_event.h"
 #include "med/timeline_items/track_list_box_video_item_resolver.h"

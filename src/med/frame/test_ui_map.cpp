@@ -28,11 +28,11 @@
 
 #include "graphics/components/graphic_screen_button.h"
 #include "graphics/components/view.h"
+#include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/frame/slideshow_movie_editor_frame.h"
 #include "med/row_list_box/dynamic_row_list_box_row_item.h"
 #include "med/row_list_box/i_dynamic_row_list_box_row.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
-#include "med/slideshow_video_editor_panel_editor.h"
 #include "med/timeline/slideshow_track_list_box.h"
 #include "moviedisc/preview/button_control.h"
 #include "moviedisc/preview/time_control.h"

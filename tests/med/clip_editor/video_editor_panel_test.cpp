@@ -2,7 +2,7 @@
 // rendering through a recording renderer, the listener bridge's mapping, and the scene-cut
 // search driven as the main window drives it (start, progress pictures while the GUI thread
 // stalls, abort, found time, destruction during a search) over clips made by FFmpeg.
-#include "med/video_editor_panel_editor.h"
+#include "med/clip_editor/video_editor_panel_editor.h"
 
 #include <cstdlib>
 #include <memory>
@@ -20,15 +20,15 @@
 #include "graphics/components/operation.h"
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_text.h"
-#include "med/i_video_editor_panel_editor_listener_bridge.h"
+#include "med/clip_editor/i_video_editor_panel_editor_listener_bridge.h"
+#include "med/clip_editor/slideshow_video_editor_panel_editor.h"
+#include "med/clip_editor/video_editor_panel_editor_listener_bridge.h"
 #include "med/movie_disc_handler.h"
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"
-#include "med/slideshow_video_editor_panel_editor.h"
 #include "med/timeline/test_item_host.h"
 #include "med/timeline_items/track_list_box_picture_item.h"
 #include "med/timeline_items/track_list_box_subtitle_item.h"
 #include "med/timeline_items/track_list_box_video_clip_item.h"
-#include "med/video_editor_panel_editor_listener_bridge.h"
 #include "med/widgets/skin_manager.h"
 #include "support/gui_app.h"
 #include "support/screen_grab.h"

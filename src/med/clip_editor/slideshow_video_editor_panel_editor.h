@@ -5,8 +5,8 @@
 
 #include <wx/gdicmn.h>
 
+#include "med/clip_editor/video_editor_panel_editor.h"
 #include "med/new_element_buttons.h"
-#include "med/video_editor_panel_editor.h"
 
 namespace graphics::components {
 class CGraphicScreenButton;

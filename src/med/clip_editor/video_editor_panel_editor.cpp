@@ -1,6 +1,6 @@
 // med/video_editor_panel_editor.cpp: the embedded graphic editor's set-up, its documents and
 // the subtitle elements it edits.
-#include "med/video_editor_panel_editor.h"
+#include "med/clip_editor/video_editor_panel_editor.h"
 
 #include <wx/sizer.h>
 
@@ -12,10 +12,10 @@
 #include "graphics/graphic_image.h"
 #include "graphics/graphic_shape.h"
 #include "graphics/graphic_text.h"
+#include "med/clip_editor/video_editor_panel_editor_listener_bridge.h"
 #include "med/create_rich_text_buffer_factory.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/timeline_items/track_list_box_subtitle_item.h"
-#include "med/video_editor_panel_editor_listener_bridge.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/xrc_controls.h"
 

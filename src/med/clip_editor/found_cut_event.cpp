@@ -1,5 +1,5 @@
 // med/found_cut_event.cpp: the found-cut event type.
-#include "med/found_cut_event.h"
+#include "med/clip_editor/found_cut_event.h"
 
 namespace med {
 

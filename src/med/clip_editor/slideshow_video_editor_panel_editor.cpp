@@ -1,6 +1,6 @@
 // med/slideshow_video_editor_panel_editor.cpp: the overlay buttons, their places and when they
 // show.
-#include "med/slideshow_video_editor_panel_editor.h"
+#include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 
 #include "graphics/components/editor.h"
 #include "graphics/components/graphic_controls.h"

@@ -14,13 +14,13 @@
 #include <wx/thread.h>
 #include <wx/timer.h>
 
-#include "med/cut_finder_thread.h"
-#include "med/found_cut_event.h"
-#include "med/i_video_cut_detector_finish_listener.h"
-#include "med/i_video_cut_detector_progress_listener.h"
+#include "med/clip_editor/cut_finder_thread.h"
+#include "med/clip_editor/found_cut_event.h"
+#include "med/clip_editor/i_video_cut_detector_finish_listener.h"
+#include "med/clip_editor/i_video_cut_detector_progress_listener.h"
+#include "med/clip_editor/video_cut_detector.h"
 #include "med/stills/timeline_picture_render.h"
 #include "med/timeline_items/track_list_box_common_item.h"
-#include "med/video_cut_detector.h"
 #include "peru/i_signal.h"
 #include "peru/p.h"
 #include "med_export.h"

@@ -1,6 +1,6 @@
 // med/video_editor_panel.cpp: the clip editor's picture at a time, its layers and the
 // scene-cut search with its progress pictures.
-#include "med/video_editor_panel.h"
+#include "med/clip_editor/video_editor_panel.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 // med/video_cut_detector.cpp: the frame comparison, the window decoding and the search walk.
-#include "med/video_cut_detector.h"
+#include "med/clip_editor/video_cut_detector.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
 
+#include "med/clip_editor/i_video_cut_detector_progress_listener.h"
 #include "med/core/error.h"
-#include "med/i_video_cut_detector_progress_listener.h"
 #include "peru/log_manager.h"
 #include "peru/wxutil/wx_string.h"
 

@@ -3,7 +3,7 @@
 
 #include <wx/thread.h>
 
-#include "med/video_cut_detector.h"
+#include "med/clip_editor/video_cut_detector.h"
 #include "peru/i_signal.h"
 #include "peru/p.h"
 #include "med_export.h"

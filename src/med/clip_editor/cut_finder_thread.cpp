@@ -1,13 +1,13 @@
 // med/cut_finder_thread.cpp: the search thread's run from the timeline time to the posted
 // result.
-#include "med/cut_finder_thread.h"
+#include "med/clip_editor/cut_finder_thread.h"
 
 #include <exception>
 
 #include <wx/event.h>
 
+#include "med/clip_editor/found_cut_event.h"
 #include "med/core/error.h"
-#include "med/found_cut_event.h"
 #include "med/timeline_items/track_list_box_video_clip_item.h"
 #include "peru/log_manager.h"
 #include "peru/wxutil/wx_string.h"

@@ -1,8 +1,8 @@
 // med/video_editor_panel_editor_listener_bridge.cpp: one listener call per editor call.
-#include "med/video_editor_panel_editor_listener_bridge.h"
+#include "med/clip_editor/video_editor_panel_editor_listener_bridge.h"
 
 #include "graphics/components/operation.h"
-#include "med/i_video_editor_panel_editor_listener_bridge.h"
+#include "med/clip_editor/i_video_editor_panel_editor_listener_bridge.h"
 
 namespace med {
 

@@ -1,7 +1,7 @@
 // The scene-cut search: the comparison rules as a table, searches over clips made by FFmpeg
 // and judged against FFmpeg's own scene detection, removed ranges, limits, abort, the search
 // thread's time mapping and damaged clips.
-#include "med/video_cut_detector.h"
+#include "med/clip_editor/video_cut_detector.h"
 
 #include <atomic>
 #include <cmath>
@@ -14,9 +14,9 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
-#include "med/cut_finder_thread.h"
-#include "med/found_cut_event.h"
-#include "med/i_video_cut_detector_progress_listener.h"
+#include "med/clip_editor/cut_finder_thread.h"
+#include "med/clip_editor/found_cut_event.h"
+#include "med/clip_editor/i_video_cut_detector_progress_listener.h"
 #include "med/movie_disc_handler.h"
 #include "peru/mutex_factory.h"
 #include "support/gui_app.h"

@@ -3,7 +3,7 @@
 // slideshow's overlay buttons come with a subclass.
 #pragma once
 
-#include "med/video_editor_panel.h"
+#include "med/clip_editor/video_editor_panel.h"
 
 namespace graphics::components {
 class CEditor;
