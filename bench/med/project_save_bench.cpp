@@ -14,7 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 
-#include "med/effect_hooks.h"
+#include "med/effects/effect_hooks.h"
 #include "med/frame/slideshow_editor_frame.h"
 #include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"

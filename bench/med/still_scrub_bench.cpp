@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "med/ken_burns_params.h"
+#include "med/effects/ken_burns_params.h"
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "med/stills/timeline_picture_render.h"
 #include "med/timeline/test_item_host.h"

@@ -18,7 +18,7 @@
 #include <wx/image.h>
 
 #include "graphics/graphic_container.h"
-#include "med/plugin_item.h"
+#include "med/effects/plugin_item.h"
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "med/timeline/track_list_box_lane_row.h"
 #include "med/timeline_items/track_list_box_item_resolver_command_event.h"

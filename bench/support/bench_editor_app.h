@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "med/effect_hooks.h"
+#include "med/effects/effect_hooks.h"
 #include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"
 #include "med/music_effect_manager.h"

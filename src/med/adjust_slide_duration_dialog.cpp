@@ -23,9 +23,9 @@
 
 #include "med/core/durations.h"
 #include "med/core/localize.h"
-#include "med/ken_burns.h"
+#include "med/effects/ken_burns.h"
+#include "med/effects/plugin_manager.h"
 #include "med/music_manager.h"
-#include "med/plugin_manager.h"
 #include "med/select_random_transitions_dialog.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_select_music_dialog.h"

@@ -12,7 +12,7 @@
 #include <wx/colour.h>
 #include <wx/dialog.h>
 
-#include "med/plugin_item.h"
+#include "med/effects/plugin_item.h"
 #include "med/timeline/slide_duration.h"
 #include "med/transition_preview.h"
 #include "moviedisc/preview/i_overlay_painter_listener.h"

@@ -6,7 +6,7 @@
 #include <wx/dialog.h>
 #include <wx/fontdata.h>
 
-#include "med/text_effect.h"
+#include "med/effects/text_effect.h"
 #include "peru/p.h"
 #include "med_export.h"
 

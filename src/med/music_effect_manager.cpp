@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "med/plugin_manager.h"
+#include "med/effects/plugin_manager.h"
 #include "med/shell/app_hooks.h"
 #include "med/shell/movie_editor_app.h"
 

@@ -14,7 +14,7 @@
 #include <wx/xml/xml.h>
 
 #include "graphics/document_xml_text.h"
-#include "med/i_extra_params.h"
+#include "med/effects/i_extra_params.h"
 #include "moviedisc/infilexml/filter.h"
 #include "moviedisc/infilexml/xml_text.h"
 #include "peru/exception.h"

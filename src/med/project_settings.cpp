@@ -2,7 +2,7 @@
 // project's texts become values.
 #include "med/project_settings.h"
 
-#include "med/ken_burns.h"
+#include "med/effects/ken_burns.h"
 #include "med/project_xml_writer.h"
 #include "peru/wxutil/number_texts.h"
 

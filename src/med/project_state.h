@@ -12,7 +12,7 @@
 #include <wx/string.h>
 #include <wx/xml/xml.h>
 
-#include "med/ken_burns_params.h"
+#include "med/effects/ken_burns_params.h"
 #include "med/project_settings.h"
 #include "med/timeline/i_tracklist_writer.h"
 #include "peru/p.h"

@@ -9,7 +9,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-#include "med/plugin_manager.h"
+#include "med/effects/plugin_manager.h"
 #include "med/widgets/dialog_header.h"
 #include "med/widgets/modal_dialogs.h"
 #include "med/widgets/skin_manager.h"

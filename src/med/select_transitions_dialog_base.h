@@ -11,11 +11,11 @@
 
 #include <wx/dialog.h>
 
-#include "med/plugin_item.h"
+#include "med/effects/plugin_item.h"
 #include "med/transition_preview.h"
-#include "med_export.h"
 #include "moviedisc/preview/i_overlay_painter_listener.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 class wxBitmap;
 class wxCommandEvent;

@@ -2,7 +2,7 @@
 #include "med/theme_manager.h"
 
 #include "med/core/current_error_text.h"
-#include "med/plugin_manager.h"
+#include "med/effects/plugin_manager.h"
 #include "med/shell/app_hooks.h"
 #include "med/shell/movie_editor_app.h"
 

@@ -9,7 +9,7 @@
 #include <wx/filesys.h>
 #include <wx/sizer.h>
 
-#include "med/plugin_manager.h"
+#include "med/effects/plugin_manager.h"
 #include "med/shell/app_hooks.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/skin_manager.h"

@@ -11,10 +11,10 @@
 #include <wx/string.h>
 #include <wx/timer.h>
 
-#include "med/plugin_item.h"
+#include "med/effects/plugin_item.h"
 #include "med/transition_preview_writer.h"
-#include "med_export.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 class wxBitmap;
 class wxDC;

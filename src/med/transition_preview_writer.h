@@ -7,7 +7,7 @@
 #include <wx/filename.h>
 #include <wx/string.h>
 
-#include "med/plugin_item.h"
+#include "med/effects/plugin_item.h"
 #include "peru/p.h"
 
 namespace med {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "med/ken_burns_effect_list_loader.h"
+#include "med/effects/ken_burns_effect_list_loader.h"
 #include "support/fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "med/core/i_error.h"
-#include "med/plugin_item.h"
+#include "med/effects/plugin_item.h"
 #include "support/fuzz_file.h"
 #include "support/gui_toolkit.h"
 

@@ -14,11 +14,11 @@
 #include <wx/frame.h>
 
 #include "med/core/error.h"
+#include "med/effects/text_effect.h"
 #include "med/music_manager.h"
 #include "med/project_settings_reader.h"
 #include "med/project_state_apply.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/text_effect.h"
 #include "med/timeline/slide_duration.h"
 #include "med/timeline/slideshow_track_list_box.h"
 #include "med/timeline_items/track_list_box_video_item_resolver.h"

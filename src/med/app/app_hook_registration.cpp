@@ -4,7 +4,7 @@
 #include "graphics/components/modal_frame_xml_handler.h"
 #include "graphics/components/picture_acquirer.h"
 #include "med/app/wx_app.h"
-#include "med/effect_hooks.h"
+#include "med/effects/effect_hooks.h"
 #include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"
 #include "med/music_effect_manager.h"

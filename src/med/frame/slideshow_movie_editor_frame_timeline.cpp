@@ -9,7 +9,7 @@
 #include "graphics/effect_graphics_context.h"
 #include "graphics/rectangle_from_corners.h"
 #include "med/clip_editor/slideshow_video_editor_panel_editor.h"
-#include "med/plugin_item.h"
+#include "med/effects/plugin_item.h"
 #include "med/select_single_transitions_dialog.h"
 #include "med/timeline/slideshow_track_list_box.h"
 #include "med/timeline_items/track_list_box_subtitle_item.h"

@@ -3,7 +3,7 @@
 // registration in the application hooks (the dialogs live in the library below).
 #pragma once
 
-#include "med/ken_burns_preview_writer.h"
+#include "med/effects/ken_burns_preview_writer.h"
 #include "med/transition_preview_writer.h"
 #include "med_production_export.h"
 

@@ -11,7 +11,7 @@
 
 #include <wx/filename.h>
 
-#include "med/plugin_manager.h"
+#include "med/effects/plugin_manager.h"
 #include "med/timeline/i_tracklist_writer.h"
 #include "moviedisc/infilexml/audio.h"
 #include "moviedisc/infilexml/infile.h"

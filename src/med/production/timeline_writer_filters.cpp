@@ -3,9 +3,9 @@
 
 #include "authed/data/path_manager.h"
 #include "med/core/uri_functions.h"
-#include "med/extra_params_impl.h"
-#include "med/extra_params_value.h"
-#include "med/plugin_item.h"
+#include "med/effects/extra_params_impl.h"
+#include "med/effects/extra_params_value.h"
+#include "med/effects/plugin_item.h"
 #include "med/timeline_items/empty_item_data.h"
 #include "moviedisc/infilexml/filter.h"
 #include "peru/log_manager.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "med/core/durations.h"
-#include "med/extra_params_impl.h"
-#include "med/extra_params_value.h"
+#include "med/effects/extra_params_impl.h"
+#include "med/effects/extra_params_value.h"
 #include "med/production/timeline_writer_filters.h"
 #include "med/shell/movie_editor_app.h"
 #include "moviedisc/infilexml/filter.h"

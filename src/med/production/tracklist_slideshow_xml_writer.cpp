@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "med/credits_wizard_result.h"
-#include "med/extra_params_impl.h"
-#include "med/extra_params_value.h"
-#include "med/ken_burns_random_params.h"
+#include "med/effects/extra_params_impl.h"
+#include "med/effects/extra_params_value.h"
+#include "med/effects/ken_burns_random_params.h"
 #include "med/production/timeline_writer_filters.h"
 #include "moviedisc/infilexml/filter.h"
 #include "moviedisc/infilexml/track.h"

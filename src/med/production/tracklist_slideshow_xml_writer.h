@@ -6,10 +6,10 @@
 
 #include <wx/colour.h>
 
-#include "med/i_extra_params.h"
+#include "med/effects/i_extra_params.h"
 #include "med/production/movie_disc_writer_base.h"
-#include "med_production_export.h"
 #include "peru/p.h"
+#include "med_production_export.h"
 
 namespace med {
 

@@ -10,8 +10,8 @@
 #include <wx/image.h>
 
 #include "graphics/rect.h"
-#include "med/ken_burns.h"
-#include "med/ken_burns_params.h"
+#include "med/effects/ken_burns.h"
+#include "med/effects/ken_burns_params.h"
 #include "med/shell/picture_loading.h"
 #include "med/timeline_items/track_list_box_picture_item.h"
 #include "med/widgets/skin_manager.h"

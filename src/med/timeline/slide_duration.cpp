@@ -3,7 +3,7 @@
 #include "med/timeline/slide_duration.h"
 
 #include "med/core/durations.h"
-#include "med/plugin_manager.h"
+#include "med/effects/plugin_manager.h"
 #include "med/shell/app_settings.h"
 #include "med/shell/movie_editor_app.h"
 

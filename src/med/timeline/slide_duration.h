@@ -10,10 +10,10 @@
 #include <wx/colour.h>
 #include <wx/string.h>
 
-#include "med/plugin_item.h"
-#include "med_export.h"
+#include "med/effects/plugin_item.h"
 #include "peru/object.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 namespace med {
 

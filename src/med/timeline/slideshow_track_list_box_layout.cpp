@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "med/credits_wizard_result.h"
-#include "med/plugin_item.h"
+#include "med/effects/plugin_item.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/timeline/track_list_box_lane_row.h"
 #include "med/timeline_items/track_list_box_common_item.h"

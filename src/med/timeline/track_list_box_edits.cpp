@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "med/credits_wizard_result.h"
-#include "med/ken_burns_params.h"
+#include "med/effects/ken_burns_params.h"
 #include "med/timeline/track_list_box_lane_row.h"
 #include "med/timeline/track_list_box_timeline_row.h"
 #include "med/timeline_items/track_list_box_credits_item.h"

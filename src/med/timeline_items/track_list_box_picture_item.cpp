@@ -8,7 +8,7 @@
 #include <wx/pen.h>
 
 #include "med/core/image_functions.h"
-#include "med/ken_burns_params.h"
+#include "med/effects/ken_burns_params.h"
 #include "med/stills/strip_bitmap.h"
 #include "med/timeline_items/i_track_list_box_item_host.h"
 #include "med/timeline_items/slide_item_painting.h"

@@ -8,7 +8,7 @@
 #include <wx/graphics.h>
 #include <wx/image.h>
 
-#include "med/plugin_item.h"
+#include "med/effects/plugin_item.h"
 #include "med/stills/duration_label.h"
 #include "med/timeline_items/i_track_list_box_item_host.h"
 #include "med/timeline_items/slide_item_painting.h"

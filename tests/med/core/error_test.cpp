@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "med/ken_burns.h"
+#include "med/effects/ken_burns.h"
 
 namespace med {
 namespace {

@@ -11,7 +11,7 @@
 #include "med/core/durations.h"
 #include "med/core/image_functions.h"
 #include "med/core/uri_functions.h"
-#include "med/ken_burns.h"
+#include "med/effects/ken_burns.h"
 #include "med/widgets/window_geometry.h"
 #include "peru/wxutil/log_manager.h"
 

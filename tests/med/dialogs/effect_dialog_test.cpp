@@ -9,8 +9,8 @@
 
 #include "dialog_test_fixture.h"
 #include "graphics/components/color_combo_box.h"
+#include "med/effects/text_effect.h"
 #include "med/position_selection_window.h"
-#include "med/text_effect.h"
 
 namespace med {
 namespace {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "med/effect_hooks.h"
+#include "med/effects/effect_hooks.h"
 #include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"
 #include "med/music_effect_manager.h"

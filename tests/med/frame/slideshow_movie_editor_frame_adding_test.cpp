@@ -21,7 +21,7 @@
 
 #include "frame_test_app.h"
 #include "med/edit_empty_item_dialog.h"
-#include "med/effect_hooks.h"
+#include "med/effects/effect_hooks.h"
 #include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"
 #include "med/music_effect_manager.h"

@@ -29,13 +29,13 @@
 #include <wx/timer.h>
 
 #include "frame_test_app.h"
-#include "med/effect_hooks.h"
+#include "med/effects/effect_hooks.h"
+#include "med/effects/plugin_manager.h"
 #include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"
 #include "med/music_effect_manager.h"
 #include "med/music_item.h"
 #include "med/music_manager.h"
-#include "med/plugin_manager.h"
 #include "med/recording_manager.h"
 #include "med/recordings_folder.h"
 #include "med/shell/movie_editor_app.h"

@@ -26,7 +26,7 @@
 #include "frame_test_app.h"
 #include "graphics/components/bitmap_button.h"
 #include "med/core/global_accessors.h"
-#include "med/effect_hooks.h"
+#include "med/effects/effect_hooks.h"
 #include "med/frame/slideshow_editor_frame.h"
 #include "med/frame/slideshow_movie_editor_frame_tlm_inet_listener_bridge.h"
 #include "med/inet/fake_zunet.h"

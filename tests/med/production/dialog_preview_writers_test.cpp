@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "med/effect_hooks.h"
-#include "med/ken_burns.h"
-#include "med/plugin_manager.h"
+#include "med/effects/effect_hooks.h"
+#include "med/effects/ken_burns.h"
+#include "med/effects/plugin_manager.h"
 #include "med/production/engine_render.h"
 #include "med/production/scripted_show.h"
 #include "med/shell/movie_editor_app.h"

@@ -19,7 +19,7 @@
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_text.h"
 #include "med/credits_wizard_result.h"
-#include "med/plugin_manager.h"
+#include "med/effects/plugin_manager.h"
 #include "med/row_list_box/dynamic_row_list_box_row_item.h"
 #include "moviedisc/infilexml/audio.h"
 #include "moviedisc/infilexml/credits_filter.h"

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
-#include "med/extra_params_impl.h"
-#include "med/extra_params_value.h"
-#include "med/plugin_manager.h"
+#include "med/effects/extra_params_impl.h"
+#include "med/effects/extra_params_value.h"
+#include "med/effects/plugin_manager.h"
 #include "med/production/movie_disc_writer_base.h"
 #include "support/gui_app.h"
 #include "support/outside_tool.h"

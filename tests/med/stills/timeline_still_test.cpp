@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
-#include "med/ken_burns_params.h"
+#include "med/effects/ken_burns_params.h"
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "med/timeline/test_item_host.h"
 #include "med/timeline_items/track_list_box_picture_item.h"

@@ -17,7 +17,7 @@
 #include "common/dialog/wx/status_dialog.h"
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_text.h"
-#include "med/text_effect.h"
+#include "med/effects/text_effect.h"
 #include "med/timeline/track_list_box_fixture.h"
 #include "med/timeline/track_list_box_lane_row.h"
 #include "med/timeline_items/empty_item_data.h"

@@ -15,7 +15,7 @@
 
 #include "graphics/graphic_text.h"
 #include "med/credits_wizard_result.h"
-#include "med/plugin_item.h"
+#include "med/effects/plugin_item.h"
 #include "med/timeline/i_track_list_box_empty_click_listener.h"
 #include "med/timeline/track_list_box_fixture.h"
 #include "med/timeline/track_list_box_lane_row.h"

@@ -16,7 +16,7 @@
 
 #include "graphics/graphic_container.h"
 #include "med/credits_wizard_result.h"
-#include "med/plugin_item.h"
+#include "med/effects/plugin_item.h"
 #include "med/timeline/test_item_host.h"
 #include "med/timeline/track_list_box_button.h"
 #include "med/timeline/track_list_box_lane_row.h"

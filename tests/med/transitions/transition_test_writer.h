@@ -10,8 +10,8 @@
 #include <wx/filesys.h>
 
 #include "med/dialogs/dialog_test_fixture.h"
-#include "med/plugin_item.h"
-#include "med/plugin_manager.h"
+#include "med/effects/plugin_item.h"
+#include "med/effects/plugin_manager.h"
 #include "med/transition_preview.h"
 #include "moviedisc/infilexml/filter.h"
 #include "moviedisc/infilexml/infile.h"
