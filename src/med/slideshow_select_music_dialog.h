@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "med/adjust_slide_duration_dialog.h"
 #include "med/i_update_slideshow_select_music_dialog.h"
 #include "med/select_music_dialog.h"
+#include "med/transitions/adjust_slide_duration_dialog.h"
 #include "med_export.h"
 
 class wxCommandEvent;

@@ -9,7 +9,6 @@
 #include <wx/menu.h>
 
 #include "graphics/components/view.h"
-#include "med/adjust_slide_duration_dialog.h"
 #include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/core/durations.h"
 #include "med/core/localize.h"
@@ -26,6 +25,7 @@
 #include "med/timeline/slideshow_track_list_box.h"
 #include "med/timeline_items/track_list_box_picture_item.h"
 #include "med/timeline_items/track_list_box_video_transition_item.h"
+#include "med/transitions/adjust_slide_duration_dialog.h"
 
 namespace med {
 

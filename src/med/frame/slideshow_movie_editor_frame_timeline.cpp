@@ -10,10 +10,10 @@
 #include "graphics/rectangle_from_corners.h"
 #include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/effects/plugin_item.h"
-#include "med/select_single_transitions_dialog.h"
 #include "med/timeline/slideshow_track_list_box.h"
 #include "med/timeline_items/track_list_box_subtitle_item.h"
 #include "med/timeline_items/track_list_box_video_transition_item.h"
+#include "med/transitions/select_single_transitions_dialog.h"
 
 namespace med {
 

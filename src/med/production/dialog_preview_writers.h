@@ -4,7 +4,7 @@
 #pragma once
 
 #include "med/effects/ken_burns_preview_writer.h"
-#include "med/transition_preview_writer.h"
+#include "med/transitions/transition_preview_writer.h"
 #include "med_production_export.h"
 
 namespace med {

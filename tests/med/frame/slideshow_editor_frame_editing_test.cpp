@@ -21,7 +21,6 @@
 
 #include "frame_test_app.h"
 #include "graphics/graphic_text.h"
-#include "med/adjust_slide_duration_dialog.h"
 #include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/core/global_accessors.h"
 #include "med/credits_wizard.h"
@@ -54,6 +53,7 @@
 #include "med/timeline_items/track_list_box_video_clip_item.h"
 #include "med/timeline_items/track_list_box_video_item_resolver.h"
 #include "med/timeline_items/track_list_box_video_transition_item.h"
+#include "med/transitions/adjust_slide_duration_dialog.h"
 #include "peru/i_array.h"
 #include "peru/media/i_system.h"
 #include "support/gui_app.h"

@@ -13,7 +13,7 @@
 #include "med/production/engine_render.h"
 #include "med/production/scripted_show.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/transition_preview.h"
+#include "med/transitions/transition_preview.h"
 
 namespace med {
 namespace {

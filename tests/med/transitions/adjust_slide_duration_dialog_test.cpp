@@ -3,7 +3,7 @@
 // automatic mode, the transition choice, every field written back on OK and
 // none on Cancel, the sliders' tenths, a run driven with the real pointer
 // (xdotool), and a preview that loops.
-#include "med/adjust_slide_duration_dialog.h"
+#include "med/transitions/adjust_slide_duration_dialog.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -3,8 +3,8 @@
 // OK only, the refusals, the half-second preview delay counted through the
 // writer seam, and a real preview whose pictures move (screen grabs judged
 // by ImageMagick).
-#include "med/select_random_transitions_dialog.h"
-#include "med/select_single_transitions_dialog.h"
+#include "med/transitions/select_random_transitions_dialog.h"
+#include "med/transitions/select_single_transitions_dialog.h"
 
 #include <chrono>
 #include <functional>

@@ -12,7 +12,7 @@
 #include "med/dialogs/dialog_test_fixture.h"
 #include "med/effects/plugin_item.h"
 #include "med/effects/plugin_manager.h"
-#include "med/transition_preview.h"
+#include "med/transitions/transition_preview.h"
 #include "moviedisc/infilexml/filter.h"
 #include "moviedisc/infilexml/infile.h"
 #include "moviedisc/infilexml/track.h"

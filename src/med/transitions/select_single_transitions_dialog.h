@@ -2,7 +2,7 @@
 // the one transition of a transition item of the timeline.
 #pragma once
 
-#include "med/select_transitions_dialog_base.h"
+#include "med/transitions/select_transitions_dialog_base.h"
 
 namespace med {
 

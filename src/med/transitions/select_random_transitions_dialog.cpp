@@ -1,6 +1,6 @@
 // med/select_random_transitions_dialog.cpp: the check list of transitions
 // random transitions are drawn from.
-#include "med/select_random_transitions_dialog.h"
+#include "med/transitions/select_random_transitions_dialog.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // med/adjust_slide_duration_dialog.cpp: the slide duration dialog:
 // construction, the run with its write-back, the modes and their labels,
 // transitions with their preview, and the background colour.
-#include "med/adjust_slide_duration_dialog.h"
+#include "med/transitions/adjust_slide_duration_dialog.h"
 
 #include <algorithm>
 #include <utility>
@@ -26,9 +26,9 @@
 #include "med/effects/ken_burns.h"
 #include "med/effects/plugin_manager.h"
 #include "med/music_manager.h"
-#include "med/select_random_transitions_dialog.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_select_music_dialog.h"
+#include "med/transitions/select_random_transitions_dialog.h"
 #include "med/widgets/dialog_header.h"
 #include "med/widgets/modal_dialogs.h"
 #include "med/widgets/window_geometry.h"

@@ -12,7 +12,7 @@
 #include <wx/timer.h>
 
 #include "med/effects/plugin_item.h"
-#include "med/transition_preview_writer.h"
+#include "med/transitions/transition_preview_writer.h"
 #include "peru/p.h"
 #include "med_export.h"
 

@@ -1,6 +1,6 @@
 // med/select_single_transitions_dialog.cpp: the single-selection list of
 // transitions for one transition item.
-#include "med/select_single_transitions_dialog.h"
+#include "med/transitions/select_single_transitions_dialog.h"
 
 #include <wx/listbox.h>
 

@@ -1,6 +1,6 @@
 // med/transition_preview.cpp: the shared transition preview: its defaults,
 // its panel and the delayed sample.
-#include "med/transition_preview.h"
+#include "med/transitions/transition_preview.h"
 
 #include <exception>
 #include <utility>

@@ -1,6 +1,6 @@
 // med/select_transitions_dialog_base.cpp: the shared part of the transition
 // selection dialogs: list, preview, icon and buttons.
-#include "med/select_transitions_dialog_base.h"
+#include "med/transitions/select_transitions_dialog_base.h"
 
 #include <wx/button.h>
 #include <wx/ctrlsub.h>

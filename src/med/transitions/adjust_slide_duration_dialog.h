@@ -14,7 +14,7 @@
 
 #include "med/effects/plugin_item.h"
 #include "med/timeline/slide_duration.h"
-#include "med/transition_preview.h"
+#include "med/transitions/transition_preview.h"
 #include "moviedisc/preview/i_overlay_painter_listener.h"
 #include "peru/p.h"
 #include "med_export.h"

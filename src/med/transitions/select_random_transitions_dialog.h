@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "med/select_transitions_dialog_base.h"
+#include "med/transitions/select_transitions_dialog_base.h"
 
 class wxCheckListBox;
 

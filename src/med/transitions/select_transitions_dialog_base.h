@@ -12,7 +12,7 @@
 #include <wx/dialog.h>
 
 #include "med/effects/plugin_item.h"
-#include "med/transition_preview.h"
+#include "med/transitions/transition_preview.h"
 #include "moviedisc/preview/i_overlay_painter_listener.h"
 #include "peru/p.h"
 #include "med_export.h"
