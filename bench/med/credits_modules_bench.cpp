@@ -13,7 +13,7 @@
 
 #include "graphics/document_renderer.h"
 #include "graphics/graphic_container.h"
-#include "med/credits_wizard_edit_modules_list.h"
+#include "med/credits/credits_wizard_edit_modules_list.h"
 #include "support/bench_app.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "graphics/base64_resources.h"
 #include "graphics/graphic_container.h"
 #include "med/core/error.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/effects/plugin_item.h"
 #include "med/effects/text_effect.h"
 #include "med/movie_disc_handler_movie_info.h"

@@ -13,7 +13,7 @@
 #include "graphics/base64_resources.h"
 #include "graphics/document_xml_text.h"
 #include "graphics/graphic_container.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/effects/i_extra_params.h"
 #include "med/effects/ken_burns.h"
 #include "med/effects/ken_burns_params.h"

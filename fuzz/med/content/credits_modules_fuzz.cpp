@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "med/credits_wizard_edit_modules_list_parser.h"
+#include "med/credits/credits_wizard_edit_modules_list_parser.h"
 #include "support/fuzz_file.h"
 #include "support/gui_toolkit.h"
 

@@ -11,7 +11,7 @@
 
 #include "graphics/document_xml_text.h"
 #include "med/core/error.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "peru/exception.h"
 #include "support/gui_toolkit.h"
 

@@ -13,7 +13,7 @@
 #include "graphics/graphic_shape.h"
 #include "graphics/graphic_text.h"
 #include "med/clip_editor/video_editor_panel_editor_listener_bridge.h"
-#include "med/create_rich_text_buffer_factory.h"
+#include "med/credits/create_rich_text_buffer_factory.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/timeline_items/track_list_box_subtitle_item.h"
 #include "med/widgets/skin_manager.h"

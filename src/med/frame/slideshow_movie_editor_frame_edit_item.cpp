@@ -4,8 +4,8 @@
 #include "med/frame/slideshow_movie_editor_frame.h"
 
 #include "med/clip_editor/slideshow_video_editor_panel_editor.h"
-#include "med/credits_wizard.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/edit_empty_item_dialog.h"
 #include "med/edit_graphic_element_dialog.h"
 #include "med/frame/destroy_on_exit.h"

@@ -20,7 +20,7 @@
 #include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/core/current_error_text.h"
 #include "med/core/error.h"
-#include "med/credits_wizard.h"
+#include "med/credits/credits_wizard.h"
 #include "med/main_window_command_ids.h"
 #include "med/main_window_texts.h"
 #include "med/shell/app_hooks.h"

@@ -16,7 +16,7 @@
 #include "graphics/graphic_container.h"
 #include "med/core/durations.h"
 #include "med/core/error.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/effects/extra_params_impl.h"
 #include "med/effects/extra_params_value.h"
 #include "med/effects/plugin_manager.h"

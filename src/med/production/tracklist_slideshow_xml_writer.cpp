@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/effects/extra_params_impl.h"
 #include "med/effects/extra_params_value.h"
 #include "med/effects/ken_burns_random_params.h"

@@ -11,7 +11,7 @@
 #include "graphics/credit_frames.h"
 #include "graphics/graphic_bitmap_tiling.h"
 #include "graphics/graphic_container.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/kvr_video.h"
 #include "med/stills/diagonal_split.h"
 #include "med/stills/picture_thumbnail.h"

@@ -6,7 +6,7 @@
 #include <wx/window.h>
 
 #include "med/core/durations.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/effects/plugin_item.h"
 #include "med/music_manager.h"
 #include "med/shell/movie_editor_app.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/effects/plugin_item.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/timeline/track_list_box_lane_row.h"

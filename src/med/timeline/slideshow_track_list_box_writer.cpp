@@ -4,7 +4,7 @@
 #include "med/timeline/slideshow_track_list_box.h"
 
 #include "graphics/graphic_container.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/effects/ken_burns.h"
 #include "med/effects/ken_burns_params.h"
 #include "med/effects/plugin_item.h"

@@ -7,7 +7,7 @@
 #include <wx/cursor.h>
 #include <wx/scrolbar.h>
 
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"
 #include "med/shell/movie_editor_app.h"

@@ -9,7 +9,7 @@
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_element.h"
 #include "graphics/rect.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/effects/plugin_item.h"
 #include "med/effects/plugin_manager.h"
 #include "med/movie_disc_handler_movie_info.h"

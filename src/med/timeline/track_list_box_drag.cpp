@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "med/row_list_box/i_dynamic_row_list_box_resize_listener.h"
 #include "med/row_list_box/row_list_box_input_state.h"

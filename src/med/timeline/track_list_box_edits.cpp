@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/effects/ken_burns_params.h"
 #include "med/timeline/track_list_box_lane_row.h"
 #include "med/timeline/track_list_box_timeline_row.h"

@@ -7,7 +7,7 @@
 #include <wx/pen.h>
 
 #include "graphics/graphic_container.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/stills/duration_label.h"
 #include "med/stills/picture_thumbnail.h"
 #include "med/timeline_items/i_track_list_box_item_host.h"

@@ -3,7 +3,7 @@
 // applied with the overwrite question answered through the message box
 // seam, and the background picture at the page's movie time, replaced on
 // each page switch.
-#include "med/credits_edit_fading_page.h"
+#include "med/credits/credits_edit_fading_page.h"
 
 #include <chrono>
 #include <memory>
@@ -18,11 +18,11 @@
 #include "graphics/graphic_text.h"
 #include "graphics/small_elements.h"
 #include "med/app_test_folders.h"
-#include "med/credits_wizard_edit_modules_list.h"
-#include "med/credits_wizard_edit_pages_list.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_edit_modules_list.h"
+#include "med/credits/credits_wizard_edit_pages_list.h"
+#include "med/credits/credits_wizard_result.h"
+#include "med/credits/i_credits_wizard_image_preview_listener.h"
 #include "med/dialogs/dialog_test_fixture.h"
-#include "med/i_credits_wizard_image_preview_listener.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/modal_dialogs.h"
 #include "support/main_loop.h"

@@ -2,7 +2,7 @@
 // templates on top of and below the scrolling content, the spacer, and the
 // movie times behind the text (including the degenerate sizes that would
 // divide by zero).
-#include "med/credits_edit_layout.h"
+#include "med/credits/credits_edit_layout.h"
 
 #include <climits>
 #include <cmath>

@@ -3,7 +3,7 @@
 // spacer of an empty document, the typed duration written back (and
 // through the project file's XML), fading results left alone, the template
 // menu, and the movie time asked for behind a transparent background.
-#include "med/credits_edit_scrolling_page.h"
+#include "med/credits/credits_edit_scrolling_page.h"
 
 #include <cmath>
 #include <memory>
@@ -23,11 +23,11 @@
 #include "graphics/paint_context.h"
 #include "graphics/small_elements.h"
 #include "med/app_test_folders.h"
-#include "med/credits_edit_layout.h"
-#include "med/credits_wizard_edit_modules_list.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_edit_layout.h"
+#include "med/credits/credits_wizard_edit_modules_list.h"
+#include "med/credits/credits_wizard_result.h"
+#include "med/credits/i_credits_wizard_image_preview_listener.h"
 #include "med/dialogs/dialog_test_fixture.h"
-#include "med/i_credits_wizard_image_preview_listener.h"
 #include "med/shell/movie_editor_app.h"
 #include "support/main_loop.h"
 

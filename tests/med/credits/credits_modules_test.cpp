@@ -3,7 +3,7 @@
 // defaults and places), the shipped catalogue counted by xmllint, and the
 // list's thumbnails with their placeholders, built from clones, in real
 // rows painted without toolkit assertions.
-#include "med/credits_wizard_edit_modules_list.h"
+#include "med/credits/credits_wizard_edit_modules_list.h"
 
 #include <fstream>
 #include <regex>
@@ -19,8 +19,8 @@
 #include "graphics/document_xml_text.h"
 #include "graphics/graphic_image.h"
 #include "graphics/graphic_text.h"
-#include "med/credits_thumbnail.h"
-#include "med/credits_wizard_edit_modules_list_parser.h"
+#include "med/credits/credits_thumbnail.h"
+#include "med/credits/credits_wizard_edit_modules_list_parser.h"
 #include "support/gui_app.h"
 #include "support/list_rows.h"
 #include "support/outside_tool.h"

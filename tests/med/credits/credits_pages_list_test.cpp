@@ -3,7 +3,7 @@
 // without toolkit assertions; the rich-text buffer
 // factory hands out the application's default attributes and independent
 // copies.
-#include "med/credits_wizard_edit_pages_list.h"
+#include "med/credits/credits_wizard_edit_pages_list.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@
 
 #include "graphics/graphic_image.h"
 #include "med/app_test_folders.h"
-#include "med/create_rich_text_buffer_factory.h"
+#include "med/credits/create_rich_text_buffer_factory.h"
 #include "med/shell/movie_editor_app.h"
 #include "support/gui_app.h"
 #include "support/list_rows.h"

@@ -4,7 +4,7 @@
 
 #include <wx/xml/xml.h>
 
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "peru/p.h"
 
 namespace med::credits_test {

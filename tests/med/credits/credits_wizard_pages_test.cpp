@@ -4,7 +4,7 @@
 // headers, the controls each background kind enables, the next page by
 // type, the refused picture, and the preview grabbed from the screen before
 // and after a colour change (ImageMagick compares).
-#include "med/credits_select_background_page.h"
+#include "med/credits/credits_select_background_page.h"
 
 #include <chrono>
 #include <fstream>
@@ -24,9 +24,9 @@
 #include "graphics/components/view.h"
 #include "med/app_test_folders.h"
 #include "med/credits/credits_results.h"
-#include "med/credits_select_position_page.h"
-#include "med/credits_select_type_page.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_select_position_page.h"
+#include "med/credits/credits_select_type_page.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/dialogs/dialog_test_fixture.h"
 #include "med/movie_disc_handler.h"
 #include "med/shell/movie_editor_app.h"

@@ -4,7 +4,7 @@
 // existing credits it continues, the refused background, the edit-only
 // mode, what Cancel and Finish leave behind (compared as XML text), and the
 // editor hubs after it is gone.
-#include "med/credits_wizard.h"
+#include "med/credits/credits_wizard.h"
 
 #include <cmath>
 #include <cstdio>
@@ -31,17 +31,17 @@
 #include "graphics/graphic_image.h"
 #include "graphics/small_elements.h"
 #include "med/app_test_folders.h"
+#include "med/credits/credits_edit_fading_page.h"
+#include "med/credits/credits_edit_scrolling_page.h"
 #include "med/credits/credits_results.h"
-#include "med/credits_edit_fading_page.h"
-#include "med/credits_edit_scrolling_page.h"
-#include "med/credits_select_background_page.h"
-#include "med/credits_select_position_page.h"
-#include "med/credits_select_type_page.h"
-#include "med/credits_wizard_edit_modules_list.h"
-#include "med/credits_wizard_edit_pages_list.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_select_background_page.h"
+#include "med/credits/credits_select_position_page.h"
+#include "med/credits/credits_select_type_page.h"
+#include "med/credits/credits_wizard_edit_modules_list.h"
+#include "med/credits/credits_wizard_edit_pages_list.h"
+#include "med/credits/credits_wizard_result.h"
+#include "med/credits/i_credits_wizard_image_preview_listener.h"
 #include "med/dialogs/dialog_test_fixture.h"
-#include "med/i_credits_wizard_image_preview_listener.h"
 #include "med/movie_disc_handler.h"
 #include "med/shell/movie_editor_app.h"
 #include "support/main_loop.h"

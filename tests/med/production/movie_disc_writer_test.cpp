@@ -18,7 +18,7 @@
 #include "graphics/document_xml_text.h"
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_text.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/effects/plugin_manager.h"
 #include "med/row_list_box/dynamic_row_list_box_row_item.h"
 #include "moviedisc/infilexml/audio.h"

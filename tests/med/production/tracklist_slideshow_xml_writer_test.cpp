@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <wx/xml/xml.h>
 
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/production/timeline_writer_fixture.h"
 #include "med/timeline_items/empty_item_data.h"
 

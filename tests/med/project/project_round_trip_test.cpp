@@ -7,7 +7,7 @@
 
 #include "graphics/graphic_container.h"
 #include "med/core/error.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/effects/ken_burns.h"
 #include "med/effects/ken_burns_params.h"
 #include "med/effects/plugin_item.h"

@@ -14,7 +14,7 @@
 #include "graphics/document_xml_text.h"
 #include "graphics/graphic_container.h"
 #include "med/core/error.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/effects/text_effect.h"
 #include "med/movie_disc_handler.h"
 #include "med/music_item.h"

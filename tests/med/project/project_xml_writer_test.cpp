@@ -13,7 +13,7 @@
 #include <wx/richtext/richtextbuffer.h>
 
 #include "graphics/graphic_container.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/effects/extra_params_impl.h"
 #include "med/effects/i_extra_params.h"
 #include "med/effects/ken_burns.h"

@@ -13,7 +13,7 @@
 #include <wx/menu.h>
 
 #include "graphics/graphic_text.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/music_item.h"
 #include "med/music_manager.h"
 #include "med/null_tracklist_writer.h"

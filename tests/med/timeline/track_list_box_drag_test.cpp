@@ -13,7 +13,7 @@
 #include <wx/image.h>
 #include <wx/uiaction.h>
 
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/row_list_box/i_dynamic_row_list_box_drag_listener.h"
 #include "med/row_list_box/i_dynamic_row_list_box_resize_listener.h"
 #include "med/row_list_box/row_list_box_input_state.h"

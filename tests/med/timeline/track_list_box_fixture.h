@@ -15,7 +15,7 @@
 
 #include "graphics/graphic_text.h"
 #include "med/app_test_folders.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/effects/plugin_item.h"
 #include "med/effects/plugin_manager.h"
 #include "med/movie_disc_handler.h"

@@ -14,7 +14,7 @@
 #include <wx/image.h>
 
 #include "graphics/graphic_text.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/effects/plugin_item.h"
 #include "med/timeline/i_track_list_box_empty_click_listener.h"
 #include "med/timeline/track_list_box_fixture.h"

@@ -15,7 +15,7 @@
 #include <wx/imagpng.h>
 
 #include "graphics/graphic_container.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/effects/plugin_item.h"
 #include "med/timeline/test_item_host.h"
 #include "med/timeline/track_list_box_button.h"

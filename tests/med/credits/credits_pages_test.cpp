@@ -1,7 +1,7 @@
 // Credit pages holding pictures: the pictures travel inside the "credits"
 // element as base64 text (decoded by python3 and judged by ImageMagick) and
 // read back when the picture files are gone; undecodable text is refused.
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
 // med/credits_select_background_page.cpp: the credits background page.
-#include "med/credits_select_background_page.h"
+#include "med/credits/credits_select_background_page.h"
 
 #include <wx/checkbox.h>
 #include <wx/font.h>

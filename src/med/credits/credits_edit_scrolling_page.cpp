@@ -1,6 +1,6 @@
 // med/credits_edit_scrolling_page.cpp: the credits editing page for
 // scrolling credits.
-#include "med/credits_edit_scrolling_page.h"
+#include "med/credits/credits_edit_scrolling_page.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,10 +20,10 @@
 #include "graphics/image_painter.h"
 #include "graphics/paint_context.h"
 #include "med/core/localize.h"
-#include "med/credits_edit_layout.h"
-#include "med/credits_wizard_edit_modules_list.h"
+#include "med/credits/credits_edit_layout.h"
+#include "med/credits/credits_wizard_edit_modules_list.h"
+#include "med/credits/i_credits_wizard_image_preview_listener.h"
 #include "med/editor_painter.h"
-#include "med/i_credits_wizard_image_preview_listener.h"
 #include "med/new_element_buttons.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/stills/picture_thumbnail.h"

@@ -1,9 +1,9 @@
 // med/credits_select_position_page.cpp: the credits position page.
-#include "med/credits_select_position_page.h"
+#include "med/credits/credits_select_position_page.h"
 
 #include <wx/radiobut.h>
 
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/widgets/skin_manager.h"
 
 namespace med {

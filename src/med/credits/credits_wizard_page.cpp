@@ -1,5 +1,5 @@
 // med/credits_wizard_page.cpp: building the credits wizard's pages.
-#include "med/credits_wizard_page.h"
+#include "med/credits/credits_wizard_page.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/panel.h>

@@ -1,6 +1,6 @@
 // med/credits_wizard_edit_modules_list_parser.cpp: reading the credit page
 // templates.
-#include "med/credits_wizard_edit_modules_list_parser.h"
+#include "med/credits/credits_wizard_edit_modules_list_parser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "graphics/graphic_image.h"
 #include "graphics/graphic_text.h"
 #include "med/core/xml_file.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/shell/movie_editor_app.h"
 #include "peru/exception.h"
 #include "peru/parse_error.h"

@@ -2,7 +2,7 @@
 // one scrolling page or several fading pages.
 #pragma once
 
-#include "med/credits_wizard_page.h"
+#include "med/credits/credits_wizard_page.h"
 #include "med/widgets/xrc_help_wizard_page.h"
 #include "med_export.h"
 

@@ -1,5 +1,5 @@
 // med/credits_wizard_edit_modules_list.cpp: the credit page templates list.
-#include "med/credits_wizard_edit_modules_list.h"
+#include "med/credits/credits_wizard_edit_modules_list.h"
 
 #include <wx/cursor.h>
 #include <wx/dcmemory.h>
@@ -7,7 +7,7 @@
 
 #include "graphics/element_casts.h"
 #include "graphics/graphic_image.h"
-#include "med/credits_thumbnail.h"
+#include "med/credits/credits_thumbnail.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/icon_list_rows.h"
 #include "peru/wxutil/wx_string.h"

@@ -1,5 +1,5 @@
 // med/credits_thumbnail.cpp: thumbnails of credit pages.
-#include "med/credits_thumbnail.h"
+#include "med/credits/credits_thumbnail.h"
 
 #include <algorithm>
 

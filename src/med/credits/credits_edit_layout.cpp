@@ -1,5 +1,5 @@
 // med/credits_edit_layout.cpp: the arithmetic of the credits editing pages.
-#include "med/credits_edit_layout.h"
+#include "med/credits/credits_edit_layout.h"
 
 #include <algorithm>
 #include <charconv>

@@ -8,7 +8,7 @@
 #include <wx/listctrl.h>
 
 #include "graphics/graphic_container.h"
-#include "med/credits_wizard_edit_modules_list_parser.h"
+#include "med/credits/credits_wizard_edit_modules_list_parser.h"
 #include "peru/p.h"
 #include "med_export.h"
 

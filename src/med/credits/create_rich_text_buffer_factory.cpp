@@ -1,5 +1,5 @@
 // med/create_rich_text_buffer_factory.cpp: the editor's rich-text buffers.
-#include "med/create_rich_text_buffer_factory.h"
+#include "med/credits/create_rich_text_buffer_factory.h"
 
 #include "med/shell/movie_editor_app.h"
 

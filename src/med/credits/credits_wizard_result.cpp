@@ -1,4 +1,4 @@
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 
 #include <wx/xml/xml.h>
 

@@ -1,9 +1,9 @@
 // med/credits_wizard_edit_pages_list.cpp: the credit pages list.
-#include "med/credits_wizard_edit_pages_list.h"
+#include "med/credits/credits_wizard_edit_pages_list.h"
 
 #include <wx/imaglist.h>
 
-#include "med/credits_thumbnail.h"
+#include "med/credits/credits_thumbnail.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/icon_list_rows.h"
 #include "peru/wxutil/wx_string.h"

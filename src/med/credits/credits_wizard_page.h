@@ -6,7 +6,7 @@
 #include <wx/window.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/credits_wizard.h"
+#include "med/credits/credits_wizard.h"
 #include "med_export.h"
 
 class wxPanel;

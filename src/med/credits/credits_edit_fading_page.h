@@ -11,8 +11,8 @@
 
 #include "graphics/components/editor_event_forwarder.h"
 #include "graphics/graphic_container.h"
-#include "med/credits_wizard_page.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_page.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/i_editor_painter_listener.h"
 #include "med/widgets/xrc_help_wizard_page.h"
 #include "peru/p.h"

@@ -11,8 +11,8 @@
 #include <wx/colour.h>
 #include <wx/filename.h>
 
-#include "med/credits_wizard_page.h"
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_page.h"
+#include "med/credits/credits_wizard_result.h"
 #include "med/widgets/xrc_help_wizard_page.h"
 #include "peru/p.h"
 #include "med_export.h"

@@ -2,7 +2,7 @@
 // the credits at the beginning or at the end of the movie.
 #pragma once
 
-#include "med/credits_wizard_page.h"
+#include "med/credits/credits_wizard_page.h"
 #include "med/widgets/xrc_help_wizard_page.h"
 #include "med_export.h"
 

@@ -1,7 +1,7 @@
 // The credits result's values through the project file's "credits" element
 // (judged by xmllint as well), its refusals and its deep copy. Pages with
 // pictures are in credits_pages_test.cpp.
-#include "med/credits_wizard_result.h"
+#include "med/credits/credits_wizard_result.h"
 
 #include <iterator>
 #include <memory>
