@@ -7,7 +7,7 @@
 #include "graphics/components/graphic_screen_button.h"
 #include "graphics/graphic_container.h"
 #include "med/core/localize.h"
-#include "med/new_element_buttons.h"
+#include "med/dialogs/new_element_buttons.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/skin_manager_bitmap.h"
 

@@ -6,7 +6,7 @@
 #include <wx/gdicmn.h>
 
 #include "med/clip_editor/video_editor_panel_editor.h"
-#include "med/new_element_buttons.h"
+#include "med/dialogs/new_element_buttons.h"
 
 namespace graphics::components {
 class CGraphicScreenButton;

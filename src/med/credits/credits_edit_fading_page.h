@@ -13,7 +13,7 @@
 #include "graphics/graphic_container.h"
 #include "med/credits/credits_wizard_page.h"
 #include "med/credits/credits_wizard_result.h"
-#include "med/i_editor_painter_listener.h"
+#include "med/dialogs/i_editor_painter_listener.h"
 #include "med/widgets/xrc_help_wizard_page.h"
 #include "peru/p.h"
 #include "med_export.h"

@@ -14,7 +14,7 @@
 #include "graphics/components/notify_event.h"
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_image.h"
-#include "med/editor_painter.h"
+#include "med/dialogs/editor_painter.h"
 #include "med/effects/ken_burns.h"
 #include "med/effects/ken_burns_effect_list.h"
 #include "med/effects/ken_burns_name_dialog.h"

@@ -11,7 +11,7 @@
 #include "graphics/components/view.h"
 #include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/core/localize.h"
-#include "med/edit_title_dialog.h"
+#include "med/dialogs/edit_title_dialog.h"
 #include "med/music_manager.h"
 #include "med/production/movie_description.h"
 #include "med/production/slideshow_encode_wizard.h"

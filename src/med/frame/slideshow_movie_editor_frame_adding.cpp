@@ -13,7 +13,7 @@
 #include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/core/localize.h"
 #include "med/core/uri_functions.h"
-#include "med/edit_empty_item_dialog.h"
+#include "med/dialogs/edit_empty_item_dialog.h"
 #include "med/effects/plugin_item.h"
 #include "med/effects/text_effect.h"
 #include "med/frame/file_add_thread.h"

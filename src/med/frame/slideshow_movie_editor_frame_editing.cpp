@@ -20,7 +20,7 @@
 #include "med/core/localize.h"
 #include "med/credits/credits_wizard.h"
 #include "med/credits/credits_wizard_result.h"
-#include "med/effect_dialog.h"
+#include "med/dialogs/effect_dialog.h"
 #include "med/frame/destroy_on_exit.h"
 #include "med/frame/picture_rotation.h"
 #include "med/i_recording_owner.h"

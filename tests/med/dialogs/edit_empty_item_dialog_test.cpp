@@ -3,7 +3,7 @@
 // kept from the colour dialog (answered by the test's modal hook), and the
 // preview on the screen after its fade: the plain colour, or the skin's
 // gradient in the colour.
-#include "med/edit_empty_item_dialog.h"
+#include "med/dialogs/edit_empty_item_dialog.h"
 
 #include <chrono>
 #include <string>

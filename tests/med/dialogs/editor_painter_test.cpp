@@ -1,6 +1,6 @@
 // The editor painter on a real canvas: each of two painters of one listener
 // reports its own identifier and layer order while the canvas paints.
-#include "med/editor_painter.h"
+#include "med/dialogs/editor_painter.h"
 
 #include <tuple>
 #include <vector>
@@ -11,7 +11,7 @@
 
 #include "graphics/components/view.h"
 #include "graphics/graphic_container.h"
-#include "med/i_editor_painter_listener.h"
+#include "med/dialogs/i_editor_painter_listener.h"
 #include "support/gui_app.h"
 
 namespace med {

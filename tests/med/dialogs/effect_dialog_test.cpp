@@ -1,7 +1,7 @@
 // The text effect dialog under Xvfb, run modally and driven through its
 // controls: the placeholder list, the changed flag, and settings written
 // back only on OK. The font dialog is answered by the test's modal hook.
-#include "med/effect_dialog.h"
+#include "med/dialogs/effect_dialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -9,8 +9,8 @@
 
 #include "dialog_test_fixture.h"
 #include "graphics/components/color_combo_box.h"
+#include "med/dialogs/position_selection_window.h"
 #include "med/effects/text_effect.h"
-#include "med/position_selection_window.h"
 
 namespace med {
 namespace {

@@ -1,7 +1,7 @@
 // The text position chooser under Xvfb: codes, a real click at the right
 // edge of the middle row, the faded look of a disabled chooser on the screen,
 // and the drawn grid that replaces missing skin pictures.
-#include "med/position_selection_window.h"
+#include "med/dialogs/position_selection_window.h"
 
 #include <chrono>
 #include <string>

@@ -1,8 +1,8 @@
 // The name dialog and the subtitle timing dialog under Xvfb, run modally
 // and driven through their controls; message boxes are answered by the
 // test's modal hook.
-#include "med/edit_graphic_element_dialog.h"
-#include "med/edit_title_dialog.h"
+#include "med/dialogs/edit_graphic_element_dialog.h"
+#include "med/dialogs/edit_title_dialog.h"
 
 #include <string>
 

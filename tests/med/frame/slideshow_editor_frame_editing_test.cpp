@@ -25,7 +25,7 @@
 #include "med/core/global_accessors.h"
 #include "med/credits/credits_wizard.h"
 #include "med/credits/credits_wizard_result.h"
-#include "med/edit_graphic_element_dialog.h"
+#include "med/dialogs/edit_graphic_element_dialog.h"
 #include "med/effects/effect_hooks.h"
 #include "med/effects/ken_burns_params.h"
 #include "med/effects/plugin_item.h"

@@ -31,7 +31,7 @@
 #include "graphics/graphic_text.h"
 #include "med/app/main_window_width.h"
 #include "med/clip_editor/slideshow_video_editor_panel_editor.h"
-#include "med/edit_title_dialog.h"
+#include "med/dialogs/edit_title_dialog.h"
 #include "med/effects/effect_hooks.h"
 #include "med/effects/plugin_item.h"
 #include "med/effects/plugin_manager.h"

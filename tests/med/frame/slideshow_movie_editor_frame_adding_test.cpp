@@ -20,7 +20,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "frame_test_app.h"
-#include "med/edit_empty_item_dialog.h"
+#include "med/dialogs/edit_empty_item_dialog.h"
 #include "med/effects/effect_hooks.h"
 #include "med/kvr_video_manager.h"
 #include "med/movie_disc_handler.h"

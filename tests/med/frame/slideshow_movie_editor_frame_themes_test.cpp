@@ -24,7 +24,7 @@
 #include "graphics/graphic_text.h"
 #include "graphics/simple_figures.h"
 #include "med/clip_editor/slideshow_video_editor_panel_editor.h"
-#include "med/edit_title_dialog.h"
+#include "med/dialogs/edit_title_dialog.h"
 #include "med/frame/frame_test_app.h"
 #include "med/kvr_video_manager.h"
 #include "med/music_effect_list.h"

@@ -1,5 +1,5 @@
 // med/position_selection_window.cpp: the text position chooser.
-#include "med/position_selection_window.h"
+#include "med/dialogs/position_selection_window.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // med/edit_empty_item_dialog.cpp: the blank item dialog.
-#include "med/edit_empty_item_dialog.h"
+#include "med/dialogs/edit_empty_item_dialog.h"
 
 #include <memory>
 

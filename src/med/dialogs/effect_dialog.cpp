@@ -1,5 +1,5 @@
 // med/effect_dialog.cpp: the text effect dialog.
-#include "med/effect_dialog.h"
+#include "med/dialogs/effect_dialog.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -8,7 +8,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "graphics/components/color_combo_box.h"
-#include "med/position_selection_window.h"
+#include "med/dialogs/position_selection_window.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/dialog_header.h"
 #include "med/widgets/modal_dialogs.h"

@@ -1,8 +1,8 @@
 // med/editor_painter.cpp: the layer painter of embedded graphic editors.
-#include "med/editor_painter.h"
+#include "med/dialogs/editor_painter.h"
 
 #include "graphics/components/view.h"
-#include "med/i_editor_painter_listener.h"
+#include "med/dialogs/i_editor_painter_listener.h"
 
 namespace med {
 

@@ -1,5 +1,5 @@
 // med/new_element_buttons.cpp
-#include "med/new_element_buttons.h"
+#include "med/dialogs/new_element_buttons.h"
 
 #include <wx/window.h>
 

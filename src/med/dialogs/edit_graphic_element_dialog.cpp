@@ -1,5 +1,5 @@
 // med/edit_graphic_element_dialog.cpp: the subtitle timing dialog.
-#include "med/edit_graphic_element_dialog.h"
+#include "med/dialogs/edit_graphic_element_dialog.h"
 
 #include <algorithm>
 #include <cmath>

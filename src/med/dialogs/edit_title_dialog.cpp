@@ -1,5 +1,5 @@
 // med/edit_title_dialog.cpp: the name dialog.
-#include "med/edit_title_dialog.h"
+#include "med/dialogs/edit_title_dialog.h"
 
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
