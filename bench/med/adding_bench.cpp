@@ -15,7 +15,7 @@
 #include <wx/modalhook.h>
 
 #include "med/frame/slideshow_editor_frame.h"
-#include "med/kvr_video_manager.h"
+#include "med/media/kvr_video_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/timeline/slideshow_track_list_box.h"
 #include "med/timeline_items/track_list_box_video_item_resolver.h"

@@ -11,8 +11,8 @@
 #include <wx/init.h>
 
 #include "med/clip_editor/video_cut_detector.h"
-#include "med/kvr_video.h"
-#include "med/movie_disc_handler_movie_info.h"
+#include "med/media/kvr_video.h"
+#include "med/media/movie_disc_handler_movie_info.h"
 #include "support/run_program.h"
 
 namespace {

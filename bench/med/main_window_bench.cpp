@@ -11,7 +11,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "med/frame/slideshow_editor_frame.h"
-#include "med/kvr_video_manager.h"
+#include "med/media/kvr_video_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "support/bench_app.h"
 #include "support/bench_editor_app.h"

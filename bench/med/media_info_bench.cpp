@@ -8,8 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "med/movie_disc_handler.h"
-#include "med/movie_disc_handler_movie_info.h"
+#include "med/media/movie_disc_handler.h"
+#include "med/media/movie_disc_handler_movie_info.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/music_effect_manager.h"
 
 namespace {

@@ -16,8 +16,8 @@
 
 #include "med/effects/effect_hooks.h"
 #include "med/frame/slideshow_editor_frame.h"
-#include "med/kvr_video_manager.h"
-#include "med/movie_disc_handler.h"
+#include "med/media/kvr_video_manager.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/music_effect_manager.h"
 #include "med/project_settings.h"
 #include "med/project_xml_writer.h"

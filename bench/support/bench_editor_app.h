@@ -11,8 +11,8 @@
 #include <string>
 
 #include "med/effects/effect_hooks.h"
-#include "med/kvr_video_manager.h"
-#include "med/movie_disc_handler.h"
+#include "med/media/kvr_video_manager.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/music_effect_manager.h"
 #include "med/recording_manager.h"
 #include "med/shell/app_folders.h"

@@ -5,7 +5,7 @@
 #include <wx/filename.h>
 
 #include "med/core/uri_functions.h"
-#include "med/moviedisc_status_frame.h"
+#include "med/media/moviedisc_status_frame.h"
 #include "peru/cast.h"
 #include "peru/wxutil/wx_string.h"
 

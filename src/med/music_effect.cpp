@@ -8,8 +8,8 @@
 #include "med/core/categories.h"
 #include "med/core/uri_functions.h"
 #include "med/core/xml_file.h"
-#include "med/movie_disc_handler.h"
-#include "med/movie_disc_handler_movie_info.h"
+#include "med/media/movie_disc_handler.h"
+#include "med/media/movie_disc_handler_movie_info.h"
 #include "peru/wxutil/path_texts.h"
 #include "peru/wxutil/wx_string.h"
 

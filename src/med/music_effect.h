@@ -5,10 +5,10 @@
 #include <wx/filename.h>
 #include <wx/string.h>
 
-#include "med/movie_disc_handler.h"
-#include "med_export.h"
+#include "med/media/movie_disc_handler.h"
 #include "peru/object.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 class wxXmlNode;
 

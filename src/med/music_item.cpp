@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "med/movie_disc_handler.h"
-#include "med/movie_disc_handler_movie_info.h"
-#include "med/moviedisc_status_frame.h"
+#include "med/media/movie_disc_handler.h"
+#include "med/media/movie_disc_handler_movie_info.h"
+#include "med/media/moviedisc_status_frame.h"
 #include "med/shell/movie_editor_app.h"
 #include "peru/wxutil/path_texts.h"
 

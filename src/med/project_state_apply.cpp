@@ -11,7 +11,7 @@
 #include "med/credits/credits_wizard_result.h"
 #include "med/effects/plugin_item.h"
 #include "med/effects/text_effect.h"
-#include "med/movie_disc_handler_movie_info.h"
+#include "med/media/movie_disc_handler_movie_info.h"
 #include "med/music_item.h"
 #include "med/music_manager.h"
 #include "med/recording_manager.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "med/movie_disc_handler_movie_info.h"
+#include "med/media/movie_disc_handler_movie_info.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "med/core/error.h"
-#include "med/kvr_video.h"
-#include "med/movie_disc_handler_movie_info.h"
+#include "med/media/kvr_video.h"
+#include "med/media/movie_disc_handler_movie_info.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* folder = std::getenv("TMPDIR");

@@ -19,7 +19,7 @@
 #include "med/frame/slideshow_editor_frame.h"
 #include "med/frame/slideshow_movie_editor_frame_tlm_inet_listener_bridge.h"
 #include "med/inet/tlm_inet_manager.h"
-#include "med/kvr_video_manager.h"
+#include "med/media/kvr_video_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/skin_manager_bitmap.h"

@@ -12,7 +12,7 @@
 #include <wx/image.h>
 
 #include "med/core/durations.h"
-#include "med/kvr_video.h"
+#include "med/media/kvr_video.h"
 #include "peru/i_signal.h"
 #include "peru/object.h"
 #include "peru/p.h"

@@ -15,7 +15,7 @@
 #include "graphics/graphic_image.h"
 #include "graphics/graphic_text.h"
 #include "med/core/localize.h"
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/stills/picture_thumbnail.h"
 #include "med/widgets/modal_dialogs.h"

@@ -13,7 +13,7 @@
 #include <wx/filename.h>
 
 #include "med/main_window_texts.h"
-#include "med/moviedisc_status_frame.h"
+#include "med/media/moviedisc_status_frame.h"
 #include "med/shell/picture_loading.h"
 
 namespace med {

@@ -27,7 +27,7 @@
 #include "med/effects/ken_burns_params.h"
 #include "med/effects/plugin_item.h"
 #include "med/main_window_texts.h"
-#include "med/moviedisc_status_frame.h"
+#include "med/media/moviedisc_status_frame.h"
 #include "med/notebook_page_change.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"

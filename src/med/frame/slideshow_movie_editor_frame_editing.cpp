@@ -24,7 +24,7 @@
 #include "med/frame/destroy_on_exit.h"
 #include "med/frame/picture_rotation.h"
 #include "med/i_recording_owner.h"
-#include "med/kvr_video.h"
+#include "med/media/kvr_video.h"
 #include "med/music_effect.h"
 #include "med/music_effect_list.h"
 #include "med/music_item.h"

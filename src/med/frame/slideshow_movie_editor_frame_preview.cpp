@@ -8,8 +8,8 @@
 #include <wx/tokenzr.h>
 
 #include "med/core/error.h"
-#include "med/movie_disc_handler.h"
-#include "med/movie_disc_handler_display_system_info.h"
+#include "med/media/movie_disc_handler.h"
+#include "med/media/movie_disc_handler_display_system_info.h"
 #include "med/production/preview_request.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"

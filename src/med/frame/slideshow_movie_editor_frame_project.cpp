@@ -18,7 +18,7 @@
 #include "med/effects/text_effect.h"
 #include "med/frame/project_life_cycle.h"
 #include "med/main_window_command_ids.h"
-#include "med/moviedisc_status_frame.h"
+#include "med/media/moviedisc_status_frame.h"
 #include "med/music_item.h"
 #include "med/music_manager.h"
 #include "med/project_settings.h"

@@ -24,7 +24,7 @@
 #include "med/effects/text_effect.h"
 #include "med/frame/modal_window.h"
 #include "med/frame/project_life_cycle.h"
-#include "med/moviedisc_status_frame.h"
+#include "med/media/moviedisc_status_frame.h"
 #include "med/music_manager.h"
 #include "med/project_settings.h"
 #include "med/project_xml_writer.h"

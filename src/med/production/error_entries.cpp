@@ -9,7 +9,7 @@
 #include "brm/filesystem/encode_error.h"
 #include "brm/filesystem/error.h"
 #include "med/core/i_error.h"
-#include "med/movie_disc_error.h"
+#include "med/media/movie_disc_error.h"
 #include "mge/i_error.h"
 #include "moviedisc/handler/i_error.h"
 #include "peru/exception.h"

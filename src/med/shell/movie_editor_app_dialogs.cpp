@@ -9,7 +9,7 @@
 #include "med/core/editor_texts.h"
 #include "med/core/global_accessors.h"
 #include "med/inet/tlm_inet_manager.h"
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/shell/own_file_dialog.h"
 #include "peru/array.h"
 #include "peru/cast.h"

@@ -12,7 +12,7 @@
 #include "graphics/graphic_bitmap_tiling.h"
 #include "graphics/graphic_container.h"
 #include "med/credits/credits_wizard_result.h"
-#include "med/kvr_video.h"
+#include "med/media/kvr_video.h"
 #include "med/stills/diagonal_split.h"
 #include "med/stills/picture_thumbnail.h"
 #include "med/stills/timeline_still.h"

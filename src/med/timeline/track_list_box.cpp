@@ -8,8 +8,8 @@
 #include <wx/scrolbar.h>
 
 #include "med/credits/credits_wizard_result.h"
-#include "med/kvr_video_manager.h"
-#include "med/movie_disc_handler.h"
+#include "med/media/kvr_video_manager.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/timeline/i_track_list_box_empty_click_listener.h"
 #include "med/timeline/subtitle_position.h"

@@ -12,7 +12,7 @@
 #include "med/credits/credits_wizard_result.h"
 #include "med/effects/plugin_item.h"
 #include "med/effects/plugin_manager.h"
-#include "med/movie_disc_handler_movie_info.h"
+#include "med/media/movie_disc_handler_movie_info.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/timeline/track_list_box_lane_row.h"
 #include "med/timeline_items/empty_item_data.h"

@@ -12,9 +12,9 @@
 
 #include "med/core/error.h"
 #include "med/core/image_functions.h"
-#include "med/kvr_video.h"
-#include "med/movie_disc_handler.h"
-#include "med/movie_disc_handler_display_system_info.h"
+#include "med/media/kvr_video.h"
+#include "med/media/movie_disc_handler.h"
+#include "med/media/movie_disc_handler_display_system_info.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/timeline_items/track_list_box_item_resolver_command_event.h"
 #include "med/timeline_items/track_list_box_picture_item.h"

@@ -17,7 +17,7 @@
 #include "med/clip_editor/cut_finder_thread.h"
 #include "med/clip_editor/found_cut_event.h"
 #include "med/clip_editor/i_video_cut_detector_progress_listener.h"
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "peru/mutex_factory.h"
 #include "support/gui_app.h"
 #include "support/outside_tool.h"

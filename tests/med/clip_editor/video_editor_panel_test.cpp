@@ -23,7 +23,7 @@
 #include "med/clip_editor/i_video_editor_panel_editor_listener_bridge.h"
 #include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/clip_editor/video_editor_panel_editor_listener_bridge.h"
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "med/timeline/test_item_host.h"
 #include "med/timeline_items/track_list_box_picture_item.h"

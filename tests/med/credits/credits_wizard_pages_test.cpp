@@ -28,7 +28,7 @@
 #include "med/credits/credits_select_type_page.h"
 #include "med/credits/credits_wizard_result.h"
 #include "med/dialogs/dialog_test_fixture.h"
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/shell/movie_editor_app.h"
 #include "support/main_loop.h"
 #include "support/screen_grab.h"

@@ -42,7 +42,7 @@
 #include "med/credits/credits_wizard_result.h"
 #include "med/credits/i_credits_wizard_image_preview_listener.h"
 #include "med/dialogs/dialog_test_fixture.h"
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/shell/movie_editor_app.h"
 #include "support/main_loop.h"
 #include "support/outside_tool.h"

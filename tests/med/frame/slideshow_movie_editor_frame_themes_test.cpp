@@ -26,7 +26,7 @@
 #include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/dialogs/edit_title_dialog.h"
 #include "med/frame/frame_test_app.h"
-#include "med/kvr_video_manager.h"
+#include "med/media/kvr_video_manager.h"
 #include "med/music_effect_list.h"
 #include "med/music_effect_manager.h"
 #include "med/shell/app_hooks.h"

@@ -9,7 +9,7 @@
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/music/music_effect_fixture.h"
 #include "med/shell/app_hooks.h"
 #include "med/shell/movie_editor_app.h"

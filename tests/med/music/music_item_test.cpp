@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/shell/app_hooks.h"
 #include "med/shell/movie_editor_app.h"
 #include "peru/dynamic_library_loader.h"

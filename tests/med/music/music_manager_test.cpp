@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/null_tracklist_writer.h"
 #include "peru/dynamic_library_loader.h"
 

@@ -26,7 +26,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "med/i_update_slideshow_select_music_dialog.h"
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/music_manager.h"
 #include "med/remote_test_files.h"
 #include "med/shell/movie_editor_app.h"

@@ -13,7 +13,7 @@
 #include <wx/modalhook.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/music_item.h"
 #include "med/music_manager.h"
 #include "med/shell/movie_editor_app.h"

@@ -10,7 +10,7 @@
 
 #include "brm/filesystem/encode_error.h"
 #include "med/core/error.h"
-#include "med/movie_disc_error.h"
+#include "med/media/movie_disc_error.h"
 #include "mge/i_error.h"
 #include "peru/exception.h"
 

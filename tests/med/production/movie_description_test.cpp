@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/production/engine_render.h"
 #include "med/production/scripted_show.h"
 #include "med/shell/movie_editor_app.h"

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/production/movie_description.h"
 #include "med/production/scripted_show.h"
 #include "med/shell/movie_editor_app.h"

@@ -12,7 +12,7 @@
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_text.h"
 #include "med/credits/credits_wizard_result.h"
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/music_item.h"
 #include "med/music_manager.h"
 #include "med/production/i_movie_description_source.h"

@@ -16,7 +16,7 @@
 #include "med/core/error.h"
 #include "med/credits/credits_wizard_result.h"
 #include "med/effects/text_effect.h"
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/music_item.h"
 #include "med/music_manager.h"
 #include "med/project_settings_reader.h"

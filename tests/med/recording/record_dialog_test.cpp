@@ -34,7 +34,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "med/i_recording_owner.h"
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/recording_list.h"
 #include "med/recording_manager.h"
 #include "med/shell/movie_editor_app.h"

@@ -13,7 +13,7 @@
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_image.h"
 #include "med/credits/credits_wizard_result.h"
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "med/stills/picture_thumbnail.h"
 #include "med/timeline/test_item_host.h"

@@ -10,7 +10,7 @@
 #include <wx/event.h>
 #include <wx/utils.h>
 
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/row_list_box/dynamic_row_list_box_row_item.h"
 #include "med/timeline_items/i_track_list_box_item_host.h"
 #include "med/timeline_items/track_list_box_item_resolver_command_event.h"

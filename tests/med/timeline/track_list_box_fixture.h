@@ -18,7 +18,7 @@
 #include "med/credits/credits_wizard_result.h"
 #include "med/effects/plugin_item.h"
 #include "med/effects/plugin_manager.h"
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/recording_log_manager.h"
 #include "med/shell/app_hooks.h"
 #include "med/shell/movie_editor_app.h"

@@ -16,9 +16,9 @@
 #include <wx/dcmemory.h>
 #include <wx/imagpng.h>
 
-#include "med/kvr_video.h"
-#include "med/kvr_video_manager.h"
-#include "med/movie_disc_handler.h"
+#include "med/media/kvr_video.h"
+#include "med/media/kvr_video_manager.h"
+#include "med/media/movie_disc_handler.h"
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "med/timeline/test_item_host.h"
 #include "med/timeline_items/track_list_box_picture_item.h"

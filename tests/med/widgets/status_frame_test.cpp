@@ -13,7 +13,7 @@
 #include <wx/stattext.h>
 
 #include "graphics/components/animation_control.h"
-#include "med/movie_disc/med_layouts.h"
+#include "med/media/med_layouts.h"
 #include "med/state_result_signal.h"
 #include "support/gui_app.h"
 #include "support/wx_string_printer.h"

@@ -1,5 +1,5 @@
 // med/movie_disc_error.cpp: forwarding to the engine's error object.
-#include "med/movie_disc_error.h"
+#include "med/media/movie_disc_error.h"
 
 #include "quorvane.h"
 

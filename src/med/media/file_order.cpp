@@ -1,5 +1,5 @@
 // med/file_order.cpp: the comparisons and the shuffle of the file orders.
-#include "med/file_order.h"
+#include "med/media/file_order.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 // The sink's checked copy of crafted picture entries: rows outside the data block are
 // never read (ASan judges in the sanitizer pass), good entries copy exactly.
-#include "med/kvr_video_sink.h"
+#include "med/media/kvr_video_sink.h"
 
 #include <cstring>
 #include <string>

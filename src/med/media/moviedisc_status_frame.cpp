@@ -1,5 +1,5 @@
 // med/moviedisc_status_frame.cpp: progress reports into posted update events.
-#include "med/moviedisc_status_frame.h"
+#include "med/media/moviedisc_status_frame.h"
 
 #include <wx/stattext.h>
 

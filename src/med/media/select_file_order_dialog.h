@@ -7,9 +7,9 @@
 #include <wx/arrstr.h>
 #include <wx/dialog.h>
 
-#include "med/file_order.h"
-#include "med_export.h"
+#include "med/media/file_order.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 class wxCommandEvent;
 class wxListCtrl;

@@ -1,5 +1,5 @@
 // med/local_file_copy_dialog.cpp: the walk over the items and the byte reports.
-#include "med/local_file_copy_dialog.h"
+#include "med/media/local_file_copy_dialog.h"
 
 #include <wx/button.h>
 #include <wx/gauge.h>

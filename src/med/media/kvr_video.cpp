@@ -1,7 +1,7 @@
 // med/kvr_video.cpp: opening, closing, seeking and the two picture requests of a video.
 // The graph's own sink node lives in kvr_video_sink.cpp, the decode graph in
 // kvr_video_graph.cpp.
-#include "med/kvr_video.h"
+#include "med/media/kvr_video.h"
 
 #include <cctype>
 #include <cstdio>
@@ -12,10 +12,10 @@
 
 #include "kvrhandle/kvr_ref.h"
 #include "med/core/error.h"
-#include "med/kvr_video_manager.h"
-#include "med/movie_disc_handler.h"
-#include "med/movie_disc_handler_display_system_info.h"
-#include "med/movie_disc_handler_movie_info.h"
+#include "med/media/kvr_video_manager.h"
+#include "med/media/movie_disc_handler.h"
+#include "med/media/movie_disc_handler_display_system_info.h"
+#include "med/media/movie_disc_handler_movie_info.h"
 #include "med/shell/movie_editor_app.h"
 
 namespace med {

@@ -1,6 +1,6 @@
 // The engine picture as a toolkit image: BGRX bytes into RGB, rows taken at
 // their stride, and a missing buffer as a black picture of the asked size.
-#include "med/wx_movie_disc_image.h"
+#include "med/media/wx_movie_disc_image.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,5 @@
 // The editor's engine binding against scripted engine libraries built beside the tests.
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 
 #include <cstdlib>
 #include <string>
@@ -10,9 +10,9 @@
 
 #include "med/core/byte_size.h"
 #include "med/core/error.h"
-#include "med/movie_disc_error.h"
-#include "med/movie_disc_handler_display_system_info.h"
-#include "med/movie_disc_handler_movie_info.h"
+#include "med/media/movie_disc_error.h"
+#include "med/media/movie_disc_handler_display_system_info.h"
+#include "med/media/movie_disc_handler_movie_info.h"
 #include "med/shell/app_hooks.h"
 #include "peru/dynamic_library_loader.h"
 #include "peru/wxutil/wx_string.h"

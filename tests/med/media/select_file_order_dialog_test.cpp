@@ -1,7 +1,7 @@
 // The file order dialog under Xvfb: the preview list follows the radio
 // boxes, OK hands the order back and Cancel leaves the caller's list, and
 // cancelling the date reading falls back to the name order.
-#include "med/select_file_order_dialog.h"
+#include "med/media/select_file_order_dialog.h"
 
 #include <functional>
 #include <string>

@@ -1,12 +1,12 @@
 // med/movie_disc_handler.cpp: loading the engine library and calling its entry points.
-#include "med/movie_disc_handler.h"
+#include "med/media/movie_disc_handler.h"
 
 #include <algorithm>
 
 #include "med/core/error.h"
-#include "med/movie_disc_error.h"
-#include "med/movie_disc_handler_display_system_info.h"
-#include "med/movie_disc_handler_movie_info.h"
+#include "med/media/movie_disc_error.h"
+#include "med/media/movie_disc_handler_display_system_info.h"
+#include "med/media/movie_disc_handler_movie_info.h"
 #include "med/shell/app_hooks.h"
 #include "med/shell/movie_editor_app.h"
 #include "peru/dynamic_library_loader.h"

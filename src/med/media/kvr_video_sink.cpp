@@ -1,6 +1,6 @@
 // med/kvr_video_sink.cpp: the "dump" node, its connector work function and the checked
 // row copy.
-#include "med/kvr_video_sink.h"
+#include "med/media/kvr_video_sink.h"
 
 #include <algorithm>
 #include <cstdlib>

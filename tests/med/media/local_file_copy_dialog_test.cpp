@@ -1,6 +1,6 @@
 // The local copy dialog under Xvfb, copying items of a "remote" test file system (served
 // from local files) into a folder.
-#include "med/local_file_copy_dialog.h"
+#include "med/media/local_file_copy_dialog.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@
 #include <wx/gauge.h>
 #include <wx/stattext.h>
 
-#include "med/movie_disc/med_layouts.h"
+#include "med/media/med_layouts.h"
 #include "med/remote_test_files.h"
 #include "peru/array.h"
 #include "peru/cast.h"

@@ -1,6 +1,6 @@
 // The video manager on an injected clock: idle videos closed by a sweep, busy ones kept,
 // removal, and its clean-up thread's start and stop.
-#include "med/kvr_video_manager.h"
+#include "med/media/kvr_video_manager.h"
 
 #include <dirent.h>
 
@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 #include <wx/utils.h>
 
-#include "med/kvr_video.h"
-#include "med/movie_disc_handler_movie_info.h"
+#include "med/media/kvr_video.h"
+#include "med/media/movie_disc_handler_movie_info.h"
 #include "med/shell/app_hooks.h"
 #include "support/gui_app.h"
 #include "support/temp_folder.h"

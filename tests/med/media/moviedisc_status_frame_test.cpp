@@ -1,6 +1,6 @@
 // The movie engine status frame under Xvfb: reports from worker threads arrive as events
 // on the main thread, and the abort button answers both kinds of report.
-#include "med/moviedisc_status_frame.h"
+#include "med/media/moviedisc_status_frame.h"
 
 #include <thread>
 
@@ -11,7 +11,7 @@
 
 #include "quorvane.h"
 
-#include "med/movie_disc/med_layouts.h"
+#include "med/media/med_layouts.h"
 #include "support/gui_app.h"
 
 namespace {

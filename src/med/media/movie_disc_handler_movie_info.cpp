@@ -1,5 +1,5 @@
 // med/movie_disc_handler_movie_info.cpp: reading the engine's "media-info" XML.
-#include "med/movie_disc_handler_movie_info.h"
+#include "med/media/movie_disc_handler_movie_info.h"
 
 #include <charconv>
 #include <cstring>

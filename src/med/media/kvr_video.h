@@ -14,7 +14,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
-#include "med/kvr_video_sink.h"
+#include "med/media/kvr_video_sink.h"
 #include "peru/object.h"
 #include "peru/p.h"
 #include "tlm_kvr.h"

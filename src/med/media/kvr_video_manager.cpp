@@ -1,13 +1,13 @@
 // med/kvr_video_manager.cpp: the registry of open videos, the clean-up sweep and its
 // thread, and the application hook that makes the manager.
-#include "med/kvr_video_manager.h"
+#include "med/media/kvr_video_manager.h"
 
 #include <chrono>
 #include <vector>
 
 #include <wx/thread.h>
 
-#include "med/kvr_video.h"
+#include "med/media/kvr_video.h"
 #include "med/shell/app_hooks.h"
 
 namespace med {

@@ -1,7 +1,7 @@
 // med/select_file_order_dialog.cpp: the file order dialog: its controls, the
 // re-sort on every choice, the date reading under a status dialog and the
 // preview list.
-#include "med/select_file_order_dialog.h"
+#include "med/media/select_file_order_dialog.h"
 
 #include <algorithm>
 #include <memory>

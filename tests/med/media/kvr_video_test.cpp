@@ -1,7 +1,7 @@
 // The video frame grabber over the framework stand-in: pictures judged against FFmpeg's
 // own by ImageMagick's PSNR, sizes, end of stream, ranges, seeks with and without a new
 // graph, crafted and stalled decoders, failed opens and damaged files.
-#include "med/kvr_video.h"
+#include "med/media/kvr_video.h"
 
 #include <malloc.h>
 
@@ -16,8 +16,8 @@
 #include <wx/image.h>
 
 #include "med/core/error.h"
-#include "med/movie_disc_handler.h"
-#include "med/movie_disc_handler_movie_info.h"
+#include "med/media/movie_disc_handler.h"
+#include "med/media/movie_disc_handler_movie_info.h"
 #include "support/gui_app.h"
 #include "support/outside_tool.h"
 #include "support/temp_folder.h"

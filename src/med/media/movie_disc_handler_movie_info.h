@@ -7,7 +7,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
-#include "med/wx_movie_disc_image.h"
+#include "med/media/wx_movie_disc_image.h"
 #include "peru/object.h"
 #include "med_export.h"
 

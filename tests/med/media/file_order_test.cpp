@@ -2,7 +2,7 @@
 // files made one after another, dates taken written by exiftool (and a
 // picture without one, and a cut-off one), cancelling the date reading, and
 // the shuffle's uniformity.
-#include "med/file_order.h"
+#include "med/media/file_order.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // med/movie_disc_handler_display_system_info.cpp: forwarding to the engine's object.
-#include "med/movie_disc_handler_display_system_info.h"
+#include "med/media/movie_disc_handler_display_system_info.h"
 
 #include "quorvane.h"
 

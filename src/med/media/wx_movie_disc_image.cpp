@@ -1,5 +1,5 @@
 // med/wx_movie_disc_image.cpp: BGRX rows into RGB.
-#include "med/wx_movie_disc_image.h"
+#include "med/media/wx_movie_disc_image.h"
 
 #include "quorvane.h"
 
