@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "med/media/movie_disc_handler.h"
-#include "med/music_effect_manager.h"
+#include "med/music/music_effect_manager.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "med/core/i_error.h"
 #include "med/effects/ken_burns_random_params.h"
 #include "med/effects/plugin_manager.h"
-#include "med/music_manager.h"
+#include "med/music/music_manager.h"
 #include "med/production/finished_encoding_dialog.h"
 #include "med/production/i_movie_description_source.h"
 #include "med/production/movie_description.h"

@@ -24,7 +24,7 @@
 #include "med/effects/ken_burns_params.h"
 #include "med/effects/plugin_item.h"
 #include "med/effects/text_effect.h"
-#include "med/music_manager.h"
+#include "med/music/music_manager.h"
 #include "med/project_settings.h"
 #include "med/project_settings_reader.h"
 #include "med/project_state_apply.h"

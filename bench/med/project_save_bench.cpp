@@ -18,7 +18,7 @@
 #include "med/frame/slideshow_editor_frame.h"
 #include "med/media/kvr_video_manager.h"
 #include "med/media/movie_disc_handler.h"
-#include "med/music_effect_manager.h"
+#include "med/music/music_effect_manager.h"
 #include "med/project_settings.h"
 #include "med/project_xml_writer.h"
 #include "med/recording_manager.h"

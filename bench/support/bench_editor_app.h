@@ -13,7 +13,7 @@
 #include "med/effects/effect_hooks.h"
 #include "med/media/kvr_video_manager.h"
 #include "med/media/movie_disc_handler.h"
-#include "med/music_effect_manager.h"
+#include "med/music/music_effect_manager.h"
 #include "med/recording_manager.h"
 #include "med/shell/app_folders.h"
 #include "med/shell/app_hooks.h"

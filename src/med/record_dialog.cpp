@@ -13,7 +13,7 @@
 #include "med/core/error.h"
 #include "med/core/global_accessors.h"
 #include "med/core/localize.h"
-#include "med/dialog_preview.h"
+#include "med/music/dialog_preview.h"
 #include "med/recording_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/dialog_header.h"

@@ -12,13 +12,13 @@
 #include <wx/timer.h>
 
 #include "med/audio_in_device_listener_encoder.h"
-#include "med/music_item.h"
-#include "med_export.h"
+#include "med/music/music_item.h"
 #include "moviedisc/preview/i_overlay_painter_listener.h"
 #include "moviedisc/preview/i_wx_movie_player_listener.h"
 #include "moviedisc/preview/preview_player.h"
 #include "peru/media/i_audio_in_device.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 class wxButton;
 class wxChoice;

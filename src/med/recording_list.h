@@ -6,9 +6,9 @@
 
 #include <wx/listctrl.h>
 
-#include "med/music_item.h"
-#include "med_export.h"
+#include "med/music/music_item.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 class wxImageList;
 

@@ -13,10 +13,10 @@
 #include <wx/filename.h>
 #include <wx/string.h>
 
-#include "med/music_item.h"
-#include "med_export.h"
+#include "med/music/music_item.h"
 #include "peru/object.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 namespace peru::win32::os {
 class CFileLock;

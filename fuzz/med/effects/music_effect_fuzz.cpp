@@ -6,7 +6,7 @@
 
 #include <wx/filename.h>
 
-#include "med/music_effect.h"
+#include "med/music/music_effect.h"
 #include "support/fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -15,7 +15,7 @@
 
 #include "med/core/error.h"
 #include "med/effects/text_effect.h"
-#include "med/music_manager.h"
+#include "med/music/music_manager.h"
 #include "med/project_settings_reader.h"
 #include "med/project_state_apply.h"
 #include "med/shell/movie_editor_app.h"

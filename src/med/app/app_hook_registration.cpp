@@ -7,7 +7,7 @@
 #include "med/effects/effect_hooks.h"
 #include "med/media/kvr_video_manager.h"
 #include "med/media/movie_disc_handler.h"
-#include "med/music_effect_manager.h"
+#include "med/music/music_effect_manager.h"
 #include "med/production/anvil_handler.h"
 #include "med/production/dialog_preview_writers.h"
 #include "med/production/youtube_portal_uploader.h"

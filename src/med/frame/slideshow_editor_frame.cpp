@@ -12,7 +12,7 @@
 #include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/core/localize.h"
 #include "med/dialogs/edit_title_dialog.h"
-#include "med/music_manager.h"
+#include "med/music/music_manager.h"
 #include "med/production/movie_description.h"
 #include "med/production/slideshow_encode_wizard.h"
 #include "med/shell/movie_editor_app.h"

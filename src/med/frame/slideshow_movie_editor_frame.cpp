@@ -22,7 +22,7 @@
 #include "med/effects/text_effect.h"
 #include "med/frame/frame_skin.h"
 #include "med/frame/test_ui_map.h"
-#include "med/music_manager.h"
+#include "med/music/music_manager.h"
 #include "med/recording_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"

@@ -14,7 +14,7 @@
 #include "med/core/localize.h"
 #include "med/effects/plugin_manager.h"
 #include "med/main_window_command_ids.h"
-#include "med/music_manager.h"
+#include "med/music/music_manager.h"
 #include "med/production/error_entries.h"
 #include "med/production/i_movie_description_source.h"
 #include "med/production/movie_description.h"

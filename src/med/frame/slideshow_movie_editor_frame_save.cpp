@@ -25,7 +25,7 @@
 #include "med/frame/modal_window.h"
 #include "med/frame/project_life_cycle.h"
 #include "med/media/moviedisc_status_frame.h"
-#include "med/music_manager.h"
+#include "med/music/music_manager.h"
 #include "med/project_settings.h"
 #include "med/project_xml_writer.h"
 #include "med/recording_list.h"

@@ -14,7 +14,7 @@
 #include "med/core/localize.h"
 #include "med/inet/tlm_inet_manager.h"
 #include "med/main_window_command_ids.h"
-#include "med/music_item.h"
+#include "med/music/music_item.h"
 #include "med/recording_list.h"
 #include "med/recording_manager.h"
 #include "med/shell/movie_editor_app.h"

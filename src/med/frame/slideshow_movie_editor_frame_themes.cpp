@@ -23,7 +23,7 @@
 #include "med/core/error.h"
 #include "med/core/localize.h"
 #include "med/dialogs/edit_title_dialog.h"
-#include "med/music_effect_list.h"
+#include "med/music/music_effect_list.h"
 #include "med/notebook_page_change.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/stills/title_placeholders.h"

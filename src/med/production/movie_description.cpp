@@ -5,7 +5,7 @@
 #include "med/effects/extra_params_impl.h"
 #include "med/effects/extra_params_value.h"
 #include "med/effects/plugin_manager.h"
-#include "med/music_manager.h"
+#include "med/music/music_manager.h"
 #include "med/production/i_movie_description_source.h"
 #include "med/production/tracklist_slideshow_xml_writer.h"
 #include "med/row_list_box/dynamic_row_list_box_row_item.h"

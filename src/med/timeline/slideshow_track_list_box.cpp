@@ -8,7 +8,7 @@
 #include "med/core/durations.h"
 #include "med/credits/credits_wizard_result.h"
 #include "med/effects/plugin_item.h"
-#include "med/music_manager.h"
+#include "med/music/music_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/timeline/slide_duration.h"
 #include "med/timeline/subtitle_position.h"

@@ -39,7 +39,7 @@
 #include "med/frame/movie_editor_panel.h"
 #include "med/media/kvr_video_manager.h"
 #include "med/media/movie_disc_handler.h"
-#include "med/music_effect_manager.h"
+#include "med/music/music_effect_manager.h"
 #include "med/production/encode_wizard.h"
 #include "med/production/slideshow_encode_wizard.h"
 #include "med/production/tracklist_slideshow_xml_writer.h"

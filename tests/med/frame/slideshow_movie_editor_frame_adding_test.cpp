@@ -25,7 +25,7 @@
 #include "med/media/kvr_video_manager.h"
 #include "med/media/movie_disc_handler.h"
 #include "med/media/select_file_order_dialog.h"
-#include "med/music_effect_manager.h"
+#include "med/music/music_effect_manager.h"
 #include "med/recording_manager.h"
 #include "med/remote_test_files.h"
 #include "med/shell/app_hooks.h"

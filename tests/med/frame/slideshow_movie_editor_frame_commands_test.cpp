@@ -39,7 +39,7 @@
 #include "med/media/kvr_video_manager.h"
 #include "med/media/movie_disc_handler.h"
 #include "med/media/moviedisc_status_frame.h"
-#include "med/music_effect_manager.h"
+#include "med/music/music_effect_manager.h"
 #include "med/production/encode_wizard.h"
 #include "med/production/produce_driver.h"
 #include "med/recording_manager.h"

@@ -1,5 +1,5 @@
 // The music effect list under Xvfb: one category at a time, the skin's icon on every row.
-#include "med/music_effect_list.h"
+#include "med/music/music_effect_list.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>

@@ -1,6 +1,6 @@
 // The music effect catalogue over a fixture folder and the engine stand-in: what is read,
 // what is left out, the order, the categories and the lengths (judged by soxi).
-#include "med/music_effect_manager.h"
+#include "med/music/music_effect_manager.h"
 
 #include <string>
 #include <vector>

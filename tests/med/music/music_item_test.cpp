@@ -1,6 +1,6 @@
 // Music items over a scripted engine (volume factors, decoder remark) and over the engine
 // stand-in with sox-made files (durations judged by soxi).
-#include "med/music_item.h"
+#include "med/music/music_item.h"
 
 #include <cmath>
 #include <limits>

@@ -1,5 +1,5 @@
 // The project's music list: order, bounds, credits flags, writing and its log text.
-#include "med/music_manager.h"
+#include "med/music/music_manager.h"
 
 #include <string>
 #include <vector>

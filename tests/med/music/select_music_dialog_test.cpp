@@ -1,7 +1,7 @@
 // The music dialog under Xvfb over the engine stand-in: adding files on the worker thread,
 // dropped folders, moving, shuffling, the credits switches, Cancel, and the preview. The
 // modal loop is answered by a hook that runs the test's steps on the built dialog.
-#include "med/select_music_dialog.h"
+#include "med/music/select_music_dialog.h"
 
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -25,9 +25,9 @@
 #include <wx/timer.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/i_update_slideshow_select_music_dialog.h"
 #include "med/media/movie_disc_handler.h"
-#include "med/music_manager.h"
+#include "med/music/i_update_slideshow_select_music_dialog.h"
+#include "med/music/music_manager.h"
 #include "med/remote_test_files.h"
 #include "med/shell/movie_editor_app.h"
 #include "moviedisc/preview/overlay_preview_panel.h"

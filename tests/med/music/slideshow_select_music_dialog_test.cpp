@@ -1,7 +1,7 @@
 // The slideshow's music dialog under Xvfb: the credits switches and "Adjust" follow the
 // title count, and "Adjust" opens the durations dialog over the titles' summed length.
 // Modal loops are answered by a hook that runs the test's steps.
-#include "med/slideshow_select_music_dialog.h"
+#include "med/music/slideshow_select_music_dialog.h"
 
 #include <chrono>
 #include <functional>
@@ -14,8 +14,8 @@
 #include <wx/xrc/xmlres.h>
 
 #include "med/media/movie_disc_handler.h"
-#include "med/music_item.h"
-#include "med/music_manager.h"
+#include "med/music/music_item.h"
+#include "med/music/music_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/timeline/slide_duration.h"
 #include "moviedisc/preview/skin_manager.h"

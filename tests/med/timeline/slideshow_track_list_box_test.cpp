@@ -14,8 +14,8 @@
 
 #include "graphics/graphic_text.h"
 #include "med/credits/credits_wizard_result.h"
-#include "med/music_item.h"
-#include "med/music_manager.h"
+#include "med/music/music_item.h"
+#include "med/music/music_manager.h"
 #include "med/null_tracklist_writer.h"
 #include "med/recording_manager.h"
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"

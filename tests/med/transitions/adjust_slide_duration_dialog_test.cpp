@@ -23,9 +23,9 @@
 #include <wx/stattext.h>
 
 #include "med/app_test_folders.h"
-#include "med/music_manager.h"
+#include "med/music/music_manager.h"
+#include "med/music/slideshow_select_music_dialog.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/slideshow_select_music_dialog.h"
 #include "med/transitions/transition_test_writer.h"
 #include "support/main_loop.h"
 

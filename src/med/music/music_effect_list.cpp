@@ -1,5 +1,5 @@
 // med/music_effect_list.cpp: the virtual list of one category's jingles.
-#include "med/music_effect_list.h"
+#include "med/music/music_effect_list.h"
 
 #include <algorithm>
 

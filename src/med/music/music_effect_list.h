@@ -6,10 +6,10 @@
 
 #include <wx/listctrl.h>
 
-#include "med/music_effect.h"
-#include "med/music_effect_manager.h"
-#include "med_export.h"
+#include "med/music/music_effect.h"
+#include "med/music/music_effect_manager.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 class wxImageList;
 

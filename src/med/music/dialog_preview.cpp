@@ -1,5 +1,5 @@
 // med/dialog_preview.cpp: making and releasing a dialog's sound preview.
-#include "med/dialog_preview.h"
+#include "med/music/dialog_preview.h"
 
 #include <wx/sizer.h>
 

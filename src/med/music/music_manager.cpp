@@ -1,5 +1,5 @@
 // med/music_manager.cpp: the project's music list, its writing and its log text.
-#include "med/music_manager.h"
+#include "med/music/music_manager.h"
 
 #include <charconv>
 

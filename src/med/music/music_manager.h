@@ -6,10 +6,10 @@
 
 #include <wx/string.h>
 
-#include "med/music_item.h"
-#include "med_export.h"
+#include "med/music/music_item.h"
 #include "peru/object.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 namespace med {
 

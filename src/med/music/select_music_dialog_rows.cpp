@@ -1,6 +1,6 @@
 // med/select_music_dialog_rows.cpp: the music dialog's row commands (add, remove, move,
 // shuffle, play) and the enabling of its buttons.
-#include "med/select_music_dialog.h"
+#include "med/music/select_music_dialog.h"
 
 #include <cstdlib>
 
@@ -11,12 +11,12 @@
 #include <wx/msgdlg.h>
 
 #include "common/dialog/wx/file_collector.h"
-#include "med/add_music_files_thread.h"
 #include "med/core/localize.h"
 #include "med/core/uri_functions.h"
 #include "med/main_window_texts.h"
 #include "med/media/movie_disc_handler.h"
 #include "med/media/moviedisc_status_frame.h"
+#include "med/music/add_music_files_thread.h"
 #include "med/shell/movie_editor_app.h"
 #include "moviedisc/preview/overlay_preview_panel.h"
 #include "peru/array.h"

@@ -8,10 +8,10 @@
 #include <wx/filename.h>
 #include <wx/string.h>
 
-#include "med/music_effect.h"
-#include "med_export.h"
+#include "med/music/music_effect.h"
 #include "peru/object.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 namespace med {
 

@@ -10,11 +10,11 @@
 
 #include <wx/arrstr.h>
 
-#include "med/music_item.h"
-#include "med_export.h"
+#include "med/music/music_item.h"
 #include "peru/i_array.h"
 #include "peru/i_uri.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 namespace med {
 

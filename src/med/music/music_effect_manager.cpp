@@ -1,5 +1,5 @@
 // med/music_effect_manager.cpp: walking the catalogue folder.
-#include "med/music_effect_manager.h"
+#include "med/music/music_effect_manager.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // med/select_music_dialog.cpp: building the music dialog, its rows and running it.
-#include "med/select_music_dialog.h"
+#include "med/music/select_music_dialog.h"
 
 #include <wx/accel.h>
 #include <wx/checkbox.h>
@@ -11,9 +11,9 @@
 
 #include "med/core/error.h"
 #include "med/core/localize.h"
-#include "med/dialog_preview.h"
-#include "med/i_update_slideshow_select_music_dialog.h"
-#include "med/music_manager.h"
+#include "med/music/dialog_preview.h"
+#include "med/music/i_update_slideshow_select_music_dialog.h"
+#include "med/music/music_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/skin_manager_bitmap.h"

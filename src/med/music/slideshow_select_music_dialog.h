@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "med/i_update_slideshow_select_music_dialog.h"
-#include "med/select_music_dialog.h"
+#include "med/music/i_update_slideshow_select_music_dialog.h"
+#include "med/music/select_music_dialog.h"
 #include "med/transitions/adjust_slide_duration_dialog.h"
 #include "med_export.h"
 

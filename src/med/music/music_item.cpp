@@ -1,5 +1,5 @@
 // med/music_item.cpp: reading a music title's length and loudness through the engine.
-#include "med/music_item.h"
+#include "med/music/music_item.h"
 
 #include <algorithm>
 #include <cmath>

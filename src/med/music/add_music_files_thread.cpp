@@ -1,5 +1,5 @@
 // med/add_music_files_thread.cpp: analysing added music files on a worker thread.
-#include "med/add_music_files_thread.h"
+#include "med/music/add_music_files_thread.h"
 
 #include <wx/event.h>
 #include <wx/filename.h>

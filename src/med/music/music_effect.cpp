@@ -1,5 +1,5 @@
 // med/music_effect.cpp: reading a jingle's description and measuring its sound.
-#include "med/music_effect.h"
+#include "med/music/music_effect.h"
 
 #include <memory>
 

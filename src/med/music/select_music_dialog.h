@@ -10,13 +10,13 @@
 
 #include <wx/dialog.h>
 
-#include "med/music_item.h"
-#include "med_export.h"
+#include "med/music/music_item.h"
 #include "moviedisc/preview/i_overlay_painter_listener.h"
 #include "moviedisc/preview/i_wx_movie_player_listener.h"
 #include "moviedisc/preview/preview_player.h"
 #include "peru/i_array.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 class wxCheckBox;
 class wxDropFilesEvent;

@@ -1,5 +1,5 @@
 // med/slideshow_select_music_dialog.cpp: the slideshow's music dialog.
-#include "med/slideshow_select_music_dialog.h"
+#include "med/music/slideshow_select_music_dialog.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -9,8 +9,8 @@
 #include <wx/xrc/xmlres.h>
 
 #include "med/core/error.h"
-#include "med/music_item.h"
-#include "med/music_manager.h"
+#include "med/music/music_item.h"
+#include "med/music/music_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/timeline/slide_duration.h"
 #include "med/widgets/xrc_controls.h"
