@@ -21,7 +21,7 @@
 #include "med/music/music_effect_manager.h"
 #include "med/project_settings.h"
 #include "med/project_xml_writer.h"
-#include "med/recording_manager.h"
+#include "med/recording/recording_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/timeline/slideshow_track_list_box.h"

@@ -15,7 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "med/audio_in_device_listener_encoder.h"
+#include "med/recording/audio_in_device_listener_encoder.h"
 #include "support/run_program.h"
 
 namespace {

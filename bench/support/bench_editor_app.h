@@ -14,7 +14,7 @@
 #include "med/media/kvr_video_manager.h"
 #include "med/media/movie_disc_handler.h"
 #include "med/music/music_effect_manager.h"
-#include "med/recording_manager.h"
+#include "med/recording/recording_manager.h"
 #include "med/shell/app_folders.h"
 #include "med/shell/app_hooks.h"
 #include "med/shell/movie_editor_app.h"

@@ -14,7 +14,7 @@
 #include "med/media/movie_disc_handler_movie_info.h"
 #include "med/music/music_item.h"
 #include "med/music/music_manager.h"
-#include "med/recording_manager.h"
+#include "med/recording/recording_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/shell/registry_settings.h"
 #include "med/timeline/track_list_box.h"

@@ -14,7 +14,7 @@
 
 #include "med/core/error.h"
 #include "med/core/uri_functions.h"
-#include "med/recording_manager.h"
+#include "med/recording/recording_manager.h"
 #include "peru/exception.h"
 #include "peru/i_system.h"
 #include "peru/system.h"

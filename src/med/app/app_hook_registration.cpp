@@ -11,7 +11,7 @@
 #include "med/production/anvil_handler.h"
 #include "med/production/dialog_preview_writers.h"
 #include "med/production/youtube_portal_uploader.h"
-#include "med/recording_manager.h"
+#include "med/recording/recording_manager.h"
 #include "med/shell/app_hooks.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/theme_manager.h"

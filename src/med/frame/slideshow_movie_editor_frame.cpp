@@ -23,7 +23,7 @@
 #include "med/frame/frame_skin.h"
 #include "med/frame/test_ui_map.h"
 #include "med/music/music_manager.h"
-#include "med/recording_manager.h"
+#include "med/recording/recording_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/timeline/slide_duration.h"

@@ -14,7 +14,7 @@
 #include "med/core/categories.h"
 #include "med/core/localize.h"
 #include "med/music/music_effect_list.h"
-#include "med/recording_list.h"
+#include "med/recording/recording_list.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/theme/theme_names.h"
 #include "med/theme_list.h"

@@ -10,7 +10,7 @@
 #include "med/effects/plugin_item.h"
 #include "med/music/music_item.h"
 #include "med/music/music_manager.h"
-#include "med/recording_manager.h"
+#include "med/recording/recording_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/timeline/i_tracklist_writer.h"
 #include "med/timeline/slide_duration.h"

@@ -43,7 +43,7 @@
 #include "med/production/encode_wizard.h"
 #include "med/production/slideshow_encode_wizard.h"
 #include "med/production/tracklist_slideshow_xml_writer.h"
-#include "med/recording_manager.h"
+#include "med/recording/recording_manager.h"
 #include "med/shell/app_hooks.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"

@@ -26,7 +26,7 @@
 #include "med/media/movie_disc_handler.h"
 #include "med/media/select_file_order_dialog.h"
 #include "med/music/music_effect_manager.h"
-#include "med/recording_manager.h"
+#include "med/recording/recording_manager.h"
 #include "med/remote_test_files.h"
 #include "med/shell/app_hooks.h"
 #include "med/shell/movie_editor_app.h"

@@ -42,7 +42,7 @@
 #include "med/music/music_effect_manager.h"
 #include "med/production/encode_wizard.h"
 #include "med/production/produce_driver.h"
-#include "med/recording_manager.h"
+#include "med/recording/recording_manager.h"
 #include "med/shell/app_hooks.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"

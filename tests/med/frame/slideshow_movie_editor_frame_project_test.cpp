@@ -36,7 +36,7 @@
 #include "med/music/music_effect_manager.h"
 #include "med/music/music_item.h"
 #include "med/music/music_manager.h"
-#include "med/recording_manager.h"
+#include "med/recording/recording_manager.h"
 #include "med/recordings_folder.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/slideshow_movie_editor_preview_panel.h"

@@ -21,7 +21,7 @@
 #include "med/music/music_manager.h"
 #include "med/project_settings_reader.h"
 #include "med/project_xml_writer.h"
-#include "med/recording_manager.h"
+#include "med/recording/recording_manager.h"
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "med/timeline/slide_duration.h"
 #include "med/timeline/slideshow_track_list_box.h"

@@ -3,7 +3,7 @@
 // recording through the ALSA capture device "lumi_capture", an immediate
 // stop, a full disk and unusable formats; ffprobe, mp3val, soxi and an FFT
 // judge the files.
-#include "med/audio_in_device_listener_encoder.h"
+#include "med/recording/audio_in_device_listener_encoder.h"
 
 #include <algorithm>
 #include <atomic>

@@ -5,7 +5,7 @@
 // be completed (a file size limit), playing the recording back (a paced
 // sound sink) and the remembered device; the list's rows after changes of the
 // manager. Message boxes are answered by the modal hook of the dialogs.
-#include "med/record_dialog.h"
+#include "med/recording/record_dialog.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -33,10 +33,10 @@
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/i_recording_owner.h"
 #include "med/media/movie_disc_handler.h"
-#include "med/recording_list.h"
-#include "med/recording_manager.h"
+#include "med/recording/i_recording_owner.h"
+#include "med/recording/recording_list.h"
+#include "med/recording/recording_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/modal_dialogs.h"
 #include "med/widgets/skin_manager.h"

@@ -2,7 +2,7 @@
 // retried deletion of discarded files, hostile paths of project entries that
 // must stay in place, copying by base name, clearing, a folder per project,
 // and the folders of two editors side by side.
-#include "med/recording_manager.h"
+#include "med/recording/recording_manager.h"
 
 #include <sys/stat.h>
 

@@ -17,7 +17,7 @@
 #include "med/music/music_item.h"
 #include "med/music/music_manager.h"
 #include "med/null_tracklist_writer.h"
-#include "med/recording_manager.h"
+#include "med/recording/recording_manager.h"
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "med/timeline/i_tracklist_box_menu_listener.h"
 #include "med/timeline/slide_duration.h"

@@ -11,8 +11,8 @@
 #include <wx/filename.h>
 #include <wx/timer.h>
 
-#include "med/audio_in_device_listener_encoder.h"
 #include "med/music/music_item.h"
+#include "med/recording/audio_in_device_listener_encoder.h"
 #include "moviedisc/preview/i_overlay_painter_listener.h"
 #include "moviedisc/preview/i_wx_movie_player_listener.h"
 #include "moviedisc/preview/preview_player.h"

@@ -1,9 +1,9 @@
 // med/recording_list.cpp: the recordings' virtual list.
-#include "med/recording_list.h"
+#include "med/recording/recording_list.h"
 
 #include <wx/imaglist.h>
 
-#include "med/recording_manager.h"
+#include "med/recording/recording_manager.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/sound_list_style.h"
 

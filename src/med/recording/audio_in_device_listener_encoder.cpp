@@ -1,6 +1,6 @@
 // med/audio_in_device_listener_encoder.cpp: converting captured buffers and
 // writing them to the MP3 module's format.
-#include "med/audio_in_device_listener_encoder.h"
+#include "med/recording/audio_in_device_listener_encoder.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // med/record_dialog.cpp: building the record dialog, its device list and
 // preview, and starting and stopping a recording.
-#include "med/record_dialog.h"
+#include "med/recording/record_dialog.h"
 
 #include <wx/accel.h>
 #include <wx/button.h>
@@ -14,7 +14,7 @@
 #include "med/core/global_accessors.h"
 #include "med/core/localize.h"
 #include "med/music/dialog_preview.h"
-#include "med/recording_manager.h"
+#include "med/recording/recording_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/dialog_header.h"
 #include "med/widgets/modal_dialogs.h"

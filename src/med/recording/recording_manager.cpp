@@ -1,5 +1,5 @@
 // med/recording_manager.cpp: keeping, copying and deleting the recordings.
-#include "med/recording_manager.h"
+#include "med/recording/recording_manager.h"
 
 #include <algorithm>
 #include <cctype>

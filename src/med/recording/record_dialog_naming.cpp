@@ -1,7 +1,7 @@
 // med/record_dialog_naming.cpp: the record dialog's file: the proposed name,
 // the typed name on OK with its overwrite questions, and the end of the
 // dialog with or without a recording.
-#include "med/record_dialog.h"
+#include "med/recording/record_dialog.h"
 
 #include <wx/choice.h>
 #include <wx/filefn.h>
@@ -9,8 +9,8 @@
 #include <wx/textctrl.h>
 
 #include "med/core/localize.h"
-#include "med/i_recording_owner.h"
-#include "med/recording_manager.h"
+#include "med/recording/i_recording_owner.h"
+#include "med/recording/recording_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/modal_dialogs.h"
 #include "peru/i_system.h"
