@@ -14,7 +14,7 @@
 #include <wx/string.h>
 
 #include "med/frame/slideshow_movie_editor_frame.h"
-#include "med/state_result_signal.h"
+#include "med/project/state_result_signal.h"
 #include "peru/p.h"
 
 namespace med {

@@ -1,7 +1,7 @@
 // The project reader over the fixtures in tests/data/med/projects (written by
 // make_fixtures.py there): what it refuses, the errors it raises, what it
 // reads, and the settings rules under a decimal-comma locale.
-#include "med/project_settings_reader.h"
+#include "med/project/project_settings_reader.h"
 
 #include <clocale>
 #include <fstream>
@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "med/core/error.h"
-#include "med/project_settings.h"
+#include "med/project/project_settings.h"
 #include "support/gui_app.h"
 #include "support/wx_string_printer.h"
 

@@ -2,7 +2,7 @@
 // file's order with their values, a saved show reads back into a fresh timeline
 // that saves the same text, and a project that fails while its toolkit parts or
 // clip probes are made leaves the open timeline as it was.
-#include "med/project_state_apply.h"
+#include "med/project/project_state_apply.h"
 
 #include <filesystem>
 #include <iterator>
@@ -19,8 +19,8 @@
 #include "med/media/movie_disc_handler.h"
 #include "med/music/music_item.h"
 #include "med/music/music_manager.h"
-#include "med/project_settings_reader.h"
-#include "med/project_xml_writer.h"
+#include "med/project/project_settings_reader.h"
+#include "med/project/project_xml_writer.h"
 #include "med/recording/recording_manager.h"
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 #include "med/timeline/slide_duration.h"

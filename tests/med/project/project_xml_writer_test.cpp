@@ -1,6 +1,6 @@
 // The project writer driven through its track-list and settings interfaces;
 // xmllint, xmlstarlet and gio judge the text it makes.
-#include "med/project_xml_writer.h"
+#include "med/project/project_xml_writer.h"
 
 #include <string>
 #include <typeinfo>
@@ -20,7 +20,7 @@
 #include "med/effects/ken_burns_params.h"
 #include "med/effects/plugin_item.h"
 #include "med/effects/text_effect.h"
-#include "med/project_settings.h"
+#include "med/project/project_settings.h"
 #include "med/timeline_items/empty_item_data.h"
 #include "moviedisc/infilexml/filter.h"
 #include "peru/cast.h"

@@ -14,7 +14,7 @@
 
 #include "graphics/components/animation_control.h"
 #include "med/media/med_layouts.h"
-#include "med/state_result_signal.h"
+#include "med/project/state_result_signal.h"
 #include "support/gui_app.h"
 #include "support/wx_string_printer.h"
 

@@ -1,7 +1,7 @@
 // med/recordings_folder.cpp: the editor's own recordings folders beside a
 // project, marked with a file so that a user's folder of the same name is
 // never removed, and filled complete beside the old one before they replace it.
-#include "med/recordings_folder.h"
+#include "med/project/recordings_folder.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -12,7 +12,7 @@
 #include <wx/string.h>
 #include <wx/xml/xml.h>
 
-#include "med/i_settings_writer.h"
+#include "med/project/i_settings_writer.h"
 #include "med/timeline/i_tracklist_writer.h"
 #include "peru/object.h"
 #include "peru/p.h"

@@ -13,7 +13,7 @@
 #include <wx/xml/xml.h>
 
 #include "med/effects/ken_burns_params.h"
-#include "med/project_settings.h"
+#include "med/project/project_settings.h"
 #include "med/timeline/i_tracklist_writer.h"
 #include "peru/p.h"
 

@@ -1,7 +1,7 @@
 // med/project_xml_writer.cpp: the elements of the project document and their
 // attributes, in the order the file keeps them. Names are wide literals: a C
 // text is converted through the C library on every use.
-#include "med/project_xml_writer.h"
+#include "med/project/project_xml_writer.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +19,7 @@
 #include "med/effects/ken_burns_params.h"
 #include "med/effects/plugin_item.h"
 #include "med/effects/text_effect.h"
-#include "med/project_filter_copy.h"
+#include "med/project/project_filter_copy.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/shell/registry_settings.h"
 #include "med/timeline_items/empty_item_data.h"

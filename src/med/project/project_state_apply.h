@@ -13,10 +13,10 @@
 #include <wx/string.h>
 
 #include "graphics/skin_manager.h"
-#include "med/project_settings.h"
-#include "med/project_state.h"
-#include "med_export.h"
+#include "med/project/project_settings.h"
+#include "med/project/project_state.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 namespace med {
 

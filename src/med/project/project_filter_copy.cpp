@@ -2,7 +2,7 @@
 // A filter's children are plain elements with attributes, which are copied
 // node by node; the rare filter whose printed text could read back
 // differently goes the long way, printed and re-parsed.
-#include "med/project_filter_copy.h"
+#include "med/project/project_filter_copy.h"
 
 #include <cctype>
 #include <cstring>

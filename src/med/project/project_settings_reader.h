@@ -11,11 +11,11 @@
 #include <wx/filename.h>
 #include <wx/string.h>
 
-#include "med/i_settings_reader.h"
-#include "med/project_state.h"
-#include "med_export.h"
+#include "med/project/i_settings_reader.h"
+#include "med/project/project_state.h"
 #include "peru/object.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 class wxXmlNode;
 

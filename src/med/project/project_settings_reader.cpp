@@ -1,6 +1,6 @@
 // med/project_settings_reader.cpp: the sections of a project file, read and
 // checked in the order the editor always read them.
-#include "med/project_settings_reader.h"
+#include "med/project/project_settings_reader.h"
 
 #include <cmath>
 #include <memory>

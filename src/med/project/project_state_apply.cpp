@@ -1,6 +1,6 @@
 // med/project_state_apply.cpp: making the toolkit parts of a read project, then
 // the replacement of the editor's content in the order the file lists it.
-#include "med/project_state_apply.h"
+#include "med/project/project_state_apply.h"
 
 #include <fstream>
 #include <string>

@@ -1,9 +1,9 @@
 // med/project_settings.cpp: the settings entries and the rules by which a read
 // project's texts become values.
-#include "med/project_settings.h"
+#include "med/project/project_settings.h"
 
 #include "med/effects/ken_burns.h"
-#include "med/project_xml_writer.h"
+#include "med/project/project_xml_writer.h"
 #include "peru/wxutil/number_texts.h"
 
 namespace med {

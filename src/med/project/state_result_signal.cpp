@@ -1,5 +1,5 @@
 // med/state_result_signal.cpp: the result record and the main thread's wait.
-#include "med/state_result_signal.h"
+#include "med/project/state_result_signal.h"
 
 #include <wx/app.h>
 
