@@ -16,6 +16,7 @@
 
 #include "med/effects/effect_hooks.h"
 #include "med/frame/slideshow_editor_frame.h"
+#include "med/main_window/slideshow_movie_editor_preview_panel.h"
 #include "med/media/kvr_video_manager.h"
 #include "med/media/movie_disc_handler.h"
 #include "med/music/music_effect_manager.h"
@@ -23,7 +24,6 @@
 #include "med/project/project_xml_writer.h"
 #include "med/recording/recording_manager.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/timeline/slideshow_track_list_box.h"
 #include "med/timeline_items/track_list_box_picture_item.h"
 #include "med/timeline_items/track_list_box_video_item_resolver.h"

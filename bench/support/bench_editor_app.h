@@ -11,6 +11,7 @@
 #include <string>
 
 #include "med/effects/effect_hooks.h"
+#include "med/main_window/slideshow_movie_editor_preview_panel.h"
 #include "med/media/kvr_video_manager.h"
 #include "med/media/movie_disc_handler.h"
 #include "med/music/music_effect_manager.h"
@@ -18,7 +19,6 @@
 #include "med/shell/app_folders.h"
 #include "med/shell/app_hooks.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/timeline/track_list_box.h"
 #include "support/bench_app.h"
 

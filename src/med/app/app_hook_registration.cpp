@@ -5,6 +5,8 @@
 #include "graphics/components/picture_acquirer.h"
 #include "med/app/wx_app.h"
 #include "med/effects/effect_hooks.h"
+#include "med/main_window/slideshow_movie_editor_preview_panel.h"
+#include "med/main_window/theme_manager.h"
 #include "med/media/kvr_video_manager.h"
 #include "med/media/movie_disc_handler.h"
 #include "med/music/music_effect_manager.h"
@@ -13,8 +15,6 @@
 #include "med/production/youtube_portal_uploader.h"
 #include "med/recording/recording_manager.h"
 #include "med/shell/app_hooks.h"
-#include "med/slideshow_movie_editor_preview_panel.h"
-#include "med/theme_manager.h"
 #include "peru/net/win32/net_creators.h"
 
 namespace med {

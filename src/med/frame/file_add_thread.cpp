@@ -12,7 +12,7 @@
 #include <wx/app.h>
 #include <wx/filename.h>
 
-#include "med/main_window_texts.h"
+#include "med/main_window/main_window_texts.h"
 #include "med/media/moviedisc_status_frame.h"
 #include "med/shell/picture_loading.h"
 

@@ -22,7 +22,7 @@
 #include "med/clip_editor/i_video_cut_detector_finish_listener.h"
 #include "med/clip_editor/i_video_editor_panel_editor_listener_bridge.h"
 #include "med/credits/i_credits_wizard_image_preview_listener.h"
-#include "med/editor_operation_mirror.h"
+#include "med/main_window/editor_operation_mirror.h"
 #include "med/row_list_box/i_dynamic_row_item_change_listener.h"
 #include "med/row_list_box/i_dynamic_row_list_box_drag_listener.h"
 #include "med/row_list_box/i_dynamic_row_list_box_resize_listener.h"

@@ -17,7 +17,7 @@
 #include "med/effects/plugin_item.h"
 #include "med/effects/text_effect.h"
 #include "med/frame/file_add_thread.h"
-#include "med/main_window_texts.h"
+#include "med/main_window/main_window_texts.h"
 #include "med/media/local_file_copy_dialog.h"
 #include "med/media/movie_disc_handler.h"
 #include "med/media/moviedisc_status_frame.h"

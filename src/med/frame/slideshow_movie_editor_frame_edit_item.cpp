@@ -9,7 +9,7 @@
 #include "med/dialogs/edit_empty_item_dialog.h"
 #include "med/dialogs/edit_graphic_element_dialog.h"
 #include "med/frame/destroy_on_exit.h"
-#include "med/slideshow_movie_editor_preview_panel.h"
+#include "med/main_window/slideshow_movie_editor_preview_panel.h"
 #include "med/timeline/slideshow_track_list_box.h"
 #include "med/timeline_items/empty_item_data.h"
 #include "med/timeline_items/track_list_box_blank_item.h"

@@ -2,7 +2,7 @@
 // makes and runs it for the start-up and New.
 #include "med/frame/slideshow_editor_frame.h"
 
-#include "med/new_project_wizard_slideshow.h"
+#include "med/main_window/new_project_wizard_slideshow.h"
 
 namespace med {
 

@@ -13,11 +13,11 @@
 
 #include "med/core/categories.h"
 #include "med/core/localize.h"
+#include "med/main_window/theme_list.h"
 #include "med/music/music_effect_list.h"
 #include "med/recording/recording_list.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/theme/theme_names.h"
-#include "med/theme_list.h"
 #include "med/widgets/movie_editor_button.h"
 #include "med/widgets/skin_manager.h"
 

@@ -8,11 +8,11 @@
 #include <wx/tokenzr.h>
 
 #include "med/core/error.h"
+#include "med/main_window/slideshow_movie_editor_preview_panel.h"
 #include "med/media/movie_disc_handler.h"
 #include "med/media/movie_disc_handler_display_system_info.h"
 #include "med/production/preview_request.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/timeline/slideshow_track_list_box.h"
 
 namespace med {

@@ -13,7 +13,7 @@
 #include "graphics/menu_items.h"
 #include "med/core/localize.h"
 #include "med/effects/plugin_manager.h"
-#include "med/main_window_command_ids.h"
+#include "med/main_window/main_window_command_ids.h"
 #include "med/music/music_manager.h"
 #include "med/production/error_entries.h"
 #include "med/production/i_movie_description_source.h"

@@ -13,7 +13,7 @@
 #include "med/core/global_accessors.h"
 #include "med/core/localize.h"
 #include "med/inet/tlm_inet_manager.h"
-#include "med/main_window_command_ids.h"
+#include "med/main_window/main_window_command_ids.h"
 #include "med/music/music_item.h"
 #include "med/recording/recording_list.h"
 #include "med/recording/recording_manager.h"

@@ -13,7 +13,7 @@
 #include "common/dialog/wx/file_collector.h"
 #include "med/core/localize.h"
 #include "med/core/uri_functions.h"
-#include "med/main_window_texts.h"
+#include "med/main_window/main_window_texts.h"
 #include "med/media/movie_disc_handler.h"
 #include "med/media/moviedisc_status_frame.h"
 #include "med/music/add_music_files_thread.h"

@@ -9,13 +9,13 @@
 #include <fstream>
 
 #include "med/effects/effect_hooks.h"
+#include "med/main_window/slideshow_movie_editor_preview_panel.h"
 #include "med/media/kvr_video_manager.h"
 #include "med/media/movie_disc_handler.h"
 #include "med/music/music_effect_manager.h"
 #include "med/recording/recording_manager.h"
 #include "med/shell/app_hooks.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/slideshow_movie_editor_preview_panel.h"
 #include "moviedisc/preview/skin_manager.h"
 #include "support/gui_app.h"
 #include "support/pinned_home.h"

@@ -1,7 +1,7 @@
 // The new-project wizard and the main window's service commands under Xvfb, over the
 // process's application object and the offline internet-services library (its items from a
 // test's data file) or a fake of it. unzip judges the problem report's archive.
-#include "med/new_project_wizard.h"
+#include "med/main_window/new_project_wizard.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -31,7 +31,8 @@
 #include "med/frame/slideshow_movie_editor_frame_tlm_inet_listener_bridge.h"
 #include "med/inet/fake_zunet.h"
 #include "med/inet/tlm_inet_manager.h"
-#include "med/main_window_command_ids.h"
+#include "med/main_window/main_window_command_ids.h"
+#include "med/main_window/slideshow_movie_editor_preview_panel.h"
 #include "med/media/kvr_video_manager.h"
 #include "med/media/movie_disc_handler.h"
 #include "med/music/music_effect_manager.h"
@@ -42,7 +43,6 @@
 #include "med/shell/app_hooks.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/shell/settings_dialog.h"
-#include "med/slideshow_movie_editor_preview_panel.h"
 #include "med/timeline/slideshow_track_list_box.h"
 #include "med/timeline_items/track_list_box_music_item.h"
 #include "med/timeline_items/track_list_box_picture_item.h"

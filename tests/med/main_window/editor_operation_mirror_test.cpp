@@ -2,7 +2,7 @@
 // items: new elements (global, 10-s default and theme-made durations, cut at
 // the show's end), their undo and redo, deletion and its undo, front and back,
 // and stacks.
-#include "med/editor_operation_mirror.h"
+#include "med/main_window/editor_operation_mirror.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // internet-services items and with many (a fake library lists them), item
 // 203 reaching the problem report, and ids that would reach other commands
 // left out.
-#include "med/main_menu_bar.h"
+#include "med/main_window/main_menu_bar.h"
 
 #include <memory>
 #include <string>

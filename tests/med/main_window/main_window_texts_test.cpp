@@ -1,6 +1,6 @@
 // The main window's own texts: the title's four forms, the status-bar
 // fields, the project file filter and the suffix test.
-#include "med/main_window_texts.h"
+#include "med/main_window/main_window_texts.h"
 
 #include <fstream>
 

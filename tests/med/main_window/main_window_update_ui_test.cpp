@@ -1,6 +1,6 @@
 // The enabling rules of the main window's editing buttons, one row per
 // control and selection, over real timeline items (FFmpeg makes the clip).
-#include "med/main_window_update_ui.h"
+#include "med/main_window/main_window_update_ui.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The category choice across the side notebook's pages: theme and music
 // lists translated into each other, own themes only on the first theme page.
-#include "med/notebook_page_change.h"
+#include "med/main_window/notebook_page_change.h"
 
 #include <gtest/gtest.h>
 

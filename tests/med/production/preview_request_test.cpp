@@ -12,11 +12,11 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
+#include "med/main_window/slideshow_movie_editor_preview_panel.h"
 #include "med/media/movie_disc_handler.h"
 #include "med/production/movie_description.h"
 #include "med/production/scripted_show.h"
 #include "med/shell/movie_editor_app.h"
-#include "med/slideshow_movie_editor_preview_panel.h"
 #include "moviedisc/preview/skin_manager.h"
 #include "moviedisc/preview/time_control.h"
 #include "support/main_loop.h"

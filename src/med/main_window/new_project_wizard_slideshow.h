@@ -2,7 +2,7 @@
 // slideshow editor's texts.
 #pragma once
 
-#include "med/new_project_wizard.h"
+#include "med/main_window/new_project_wizard.h"
 #include "med_export.h"
 
 namespace med {

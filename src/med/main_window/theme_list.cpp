@@ -1,5 +1,5 @@
 // med/theme_list.cpp: filling a theme page's icon list.
-#include "med/theme_list.h"
+#include "med/main_window/theme_list.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // med/main_window_update_ui.cpp: the enabling rules of the main window's buttons.
-#include "med/main_window_update_ui.h"
+#include "med/main_window/main_window_update_ui.h"
 
 #include "med/timeline/track_list_box.h"
 #include "med/timeline_items/track_list_box_blank_item.h"

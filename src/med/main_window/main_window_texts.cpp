@@ -1,5 +1,5 @@
 // med/main_window_texts.cpp: the main window's own texts.
-#include "med/main_window_texts.h"
+#include "med/main_window/main_window_texts.h"
 
 #include "med/core/localize.h"
 #include "med/timeline/track_list_box.h"

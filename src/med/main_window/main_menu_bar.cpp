@@ -1,5 +1,5 @@
 // med/main_menu_bar.cpp: the main window's menu bar.
-#include "med/main_menu_bar.h"
+#include "med/main_window/main_menu_bar.h"
 
 #include <wx/image.h>
 #include <wx/log.h>
@@ -9,7 +9,7 @@
 #include "graphics/menu_items.h"
 #include "med/core/localize.h"
 #include "med/inet/tlm_inet_manager.h"
-#include "med/main_window_command_ids.h"
+#include "med/main_window/main_window_command_ids.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace med {

@@ -1,15 +1,15 @@
 // med/editor_operation_mirror.cpp: the clip editor's element operations mirrored into the
 // timeline's subtitle items.
-#include "med/editor_operation_mirror.h"
+#include "med/main_window/editor_operation_mirror.h"
 
 #include <vector>
 
 #include "graphics/components/operation_element_list.h"
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_element.h"
+#include "med/main_window/theme_operation_stack.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/theme/theme.h"
-#include "med/theme_operation_stack.h"
 #include "med/timeline/track_list_box.h"
 #include "med/timeline/track_list_box_lane_row.h"
 #include "med/timeline_items/track_list_box_subtitle_item.h"

@@ -1,5 +1,5 @@
 // med/theme_manager.cpp: scanning a themes folder.
-#include "med/theme_manager.h"
+#include "med/main_window/theme_manager.h"
 
 #include "med/core/current_error_text.h"
 #include "med/effects/plugin_manager.h"

@@ -1,7 +1,7 @@
 // med/new_project_wizard.cpp: the wizard's pages and tiles, its run and the
 // tiles' commands. The internet services' tiles show only what the library
 // offers; nothing is downloaded or run here.
-#include "med/new_project_wizard.h"
+#include "med/main_window/new_project_wizard.h"
 
 #include <wx/panel.h>
 #include <wx/radiobut.h>

@@ -1,5 +1,5 @@
 // med/new_project_wizard_slideshow.cpp
-#include "med/new_project_wizard_slideshow.h"
+#include "med/main_window/new_project_wizard_slideshow.h"
 
 #include "med/core/localize.h"
 

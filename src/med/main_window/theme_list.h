@@ -9,10 +9,10 @@
 
 #include <wx/listctrl.h>
 
+#include "med/main_window/theme_manager.h"
 #include "med/theme/theme.h"
-#include "med/theme_manager.h"
-#include "med_export.h"
 #include "peru/p.h"
+#include "med_export.h"
 
 class wxImageList;
 

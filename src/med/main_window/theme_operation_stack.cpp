@@ -1,5 +1,5 @@
 // med/theme_operation_stack.cpp
-#include "med/theme_operation_stack.h"
+#include "med/main_window/theme_operation_stack.h"
 
 namespace med {
 

@@ -1,6 +1,6 @@
 // The main window's preview panel under Xvfb over a paced sound sink: which controls
 // show when, the bar's layout, the control codes and the time display.
-#include "med/slideshow_movie_editor_preview_panel.h"
+#include "med/main_window/slideshow_movie_editor_preview_panel.h"
 
 #include <string>
 
