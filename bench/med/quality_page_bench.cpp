@@ -16,8 +16,8 @@
 #include <wx/slider.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/production/quality_estimate.h"
-#include "med/production/slideshow_encode_wizard.h"
+#include "med/production/wizard/quality_estimate.h"
+#include "med/production/wizard/slideshow_encode_wizard.h"
 #include "med/profile/media_formats_reader.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/skin_manager.h"

@@ -15,7 +15,7 @@
 #include "med/main_window/slideshow_movie_editor_preview_panel.h"
 #include "med/music/music_manager.h"
 #include "med/production/movie_description.h"
-#include "med/production/slideshow_encode_wizard.h"
+#include "med/production/wizard/slideshow_encode_wizard.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/stills/timeline_picture_render.h"
 #include "med/timeline/slide_duration.h"

@@ -7,10 +7,10 @@
 
 #include <wx/string.h>
 
-#include "med/production/i_portal_login.h"
-#include "med_production_export.h"
+#include "med/production/wizard/i_portal_login.h"
 #include "peru/i_base.h"
 #include "peru/p.h"
+#include "med_production_export.h"
 
 namespace peru {
 class IURI;

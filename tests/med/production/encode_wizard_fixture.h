@@ -17,8 +17,8 @@
 #include <wx/xrc/xmlres.h>
 
 #include "med/app_test_folders.h"
-#include "med/production/i_portal_login.h"
-#include "med/production/slideshow_encode_wizard.h"
+#include "med/production/wizard/i_portal_login.h"
+#include "med/production/wizard/slideshow_encode_wizard.h"
 #include "med/profile/media_formats_reader.h"
 #include "med/shell/i_anvil_handler.h"
 #include "med/shell/movie_editor_app.h"

@@ -2,7 +2,7 @@
 // the run, the page-changed handler, the results and what a finished run
 // stores. The lists, the page checks and the quality and burner pages have
 // files of their own.
-#include "med/production/encode_wizard.h"
+#include "med/production/wizard/encode_wizard.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -20,8 +20,8 @@
 #include "graphics/components/quality_control_gauge.h"
 #include "med/core/error.h"
 #include "med/core/localize.h"
-#include "med/production/target_file_names.h"
-#include "med/production/tv_norm.h"
+#include "med/production/wizard/target_file_names.h"
+#include "med/production/wizard/tv_norm.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/skin_manager_bitmap.h"

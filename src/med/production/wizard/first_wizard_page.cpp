@@ -1,5 +1,5 @@
 // med/production/first_wizard_page.cpp
-#include "med/production/first_wizard_page.h"
+#include "med/production/wizard/first_wizard_page.h"
 
 namespace med {
 

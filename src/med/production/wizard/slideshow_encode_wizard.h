@@ -2,7 +2,7 @@
 // window runs for a slideshow: its page texts and default target file.
 #pragma once
 
-#include "med/production/encode_wizard.h"
+#include "med/production/wizard/encode_wizard.h"
 #include "med_production_export.h"
 
 namespace med {

@@ -1,5 +1,5 @@
 // med/production/burner_choices.cpp
-#include "med/production/burner_choices.h"
+#include "med/production/wizard/burner_choices.h"
 
 namespace med {
 

@@ -15,9 +15,9 @@
 
 #include "common/dialog/wx/wizard.h"
 #include "med/core/bitrate_calculator.h"
-#include "med/production/encode_wizard_services.h"
-#include "med/production/first_wizard_page.h"
-#include "med/production/profile_format_selection_panel.h"
+#include "med/production/wizard/encode_wizard_services.h"
+#include "med/production/wizard/first_wizard_page.h"
+#include "med/production/wizard/profile_format_selection_panel.h"
 #include "med/profile/i_media_format.h"
 #include "med/profile/i_profile.h"
 #include "med/profile/i_video_aspect.h"

@@ -3,7 +3,7 @@
 // upload controls follow the choices; a format's longest movie, a profile
 // that cannot produce the project, the upload title and login, the disc, its
 // capacity, the temporary space and the target file can refuse.
-#include "med/production/encode_wizard.h"
+#include "med/production/wizard/encode_wizard.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -17,9 +17,9 @@
 #include <wx/xrc/xmlres.h>
 
 #include "med/core/localize.h"
-#include "med/production/page_checks.h"
-#include "med/production/portal_login.h"
-#include "med/production/quality_estimate.h"
+#include "med/production/wizard/page_checks.h"
+#include "med/production/wizard/portal_login.h"
+#include "med/production/wizard/quality_estimate.h"
 #include "med/production/youtube_portal_uploader.h"
 #include "med/profile/i_media_parameter.h"
 #include "med/shell/movie_editor_app.h"

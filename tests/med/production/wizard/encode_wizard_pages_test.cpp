@@ -2,7 +2,7 @@
 // what the quality page shows against the estimate it is made of, the disc
 // poll with a scripted disc writer, the speed list and the TV system taken
 // from the user's country.
-#include "med/production/encode_wizard.h"
+#include "med/production/wizard/encode_wizard.h"
 
 #include <chrono>
 
@@ -14,13 +14,13 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
-#include "encode_wizard_fixture.h"
 #include "graphics/components/animation_control.h"
 #include "graphics/components/quality_control_gauge.h"
 #include "med/production/anvil_handler.h"
-#include "med/production/quality_estimate.h"
-#include "platform/dskb/virtual_drives.h"
+#include "med/production/encode_wizard_fixture.h"
+#include "med/production/wizard/quality_estimate.h"
 #include "peru/win32/os/country_code.h"
+#include "platform/dskb/virtual_drives.h"
 #include "support/main_loop.h"
 
 namespace med_test {

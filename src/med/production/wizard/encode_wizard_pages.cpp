@@ -1,7 +1,7 @@
 // med/production/encode_wizard_pages.cpp: the production wizard's quality page
 // (size, gauge, upload times) and burner page (drives, the disc poll, speeds
 // and the insert texts).
-#include "med/production/encode_wizard.h"
+#include "med/production/wizard/encode_wizard.h"
 
 #include <wx/combobox.h>
 #include <wx/panel.h>
@@ -12,9 +12,9 @@
 #include "graphics/components/animation_control.h"
 #include "graphics/components/quality_control_gauge.h"
 #include "med/core/localize.h"
-#include "med/production/burner_choices.h"
-#include "med/production/quality_estimate.h"
-#include "med/production/target_file_names.h"
+#include "med/production/wizard/burner_choices.h"
+#include "med/production/wizard/quality_estimate.h"
+#include "med/production/wizard/target_file_names.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/skin_manager.h"
 

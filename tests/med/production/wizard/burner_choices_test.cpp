@@ -1,5 +1,5 @@
 // The burner page's window-free choices, as tables.
-#include "med/production/burner_choices.h"
+#include "med/production/wizard/burner_choices.h"
 
 #include <string>
 

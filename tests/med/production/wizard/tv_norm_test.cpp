@@ -1,7 +1,7 @@
 // The proposed TV system from the user's country: the NTSC codes as a table,
 // no usable locale as PAL, and the German locale read from the environment
 // against what `locale` itself reports.
-#include "med/production/tv_norm.h"
+#include "med/production/wizard/tv_norm.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // med/production/tv_norm.cpp
-#include "med/production/tv_norm.h"
+#include "med/production/wizard/tv_norm.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // med/production/format_offer.cpp
-#include "med/production/format_offer.h"
+#include "med/production/wizard/format_offer.h"
 
 #include "med/profile/i_video.h"
 

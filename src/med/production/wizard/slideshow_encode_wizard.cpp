@@ -1,5 +1,5 @@
 // med/production/slideshow_encode_wizard.cpp
-#include "med/production/slideshow_encode_wizard.h"
+#include "med/production/wizard/slideshow_encode_wizard.h"
 
 #include <wx/filename.h>
 

@@ -1,5 +1,5 @@
 // med/production/page_checks.cpp
-#include "med/production/page_checks.h"
+#include "med/production/wizard/page_checks.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,9 +6,9 @@
 #include <functional>
 #include <optional>
 
-#include "med/production/i_portal_login.h"
-#include "med/production/page_checks.h"
-#include "med/production/portal_login.h"
+#include "med/production/wizard/i_portal_login.h"
+#include "med/production/wizard/page_checks.h"
+#include "med/production/wizard/portal_login.h"
 #include "med/profile/i_media_formats.h"
 #include "med/shell/i_anvil_handler.h"
 #include "peru/p.h"

@@ -1,13 +1,13 @@
 // The production wizard's format and profile lists under Xvfb: what each kind
 // and aspect lists, the page graph behind the format page, preselection from
 // the settings and selection by a click on an entry's text.
-#include "med/production/encode_wizard.h"
+#include "med/production/wizard/encode_wizard.h"
 
 #include <gtest/gtest.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 
-#include "encode_wizard_fixture.h"
+#include "med/production/encode_wizard_fixture.h"
 
 namespace med_test {
 namespace {

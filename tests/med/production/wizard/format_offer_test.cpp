@@ -1,7 +1,7 @@
 // The format and profile lists of the production wizard over a small
 // catalogue of file, portal and 4:3-only formats: what each kind and aspect
 // lists, and which entry starts selected.
-#include "med/production/format_offer.h"
+#include "med/production/wizard/format_offer.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // it: the settings a finished run stores and a cancelled one does not, the
 // target-file page's name and extension rules, the save dialog, and the
 // format page as it looks against a reviewed screen grab.
-#include "med/production/encode_wizard.h"
+#include "med/production/wizard/encode_wizard.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -13,7 +13,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "encode_wizard_fixture.h"
+#include "med/production/encode_wizard_fixture.h"
 #include "peru/win32/os/country_code.h"
 #include "support/main_loop.h"
 #include "support/outside_tool.h"

@@ -1,9 +1,9 @@
 // med/production/portal_login.cpp
-#include "med/production/portal_login.h"
+#include "med/production/wizard/portal_login.h"
 
 #include <exception>
 
-#include "med/production/i_portal_login.h"
+#include "med/production/wizard/i_portal_login.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/shell/registry_key.h"
 #include "peru/exception.h"

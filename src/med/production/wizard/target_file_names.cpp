@@ -1,5 +1,5 @@
 // med/production/target_file_names.cpp
-#include "med/production/target_file_names.h"
+#include "med/production/wizard/target_file_names.h"
 
 #include <wx/filename.h>
 

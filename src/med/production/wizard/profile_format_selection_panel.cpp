@@ -1,5 +1,5 @@
 // med/production/profile_format_selection_panel.cpp
-#include "med/production/profile_format_selection_panel.h"
+#include "med/production/wizard/profile_format_selection_panel.h"
 
 #include <algorithm>
 

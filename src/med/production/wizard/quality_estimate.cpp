@@ -1,5 +1,5 @@
 // med/production/quality_estimate.cpp
-#include "med/production/quality_estimate.h"
+#include "med/production/wizard/quality_estimate.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
 // The quality page's estimates: sizes between the calculator's bounds, the
 // gauge curve, upload times, frame counts per TV norm and profiles that
 // cannot produce the project's aspect.
-#include "med/production/quality_estimate.h"
+#include "med/production/wizard/quality_estimate.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "catalogue_choice.h"
+#include "med/production/catalogue_choice.h"
 #include "med/profile/i_media_format.h"
 #include "med/profile/media_formats_reader.h"
 

@@ -1,7 +1,7 @@
 // The production wizard's window-free checks as tables: the longest movie of
 // a format, disc capacities at their limits, the temporary space limits and
 // the write test that leaves the folder as it was.
-#include "med/production/page_checks.h"
+#include "med/production/wizard/page_checks.h"
 
 #include <cstdlib>
 #include <string>

@@ -2,7 +2,7 @@
 // answered by the test: the format's longest movie, profiles that cannot
 // produce the project, the upload title and login, the disc, its capacity,
 // the temporary space and the target file.
-#include "med/production/encode_wizard.h"
+#include "med/production/wizard/encode_wizard.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,7 +15,7 @@
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
 
-#include "encode_wizard_fixture.h"
+#include "med/production/encode_wizard_fixture.h"
 
 namespace med_test {
 namespace {

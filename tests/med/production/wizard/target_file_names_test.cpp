@@ -1,5 +1,5 @@
 // The target file's name rules and the write speeds' texts, as tables.
-#include "med/production/target_file_names.h"
+#include "med/production/wizard/target_file_names.h"
 
 #include <gtest/gtest.h>
 

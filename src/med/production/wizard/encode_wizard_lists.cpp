@@ -1,13 +1,13 @@
 // med/production/encode_wizard_lists.cpp: the production wizard's format and
 // profile lists: which entries they hold, which starts ticked, and how a
 // click changes the chosen format, profile and the format page's next page.
-#include "med/production/encode_wizard.h"
+#include "med/production/wizard/encode_wizard.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
 #include "med/core/localize.h"
-#include "med/production/format_offer.h"
+#include "med/production/wizard/format_offer.h"
 #include "med/shell/movie_editor_app.h"
 #include "peru/wxutil/wx_string.h"
 

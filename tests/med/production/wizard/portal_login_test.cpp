@@ -1,7 +1,7 @@
 // The wizard's portal login over a fake portal: the client values it hands
 // over, the answer it passes on, and the one log line, free of client
 // values, when the client is missing or the portal raises.
-#include "med/production/portal_login.h"
+#include "med/production/wizard/portal_login.h"
 
 #include <map>
 #include <stdexcept>
@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "med/production/i_portal_login.h"
+#include "med/production/wizard/i_portal_login.h"
 #include "med/shell/registry_key.h"
 #include "peru/object.h"
 #include "support/recording_log.h"
