@@ -11,7 +11,7 @@
 #include "med/media/movie_disc_handler.h"
 #include "med/music/music_effect_manager.h"
 #include "med/production/anvil_handler.h"
-#include "med/production/dialog_preview_writers.h"
+#include "med/production/writers/dialog_preview_writers.h"
 #include "med/production/youtube_portal_uploader.h"
 #include "med/recording/recording_manager.h"
 #include "med/shell/app_hooks.h"

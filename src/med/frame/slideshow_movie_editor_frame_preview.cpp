@@ -11,7 +11,7 @@
 #include "med/main_window/slideshow_movie_editor_preview_panel.h"
 #include "med/media/movie_disc_handler.h"
 #include "med/media/movie_disc_handler_display_system_info.h"
-#include "med/production/preview_request.h"
+#include "med/production/writers/preview_request.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/timeline/slideshow_track_list_box.h"
 

@@ -11,7 +11,7 @@
 #include "med/effects/extra_params_impl.h"
 #include "med/effects/extra_params_value.h"
 #include "med/effects/plugin_manager.h"
-#include "med/production/movie_disc_writer_base.h"
+#include "med/production/writers/movie_disc_writer_base.h"
 #include "support/gui_app.h"
 #include "support/outside_tool.h"
 

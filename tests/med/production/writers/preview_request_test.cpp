@@ -1,7 +1,7 @@
 // The preview on request: a scripted window and a recording player for the request's
 // size, start and folders and for the empty timeline and failures; then the scripted
 // show in the real preview panel on ALSA's null device, played and stopped.
-#include "med/production/preview_request.h"
+#include "med/production/writers/preview_request.h"
 
 #include <chrono>
 #include <fstream>
@@ -14,8 +14,8 @@
 
 #include "med/main_window/slideshow_movie_editor_preview_panel.h"
 #include "med/media/movie_disc_handler.h"
-#include "med/production/movie_description.h"
 #include "med/production/scripted_show.h"
+#include "med/production/writers/movie_description.h"
 #include "med/shell/movie_editor_app.h"
 #include "moviedisc/preview/skin_manager.h"
 #include "moviedisc/preview/time_control.h"

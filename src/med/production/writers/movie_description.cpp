@@ -1,13 +1,13 @@
 // med/production/movie_description.cpp: the two walks of the timeline into the
 // slideshow writers.
-#include "med/production/movie_description.h"
+#include "med/production/writers/movie_description.h"
 
 #include "med/effects/extra_params_impl.h"
 #include "med/effects/extra_params_value.h"
 #include "med/effects/plugin_manager.h"
 #include "med/music/music_manager.h"
-#include "med/production/i_movie_description_source.h"
-#include "med/production/tracklist_slideshow_xml_writer.h"
+#include "med/production/writers/i_movie_description_source.h"
+#include "med/production/writers/tracklist_slideshow_xml_writer.h"
 #include "med/row_list_box/dynamic_row_list_box_row_item.h"
 #include "med/timeline/slide_duration.h"
 #include "peru/cast.h"

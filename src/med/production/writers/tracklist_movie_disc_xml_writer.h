@@ -3,7 +3,7 @@
 // (silence for pictures and blank slides). The transition dialog's preview uses it.
 #pragma once
 
-#include "med/production/movie_disc_writer_base.h"
+#include "med/production/writers/movie_disc_writer_base.h"
 #include "med_production_export.h"
 
 namespace med {

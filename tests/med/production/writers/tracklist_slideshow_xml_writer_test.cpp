@@ -1,7 +1,7 @@
 // The slideshow writer from direct writer calls over the shipped catalogue, judged by
 // xmllint: fades, backgrounds, Ken Burns, blank slides, credits, recordings, clips
 // and the audio part.
-#include "med/production/tracklist_slideshow_xml_writer.h"
+#include "med/production/writers/tracklist_slideshow_xml_writer.h"
 
 #include <memory>
 #include <string>

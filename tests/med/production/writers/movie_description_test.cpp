@@ -1,7 +1,7 @@
 // The show's movie description from a scripted timeline walk (pictures, transitions, a
 // subtitle, credits, music and a recording): the two texts judged by xmllint, the video
 // part rendered by the engine stand-in and its sound measured by ffprobe.
-#include "med/production/movie_description.h"
+#include "med/production/writers/movie_description.h"
 
 #include <cmath>
 #include <string>

@@ -3,7 +3,7 @@
 // part outside the credits) is covered, the last one cut; silence when there is none.
 #include <algorithm>
 
-#include "med/production/movie_disc_writer_base.h"
+#include "med/production/writers/movie_disc_writer_base.h"
 #include "med/row_list_box/dynamic_row_list_box_row_item.h"
 #include "moviedisc/infilexml/silent_audio.h"
 #include "moviedisc/infilexml/track.h"

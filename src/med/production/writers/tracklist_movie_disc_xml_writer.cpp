@@ -1,13 +1,13 @@
 // med/production/tracklist_movie_disc_xml_writer.cpp: slide and clip layers of the
 // plain movie description.
-#include "med/production/tracklist_movie_disc_xml_writer.h"
+#include "med/production/writers/tracklist_movie_disc_xml_writer.h"
 
 #include <algorithm>
 
 #include "med/core/durations.h"
 #include "med/effects/extra_params_impl.h"
 #include "med/effects/extra_params_value.h"
-#include "med/production/timeline_writer_filters.h"
+#include "med/production/writers/timeline_writer_filters.h"
 #include "med/shell/movie_editor_app.h"
 #include "moviedisc/infilexml/filter.h"
 #include "moviedisc/infilexml/silent_audio.h"

@@ -1,7 +1,7 @@
 // The slideshow writer's descriptions for the Ken Burns and transition dialogs'
 // previews over the shipped catalogue: xmllint judges the two parts, the engine
 // stand-in renders the pictures.
-#include "med/production/dialog_preview_writers.h"
+#include "med/production/writers/dialog_preview_writers.h"
 
 #include <string>
 

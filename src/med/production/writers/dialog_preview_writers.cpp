@@ -1,10 +1,10 @@
 // med/production/dialog_preview_writers.cpp: each preview is written twice, once for
 // its pictures and once for its sound, as the main window's show is.
-#include "med/production/dialog_preview_writers.h"
+#include "med/production/writers/dialog_preview_writers.h"
 
 #include <functional>
 
-#include "med/production/tracklist_slideshow_xml_writer.h"
+#include "med/production/writers/tracklist_slideshow_xml_writer.h"
 #include "med/shell/app_hooks.h"
 
 namespace med {

@@ -7,7 +7,7 @@
 #include <wx/colour.h>
 
 #include "med/effects/i_extra_params.h"
-#include "med/production/movie_disc_writer_base.h"
+#include "med/production/writers/movie_disc_writer_base.h"
 #include "peru/p.h"
 #include "med_production_export.h"
 

@@ -1,7 +1,7 @@
 // The movie description writer from scripted writer calls, over the shipped plug-in
 // catalogue: music placement, silence, credits, subtitles and fades, the track lists'
 // removal, and the printed texts as xmllint, iconv and a German locale see them.
-#include "med/production/movie_disc_writer_base.h"
+#include "med/production/writers/movie_disc_writer_base.h"
 
 #include <algorithm>
 #include <cctype>

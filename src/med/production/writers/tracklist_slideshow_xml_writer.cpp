@@ -1,6 +1,6 @@
 // med/production/tracklist_slideshow_xml_writer.cpp: slides, recordings and fades of
 // the slideshow's movie description.
-#include "med/production/tracklist_slideshow_xml_writer.h"
+#include "med/production/writers/tracklist_slideshow_xml_writer.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "med/effects/extra_params_impl.h"
 #include "med/effects/extra_params_value.h"
 #include "med/effects/ken_burns_random_params.h"
-#include "med/production/timeline_writer_filters.h"
+#include "med/production/writers/timeline_writer_filters.h"
 #include "moviedisc/infilexml/filter.h"
 #include "moviedisc/infilexml/track.h"
 #include "peru/wxutil/path_texts.h"

@@ -1,6 +1,6 @@
 // med/production/movie_disc_writer_base.cpp: tracks of the movie description writer
 // and its three outputs; the music placement lives in movie_disc_writer_music.cpp.
-#include "med/production/movie_disc_writer_base.h"
+#include "med/production/writers/movie_disc_writer_base.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,5 +1,5 @@
 // med/production/timeline_writer_filters.cpp: filters shared by the timeline writers.
-#include "med/production/timeline_writer_filters.h"
+#include "med/production/writers/timeline_writer_filters.h"
 
 #include "authed/data/path_manager.h"
 #include "med/core/uri_functions.h"

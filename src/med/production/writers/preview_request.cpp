@@ -1,5 +1,5 @@
 // med/production/preview_request.cpp: the preview of the whole show on request.
-#include "med/production/preview_request.h"
+#include "med/production/writers/preview_request.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
 // The plain writer from direct writer calls, judged by xmllint: clip segments between
 // cuts, silent sound beside pictures and blank slides, and the music switch.
-#include "med/production/tracklist_movie_disc_xml_writer.h"
+#include "med/production/writers/tracklist_movie_disc_xml_writer.h"
 
 #include <string>
 
