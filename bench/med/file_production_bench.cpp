@@ -13,8 +13,8 @@
 #include <wx/frame.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/production/encode_status_dialog.h"
-#include "med/production/moviedisc_encode_process.h"
+#include "med/production/status/encode_status_dialog.h"
+#include "med/production/status/moviedisc_encode_process.h"
 #include "med/widgets/skin_manager.h"
 #include "mge/i_graph_builder_factory.h"
 #include "mge/moviedisc/graph_builder_factory.h"

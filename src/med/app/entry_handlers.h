@@ -7,7 +7,7 @@
 
 #include <wx/string.h>
 
-#include "med/production/error_entries.h"
+#include "med/production/status/error_entries.h"
 #include "med_app_export.h"
 
 namespace med {

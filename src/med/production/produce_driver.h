@@ -10,12 +10,12 @@
 #include <wx/filename.h>
 #include <wx/string.h>
 
-#include "med/production/encode_status_dialog.h"
-#include "med/production/moviedisc_encode_status_dialog.h"
 #include "med/production/shell_open.h"
-#include "med_production_export.h"
+#include "med/production/status/encode_status_dialog.h"
+#include "med/production/status/moviedisc_encode_status_dialog.h"
 #include "mge/i_graph_builder_factory.h"
 #include "peru/p.h"
+#include "med_production_export.h"
 
 class wxWindow;
 typedef struct kvr_context_s* kvr_context;

@@ -11,7 +11,7 @@
 #include <wx/timer.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/production/moviedisc_encode_status_dialog.h"
+#include "med/production/status/moviedisc_encode_status_dialog.h"
 #include "med/widgets/skin_manager.h"
 #include "support/gui_app.h"
 

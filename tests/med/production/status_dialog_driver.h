@@ -9,7 +9,7 @@
 #include <wx/timer.h>
 #include <wx/xrc/xmlres.h>
 
-#include "med/production/encode_status_dialog.h"
+#include "med/production/status/encode_status_dialog.h"
 
 namespace lumi_test {
 

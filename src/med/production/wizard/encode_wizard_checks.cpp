@@ -17,10 +17,10 @@
 #include <wx/xrc/xmlres.h>
 
 #include "med/core/localize.h"
+#include "med/production/status/youtube_portal_uploader.h"
 #include "med/production/wizard/page_checks.h"
 #include "med/production/wizard/portal_login.h"
 #include "med/production/wizard/quality_estimate.h"
-#include "med/production/youtube_portal_uploader.h"
 #include "med/profile/i_media_parameter.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/skin_manager.h"

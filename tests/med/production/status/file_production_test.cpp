@@ -17,14 +17,14 @@
 #include <wx/xrc/xmlres.h>
 
 #include "graphics/components/image_display.h"
-#include "med/production/encode_status_dialog.h"
-#include "med/production/moviedisc_encode_process.h"
+#include "med/production/status/encode_status_dialog.h"
+#include "med/production/status/moviedisc_encode_process.h"
+#include "med/production/status_dialog_driver.h"
 #include "med/recording_log_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/skin_manager.h"
 #include "mge/moviedisc/production_fixture.h"
 #include "platform/kvr/support/production_graph.h"
-#include "status_dialog_driver.h"
 #include "support/gui_app.h"
 #include "support/outside_tool.h"
 

@@ -1,5 +1,5 @@
 // The first cause of each error family, in the words a person is shown.
-#include "med/production/error_entries.h"
+#include "med/production/status/error_entries.h"
 
 #include <functional>
 #include <stdexcept>

@@ -1,13 +1,13 @@
 // med/production/moviedisc_encode_thread.cpp: the creator's run on the encode
 // thread and the bridge's posted events.
-#include "med/production/moviedisc_encode_thread.h"
+#include "med/production/status/moviedisc_encode_thread.h"
 
 #include <new>
 
 #include "brm/discmenuxml/content.h"
 #include "brm/filesystem/i_disc_creator.h"
-#include "med/production/error_entries.h"
-#include "med/production/moviedisc_encode_status_events.h"
+#include "med/production/status/error_entries.h"
+#include "med/production/status/moviedisc_encode_status_events.h"
 #include "peru/array.h"
 #include "peru/exception.h"
 #include "peru/i_signal.h"

@@ -1,5 +1,5 @@
 // med/production/finished_encoding_dialog.cpp
-#include "med/production/finished_encoding_dialog.h"
+#include "med/production/status/finished_encoding_dialog.h"
 
 #include <wx/button.h>
 #include <wx/panel.h>

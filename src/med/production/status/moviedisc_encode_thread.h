@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "brm/filesystem/i_disc_creator_listener.h"
-#include "med/production/moviedisc_encode_status_dialog.h"
+#include "med/production/status/moviedisc_encode_status_dialog.h"
 #include "peru/object.h"
 #include "peru/p.h"
 

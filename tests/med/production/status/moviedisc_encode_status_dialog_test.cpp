@@ -2,7 +2,7 @@
 // recording disc-writer binding: progress and remaining-time texts, pictures,
 // aborting, the creator's errors, erasing and burning by disc kind, and the
 // removal of the run's temporary folders.
-#include "med/production/moviedisc_encode_status_dialog.h"
+#include "med/production/status/moviedisc_encode_status_dialog.h"
 
 #include <atomic>
 #include <chrono>
@@ -32,10 +32,10 @@
 #include "brm/filesystem/i_disc_creator.h"
 #include "brm/filesystem/i_disc_creator_listener.h"
 #include "common/anvil/wx/project_write_event.h"
-#include "disc_dialog_fixture.h"
 #include "med/core/error.h"
-#include "med/production/moviedisc_encode_status_events.h"
-#include "med/production/moviedisc_encode_thread.h"
+#include "med/production/disc_dialog_fixture.h"
+#include "med/production/status/moviedisc_encode_status_events.h"
+#include "med/production/status/moviedisc_encode_thread.h"
 #include "med/shell/i_anvil_handler.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/skin_manager.h"

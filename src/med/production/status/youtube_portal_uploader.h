@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "med/production/i_portal_uploader.h"
-#include "med_production_export.h"
+#include "med/production/status/i_portal_uploader.h"
 #include "peru/object.h"
 #include "peru/p.h"
+#include "med_production_export.h"
 
 namespace portal::youtube {
 class IYoutube;

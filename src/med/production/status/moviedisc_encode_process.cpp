@@ -1,12 +1,12 @@
 // med/production/moviedisc_encode_process.cpp: time stamps to positions, pictures to
 // events.
-#include "med/production/moviedisc_encode_process.h"
+#include "med/production/status/moviedisc_encode_process.h"
 
 #include <cmath>
 #include <memory>
 
-#include "med/production/encode_status_events.h"
-#include "med/production/i_encode_status_target.h"
+#include "med/production/status/encode_status_events.h"
+#include "med/production/status/i_encode_status_target.h"
 #include "med/shell/movie_editor_app.h"
 #include "moviedisc/kvrstatus/i_rgb_image.h"
 

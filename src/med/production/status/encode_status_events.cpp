@@ -1,5 +1,5 @@
 // med/production/encode_status_events.cpp: the position and picture events.
-#include "med/production/encode_status_events.h"
+#include "med/production/status/encode_status_events.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,5 +1,5 @@
 // med/production/youtube_portal_uploader.cpp
-#include "med/production/youtube_portal_uploader.h"
+#include "med/production/status/youtube_portal_uploader.h"
 
 #include <utility>
 

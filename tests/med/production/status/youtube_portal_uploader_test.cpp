@@ -2,7 +2,7 @@
 // tests/web/http_peer.py over TLS, signed in through the scripted browser at
 // python3-oauthlib: the editor's registered portal, the client values, keywords as the
 // portal received them (judged by jq), progress and "stop", and the portal's answers.
-#include "med/production/youtube_portal_uploader.h"
+#include "med/production/status/youtube_portal_uploader.h"
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,10 @@
 
 #include <wx/dialog.h>
 
-#include "med/production/i_encode_status_target.h"
-#include "med_production_export.h"
+#include "med/production/status/i_encode_status_target.h"
 #include "mge/i_graph_work_listener.h"
 #include "peru/p.h"
+#include "med_production_export.h"
 
 class wxButton;
 class wxGauge;

@@ -1,5 +1,5 @@
 // med/production/error_entries.cpp: the family formatters and the first cause.
-#include "med/production/error_entries.h"
+#include "med/production/status/error_entries.h"
 
 #include <exception>
 #include <initializer_list>

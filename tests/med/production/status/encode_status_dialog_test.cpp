@@ -1,7 +1,7 @@
 // The file production dialog under Xvfb with scripted encoders and a fake portal:
 // progress with and without upload, remaining-time and pass texts, pictures, the
 // close box, the "encoding aborted" end, and the upload phase with its results.
-#include "med/production/encode_status_dialog.h"
+#include "med/production/status/encode_status_dialog.h"
 
 #include <chrono>
 #include <cmath>
@@ -21,8 +21,9 @@
 #include "brm/filesystem/error.h"
 #include "graphics/components/image_display.h"
 #include "med/core/error.h"
-#include "med/production/encode_status_events.h"
-#include "med/production/i_portal_uploader.h"
+#include "med/production/status/encode_status_events.h"
+#include "med/production/status/i_portal_uploader.h"
+#include "med/production/status_dialog_driver.h"
 #include "med/recording_log_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/skin_manager.h"
@@ -30,7 +31,6 @@
 #include "mge/i_graph_builder.h"
 #include "peru/tick_count.h"
 #include "peru/uri_to_path.h"
-#include "status_dialog_driver.h"
 #include "support/gui_app.h"
 
 namespace med {

@@ -1,6 +1,6 @@
 // med/production/encode_status_dialog.cpp: the file production dialog's run, events,
 // progress, pass and remaining-time texts.
-#include "med/production/encode_status_dialog.h"
+#include "med/production/status/encode_status_dialog.h"
 
 #include <cmath>
 #include <limits>
@@ -19,9 +19,9 @@
 #include "graphics/components/image_display.h"
 #include "med/core/error.h"
 #include "med/core/localize.h"
-#include "med/production/encode_status_events.h"
-#include "med/production/error_entries.h"
-#include "med/production/upload_status_event.h"
+#include "med/production/status/encode_status_events.h"
+#include "med/production/status/error_entries.h"
+#include "med/production/status/upload_status_event.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/window_geometry.h"

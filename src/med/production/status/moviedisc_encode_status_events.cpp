@@ -1,6 +1,6 @@
 // med/production/moviedisc_encode_status_events.cpp: the picture event's copy
 // and its bitmap.
-#include "med/production/moviedisc_encode_status_events.h"
+#include "med/production/status/moviedisc_encode_status_events.h"
 
 #include <wx/image.h>
 

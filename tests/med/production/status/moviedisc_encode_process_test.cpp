@@ -1,14 +1,14 @@
 // The production progress listener: positions over one and two passes, thinning to
 // every eleventh time stamp, pictures copied or refused, and the abort question.
-#include "med/production/moviedisc_encode_process.h"
+#include "med/production/status/moviedisc_encode_process.h"
 
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "med/production/encode_status_events.h"
-#include "med/production/i_encode_status_target.h"
+#include "med/production/status/encode_status_events.h"
+#include "med/production/status/i_encode_status_target.h"
 #include "med/recording_log_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/wx_base_environment.h"

@@ -1,7 +1,7 @@
 // The dialog after a production under Xvfb: its grid with and without an
 // uploaded address, and the step each button (or closing) answers while the
 // dialog runs modally.
-#include "med/production/finished_encoding_dialog.h"
+#include "med/production/status/finished_encoding_dialog.h"
 
 #include <vector>
 

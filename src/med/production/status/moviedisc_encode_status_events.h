@@ -9,8 +9,8 @@
 #include <wx/bitmap.h>
 #include <wx/event.h>
 
-#include "med/production/encode_status_events.h"
-#include "med/production/moviedisc_encode_status_dialog.h"
+#include "med/production/status/encode_status_events.h"
+#include "med/production/status/moviedisc_encode_status_dialog.h"
 
 namespace med {
 

@@ -6,7 +6,7 @@
 // menu's first frame by ImageMagick, its highlight by spu_columns.py and its
 // buttons' colours by libdvdread; bd_info and ffprobe for a Blu-ray), the image
 // afterwards by xorriso, isoinfo, lsdvd and bd_info.
-#include "med/production/moviedisc_encode_status_dialog.h"
+#include "med/production/status/moviedisc_encode_status_dialog.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,9 +21,9 @@
 
 #include <gtest/gtest.h>
 
-#include "disc_dialog_fixture.h"
 #include "med/core/error.h"
 #include "med/production/anvil_handler.h"
+#include "med/production/disc_dialog_fixture.h"
 #include "med/production/no_menu_content_producer.h"
 #include "med/production/produce_driver.h"
 #include "med/shell/movie_editor_app.h"

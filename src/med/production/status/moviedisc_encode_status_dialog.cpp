@@ -1,6 +1,6 @@
 // med/production/moviedisc_encode_status_dialog.cpp: the disc production's run
 // (encode thread, erase, burn, close), its phases and its event handlers.
-#include "med/production/moviedisc_encode_status_dialog.h"
+#include "med/production/status/moviedisc_encode_status_dialog.h"
 
 #include <cmath>
 #include <filesystem>
@@ -27,8 +27,8 @@
 #include "med/core/error.h"
 #include "med/core/image_functions.h"
 #include "med/core/localize.h"
-#include "med/production/moviedisc_encode_status_events.h"
-#include "med/production/moviedisc_encode_thread.h"
+#include "med/production/status/moviedisc_encode_status_events.h"
+#include "med/production/status/moviedisc_encode_thread.h"
 #include "med/shell/i_anvil_handler.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/skin_manager.h"
