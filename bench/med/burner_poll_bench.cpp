@@ -13,7 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
 
-#include "med/production/anvil_handler.h"
+#include "med/production/disc/anvil_handler.h"
 #include "support/run_program.h"
 
 namespace {

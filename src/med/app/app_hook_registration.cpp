@@ -10,7 +10,7 @@
 #include "med/media/kvr_video_manager.h"
 #include "med/media/movie_disc_handler.h"
 #include "med/music/music_effect_manager.h"
-#include "med/production/anvil_handler.h"
+#include "med/production/disc/anvil_handler.h"
 #include "med/production/status/youtube_portal_uploader.h"
 #include "med/production/writers/dialog_preview_writers.h"
 #include "med/recording/recording_manager.h"

@@ -22,9 +22,9 @@
 #include <gtest/gtest.h>
 
 #include "med/core/error.h"
-#include "med/production/anvil_handler.h"
+#include "med/production/disc/anvil_handler.h"
+#include "med/production/disc/no_menu_content_producer.h"
 #include "med/production/disc_dialog_fixture.h"
-#include "med/production/no_menu_content_producer.h"
 #include "med/production/produce_driver.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/shell/startup_registrations.h"

@@ -16,7 +16,7 @@
 
 #include "graphics/components/animation_control.h"
 #include "graphics/components/quality_control_gauge.h"
-#include "med/production/anvil_handler.h"
+#include "med/production/disc/anvil_handler.h"
 #include "med/production/encode_wizard_fixture.h"
 #include "med/production/wizard/quality_estimate.h"
 #include "peru/win32/os/country_code.h"

@@ -1,6 +1,6 @@
 // med/production/anvil_handler.cpp: drive and disc queries, erasing, and the
 // DVD-Video and Blu-ray burns as data projects.
-#include "med/production/anvil_handler.h"
+#include "med/production/disc/anvil_handler.h"
 
 #include <algorithm>
 #include <filesystem>

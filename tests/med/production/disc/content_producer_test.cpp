@@ -1,8 +1,8 @@
 // The disc content producers: the content of a disc without menu judged by
 // xmllint, and the authoring project of a disc with the default menu theme
 // (data/themes/menu) and what the authoring model renders from it.
-#include "med/production/menu_content_producer.h"
-#include "med/production/no_menu_content_producer.h"
+#include "med/production/disc/menu_content_producer.h"
+#include "med/production/disc/no_menu_content_producer.h"
 
 #include <filesystem>
 #include <string>

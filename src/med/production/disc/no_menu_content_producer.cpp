@@ -1,6 +1,6 @@
 // med/production/no_menu_content_producer.cpp: display settings and the
 // slideshow infile of a disc without menu.
-#include "med/production/no_menu_content_producer.h"
+#include "med/production/disc/no_menu_content_producer.h"
 
 #include "brm/discmenuxml/display_settings.h"
 #include "brm/discmenuxml/infile.h"

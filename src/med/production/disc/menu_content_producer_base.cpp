@@ -1,6 +1,6 @@
 // med/production/menu_content_producer_base.cpp: the producers' shared
 // reading of the movie description texts.
-#include "med/production/menu_content_producer_base.h"
+#include "med/production/disc/menu_content_producer_base.h"
 
 #include "moviedisc/infilexml/audio_tracklist.h"
 #include "moviedisc/infilexml/infile.h"

@@ -4,7 +4,7 @@
 
 #include <wx/filename.h>
 
-#include "med/production/menu_content_producer_base.h"
+#include "med/production/disc/menu_content_producer_base.h"
 
 namespace authed::data {
 class CProject;

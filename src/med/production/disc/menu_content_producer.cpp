@@ -1,6 +1,6 @@
 // med/production/menu_content_producer.cpp: the authoring project of a disc
 // with one main menu page and the slideshow, rendered by the authoring model.
-#include "med/production/menu_content_producer.h"
+#include "med/production/disc/menu_content_producer.h"
 
 #include <algorithm>
 #include <filesystem>

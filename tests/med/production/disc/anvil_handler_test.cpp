@@ -1,7 +1,7 @@
 // The disc-writer binding over the disc library's virtual drives: disc
 // states by medium, free bytes with their log line, empty drives, changed
 // discs, refused erases, and burns judged by lsdvd, isoinfo and xorriso.
-#include "med/production/anvil_handler.h"
+#include "med/production/disc/anvil_handler.h"
 
 #include <unistd.h>
 

@@ -2,7 +2,7 @@
 // plays the slideshow at once, without a menu.
 #pragma once
 
-#include "med/production/menu_content_producer_base.h"
+#include "med/production/disc/menu_content_producer_base.h"
 
 namespace med {
 
