@@ -1,4 +1,4 @@
-// med/cut_finder_thread.cpp: the search thread's run from the timeline time to the posted
+// med/clip_editor/cut_finder_thread.cpp: the search thread's run from the timeline time to the posted
 // result.
 #include "med/clip_editor/cut_finder_thread.h"
 

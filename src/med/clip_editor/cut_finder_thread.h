@@ -1,4 +1,4 @@
-// med/cut_finder_thread.h: the worker thread of the clip editor's scene-cut search.
+// med/clip_editor/cut_finder_thread.h: the worker thread of the clip editor's scene-cut search.
 #pragma once
 
 #include <wx/thread.h>

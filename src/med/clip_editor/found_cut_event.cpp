@@ -1,4 +1,4 @@
-// med/found_cut_event.cpp: the found-cut event type.
+// med/clip_editor/found_cut_event.cpp: the found-cut event type.
 #include "med/clip_editor/found_cut_event.h"
 
 namespace med {

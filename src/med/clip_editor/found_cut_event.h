@@ -1,4 +1,4 @@
-// med/found_cut_event.h: the event that carries a scene-cut search's result to the clip
+// med/clip_editor/found_cut_event.h: the event that carries a scene-cut search's result to the clip
 // editor panel.
 #pragma once
 

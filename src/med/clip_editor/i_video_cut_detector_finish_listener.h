@@ -1,4 +1,4 @@
-// med/i_video_cut_detector_finish_listener.h: who hears where a scene-cut search ended.
+// med/clip_editor/i_video_cut_detector_finish_listener.h: who hears where a scene-cut search ended.
 #pragma once
 
 namespace med {

@@ -1,4 +1,4 @@
-// med/i_video_cut_detector_progress_listener.h: what a scene-cut search shows while it runs.
+// med/clip_editor/i_video_cut_detector_progress_listener.h: what a scene-cut search shows while it runs.
 #pragma once
 
 #include <wx/image.h>

@@ -1,4 +1,4 @@
-// med/i_video_editor_panel_editor_listener_bridge.h: what the main window hears of the clip
+// med/clip_editor/i_video_editor_panel_editor_listener_bridge.h: what the main window hears of the clip
 // editor's embedded graphic editor, one operation per editor notification.
 #pragma once
 

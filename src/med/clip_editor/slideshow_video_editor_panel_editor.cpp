@@ -1,4 +1,4 @@
-// med/slideshow_video_editor_panel_editor.cpp: the overlay buttons, their places and when they
+// med/clip_editor/slideshow_video_editor_panel_editor.cpp: the overlay buttons, their places and when they
 // show.
 #include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 

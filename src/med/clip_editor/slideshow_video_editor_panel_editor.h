@@ -1,4 +1,4 @@
-// med/slideshow_video_editor_panel_editor.h: the slideshow's clip editor, the panel the main
+// med/clip_editor/slideshow_video_editor_panel_editor.h: the slideshow's clip editor, the panel the main
 // window creates: the embedded graphic editor with the overlay buttons for new texts, images
 // and shapes, rotation, the transition, Ken Burns and saving the view as a theme.
 #pragma once

@@ -1,4 +1,4 @@
-// med/video_cut_detector.cpp: the frame comparison, the window decoding and the search walk.
+// med/clip_editor/video_cut_detector.cpp: the frame comparison, the window decoding and the search walk.
 #include "med/clip_editor/video_cut_detector.h"
 
 #include <algorithm>

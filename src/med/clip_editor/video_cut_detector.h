@@ -1,4 +1,4 @@
-// med/video_cut_detector.h: the scene-cut search over a clip's source file: frames decoded at
+// med/clip_editor/video_cut_detector.h: the scene-cut search over a clip's source file: frames decoded at
 // the small picture size (forwards in one pass that stops at the first cut, backwards in
 // two-second windows, nearest first) and compared by their colour differences against a
 // running mean. The thread that runs it lives in cut_finder_thread.h.

@@ -1,4 +1,4 @@
-// med/video_editor_panel.cpp: the clip editor's picture at a time, its layers and the
+// med/clip_editor/video_editor_panel.cpp: the clip editor's picture at a time, its layers and the
 // scene-cut search with its progress pictures.
 #include "med/clip_editor/video_editor_panel.h"
 

@@ -1,4 +1,4 @@
-// med/video_editor_panel.h: the clip editor's base panel above the timeline: the picture of
+// med/clip_editor/video_editor_panel.h: the clip editor's base panel above the timeline: the picture of
 // the items under the current time, the overlay control layer and the scene-cut search with
 // its progress pictures. The embedded graphic editor comes with video_editor_panel_editor.h.
 #pragma once

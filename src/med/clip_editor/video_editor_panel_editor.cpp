@@ -1,4 +1,4 @@
-// med/video_editor_panel_editor.cpp: the embedded graphic editor's set-up, its documents and
+// med/clip_editor/video_editor_panel_editor.cpp: the embedded graphic editor's set-up, its documents and
 // the subtitle elements it edits.
 #include "med/clip_editor/video_editor_panel_editor.h"
 

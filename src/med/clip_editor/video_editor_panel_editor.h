@@ -1,4 +1,4 @@
-// med/video_editor_panel_editor.h: the clip editor panel with the embedded graphic editor, in
+// med/clip_editor/video_editor_panel_editor.h: the clip editor panel with the embedded graphic editor, in
 // which the slide's texts, images and shapes are edited over the rendered picture. The
 // slideshow's overlay buttons come with a subclass.
 #pragma once

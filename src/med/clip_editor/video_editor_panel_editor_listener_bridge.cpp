@@ -1,4 +1,4 @@
-// med/video_editor_panel_editor_listener_bridge.cpp: one listener call per editor call.
+// med/clip_editor/video_editor_panel_editor_listener_bridge.cpp: one listener call per editor call.
 #include "med/clip_editor/video_editor_panel_editor_listener_bridge.h"
 
 #include "graphics/components/operation.h"

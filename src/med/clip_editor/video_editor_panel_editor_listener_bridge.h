@@ -1,4 +1,4 @@
-// med/video_editor_panel_editor_listener_bridge.h: hands the embedded graphic editor's
+// med/clip_editor/video_editor_panel_editor_listener_bridge.h: hands the embedded graphic editor's
 // listener and painter calls to the main window's listener.
 #pragma once
 

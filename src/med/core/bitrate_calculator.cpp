@@ -1,4 +1,4 @@
-// med/bitrate_calculator.cpp: sizes of the extreme levels and the quality
+// med/core/bitrate_calculator.cpp: sizes of the extreme levels and the quality
 // step-down search.
 #include "med/core/bitrate_calculator.h"
 

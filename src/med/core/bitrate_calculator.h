@@ -1,4 +1,4 @@
-// med/bitrate_calculator.h: fits the quality levels of one production profile
+// med/core/bitrate_calculator.h: fits the quality levels of one production profile
 // to a movie's length and a wanted file size.
 #pragma once
 

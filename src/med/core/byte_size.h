@@ -1,4 +1,4 @@
-// med/byte_size.h: the editor's text form of a byte count, shown by the copy dialog, the
+// med/core/byte_size.h: the editor's text form of a byte count, shown by the copy dialog, the
 // movie engine's status frame and the file browser's list. Inline, so that the file browser,
 // which lies below the editor's library, shows sizes without linking it.
 #pragma once

@@ -1,4 +1,4 @@
-// med/categories.cpp: one table of the categories, indexed by theme type.
+// med/core/categories.cpp: one table of the categories, indexed by theme type.
 #include "med/core/categories.h"
 
 #include <iterator>

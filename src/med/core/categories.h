@@ -1,4 +1,4 @@
-// med/categories.h: the theme categories and the music-effect categories,
+// med/core/categories.h: the theme categories and the music-effect categories,
 // which are the same list without the user's own themes.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/current_error_text.cpp
+// med/core/current_error_text.cpp
 #include "med/core/current_error_text.h"
 
 #include <exception>

@@ -1,4 +1,4 @@
-// med/current_error_text.h: the text of the exception being handled, for the
+// med/core/current_error_text.h: the text of the exception being handled, for the
 // message boxes and log lines of the commands that catch everything.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/durations.cpp: duration shares, cut-range mapping and even steps.
+// med/core/durations.cpp: duration shares, cut-range mapping and even steps.
 #include "med/core/durations.h"
 
 #include <cmath>

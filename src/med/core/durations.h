@@ -1,4 +1,4 @@
-// med/durations.h: the arithmetic of slide and transition durations and of
+// med/core/durations.h: the arithmetic of slide and transition durations and of
 // the ranges cut out of video clips, and the editor's tolerance for times.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/editor_texts.cpp: interface and language names.
+// med/core/editor_texts.cpp: interface and language names.
 #include "med/core/editor_texts.h"
 
 #include "peru/cast.h"

@@ -1,4 +1,4 @@
-// med/editor_texts.h: the names the editor shows for audio interfaces and
+// med/core/editor_texts.h: the names the editor shows for audio interfaces and
 // languages, and its one conversion of toolkit text to the base library's.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/error.cpp: the id table and the UTF-8 texts of the editor's error.
+// med/core/error.cpp: the id table and the UTF-8 texts of the editor's error.
 #include "med/core/error.h"
 
 #include <iterator>

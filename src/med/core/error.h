@@ -1,4 +1,4 @@
-// med/error.h: the editor's error class, raised by value by the application
+// med/core/error.h: the editor's error class, raised by value by the application
 // shell and the editor windows; catchers see it through `IError`.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/global_accessors.cpp: registry keys and creators of the editor's
+// med/core/global_accessors.cpp: registry keys and creators of the editor's
 // accessors.
 #include "med/core/global_accessors.h"
 

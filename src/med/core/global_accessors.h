@@ -1,4 +1,4 @@
-// med/global_accessors.h: the editor's accessors of process-wide objects of
+// med/core/global_accessors.h: the editor's accessors of process-wide objects of
 // other libraries: each asks the global object registry, which makes the
 // object on the first request and keeps it until the process ends. The
 // application object's own accessor lives with it.

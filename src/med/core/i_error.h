@@ -1,4 +1,4 @@
-// med/i_error.h: the editor's error as its catchers see it. The editor's own
+// med/core/i_error.h: the editor's error as its catchers see it. The editor's own
 // error class, which implements it, comes with the application shell.
 #pragma once
 

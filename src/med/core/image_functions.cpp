@@ -1,4 +1,4 @@
-// med/image_functions.cpp: picture fitting, alpha limit, vivid average colour
+// med/core/image_functions.cpp: picture fitting, alpha limit, vivid average colour
 // and the HSV conversions.
 #include "med/core/image_functions.h"
 

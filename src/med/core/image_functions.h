@@ -1,4 +1,4 @@
-// med/image_functions.h: fitting, alpha limits and the timeline colour of
+// med/core/image_functions.h: fitting, alpha limits and the timeline colour of
 // pictures, and the HSV conversions behind that colour.
 #pragma once
 

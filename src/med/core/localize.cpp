@@ -1,4 +1,4 @@
-// med/localize.cpp: the editor's name for the base library's lookup.
+// med/core/localize.cpp: the editor's name for the base library's lookup.
 #include "med/core/localize.h"
 
 #include "peru/localize.h"

@@ -1,4 +1,4 @@
-// med/localize.h: the editor's lookup of a translated text.
+// med/core/localize.h: the editor's lookup of a translated text.
 #pragma once
 
 #include <wx/string.h>

@@ -1,4 +1,4 @@
-// med/string_lists.cpp: the ";" lists of the settings.
+// med/core/string_lists.cpp: the ";" lists of the settings.
 #include "med/core/string_lists.h"
 
 #include "peru/wxutil/string_lists.h"

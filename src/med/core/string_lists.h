@@ -1,4 +1,4 @@
-// med/string_lists.h: lists of names stored as one ";"-separated text in the
+// med/core/string_lists.h: lists of names stored as one ";"-separated text in the
 // settings.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/uri_functions.cpp: URI helpers over the system object.
+// med/core/uri_functions.cpp: URI helpers over the system object.
 #include "med/core/uri_functions.h"
 
 #include "peru/cast.h"

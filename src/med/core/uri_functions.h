@@ -1,4 +1,4 @@
-// med/uri_functions.h: URIs as the editor's dialogs and drop handlers meet
+// med/core/uri_functions.h: URIs as the editor's dialogs and drop handlers meet
 // them: local paths, folder marks, non-file counts and local copies.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/xml_file.cpp: reading the editor's XML data files.
+// med/core/xml_file.cpp: reading the editor's XML data files.
 #include "med/core/xml_file.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-// med/xml_file.h: an XML file of the editor's data (plug-in descriptions,
+// med/core/xml_file.h: an XML file of the editor's data (plug-in descriptions,
 // template files) read through the base library's guarded parser.
 #pragma once
 

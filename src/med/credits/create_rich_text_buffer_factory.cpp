@@ -1,4 +1,4 @@
-// med/create_rich_text_buffer_factory.cpp: the editor's rich-text buffers.
+// med/credits/create_rich_text_buffer_factory.cpp: the editor's rich-text buffers.
 #include "med/credits/create_rich_text_buffer_factory.h"
 
 #include "med/shell/movie_editor_app.h"

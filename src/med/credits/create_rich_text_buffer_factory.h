@@ -1,4 +1,4 @@
-// med/create_rich_text_buffer_factory.h: the factory through which the
+// med/credits/create_rich_text_buffer_factory.h: the factory through which the
 // editor's text elements get rich-text buffers in the application's default
 // text attributes.
 #pragma once

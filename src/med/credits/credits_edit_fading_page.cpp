@@ -1,4 +1,4 @@
-// med/credits_edit_fading_page.cpp: the credits editing page for fading
+// med/credits/credits_edit_fading_page.cpp: the credits editing page for fading
 // credits.
 #include "med/credits/credits_edit_fading_page.h"
 

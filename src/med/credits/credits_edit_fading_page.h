@@ -1,4 +1,4 @@
-// med/credits_edit_fading_page.h: the credits wizard's editing page for
+// med/credits/credits_edit_fading_page.h: the credits wizard's editing page for
 // fading credits: a list of pages, each edited in the embedded graphic
 // editor over the background (or the movie's picture at the page's time).
 #pragma once

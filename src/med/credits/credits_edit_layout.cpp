@@ -1,4 +1,4 @@
-// med/credits_edit_layout.cpp: the arithmetic of the credits editing pages.
+// med/credits/credits_edit_layout.cpp: the arithmetic of the credits editing pages.
 #include "med/credits/credits_edit_layout.h"
 
 #include <algorithm>

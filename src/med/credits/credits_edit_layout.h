@@ -1,4 +1,4 @@
-// med/credits_edit_layout.h: the arithmetic of the credits editing pages,
+// med/credits/credits_edit_layout.h: the arithmetic of the credits editing pages,
 // kept apart from their windows: the typed duration, packing and stacking
 // the scrolling content, the spacer around it, and the movie time shown
 // behind the text.

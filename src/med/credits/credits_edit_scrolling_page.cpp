@@ -1,4 +1,4 @@
-// med/credits_edit_scrolling_page.cpp: the credits editing page for
+// med/credits/credits_edit_scrolling_page.cpp: the credits editing page for
 // scrolling credits.
 #include "med/credits/credits_edit_scrolling_page.h"
 

@@ -1,4 +1,4 @@
-// med/credits_edit_scrolling_page.h: the credits wizard's editing page for
+// med/credits/credits_edit_scrolling_page.h: the credits wizard's editing page for
 // scrolling credits: one tall document in the embedded graphic editor,
 // templates stacked on top of or below it, and a frame of the movie's
 // picture with the chosen background behind the text.

@@ -1,4 +1,4 @@
-// med/credits_select_background_page.cpp: the credits background page.
+// med/credits/credits_select_background_page.cpp: the credits background page.
 #include "med/credits/credits_select_background_page.h"
 
 #include <wx/checkbox.h>

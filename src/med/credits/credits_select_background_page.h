@@ -1,4 +1,4 @@
-// med/credits_select_background_page.h: the credits wizard's page that
+// med/credits/credits_select_background_page.h: the credits wizard's page that
 // chooses what lies behind the credits (a picture, a colour, a gradient or
 // the movie itself), the fade and the scroll direction, with a live
 // preview; it also chooses the editing page that follows.

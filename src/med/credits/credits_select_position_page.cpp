@@ -1,4 +1,4 @@
-// med/credits_select_position_page.cpp: the credits position page.
+// med/credits/credits_select_position_page.cpp: the credits position page.
 #include "med/credits/credits_select_position_page.h"
 
 #include <wx/radiobut.h>

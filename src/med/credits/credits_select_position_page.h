@@ -1,4 +1,4 @@
-// med/credits_select_position_page.h: the credits wizard's page that places
+// med/credits/credits_select_position_page.h: the credits wizard's page that places
 // the credits at the beginning or at the end of the movie.
 #pragma once
 

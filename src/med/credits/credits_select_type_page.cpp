@@ -1,4 +1,4 @@
-// med/credits_select_type_page.cpp: the credits type page.
+// med/credits/credits_select_type_page.cpp: the credits type page.
 #include "med/credits/credits_select_type_page.h"
 
 #include <wx/radiobut.h>

@@ -1,4 +1,4 @@
-// med/credits_select_type_page.h: the credits wizard's page that chooses
+// med/credits/credits_select_type_page.h: the credits wizard's page that chooses
 // one scrolling page or several fading pages.
 #pragma once
 

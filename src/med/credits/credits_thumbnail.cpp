@@ -1,4 +1,4 @@
-// med/credits_thumbnail.cpp: thumbnails of credit pages.
+// med/credits/credits_thumbnail.cpp: thumbnails of credit pages.
 #include "med/credits/credits_thumbnail.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// med/credits_thumbnail.h: the 128-pixel pictures of credit pages and page
+// med/credits/credits_thumbnail.h: the 128-pixel pictures of credit pages and page
 // templates that the credits wizard's lists show.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/credits_wizard.cpp: the credits wizard's construction, page links,
+// med/credits/credits_wizard.cpp: the credits wizard's construction, page links,
 // the hand-over of the pages' state through credits results, and the run.
 #include "med/credits/credits_wizard.h"
 

@@ -1,4 +1,4 @@
-// med/credits_wizard.h: the credits wizard's window. Its pages are classes
+// med/credits/credits_wizard.h: the credits wizard's window. Its pages are classes
 // nested in it, each declared in a header of its own:
 // credits_wizard_page.h (what every page offers), credits_select_position_page.h,
 // credits_select_type_page.h, credits_select_background_page.h,

@@ -1,4 +1,4 @@
-// med/credits_wizard_edit_modules_list.cpp: the credit page templates list.
+// med/credits/credits_wizard_edit_modules_list.cpp: the credit page templates list.
 #include "med/credits/credits_wizard_edit_modules_list.h"
 
 #include <wx/cursor.h>

@@ -1,4 +1,4 @@
-// med/credits_wizard_edit_modules_list.h: the list of credit page templates
+// med/credits/credits_wizard_edit_modules_list.h: the list of credit page templates
 // of one credits type, each shown as a rendered thumbnail.
 #pragma once
 

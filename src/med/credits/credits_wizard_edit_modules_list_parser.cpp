@@ -1,4 +1,4 @@
-// med/credits_wizard_edit_modules_list_parser.cpp: reading the credit page
+// med/credits/credits_wizard_edit_modules_list_parser.cpp: reading the credit page
 // templates.
 #include "med/credits/credits_wizard_edit_modules_list_parser.h"
 

@@ -1,4 +1,4 @@
-// med/credits_wizard_edit_modules_list_parser.h: the credit page templates
+// med/credits/credits_wizard_edit_modules_list_parser.h: the credit page templates
 // ("modules") of one credits type, read from the catalogue
 // "creditsmodules.xml": a name and a page of text and picture elements each.
 #pragma once

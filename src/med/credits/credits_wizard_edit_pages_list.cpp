@@ -1,4 +1,4 @@
-// med/credits_wizard_edit_pages_list.cpp: the credit pages list.
+// med/credits/credits_wizard_edit_pages_list.cpp: the credit pages list.
 #include "med/credits/credits_wizard_edit_pages_list.h"
 
 #include <wx/imaglist.h>

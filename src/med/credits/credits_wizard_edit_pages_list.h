@@ -1,4 +1,4 @@
-// med/credits_wizard_edit_pages_list.h: the thumbnail list of the credit
+// med/credits/credits_wizard_edit_pages_list.h: the thumbnail list of the credit
 // pages under edit in the credits wizard's fading page.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/credits_wizard_page.cpp: building the credits wizard's pages.
+// med/credits/credits_wizard_page.cpp: building the credits wizard's pages.
 #include "med/credits/credits_wizard_page.h"
 
 #include <wx/bmpbuttn.h>

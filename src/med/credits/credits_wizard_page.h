@@ -1,4 +1,4 @@
-// med/credits_wizard_page.h: what every page of the credits wizard offers
+// med/credits/credits_wizard_page.h: what every page of the credits wizard offers
 // its wizard, and how a page builds itself from its layout panel.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/credits_wizard_result.h: one set of credits of a slideshow (scrolling
+// med/credits/credits_wizard_result.h: one set of credits of a slideshow (scrolling
 // or fading pages, where and on what they show) with its texts and its form
 // inside the project file's "credits" element.
 #pragma once

@@ -1,4 +1,4 @@
-// med/i_credits_wizard_image_preview_listener.h: what the credits wizard asks
+// med/credits/i_credits_wizard_image_preview_listener.h: what the credits wizard asks
 // of the movie it adds credits to: its length and a picture at a time.
 #pragma once
 

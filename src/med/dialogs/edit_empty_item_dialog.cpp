@@ -1,4 +1,4 @@
-// med/edit_empty_item_dialog.cpp: the blank item dialog.
+// med/dialogs/edit_empty_item_dialog.cpp: the blank item dialog.
 #include "med/dialogs/edit_empty_item_dialog.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-// med/edit_empty_item_dialog.h: the dialog that edits a blank timeline item:
+// med/dialogs/edit_empty_item_dialog.h: the dialog that edits a blank timeline item:
 // plain colour or gradient, the colour, and a preview that fades into each
 // new look; layout "med.EditEmptyItemDialog" of med.xrc.
 #pragma once

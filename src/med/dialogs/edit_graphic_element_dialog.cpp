@@ -1,4 +1,4 @@
-// med/edit_graphic_element_dialog.cpp: the subtitle timing dialog.
+// med/dialogs/edit_graphic_element_dialog.cpp: the subtitle timing dialog.
 #include "med/dialogs/edit_graphic_element_dialog.h"
 
 #include <algorithm>

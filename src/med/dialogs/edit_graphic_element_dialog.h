@@ -1,4 +1,4 @@
-// med/edit_graphic_element_dialog.h: the dialog that edits how long a
+// med/dialogs/edit_graphic_element_dialog.h: the dialog that edits how long a
 // subtitle element shows and how long it fades; layout
 // "med.EditGraphicElementDialog" of med.xrc.
 #pragma once

@@ -1,4 +1,4 @@
-// med/edit_title_dialog.cpp: the name dialog.
+// med/dialogs/edit_title_dialog.cpp: the name dialog.
 #include "med/dialogs/edit_title_dialog.h"
 
 #include <wx/msgdlg.h>

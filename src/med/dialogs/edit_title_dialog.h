@@ -1,4 +1,4 @@
-// med/edit_title_dialog.h: the dialog that asks for a name (for example of a
+// med/dialogs/edit_title_dialog.h: the dialog that asks for a name (for example of a
 // user theme); layout "med.EditTitleDialog" of med.xrc.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/editor_painter.cpp: the layer painter of embedded graphic editors.
+// med/dialogs/editor_painter.cpp: the layer painter of embedded graphic editors.
 #include "med/dialogs/editor_painter.h"
 
 #include "graphics/components/view.h"

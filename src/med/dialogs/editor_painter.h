@@ -1,4 +1,4 @@
-// med/editor_painter.h: the layer painter through which a window draws into
+// med/dialogs/editor_painter.h: the layer painter through which a window draws into
 // a graphic editor it embeds: each paint of the layer goes to the window's
 // listener with the painter's identifier.
 #pragma once

@@ -1,4 +1,4 @@
-// med/effect_dialog.cpp: the text effect dialog.
+// med/dialogs/effect_dialog.cpp: the text effect dialog.
 #include "med/dialogs/effect_dialog.h"
 
 #include <wx/button.h>

@@ -1,4 +1,4 @@
-// med/effect_dialog.h: the dialog that edits the slideshow's text effect
+// med/dialogs/effect_dialog.h: the dialog that edits the slideshow's text effect
 // (date, file name and dimensions written over the pictures, with font,
 // colour and position); layout "med.EffectDialog" of med.xrc.
 #pragma once

@@ -1,4 +1,4 @@
-// med/i_editor_painter_listener.h: a window that draws extra layers into the
+// med/dialogs/i_editor_painter_listener.h: a window that draws extra layers into the
 // graphic editors it embeds, told through `CEditorPainter`.
 #pragma once
 

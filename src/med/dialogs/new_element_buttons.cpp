@@ -1,4 +1,4 @@
-// med/new_element_buttons.cpp
+// med/dialogs/new_element_buttons.cpp
 #include "med/dialogs/new_element_buttons.h"
 
 #include <wx/window.h>

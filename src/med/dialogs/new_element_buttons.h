@@ -1,4 +1,4 @@
-// med/new_element_buttons.h: the screen buttons over an embedded graphic
+// med/dialogs/new_element_buttons.h: the screen buttons over an embedded graphic
 // editor that insert a new text, picture or shape, and the commands they
 // send. The main window's clip editor and the credits editing pages show
 // the same three.

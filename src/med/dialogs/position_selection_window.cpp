@@ -1,4 +1,4 @@
-// med/position_selection_window.cpp: the text position chooser.
+// med/dialogs/position_selection_window.cpp: the text position chooser.
 #include "med/dialogs/position_selection_window.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// med/position_selection_window.h: the small 3 x 3 chooser in which the user
+// med/dialogs/position_selection_window.h: the small 3 x 3 chooser in which the user
 // picks where a text sits on the picture (corners, edge middles, centre).
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/effect_hooks.cpp: the effects' creators for the application object.
+// med/effects/effect_hooks.cpp: the effects' creators for the application object.
 #include "med/effects/effect_hooks.h"
 
 #include "med/effects/ken_burns.h"

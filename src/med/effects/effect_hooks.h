@@ -1,4 +1,4 @@
-// med/effect_hooks.h: hands the application object the effects' managers:
+// med/effects/effect_hooks.h: hands the application object the effects' managers:
 // the picture-information text effect, the plug-in catalogue, the built-in
 // Ken Burns templates and the random Ken Burns movements.
 #pragma once

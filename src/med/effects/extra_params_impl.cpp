@@ -1,4 +1,4 @@
-// med/extra_params_impl.cpp: the generic parameter set.
+// med/effects/extra_params_impl.cpp: the generic parameter set.
 #include "med/effects/extra_params_impl.h"
 
 #include "moviedisc/infilexml/filter.h"

@@ -1,4 +1,4 @@
-// med/extra_params_impl.h: the generic parameter set, an ordered list of
+// med/effects/extra_params_impl.h: the generic parameter set, an ordered list of
 // shared typed values that the movie description writers fill.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/extra_params_value.cpp: the typed values and their nodes.
+// med/effects/extra_params_value.cpp: the typed values and their nodes.
 #include "med/effects/extra_params_value.h"
 
 #include "moviedisc/infilexml/boolean.h"

@@ -1,4 +1,4 @@
-// med/extra_params_value.h: one named effect parameter and its five typed
+// med/effects/extra_params_value.h: one named effect parameter and its five typed
 // kinds, each making the matching parameter node of the movie description.
 #pragma once
 

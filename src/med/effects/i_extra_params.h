@@ -1,4 +1,4 @@
-// med/i_extra_params.h: a set of named, typed effect parameters that adds
+// med/effects/i_extra_params.h: a set of named, typed effect parameters that adds
 // itself to a filter or effect of the movie description.
 #pragma once
 

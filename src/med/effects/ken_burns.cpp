@@ -1,4 +1,4 @@
-// med/ken_burns.cpp: kind names and labels, the zoom geometry of kinds 1 and
+// med/effects/ken_burns.cpp: kind names and labels, the zoom geometry of kinds 1 and
 // 2, and the hook of the random kind.
 #include "med/effects/ken_burns.h"
 

@@ -1,4 +1,4 @@
-// med/ken_burns.h: the Ken Burns effect kinds and the geometry between a crop
+// med/effects/ken_burns.h: the Ken Burns effect kinds and the geometry between a crop
 // rectangle of the output frame and the six movement parameters. The random
 // kind's maker belongs to the effects catalogue, which registers it here.
 #pragma once

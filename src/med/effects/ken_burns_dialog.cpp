@@ -1,4 +1,4 @@
-// med/ken_burns_dialog.cpp: the Ken Burns dialog: construction, the run, the
+// med/effects/ken_burns_dialog.cpp: the Ken Burns dialog: construction, the run, the
 // conversions between windows and values, templates, buttons and preview.
 #include "med/effects/ken_burns_dialog.h"
 

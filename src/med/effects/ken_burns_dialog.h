@@ -1,4 +1,4 @@
-// med/ken_burns_dialog.h: the dialog that edits the Ken Burns effect of one
+// med/effects/ken_burns_dialog.h: the dialog that edits the Ken Burns effect of one
 // picture: the picture on a document the size of the output frame inside an
 // embedded graphic editor, two aspect-locked windows "Start" and "End" to
 // move and resize, a template list, and a preview that plays the effect;

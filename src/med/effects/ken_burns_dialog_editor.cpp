@@ -1,4 +1,4 @@
-// med/ken_burns_dialog_editor.cpp: the Ken Burns dialog's embedded editor
+// med/effects/ken_burns_dialog_editor.cpp: the Ken Burns dialog's embedded editor
 // (screen buttons, nested hit test) and its window elements.
 #include "med/effects/ken_burns_dialog.h"
 

@@ -1,4 +1,4 @@
-// med/ken_burns_dialog_paint.cpp: the Ken Burns dialog's drawing into its
+// med/effects/ken_burns_dialog_paint.cpp: the Ken Burns dialog's drawing into its
 // editor: the two windows with their labels, the frame darkened outside the
 // selected window, and the arrow from start to end.
 #include "med/effects/ken_burns_dialog.h"

@@ -1,4 +1,4 @@
-// med/ken_burns_effect_list.cpp: the Ken Burns template list control.
+// med/effects/ken_burns_effect_list.cpp: the Ken Burns template list control.
 #include "med/effects/ken_burns_effect_list.h"
 
 #include <wx/imaglist.h>

@@ -1,4 +1,4 @@
-// med/ken_burns_effect_list.h: the icon list of Ken Burns templates in the
+// med/effects/ken_burns_effect_list.h: the icon list of Ken Burns templates in the
 // Ken Burns dialog: the built-in templates, then the user's own.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/ken_burns_effect_list_loader.cpp: Ken Burns template files.
+// med/effects/ken_burns_effect_list_loader.cpp: Ken Burns template files.
 #include "med/effects/ken_burns_effect_list_loader.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-// med/ken_burns_effect_list_loader.h: the Ken Burns templates of one
+// med/effects/ken_burns_effect_list_loader.h: the Ken Burns templates of one
 // template file (built-in or the user's) and their file form. The list
 // control that shows them lives elsewhere.
 #pragma once

@@ -1,4 +1,4 @@
-// med/ken_burns_name_dialog.cpp: the Ken Burns template name dialog.
+// med/effects/ken_burns_name_dialog.cpp: the Ken Burns template name dialog.
 #include "med/effects/ken_burns_name_dialog.h"
 
 #include <wx/msgdlg.h>

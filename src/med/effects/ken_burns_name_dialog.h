@@ -1,4 +1,4 @@
-// med/ken_burns_name_dialog.h: the small dialog that asks for the name of a
+// med/effects/ken_burns_name_dialog.h: the small dialog that asks for the name of a
 // new Ken Burns template (layout "med.KenBurnsNameDialog" of med.xrc).
 #pragma once
 

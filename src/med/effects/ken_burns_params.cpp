@@ -1,4 +1,4 @@
-// med/ken_burns_params.cpp: Ken Burns values, their XML form and parameters.
+// med/effects/ken_burns_params.cpp: Ken Burns values, their XML form and parameters.
 #include "med/effects/ken_burns_params.h"
 
 #include <wx/xml/xml.h>

@@ -1,4 +1,4 @@
-// med/ken_burns_params.h: the six values of one Ken Burns movement with the
+// med/effects/ken_burns_params.h: the six values of one Ken Burns movement with the
 // kind they stand for, their XML form and their filter parameters. The
 // random source is in ken_burns_random_params.h.
 #pragma once

@@ -1,4 +1,4 @@
-// med/ken_burns_preview_writer.h: what the Ken Burns dialog's preview asks of
+// med/effects/ken_burns_preview_writer.h: what the Ken Burns dialog's preview asks of
 // the slideshow writer: the movie description of one picture with the
 // effect, as its video and its audio track-list texts. The writer belongs
 // to the timeline's library, which registers it in `SAppHooks`.

@@ -1,4 +1,4 @@
-// med/ken_burns_random_params.cpp: the 17 random Ken Burns movements.
+// med/effects/ken_burns_random_params.cpp: the 17 random Ken Burns movements.
 #include "med/effects/ken_burns_random_params.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// med/ken_burns_random_params.h: the source of random Ken Burns movements
+// med/effects/ken_burns_random_params.h: the source of random Ken Burns movements
 // (one of 17 fixed pans and zooms, drawn from the application's generator).
 #pragma once
 

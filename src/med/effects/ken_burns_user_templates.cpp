@@ -1,4 +1,4 @@
-// med/ken_burns_user_templates.cpp: the user's Ken Burns templates.
+// med/effects/ken_burns_user_templates.cpp: the user's Ken Burns templates.
 #include "med/effects/ken_burns_user_templates.h"
 
 #include "med/shell/movie_editor_app.h"

@@ -1,4 +1,4 @@
-// med/ken_burns_user_templates.h: the user's own Ken Burns templates as the
+// med/effects/ken_burns_user_templates.h: the user's own Ken Burns templates as the
 // template list control keeps them: read from the user's template file,
 // changed by adding and deleting, and written back only when changed.
 #pragma once

@@ -1,4 +1,4 @@
-// med/plugin_item.cpp: reading plug-in descriptions.
+// med/effects/plugin_item.cpp: reading plug-in descriptions.
 #include "med/effects/plugin_item.h"
 
 #include <vector>

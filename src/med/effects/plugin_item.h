@@ -1,4 +1,4 @@
-// med/plugin_item.h: one transition, animation or filter of the plug-in
+// med/effects/plugin_item.h: one transition, animation or filter of the plug-in
 // catalogue, read from its description file; and the kind test the movie
 // description writers use. The catalogue itself is in plugin_manager.h.
 #pragma once

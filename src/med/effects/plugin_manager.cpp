@@ -1,4 +1,4 @@
-// med/plugin_manager.cpp: loading the plug-in catalogue.
+// med/effects/plugin_manager.cpp: loading the plug-in catalogue.
 #include "med/effects/plugin_manager.h"
 
 #include <algorithm>

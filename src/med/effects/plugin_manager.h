@@ -1,4 +1,4 @@
-// med/plugin_manager.h: the catalogue of transition, animation and filter
+// med/effects/plugin_manager.h: the catalogue of transition, animation and filter
 // plug-ins, read from the description files of the program's "animations"
 // and "filter" folders, with the nine special slots the editor needs.
 #pragma once

@@ -1,4 +1,4 @@
-// med/plugin_params.cpp: plug-in parameters and the engine values of each kind.
+// med/effects/plugin_params.cpp: plug-in parameters and the engine values of each kind.
 #include "med/effects/plugin_params.h"
 
 #include <algorithm>

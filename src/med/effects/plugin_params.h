@@ -1,4 +1,4 @@
-// med/plugin_params.h: one declared parameter of a plug-in description: its
+// med/effects/plugin_params.h: one declared parameter of a plug-in description: its
 // kind, the integers it allows, its default, and the named values the chosen
 // integer stands for.
 #pragma once

@@ -1,4 +1,4 @@
-// med/text_effect.cpp: the picture-information text effect's value.
+// med/effects/text_effect.cpp: the picture-information text effect's value.
 #include "med/effects/text_effect.h"
 
 #include <wx/fontutil.h>

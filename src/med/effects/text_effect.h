@@ -1,4 +1,4 @@
-// med/text_effect.h: the picture-information text effect: which facts of a
+// med/effects/text_effect.h: the picture-information text effect: which facts of a
 // picture (date, file name, dimensions) are written over it, where, in which
 // colour and font. The timeline builds its subtitles from it; the project
 // file stores it.

@@ -1,4 +1,4 @@
-// med/editor_operation_mirror.cpp: the clip editor's element operations mirrored into the
+// med/main_window/editor_operation_mirror.cpp: the clip editor's element operations mirrored into the
 // timeline's subtitle items.
 #include "med/main_window/editor_operation_mirror.h"
 

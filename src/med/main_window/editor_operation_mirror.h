@@ -1,4 +1,4 @@
-// med/editor_operation_mirror.h: keeps the timeline's subtitle items in step
+// med/main_window/editor_operation_mirror.h: keeps the timeline's subtitle items in step
 // with the element operations of the clip editor's graphic editor (new,
 // deleted, front and back), on their first run, undo and redo. The clip
 // editor shows the elements of the subtitle items shared, not copied, so the

@@ -1,4 +1,4 @@
-// med/main_menu_bar.cpp: the main window's menu bar.
+// med/main_window/main_menu_bar.cpp: the main window's menu bar.
 #include "med/main_window/main_menu_bar.h"
 
 #include <wx/image.h>

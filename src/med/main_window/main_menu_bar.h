@@ -1,4 +1,4 @@
-// med/main_menu_bar.h: the main window's menu bar: File and Settings, the
+// med/main_window/main_menu_bar.h: the main window's menu bar: File and Settings, the
 // clip editor's graphic-editor menus (Edit, Insert, Element, View), the
 // internet-services items and the Help menu. The window sets it and binds
 // the ids (slideshow_movie_editor_frame_menus.cpp).

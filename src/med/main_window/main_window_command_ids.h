@@ -1,4 +1,4 @@
-// med/main_window_command_ids.h: the window ids of the main window's menus,
+// med/main_window/main_window_command_ids.h: the window ids of the main window's menus,
 // timers and posted commands. The controls' own ids live with the window's
 // construction.
 #pragma once

@@ -1,4 +1,4 @@
-// med/main_window_texts.cpp: the main window's own texts.
+// med/main_window/main_window_texts.cpp: the main window's own texts.
 #include "med/main_window/main_window_texts.h"
 
 #include "med/core/localize.h"

@@ -1,4 +1,4 @@
-// med/main_window_texts.h: the texts the main window shows about itself: its
+// med/main_window/main_window_texts.h: the texts the main window shows about itself: its
 // title, the status-bar fields, the failed-files and adapter messages, and the
 // project file's dialog filter and wildcards. The window writes them where
 // they belong (slideshow_movie_editor_frame_commands.cpp).

@@ -1,4 +1,4 @@
-// med/main_window_update_ui.cpp: the enabling rules of the main window's buttons.
+// med/main_window/main_window_update_ui.cpp: the enabling rules of the main window's buttons.
 #include "med/main_window/main_window_update_ui.h"
 
 #include "med/timeline/track_list_box.h"

@@ -1,4 +1,4 @@
-// med/main_window_update_ui.h: when the main window's editing buttons are
+// med/main_window/main_window_update_ui.h: when the main window's editing buttons are
 // enabled, as rules over the timeline's selection and the clip editor's
 // items. The window's update-UI handlers apply them
 // (slideshow_movie_editor_frame_update_ui.cpp).

@@ -1,4 +1,4 @@
-// med/new_project_wizard.cpp: the wizard's pages and tiles, its run and the
+// med/main_window/new_project_wizard.cpp: the wizard's pages and tiles, its run and the
 // tiles' commands. The internet services' tiles show only what the library
 // offers; nothing is downloaded or run here.
 #include "med/main_window/new_project_wizard.h"

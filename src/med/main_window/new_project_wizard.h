@@ -1,4 +1,4 @@
-// med/new_project_wizard.h: the wizard the editor opens when no project is to
+// med/main_window/new_project_wizard.h: the wizard the editor opens when no project is to
 // be loaded and on New: tiles for a new project, an existing project and the
 // internet services, and the aspect ratio of a new project. The slideshow
 // editor's texts are new_project_wizard_slideshow.h.

@@ -1,4 +1,4 @@
-// med/new_project_wizard_slideshow.cpp
+// med/main_window/new_project_wizard_slideshow.cpp
 #include "med/main_window/new_project_wizard_slideshow.h"
 
 #include "med/core/localize.h"

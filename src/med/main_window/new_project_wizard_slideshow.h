@@ -1,4 +1,4 @@
-// med/new_project_wizard_slideshow.h: the new-project wizard with the
+// med/main_window/new_project_wizard_slideshow.h: the new-project wizard with the
 // slideshow editor's texts.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/notebook_page_change.cpp: the category choice across the side notebook's pages.
+// med/main_window/notebook_page_change.cpp: the category choice across the side notebook's pages.
 #include "med/main_window/notebook_page_change.h"
 
 #include "med/core/categories.h"

@@ -1,4 +1,4 @@
-// med/notebook_page_change.h: what the main window's category choice does when
+// med/main_window/notebook_page_change.h: what the main window's category choice does when
 // the side notebook turns to another page (three theme pages, music effects,
 // recordings). The window applies the plan to its controls
 // (slideshow_movie_editor_frame_commands.cpp).

@@ -1,4 +1,4 @@
-// med/slideshow_movie_editor_preview_panel.cpp: the control bar of the main window's
+// med/main_window/slideshow_movie_editor_preview_panel.cpp: the control bar of the main window's
 // preview and the player operations that keep its buttons in step.
 #include "med/main_window/slideshow_movie_editor_preview_panel.h"
 

@@ -1,4 +1,4 @@
-// med/slideshow_movie_editor_preview_panel.h: the main window's preview: the player
+// med/main_window/slideshow_movie_editor_preview_panel.h: the main window's preview: the player
 // with a skinned control bar (background, time, play, stop, volume, two separators)
 // at the bottom of the picture.
 #pragma once

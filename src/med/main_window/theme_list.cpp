@@ -1,4 +1,4 @@
-// med/theme_list.cpp: filling a theme page's icon list.
+// med/main_window/theme_list.cpp: filling a theme page's icon list.
 #include "med/main_window/theme_list.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// med/theme_list.h: the icon list of editor themes that each theme page of
+// med/main_window/theme_list.h: the icon list of editor themes that each theme page of
 // the main window's side notebook shows: the program's and the user's
 // themes of one main category, filtered by the page's element tag, each as
 // its thumbnail for the current aspect.

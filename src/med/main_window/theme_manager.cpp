@@ -1,4 +1,4 @@
-// med/theme_manager.cpp: scanning a themes folder.
+// med/main_window/theme_manager.cpp: scanning a themes folder.
 #include "med/main_window/theme_manager.h"
 
 #include "med/core/current_error_text.h"

@@ -1,4 +1,4 @@
-// med/theme_manager.h: one collection of editor themes, the "*.medtheme"
+// med/main_window/theme_manager.h: one collection of editor themes, the "*.medtheme"
 // archives below a folder (the program's or the user's), and the
 // application object's hooks that make and scan the two collections.
 // The archive itself is med/theme/theme.h; the lists showing themes are

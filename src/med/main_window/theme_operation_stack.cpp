@@ -1,4 +1,4 @@
-// med/theme_operation_stack.cpp
+// med/main_window/theme_operation_stack.cpp
 #include "med/main_window/theme_operation_stack.h"
 
 namespace med {

@@ -1,4 +1,4 @@
-// med/theme_operation_stack.h: the undo step of applying an editor theme to
+// med/main_window/theme_operation_stack.h: the undo step of applying an editor theme to
 // a slide: the removal of the slide's earlier theme elements and the
 // insertion of the new ones, holding the theme that was applied.
 #pragma once

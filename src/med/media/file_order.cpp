@@ -1,4 +1,4 @@
-// med/file_order.cpp: the comparisons and the shuffle of the file orders.
+// med/media/file_order.cpp: the comparisons and the shuffle of the file orders.
 #include "med/media/file_order.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// med/file_order.h: the orders in which added files can be put before they
+// med/media/file_order.h: the orders in which added files can be put before they
 // reach the slideshow: name with numbers by value, name as exact text,
 // creation time, date taken and random. The dialog that offers them is in
 // select_file_order_dialog.h.

@@ -1,4 +1,4 @@
-// med/kvr_video.cpp: opening, closing, seeking and the two picture requests of a video.
+// med/media/kvr_video.cpp: opening, closing, seeking and the two picture requests of a video.
 // The graph's own sink node lives in kvr_video_sink.cpp, the decode graph in
 // kvr_video_graph.cpp.
 #include "med/media/kvr_video.h"

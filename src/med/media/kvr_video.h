@@ -1,4 +1,4 @@
-// med/kvr_video.h: pictures of one video file, decoded through a graph of the media graph
+// med/media/kvr_video.h: pictures of one video file, decoded through a graph of the media graph
 // framework (read command, the engine's decoder, converter, frame-rate converter,
 // resizer, converter and the own sink "dump", see kvr_video_sink.h). Idle videos are
 // closed by `CKVRVideoManager`.

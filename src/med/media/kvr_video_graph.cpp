@@ -1,4 +1,4 @@
-// med/kvr_video_graph.cpp: building a video's decode graph: context, plug-in modules,
+// med/media/kvr_video_graph.cpp: building a video's decode graph: context, plug-in modules,
 // the read command, the sink and the decoder chain. Whatever a failed build made is
 // released before the error is raised.
 #include "med/media/kvr_video.h"

@@ -1,4 +1,4 @@
-// med/kvr_video_manager.cpp: the registry of open videos, the clean-up sweep and its
+// med/media/kvr_video_manager.cpp: the registry of open videos, the clean-up sweep and its
 // thread, and the application hook that makes the manager.
 #include "med/media/kvr_video_manager.h"
 

@@ -1,4 +1,4 @@
-// med/kvr_video_manager.h: the registry of open videos with the time of their last use,
+// med/media/kvr_video_manager.h: the registry of open videos with the time of their last use,
 // and its clean-up thread, which closes videos idle for more than 30 seconds.
 #pragma once
 

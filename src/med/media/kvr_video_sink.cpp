@@ -1,4 +1,4 @@
-// med/kvr_video_sink.cpp: the "dump" node, its connector work function and the checked
+// med/media/kvr_video_sink.cpp: the "dump" node, its connector work function and the checked
 // row copy.
 #include "med/media/kvr_video_sink.h"
 

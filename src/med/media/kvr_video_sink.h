@@ -1,4 +1,4 @@
-// med/kvr_video_sink.h: the own sink node "dump" of the video grabber's decode graph and
+// med/media/kvr_video_sink.h: the own sink node "dump" of the video grabber's decode graph and
 // the checked copy of the pictures that reach it. The grabber itself is `CKVRVideo`.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/local_file_copy_dialog.cpp: the walk over the items and the byte reports.
+// med/media/local_file_copy_dialog.cpp: the walk over the items and the byte reports.
 #include "med/media/local_file_copy_dialog.h"
 
 #include <wx/button.h>

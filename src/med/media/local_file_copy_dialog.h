@@ -1,4 +1,4 @@
-// med/local_file_copy_dialog.h: the dialog that shows the copy of items of other file
+// med/media/local_file_copy_dialog.h: the dialog that shows the copy of items of other file
 // systems into a local folder, and replaces them in the caller's list by their copies.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/movie_disc_error.cpp: forwarding to the engine's error object.
+// med/media/movie_disc_error.cpp: forwarding to the engine's error object.
 #include "med/media/movie_disc_error.h"
 
 #include "quorvane.h"

@@ -1,4 +1,4 @@
-// med/movie_disc_error.h: a refusal of the movie engine, as the editor's error.
+// med/media/movie_disc_error.h: a refusal of the movie engine, as the editor's error.
 #pragma once
 
 #include "med/core/i_error.h"

@@ -1,4 +1,4 @@
-// med/movie_disc_handler.cpp: loading the engine library and calling its entry points.
+// med/media/movie_disc_handler.cpp: loading the engine library and calling its entry points.
 #include "med/media/movie_disc_handler.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// med/movie_disc_handler.h: the editor's own binding of the movie engine library for
+// med/media/movie_disc_handler.h: the editor's own binding of the movie engine library for
 // everything that describes media: media information, loudness, openable extensions,
 // display sizes and the graphics adapter. The preview reaches the same library through
 // the process-wide binding in moviedisc/handler.

@@ -1,4 +1,4 @@
-// med/movie_disc_handler_display_system_info.cpp: forwarding to the engine's object.
+// med/media/movie_disc_handler_display_system_info.cpp: forwarding to the engine's object.
 #include "med/media/movie_disc_handler_display_system_info.h"
 
 #include "quorvane.h"

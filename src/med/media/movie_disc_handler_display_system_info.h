@@ -1,4 +1,4 @@
-// med/movie_disc_handler_display_system_info.h: the movie engine's answer for a display
+// med/media/movie_disc_handler_display_system_info.h: the movie engine's answer for a display
 // setting: picture width, frame duration and aspect ratio.
 #pragma once
 

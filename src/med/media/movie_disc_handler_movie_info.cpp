@@ -1,4 +1,4 @@
-// med/movie_disc_handler_movie_info.cpp: reading the engine's "media-info" XML.
+// med/media/movie_disc_handler_movie_info.cpp: reading the engine's "media-info" XML.
 #include "med/media/movie_disc_handler_movie_info.h"
 
 #include <charconv>

@@ -1,4 +1,4 @@
-// med/movie_disc_handler_movie_info.h: the media information of one file as the movie
+// med/media/movie_disc_handler_movie_info.h: the media information of one file as the movie
 // engine reports it (its "media-info" XML and its thumbnail).
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/moviedisc_status_frame.cpp: progress reports into posted update events.
+// med/media/moviedisc_status_frame.cpp: progress reports into posted update events.
 #include "med/media/moviedisc_status_frame.h"
 
 #include <wx/stattext.h>

@@ -1,4 +1,4 @@
-// med/moviedisc_status_frame.h: the status frame shown while media files are analysed or
+// med/media/moviedisc_status_frame.h: the status frame shown while media files are analysed or
 // copied; it hears the movie engine trying decoders and the local copy's progress on
 // worker threads, and shows them on the main thread.
 #pragma once

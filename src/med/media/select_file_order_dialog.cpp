@@ -1,4 +1,4 @@
-// med/select_file_order_dialog.cpp: the file order dialog: its controls, the
+// med/media/select_file_order_dialog.cpp: the file order dialog: its controls, the
 // re-sort on every choice, the date reading under a status dialog and the
 // preview list.
 #include "med/media/select_file_order_dialog.h"

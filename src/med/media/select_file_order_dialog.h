@@ -1,4 +1,4 @@
-// med/select_file_order_dialog.h: the dialog in which the user chooses the
+// med/media/select_file_order_dialog.h: the dialog in which the user chooses the
 // order of files added to the slideshow at once, with a preview list that
 // follows every choice; layout "med.SelectFileOrderDialog" of med.xrc. The
 // orders themselves are in file_order.h.

@@ -1,4 +1,4 @@
-// med/wx_movie_disc_image.cpp: BGRX rows into RGB.
+// med/media/wx_movie_disc_image.cpp: BGRX rows into RGB.
 #include "med/media/wx_movie_disc_image.h"
 
 #include "quorvane.h"

@@ -1,4 +1,4 @@
-// med/wx_movie_disc_image.h: a picture the movie engine made (a thumbnail), kept as a
+// med/media/wx_movie_disc_image.h: a picture the movie engine made (a thumbnail), kept as a
 // toolkit image so that any thread may build it; windows turn it into a bitmap.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/add_music_files_thread.cpp: analysing added music files on a worker thread.
+// med/music/add_music_files_thread.cpp: analysing added music files on a worker thread.
 #include "med/music/add_music_files_thread.h"
 
 #include <wx/event.h>

@@ -1,4 +1,4 @@
-// med/add_music_files_thread.h: the worker that analyses the files the music dialog adds,
+// med/music/add_music_files_thread.h: the worker that analyses the files the music dialog adds,
 // while the dialog waits and the status frame shows the progress.
 #pragma once
 

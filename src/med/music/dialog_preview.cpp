@@ -1,4 +1,4 @@
-// med/dialog_preview.cpp: making and releasing a dialog's sound preview.
+// med/music/dialog_preview.cpp: making and releasing a dialog's sound preview.
 #include "med/music/dialog_preview.h"
 
 #include <wx/sizer.h>

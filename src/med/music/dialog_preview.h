@@ -1,4 +1,4 @@
-// med/dialog_preview.h: the small sound preview that the music and record
+// med/music/dialog_preview.h: the small sound preview that the music and record
 // dialogs show in their "MusicplayerPanel".
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/i_update_slideshow_select_music_dialog.h: how the music dialog tells its slideshow
+// med/music/i_update_slideshow_select_music_dialog.h: how the music dialog tells its slideshow
 // variant that the number of titles changed.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/music_effect.cpp: reading a jingle's description and measuring its sound.
+// med/music/music_effect.cpp: reading a jingle's description and measuring its sound.
 #include "med/music/music_effect.h"
 
 #include <memory>

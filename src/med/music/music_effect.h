@@ -1,4 +1,4 @@
-// med/music_effect.h: one jingle of the program's "musiceffects" catalogue, read from its
+// med/music/music_effect.h: one jingle of the program's "musiceffects" catalogue, read from its
 // XML description; the catalogue itself is music_effect_manager.h.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/music_effect_list.cpp: the virtual list of one category's jingles.
+// med/music/music_effect_list.cpp: the virtual list of one category's jingles.
 #include "med/music/music_effect_list.h"
 
 #include <algorithm>

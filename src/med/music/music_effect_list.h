@@ -1,4 +1,4 @@
-// med/music_effect_list.h: the list of the jingles of one category that the main window
+// med/music/music_effect_list.h: the list of the jingles of one category that the main window
 // shows beside the timeline.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/music_effect_manager.cpp: walking the catalogue folder.
+// med/music/music_effect_manager.cpp: walking the catalogue folder.
 #include "med/music/music_effect_manager.h"
 
 #include <algorithm>

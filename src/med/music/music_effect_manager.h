@@ -1,4 +1,4 @@
-// med/music_effect_manager.h: the catalogue of the jingles below the program's
+// med/music/music_effect_manager.h: the catalogue of the jingles below the program's
 // "musiceffects" folder, and the application object's hooks that make and load it.
 #pragma once
 

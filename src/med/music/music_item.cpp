@@ -1,4 +1,4 @@
-// med/music_item.cpp: reading a music title's length and loudness through the engine.
+// med/music/music_item.cpp: reading a music title's length and loudness through the engine.
 #include "med/music/music_item.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// med/music_item.h: one background music title with its length and volume factor, as
+// med/music/music_item.h: one background music title with its length and volume factor, as
 // the movie engine measures them.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/music_manager.cpp: the project's music list, its writing and its log text.
+// med/music/music_manager.cpp: the project's music list, its writing and its log text.
 #include "med/music/music_manager.h"
 
 #include <charconv>

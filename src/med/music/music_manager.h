@@ -1,4 +1,4 @@
-// med/music_manager.h: the project's background music titles in playing order, with the
+// med/music/music_manager.h: the project's background music titles in playing order, with the
 // two switches for music under the opening and the closing credits.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/select_music_dialog.cpp: building the music dialog, its rows and running it.
+// med/music/select_music_dialog.cpp: building the music dialog, its rows and running it.
 #include "med/music/select_music_dialog.h"
 
 #include <wx/accel.h>

@@ -1,4 +1,4 @@
-// med/select_music_dialog.h: the dialog in which the user puts together a project's
+// med/music/select_music_dialog.h: the dialog in which the user puts together a project's
 // background music: add (file dialog or drop), remove, move, shuffle and listen to titles,
 // and the two switches for music under the credits. The main window's variant (which says
 // whether music is on at all) lives with the main window.

@@ -1,4 +1,4 @@
-// med/select_music_dialog_rows.cpp: the music dialog's row commands (add, remove, move,
+// med/music/select_music_dialog_rows.cpp: the music dialog's row commands (add, remove, move,
 // shuffle, play) and the enabling of its buttons.
 #include "med/music/select_music_dialog.h"
 

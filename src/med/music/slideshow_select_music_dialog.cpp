@@ -1,4 +1,4 @@
-// med/slideshow_select_music_dialog.cpp: the slideshow's music dialog.
+// med/music/slideshow_select_music_dialog.cpp: the slideshow's music dialog.
 #include "med/music/slideshow_select_music_dialog.h"
 
 #include <wx/button.h>

@@ -1,4 +1,4 @@
-// med/slideshow_select_music_dialog.h: the slideshow's music dialog: the music
+// med/music/slideshow_select_music_dialog.h: the slideshow's music dialog: the music
 // selection dialog whose credits switches follow the title count, with a button that
 // fits the picture durations to the chosen music.
 #pragma once

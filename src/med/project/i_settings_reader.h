@@ -1,4 +1,4 @@
-// med/i_settings_reader.h: the reading side of a project file: its text in, the
+// med/project/i_settings_reader.h: the reading side of a project file: its text in, the
 // project's content and its settings entries out.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/i_settings_writer.h: the sink of the slideshow-wide settings entries of a
+// med/project/i_settings_writer.h: the sink of the slideshow-wide settings entries of a
 // project ("pictureduration", "transition", ...), one key and value at a time.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/project_filter_copy.cpp: filter values copied into the project tree.
+// med/project/project_filter_copy.cpp: filter values copied into the project tree.
 // A filter's children are plain elements with attributes, which are copied
 // node by node; the rare filter whose printed text could read back
 // differently goes the long way, printed and re-parsed.

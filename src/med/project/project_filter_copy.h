@@ -1,4 +1,4 @@
-// med/project_filter_copy.h: the values a filter holds (a custom Ken Burns
+// med/project/project_filter_copy.h: the values a filter holds (a custom Ken Burns
 // movement, a clip's settings) as children of a project element.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/project_settings.cpp: the settings entries and the rules by which a read
+// med/project/project_settings.cpp: the settings entries and the rules by which a read
 // project's texts become values.
 #include "med/project/project_settings.h"
 

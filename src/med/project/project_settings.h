@@ -1,4 +1,4 @@
-// med/project_settings.h: the slideshow-wide settings entries of a project file
+// med/project/project_settings.h: the slideshow-wide settings entries of a project file
 // ("pictureduration" ... "randomplugins") as one plain record, written into a
 // project writer and rebuilt from a read project with the file's defaults. The
 // main window copies the record to and from its slideshow settings.

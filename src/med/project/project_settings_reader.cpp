@@ -1,4 +1,4 @@
-// med/project_settings_reader.cpp: the sections of a project file, read and
+// med/project/project_settings_reader.cpp: the sections of a project file, read and
 // checked in the order the editor always read them.
 #include "med/project/project_settings_reader.h"
 

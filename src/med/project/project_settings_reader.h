@@ -1,4 +1,4 @@
-// med/project_settings_reader.h: reads a project file's text into a
+// med/project/project_settings_reader.h: reads a project file's text into a
 // `SProjectState` on the load thread. It touches no window, picture or font and
 // changes nothing of the open project; the main thread applies the state.
 #pragma once

@@ -1,4 +1,4 @@
-// med/project_state.h: a read project file as plain values: every item with its
+// med/project/project_state.h: a read project file as plain values: every item with its
 // checked numbers and resolved paths, the settings entries, the text effect, the
 // default subtitle font and the display system. Made on the load thread by
 // `CSettingsReader::loadState`; the parts that need the toolkit (credits pages,

@@ -1,4 +1,4 @@
-// med/project_state_apply.cpp: making the toolkit parts of a read project, then
+// med/project/project_state_apply.cpp: making the toolkit parts of a read project, then
 // the replacement of the editor's content in the order the file lists it.
 #include "med/project/project_state_apply.h"
 

@@ -1,4 +1,4 @@
-// med/project_state_apply.h: the main thread's half of opening a project: the
+// med/project/project_state_apply.h: the main thread's half of opening a project: the
 // parts of a read `SProjectState` that need the toolkit are made first (credits,
 // subtitle documents, fonts, transitions, music); only when all of them are made
 // does the editor's content get replaced, inside one update of the timeline. So a

@@ -1,4 +1,4 @@
-// med/project_xml_writer.cpp: the elements of the project document and their
+// med/project/project_xml_writer.cpp: the elements of the project document and their
 // attributes, in the order the file keeps them. Names are wide literals: a C
 // text is converted through the C library on every use.
 #include "med/project/project_xml_writer.h"

@@ -1,4 +1,4 @@
-// med/project_xml_writer.h: the project file writer: the timeline, the music list
+// med/project/project_xml_writer.h: the project file writer: the timeline, the music list
 // and the slideshow settings become one ".sedprj" document (root "movieeditor",
 // version 2). The reader is project_settings_reader.h.
 #pragma once

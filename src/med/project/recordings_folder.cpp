@@ -1,4 +1,4 @@
-// med/recordings_folder.cpp: the editor's own recordings folders beside a
+// med/project/recordings_folder.cpp: the editor's own recordings folders beside a
 // project, marked with a file so that a user's folder of the same name is
 // never removed, and filled complete beside the old one before they replace it.
 #include "med/project/recordings_folder.h"

@@ -1,4 +1,4 @@
-// med/recordings_folder.h: the folder of recordings beside a project file
+// med/project/recordings_folder.h: the folder of recordings beside a project file
 // ("<folder>/<project name>/", "autosave/" for the autosave file). The editor
 // marks the folders it makes, and removes or replaces only those; a folder of
 // the same name that someone else made is left with its files.

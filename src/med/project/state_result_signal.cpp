@@ -1,4 +1,4 @@
-// med/state_result_signal.cpp: the result record and the main thread's wait.
+// med/project/state_result_signal.cpp: the result record and the main thread's wait.
 #include "med/project/state_result_signal.h"
 
 #include <wx/app.h>

@@ -1,4 +1,4 @@
-// med/state_result_signal.h: the hand-over between a load or save thread and the
+// med/project/state_result_signal.h: the hand-over between a load or save thread and the
 // main thread: the worker stores its result text or a copy of its error, then sets
 // the "finished" signal; the main thread dispatches events until it is set.
 #pragma once

@@ -1,4 +1,4 @@
-// med/audio_in_device_listener_encoder.cpp: converting captured buffers and
+// med/recording/audio_in_device_listener_encoder.cpp: converting captured buffers and
 // writing them to the MP3 module's format.
 #include "med/recording/audio_in_device_listener_encoder.h"
 

@@ -1,4 +1,4 @@
-// med/audio_in_device_listener_encoder.h: `CAudioInDeviceListenerEncoder`,
+// med/recording/audio_in_device_listener_encoder.h: `CAudioInDeviceListenerEncoder`,
 // which turns what a recording device captures into an MP3 file (44100 Hz,
 // stereo, 128 kbit/s) through the plug-in host's MP3 module.
 #pragma once

@@ -1,4 +1,4 @@
-// med/i_recording_owner.h: what the record dialog asks of the window that
+// med/recording/i_recording_owner.h: what the record dialog asks of the window that
 // holds the project's recordings on the timeline.
 #pragma once
 

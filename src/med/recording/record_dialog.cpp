@@ -1,4 +1,4 @@
-// med/record_dialog.cpp: building the record dialog, its device list and
+// med/recording/record_dialog.cpp: building the record dialog, its device list and
 // preview, and starting and stopping a recording.
 #include "med/recording/record_dialog.h"
 

@@ -1,4 +1,4 @@
-// med/record_dialog.h: `CRecordDialog`, in which the user records a voice-over
+// med/recording/record_dialog.h: `CRecordDialog`, in which the user records a voice-over
 // from a microphone into an MP3 file of the recording folder, listens to it
 // and names it. The encoder is `CAudioInDeviceListenerEncoder`, the folder
 // and the project's recordings `CRecordingManager`.

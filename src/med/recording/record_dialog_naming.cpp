@@ -1,4 +1,4 @@
-// med/record_dialog_naming.cpp: the record dialog's file: the proposed name,
+// med/recording/record_dialog_naming.cpp: the record dialog's file: the proposed name,
 // the typed name on OK with its overwrite questions, and the end of the
 // dialog with or without a recording.
 #include "med/recording/record_dialog.h"

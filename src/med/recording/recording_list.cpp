@@ -1,4 +1,4 @@
-// med/recording_list.cpp: the recordings' virtual list.
+// med/recording/recording_list.cpp: the recordings' virtual list.
 #include "med/recording/recording_list.h"
 
 #include <wx/imaglist.h>

@@ -1,4 +1,4 @@
-// med/recording_list.h: `CRecordingList`, the virtual list of the project's
+// med/recording/recording_list.h: `CRecordingList`, the virtual list of the project's
 // voice recordings beside the timeline.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/recording_manager.cpp: keeping, copying and deleting the recordings.
+// med/recording/recording_manager.cpp: keeping, copying and deleting the recordings.
 #include "med/recording/recording_manager.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// med/recording_manager.h: `CRecordingManager`, the project's voice
+// med/recording/recording_manager.h: `CRecordingManager`, the project's voice
 // recordings (music items) and their files below the editor's temporary
 // "Recording" folder: one folder per running editor, one inside it per
 // opened project, so that neither another editor nor the project opened

@@ -1,4 +1,4 @@
-// med/dynamic_row_list_box.cpp: the row list box's construction, geometry,
+// med/row_list_box/dynamic_row_list_box.cpp: the row list box's construction, geometry,
 // wrapped layout, scrolling and painting. Mouse and keys are in
 // dynamic_row_list_box_interaction.cpp.
 #include "med/row_list_box/dynamic_row_list_box.h"

@@ -1,4 +1,4 @@
-// med/dynamic_row_list_box.h: the window under the editor's timeline: rows of
+// med/row_list_box/dynamic_row_list_box.h: the window under the editor's timeline: rows of
 // timed items laid out by time at a zoom, optionally wrapped into lines,
 // scrolled smoothly, painted with culling, and driven by the mouse and the
 // keys (dynamic_row_list_box_interaction.cpp). The arithmetic of the wrapped

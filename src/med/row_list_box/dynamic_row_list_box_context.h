@@ -1,4 +1,4 @@
-// med/dynamic_row_list_box_context.h: the view the row list box hands its rows
+// med/row_list_box/dynamic_row_list_box_context.h: the view the row list box hands its rows
 // and items for one painting or hit test: transform, area, mouse, visible
 // time range and the selection.
 #pragma once

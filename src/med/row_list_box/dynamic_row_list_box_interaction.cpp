@@ -1,4 +1,4 @@
-// med/dynamic_row_list_box_interaction.cpp: how the row list box answers the
+// med/row_list_box/dynamic_row_list_box_interaction.cpp: how the row list box answers the
 // mouse and the keys: selection by clicks with Ctrl and Shift, dragging with
 // ghosts and automatic scrolling, resizing by the edge handles, the clicks
 // that pick a time, the context menu and Delete and Ctrl+A.

@@ -1,4 +1,4 @@
-// med/dynamic_row_list_box_row_impl.cpp: the standard row and the spacer.
+// med/row_list_box/dynamic_row_list_box_row_impl.cpp: the standard row and the spacer.
 #include "med/row_list_box/dynamic_row_list_box_row_impl.h"
 
 #include <algorithm>

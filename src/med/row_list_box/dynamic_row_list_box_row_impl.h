@@ -1,4 +1,4 @@
-// med/dynamic_row_list_box_row_impl.h: the standard row of the row list box:
+// med/row_list_box/dynamic_row_list_box_row_impl.h: the standard row of the row list box:
 // a list of items kept in ascending start order by its owner, painted with
 // culling and hit-tested by layer. The empty spacer row lives beside it.
 #pragma once

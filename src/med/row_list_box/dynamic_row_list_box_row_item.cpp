@@ -1,4 +1,4 @@
-// med/dynamic_row_list_box_row_item.cpp: the timeline item base.
+// med/row_list_box/dynamic_row_list_box_row_item.cpp: the timeline item base.
 #include "med/row_list_box/dynamic_row_list_box_row_item.h"
 
 #include <charconv>

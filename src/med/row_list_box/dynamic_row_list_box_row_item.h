@@ -1,4 +1,4 @@
-// med/dynamic_row_list_box_row_item.h: the base of every timeline item, a
+// med/row_list_box/dynamic_row_list_box_row_item.h: the base of every timeline item, a
 // span of time on one row of the row list box, with its hit test, resize
 // handle areas, selection frame and XML attributes.
 #pragma once

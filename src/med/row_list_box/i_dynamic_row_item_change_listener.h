@@ -1,4 +1,4 @@
-// med/i_dynamic_row_item_change_listener.h: the row list box's listener for
+// med/row_list_box/i_dynamic_row_item_change_listener.h: the row list box's listener for
 // items that join the selection or leave the list.
 #pragma once
 

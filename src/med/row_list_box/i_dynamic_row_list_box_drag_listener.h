@@ -1,4 +1,4 @@
-// med/i_dynamic_row_list_box_drag_listener.h: the row list box's listener for
+// med/row_list_box/i_dynamic_row_list_box_drag_listener.h: the row list box's listener for
 // a drag of items in the row list box.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/i_dynamic_row_list_box_resize_listener.h: the row list box's listener for
+// med/row_list_box/i_dynamic_row_list_box_resize_listener.h: the row list box's listener for
 // the resizing of an item by its edge.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/i_dynamic_row_list_box_row.h: one horizontal band of the row list box,
+// med/row_list_box/i_dynamic_row_list_box_row.h: one horizontal band of the row list box,
 // holding timeline items placed by time.
 #pragma once
 

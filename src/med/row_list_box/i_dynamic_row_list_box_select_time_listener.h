@@ -1,4 +1,4 @@
-// med/i_dynamic_row_list_box_select_time_listener.h: the row list box's listener for
+// med/row_list_box/i_dynamic_row_list_box_select_time_listener.h: the row list box's listener for
 // clicks that pick a time rather than an item.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/row_list_box_input_state.cpp: the toolkit's input state.
+// med/row_list_box/row_list_box_input_state.cpp: the toolkit's input state.
 #include "med/row_list_box/row_list_box_input_state.h"
 
 #include <wx/mousestate.h>

@@ -1,4 +1,4 @@
-// med/row_list_box_input_state.h: the mouse button and modifier keys the row
+// med/row_list_box/row_list_box_input_state.h: the mouse button and modifier keys the row
 // list box asks for while it handles the mouse and the keys.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/row_list_lines.cpp: the wrapped layout's arithmetic.
+// med/row_list_box/row_list_lines.cpp: the wrapped layout's arithmetic.
 #include "med/row_list_box/row_list_lines.h"
 
 namespace med {

@@ -1,4 +1,4 @@
-// med/row_list_lines.h: the arithmetic of the row list box's wrapped layout,
+// med/row_list_box/row_list_lines.h: the arithmetic of the row list box's wrapped layout,
 // in plain numbers: counting and laying lines out over time, the line under
 // a content height, and the lines that show a time. The window applies the
 // results; they are tested without a display.

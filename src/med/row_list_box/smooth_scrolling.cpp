@@ -1,4 +1,4 @@
-// med/smooth_scrolling.cpp: the scroller thread.
+// med/row_list_box/smooth_scrolling.cpp: the scroller thread.
 #include "med/row_list_box/smooth_scrolling.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// med/smooth_scrolling.h: the row list box's scroller thread, which eases the
+// med/row_list_box/smooth_scrolling.h: the row list box's scroller thread, which eases the
 // scroll position toward its target, and its step rule.
 #pragma once
 

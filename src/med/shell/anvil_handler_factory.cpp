@@ -1,4 +1,4 @@
-// med/anvil_handler_factory.cpp: the registered binding, or one without
+// med/shell/anvil_handler_factory.cpp: the registered binding, or one without
 // drives.
 #include "med/shell/anvil_handler_factory.h"
 

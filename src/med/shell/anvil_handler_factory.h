@@ -1,4 +1,4 @@
-// med/anvil_handler_factory.h: makes the application's disc-writer binding.
+// med/shell/anvil_handler_factory.h: makes the application's disc-writer binding.
 // The binding over the disc library registers its creator in the
 // application hooks; without it the editor sees no drives.
 #pragma once

@@ -1,4 +1,4 @@
-// med/app_folders.cpp: the folder layout, its checks and the private folders.
+// med/shell/app_folders.cpp: the folder layout, its checks and the private folders.
 #include "med/shell/app_folders.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// med/app_folders.h: where the editor's files live: the program's data
+// med/shell/app_folders.h: where the editor's files live: the program's data
 // folders beside the executable, the private temporary folder, the per-user
 // folders, and the files named after them.
 #pragma once

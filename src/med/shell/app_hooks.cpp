@@ -1,4 +1,4 @@
-// med/app_hooks.cpp: the hooks record in the global object registry.
+// med/shell/app_hooks.cpp: the hooks record in the global object registry.
 #include "med/shell/app_hooks.h"
 
 #include "peru/global_obj_factory.h"

@@ -1,4 +1,4 @@
-// med/app_hooks.h: how libraries built on this one hand the application
+// med/shell/app_hooks.h: how libraries built on this one hand the application
 // object their long-lived managers. This library only names those classes;
 // their libraries register creators here, and a manager without a creator
 // stays null (callers check).

@@ -1,4 +1,4 @@
-// med/app_settings.h: the user settings the editor keeps between runs, as the
+// med/shell/app_settings.h: the user settings the editor keeps between runs, as the
 // application object holds them in memory.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/i_anvil_handler.h: the one object through which the editor lists
+// med/shell/i_anvil_handler.h: the one object through which the editor lists
 // writer drives, checks discs, opens trays, erases and burns.
 #pragma once
 

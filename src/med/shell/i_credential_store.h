@@ -1,4 +1,4 @@
-// med/i_credential_store.h: where the portal log-ins are kept.
+// med/shell/i_credential_store.h: where the portal log-ins are kept.
 #pragma once
 
 #include <map>

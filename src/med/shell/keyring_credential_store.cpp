@@ -1,4 +1,4 @@
-// med/keyring_credential_store.cpp: the portal schema over the credential
+// med/shell/keyring_credential_store.cpp: the portal schema over the credential
 // store stand-in.
 #include "med/shell/keyring_credential_store.h"
 

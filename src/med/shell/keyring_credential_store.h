@@ -1,4 +1,4 @@
-// med/keyring_credential_store.h: portal log-ins in the desktop keyring.
+// med/shell/keyring_credential_store.h: portal log-ins in the desktop keyring.
 #pragma once
 
 #include "med/shell/i_credential_store.h"

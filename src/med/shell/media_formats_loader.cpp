@@ -1,4 +1,4 @@
-// med/media_formats_loader.cpp: reads the file and hands its bytes to the
+// med/shell/media_formats_loader.cpp: reads the file and hands its bytes to the
 // catalogue reader.
 #include "med/shell/media_formats_loader.h"
 

@@ -1,4 +1,4 @@
-// med/media_formats_loader.h: the production profiles catalogue from its
+// med/shell/media_formats_loader.h: the production profiles catalogue from its
 // file, with a failed load written to the log.
 #pragma once
 

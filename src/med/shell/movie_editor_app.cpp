@@ -1,4 +1,4 @@
-// med/movie_editor_app.cpp: construction, initialisation, catalogues, help,
+// med/shell/movie_editor_app.cpp: construction, initialisation, catalogues, help,
 // layout, profiles and the settings of the application object. The shared
 // services live in movie_editor_app_services.cpp.
 #include "med/shell/movie_editor_app.h"

@@ -1,4 +1,4 @@
-// med/movie_editor_app.h: the editor's application object: folders, held
+// med/shell/movie_editor_app.h: the editor's application object: folders, held
 // managers, the settings between runs and the services many windows share.
 // The folder layout itself is `CAppFolders`, the settings' registry mapping
 // `readRegistrySettings`; managers of libraries above this one arrive

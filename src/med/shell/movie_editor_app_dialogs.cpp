@@ -1,4 +1,4 @@
-// med/movie_editor_app_dialogs.cpp: the application object's open-file
+// med/shell/movie_editor_app_dialogs.cpp: the application object's open-file
 // dialog, the choice of the recording device and the problem report.
 #include "med/shell/movie_editor_app.h"
 

@@ -1,4 +1,4 @@
-// med/movie_editor_app_services.cpp: the application object's shared
+// med/shell/movie_editor_app_services.cpp: the application object's shared
 // services: preview size, save dialog, log, help, custom colours and the
 // held objects handed out on request.
 #include "med/shell/movie_editor_app.h"

@@ -1,4 +1,4 @@
-// med/no_drive_anvil_handler.cpp: the "no drive" answers.
+// med/shell/no_drive_anvil_handler.cpp: the "no drive" answers.
 #include "med/shell/no_drive_anvil_handler.h"
 
 #include "med/core/error.h"

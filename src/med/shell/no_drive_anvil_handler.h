@@ -1,4 +1,4 @@
-// med/no_drive_anvil_handler.h: the disc-writer binding of a build without
+// med/shell/no_drive_anvil_handler.h: the disc-writer binding of a build without
 // the disc library.
 #pragma once
 

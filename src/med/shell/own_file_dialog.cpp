@@ -1,4 +1,4 @@
-// med/own_file_dialog.cpp: the editor's open-file dialog in the system's own
+// med/shell/own_file_dialog.cpp: the editor's open-file dialog in the system's own
 // form.
 #include "med/shell/own_file_dialog.h"
 

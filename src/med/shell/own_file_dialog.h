@@ -1,4 +1,4 @@
-// med/own_file_dialog.h: the editor's open-file dialog in the system's own
+// med/shell/own_file_dialog.h: the editor's open-file dialog in the system's own
 // form (the file and folder dialog), chosen by the setting
 // "med.applicationfiledialog"; the toolkit's dialog is in
 // movie_editor_app_dialogs.cpp.

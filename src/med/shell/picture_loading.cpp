@@ -1,4 +1,4 @@
-// med/picture_loading.cpp: pictures and their dates through the FreeImage
+// med/shell/picture_loading.cpp: pictures and their dates through the FreeImage
 // reader; every failure becomes a default result.
 #include "med/shell/picture_loading.h"
 

@@ -1,4 +1,4 @@
-// med/picture_loading.h: a picture file's date, the picture with its date
+// med/shell/picture_loading.h: a picture file's date, the picture with its date
 // (full size or fitted for thumbnails, as a bitmap or, off the GUI thread, as
 // an image) and its size, through the FreeImage reader. None of them raises:
 // every failure gives an empty or default result.

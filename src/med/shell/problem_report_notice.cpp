@@ -1,4 +1,4 @@
-// med/problem_report_notice.cpp
+// med/shell/problem_report_notice.cpp
 #include "med/shell/problem_report_notice.h"
 
 #include <wx/msgdlg.h>

@@ -1,4 +1,4 @@
-// med/problem_report_notice.h: the problem report sent on a user's request,
+// med/shell/problem_report_notice.h: the problem report sent on a user's request,
 // with a message that says where the report was kept.
 #pragma once
 

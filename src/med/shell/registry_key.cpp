@@ -1,4 +1,4 @@
-// med/registry_key.cpp: snapshot reads and batched writes of one key.
+// med/shell/registry_key.cpp: snapshot reads and batched writes of one key.
 #include "med/shell/registry_key.h"
 
 #include <cstring>

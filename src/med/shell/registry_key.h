@@ -1,4 +1,4 @@
-// med/registry_key.h: one key of the emulated registry as the settings and
+// med/shell/registry_key.h: one key of the emulated registry as the settings and
 // the player tool use it (the toolkit has no registry key class on GTK).
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/registry_settings.cpp: the value table of the settings, read in its
+// med/shell/registry_settings.cpp: the value table of the settings, read in its
 // order and written in its order.
 #include "med/shell/registry_settings.h"
 

@@ -1,4 +1,4 @@
-// med/registry_settings.h: reading and writing the settings record from and
+// med/shell/registry_settings.h: reading and writing the settings record from and
 // to the user's registry key, with the machine-wide default language and the
 // portal log-ins in the credential store.
 #pragma once

@@ -1,4 +1,4 @@
-// med/settings_dialog.cpp: building the settings dialog, its two runs and
+// med/shell/settings_dialog.cpp: building the settings dialog, its two runs and
 // the handlers of its controls.
 #include "med/shell/settings_dialog.h"
 

@@ -1,4 +1,4 @@
-// med/settings_dialog.h: the editor's program settings dialog, loaded from
+// med/shell/settings_dialog.h: the editor's program settings dialog, loaded from
 // the layout file: durations, safe zone, line wrap, autosave, the default
 // subtitle font and colour, hardware support and the news channels of the
 // internet-services library.

@@ -1,4 +1,4 @@
-// med/startup_registrations.cpp: loaders and element factories of the editor.
+// med/shell/startup_registrations.cpp: loaders and element factories of the editor.
 #include "med/shell/startup_registrations.h"
 
 #include "authed/data/graphic_element_factory.h"

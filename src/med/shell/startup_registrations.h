@@ -1,4 +1,4 @@
-// med/startup_registrations.h: the picture loaders and graphic element
+// med/shell/startup_registrations.h: the picture loaders and graphic element
 // factories the editor adds to the shared registries at start, in the order
 // they are added.
 #pragma once

@@ -1,4 +1,4 @@
-// med/windows_media_player_tool.cpp: the App Paths entry and its version text.
+// med/shell/windows_media_player_tool.cpp: the App Paths entry and its version text.
 #include "med/shell/windows_media_player_tool.h"
 
 #include "peru/exception.h"

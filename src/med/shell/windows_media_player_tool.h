@@ -1,4 +1,4 @@
-// med/windows_media_player_tool.h: the media player the produce command asks
+// med/shell/windows_media_player_tool.h: the media player the produce command asks
 // before WMV production and starts to play a produced file. On Linux the
 // player and its version come from the machine settings' App Paths entry; a
 // relative entry names a program in the program folder (the shipped

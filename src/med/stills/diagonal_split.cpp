@@ -1,4 +1,4 @@
-// med/diagonal_split.cpp
+// med/stills/diagonal_split.cpp
 #include "med/stills/diagonal_split.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// med/diagonal_split.h: the still of a moment in which two timeline items overlap in a
+// med/stills/diagonal_split.h: the still of a moment in which two timeline items overlap in a
 // transition: the first item lower left, the second upper right, a dark seam between.
 #pragma once
 

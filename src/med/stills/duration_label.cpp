@@ -1,4 +1,4 @@
-// med/duration_label.cpp: label text, wrapping and the glyph-alpha rendering.
+// med/stills/duration_label.cpp: label text, wrapping and the glyph-alpha rendering.
 #include "med/stills/duration_label.h"
 
 #include <algorithm>

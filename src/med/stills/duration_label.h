@@ -1,4 +1,4 @@
-// med/duration_label.h: the duration labels the timeline draws on its items,
+// med/stills/duration_label.h: the duration labels the timeline draws on its items,
 // "1.5s" or "1.5s - first line of a text", plain or outlined.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/picture_thumbnail.cpp: thumbnails of timeline items.
+// med/stills/picture_thumbnail.cpp: thumbnails of timeline items.
 #include "med/stills/picture_thumbnail.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// med/picture_thumbnail.h: the picture the editor shows for a timeline item:
+// med/stills/picture_thumbnail.h: the picture the editor shows for a timeline item:
 // a picture file, a plain colour or the skin's gradient in a colour.
 #pragma once
 

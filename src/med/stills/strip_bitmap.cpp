@@ -1,4 +1,4 @@
-// med/strip_bitmap.cpp: tiles, label and border of a slide's strip, drawn
+// med/stills/strip_bitmap.cpp: tiles, label and border of a slide's strip, drawn
 // with a graphics context into an image so that the alpha is kept.
 #include "med/stills/strip_bitmap.h"
 

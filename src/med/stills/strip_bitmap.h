@@ -1,4 +1,4 @@
-// med/strip_bitmap.h: the film-strip picture of a timeline slide: its
+// med/stills/strip_bitmap.h: the film-strip picture of a timeline slide: its
 // picture repeated along the item, the duration label and a rounded border.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/timeline_picture_render.cpp: one picture per item under the time, then the split of
+// med/stills/timeline_picture_render.cpp: one picture per item under the time, then the split of
 // a transition and the transparent credits over it.
 #include "med/stills/timeline_picture_render.h"
 

@@ -1,4 +1,4 @@
-// med/timeline_picture_render.h: the still the preview panes show for a moment of the
+// med/stills/timeline_picture_render.h: the still the preview panes show for a moment of the
 // timeline: a clip's frame, a picture slide at its Ken Burns position, a credits page or a
 // blank slide; two items overlapping in a transition are split along the diagonal.
 #pragma once

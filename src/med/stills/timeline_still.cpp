@@ -1,4 +1,4 @@
-// med/timeline_still.cpp
+// med/stills/timeline_still.cpp
 #include "med/stills/timeline_still.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// med/timeline_still.h: the still the preview panes show of a picture slide at a moment:
+// med/stills/timeline_still.h: the still the preview panes show of a picture slide at a moment:
 // the picture at its Ken Burns position over the slideshow's background and shadows.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/title_placeholders.cpp
+// med/stills/title_placeholders.cpp
 #include "med/stills/title_placeholders.h"
 
 #include "graphics/graphic_container.h"

@@ -1,4 +1,4 @@
-// med/title_placeholders.h: the title texts of theme documents in the user's language:
+// med/stills/title_placeholders.h: the title texts of theme documents in the user's language:
 // the raw placeholders and the English default titles alike.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/i_track_list_box_button_control.h: a button drawn inside the timeline.
+// med/timeline/i_track_list_box_button_control.h: a button drawn inside the timeline.
 #pragma once
 
 #include <wx/gdicmn.h>

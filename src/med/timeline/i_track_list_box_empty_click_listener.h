@@ -1,4 +1,4 @@
-// med/i_track_list_box_empty_click_listener.h: told when the user clicks a
+// med/timeline/i_track_list_box_empty_click_listener.h: told when the user clicks a
 // timeline that holds nothing yet.
 #pragma once
 

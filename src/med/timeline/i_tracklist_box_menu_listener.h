@@ -1,4 +1,4 @@
-// med/i_tracklist_box_menu_listener.h: what the slideshow timeline's context
+// med/timeline/i_tracklist_box_menu_listener.h: what the slideshow timeline's context
 // menu asks of the window that holds it.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/i_tracklist_writer.h: the interface the timeline writes itself into: the
+// med/timeline/i_tracklist_writer.h: the interface the timeline writes itself into: the
 // project file writer and the movie description writers of production.
 #pragma once
 

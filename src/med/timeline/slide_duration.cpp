@@ -1,4 +1,4 @@
-// med/slide_duration.cpp: the slideshow-wide settings, their reset from the
+// med/timeline/slide_duration.cpp: the slideshow-wide settings, their reset from the
 // application's remembered choices and the duration computation.
 #include "med/timeline/slide_duration.h"
 

@@ -1,4 +1,4 @@
-// med/slide_duration.h: the slideshow-wide settings: default slide and
+// med/timeline/slide_duration.h: the slideshow-wide settings: default slide and
 // transition durations, the fit to the music, the transition or the list of
 // random transitions, the Ken Burns default, the global fade, the title and
 // the slide background. The project file's form of them belongs to the

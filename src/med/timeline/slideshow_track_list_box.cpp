@@ -1,4 +1,4 @@
-// med/slideshow_track_list_box.cpp: the slideshow timeline's construction,
+// med/timeline/slideshow_track_list_box.cpp: the slideshow timeline's construction,
 // the track list box operations it follows with a relayout, the durations
 // and the items under a time.
 #include "med/timeline/slideshow_track_list_box.h"

@@ -1,4 +1,4 @@
-// med/slideshow_track_list_box.h: the slideshow's timeline: slides laid end
+// med/timeline/slideshow_track_list_box.h: the slideshow's timeline: slides laid end
 // to end from second 0 with one transition between two neighbours, credits
 // at both ends, durations fitted to the music, the context menu, and the
 // walk of the whole timeline into a writer. The layout lives in

@@ -1,4 +1,4 @@
-// med/slideshow_track_list_box_layout.cpp: laying the slides row out end to
+// med/timeline/slideshow_track_list_box_layout.cpp: laying the slides row out end to
 // end: one transition between two neighbouring slides, start credits before
 // and end credits after the slides.
 #include "med/timeline/slideshow_track_list_box.h"

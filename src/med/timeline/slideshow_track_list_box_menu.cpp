@@ -1,4 +1,4 @@
-// med/slideshow_track_list_box_menu.cpp: the slideshow timeline's context
+// med/timeline/slideshow_track_list_box_menu.cpp: the slideshow timeline's context
 // menu, its entries per item kind and the commands that go to the window.
 #include "med/timeline/slideshow_track_list_box.h"
 

@@ -1,4 +1,4 @@
-// med/slideshow_track_list_box_writer.cpp: the walk of the slideshow timeline
+// med/timeline/slideshow_track_list_box_writer.cpp: the walk of the slideshow timeline
 // into a writer: the slides, subtitle and music-effect rows in start order.
 // The music list writes the background music itself.
 #include "med/timeline/slideshow_track_list_box.h"

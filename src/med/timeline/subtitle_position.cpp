@@ -1,4 +1,4 @@
-// med/subtitle_position.cpp: taking and applying one subtitle's anchor.
+// med/timeline/subtitle_position.cpp: taking and applying one subtitle's anchor.
 #include "med/timeline/subtitle_position.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// med/subtitle_position.h: the anchor that keeps one subtitle on the slides
+// med/timeline/subtitle_position.h: the anchor that keeps one subtitle on the slides
 // under its start and its end while the slides are moved or resized. The
 // track list box takes and applies the anchors (track_list_box_subtitles.cpp).
 #pragma once

@@ -1,4 +1,4 @@
-// med/track_list_box.cpp: the timeline's construction, rows, the row list
+// med/timeline/track_list_box.cpp: the timeline's construction, rows, the row list
 // box operations it refines, the resolver's events and its queries.
 #include "med/timeline/track_list_box.h"
 

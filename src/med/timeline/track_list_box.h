@@ -1,4 +1,4 @@
-// med/track_list_box.h: the editor's timeline: the fixed rows of a slideshow
+// med/timeline/track_list_box.h: the editor's timeline: the fixed rows of a slideshow
 // (time scale, slides, credits subtitles, subtitles, music) over the row
 // list box, and the rules by which items are added, found, deleted, trimmed,
 // fitted and copied. The additions live in track_list_box_adding.cpp, the

@@ -1,4 +1,4 @@
-// med/track_list_box_adding.cpp: where every item added to the timeline lands
+// med/timeline/track_list_box_adding.cpp: where every item added to the timeline lands
 // in time: pictures, clips, blank slides, transitions, credits, subtitles,
 // music effects and recordings.
 #include "med/timeline/track_list_box.h"

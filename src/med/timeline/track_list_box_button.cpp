@@ -1,4 +1,4 @@
-// med/track_list_box_button.cpp: timeline buttons and their layout.
+// med/timeline/track_list_box_button.cpp: timeline buttons and their layout.
 #include "med/timeline/track_list_box_button.h"
 
 #include <wx/dc.h>

@@ -1,4 +1,4 @@
-// med/track_list_box_button.h: the timeline's bitmap buttons (the zoom
+// med/timeline/track_list_box_button.h: the timeline's bitmap buttons (the zoom
 // buttons) and the set that lays them out from the bottom-right corner.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/track_list_box_drag.cpp: where dragged starts and resized edges of the
+// med/timeline/track_list_box_drag.cpp: where dragged starts and resized edges of the
 // timeline snap to, how far an edge may go and what follows it, and what a
 // drop does to the order of the slides or the times of subtitles and music.
 // The marks drawn meanwhile live in track_list_box_drag_paint.cpp.

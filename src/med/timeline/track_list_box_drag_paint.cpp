@@ -1,4 +1,4 @@
-// med/track_list_box_drag_paint.cpp: the marks the timeline draws while
+// med/timeline/track_list_box_drag_paint.cpp: the marks the timeline draws while
 // items are dragged or resized: the drop marker, the bar of snapping keys
 // and the auto-scroll arrow. The rules they show live in
 // track_list_box_drag.cpp.

@@ -1,4 +1,4 @@
-// med/track_list_box_edits.cpp: the timeline's edits of several items:
+// med/timeline/track_list_box_edits.cpp: the timeline's edits of several items:
 // deleting the selection with its transitions, trimming at the show's end,
 // fitting credits, recordings and the project folder, clearing.
 #include "med/timeline/track_list_box.h"

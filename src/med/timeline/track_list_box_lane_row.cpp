@@ -1,4 +1,4 @@
-// med/track_list_box_lane_row.cpp: the lane layout and the two lane rows.
+// med/timeline/track_list_box_lane_row.cpp: the lane layout and the two lane rows.
 #include "med/timeline/track_list_box_lane_row.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// med/track_list_box_lane_row.h: the music row and the subtitle row, which
+// med/timeline/track_list_box_lane_row.h: the music row and the subtitle row, which
 // stack overlapping items in lanes 16 pixels high and paint all their items.
 #pragma once
 

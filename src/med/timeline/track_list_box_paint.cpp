@@ -1,4 +1,4 @@
-// med/track_list_box_paint.cpp: what the timeline draws around and over its
+// med/timeline/track_list_box_paint.cpp: what the timeline draws around and over its
 // rows: the background, the time markers, the time under the mouse, the info
 // bar, the hint text and the bubble that names the item under the mouse; and
 // the time labels the time scale shares. Every text picture is made anew on

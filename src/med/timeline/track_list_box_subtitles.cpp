@@ -1,4 +1,4 @@
-// med/track_list_box_subtitles.cpp: the subtitles that follow the slides:
+// med/timeline/track_list_box_subtitles.cpp: the subtitles that follow the slides:
 // taking and applying their anchors, and the hidden picture-information
 // subtitles made from a text effect.
 #include "med/timeline/track_list_box.h"

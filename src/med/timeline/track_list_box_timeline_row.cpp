@@ -1,4 +1,4 @@
-// med/track_list_box_timeline_row.cpp: the time scale's marks and painting.
+// med/timeline/track_list_box_timeline_row.cpp: the time scale's marks and painting.
 #include "med/timeline/track_list_box_timeline_row.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-// med/track_list_box_timeline_row.h: the time scale at the top of the
+// med/timeline/track_list_box_timeline_row.h: the time scale at the top of the
 // timeline: ticks and "%M:%S" labels that thin out as the zoom falls.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/tracklist_box_copy_paste.cpp: the copy holder.
+// med/timeline/tracklist_box_copy_paste.cpp: the copy holder.
 #include "med/timeline/tracklist_box_copy_paste.h"
 
 namespace med {

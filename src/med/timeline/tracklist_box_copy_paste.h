@@ -1,4 +1,4 @@
-// med/tracklist_box_copy_paste.h: the holder of the timeline item behind
+// med/timeline/tracklist_box_copy_paste.h: the holder of the timeline item behind
 // Copy and Paste.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/empty_item_data.cpp: names of the blank item's kinds.
+// med/timeline_items/empty_item_data.cpp: names of the blank item's kinds.
 #include "med/timeline_items/empty_item_data.h"
 
 namespace med {

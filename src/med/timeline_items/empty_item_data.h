@@ -1,4 +1,4 @@
-// med/empty_item_data.h: the look of a blank timeline item (a slide without
+// med/timeline_items/empty_item_data.h: the look of a blank timeline item (a slide without
 // a picture): one colour, plain or as a gradient, and the project file's
 // names of the two kinds.
 #pragma once

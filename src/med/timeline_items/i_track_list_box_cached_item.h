@@ -1,4 +1,4 @@
-// med/i_track_list_box_cached_item.h: a timeline item that keeps a drawn
+// med/timeline_items/i_track_list_box_cached_item.h: a timeline item that keeps a drawn
 // strip the track list box drops when the zoom changes.
 #pragma once
 

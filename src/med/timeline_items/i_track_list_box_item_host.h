@@ -1,4 +1,4 @@
-// med/i_track_list_box_item_host.h: what a timeline item asks of the track
+// med/timeline_items/i_track_list_box_item_host.h: what a timeline item asks of the track
 // list box that made it: the thumbnail resolver, the skin, repaints,
 // removals and the editor services behind clips.
 #pragma once

@@ -1,4 +1,4 @@
-// med/lane_bar.cpp: lane bar geometry, hits and drawing.
+// med/timeline_items/lane_bar.cpp: lane bar geometry, hits and drawing.
 #include "med/timeline_items/lane_bar.h"
 
 #include <algorithm>

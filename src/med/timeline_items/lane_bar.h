@@ -1,4 +1,4 @@
-// med/lane_bar.h: the 16-pixel bars that music effects, recordings and
+// med/timeline_items/lane_bar.h: the 16-pixel bars that music effects, recordings and
 // subtitles draw in the lanes of their rows: geometry, hit rules, the strip
 // with its nine-part tinted background and label, and the thin frame.
 #pragma once

@@ -1,4 +1,4 @@
-// med/slide_item_painting.cpp: rectangle rounding, culling and the frame.
+// med/timeline_items/slide_item_painting.cpp: rectangle rounding, culling and the frame.
 #include "med/timeline_items/slide_item_painting.h"
 
 #include <cmath>

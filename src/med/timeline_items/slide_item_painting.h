@@ -1,4 +1,4 @@
-// med/slide_item_painting.h: the geometry and frame shared by the slides
+// med/timeline_items/slide_item_painting.h: the geometry and frame shared by the slides
 // row's items: the rounded item rectangle, its visibility and the rounded
 // selection frame with resize handles.
 #pragma once

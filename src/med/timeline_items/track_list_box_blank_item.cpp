@@ -1,4 +1,4 @@
-// med/track_list_box_blank_item.cpp: the blank slide's strip.
+// med/timeline_items/track_list_box_blank_item.cpp: the blank slide's strip.
 #include "med/timeline_items/track_list_box_blank_item.h"
 
 #include <tinyxml.h>

@@ -1,4 +1,4 @@
-// med/track_list_box_blank_item.h: a blank slide (a plain colour or the
+// med/timeline_items/track_list_box_blank_item.h: a blank slide (a plain colour or the
 // skin's gradient in a colour) on the timeline's slides row.
 #pragma once
 

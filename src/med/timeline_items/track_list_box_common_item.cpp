@@ -1,4 +1,4 @@
-// med/track_list_box_common_item.cpp: the timeline items' common base.
+// med/timeline_items/track_list_box_common_item.cpp: the timeline items' common base.
 #include "med/timeline_items/track_list_box_common_item.h"
 
 #include <tinyxml.h>

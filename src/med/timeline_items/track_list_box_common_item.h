@@ -1,4 +1,4 @@
-// med/track_list_box_common_item.h: the common base of the editor timeline's
+// med/timeline_items/track_list_box_common_item.h: the common base of the editor timeline's
 // items: the auto-resize flag, the cached picture hook and the resize
 // handles. The leaf items live in their own files.
 #pragma once

@@ -1,4 +1,4 @@
-// med/track_list_box_credits_item.cpp: the credits slide and its partner.
+// med/timeline_items/track_list_box_credits_item.cpp: the credits slide and its partner.
 #include "med/timeline_items/track_list_box_credits_item.h"
 
 #include <tinyxml.h>

@@ -1,4 +1,4 @@
-// med/track_list_box_credits_item.h: a credits slide on the slides row and
+// med/timeline_items/track_list_box_credits_item.h: a credits slide on the slides row and
 // its partner bar on the row of credits subtitles. Moving or resizing
 // either moves the other, and removing either removes both.
 #pragma once

@@ -1,4 +1,4 @@
-// med/track_list_box_item_resolver_command_event.cpp: the resolver's result event.
+// med/timeline_items/track_list_box_item_resolver_command_event.cpp: the resolver's result event.
 #include "med/timeline_items/track_list_box_item_resolver_command_event.h"
 
 #include "med/timeline_items/track_list_box_video_item.h"

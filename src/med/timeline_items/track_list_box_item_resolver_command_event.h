@@ -1,4 +1,4 @@
-// med/track_list_box_item_resolver_command_event.h: the result the thumbnail
+// med/timeline_items/track_list_box_item_resolver_command_event.h: the result the thumbnail
 // resolver posts to the track list box: thumbnails at times, the picture's
 // date, for one item; also the event of a picture that did not load.
 #pragma once

@@ -1,4 +1,4 @@
-// med/track_list_box_music_item.cpp: music effect and recording bars.
+// med/timeline_items/track_list_box_music_item.cpp: music effect and recording bars.
 #include "med/timeline_items/track_list_box_music_item.h"
 
 #include <tinyxml.h>

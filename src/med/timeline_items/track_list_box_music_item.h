@@ -1,4 +1,4 @@
-// med/track_list_box_music_item.h: the items of the timeline's music row:
+// med/timeline_items/track_list_box_music_item.h: the items of the timeline's music row:
 // music effects and voice recordings, drawn as bars in lanes. Their common
 // base holds the file, the lane and the strip.
 #pragma once

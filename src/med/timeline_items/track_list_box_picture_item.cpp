@@ -1,4 +1,4 @@
-// med/track_list_box_picture_item.cpp: painting, paste, XML and results of
+// med/timeline_items/track_list_box_picture_item.cpp: painting, paste, XML and results of
 // picture slides.
 #include "med/timeline_items/track_list_box_picture_item.h"
 

@@ -1,4 +1,4 @@
-// med/track_list_box_picture_item.h: a picture on the timeline's slides row,
+// med/timeline_items/track_list_box_picture_item.h: a picture on the timeline's slides row,
 // with its date, proportions and colour from the resolver, its Ken Burns
 // effect and its failure mark.
 #pragma once

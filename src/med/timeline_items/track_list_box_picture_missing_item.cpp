@@ -1,4 +1,4 @@
-// med/track_list_box_picture_missing_item.cpp: the missing picture's item.
+// med/timeline_items/track_list_box_picture_missing_item.cpp: the missing picture's item.
 #include "med/timeline_items/track_list_box_picture_missing_item.h"
 
 #include "med/timeline_items/i_track_list_box_item_host.h"

@@ -1,4 +1,4 @@
-// med/track_list_box_picture_missing_item.h: a picture whose file is
+// med/timeline_items/track_list_box_picture_missing_item.h: a picture whose file is
 // missing: it shows the skin's dummy picture and keeps the real name.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/track_list_box_subtitle_item.cpp: subtitle bars and their text.
+// med/timeline_items/track_list_box_subtitle_item.cpp: subtitle bars and their text.
 #include "med/timeline_items/track_list_box_subtitle_item.h"
 
 #include <tinyxml.h>

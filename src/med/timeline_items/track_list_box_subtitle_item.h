@@ -1,4 +1,4 @@
-// med/track_list_box_subtitle_item.h: a subtitle on the timeline's subtitle
+// med/timeline_items/track_list_box_subtitle_item.h: a subtitle on the timeline's subtitle
 // row: a graphic document shown over the slides, drawn as a bar in a lane.
 #pragma once
 

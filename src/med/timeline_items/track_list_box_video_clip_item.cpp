@@ -1,4 +1,4 @@
-// med/track_list_box_video_clip_item.cpp: the clip's media information,
+// med/timeline_items/track_list_box_video_clip_item.cpp: the clip's media information,
 // strip of frame slots, cut marks and XML.
 #include "med/timeline_items/track_list_box_video_clip_item.h"
 

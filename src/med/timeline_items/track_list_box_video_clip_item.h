@@ -1,4 +1,4 @@
-// med/track_list_box_video_clip_item.h: a video clip on the timeline's
+// med/timeline_items/track_list_box_video_clip_item.h: a video clip on the timeline's
 // slides row: its media information, the ranges cut out of it and a strip
 // of frames at the times its visible slots show.
 #pragma once

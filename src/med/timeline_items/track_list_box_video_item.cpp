@@ -1,4 +1,4 @@
-// med/track_list_box_video_item.cpp: file, thumbnails and strip of picture
+// med/timeline_items/track_list_box_video_item.cpp: file, thumbnails and strip of picture
 // and clip items.
 #include "med/timeline_items/track_list_box_video_item.h"
 

@@ -1,4 +1,4 @@
-// med/track_list_box_video_item.h: the common base of the timeline's picture
+// med/timeline_items/track_list_box_video_item.h: the common base of the timeline's picture
 // and clip items: the file, its rotation, the thumbnails the resolver
 // delivered and the cached strip. The leaves live in their own files.
 #pragma once

@@ -1,4 +1,4 @@
-// med/track_list_box_video_item_resolver.cpp: the request queue, the worker
+// med/timeline_items/track_list_box_video_item_resolver.cpp: the request queue, the worker
 // thread and the delivery of results under the queue's lock.
 #include "med/timeline_items/track_list_box_video_item_resolver.h"
 

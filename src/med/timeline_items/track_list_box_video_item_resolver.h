@@ -1,4 +1,4 @@
-// med/track_list_box_video_item_resolver.h: the timeline's background worker
+// med/timeline_items/track_list_box_video_item_resolver.h: the timeline's background worker
 // that makes picture thumbnails with their dates and the frames of clips,
 // and hands them to the track list box as events.
 #pragma once

@@ -1,4 +1,4 @@
-// med/track_list_box_video_transition_item.cpp: the transition's strip and paste.
+// med/timeline_items/track_list_box_video_transition_item.cpp: the transition's strip and paste.
 #include "med/timeline_items/track_list_box_video_transition_item.h"
 
 #include <algorithm>

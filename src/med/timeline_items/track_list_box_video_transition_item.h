@@ -1,4 +1,4 @@
-// med/track_list_box_video_transition_item.h: the transition between two
+// med/timeline_items/track_list_box_video_transition_item.h: the transition between two
 // slides: its plug-in's icon on a transparent strip; it accepts pastes.
 #pragma once
 

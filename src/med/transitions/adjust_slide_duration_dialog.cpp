@@ -1,4 +1,4 @@
-// med/adjust_slide_duration_dialog.cpp: the slide duration dialog:
+// med/transitions/adjust_slide_duration_dialog.cpp: the slide duration dialog:
 // construction, the run with its write-back, the modes and their labels,
 // transitions with their preview, and the background colour.
 #include "med/transitions/adjust_slide_duration_dialog.h"

@@ -1,4 +1,4 @@
-// med/adjust_slide_duration_dialog.h: the "Transition settings" dialog: slide
+// med/transitions/adjust_slide_duration_dialog.h: the "Transition settings" dialog: slide
 // and transition durations by hand or fitted to the music (played a number
 // of times), the transition or the set of random ones with a looping
 // preview, the default Ken Burns effect, video fading and the slide

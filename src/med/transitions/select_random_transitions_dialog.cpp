@@ -1,4 +1,4 @@
-// med/select_random_transitions_dialog.cpp: the check list of transitions
+// med/transitions/select_random_transitions_dialog.cpp: the check list of transitions
 // random transitions are drawn from.
 #include "med/transitions/select_random_transitions_dialog.h"
 

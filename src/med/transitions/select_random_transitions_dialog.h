@@ -1,4 +1,4 @@
-// med/select_random_transitions_dialog.h: the dialog in which the user ticks
+// med/transitions/select_random_transitions_dialog.h: the dialog in which the user ticks
 // the transitions that random transitions are drawn from.
 #pragma once
 

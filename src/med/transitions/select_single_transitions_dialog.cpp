@@ -1,4 +1,4 @@
-// med/select_single_transitions_dialog.cpp: the single-selection list of
+// med/transitions/select_single_transitions_dialog.cpp: the single-selection list of
 // transitions for one transition item.
 #include "med/transitions/select_single_transitions_dialog.h"
 

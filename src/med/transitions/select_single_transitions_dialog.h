@@ -1,4 +1,4 @@
-// med/select_single_transitions_dialog.h: the dialog in which the user picks
+// med/transitions/select_single_transitions_dialog.h: the dialog in which the user picks
 // the one transition of a transition item of the timeline.
 #pragma once
 

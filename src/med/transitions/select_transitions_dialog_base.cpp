@@ -1,4 +1,4 @@
-// med/select_transitions_dialog_base.cpp: the shared part of the transition
+// med/transitions/select_transitions_dialog_base.cpp: the shared part of the transition
 // selection dialogs: list, preview, icon and buttons.
 #include "med/transitions/select_transitions_dialog_base.h"
 

@@ -1,4 +1,4 @@
-// med/select_transitions_dialog_base.h: what the two transition selection
+// med/transitions/select_transitions_dialog_base.h: what the two transition selection
 // dialogs share: the catalogue's offered transitions in a list, the looping
 // preview of the highlighted one with its icon drawn over it, and the
 // buttons; layout "med.SelectRandomTransitionsDialog" of med.xrc. The two

@@ -1,4 +1,4 @@
-// med/transition_preview.cpp: the shared transition preview: its defaults,
+// med/transitions/transition_preview.cpp: the shared transition preview: its defaults,
 // its panel and the delayed sample.
 #include "med/transitions/transition_preview.h"
 

@@ -1,4 +1,4 @@
-// med/transition_preview.h: the looping preview of one transition that the
+// med/transitions/transition_preview.h: the looping preview of one transition that the
 // transition selection dialogs and the slide duration dialog share: the
 // panel inside the dialog, the half-second delay after the last choice, and
 // the two-picture sample handed to the panel. The sample's description

@@ -1,4 +1,4 @@
-// med/transition_preview_writer.h: what the transition previews ask of the
+// med/transitions/transition_preview_writer.h: what the transition previews ask of the
 // slideshow writer: the movie description of two sample pictures joined by
 // one transition, as its video and its audio track-list texts. The writer
 // belongs to the timeline's library, which registers it in `SAppHooks`.

@@ -1,4 +1,4 @@
-// med/clickable_static_bitmap.cpp: the press that becomes a button command.
+// med/widgets/clickable_static_bitmap.cpp: the press that becomes a button command.
 #include "med/widgets/clickable_static_bitmap.h"
 
 namespace med {

@@ -1,4 +1,4 @@
-// med/clickable_static_bitmap.h: a picture control that behaves like a
+// med/widgets/clickable_static_bitmap.h: a picture control that behaves like a
 // button: a left press becomes a button command for its parent. On GTK the
 // native static bitmap gets no mouse events, so it is the generic one.
 #pragma once

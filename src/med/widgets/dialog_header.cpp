@@ -1,4 +1,4 @@
-// med/dialog_header.cpp: the editor dialogs' header.
+// med/widgets/dialog_header.cpp: the editor dialogs' header.
 #include "med/widgets/dialog_header.h"
 
 #include <wx/dialog.h>

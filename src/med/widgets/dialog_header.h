@@ -1,4 +1,4 @@
-// med/dialog_header.h: the header every editor dialog shows: a title in
+// med/widgets/dialog_header.h: the header every editor dialog shows: a title in
 // "FirstTextLabel", an explanation in "SecondTextLabel" and a 32 x 32 skin
 // picture in "TopLeftIcon".
 #pragma once

@@ -1,4 +1,4 @@
-// med/editor_controls_xml_handler.cpp: creating the editor button and the
+// med/widgets/editor_controls_xml_handler.cpp: creating the editor button and the
 // clickable bitmap from a layout.
 #include "med/widgets/editor_controls_xml_handler.h"
 

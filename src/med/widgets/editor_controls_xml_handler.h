@@ -1,4 +1,4 @@
-// med/editor_controls_xml_handler.h: the layout loader's handler of the
+// med/widgets/editor_controls_xml_handler.h: the layout loader's handler of the
 // editor's own controls, so that "med.xrc" can name "CMovieEditorButton"
 // and "CClickableStaticBitmap" as object classes.
 #pragma once

@@ -1,4 +1,4 @@
-// med/icon_list_rows.h: the rows of the editor's icon-view lists, kept as
+// med/widgets/icon_list_rows.h: the rows of the editor's icon-view lists, kept as
 // real rows of the control.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/modal_dialogs.cpp: the replaceable modal windows of the small dialogs.
+// med/widgets/modal_dialogs.cpp: the replaceable modal windows of the small dialogs.
 #include "med/widgets/modal_dialogs.h"
 
 #include <wx/colordlg.h>

@@ -1,4 +1,4 @@
-// med/modal_dialogs.h: the modal windows the editor's small dialogs open on
+// med/widgets/modal_dialogs.h: the modal windows the editor's small dialogs open on
 // top of themselves: message boxes and the colour and font dialogs, through
 // one replaceable record, so that tests answer them (a modal window hangs a
 // headless run).

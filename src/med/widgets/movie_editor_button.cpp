@@ -1,4 +1,4 @@
-// med/movie_editor_button.cpp: the editor button's states, painting through
+// med/widgets/movie_editor_button.cpp: the editor button's states, painting through
 // its back buffer and its click.
 #include "med/widgets/movie_editor_button.h"
 

@@ -1,4 +1,4 @@
-// med/movie_editor_button.h: the editor's push button: a skin picture per
+// med/widgets/movie_editor_button.h: the editor's push button: a skin picture per
 // state (normal, hover, pressed, disabled), drawn as a nine-part frame, and
 // the label centred in the skin's text colour. On GTK a native button
 // cannot be painted by us, so it is a control of its own that sends the

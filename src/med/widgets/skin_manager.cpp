@@ -1,4 +1,4 @@
-// med/skin_manager.cpp: the editor's colour tables, bitmap and animation
+// med/widgets/skin_manager.cpp: the editor's colour tables, bitmap and animation
 // caches, tinted masks and the program icon.
 #include "med/widgets/skin_manager.h"
 

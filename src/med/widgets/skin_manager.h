@@ -1,4 +1,4 @@
-// med/skin_manager.h: the editor's look: its colour and margin tables, the
+// med/widgets/skin_manager.h: the editor's look: its colour and margin tables, the
 // skin folder's bitmaps (cached per name and mirroring), tinted masks, frame
 // animations and the program icon. The shared dialogs, the preview and the
 // graphic documents have skin managers of their own.

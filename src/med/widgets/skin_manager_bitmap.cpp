@@ -1,4 +1,4 @@
-// med/skin_manager_bitmap.cpp: releasing an owned bitmap.
+// med/widgets/skin_manager_bitmap.cpp: releasing an owned bitmap.
 #include "med/widgets/skin_manager_bitmap.h"
 
 namespace med {

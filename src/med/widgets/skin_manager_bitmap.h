@@ -1,4 +1,4 @@
-// med/skin_manager_bitmap.h: the holder the editor skin manager hands its
+// med/widgets/skin_manager_bitmap.h: the holder the editor skin manager hands its
 // bitmaps out in: shared from the manager's cache or owned for one caller.
 #pragma once
 

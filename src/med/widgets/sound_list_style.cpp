@@ -1,4 +1,4 @@
-// med/sound_list_style.cpp: the shared look of the sound lists.
+// med/widgets/sound_list_style.cpp: the shared look of the sound lists.
 #include "med/widgets/sound_list_style.h"
 
 #include <algorithm>

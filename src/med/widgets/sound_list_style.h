@@ -1,4 +1,4 @@
-// med/sound_list_style.h: the look the lists of sounds beside the timeline
+// med/widgets/sound_list_style.h: the look the lists of sounds beside the timeline
 // share (jingles, recordings).
 #pragma once
 

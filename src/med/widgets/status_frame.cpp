@@ -1,4 +1,4 @@
-// med/status_frame.cpp: the layout, the busy animation, the progress label, the
+// med/widgets/status_frame.cpp: the layout, the busy animation, the progress label, the
 // abort button and the queued updates of worker threads.
 #include "med/widgets/status_frame.h"
 

@@ -1,4 +1,4 @@
-// med/status_frame.h: the editor's progress window (busy animation, title, a bar with
+// med/widgets/status_frame.h: the editor's progress window (busy animation, title, a bar with
 // its "3 of 10 (30%)" label, a status line and an abort button), loaded from the
 // layout "med.StatusFrame". The main window's own status frame builds on it; the
 // hand-over of a worker's result is state_result_signal.h. The task bar progress

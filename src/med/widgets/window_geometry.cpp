@@ -1,4 +1,4 @@
-// med/window_geometry.cpp: rectangle touch test, centring and the main
+// med/widgets/window_geometry.cpp: rectangle touch test, centring and the main
 // window's remembered geometry.
 #include "med/widgets/window_geometry.h"
 

@@ -1,4 +1,4 @@
-// med/window_geometry.h: the editor's rectangle test, the placing of a
+// med/widgets/window_geometry.h: the editor's rectangle test, the placing of a
 // dialog over its parent and the main window's remembered geometry.
 #pragma once
 

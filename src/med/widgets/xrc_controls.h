@@ -1,4 +1,4 @@
-// med/xrc_controls.h: loading an editor dialog from med.xrc and finding the
+// med/widgets/xrc_controls.h: loading an editor dialog from med.xrc and finding the
 // controls it cannot work without.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/xrc_help_wizard_page.cpp
+// med/widgets/xrc_help_wizard_page.cpp
 #include "med/widgets/xrc_help_wizard_page.h"
 
 #include <wx/panel.h>

@@ -1,4 +1,4 @@
-// med/xrc_help_wizard_page.h: the page of the editor's wizards that
+// med/widgets/xrc_help_wizard_page.h: the page of the editor's wizards that
 // is built from a named layout panel with the common header (icon, bold first
 // line, second line) and knows its help topic.
 #pragma once

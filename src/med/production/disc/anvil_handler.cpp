@@ -1,4 +1,4 @@
-// med/production/anvil_handler.cpp: drive and disc queries, erasing, and the
+// med/production/disc/anvil_handler.cpp: drive and disc queries, erasing, and the
 // DVD-Video and Blu-ray burns as data projects.
 #include "med/production/disc/anvil_handler.h"
 

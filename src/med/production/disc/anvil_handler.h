@@ -1,4 +1,4 @@
-// med/production/anvil_handler.h: the disc-writer binding over the burning
+// med/production/disc/anvil_handler.h: the disc-writer binding over the burning
 // wrapper (common::anvil::wx); the application object's creator hook for it.
 // A build without this library gets the no-drive binding instead.
 #pragma once

@@ -1,4 +1,4 @@
-// med/production/menu_content_producer.cpp: the authoring project of a disc
+// med/production/disc/menu_content_producer.cpp: the authoring project of a disc
 // with one main menu page and the slideshow, rendered by the authoring model.
 #include "med/production/disc/menu_content_producer.h"
 

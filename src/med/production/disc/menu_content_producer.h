@@ -1,4 +1,4 @@
-// med/production/menu_content_producer.h: the content of a disc with a main
+// med/production/disc/menu_content_producer.h: the content of a disc with a main
 // menu made from the default disc-menu theme.
 #pragma once
 

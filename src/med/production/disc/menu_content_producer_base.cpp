@@ -1,4 +1,4 @@
-// med/production/menu_content_producer_base.cpp: the producers' shared
+// med/production/disc/menu_content_producer_base.cpp: the producers' shared
 // reading of the movie description texts.
 #include "med/production/disc/menu_content_producer_base.h"
 

@@ -1,4 +1,4 @@
-// med/production/menu_content_producer_base.h: what a disc content producer
+// med/production/disc/menu_content_producer_base.h: what a disc content producer
 // is told about the disc (TV norm, disc kind, aspect, the movie's texts) and
 // the one operation that turns it into the disc content document.
 #pragma once

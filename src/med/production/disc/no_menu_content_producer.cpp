@@ -1,4 +1,4 @@
-// med/production/no_menu_content_producer.cpp: display settings and the
+// med/production/disc/no_menu_content_producer.cpp: display settings and the
 // slideshow infile of a disc without menu.
 #include "med/production/disc/no_menu_content_producer.h"
 

@@ -1,4 +1,4 @@
-// med/production/no_menu_content_producer.h: the content of a disc that
+// med/production/disc/no_menu_content_producer.h: the content of a disc that
 // plays the slideshow at once, without a menu.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/production/encode_status_dialog.cpp: the file production dialog's run, events,
+// med/production/status/encode_status_dialog.cpp: the file production dialog's run, events,
 // progress, pass and remaining-time texts.
 #include "med/production/status/encode_status_dialog.h"
 

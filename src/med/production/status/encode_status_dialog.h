@@ -1,4 +1,4 @@
-// med/production/encode_status_dialog.h: the progress dialog of a file production:
+// med/production/status/encode_status_dialog.h: the progress dialog of a file production:
 // runs the encoder on the GUI thread while the render worker reports, shows position,
 // pass, remaining time and preview pictures, lets the user abort, and then uploads the
 // file to the video portal when that was chosen (encode_status_upload.cpp).

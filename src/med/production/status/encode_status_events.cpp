@@ -1,4 +1,4 @@
-// med/production/encode_status_events.cpp: the position and picture events.
+// med/production/status/encode_status_events.cpp: the position and picture events.
 #include "med/production/status/encode_status_events.h"
 
 #include <cstdlib>

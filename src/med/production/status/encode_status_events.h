@@ -1,4 +1,4 @@
-// med/production/encode_status_events.h: the events the production progress listener
+// med/production/status/encode_status_events.h: the events the production progress listener
 // posts to the file production dialog: a progress position and a preview picture.
 #pragma once
 

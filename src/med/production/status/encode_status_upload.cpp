@@ -1,4 +1,4 @@
-// med/production/encode_status_upload.cpp: the upload after a file production: a
+// med/production/status/encode_status_upload.cpp: the upload after a file production: a
 // detached thread talks to the portal while the GUI thread animates the preview and
 // dispatches the progress events; the login window is opened on the GUI thread.
 #include <cmath>

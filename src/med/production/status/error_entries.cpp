@@ -1,4 +1,4 @@
-// med/production/error_entries.cpp: the family formatters and the first cause.
+// med/production/status/error_entries.cpp: the family formatters and the first cause.
 #include "med/production/status/error_entries.h"
 
 #include <exception>

@@ -1,4 +1,4 @@
-// med/production/error_entries.h: the editor's one reading of an error in
+// med/production/status/error_entries.h: the editor's one reading of an error in
 // flight: the entries of its family for the log, and its first cause in
 // plain words for the person who started the work.
 #pragma once

@@ -1,4 +1,4 @@
-// med/production/finished_encoding_dialog.cpp
+// med/production/status/finished_encoding_dialog.cpp
 #include "med/production/status/finished_encoding_dialog.h"
 
 #include <wx/button.h>

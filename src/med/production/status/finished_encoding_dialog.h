@@ -1,4 +1,4 @@
-// med/production/finished_encoding_dialog.h: the dialog after a finished file
+// med/production/status/finished_encoding_dialog.h: the dialog after a finished file
 // production that asks for the next step. It only answers which step was
 // chosen; the production driver carries it out.
 #pragma once

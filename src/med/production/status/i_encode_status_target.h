@@ -1,4 +1,4 @@
-// med/production/i_encode_status_target.h: what the production progress listener
+// med/production/status/i_encode_status_target.h: what the production progress listener
 // needs of the file production dialog.
 #pragma once
 

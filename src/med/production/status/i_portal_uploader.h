@@ -1,4 +1,4 @@
-// med/production/i_portal_uploader.h: what the upload after a file production needs of
+// med/production/status/i_portal_uploader.h: what the upload after a file production needs of
 // a video portal: the login values, the login, progress listeners and the upload.
 #pragma once
 

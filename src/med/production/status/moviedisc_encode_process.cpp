@@ -1,4 +1,4 @@
-// med/production/moviedisc_encode_process.cpp: time stamps to positions, pictures to
+// med/production/status/moviedisc_encode_process.cpp: time stamps to positions, pictures to
 // events.
 #include "med/production/status/moviedisc_encode_process.h"
 

@@ -1,4 +1,4 @@
-// med/production/moviedisc_encode_process.h: the progress listener of a file
+// med/production/status/moviedisc_encode_process.h: the progress listener of a file
 // production: one position over one or two passes, thinned out, and preview pictures.
 #pragma once
 

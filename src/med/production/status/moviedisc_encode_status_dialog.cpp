@@ -1,4 +1,4 @@
-// med/production/moviedisc_encode_status_dialog.cpp: the disc production's run
+// med/production/status/moviedisc_encode_status_dialog.cpp: the disc production's run
 // (encode thread, erase, burn, close), its phases and its event handlers.
 #include "med/production/status/moviedisc_encode_status_dialog.h"
 

@@ -1,4 +1,4 @@
-// med/production/moviedisc_encode_status_dialog.h: the disc production dialog:
+// med/production/status/moviedisc_encode_status_dialog.h: the disc production dialog:
 // runs the disc creator on a thread of its own while it shows phases, progress,
 // remaining time and the movie's pictures, then erases and burns the disc.
 // The thread, its listener bridge and the events live in

@@ -1,4 +1,4 @@
-// med/production/moviedisc_encode_status_events.cpp: the picture event's copy
+// med/production/status/moviedisc_encode_status_events.cpp: the picture event's copy
 // and its bitmap.
 #include "med/production/status/moviedisc_encode_status_events.h"
 

@@ -1,4 +1,4 @@
-// med/production/moviedisc_encode_status_events.h: the events the disc
+// med/production/status/moviedisc_encode_status_events.h: the events the disc
 // creator's listener bridge posts to the disc production dialog: the movie's
 // picture and the overall progress.
 #pragma once

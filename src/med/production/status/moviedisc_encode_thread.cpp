@@ -1,4 +1,4 @@
-// med/production/moviedisc_encode_thread.cpp: the creator's run on the encode
+// med/production/status/moviedisc_encode_thread.cpp: the creator's run on the encode
 // thread and the bridge's posted events.
 #include "med/production/status/moviedisc_encode_thread.h"
 

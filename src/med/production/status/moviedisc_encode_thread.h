@@ -1,4 +1,4 @@
-// med/production/moviedisc_encode_thread.h: the disc production's encode
+// med/production/status/moviedisc_encode_thread.h: the disc production's encode
 // thread (one run of the disc creator) and the listener bridge that turns
 // the creator's reports into events for the dialog.
 #pragma once

@@ -1,4 +1,4 @@
-// med/production/upload_status_event.h: the upload status event the portal's progress
+// med/production/status/upload_status_event.h: the upload status event the portal's progress
 // call-backs post to the file production dialog.
 #pragma once
 

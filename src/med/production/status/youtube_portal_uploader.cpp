@@ -1,4 +1,4 @@
-// med/production/youtube_portal_uploader.cpp
+// med/production/status/youtube_portal_uploader.cpp
 #include "med/production/status/youtube_portal_uploader.h"
 
 #include <utility>

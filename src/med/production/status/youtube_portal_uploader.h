@@ -1,4 +1,4 @@
-// med/production/youtube_portal_uploader.h: the video portal the editor uploads to, seen
+// med/production/status/youtube_portal_uploader.h: the video portal the editor uploads to, seen
 // through the production's portal seam, and the process's choice of that portal.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/production/burner_choices.cpp
+// med/production/wizard/burner_choices.cpp
 #include "med/production/wizard/burner_choices.h"
 
 namespace med {

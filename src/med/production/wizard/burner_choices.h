@@ -1,4 +1,4 @@
-// med/production/burner_choices.h: the burner page's choices that need no
+// med/production/wizard/burner_choices.h: the burner page's choices that need no
 // window: the animation for a disc state, the drive that starts selected and
 // when the speed list may be used. The page itself lives with the wizard.
 #pragma once

@@ -1,4 +1,4 @@
-// med/production/encode_wizard.cpp: construction, the pages and their links,
+// med/production/wizard/encode_wizard.cpp: construction, the pages and their links,
 // the run, the page-changed handler, the results and what a finished run
 // stores. The lists, the page checks and the quality and burner pages have
 // files of their own.

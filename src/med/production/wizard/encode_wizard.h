@@ -1,4 +1,4 @@
-// med/production/encode_wizard.h: the production wizard: format, profile,
+// med/production/wizard/encode_wizard.h: the production wizard: format, profile,
 // quality and target file for a file or a video-portal upload; TV system,
 // burner and disc title for a disc. It only collects the user's choices; the
 // produce command reads them afterwards. The page texts and the default file

@@ -1,4 +1,4 @@
-// med/production/encode_wizard_checks.cpp: what the production wizard checks
+// med/production/wizard/encode_wizard_checks.cpp: what the production wizard checks
 // when the user leaves a page: the top-right icon, the chosen profile and the
 // upload controls follow the choices; a format's longest movie, a profile
 // that cannot produce the project, the upload title and login, the disc, its

@@ -1,4 +1,4 @@
-// med/production/encode_wizard_lists.cpp: the production wizard's format and
+// med/production/wizard/encode_wizard_lists.cpp: the production wizard's format and
 // profile lists: which entries they hold, which starts ticked, and how a
 // click changes the chosen format, profile and the format page's next page.
 #include "med/production/wizard/encode_wizard.h"

@@ -1,4 +1,4 @@
-// med/production/encode_wizard_pages.cpp: the production wizard's quality page
+// med/production/wizard/encode_wizard_pages.cpp: the production wizard's quality page
 // (size, gauge, upload times) and burner page (drives, the disc poll, speeds
 // and the insert texts).
 #include "med/production/wizard/encode_wizard.h"

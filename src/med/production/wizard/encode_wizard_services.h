@@ -1,4 +1,4 @@
-// med/production/encode_wizard_services.h: what the production wizard uses
+// med/production/wizard/encode_wizard_services.h: what the production wizard uses
 // of the editor around it. By default everything comes from the application
 // object; tests put in their catalogue, disc writer, portal and disk.
 #pragma once

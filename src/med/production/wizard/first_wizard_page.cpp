@@ -1,4 +1,4 @@
-// med/production/first_wizard_page.cpp
+// med/production/wizard/first_wizard_page.cpp
 #include "med/production/wizard/first_wizard_page.h"
 
 namespace med {

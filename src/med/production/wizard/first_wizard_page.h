@@ -1,4 +1,4 @@
-// med/production/first_wizard_page.h: the production wizard's first page,
+// med/production/wizard/first_wizard_page.h: the production wizard's first page,
 // whose next page is chosen at run time from a table.
 #pragma once
 

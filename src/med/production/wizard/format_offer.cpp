@@ -1,4 +1,4 @@
-// med/production/format_offer.cpp
+// med/production/wizard/format_offer.cpp
 #include "med/production/wizard/format_offer.h"
 
 #include "med/profile/i_video.h"

@@ -1,4 +1,4 @@
-// med/production/format_offer.h: which production formats and profiles the
+// med/production/wizard/format_offer.h: which production formats and profiles the
 // production wizard offers for its kind and the project's aspect, and which
 // entry of its format list starts selected. The list's windows live with the
 // wizard.

@@ -1,4 +1,4 @@
-// med/production/i_portal_login.h: what the production wizard needs of a
+// med/production/wizard/i_portal_login.h: what the production wizard needs of a
 // video-portal uploader to log the user in before a production.
 #pragma once
 

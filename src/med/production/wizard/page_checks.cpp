@@ -1,4 +1,4 @@
-// med/production/page_checks.cpp
+// med/production/wizard/page_checks.cpp
 #include "med/production/wizard/page_checks.h"
 
 #include <algorithm>

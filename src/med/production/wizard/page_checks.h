@@ -1,4 +1,4 @@
-// med/production/page_checks.h: the production wizard's checks that need no
+// med/production/wizard/page_checks.h: the production wizard's checks that need no
 // window: the format's longest movie, the disc's capacity, the temporary
 // folder's free space and the target folder's write test. The messages and
 // the order of the checks live with the wizard.

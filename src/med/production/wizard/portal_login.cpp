@@ -1,4 +1,4 @@
-// med/production/portal_login.cpp
+// med/production/wizard/portal_login.cpp
 #include "med/production/wizard/portal_login.h"
 
 #include <exception>

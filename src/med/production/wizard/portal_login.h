@@ -1,4 +1,4 @@
-// med/production/portal_login.h: the production wizard's login to the video
+// med/production/wizard/portal_login.h: the production wizard's login to the video
 // portal before an upload production, over any `IPortalLogin`.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/production/profile_format_selection_panel.cpp
+// med/production/wizard/profile_format_selection_panel.cpp
 #include "med/production/wizard/profile_format_selection_panel.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// med/production/profile_format_selection_panel.h: the entries of the
+// med/production/wizard/profile_format_selection_panel.h: the entries of the
 // production wizard's format and profile lists: a radio button beside an
 // owner-drawn text block (icon, bold title, description). The lists
 // themselves and the selection rules live with the wizard.

@@ -1,4 +1,4 @@
-// med/production/quality_estimate.cpp
+// med/production/wizard/quality_estimate.cpp
 #include "med/production/wizard/quality_estimate.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-// med/production/quality_estimate.h: what the production wizard's quality page
+// med/production/wizard/quality_estimate.h: what the production wizard's quality page
 // shows for a slider position: the file size, the bitrate result, the gauge
 // value and the upload times. The page itself lives with the wizard.
 #pragma once

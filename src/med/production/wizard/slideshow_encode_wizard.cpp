@@ -1,4 +1,4 @@
-// med/production/slideshow_encode_wizard.cpp
+// med/production/wizard/slideshow_encode_wizard.cpp
 #include "med/production/wizard/slideshow_encode_wizard.h"
 
 #include <wx/filename.h>

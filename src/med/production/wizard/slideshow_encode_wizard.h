@@ -1,4 +1,4 @@
-// med/production/slideshow_encode_wizard.h: the production wizard the main
+// med/production/wizard/slideshow_encode_wizard.h: the production wizard the main
 // window runs for a slideshow: its page texts and default target file.
 #pragma once
 

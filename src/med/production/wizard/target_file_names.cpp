@@ -1,4 +1,4 @@
-// med/production/target_file_names.cpp
+// med/production/wizard/target_file_names.cpp
 #include "med/production/wizard/target_file_names.h"
 
 #include <wx/filename.h>

@@ -1,4 +1,4 @@
-// med/production/target_file_names.h: the production wizard's rules for the
+// med/production/wizard/target_file_names.h: the production wizard's rules for the
 // target file's name and the write speeds' texts. The target-file page and
 // the save dialog live with the wizard.
 #pragma once

@@ -1,4 +1,4 @@
-// med/production/tv_norm.cpp
+// med/production/wizard/tv_norm.cpp
 #include "med/production/wizard/tv_norm.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// med/production/tv_norm.h: the TV system the production wizard proposes
+// med/production/wizard/tv_norm.h: the TV system the production wizard proposes
 // from the user's country (the telephone category of the locale).
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/production/dialog_preview_writers.cpp: each preview is written twice, once for
+// med/production/writers/dialog_preview_writers.cpp: each preview is written twice, once for
 // its pictures and once for its sound, as the main window's show is.
 #include "med/production/writers/dialog_preview_writers.h"
 

@@ -1,4 +1,4 @@
-// med/production/dialog_preview_writers.h: the slideshow writer's movie descriptions
+// med/production/writers/dialog_preview_writers.h: the slideshow writer's movie descriptions
 // for the small previews of the Ken Burns and transition dialogs, and their
 // registration in the application hooks (the dialogs live in the library below).
 #pragma once

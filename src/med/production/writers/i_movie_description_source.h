@@ -1,4 +1,4 @@
-// med/production/i_movie_description_source.h: what the movie description of a
+// med/production/writers/i_movie_description_source.h: what the movie description of a
 // slideshow is made from: the main window's timeline, music list and settings.
 #pragma once
 

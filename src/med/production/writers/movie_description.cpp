@@ -1,4 +1,4 @@
-// med/production/movie_description.cpp: the two walks of the timeline into the
+// med/production/writers/movie_description.cpp: the two walks of the timeline into the
 // slideshow writers.
 #include "med/production/writers/movie_description.h"
 

@@ -1,4 +1,4 @@
-// med/production/movie_description.h: the slideshow's movie description as the
+// med/production/writers/movie_description.h: the slideshow's movie description as the
 // preview and production take it: a video text and an audio text, each from its own
 // walk of the timeline.
 #pragma once

@@ -1,4 +1,4 @@
-// med/production/movie_disc_writer_base.cpp: tracks of the movie description writer
+// med/production/writers/movie_disc_writer_base.cpp: tracks of the movie description writer
 // and its three outputs; the music placement lives in movie_disc_writer_music.cpp.
 #include "med/production/writers/movie_disc_writer_base.h"
 

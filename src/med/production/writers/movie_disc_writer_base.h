@@ -1,4 +1,4 @@
-// med/production/movie_disc_writer_base.h: the movie description writer that the
+// med/production/writers/movie_disc_writer_base.h: the movie description writer that the
 // production writers derive from: transitions, subtitles, credits, music, recordings
 // and alpha fades as tracks, printed as "infile" or wrapped into a content document.
 // Slides (videos, pictures, blank items) are added by the derived writers.

@@ -1,4 +1,4 @@
-// med/production/movie_disc_writer_music.cpp: how the background music is laid over
+// med/production/writers/movie_disc_writer_music.cpp: how the background music is laid over
 // the movie: titles in order from their beginning, repeated until the movie (or the
 // part outside the credits) is covered, the last one cut; silence when there is none.
 #include <algorithm>

@@ -1,4 +1,4 @@
-// med/production/preview_request.cpp: the preview of the whole show on request.
+// med/production/writers/preview_request.cpp: the preview of the whole show on request.
 #include "med/production/writers/preview_request.h"
 
 #include <exception>

@@ -1,4 +1,4 @@
-// med/production/preview_request.h: the main window's answer when the user presses
+// med/production/writers/preview_request.h: the main window's answer when the user presses
 // play on a stopped preview: the show's movie description from the edit marker on.
 #pragma once
 

@@ -1,4 +1,4 @@
-// med/production/timeline_writer_filters.cpp: filters shared by the timeline writers.
+// med/production/writers/timeline_writer_filters.cpp: filters shared by the timeline writers.
 #include "med/production/writers/timeline_writer_filters.h"
 
 #include "authed/data/path_manager.h"

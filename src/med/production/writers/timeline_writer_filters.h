@@ -1,4 +1,4 @@
-// med/production/timeline_writer_filters.h: the pieces both timeline writers put into
+// med/production/writers/timeline_writer_filters.h: the pieces both timeline writers put into
 // the movie description: catalogue plug-ins by their full path, and the blank slide.
 #pragma once
 

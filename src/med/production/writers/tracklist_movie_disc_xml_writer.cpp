@@ -1,4 +1,4 @@
-// med/production/tracklist_movie_disc_xml_writer.cpp: slide and clip layers of the
+// med/production/writers/tracklist_movie_disc_xml_writer.cpp: slide and clip layers of the
 // plain movie description.
 #include "med/production/writers/tracklist_movie_disc_xml_writer.h"
 

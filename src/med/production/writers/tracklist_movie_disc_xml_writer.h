@@ -1,4 +1,4 @@
-// med/production/tracklist_movie_disc_xml_writer.h: the plain movie description
+// med/production/writers/tracklist_movie_disc_xml_writer.h: the plain movie description
 // writer: every slide or clip segment its own layer with a sound track beside it
 // (silence for pictures and blank slides). The transition dialog's preview uses it.
 #pragma once

@@ -1,4 +1,4 @@
-// med/production/tracklist_slideshow_xml_writer.cpp: slides, recordings and fades of
+// med/production/writers/tracklist_slideshow_xml_writer.cpp: slides, recordings and fades of
 // the slideshow's movie description.
 #include "med/production/writers/tracklist_slideshow_xml_writer.h"
 

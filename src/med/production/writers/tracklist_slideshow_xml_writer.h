@@ -1,4 +1,4 @@
-// med/production/tracklist_slideshow_xml_writer.h: the slideshow editor's movie
+// med/production/writers/tracklist_slideshow_xml_writer.h: the slideshow editor's movie
 // description writer: pictures on their background with shadow and Ken Burns, blank
 // slides, recordings, and the global fade in and out. Video clips are not part of a
 // slideshow and leave no trace.
