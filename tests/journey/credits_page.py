@@ -8,12 +8,12 @@ top. On "Edit credits page" the explanation names that direction, one template
 is placed by a double-click on its row and another by dragging its row onto
 the page. The page editor is then judged against its reviewed picture.
 """
-import argparse
 import os
 import sys
 import time
 
-from journey import Journey, JourneyError, Map, centre, click, poll, report, tool
+from journey import (Journey, JourneyError, Map, centre, click, poll, references_arguments, report,
+                     tool)
 
 WIZARD = "Create credit pages"
 PHOTOS = 3
@@ -135,13 +135,7 @@ class CreditsPage(Journey):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--programs", required=True, help="the folder of the built editor")
-    parser.add_argument("--references", required=True, help="the folder of the reviewed pictures")
-    parser.add_argument("--update-references", action="store_true",
-                        help="write the shot to --references instead")
-    parser.add_argument("--keep", help="a folder that keeps the run's files")
-    return report("credits page", CreditsPage(parser.parse_args()))
+    return report("credits page", CreditsPage(references_arguments(__doc__.split("\n")[0])))
 
 
 if __name__ == "__main__":

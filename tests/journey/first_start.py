@@ -10,14 +10,13 @@ main window at that size and place. Help > Contents opens the shipped help
 page in the desktop's HTML viewer (a recording stand-in). xdotool, wmctrl,
 xprop and xwininfo judge.
 """
-import argparse
 import os
 import subprocess
 import sys
 import time
 
 from journey import (TITLE, Journey, JourneyError, Map, PrivateScreen, click, click_at, focus,
-                     keys, native_window, poll, report, tool)
+                     keys, native_window, poll, references_arguments, report, tool)
 
 WIZARD = "New project"
 
@@ -295,14 +294,7 @@ class FirstStart(Journey):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--programs", required=True, help="the folder of the built editor")
-    parser.add_argument("--references", required=True,
-                        help="the folder of the reviewed pictures")
-    parser.add_argument("--update-references", action="store_true",
-                        help="write the shots to --references instead")
-    parser.add_argument("--keep", help="a folder that keeps the run's files")
-    return report("first start", FirstStart(parser.parse_args()))
+    return report("first start", FirstStart(references_arguments(__doc__.split("\n")[0])))
 
 
 if __name__ == "__main__":
