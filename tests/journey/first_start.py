@@ -116,12 +116,14 @@ class FirstStart(Journey):
 
     def placed_by_the_editor(self, window_id):
         """A window manager maps a new window by its own rules; the editor then
-        moves it over its owner. Waits for that move when the window is not
-        there yet."""
-        mapped_at = geometry(window_id)
-        if not centred(mapped_at, geometry(self.main_window())):
-            poll("the editor to move the window it mapped at %s" % (mapped_at,),
-                 lambda: geometry(window_id) != mapped_at, 30, self.editor.alive)
+        moves it over its owner, maybe before and maybe after this first look.
+        Waits for the window to stand centred; the caller judges where it ended."""
+        main = self.main_window()
+        try:
+            poll("the editor to move the window over the main window",
+                 lambda: centred(geometry(window_id), geometry(main)), 30, self.editor.alive)
+        except JourneyError:
+            pass
 
     def judge_wizard(self, wizard):
         """The wizard at the first start against its reviewed picture."""
