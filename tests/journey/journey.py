@@ -312,11 +312,21 @@ class Journey:
     # Steps.
 
     def new_project(self):
-        wizard = self.map.wait("the new-project wizard",
-                               lambda m: Map.window(m, "New project"))
-        # The start page's "New project" tile.
-        click_at(wizard["rect"][0] + 108, wizard["rect"][1] + 164)
-        wide = self.map.wait_control("the 16:9 choice", top="New project", label="16:9")
+        # The start page's "New project" tile. A click that comes before the window manager
+        # has put the wizard where the map says lands beside it: the tile is clicked again,
+        # at the wizard's place read anew, until the next page shows.
+        for _ in range(5):
+            wizard = self.map.wait("the new-project wizard",
+                                   lambda m: Map.window(m, "New project"))
+            click_at(wizard["rect"][0] + 108, wizard["rect"][1] + 164)
+            try:
+                wide = self.map.wait_control("the 16:9 choice", 10.0, top="New project",
+                                             label="16:9")
+                break
+            except JourneyError:
+                continue
+        else:
+            raise JourneyError("the new-project wizard's tile did not answer")
         click(wide)
         self.map.wait("16:9 chosen", lambda m: (Map.control(
             m, top="New project", label="16:9") or {}).get("checked"))
