@@ -15,8 +15,8 @@ import subprocess
 import sys
 import time
 
-from journey import (TITLE, Journey, JourneyError, Map, PrivateScreen, click, click_at, focus,
-                     keys, native_window, poll, references_arguments, report, tool)
+from journey import (TITLE, Journey, JourneyError, Map, PrivateScreen, click, focus, keys,
+                     native_window, poll, references_arguments, report, tool)
 
 WIZARD = "New project"
 
@@ -144,9 +144,8 @@ class FirstStart(Journey):
             (wx, wy, ww, wh), (mx, my, mw, mh) = wizard["rect"], main["rect"]
             near = abs(wx + ww // 2 - mx - mw // 2) <= 40 and abs(wy + wh // 2 - my - mh // 2) <= 40
             return wizard if near else None
-        wizard = self.map.wait("the new-project wizard over the main window", centred_wizard)
-        click_at(wizard["rect"][0] + 108, wizard["rect"][1] + 164)
-        click(self.map.wait_control("the 16:9 choice", top=WIZARD, label="16:9"))
+        click(self.new_project_tile("the new-project wizard over the main window",
+                                    centred_wizard))
         click(self.map.wait_control("the wizard's last button", top=WIZARD,
                                     label="New project", kind="wxButton"))
         question = self.over_main_window("the question \"Add files\"", "Add files")

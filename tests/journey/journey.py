@@ -312,12 +312,8 @@ class Journey:
     # Steps.
 
     def new_project(self):
-        wizard = self.map.wait("the new-project wizard",
-                               lambda m: Map.window(m, "New project"))
-        # The start page's "New project" tile.
-        click_at(wizard["rect"][0] + 108, wizard["rect"][1] + 164)
-        wide = self.map.wait_control("the 16:9 choice", top="New project", label="16:9")
-        click(wide)
+        click(self.new_project_tile("the new-project wizard",
+                                    lambda m: Map.window(m, "New project")))
         self.map.wait("16:9 chosen", lambda m: (Map.control(
             m, top="New project", label="16:9") or {}).get("checked"))
         click(self.map.wait_control("the wizard's last button", top="New project",
@@ -326,6 +322,21 @@ class Journey:
         question = native_window("Add files", self.editor.alive)
         focus(question)
         keys("Return")
+
+    def new_project_tile(self, what, wizard_found):
+        """Clicks the start page's "New project" tile; the next page's 16:9 choice. A click
+        that comes before the window manager has put the wizard where the map says lands
+        beside it: the tile is clicked again, at the wizard's place read anew, until the next
+        page shows."""
+        for _ in range(5):
+            wizard = self.map.wait(what, wizard_found)
+            click_at(wizard["rect"][0] + 108, wizard["rect"][1] + 164)
+            try:
+                return self.map.wait_control("the 16:9 choice", 10.0, top="New project",
+                                             label="16:9")
+            except JourneyError:
+                continue
+        raise JourneyError("the new-project wizard's tile did not answer")
 
     def pick(self, dialog, folder, entry):
         """In the editor's file dialog: goes to `folder`, then picks the row `entry`."""

@@ -78,8 +78,6 @@ ECommandRule ruleOfCommand(int id) {
 
 wxBEGIN_EVENT_TABLE(CEditor, CView)
     EVT_KEY_DOWN(CEditor::onKeyDown)
-    EVT_KEY_UP(CEditor::onKeyIgnored)
-    EVT_CHAR(CEditor::onKeyIgnored)
     EVT_MOUSE_CAPTURE_LOST(CEditor::onCaptureLost)
     EVT_TIMER(kIdAutoScrollTimer, CEditor::onTimerTick)
     EVT_UPDATE_UI_RANGE(5199, 5566, CEditor::onUpdateCommand)

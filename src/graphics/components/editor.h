@@ -427,7 +427,6 @@ protected:
     void onHoverMove(wxMouseEvent& event, CGraphicBase* hit) override;
     void updateCursor(CGraphicBase* hit) override;
     void onKeyDown(wxKeyEvent& event);
-    void onKeyIgnored(wxKeyEvent&) {}
     void onCaptureLost(wxMouseCaptureLostEvent&);
     void onTimerTick(wxTimerEvent& event);
     void onUpdateCommand(wxUpdateUIEvent& event);

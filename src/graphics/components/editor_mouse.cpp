@@ -299,9 +299,12 @@ void CEditor::updateCursor(CGraphicBase* hit) {
 // Keys: only a running drag listens, so that a modifier changes its
 // snapping at once; every other key reaches the editor as an accelerator.
 
-void CEditor::onKeyDown(wxKeyEvent&) {
+void CEditor::onKeyDown(wxKeyEvent& event) {
     if (m_activeDrag)
         onDragKey();
+    // The editor only watches keys: the window's menus and shortcuts (Alt+F, Ctrl+Q) get
+    // them after it, which a handled key would stop.
+    event.Skip();
 }
 
 // Auto-scroll.

@@ -101,12 +101,17 @@ TEST_F(CEditorMouseTest, LockedEditorIgnoresClicksAndDrags) {
     EXPECT_EQ(SPoint(35, 35), m_a->getCenter());
 }
 
-TEST_F(CEditorMouseTest, KeysOutsideDragsDoNothing) {
+TEST_F(CEditorMouseTest, KeysOutsideDragsDoNothingAndGoOnToTheWindow) {
     m_editor->setSelection({m_a}, true);
-    for (int key : {int(WXK_ESCAPE), int(WXK_DELETE), int(WXK_LEFT), int('A')}) {
-        wxKeyEvent down(wxEVT_KEY_DOWN);
-        down.m_keyCode = key;
-        m_editor->GetEventHandler()->ProcessEvent(down);
+    for (int key : {int(WXK_ESCAPE), int(WXK_DELETE), int(WXK_LEFT), int('A'), int('F')}) {
+        // A key the editor took as handled would never reach the window's menu bar
+        // (Alt+F) nor its shortcuts (Ctrl+Q).
+        for (wxEventType type : {wxEVT_KEY_DOWN, wxEVT_CHAR, wxEVT_KEY_UP}) {
+            wxKeyEvent event(type);
+            event.m_keyCode = key;
+            event.m_altDown = key == 'F';
+            EXPECT_FALSE(m_editor->GetEventHandler()->ProcessEvent(event)) << key << " " << type;
+        }
     }
     EXPECT_EQ(1, m_editor->getSelectionCount());
     EXPECT_EQ(3, m_document->getCount());

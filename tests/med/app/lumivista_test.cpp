@@ -201,8 +201,19 @@ protected:
         if (window.empty() || wizard.empty())
             return std::string();
         const std::string id = wizard.substr(0, wizard.find('\n'));
-        lumi_test::runTool("xdotool mousemove --sync --window " + id + " 108 164 click 1");
+        // A click that comes before the window manager placed the wizard lands beside the
+        // tile: it is clicked again until the map shows the aspect page.
+        const std::string aspectPage =
+            "jq -e '[.controls[] | select(.top == \"New project\" and .label == \"16:9\")]"
+            " | length > 0' '" + m_home.path("ui-map.json") + "' >/dev/null 2>&1";
         const auto deadline = std::chrono::steady_clock::now() + 30s;
+        for (int click = 0; click < 5 && lumi_test::runTool(aspectPage).exitCode != 0; ++click) {
+            lumi_test::runTool("xdotool mousemove --sync --window " + id + " 108 164 click 1");
+            const auto shown = std::chrono::steady_clock::now() + 5s;
+            while (lumi_test::runTool(aspectPage).exitCode != 0 &&
+                   std::chrono::steady_clock::now() < shown)
+                std::this_thread::sleep_for(100ms);
+        }
         do {
             lumi_test::runTool("xdotool windowfocus --sync " + id + " key Return");
             std::this_thread::sleep_for(300ms);
