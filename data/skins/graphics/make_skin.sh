@@ -104,12 +104,10 @@ convert -size 16x16 xc:none -font DejaVu-Sans-Bold-Oblique -pointsize 13 -fill "
   -strokewidth 1 -gravity center -annotate +0+0 I -strip 16x16_italic.png
 letter 16x16 16x16_underline.png U 'fill #3ebff7 stroke none rectangle 2,14 13,15'
 lines() { # name x1,w1 x2,w2 x3,w3 x4,w4: four text lines
-  name=$1; shift
-  set -- "$name" "$@"
   args=''
   y=2
-  for spec in $2 $3 $4 $5; do
-    x=${spec%,*}; w=${spec#*,}
+  for extent in $2 $3 $4 $5; do
+    x=${extent%,*}; w=${extent#*,}
     args="$args rectangle $x.5,$y.5 $((x + w)).5,$((y + 1)).5"
     y=$((y + 3))
   done
