@@ -175,6 +175,16 @@ protected:
     std::string userFolder() const { return m_home.dataHome() + "/Tolmerra Lumivista 3"; }
     std::string hivePath() const { return m_home.configHome() + "/lumivista/registry/HKCU.xml"; }
 
+    /// Moves the pointer to (`x`, `y`) in window `id`, waits until it is there
+    /// and runs the xdotool commands `then`. xdotool waits for the pointer to
+    /// leave where it stood, for 15 s when it already stood at the target, as
+    /// it does when a test's second editor puts its window where the first's
+    /// was: a move to the screen's corner first makes every move a real one.
+    void movePointer(const std::string& id, int x, int y, const std::string& then = "") {
+        lumi_test::runTool("xdotool mousemove 0 0 mousemove --sync --window " + id + " " +
+                           std::to_string(x) + " " + std::to_string(y) + then);
+    }
+
     /// The ids of the visible windows whose title is `title`, waiting up to
     /// `limit` for one.
     std::string waitForWindow(const std::string& title, std::chrono::milliseconds limit = 60s,
@@ -208,7 +218,7 @@ protected:
             " | length > 0' '" + m_home.path("ui-map.json") + "' >/dev/null 2>&1";
         const auto deadline = std::chrono::steady_clock::now() + 30s;
         for (int click = 0; click < 5 && lumi_test::runTool(aspectPage).exitCode != 0; ++click) {
-            lumi_test::runTool("xdotool mousemove --sync --window " + id + " 108 164 click 1");
+            movePointer(id, 108, 164, " click 1");
             const auto shown = std::chrono::steady_clock::now() + 5s;
             while (lumi_test::runTool(aspectPage).exitCode != 0 &&
                    std::chrono::steady_clock::now() < shown)
@@ -301,8 +311,8 @@ protected:
     /// presses Delete with the pointer away from the slide editor.
     void deleteFirstSlide(const std::string& window) {
         const std::string id = window.substr(0, window.find('\n'));
-        lumi_test::runTool("xdotool mousemove --sync --window " + id + " 45 520 click 1");
-        lumi_test::runTool("xdotool mousemove --sync --window " + id + " 5 5");
+        movePointer(id, 45, 520, " click 1");
+        movePointer(id, 5, 5);
         lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 Delete");
     }
 
@@ -333,7 +343,7 @@ protected:
     /// Clicks the middle of `window`.
     void clickInside(const std::string& window) {
         const std::string id = window.substr(0, window.find('\n'));
-        lumi_test::runTool("xdotool mousemove --sync --window " + id + " 200 200 click 1");
+        movePointer(id, 200, 200, " click 1");
     }
 
     lumi_test::CPinnedHome m_home;

@@ -74,19 +74,29 @@ kvr_table newFrame(kvr_context context, SourceState *s) {
         kvr_tableSetInt(t, "plane2.linedelta", set.width / 2);
     } else {
         // Bottom-up lines (negative line delta), as Windows bitmaps are stored.
+        // The bars are the same on every line and only the green below them
+        // changes, so one line of bars is laid down and copied.
         size_t stride = size_t(set.width) * 4;
         kvr_tableSetString(t, "format", "rgb.interleaved");
         kvr_tableAllocData(t, "data", stride * set.height, &data);
         auto *p = static_cast<uint8_t *>(data);
+        std::unique_ptr<uint8_t[]> bars(new uint8_t[stride]);
+        std::unique_ptr<bool[]> greenBar(new bool[set.width]);
+        for (int x = 0; x < set.width; ++x) {
+            int bar = ((x + (set.still ? 0 : s->index * 2)) / 8) % 4;
+            bars[x * 4 + 0] = bar == 0 ? 255 : 40;
+            bars[x * 4 + 1] = 255;
+            bars[x * 4 + 2] = bar == 2 ? 255 : 60;
+            bars[x * 4 + 3] = 0;
+            greenBar[x] = bar == 1;
+        }
         for (int y = 0; y < set.height; ++y) {
             uint8_t *line = p + stride * size_t(set.height - 1 - y);
-            for (int x = 0; x < set.width; ++x) {
-                int bar = ((x + (set.still ? 0 : s->index * 2)) / 8) % 4;
-                line[x * 4 + 0] = bar == 0 ? 255 : 40;
-                line[x * 4 + 1] = bar == 1 ? 255 : uint8_t(y * 255 / set.height);
-                line[x * 4 + 2] = bar == 2 ? 255 : 60;
-                line[x * 4 + 3] = 0;
-            }
+            std::memcpy(line, bars.get(), stride);
+            const uint8_t green = uint8_t(y * 255 / set.height);
+            for (int x = 0; x < set.width; ++x)
+                if (!greenBar[x])
+                    line[x * 4 + 1] = green;
         }
         kvr_tableSetInt(t, "firstlineoffset", int64_t(stride) * (set.height - 1));
         kvr_tableSetInt(t, "linedelta", -int64_t(stride));
