@@ -28,3 +28,14 @@ extern "C" const char* __tsan_default_suppressions() {
            // the main thread in either order.
            "deadlock:libX11.so.6\n";
 }
+
+// Every race the sanitizer sees is first looked up in its list of addresses
+// it reported on, a list that grows with each new address and is searched
+// from its start. The decoder's frames, written by FFmpeg's threads and read
+// by our instrumented code, are suppressed races on a new address each time,
+// which made the search most of a test's time. Without the lookup a race is
+// still reported; one already reported on the same address may be reported
+// once more, as its stacks decide.
+extern "C" const char* __tsan_default_options() {
+    return "suppress_equal_addresses=0";
+}
