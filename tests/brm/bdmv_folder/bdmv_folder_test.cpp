@@ -60,6 +60,7 @@ void makeDisc(SDisc& disc) {
     kvrtest::SourceSettings source;
     source.width = 720;
     source.height = 576;
+    source.yuv = true;  // the encoder's own format: no conversion of every picture
     source.frames = kFrames;
     kvrtest::registerSources(context, &source);
     kvrtest::ProductionSettings settings;
