@@ -212,7 +212,9 @@ TEST_F(CAcquireImageDialogTest, BadDownloadsAreToldChangeNothingAndNeverHang) {
 }
 
 TEST_F(CAcquireImageDialogTest, WindowStaysResponsiveWhileDataTrickles) {
-    makePicture(m_folder, "trickle.png", "-size 300x300 plasma:fractal -seed 7");
+    // About 80 KB of noise: 40 pieces over 1.6 s, three times the longest
+    // pause allowed, so that a download on the window's thread shows.
+    makePicture(m_folder, "trickle.png", "-size 120x120 plasma:fractal -seed 7");
     CPictureServer server(m_folder.path());
     wxTimer timer;
     auto last = TClock::now();
@@ -232,7 +234,7 @@ TEST_F(CAcquireImageDialogTest, WindowStaysResponsiveWhileDataTrickles) {
         timer.Stop();
         press(button(kCancel));
     });
-    EXPECT_EQ(currentSize(), wxSize(300, 300));
+    EXPECT_EQ(currentSize(), wxSize(120, 120));
     EXPECT_GT(ticks, 10);
     EXPECT_LT(longest, std::chrono::milliseconds(500));
 }
