@@ -44,8 +44,7 @@ function(lumi_add_test_batches program cases batch_size)
   set(case_command)
   set(case_properties)
   cmake_language(EVAL CODE "${text}")
-  # A skipped case must not mark the whole batch as skipped, and a batch has
-  # the time of all its cases.
+  # A skipped case must not mark the whole batch as skipped.
   list(POP_FRONT case_properties)  # PROPERTIES
   set(properties)
   set(timeout 1500)
@@ -75,7 +74,14 @@ function(lumi_add_test_batches program cases batch_size)
     list(JOIN members ":" filter)
     set(batch "${program}/${number}")
     add_test("${batch}" ${case_command} "--gtest_filter=${filter}")
+    # A batch has the time of all its cases, but at most ten minutes more than
+    # one: a case that hangs holds its batch until the timeout, and a batch of
+    # twenty would hold a CI run for forty minutes.
     math(EXPR batch_timeout "${timeout} * ${count}")
+    math(EXPR longest "${timeout} + 600")
+    if(batch_timeout GREATER longest)
+      set(batch_timeout ${longest})
+    endif()
     set_tests_properties("${batch}" PROPERTIES ${properties} TIMEOUT ${batch_timeout})
     list(APPEND batches "${batch}")
   endwhile()

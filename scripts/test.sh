@@ -92,15 +92,18 @@ install_packages() {
 phase packages install_packages
 
 jobs=$(nproc)
+# Most of a test's time is waiting (for a window, the worker, a timer): twice
+# as many tests as cores keep the cores busy.
+test_jobs=$((jobs * 2))
 # One X server per parallel test, taken by the GUI tests in turn; the build
 # lists the GUI programs' tests on them too, without an Xvfb start for each.
-phase displays start_display_pool "$jobs"
+phase displays start_display_pool "$test_jobs"
 # Line tables are enough for the reports of failed tests and sanitizers, and
 # much cheaper to compile and link than full debug information.
 phase configure cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLUMI_LEAN_DEBUG_INFO=ON
 phase build cmake --build build -j "$jobs"
-phase tests run_tests build -j "$jobs"
+phase tests run_tests build -j "$test_jobs"
 
 phase "sanitizer configure" cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DLUMI_SANITIZE=ON -DLUMI_BUILD_BENCHMARKS=OFF -DLUMI_LEAN_DEBUG_INFO=ON
@@ -112,5 +115,5 @@ phase "sanitizer build" cmake --build build-asan -j "$jobs" --target peru_tests 
   brm_filesystem_dvd_tests platform_dskb2_tests brm_filesystem_bluray_tests \
   peru_gui_tests platform_win32ui_tests brm_filesystem_bluray_disc_tests \
   peru_gui_win32_tests
-phase "sanitizer tests" run_tests build-asan -j "$jobs" \
+phase "sanitizer tests" run_tests build-asan -j "$test_jobs" \
   -L '^(peru|images_freeimage|brm_structs|brm_discmenuxml|moviedisc_infilexml|authed_data$|fuzz|kvr2|med_profile$|common_dialog_wx_collector$|common_dialog_wx_file_dialog$|graphics_components_animator$|moviedisc_preview$|platform_zunet$|web$|brm_filesystem|platform_dskb2$|peru_gui$|platform_win32ui$)'
