@@ -276,13 +276,16 @@ class FirstStart(Journey):
 
             self.start_editor([], "second")
             self.wizard_over_main_window()
-            opened_at = geometry(self.main_window())
-            # The size exactly; the place within the frame's title bar, which
-            # the manager may announce only after the window is placed.
-            moved = max(abs(opened_at[0] - closed_at[0]), abs(opened_at[1] - closed_at[1]))
-            if opened_at[2:] != closed_at[2:] or moved > 24:
+            # The size and the place exactly, whenever the manager announces
+            # its frame: a window that moved by a title bar per start would
+            # creep down the screen.
+            main = self.main_window()
+            try:
+                poll("the main window at its place", lambda: geometry(main) == closed_at, 10,
+                     self.editor.alive)
+            except JourneyError:
                 raise JourneyError("the second start opened at %s, the first closed at %s"
-                                   % (opened_at, closed_at))
+                                   % (geometry(main), closed_at))
             self.editor.kill()
         except JourneyError:
             self.grab_failure()

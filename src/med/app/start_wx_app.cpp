@@ -218,7 +218,7 @@ int runStartWxApp(CMovieEditorApp& app, const wxString& projectPath) {
     // own rules; the new-project wizard that may follow must also find the
     // window there, or the manager stacks the window over it.
     waitUntilMapped(*frame, kMainWindowMapWaitMs);
-    applyWindowSettings(frame.get(), frameBorderOffset(*frame));
+    applyWindowSettings(frame.get());
     splash->Destroy();
 
     auto* editorApp = dynamic_cast<CWxApp*>(wxTheApp);

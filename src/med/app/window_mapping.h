@@ -1,8 +1,6 @@
 // med/app/window_mapping.h: waiting until the window manager shows a window.
 #pragma once
 
-#include <wx/gdicmn.h>
-
 class wxTopLevelWindow;
 
 namespace med {
@@ -13,10 +11,5 @@ namespace med {
 /// frame; a dialog shown before that is stacked under the window. Main
 /// thread, before or inside the event loop.
 void waitUntilMapped(wxTopLevelWindow& window, long limitMs);
-
-/// Where the window's client area lies within the frame the window manager
-/// drew around it (the left and top border widths); (0, 0) without a frame.
-/// The toolkit reports the client area's place and moves the frame.
-wxPoint frameBorderOffset(wxTopLevelWindow& window);
 
 }  // namespace med

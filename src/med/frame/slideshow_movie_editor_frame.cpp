@@ -3,6 +3,7 @@
 // The preview and the side notebook are built in their own files.
 #include "med/frame/slideshow_movie_editor_frame.h"
 
+#include <optional>
 #include <utility>
 
 #include <wx/iconbndl.h>
@@ -22,6 +23,7 @@
 #include "med/effects/text_effect.h"
 #include "med/frame/frame_skin.h"
 #include "med/frame/test_ui_map.h"
+#include "med/frame/window_place.h"
 #include "med/main_window/slideshow_movie_editor_preview_panel.h"
 #include "med/music/music_manager.h"
 #include "med/recording/recording_manager.h"
@@ -208,7 +210,11 @@ void CSlideshowMovieEditorFrame::storeWindowSettings() {
         return;
     // A maximised window keeps the size and place it is restored to.
     if (!IsMaximized() && !IsIconized()) {
-        m_application->setLastWindowPosition(GetPosition());
+        // The place is the frame's outer corner as the screen has it, which
+        // the next start asks for; a hidden window keeps the place stored
+        // while it was shown.
+        if (const std::optional<wxPoint> place = outerPlaceOnScreen(*this))
+            m_application->setLastWindowPosition(*place);
         m_application->setLastWindowSize(GetSize());
     }
     m_application->setWindowMaximized(IsMaximized());

@@ -6,6 +6,11 @@
 // refused file costs the open project nothing.
 #include "med/frame/slideshow_editor_frame.h"
 
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
@@ -51,6 +56,22 @@ void trace(const char* text) { peru::win32::outputDebugText(peru::String(text));
 
 /// An autosave file this many whole hours old or older is neither offered nor deleted.
 constexpr long kAutosaveMaximumAgeHours = 6;
+
+/// Whole hours since `file` was last written; none when it cannot be read.
+/// File time and clock are both taken to the nanosecond: the system's count
+/// of whole seconds turns a few milliseconds after the clock does, and a
+/// file written in between would read a second younger than it is.
+std::optional<long> hoursSinceWritten(const wxFileName& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_time_type written =
+        fs::last_write_time(fs::path(file.GetFullPath().utf8_string()), error);
+    if (error)
+        return std::nullopt;
+    return long(
+        std::chrono::duration_cast<std::chrono::hours>(fs::file_time_type::clock::now() - written)
+            .count());
+}
 
 /// Closes the window on the first idle event (the start-up benchmark).
 class CFirstIdleCloser : public wxEvtHandler {
@@ -166,10 +187,8 @@ bool CSlideshowMovieEditorFrame::startProject(bool checkAutosave, bool newProjec
 
     const wxFileName autosave = m_application->getAutosavePath();
     if (checkAutosave && autosave.FileExists()) {
-        wxDateTime modified;
-        if (autosave.GetTimes(nullptr, &modified, nullptr)) {
-            const long hours = long((wxDateTime::Now().GetTicks() - modified.GetTicks()) / 3600);
-            if (hours < kAutosaveMaximumAgeHours) {
+        if (const std::optional<long> hours = hoursSinceWritten(autosave)) {
+            if (*hours < kAutosaveMaximumAgeHours) {
                 const int answer = wxMessageBox(
                     localizeToWx("med.CSlideshowMovieEditorFrame.autosaveload.message",
                                  "An autosavefile was found.\nDo you want to load this file?"),

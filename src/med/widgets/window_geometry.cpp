@@ -35,7 +35,7 @@ wxRect fitWindowToScreen(const wxRect& stored, const wxSize& minimum, const wxRe
     return fitted;
 }
 
-void applyWindowSettings(wxTopLevelWindow* window, const wxPoint& frameOffset) {
+void applyWindowSettings(wxTopLevelWindow* window) {
     const CMovieEditorApp& app = *getMovieEditorApp();
     const wxSize size = app.getLastWindowSize();
     const wxPoint position = app.getLastWindowPosition();
@@ -50,10 +50,9 @@ void applyWindowSettings(wxTopLevelWindow* window, const wxPoint& frameOffset) {
         // shows the whole window.
         const int found = wxDisplay::GetFromPoint(place);
         const wxRect screen = wxDisplay(found != wxNOT_FOUND ? found : 0).GetClientArea();
-        const wxRect fitted =
-            fitWindowToScreen(wxRect(place, size), window->GetMinSize(), screen);
+        const wxRect fitted = fitWindowToScreen(wxRect(place, size), window->GetMinSize(), screen);
         if (restorePlace || fitted.GetPosition() != place)
-            window->SetSize(wxRect(fitted.GetPosition() - frameOffset, fitted.GetSize()));
+            window->SetSize(fitted);
         else
             window->SetSize(fitted.GetSize());
     }

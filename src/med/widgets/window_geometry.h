@@ -29,10 +29,9 @@ MED_EXPORT wxRect fitWindowToScreen(const wxRect& stored, const wxSize& minimum,
 /// and "MainSplitter" sash on `window`, fitted to the display it opens on.
 /// A size with a component at 0 or below is not restored, nor a position
 /// with one (the window keeps its place), nor a position outside every
-/// display, nor a sash at 0 or below. The stored
-/// position is the client area's; `frameOffset` is where the client area
-/// lies in the window manager's frame, which a move places. Main thread.
-MED_EXPORT void applyWindowSettings(wxTopLevelWindow* window,
-                                    const wxPoint& frameOffset = wxPoint(0, 0));
+/// display, nor a sash at 0 or below. The stored position is the outer
+/// corner of the window manager's frame, which a move places at the point
+/// asked whether or not the manager has announced the frame yet. Main thread.
+MED_EXPORT void applyWindowSettings(wxTopLevelWindow* window);
 
 }  // namespace med

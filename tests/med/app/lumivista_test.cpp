@@ -250,15 +250,27 @@ protected:
         const std::string id = window.substr(0, window.find('\n'));
         const std::string maps = "'" + m_home.path() + "'/ui-map.json '" + m_home.path() +
                                  "'/*/ui-map.json";
-        // An editor writes its map anew when it changes, as the menu's opening does.
-        lumi_test::runTool("rm -f " + maps);
-        lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 alt+f");
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (lumi_test::runTool("cat " + maps + " 2>/dev/null | jq -n -e "
-                                  "'[inputs.menus[0].open] | any' >/dev/null")
-                       .exitCode != 0 &&
-               std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(50ms);
+        const auto open = [&maps] {
+            return lumi_test::runTool("cat " + maps +
+                                      " 2>/dev/null | jq -n -e "
+                                      "'[inputs.menus[0].open] | any' >/dev/null")
+                       .exitCode == 0;
+        };
+        // A key that comes while the window is kept from input (a project
+        // still loading, a save) is lost: it is pressed again while the menu
+        // stays shut, after a wait long enough for a busy editor to open it
+        // (a second press would shut it again). An editor writes its map
+        // anew when it changes, as the menu's opening does.
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        bool opened = false;
+        while (!opened && std::chrono::steady_clock::now() < deadline) {
+            lumi_test::runTool("rm -f " + maps);
+            lumi_test::runTool("xdotool windowfocus --sync " + id + " key --delay 100 alt+f");
+            const auto attempt = std::chrono::steady_clock::now() + 15s;
+            while (!(opened = open()) && std::chrono::steady_clock::now() < attempt)
+                std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_TRUE(opened) << "the File menu did not open";
     }
 
     /// File > Exit, by keys, as a person would.

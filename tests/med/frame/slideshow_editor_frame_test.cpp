@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/ctrlsub.h>
 #include <wx/dcmemory.h>
@@ -99,6 +100,18 @@ CSlideshowMovieEditorPreviewPanel* recordingPreview(wxWindow* parent, wxWindowID
 }
 
 /// The slideshow window with its rotations recorded.
+/// Announces the borders of a window manager's frame around `window`, as a
+/// manager does once it has drawn one; the toolkit has read them on return.
+void announceFrameBorders(wxTopLevelWindow& window, long left, long right, long top, long bottom) {
+    GdkWindow* shown = gtk_widget_get_window(static_cast<GtkWidget*>(window.GetHandle()));
+    const long borders[] = {left, right, top, bottom};
+    gdk_property_change(shown, gdk_atom_intern_static_string("_NET_FRAME_EXTENTS"),
+                        gdk_atom_intern_static_string("CARDINAL"), 32, GDK_PROP_MODE_REPLACE,
+                        reinterpret_cast<const guchar*>(borders), 4);
+    gdk_display_sync(gdk_window_get_display(shown));
+    peru::testing::pump();
+}
+
 class CTestFrame : public CSlideshowEditorFrame {
 public:
     using CSlideshowEditorFrame::CSlideshowEditorFrame;
@@ -373,6 +386,31 @@ TEST_F(CSlideshowEditorFrameTest, RemembersSizeMaximizedAndSashButNotAPositionAt
     EXPECT_EQ(wxPoint(60, 50), app.getLastWindowPosition());
     EXPECT_FALSE(app.isWindowMaximized());
     EXPECT_GT(app.getLastSashPosition(), 0);
+}
+
+// The toolkit counts a window's place from the corner of the manager's frame
+// once the manager has announced its borders, and from the window's own corner
+// before: the place stored is where the window stands on the screen either way
+// (here no manager draws the frame it announced).
+TEST_F(CSlideshowEditorFrameTest, StoresWhereTheWindowStandsWhateverTheToolkitKnowsOfItsFrame) {
+    announceFrameBorders(*m_frame, 1, 1, 20, 4);
+    m_frame->SetSize(wxRect(60, 50, 1080, 740));
+    ASSERT_TRUE(pumpUntil([this] { return m_frame->GetPosition() == wxPoint(59, 30); }))
+        << m_frame->GetPosition().x << "," << m_frame->GetPosition().y;
+    delete m_frame;
+    m_frame = nullptr;
+    EXPECT_EQ(wxPoint(60, 50), getMovieEditorApp()->getLastWindowPosition());
+
+    // The toolkit keeps the borders it learnt for the whole process: a window
+    // takes them back, so that later cases meet a frame of none.
+    m_frame = new CTestFrame(nullptr);
+    m_frame->Show();
+    pumpUntil([this] { return m_frame->IsShownOnScreen(); });
+    announceFrameBorders(*m_frame, 0, 0, 0, 0);
+    m_frame->SetSize(wxRect(70, 80, 1050, 720));
+    gdk_display_sync(gdk_display_get_default());
+    pump();
+    EXPECT_EQ(wxPoint(70, 80), m_frame->GetPosition());
 }
 
 TEST_F(CSlideshowEditorFrameTest, AnswersTheWindowsQuestionsForSlideshows) {

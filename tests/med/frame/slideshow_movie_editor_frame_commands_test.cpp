@@ -206,9 +206,12 @@ TEST_F(CFrameCommandsTest, EveryRowOfTheRoutingTableRunsItsOperationOnce) {
         EXPECT_EQ(ran, std::vector<std::string>{operation}) << operation << " " << event.second;
     }
 
-    // Posted commands taken before the table; the idle update-UI rounds are left out.
+    // Posted commands taken before the table; the idle update-UI rounds are
+    // left out, and so are the preview-status timer's ticks, which start ten
+    // seconds after the window and so within a slow run of this test.
     m_frame->setRouteObserverForTesting([&ran](const char* operation) {
-        if (!wxString(operation).StartsWith("onUpdate"))
+        const wxString name(operation);
+        if (!name.StartsWith("onUpdate") && name != "onPreviewTimer")
             ran.push_back(operation);
         return true;
     });

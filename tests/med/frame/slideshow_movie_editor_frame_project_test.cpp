@@ -5,11 +5,15 @@
 // the start (autosave age, "-open", the wizard's answers).
 #include "med/frame/slideshow_editor_frame.h"
 
+#include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -114,6 +118,21 @@ public:
 };
 
 std::string bytesOf(const std::string& path) { return lumi_test::readBytes(path); }
+
+/// Dates `path` exactly `age` before now, taken just after the clock turned a
+/// second while the system's count of whole seconds (time()) has not turned
+/// yet, which it does a few milliseconds later: the moment an age taken from
+/// that count reads a second short.
+void dateExactlyAgo(const std::string& path, std::chrono::seconds age) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const time_t giveUp = now.tv_sec + 3;
+    while (now.tv_sec < giveUp && std::time(nullptr) >= now.tv_sec)
+        clock_gettime(CLOCK_REALTIME, &now);
+    now.tv_sec -= age.count();
+    const timespec times[2] = {now, now};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
 
 /// A silent 16-bit mono WAV of `frames` samples at 8 kHz.
 void writeWav(const std::string& path, int frames) {
@@ -714,10 +733,11 @@ TEST_F(CFrameProjectTest, TheStartOffersAnAutosaveYoungerThanSixHours) {
                   0);
     };
 
-    // Six hours: neither offered nor deleted.
-    age("6 hours ago");
+    // Six hours to the nanosecond, at the turn of a second: neither offered nor deleted.
+    lumi_test::writeBytes(autosave, saved);
     {
         CDialogAnswers answers({wxID_YES});
+        dateExactlyAgo(autosave, std::chrono::hours(6));
         EXPECT_TRUE(m_frame->startProject(true, false, wxString()));
         EXPECT_TRUE(answers.messages.empty());
         EXPECT_TRUE(fs::exists(autosave));

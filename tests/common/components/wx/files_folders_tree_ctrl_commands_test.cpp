@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -35,6 +36,25 @@ using tree_testing::textOf;
 
 constexpr int kAddToFavorites = 7010;
 constexpr int kRemoveFromFavorites = 7011;
+
+/// Notes when an event of one type reaches a window, and lets it go on.
+class CEventSeen : public wxEventFilter {
+public:
+    CEventSeen(wxWindow* window, wxEventType type) : m_window(window), m_type(type) {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~CEventSeen() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == m_type && event.GetEventObject() == m_window)
+            seen = true;
+        return Event_Skip;
+    }
+    bool seen = false;
+
+private:
+    wxWindow* m_window;
+    wxEventType m_type;
+};
 
 class CFolderTreeCommandsTest : public tree_testing::CFolderTreeTest {
 protected:
@@ -69,10 +89,16 @@ protected:
         wxUIActionSimulator input;
         input.MouseMove(tree->ClientToScreen(client));
         runMainLoopFor(std::chrono::milliseconds(50));
+        // A busy machine may deliver the click long after any fixed wait: the
+        // click is done once the event the tree answers has reached it (the
+        // press for the context menu, which holds the pointer from then on).
+        CEventSeen last(tree, doubleClick ? wxEVT_LEFT_DCLICK : wxEVT_RIGHT_DOWN);
         if (doubleClick)
             input.MouseDblClick();
         else
             input.MouseClick(wxMOUSE_BTN_RIGHT);
+        EXPECT_TRUE(runMainLoopUntil([&last] { return last.seen; }, std::chrono::seconds(30)))
+            << "the click never reached the tree";
         runMainLoopFor(std::chrono::milliseconds(200));
     }
     void command(int id) {
