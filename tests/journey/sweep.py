@@ -102,6 +102,7 @@ class Sweep(preview.PreviewJourney):
         is left; wx dialogs by their buttons, the toolkit's own by keys."""
         deadline = time.monotonic() + limit
         quiet_since = time.monotonic()
+        self.cut_off = 0
         while time.monotonic() < deadline:
             self.editor.alive()
             snapshot = self.map.read()
@@ -138,6 +139,18 @@ class Sweep(preview.PreviewJourney):
         for label in names:
             button = Map.control(snapshot, top=title, label=label)
             if button and button["enabled"] and button["class"] in ("wxButton", "wxBitmapButton"):
+                # A click beside the dialog reaches the window under it. The map may show
+                # a dialog the window manager has just moved at its old place: a button
+                # outside it in three rounds is one the dialog cuts off.
+                dialog = Map.window(snapshot, title)
+                x, y = centre(button["rect"])
+                left, top, width, height = dialog["rect"] if dialog else (x, y, 1, 1)
+                if not (left <= x < left + width and top <= y < top + height):
+                    self.cut_off += 1
+                    if self.cut_off >= 3:
+                        raise JourneyError("its button %s lies outside the dialog \"%s\"" % (
+                            label, title))
+                    return
                 click(button)
                 return
         focus(native)

@@ -1,6 +1,8 @@
 // common/dialog/wx/language_dialog.cpp
 #include "common/dialog/wx/language_dialog.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
@@ -19,6 +21,9 @@ namespace common::dialog::wx {
 namespace {
 
 constexpr int kFlagSize = 16;
+// The list scrolls: its columns must not widen the dialog.
+constexpr int kListMinWidth = 200;
+constexpr int kListMinHeight = 100;
 // The internet-services link target of the page about further languages.
 constexpr int kMoreLanguagesLinkTarget = 13;
 
@@ -50,6 +55,7 @@ CLanguageDialog::CLanguageDialog(wxWindow* parent, const wxBitmap& bitmap, CSkin
     else
         m_headerPicture->Hide();
     SetSize(hasBitmap ? bitmap.GetWidth() : 400, 500);
+    m_languages->SetMinSize(wxSize(kListMinWidth, kListMinHeight));
 
     m_languages->InsertColumn(
         0, wxutil::localizeWx(u"common.dialog.wx.CLanguageDialog.Language", u"Language"),
@@ -115,6 +121,15 @@ void CLanguageDialog::fillList() {
     m_flagIcon->Show(currentFlagShown);
 }
 
+void CLanguageDialog::fitContent() {
+    // The header picture sets the width, but the buttons' row (the extra button's long
+    // text above all) is often wider: cut off at the edge, Cancel could not be clicked.
+    const wxSize needed = ClientToWindowSize(GetSizer()->GetMinSize());
+    SetMinSize(needed);
+    const wxSize size = GetSize();
+    SetSize(std::max(size.x, needed.x), std::max(size.y, needed.y));
+}
+
 long CLanguageDialog::selectedRow() const {
     return m_languages->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
 }
@@ -125,6 +140,7 @@ bool CLanguageDialog::run(IInternetServices* services, const wxString& category,
     m_services = services;
     m_extraButton->Show(services && !services->isLanguageSupportEnabled());
     fillList();
+    fitContent();
     Layout();
     CentreOnParent();
     m_languages->SetFocus();

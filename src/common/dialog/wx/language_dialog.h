@@ -55,6 +55,8 @@ protected:
 
 private:
     void fillList();
+    /// Widens the dialog to its content where the header picture is narrower.
+    void fitContent();
     long selectedRow() const;
 
     CSkinManager* m_skins;

@@ -162,6 +162,26 @@ TEST_F(CLanguageDialogTest, ExtraButtonOnlyWhenSupportIsOff) {
     m_dialog->run(on.get(), "MovieEditor", m_result);
 }
 
+TEST_F(CLanguageDialogTest, EveryButtonShowsInADialogAsWideAsItsHeader) {
+    // A header picture narrower than the buttons' row with the extra button sets the width:
+    // a Cancel cut off at the right edge is a button nobody can click.
+    m_dialog->Destroy();
+    m_dialog = new CInspectedLanguageDialog(nullptr, wxBitmap(300, 60), m_skins.get(),
+                                            m_languages.get());
+    peru::P<CFakeServices> off = peru::newObject<CFakeServices>(false);
+    later([this] {
+        const wxRect inside(m_dialog->GetClientSize());
+        for (wxWindow* button : {static_cast<wxWindow*>(m_dialog->m_extraButton),
+                                 m_dialog->FindWindow(wxID_OK), m_dialog->FindWindow(wxID_CANCEL)})
+            EXPECT_TRUE(inside.Contains(button->GetRect()))
+                << button->GetLabel() << " at " << button->GetRect().GetRight() << " of "
+                << inside.GetWidth();
+        EXPECT_GE(m_dialog->GetSize().y, 500) << "the height is kept";
+        press(wxID_CANCEL);
+    });
+    EXPECT_FALSE(m_dialog->run(off.get(), "MovieEditor", m_result));
+}
+
 TEST_F(CLanguageDialogTest, OkWithoutASelectionAsksAndStaysOpen) {
     later([this] {
         select(-1);
