@@ -12,8 +12,8 @@ import os
 import sys
 import time
 
-from journey import (Journey, JourneyError, Map, centre, click, poll, references_arguments, report,
-                     tool)
+from journey import (Journey, JourneyError, Map, centre, click, move_pointer, poll,
+                     references_arguments, report, tool)
 
 WIZARD = "Create credit pages"
 PHOTOS = 3
@@ -86,33 +86,34 @@ class CreditsPage(Journey):
             # A name the list cut would end in an ellipsis or lose its last letters.
             if "..." in row["text"] or "\u2026" in row["text"]:
                 raise JourneyError("the template name \"%s\" is clipped" % row["text"])
-        tool("xdotool", "mousemove", "--sync", "1", "1")
+        move_pointer(1, 1)
         empty = self.wait_page_change("the empty page", None)
         x, y = centre(rows[0]["rect"])
-        tool("xdotool", "mousemove", "--sync", str(x), str(y), "click", "--repeat", "2",
-             "--delay", "80", "1")
+        move_pointer(x, y)
+        tool("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
         one = self.wait_page_change("the first template on the page", empty)
         # The second template is dragged onto the page, below the first one.
         editor = self.map.wait_control("the page editor", top=WIZARD, name="EditorPanel")
         x, y = centre(rows[1]["rect"])
         ex, ey = centre(editor["rect"])
-        tool("xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", "1")
+        move_pointer(x, y)
+        tool("xdotool", "mousedown", "1")
         # A hand starts a drag with small moves on the row, as the list expects.
         for step in range(1, 5):
-            tool("xdotool", "mousemove", "--sync", str(x - 2 * step), str(y))
+            move_pointer(x - 2 * step, y)
             time.sleep(0.05)
         for step in range(1, 11):
-            tool("xdotool", "mousemove", "--sync", str(x + (ex - x) * step // 10),
-                 str(y + (ey + editor["rect"][3] // 4 - y) * step // 10))
+            move_pointer(x + (ex - x) * step // 10,
+                         y + (ey + editor["rect"][3] // 4 - y) * step // 10)
             time.sleep(0.05)
         tool("xdotool", "mouseup", "1")
-        tool("xdotool", "mousemove", "--sync", "1", "1")
+        move_pointer(1, 1)
         self.wait_page_change("the dragged template on the page", one)
 
     def judge_page_editor(self):
         """The page and its templates (without the wizard's header and buttons)
         against the reviewed picture."""
-        tool("xdotool", "mousemove", "--sync", "1", "1")
+        move_pointer(1, 1)
         time.sleep(1.5)  # the placing fade has ended
         snapshot = self.map.read()
         page = Map.control(snapshot, top=WIZARD, name="EditorPanel")["rect"]

@@ -62,7 +62,7 @@ class Dialogs(preview.PreviewJourney):
         x, y = centre(tile["rect"])
 
         def opening():
-            tool("xdotool", "mousemove", "--sync", str(x), str(y), "click", "3")
+            journey.click_at(x, y, "3")
             time.sleep(0.5)  # the menu maps itself
             keys("Up", "Return")
         return self.through_popup("Transitions", opening)
@@ -125,7 +125,7 @@ class Dialogs(preview.PreviewJourney):
         self.map.settle("the dialog \"%s\"" % title)
         window = journey.native_window(title, self.editor.alive)
         focus(window)
-        tool("xdotool", "mousemove", "--sync", "1", "1")
+        journey.move_pointer(1, 1)
         self.rects = self.moving_rects(title, window)
         shot = self.still_shot(window, name)
         reference = os.path.join(self.args.references, name + ".png")
@@ -168,7 +168,7 @@ class Dialogs(preview.PreviewJourney):
     def transition_tiles_show_their_picture(self):
         """Each crossfade tile of the timeline holds the crossfade's picture from the
         program folder (ImageMagick finds it in the tile)."""
-        tool("xdotool", "mousemove", "--sync", "1", "1")
+        journey.move_pointer(1, 1)
         shot = self.screenshot("timeline")
         picture = os.path.join(self.args.programs, "animations", "icons", "crossfade.png")
         tiles = [item for item in self.map.read()["timeline"]

@@ -184,8 +184,25 @@ def centre(rect):
     return rect[0] + rect[2] // 2, rect[1] + rect[3] // 2
 
 
-def click_at(x, y):
-    tool("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+def pointer():
+    """Where the pointer stands."""
+    place = dict(line.split("=") for line in tool("xdotool", "getmouselocation",
+                                                   "--shell").split())
+    return int(place["X"]), int(place["Y"])
+
+
+def move_pointer(x, y):
+    """Moves the pointer to (x, y). xdotool's "--sync" waits for the pointer to leave
+    the spot it stood on, up to 15 s: a pointer that stands there already steps a pixel
+    aside first, so that the window under it hears the pointer come as from a hand."""
+    if pointer() == (x, y):
+        tool("xdotool", "mousemove", "--sync", str(x + 1 if x == 0 else x - 1), str(y))
+    tool("xdotool", "mousemove", "--sync", str(x), str(y))
+
+
+def click_at(x, y, button="1"):
+    move_pointer(x, y)
+    tool("xdotool", "click", button)
 
 
 def click(control):
@@ -341,9 +358,8 @@ class Journey:
     def pick(self, dialog, folder, entry):
         """In the editor's file dialog: goes to `folder`, then picks the row `entry`."""
         self.map.wait("the dialog \"%s\"" % dialog, lambda m: Map.window(m, dialog))
-        focus(native_window(dialog, self.editor.alive))
-        field = self.map.wait("its file name field",
-                              lambda m: field_beside(m, dialog, "File name:"))
+        field = self.active_control("its file name field", dialog,
+                                    lambda m: field_beside(m, dialog, "File name:"))
         click(field)
         type_text(folder)
         keys("Return")
@@ -366,6 +382,17 @@ class Journey:
         click(self.map.wait_control("its Ok button", top=dialog, label="Ok"))
         self.map.wait("the dialog \"%s\" to close" % dialog,
                       lambda m: not Map.window(m, dialog))
+
+    def active_control(self, what, dialog, find):
+        """`find` on the map once the new dialog `dialog` has the focus and holds still.
+        The map lists a dialog as soon as the toolkit shows it; until the window manager
+        has framed and mapped it a click goes to the window under it, and the manager may
+        still move it after it took the focus."""
+        focus(native_window(dialog, self.editor.alive))
+        self.map.wait("the dialog \"%s\" to take the focus" % dialog,
+                      lambda m: (Map.window(m, dialog) or {}).get("active"))
+        self.map.settle("the dialog \"%s\"" % dialog)
+        return self.map.wait(what, find)
 
     def add_photos(self, count=PHOTOS):
         self.pick("Choose a file", self.media, "Holiday")
@@ -394,7 +421,8 @@ class Journey:
 
     def choose_music(self):
         click(self.map.wait_control("the Music button", name="MovieMusicButton"))
-        click(self.map.wait_control("the music list's Add button", top="Music", label="Add..."))
+        click(self.active_control("the music list's Add button", "Music", lambda m: Map.control(
+            m, top="Music", label="Add...")))
         self.pick("Select Soundtrack", self.media, "chord.wav")
         # OK again while the dialog stays: a click that comes as the file dialog closes
         # can be lost.
@@ -658,7 +686,7 @@ class Journey:
         self.overlay_buttons_apart()
         window = self.main_window()
         # No button under the pointer lights up.
-        tool("xdotool", "mousemove", "--sync", "1", "1")
+        move_pointer(1, 1)
         shot = os.path.join(self.root, "main_window.png")
         earlier = os.path.join(self.root, "main_window.earlier.png")
         tool("import", "-window", window, earlier)

@@ -60,13 +60,6 @@ class Sweep(preview.PreviewJourney):
         focus(journey.native_window("New project", self.editor.alive))
         super().new_project()
 
-    def pick(self, dialog, folder, entry):
-        # The window manager places a new dialog after it maps: its controls count once the
-        # map holds still.
-        self.map.wait("the dialog \"%s\"" % dialog, lambda m: Map.window(m, dialog))
-        self.map.settle("the dialog \"%s\"" % dialog)
-        super().pick(dialog, folder, entry)
-
     # The log and the program's life.
 
     def log_text(self):
