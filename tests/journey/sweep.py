@@ -245,6 +245,10 @@ class Sweep(preview.PreviewJourney):
         """The show into `path` through the production wizard with the format `label`,
         the `index`-th of the catalogue, its first profile and the wizard's default
         quality."""
+        # The main window takes input again once the last production's dialogs are gone
+        # and the window manager gave it the focus back; a click before that is lost.
+        self.map.wait("the main window to have the focus", lambda m: (
+            Map.window(m, self.main_title(m)) or {}).get("active"))
         # The footer's button opens the produce pop-up under the pointer, nothing selected.
         click(self.map.wait_control("the Produce button",
                                     name="MovieEditorFooterPanel_EncodeButton"))
