@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -325,7 +326,11 @@ public:
         // are then as last updated; the first tick outside a yield updates them.
         const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
         const std::string text = describeScreen(m_frame, !(loop && loop->IsYielding()));
-        if (text == m_last)
+        // A driver removes the map to wait for a fresh one; a state that is back to the
+        // last one written (a menu closed and opened again between two ticks) is
+        // written again then.
+        std::error_code missing;
+        if (text == m_last && std::filesystem::exists(m_path, missing))
             return;
         const std::string temporary = m_path + ".new";
         {
