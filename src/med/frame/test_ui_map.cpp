@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -147,13 +148,15 @@ std::string mapMenuItems(const wxMenu& menu) {
     return out + "]";
 }
 
-std::string mapMenuBar(wxFrame& frame) {
+/// `updateItems`: asks the update handlers first, as the toolkit does on opening;
+/// otherwise the items are as they were last updated.
+std::string mapMenuBar(wxFrame& frame, bool updateItems) {
     std::string out = "[";
     if (wxMenuBar* bar = frame.GetMenuBar())
         for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
-            // Enabled as the toolkit would show them on opening.
             wxMenu* menu = bar->GetMenu(i);
-            menu->UpdateUI(&frame);
+            if (updateItems)
+                menu->UpdateUI(&frame);
             out += std::string(i ? ",\n" : "\n") + " {\"title\":" +
                    mapText(wxStripMenuCodes(bar->GetMenuLabel(i))) +
                    ",\"label\":" + mapText(bar->GetMenuLabel(i)) +
@@ -221,7 +224,7 @@ std::string mapTools(wxToolBar* bar) {
     return out + "]";
 }
 
-std::string describeScreen(CSlideshowMovieEditorFrame& frame) {
+std::string describeScreen(CSlideshowMovieEditorFrame& frame, bool updateMenus) {
     std::string out = "{\"windows\":[";
     for (wxWindow* window : wxTopLevelWindows) {
         if (!window->IsShownOnScreen())
@@ -300,7 +303,7 @@ std::string describeScreen(CSlideshowMovieEditorFrame& frame) {
             out += std::string(" {\"name\":\"") + name + "\",\"rect\":" + mapRect(rect) + "}";
         }
     }
-    out += "],\n\"menus\":" + mapMenuBar(frame);
+    out += "],\n\"menus\":" + mapMenuBar(frame, updateMenus);
     out += ",\n\"openMenus\":" + std::to_string(countOpenMenus());
     out += ",\n\"tools\":" + mapTools(frame.getToolBar());
     out += ",\n\"status\":[";
@@ -317,11 +320,17 @@ public:
 
     void Notify() override {
         // Inside a yield (the clipboard waits for its owner that way) the window's update
-        // handlers must not run again: the map waits for the next tick.
-        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive(); loop && loop->IsYielding())
-            return;
-        const std::string text = describeScreen(m_frame);
-        if (text == m_last)
+        // handlers must not run again, but the map is still written: on a busy machine the
+        // editor's idle-time question to the clipboard can hold nearly every tick inside
+        // one, and a menu opened meanwhile would never reach the map. The menus' items
+        // are then as last updated; the first tick outside a yield updates them.
+        const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        const std::string text = describeScreen(m_frame, !(loop && loop->IsYielding()));
+        // A driver removes the map to wait for a fresh one; a state that is back to the
+        // last one written (a menu closed and opened again between two ticks) is
+        // written again then.
+        std::error_code missing;
+        if (text == m_last && std::filesystem::exists(m_path, missing))
             return;
         const std::string temporary = m_path + ".new";
         {
