@@ -22,9 +22,9 @@
 #include "peru/win32/file_system_paths.h"
 #include "peru/win32/utf8_text.h"
 #include "list_fill_wait.h"
+#include "support/answer_box.h"
 #include "support/gui_app.h"
 #include "support/main_loop.h"
-#include "support/outside_tool.h"
 #include "support/temp_folder.h"
 
 namespace common::components::wx {
@@ -255,10 +255,7 @@ TEST_F(CFilesFoldersListCtrlCommandsTest, RealQuestionBoxIsAnsweredWithTheKeyboa
     list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     list->startRename();
     // A person presses Return once the question shows: Yes is its default.
-    const lumi_test::SToolResult tool = lumi_test::runTool(
-        "(timeout 20 xdotool search --sync --onlyvisible --name '^Change file extension\\?$' "
-        "windowfocus --sync key Return >/dev/null 2>&1 &)");
-    ASSERT_EQ(0, tool.exitCode);
+    ASSERT_EQ(0, lumi_test::answerBoxWithReturn("^Change file extension\\?$"));
     typeAndConfirm("photo.jpg");
     ASSERT_TRUE(runMainLoopUntil([&] { return answered != 0; }, std::chrono::seconds(25)));
     settle();

@@ -28,9 +28,9 @@
 #include "peru/win32/file_system_paths.h"
 #include "peru/win32/utf8_text.h"
 #include "list_fill_wait.h"
+#include "support/answer_box.h"
 #include "support/gui_app.h"
 #include "support/main_loop.h"
-#include "support/outside_tool.h"
 #include "support/pinned_environment.h"
 #include "support/temp_folder.h"
 
@@ -365,10 +365,7 @@ TEST_F(CFilesFoldersListCtrlTest, RealMessageBoxIsAnsweredWithTheKeyboard) {
     P<IURI> bad = folderURI("bad");
     fileSystem->failing.push_back(temp.path("bad"));
     // A person presses Return once the box shows.
-    const lumi_test::SToolResult answer = lumi_test::runTool(
-        "(timeout 20 xdotool search --sync --onlyvisible --name '^Error accessing content$' "
-        "windowfocus --sync key Return >/dev/null 2>&1 &)");
-    ASSERT_EQ(0, answer.exitCode);
+    ASSERT_EQ(0, lumi_test::answerBoxWithReturn("^Error accessing content$"));
     list->folderSelected(bad.get());
     ASSERT_TRUE(runMainLoopUntil([&] { return answered != 0; }, std::chrono::seconds(25)));
     EXPECT_EQ(wxOK, answered);

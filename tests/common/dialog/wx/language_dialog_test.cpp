@@ -17,9 +17,9 @@
 #include "common/dialog/wx/skin_manager.h"
 #include "peru/localize.h"
 #include "skin_folder.h"
+#include "support/answer_box.h"
 #include "support/gui_app.h"
 #include "support/main_loop.h"
-#include "support/outside_tool.h"
 #include "support/screen_grab.h"
 #include "tlm_lang_manager/language_manager.h"
 #include "tlm_lang_manager/pack_folder.h"
@@ -245,10 +245,7 @@ TEST_F(CLanguageDialogTest, RealMessageBoxIsAnsweredWithTheKeyboard) {
     later([this] {
         select(-1);
         // A person presses Return once the box shows.
-        const lumi_test::SToolResult answer = lumi_test::runTool(
-            "(timeout 20 xdotool search --sync --onlyvisible --name '^Information$' "
-            "windowfocus --sync key Return >/dev/null 2>&1 &)");
-        EXPECT_EQ(answer.exitCode, 0);
+        EXPECT_EQ(lumi_test::answerBoxWithReturn("^Information$"), 0);
         press(wxID_OK);  // returns once the box is answered
         EXPECT_TRUE(m_dialog->IsModal());
         press(wxID_CANCEL);
