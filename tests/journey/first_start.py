@@ -11,12 +11,11 @@ page in the desktop's HTML viewer (a recording stand-in). xdotool, wmctrl,
 xprop and xwininfo judge.
 """
 import os
-import subprocess
 import sys
 import time
 
 from journey import (TITLE, Journey, JourneyError, Map, PrivateScreen, click, focus, keys,
-                     native_window, poll, references_arguments, report, tool)
+                     native_window, poll, references_arguments, report, start_openbox, tool)
 
 WIZARD = "New project"
 
@@ -103,12 +102,9 @@ class FirstStart(Journey):
     def start_window_manager(self):
         environment = self.environment()
         environment.pop("LUMI_TEST_UI_MAP")
-        with open(os.path.join(self.root, "openbox.log"), "wb") as log:
-            self.window_manager = subprocess.Popen(["openbox", "--sm-disable"], env=environment,
-                                                   stdout=log, stderr=log)
+        self.window_manager = start_openbox(environment,
+                                            os.path.join(self.root, "openbox.log"))
         os.environ["DISPLAY"] = self.screen.display
-        poll("openbox", lambda: "window id" in tool(
-            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False), 30)
 
     def wizard_over_main_window(self):
         self.map.wait("the new-project wizard", lambda m: Map.window(m, WIZARD))

@@ -56,6 +56,21 @@ def poll(what, condition, limit=60.0, alive=None):
         time.sleep(0.1)
 
 
+def start_openbox(environment, log_path):
+    """openbox on the environment's display, once it is ready. It names itself on the
+    root window before it has taken the windows already there and before its event
+    loop runs, and a window mapped in between can stay unmanaged; it runs its startup
+    command after."""
+    ready = log_path + ".ready"
+    with open(log_path, "wb") as log:
+        process = subprocess.Popen(["openbox", "--sm-disable", "--startup", "touch " + ready],
+                                   env=environment, stdout=log, stderr=log)
+    poll("openbox to be ready", lambda: os.path.exists(ready) or process.poll() is not None, 60)
+    if process.poll() is not None:
+        raise JourneyError("openbox ended at its start (%d)" % process.returncode)
+    return process
+
+
 class PrivateScreen:
     """An Xvfb of its own; the server picks a free display number."""
 
@@ -111,7 +126,19 @@ class Editor:
         try:
             return self.process.wait(limit)
         except subprocess.TimeoutExpired:
-            raise JourneyError("the editor did not end")
+            raise JourneyError("the editor did not end; %s" % self.main_thread()) from None
+
+    def main_thread(self):
+        """Where the editor's main thread stands, for a wait that timed out: the
+        functions of its stack, innermost first."""
+        if self.process.poll() is not None:
+            return "the editor has ended"
+        done = subprocess.run(["gdb", "-p", str(self.process.pid), "-batch", "-nx",
+                               "-ex", "set print frame-arguments none",
+                               "-ex", "thread apply 1 bt 30"],
+                              capture_output=True, text=True, timeout=120)
+        frames = re.findall(r"^#\d+\s+(?:0x[0-9a-f]+ in )?(\S+)", done.stdout, re.M)
+        return "its main thread in " + (" < ".join(frames) if frames else "(no stack)")
 
     def kill(self):
         if self.process.poll() is None:
@@ -137,7 +164,22 @@ class Map:
         def check():
             snapshot = self.read()
             return condition(snapshot) if snapshot else None
-        return poll(what, check, limit, self.editor.alive if self.editor else None)
+        try:
+            return poll(what, check, limit, self.editor.alive if self.editor else None)
+        except JourneyError as error:
+            raise JourneyError("%s (the map then: %s)" % (error, self.summary())) from None
+
+    def summary(self):
+        """What a timed-out wait saw last: the windows, the timeline, the map's age."""
+        snapshot = self.read()
+        if not snapshot:
+            return "no map"
+        windows = ", ".join("\"%s\"%s" % (w["title"], " active" if w.get("active") else "")
+                            for w in snapshot["windows"])
+        age = time.time() - os.stat(self.path).st_mtime
+        stuck = "; " + self.editor.main_thread() if self.editor and age > 10 else ""
+        return "windows %s; %d timeline items; written %.1f s before%s" % (
+            windows or "none", len(snapshot["timeline"]), age, stuck)
 
     def settle(self, what, quiet=0.5, limit=30.0):
         """Waits until the map has not changed for `quiet` seconds: lists that load
@@ -157,8 +199,10 @@ class Map:
         return None
 
     @staticmethod
-    def control(snapshot, top=None, name=None, label=None, kind=None):
+    def control(snapshot, top=None, name=None, label=None, kind=None, enabled=None):
         for control in snapshot["controls"]:
+            if enabled is not None and control["enabled"] != enabled:
+                continue
             if top is not None and control["top"] != top:
                 continue
             if name is not None and control["name"] != name:
@@ -399,7 +443,10 @@ class Journey:
         order = "File order"
         self.map.wait("the file order dialog", lambda m: Map.window(m, order))
         self.choose_in_radio_box(order, "SortOrderRadioBox", "Date taken")
-        click(self.map.wait_control("its OK button", top=order, label="OK"))
+        # While the dates are read a status dialog holds every other window disabled,
+        # and a click on OK then is lost.
+        click(self.map.wait_control("its OK button enabled", top=order, label="OK",
+                                    enabled=True))
         self.map.wait("%d pictures on the timeline" % count,
                       lambda m: len(Map.pictures(m)) == count and not Map.window(m, order))
 
@@ -567,10 +614,24 @@ class Journey:
              30, self.editor.alive)
 
     def quit(self):
-        # File > Quit's key, which nothing else takes.
-        self.focus_main_window()
-        keys("ctrl+q")
-        code = self.editor.wait_end()
+        """File > Quit by its key, which nothing else takes. A key that comes before the
+        window takes keys again (after a menu or a dialog closed) is lost, and the
+        editor idles on: the key is pressed again while the main window still shows."""
+        code = None
+        for _ in range(3):
+            shown = tool("xdotool", "search", "--onlyvisible", "--name",
+                         "^" + re.escape(TITLE), check=False)
+            if not shown:
+                break  # hidden: on its way out
+            focus(shown.split("\n")[0])
+            keys("ctrl+q")
+            try:
+                code = self.editor.wait_end(20)
+                break
+            except JourneyError:
+                pass
+        if code is None:
+            code = self.editor.wait_end()
         if code != 0:
             raise JourneyError("the editor ended with %d: %s" % (code, self.editor.tail()))
 

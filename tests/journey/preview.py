@@ -56,12 +56,8 @@ class PreviewJourney(journey.Journey):
 
     def start_window_manager(self):
         environment = dict(os.environ, DISPLAY=self.screen.display, HOME=self.home)
-        log = open(os.path.join(self.root, "openbox.log"), "wb")
-        self.window_manager = subprocess.Popen(["openbox", "--sm-disable"], env=environment,
-                                               stdout=log, stderr=log)
-        poll("the window manager", lambda: tool(
-            "xprop", "-display", self.screen.display, "-root", "_NET_SUPPORTING_WM_CHECK",
-            check=False).find("window id") >= 0, 30)
+        self.window_manager = journey.start_openbox(environment,
+                                                    os.path.join(self.root, "openbox.log"))
 
     def write_project(self):
         """Four photos with crossfades between them and the chord as music."""

@@ -20,7 +20,7 @@
 #include "peru/system.h"
 #include "peru/system_information.h"
 #include "peru/win32/utf8_text.h"
-#include "support/child_process.h"
+#include "support/window_manager.h"
 #include "support/gui_app.h"
 #include "support/keyring_session.h"
 #include "support/outside_tool.h"
@@ -155,7 +155,8 @@ TEST_F(CLoginWindowTest, ConsentGivenInTheWindowSignsIn) {
 
 TEST_F(CLoginWindowTest, TheCloseBoxEndsTheLoginWithoutAToken) {
     // The close box needs a window manager.
-    lumi_test::CChildProcess windowManager({"openbox"});
+    lumi_test::CWindowManager windowManager;
+    ASSERT_TRUE(windowManager.waitUntilReady());
     peru::P<oauth2::COAuth2> client = makeClient();
     CPerson closer("wmctrl -i -c");
     EXPECT_FALSE(client->authorize(oauth2::kGrantImplicit));
@@ -178,7 +179,8 @@ public:
 };
 
 TEST_F(CLoginWindowTest, KeysTypedInTheWindowReachThePage) {
-    lumi_test::CChildProcess windowManager({"openbox"});
+    lumi_test::CWindowManager windowManager;
+    ASSERT_TRUE(windowManager.waitUntilReady());
     const std::string page = folder->path() + "/typing.html";
     std::ofstream(page) << "<html><head><title>ready</title></head><body>"
                            "<input autofocus oninput=\"document.title='typed '+this.value\">"

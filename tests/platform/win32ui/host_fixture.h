@@ -3,8 +3,6 @@
 // tools (xdotool, wmctrl) judge the X server.
 #pragma once
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -20,6 +18,7 @@
 #include "support/gui_app.h"
 #include "support/main_loop.h"
 #include "support/outside_tool.h"
+#include "support/window_manager.h"
 
 namespace win32ui::testing {
 
@@ -54,19 +53,12 @@ protected:
         ASSERT_TRUE(lumi_test::startTestApp());
         wxInitAllImageHandlers();
         // A window manager, for the close box, activation and opacity.
-        s_windowManager = fork();
-        if (s_windowManager == 0) {
-            execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        ASSERT_TRUE(pumpUntil(
-            [] { return lumi_test::runTool("wmctrl -m >/dev/null 2>&1").exitCode == 0; }));
+        s_windowManager = new lumi_test::CWindowManager();
+        ASSERT_TRUE(pumpUntil([] { return s_windowManager->isReady(); }, 60));
     }
     static void TearDownTestSuite() {
-        if (s_windowManager > 0) {
-            kill(s_windowManager, SIGTERM);
-            waitpid(s_windowManager, nullptr, 0);
-        }
+        delete s_windowManager;
+        s_windowManager = nullptr;
     }
     void SetUp() override {
         CWin32uiTest::SetUp();
@@ -104,9 +96,7 @@ protected:
         return last;
     }
 
-    static pid_t s_windowManager;
+    static inline lumi_test::CWindowManager* s_windowManager = nullptr;
 };
-
-inline pid_t CHostTest::s_windowManager = -1;
 
 }  // namespace win32ui::testing

@@ -25,7 +25,7 @@
 #include "peru/gui/system_exit_action.h"
 #include "peru/system.h"
 #include "platform/win32ui/wx/host.h"
-#include "support/child_process.h"
+#include "support/window_manager.h"
 #include "support/gui_app.h"
 #include "support/main_loop.h"
 #include "support/outside_tool.h"
@@ -73,7 +73,7 @@ protected:
     void SetUp() override {
         CFrameWindowFixture::SetUp();
         win32ui::wx::startHost();
-        ASSERT_TRUE(testing::waitForWindowManager());
+        ASSERT_TRUE(testing::waitForWindowManager(windowManager));
     }
     void TearDown() override {
         CFrameWindowFixture::TearDown();
@@ -90,7 +90,7 @@ protected:
             seconds);
     }
 
-    lumi_test::CChildProcess windowManager{{"openbox"}};
+    lumi_test::CWindowManager windowManager;
 };
 
 TEST_F(CFrameWindowHostTest, ALoginFrameShowsItsPageAndAnswersTheWindowManagersClose) {

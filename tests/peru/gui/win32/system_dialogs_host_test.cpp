@@ -22,6 +22,7 @@
 #include "peru/uri_to_path.h"
 #include "platform/win32ui/wx/host.h"
 #include "support/child_process.h"
+#include "support/window_manager.h"
 #include "support/gui_app.h"
 #include "support/main_loop.h"
 #include "support/outside_tool.h"
@@ -42,7 +43,7 @@ protected:
         ASSERT_TRUE(lumi_test::startTestApp());
         // One window manager for the suite: a restarted one leaves the old
         // one's check window on the root while it takes over.
-        windowManager = new lumi_test::CChildProcess({"openbox"});
+        windowManager = new lumi_test::CWindowManager();
     }
     static void TearDownTestSuite() {
         delete windowManager;
@@ -64,7 +65,7 @@ protected:
 
     /// A shown owner frame, once the window manager maps it.
     P<CFrameWindow> showOwner() {
-        EXPECT_TRUE(testing::waitForWindowManager());
+        EXPECT_TRUE(testing::waitForWindowManager(*windowManager));
         P<CFrameWindow> frame = makeFrame();
         frame->setText(String("Lumi dialog owner"));
         frame->setRect(CRect{40, 40, 500, 400});
@@ -116,6 +117,14 @@ protected:
                promptFile() + "'; xdotool windowactivate --sync $P; "
                "xdotool key --delay 200 Return";
     }
+    /// Shell text that presses `key` in the window titled `title` until it has
+    /// gone (a key that comes before the window takes keys is lost, and the
+    /// modal loop would wait for good); nothing when it is not there.
+    static std::string keyWhileShown(const std::string& title, const std::string& key) {
+        return "for i in $(seq 30); do V=$(xdotool search --onlyvisible --name '^" + title +
+               "$' 2>/dev/null | head -n 1); [ -z \"$V\" ] && break; timeout 10 xdotool "
+               "windowactivate --sync $V; xdotool key " + key + "; sleep 2; done; ";
+    }
     std::string promptFile() const { return temp.path() + "/prompt.txt"; }
     std::string transientFile() const { return temp.path() + "/transient.txt"; }
     /// Whether the dialog (or the window whose hint went to `file`) was
@@ -129,7 +138,7 @@ protected:
         return hint.find(expected) != std::string::npos;
     }
 
-    static inline lumi_test::CChildProcess* windowManager = nullptr;
+    static inline lumi_test::CWindowManager* windowManager = nullptr;
     lumi_test::CTempFolder temp;
     std::unique_ptr<lumi_test::CChildProcess> answerer;
     std::string ownerId;
@@ -220,12 +229,9 @@ TEST_F(CSystemDialogsHostTest, SaveAsAsksBeforeReplacingTheFileTheExtensionCompl
         bool chosen;
     } cases[] = {
         // No shows the chooser again, which Escape then cancels.
-        {"No",
-         "xdotool key --delay 200 alt+n; for i in $(seq 100); do W=$(xdotool search "
-         "--onlyvisible --name '^Save As$' 2>/dev/null | head -n 1); [ -n \"$W\" ] && break; "
-         "sleep 0.1; done; xdotool windowactivate --sync $W; xdotool key --delay 200 Escape",
+        {"No", keyWhileShown("Confirm Save As", "alt+n") + keyWhileShown("Save As", "Escape"),
          false},
-        {"Yes", "xdotool key --delay 200 alt+y", true},
+        {"Yes", keyWhileShown("Confirm Save As", "alt+y"), true},
     };
     for (const auto& each : cases) {
         std::filesystem::remove(promptFile());

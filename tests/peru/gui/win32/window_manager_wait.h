@@ -5,19 +5,16 @@
 #include <string>
 
 #include "support/main_loop.h"
-#include "support/outside_tool.h"
+#include "support/window_manager.h"
 
 namespace peru::gui::win32::testing {
 
-/// Waits for a window manager to run on the display: a frame mapped before
-/// it runs is not found by name.
-inline bool waitForWindowManager() {
+/// Waits, dispatching the test's own windows, for the window manager to be
+/// ready: a frame mapped before may never be framed.
+inline bool waitForWindowManager(const lumi_test::CWindowManager& windowManager) {
     return peru::testing::runMainLoopUntilThrottled(
-        [] {
-            return lumi_test::runTool("xprop -root _NET_SUPPORTING_WM_CHECK")
-                       .output.find("window id") != std::string::npos;
-        },
-        std::chrono::milliseconds(100), std::chrono::seconds(30));
+        [&] { return windowManager.isReady(); }, std::chrono::milliseconds(20),
+        std::chrono::seconds(60));
 }
 
 }  // namespace peru::gui::win32::testing
