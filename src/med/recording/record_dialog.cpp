@@ -176,7 +176,7 @@ void CRecordDialog::startRecording() {
         return;
     }
     m_recordTime->SetLabel("0s");
-    m_startTime = wxDateTime::Now();
+    m_startTime = std::chrono::steady_clock::now();
     m_timer.Start(1000);
     m_recordButton->SetLabel(localizeToWx("med.CRecordDialog.StopRecording", "Stop recording"));
     m_recorded = true;
@@ -227,8 +227,9 @@ void CRecordDialog::onTimer(wxTimerEvent&) {
         updateControls();
         return;
     }
-    const long seconds = (wxDateTime::Now() - m_startTime).GetSeconds().ToLong();
-    m_recordTime->SetLabel(wxString::Format("%lds", seconds));
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::steady_clock::now() - m_startTime);
+    m_recordTime->SetLabel(wxString::Format("%llds", static_cast<long long>(seconds.count())));
 }
 
 void CRecordDialog::onDeviceSelected(wxCommandEvent&) {

@@ -4,9 +4,9 @@
 // and the project's recordings `CRecordingManager`.
 #pragma once
 
+#include <chrono>
 #include <vector>
 
-#include <wx/datetime.h>
 #include <wx/dialog.h>
 #include <wx/filename.h>
 #include <wx/timer.h>
@@ -117,7 +117,9 @@ private:
     peru::P<peru::media::IAudioInDevice> m_device;
     peru::P<CAudioInDeviceListenerEncoder> m_encoder;
     wxFileName m_file;
-    wxDateTime m_startTime;
+    // A steady clock: the calendar clock counts whole seconds, and a recording
+    // started late in one read "2s" after little more than one.
+    std::chrono::steady_clock::time_point m_startTime;
 };
 
 }  // namespace med

@@ -62,33 +62,23 @@ constexpr const char* kCapture = "lumi_capture [ALSA]";
 constexpr int kStillOpen = 4242;
 
 /// Feeds the capture pipe with a 440 Hz tone (44100 Hz, stereo, 16-bit) in
-/// 512-frame buffers at real time, so that the capture thread neither races
-/// nor blocks in a read; while nobody reads, buffers are dropped. The pace
-/// follows the clock, not a fixed sleep per buffer: a loaded machine wakes
-/// the feeder late, and the capture then had a third less than the seconds
-/// the dialog counted.
+/// 512-frame buffers at about real time, so that the capture thread neither
+/// races nor blocks in a read; while nobody reads, buffers are dropped.
 class CPacedTone {
 public:
     explicit CPacedTone(lumi_test::CAlsaTestHome& home)
         : m_pipe(open(home.fifoPath().c_str(), O_WRONLY | O_NONBLOCK)), m_thread([this] {
               std::string buffer(512 * 4, '\0');
-              const auto start = std::chrono::steady_clock::now();
               int64_t frame = 0;
               while (m_running) {
-                  const auto elapsed = std::chrono::steady_clock::now() - start;
-                  const int64_t due =
-                      std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() *
-                      44100 / 1000000;
-                  while (frame + 512 <= due) {
-                      auto* samples = reinterpret_cast<int16_t*>(buffer.data());
-                      for (int i = 0; i < 512; ++i, ++frame)
-                          samples[2 * i] = samples[2 * i + 1] =
-                              int16_t(8000 * std::sin(2 * M_PI * 440 * double(frame) / 44100));
-                      if (::write(m_pipe, buffer.data(), buffer.size()) < 0) {
-                          // full: nobody records now
-                      }
+                  auto* samples = reinterpret_cast<int16_t*>(buffer.data());
+                  for (int i = 0; i < 512; ++i, ++frame)
+                      samples[2 * i] = samples[2 * i + 1] =
+                          int16_t(8000 * std::sin(2 * M_PI * 440 * double(frame) / 44100));
+                  if (::write(m_pipe, buffer.data(), buffer.size()) < 0) {
+                      // full: nobody records now
                   }
-                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                  std::this_thread::sleep_for(std::chrono::microseconds(11600));
               }
           }) {}
     ~CPacedTone() {
@@ -260,11 +250,14 @@ TEST_F(CRecordDialogTest, ProposesTheFirstNameNeitherOnDiskNorInTheManager) {
 TEST_F(CRecordDialogTest, ARecordingPlaysBackAndIsAcceptedUnderTheTypedName) {
     makeDialog();
     const int result = runModal([&] {
+        const auto start = std::chrono::steady_clock::now();
         click("RecordButton");
         EXPECT_FALSE(control<wxTextCtrl>("FilenameTextCtrl")->IsEnabled());
         EXPECT_TRUE(runMainLoopUntil(
             [&] { return control<wxStaticText>("RecordTime")->GetLabel() == "2s"; },
             std::chrono::seconds(4)));
+        // The time shown counts whole seconds since the start, not clock seconds.
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
         click("RecordButton");
         ASSERT_TRUE(dialog->getMusicItem());
         EXPECT_NEAR(2.0, dialog->getMusicItem()->getDuration(), 0.6);
