@@ -18,6 +18,11 @@ inline bool runMainLoopUntil(const std::function<bool()>& done,
         g_main_context_iteration(nullptr, FALSE);
         return done();
     }
+    // Asked before the limit's timer exists: a condition that runs a loop of
+    // its own could let the timer fire and quit this loop before it runs,
+    // and the quit would be lost (this loop would then never end).
+    if (done())
+        return true;
     GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
     struct SState {
         GMainLoop* loop;
@@ -43,8 +48,7 @@ inline bool runMainLoopUntil(const std::function<bool()>& done,
             return G_SOURCE_REMOVE;
         },
         loop);
-    if (!done())
-        g_main_loop_run(loop);
+    g_main_loop_run(loop);
     g_source_remove(check);
     if (GSource* source = g_main_context_find_source_by_id(nullptr, stop))
         g_source_destroy(source);

@@ -213,6 +213,7 @@ int runStartWxApp(CMovieEditorApp& app, const wxString& projectPath) {
     frame->rebuildMenuBar();
 
     trace("show the mainframe\n");
+    applyWindowSize(frame.get());
     frame->Show();
     // A window manager places a window that is not yet on the screen by its
     // own rules; the new-project wizard that may follow must also find the

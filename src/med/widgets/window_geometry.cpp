@@ -3,6 +3,8 @@
 #include "med/widgets/window_geometry.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <wx/display.h>
 #include <wx/splitter.h>
@@ -35,23 +37,42 @@ wxRect fitWindowToScreen(const wxRect& stored, const wxSize& minimum, const wxRe
     return fitted;
 }
 
-void applyWindowSettings(wxTopLevelWindow* window) {
+namespace {
+
+/// The stored size and place fitted to the display, with whether the place
+/// is to be restored; nothing when no size was stored.
+std::optional<std::pair<wxRect, bool>> storedGeometry(const wxTopLevelWindow& window) {
     const CMovieEditorApp& app = *getMovieEditorApp();
     const wxSize size = app.getLastWindowSize();
     const wxPoint position = app.getLastWindowPosition();
-    if (size.x > 0 && size.y > 0) {
-        // A place at an edge or beyond is not restored (a window that was
-        // minimised or pushed off the screen would open out of reach), nor
-        // one on a display that is gone: the window keeps its centred place.
-        const int stored = wxDisplay::GetFromPoint(position);
-        const bool restorePlace = position.x > 0 && position.y > 0 && stored != wxNOT_FOUND;
-        const wxPoint place = restorePlace ? position : window->GetPosition();
-        // A display smaller than the one the window was closed on still
-        // shows the whole window.
-        const int found = wxDisplay::GetFromPoint(place);
-        const wxRect screen = wxDisplay(found != wxNOT_FOUND ? found : 0).GetClientArea();
-        const wxRect fitted = fitWindowToScreen(wxRect(place, size), window->GetMinSize(), screen);
-        if (restorePlace || fitted.GetPosition() != place)
+    if (size.x <= 0 || size.y <= 0)
+        return std::nullopt;
+    // A place at an edge or beyond is not restored (a window that was
+    // minimised or pushed off the screen would open out of reach), nor one
+    // on a display that is gone: the window keeps its centred place.
+    const int stored = wxDisplay::GetFromPoint(position);
+    const bool restorePlace = position.x > 0 && position.y > 0 && stored != wxNOT_FOUND;
+    const wxPoint place = restorePlace ? position : window.GetPosition();
+    // A display smaller than the one the window was closed on still shows
+    // the whole window.
+    const int found = wxDisplay::GetFromPoint(place);
+    const wxRect screen = wxDisplay(found != wxNOT_FOUND ? found : 0).GetClientArea();
+    const wxRect fitted = fitWindowToScreen(wxRect(place, size), window.GetMinSize(), screen);
+    return std::make_pair(fitted, restorePlace || fitted.GetPosition() != place);
+}
+
+}  // namespace
+
+void applyWindowSize(wxTopLevelWindow* window) {
+    if (const auto stored = storedGeometry(*window))
+        window->SetSize(stored->first.GetSize());
+}
+
+void applyWindowSettings(wxTopLevelWindow* window) {
+    const CMovieEditorApp& app = *getMovieEditorApp();
+    if (const auto stored = storedGeometry(*window)) {
+        const auto& [fitted, place] = *stored;
+        if (place)
             window->SetSize(fitted);
         else
             window->SetSize(fitted.GetSize());

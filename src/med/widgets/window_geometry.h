@@ -34,4 +34,10 @@ MED_EXPORT wxRect fitWindowToScreen(const wxRect& stored, const wxSize& minimum,
 /// asked whether or not the manager has announced the frame yet. Main thread.
 MED_EXPORT void applyWindowSettings(wxTopLevelWindow* window);
 
+/// The stored size alone, fitted as above, for the window before it shows:
+/// a window mapped at one size and resized right after reports the first
+/// size again until the server's answer to the resize comes, and a dialog
+/// centred on it meanwhile lands off centre. Main thread.
+MED_EXPORT void applyWindowSize(wxTopLevelWindow* window);
+
 }  // namespace med

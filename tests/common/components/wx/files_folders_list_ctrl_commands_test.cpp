@@ -72,6 +72,8 @@ protected:
         fs::create_directories(temp.path("here"));
     }
     void TearDown() override {
+        // The frame goes at the next idle time; the listener goes now.
+        list->removeListener(&listener);
         m_frame->Destroy();
         runMainLoopFor(std::chrono::milliseconds(20));
     }

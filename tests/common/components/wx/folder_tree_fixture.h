@@ -180,6 +180,9 @@ protected:
         ASSERT_TRUE(peru::testing::runMainLoopUntil([this] { return m_frame->IsShownOnScreen(); }));
     }
     void TearDown() override {
+        // The frame goes at the next idle time, and a timer of its control may
+        // fire before that: it must not reach the listener, which goes now.
+        tree->removeListener(&listener);
         m_frame->Destroy();
         peru::testing::runMainLoopFor(std::chrono::milliseconds(20));
     }

@@ -61,6 +61,8 @@ protected:
         ASSERT_TRUE(runMainLoopUntil([this] { return m_frame->IsShownOnScreen(); }));
     }
     void TearDown() override {
+        // The frame goes at the next idle time; the listener goes now.
+        panel->removeListener(&listener);
         m_frame->Destroy();
         runMainLoopFor(std::chrono::milliseconds(20));
     }
