@@ -122,11 +122,19 @@ class Editor:
         with open(self.err_path, "rb") as err:
             return err.read()[-2000:].decode(errors="replace")
 
-    def wait_end(self, limit=60):
+    def ended_within(self, limit):
+        """The exit code once the editor has ended within `limit` seconds; None while it
+        runs on."""
         try:
             return self.process.wait(limit)
         except subprocess.TimeoutExpired:
-            raise JourneyError("the editor did not end; %s" % self.main_thread()) from None
+            return None
+
+    def wait_end(self, limit=60):
+        code = self.ended_within(limit)
+        if code is None:
+            raise JourneyError("the editor did not end; %s" % self.main_thread())
+        return code
 
     def main_thread(self):
         """Where the editor's main thread stands, for a wait that timed out: the
@@ -625,11 +633,9 @@ class Journey:
                 break  # hidden: on its way out
             focus(shown.split("\n")[0])
             keys("ctrl+q")
-            try:
-                code = self.editor.wait_end(20)
+            code = self.editor.ended_within(20)
+            if code is not None:
                 break
-            except JourneyError:
-                pass
         if code is None:
             code = self.editor.wait_end()
         if code != 0:
