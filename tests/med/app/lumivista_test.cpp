@@ -747,7 +747,9 @@ TEST_F(LumivistaTest, AnExceptionFromAnEventHandlerIsLoggedAndEndsTheRunInOrder)
         ASSERT_FALSE(window.empty()) << editor.errorText();
         clickInside(window);
         ASSERT_TRUE(editor.waitForEnd()) << c.family;
-        EXPECT_EQ(0, editor.exitCode()) << c.family;
+        // An end by a signal shows what the editor wrote last.
+        EXPECT_EQ(0, editor.exitCode())
+            << c.family << ", signal " << editor.signal() << ":\n" << editor.errorText();
         EXPECT_NE(std::string::npos, lumi_test::readBytes(tempFile("med.log")).find(c.logged))
             << c.family;
         EXPECT_NE(std::string::npos, editor.errorText().find("throw in StartWxApp")) << c.family;
