@@ -52,6 +52,7 @@ CCrashHandler::CCrashHandler(const char* productName, const char* version)
       m_modules(new CModuleMap) {
     copyText(m_productName, sizeof m_productName, productName);
     copyText(m_version, sizeof m_version, version);
+    prepareStackWalk();
 }
 
 void CCrashHandler::destroy() { delete this; }

@@ -1,5 +1,5 @@
-// crashhandler/stack_dump.h: the report's stack dump, a walk along the
-// frame-pointer chain in which every memory read is checked first.
+// crashhandler/stack_dump.h: the report's stack dump, a walk of the faulting
+// thread's stack in which every read of its bytes is checked first.
 #pragma once
 
 #include <cstddef>
@@ -30,8 +30,12 @@ private:
     int m_writeEnd = -1;
 };
 
-/// Appends "Stack Dump:" and at most 32 frames, each with its return address
-/// and the bytes between its frame pointer and the caller's. Async-signal-safe.
+/// Readies the unwinder before any fault; called once, outside signal handlers.
+CRASHHANDLER_EXPORT void prepareStackWalk();
+
+/// Appends "Stack Dump:" and at most 32 frames, each with its address (the
+/// faulting one, then the return addresses) and its frame's stack bytes.
+/// Async-signal-safe once `prepareStackWalk` ran.
 void appendStackDump(CReportText& text, const ucontext_t& context, CMemoryProbe& memory);
 
 }  // namespace crashhandler

@@ -3,6 +3,7 @@
 // made-up records check the parameter and flag lines.
 #include "crashhandler/crash_handler.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -11,12 +12,14 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +182,58 @@ TEST_F(CCrashHandlerTest, AddressMinusModuleStartNamesTheCrashingFunction) {
     ASSERT_NE(nullptr, std::fgets(function, sizeof function, pipe));
     pclose(pipe);
     EXPECT_NE(nullptr, std::strstr(function, "crashByNullRead")) << function;
+}
+
+TEST_F(CCrashHandlerTest, TheStackDumpOfAnAbortLeadsBackToItsCallers) {
+    // The C library's abort keeps no frame pointer: the walk must still get
+    // from its frames back to the code that called it.
+    ASSERT_EQ(SIGABRT, runCrashingChild(crashByAbort, m_reportPath));
+    const std::string report = readFile(m_reportPath);
+    const std::regex line("Current Address: ([0-9a-f]{16})");
+    std::vector<unsigned long> addresses;
+    for (auto at = std::sregex_iterator(report.begin(), report.end(), line);
+         at != std::sregex_iterator(); ++at)
+        addresses.push_back(std::stoul((*at)[1].str(), nullptr, 16));
+    ASSERT_GT(addresses.size(), 2u) << report;
+    EXPECT_EQ(addresses.end(), std::adjacent_find(addresses.begin(), addresses.end())) << report;
+
+    // The child was forked from this process: its program lies where ours does.
+    Dl_info program;
+    ASSERT_NE(0, dladdr(reinterpret_cast<void*>(&crashByAbort), &program));
+    std::string command = std::string("addr2line -f -C -e '") + program.dli_fname + "'";
+    for (size_t i = 1; i < addresses.size(); ++i) {
+        // A return address follows its call, which may be a function's last instruction.
+        char offset[32];
+        std::snprintf(offset, sizeof offset, " 0x%lx",
+                      addresses[i] - 1 - reinterpret_cast<unsigned long>(program.dli_fbase));
+        command += offset;
+    }
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(nullptr, pipe);
+    std::string functions;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        functions += buffer;
+    pclose(pipe);
+    EXPECT_NE(std::string::npos, functions.find("crashByAbort")) << functions;
+    EXPECT_NE(std::string::npos, functions.find("runCrashingChild")) << functions;
+}
+
+TEST_F(CCrashHandlerTest, AFramePointerThatLeadsNowhereEndsTheWalk) {
+    // A context of no running stack is walked by its frame pointers; one that
+    // points at itself (as a thread's descriptor does) is a single step.
+    uint64_t selfPointing[2];
+    selfPointing[0] = reinterpret_cast<uint64_t>(selfPointing);
+    selfPointing[1] = 0x1234;
+    ucontext_t context{};
+    context.uc_mcontext.gregs[REG_RIP] = 0x1000;
+    context.uc_mcontext.gregs[REG_RBP] = static_cast<greg_t>(selfPointing[0]);
+    CCrashHandler handler("Tolmerra Lumivista 3", "3.0.6");
+    handler.buildReportForTesting(SExceptionRecord(), &context);
+    const std::string report(handler.reportForTesting().data(),
+                             handler.reportForTesting().length());
+    const std::string dump = report.substr(report.find("Stack Dump:"));
+    EXPECT_EQ("Stack Dump:\r\nCurrent Address: 0000000000001000\r\n\r\n", dump);
 }
 
 TEST_F(CCrashHandlerTest, MissingFolderOrLinkWritesNothing) {
