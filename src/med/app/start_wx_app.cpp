@@ -152,14 +152,27 @@ void removeAutosaveFolder(CMovieEditorApp& app) {
     peru::getSystem()->deleteFolderTree(folder.get());
 }
 
-/// Runs the event loop; an exception an event handler stored comes out
+/// The exception an event handler raised that the application keeps for
+/// the end of the main loop; none when the toolkit's application is not
+/// the editor's.
+CWxApp* editorApplication() { return dynamic_cast<CWxApp*>(wxTheApp); }
+
+bool hasPendingException() {
+    CWxApp* application = editorApplication();
+    return application && application->hasPendingException();
+}
+
+/// Runs the event loop; an exception an event handler raised comes out
 /// here, after the loop, with the show's unsaved changes kept as the
 /// autosave for the next start (an autosave of a show without them goes, as
-/// at a normal end) and the services shut down first.
+/// at a normal end) and the services shut down first. One raised during
+/// the start ends the run without the loop.
 void runEventLoop(CMovieEditorApp& app, wxWeakRef<CSlideshowEditorFrame>& frame) {
     try {
-        wxTheApp->OnRun();
-        wxTheApp->RethrowStoredException();
+        if (!hasPendingException())
+            wxTheApp->OnRun();
+        if (CWxApp* application = editorApplication())
+            application->rethrowPendingException();
     } catch (...) {
         const bool keepAutosave = frame && frame->writeAutosaveBeforeFatalEnd();
         try {
@@ -222,11 +235,11 @@ int runStartWxApp(CMovieEditorApp& app, const wxString& projectPath) {
     applyWindowSettings(frame.get());
     splash->Destroy();
 
-    auto* editorApp = dynamic_cast<CWxApp*>(wxTheApp);
+    CWxApp* editorApp = editorApplication();
     offerProblemReport(app, editorApp ? editorApp->getApplicationErrorText() : wxString());
 
     const bool started = frame->startProject(true, false, projectPath);
-    if (started)
+    if (started || hasPendingException())
         runEventLoop(app, frame);
 
     detachServices(app);
