@@ -755,6 +755,10 @@ void CFilesFoldersTreeCtrl::onItemExpanding(wxTreeEvent& event) {
         }
     }
     if (!data->populated) {
+        // Disabling the windows takes the keyboard focus from wherever it
+        // was; a volume's rebuild expands while the person types elsewhere,
+        // so the focus goes back.
+        CFocusKeeper focus;
         wxWindowDisabler disabler;
         populate(item);
     }

@@ -236,7 +236,7 @@ TEST_F(CFileFoldersCtrlDialogTest, AVolumeComingOrGoingKeepsTheTypedNameAndTheLi
     } seen[2];
     show([&] {
         open("d");
-        typeIntoFileName("typed.txt", false);
+        typeIntoFileName("typed", false);
         for (bool added : {true, false}) {
             SSeen& now = seen[added ? 0 : 1];
             // The mount table's watch reports from its own thread; the tree
@@ -247,15 +247,19 @@ TEST_F(CFileFoldersCtrlDialogTest, AVolumeComingOrGoingKeepsTheTypedNameAndTheLi
             now.rowsAtOnce = list()->GetItemCount();
             // Past the moment the tree would publish a new selection.
             peru::testing::runMainLoopFor(std::chrono::milliseconds(800));
+            // The keys go on to the field.
+            xdotool(added ? "type --delay 20 '.'" : "type --delay 20 'txt'");
             now.fieldLater = m_dialog->getFileNameFieldForTesting()->GetValue().utf8_string();
             now.rowsLater = rows();
         }
     });
-    for (const SSeen& now : seen) {
-        EXPECT_EQ(now.fieldAtOnce, "typed.txt");
-        EXPECT_EQ(now.rowsAtOnce, 1);
-        EXPECT_EQ(now.fieldLater, "typed.txt");
-        EXPECT_EQ(now.rowsLater, (std::vector<std::string>{"a.txt"}));
+    const std::string typedBefore[] = {"typed", "typed."}, typedAfter[] = {"typed.", "typed.txt"};
+    for (size_t i = 0; i < 2; ++i) {
+        const SSeen& now = seen[i];
+        EXPECT_EQ(now.fieldAtOnce, typedBefore[i]) << "case " << i;
+        EXPECT_EQ(now.rowsAtOnce, 1) << "case " << i;
+        EXPECT_EQ(now.fieldLater, typedAfter[i]) << "case " << i;
+        EXPECT_EQ(now.rowsLater, (std::vector<std::string>{"a.txt"})) << "case " << i;
     }
 }
 
