@@ -194,18 +194,26 @@ void CFilesFoldersTreeCtrl::onVolumeChange(wxCommandEvent& event, bool removed) 
             }
         }
     }
+    bool keptFolder = false;
     {
         CTreeBusyCursor busy(wxHOURGLASS_CURSOR);
         Freeze();
         rebuild();
         if (remembered) {
             wxTreeItemId item = findItem(remembered.get());
-            if (item.IsOk())
+            if (item.IsOk()) {
+                // The folder shown stays shown: the list keeps its rows and
+                // the dialog the name typed meanwhile, whatever volume came
+                // or went elsewhere.
+                m_reselecting = true;
                 SelectItem(item);
+                m_reselecting = false;
+                keptFolder = true;
+            }
         }
         Thaw();
     }
-    if (removed)
+    if (removed && !keptFolder)
         tellFileSystemChanged(nullptr, nullptr);
 }
 
@@ -638,6 +646,8 @@ bool CFilesFoldersTreeCtrl::hasRemoteFileSystem() {
 // ---- Selection and expansion ----
 
 void CFilesFoldersTreeCtrl::onSelectionChanged(wxTreeEvent&) {
+    if (m_reselecting)
+        return;
     P<IURI> none = peru::makeURI(String(u""));
     tellFolderSelected(none.get());
     m_selectionTimer.Stop();
@@ -745,6 +755,10 @@ void CFilesFoldersTreeCtrl::onItemExpanding(wxTreeEvent& event) {
         }
     }
     if (!data->populated) {
+        // Disabling the windows takes the keyboard focus from wherever it
+        // was; a volume's rebuild expands while the person types elsewhere,
+        // so the focus goes back.
+        CFocusKeeper focus;
         wxWindowDisabler disabler;
         populate(item);
     }

@@ -251,6 +251,9 @@ private:
     bool m_showFileSystemRoots = false;
     wxTimer m_selectionTimer;
     bool m_timerShowsBusyCursor = false;
+    /// Set while a rebuild selects again the folder it showed: that is no
+    /// new selection, so the listeners are not told.
+    bool m_reselecting = false;
     peru::P<peru::CFavoritesFileSystem> m_favorites;
     peru::P<CFileSystemVolumeListenerBridge> m_volumeBridge;
     std::vector<wxTreeItemId> m_roots;

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <wx/cursor.h>
+#include <wx/textentry.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 #include "peru/i_array.h"
 #include "peru/i_uri.h"
@@ -39,6 +41,36 @@ public:
     ~CTreeBusyCursor() { wxEndBusyCursor(); }
     CTreeBusyCursor(const CTreeBusyCursor&) = delete;
     CTreeBusyCursor& operator=(const CTreeBusyCursor&) = delete;
+};
+
+/// Gives the keyboard focus back to the text field that had it when made,
+/// with its caret and selection: disabling the windows takes the focus
+/// away, and the toolkit would select the field's whole text on giving it
+/// back. Made before the disabler, so it ends after it.
+class CFocusKeeper {
+public:
+    CFocusKeeper() : m_window(wxWindow::FindFocus()), m_field(dynamic_cast<wxTextEntry*>(m_window)) {
+        if (m_field) {
+            m_field->GetSelection(&m_from, &m_to);
+            m_caret = m_field->GetInsertionPoint();
+        }
+    }
+    ~CFocusKeeper() {
+        if (!m_field || wxWindow::FindFocus() == m_window)
+            return;
+        m_window->SetFocus();
+        if (m_from != m_to)
+            m_field->SetSelection(m_from, m_to);
+        else
+            m_field->SetInsertionPoint(m_caret);
+    }
+    CFocusKeeper(const CFocusKeeper&) = delete;
+    CFocusKeeper& operator=(const CFocusKeeper&) = delete;
+
+private:
+    wxWindow* m_window;
+    wxTextEntry* m_field;
+    long m_from = 0, m_to = 0, m_caret = 0;
 };
 
 }  // namespace common::components::wx

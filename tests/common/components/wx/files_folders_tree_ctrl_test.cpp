@@ -271,11 +271,20 @@ TEST_F(CFilesFoldersTreeCtrlTest, VolumeChangesFromAnotherThreadRebuildAndKeepTh
     runMainLoopFor(std::chrono::milliseconds(600));
     const wxTreeItemId before = tree->GetSelection();
 
+    listener.calls.clear();
     std::thread([&] { local->notifyVolumeChange(nullptr, true); }).join();
     ASSERT_TRUE(runMainLoopUntil([&] { return tree->GetSelection() != before; }));
     EXPECT_EQ(treeTextOf(uri("top/kept").get()), selectedText());
 
-    listener.calls.clear();
+    // The folder shown is still there: the listeners keep what they show.
+    std::thread([&] { local->notifyVolumeChange(nullptr, false); }).join();
+    wxTheApp->ProcessPendingEvents();
+    runMainLoopFor(std::chrono::milliseconds(600));
+    EXPECT_EQ(treeTextOf(uri("top/kept").get()), selectedText());
+    EXPECT_EQ(std::vector<std::string>{}, listener.calls) << "volume came and went elsewhere";
+
+    // The folder went with the volume: no file system is current.
+    fs::remove(temp.path("top/kept"));
     std::thread([&] { local->notifyVolumeChange(nullptr, false); }).join();
     ASSERT_TRUE(runMainLoopUntil([&] {
         return std::count(listener.calls.begin(), listener.calls.end(), "fileSystem:none") == 1;

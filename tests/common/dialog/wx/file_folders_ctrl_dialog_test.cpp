@@ -5,6 +5,7 @@
 #include "common/dialog/wx/file_folders_ctrl_dialog.h"
 
 #include <iterator>
+#include <thread>
 
 #include <wx/bmpbuttn.h>
 #include <wx/combobox.h>
@@ -222,6 +223,44 @@ TEST_F(CFileFoldersCtrlDialogTest, TypedPathsThatNameNothingChangeNothing) {
     });
     EXPECT_EQ(field, temp.path("d/missing"));
     EXPECT_EQ(uriText(list()->getFolder().get()), uriText(uri("d", true).get()));
+}
+
+TEST_F(CFileFoldersCtrlDialogTest, AVolumeComingOrGoingKeepsTheTypedNameAndTheList) {
+    folder("d");
+    file("d/a.txt");
+    make(0);
+    struct SSeen {
+        std::string fieldAtOnce, fieldLater;
+        long rowsAtOnce = -1;
+        std::vector<std::string> rowsLater;
+    } seen[2];
+    show([&] {
+        open("d");
+        typeIntoFileName("typed", false);
+        for (bool added : {true, false}) {
+            SSeen& now = seen[added ? 0 : 1];
+            // The mount table's watch reports from its own thread; the tree
+            // rebuilds when the report it queued is handed out.
+            std::thread([&] { fileSystem->notifyVolumeChange(nullptr, added); }).join();
+            wxTheApp->ProcessPendingEvents();
+            now.fieldAtOnce = m_dialog->getFileNameFieldForTesting()->GetValue().utf8_string();
+            now.rowsAtOnce = list()->GetItemCount();
+            // Past the moment the tree would publish a new selection.
+            peru::testing::runMainLoopFor(std::chrono::milliseconds(800));
+            // The keys go on to the field.
+            xdotool(added ? "type --delay 20 '.'" : "type --delay 20 'txt'");
+            now.fieldLater = m_dialog->getFileNameFieldForTesting()->GetValue().utf8_string();
+            now.rowsLater = rows();
+        }
+    });
+    const std::string typedBefore[] = {"typed", "typed."}, typedAfter[] = {"typed.", "typed.txt"};
+    for (size_t i = 0; i < 2; ++i) {
+        const SSeen& now = seen[i];
+        EXPECT_EQ(now.fieldAtOnce, typedBefore[i]) << "case " << i;
+        EXPECT_EQ(now.rowsAtOnce, 1) << "case " << i;
+        EXPECT_EQ(now.fieldLater, typedAfter[i]) << "case " << i;
+        EXPECT_EQ(now.rowsLater, (std::vector<std::string>{"a.txt"})) << "case " << i;
+    }
 }
 
 TEST_F(CFileFoldersCtrlDialogTest, ARowChosenAfterATypedEntryStaysChosenForOk) {
