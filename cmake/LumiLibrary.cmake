@@ -41,15 +41,18 @@ function(lumi_add_library name)
 endfunction()
 
 # lumi_add_tests(<name> LABEL <label> SOURCES ... DEPENDS ... [TIMEOUT s] [GUI] [NO_UNITY]
-#                [WRAPPERS program ...] [ALONE])
+#                [WRAPPERS program ...] [ALONE] [PRIVATE_MOUNTS])
 # WRAPPERS (with GUI): programs that run the test program inside its X server.
+# PRIVATE_MOUNTS: the program mounts file systems; it runs in a mount
+# namespace of its own, so that tests beside it do not see its mounts.
 # One GoogleTest program per library, every test labelled after its library.
 # Every test case is a ctest test of its own. With LUMI_TEST_BATCHES set in
 # the environment (scripts/test.sh) ctest runs the cases in batches instead,
 # one process for a few cases (cmake/LumiTestBatches.cmake); ALONE keeps one
 # process per case there too, for a program whose cases disturb each other.
 function(lumi_add_tests name)
-  cmake_parse_arguments(ARG "GUI;NO_UNITY;ALONE" "LABEL;TIMEOUT" "SOURCES;DEPENDS;WRAPPERS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;NO_UNITY;ALONE;PRIVATE_MOUNTS" "LABEL;TIMEOUT"
+    "SOURCES;DEPENDS;WRAPPERS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -63,11 +66,17 @@ function(lumi_add_tests name)
   endif()
   lumi_use_precompiled_headers(${name} TEST)
   set(labels ${ARG_LABEL})
+  set(emulator)
+  if(ARG_PRIVATE_MOUNTS)
+    list(APPEND emulator ${CMAKE_SOURCE_DIR}/tests/support/private_mounts.sh)
+  endif()
   if(ARG_GUI)
     list(APPEND labels gui)
     # Each run (listing included) gets an X server of its own: a free one of
     # the test script's pool, else a private xvfb-run.
-    set(emulator ${CMAKE_SOURCE_DIR}/tests/support/on_display.sh ${ARG_WRAPPERS})
+    list(APPEND emulator ${CMAKE_SOURCE_DIR}/tests/support/on_display.sh ${ARG_WRAPPERS})
+  endif()
+  if(emulator)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${emulator}")
   endif()
   # Leaks inside outside libraries are listed, with their reasons, in lsan.supp.
