@@ -257,7 +257,8 @@ TEST_F(CFilesFoldersListCtrlCommandsTest, RealQuestionBoxIsAnsweredWithTheKeyboa
     list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     list->startRename();
     // A person presses Return once the question shows: Yes is its default.
-    ASSERT_EQ(0, lumi_test::answerBoxWithReturn("^Change file extension\\?$"));
+    const lumi_test::CWindowAnswerer question("^Change file extension\\?$", "Return");
+    ASSERT_TRUE(question.started());
     typeAndConfirm("photo.jpg");
     ASSERT_TRUE(runMainLoopUntil([&] { return answered != 0; }, std::chrono::seconds(25)));
     settle();

@@ -367,7 +367,8 @@ TEST_F(CFilesFoldersListCtrlTest, RealMessageBoxIsAnsweredWithTheKeyboard) {
     P<IURI> bad = folderURI("bad");
     fileSystem->failing.push_back(temp.path("bad"));
     // A person presses Return once the box shows.
-    ASSERT_EQ(0, lumi_test::answerBoxWithReturn("^Error accessing content$"));
+    const lumi_test::CWindowAnswerer box("^Error accessing content$", "Return");
+    ASSERT_TRUE(box.started());
     list->folderSelected(bad.get());
     ASSERT_TRUE(runMainLoopUntil([&] { return answered != 0; }, std::chrono::seconds(25)));
     EXPECT_EQ(wxOK, answered);

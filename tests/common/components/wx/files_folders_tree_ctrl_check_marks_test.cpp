@@ -193,7 +193,7 @@ TEST_F(CFolderTreeCheckMarksTest, VirtualFoldersHaveNoBoxButPassTheStatesOn) {
     std::filesystem::create_directories(home.home("Pictures/holiday"));
     std::ofstream(home.configHome() + "/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Pictures\"\n";
     tree->setCheckBoxes(true);
-    add("Local", peru::newObject<peru::win32::CFileSystem>());
+    add("Local", peru::newObject<peru::win32::CFileSystem>(tree_testing::steadyVolumeSources()));
     // The desktop is a shell folder; the user folders in it are folders of
     // the file system.
     wxTreeItemIdValue cookie;

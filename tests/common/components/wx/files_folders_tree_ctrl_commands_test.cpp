@@ -20,6 +20,7 @@
 #include "peru/array.h"
 #include "peru/localize.h"
 #include "peru/xml_value_store.h"
+#include "support/answer_box.h"
 #include "support/outside_tool.h"
 
 namespace common::components::wx {
@@ -106,39 +107,28 @@ protected:
         event.SetEventObject(tree);
         tree->ProcessWindowEvent(event);
     }
-    /// Answers the next window with this title by a key, as a person would;
-    /// the key is pressed again while the window stays (a key that comes
-    /// before the window takes the focus is lost).
-    void answerWindow(const std::string& title, const std::string& key) {
-        const std::string find = "xdotool search --onlyvisible --name \"^" + title + "$\"";
-        const std::string wait = "xdotool search --sync --onlyvisible --name \"^" + title + "$\"";
-        const lumi_test::SToolResult started =
-            lumi_test::runTool("(timeout 20 sh -c 'id=$(" + wait + " | head -n1); while " + find +
-                               " | grep -qx \"$id\"; do xdotool windowfocus --sync \"$id\" key " +
-                               key + "; sleep 0.5; done' >/dev/null 2>&1 &)");
-        ASSERT_EQ(0, started.exitCode);
-    }
-
-    /// Clicks the Cancel button of the next modal dialog with xdotool, once
-    /// the dialog shows.
+    /// Clicks the Cancel button of the modal dialog with xdotool each second
+    /// while one shows, until `stopClickingCancel`: a click that comes before
+    /// the dialog takes the pointer is lost, and the next one closes it.
     void clickCancelOfNextDialog() {
-        m_dialogWatch.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        m_dialogWatch.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
             for (wxWindow* window : wxTopLevelWindows) {
                 auto* dialog = dynamic_cast<wxDialog*>(window);
                 wxWindow* cancel = dialog ? dialog->FindWindow(wxID_CANCEL) : nullptr;
                 if (!cancel || !dialog->IsModal() || !cancel->IsShownOnScreen())
                     continue;
-                m_dialogWatch.Stop();
+                // Waited for: the clicks come one after the other.
                 const wxRect rect = cancel->GetScreenRect();
-                lumi_test::runTool("(timeout 10 xdotool mousemove " +
+                lumi_test::runTool("timeout 10 xdotool mousemove " +
                                    std::to_string(rect.x + rect.width / 2) + " " +
                                    std::to_string(rect.y + rect.height / 2) +
-                                   " sleep 0.3 click 1 >/dev/null 2>&1 &)");
+                                   " sleep 0.3 click 1 >/dev/null 2>&1");
                 return;
             }
         });
-        m_dialogWatch.Start(100);
+        m_dialogWatch.Start(1000);
     }
+    void stopClickingCancel() { m_dialogWatch.Stop(); }
 
     P<peru::CFavoritesFileSystem> favorites;
     wxTreeItemId favoritesItem, local, topItem;
@@ -188,11 +178,15 @@ TEST_F(CFolderTreeCommandsTest, AddingAFavouriteTakesTheNameFromThePrompt) {
     tree->SelectItem(child(topItem, "a"));
     clickCancelOfNextDialog();
     command(kAddToFavorites);
+    stopClickingCancel();
     EXPECT_EQ(2, favorites->getFavorites()->getCount()) << "a cancelled prompt adds nothing";
 
     tree->Collapse(favoritesItem);
-    answerWindow("Insert Folder Name", "Return");
-    command(kAddToFavorites);
+    {
+        const lumi_test::CWindowAnswerer confirm("^Insert Folder Name$", "Return");
+        ASSERT_TRUE(confirm.started());
+        command(kAddToFavorites);
+    }
     EXPECT_TRUE(favorites->isURISupported(uri("top/a").get()));
     const std::vector<std::string> labels = childLabels(favoritesItem);
     ASSERT_EQ(3u, labels.size());
@@ -214,7 +208,8 @@ TEST_F(CFolderTreeCommandsTest, APersonAddsAFavouriteThroughTheRealMenu) {
         lumi_test::runTool("timeout 10 xdotool mousemove " + std::to_string(menu.x + 30) + " " +
                            std::to_string(menu.y + 10) + " sleep 0.3 click 1 >/dev/null 2>&1");
     };
-    answerWindow("Insert Folder Name", "Return");
+    const lumi_test::CWindowAnswerer prompt("^Insert Folder Name$", "Return");
+    ASSERT_TRUE(prompt.started());
     clickOn(child(topItem, "a"));
     EXPECT_TRUE(runMainLoopUntil([&] { return favorites->isURISupported(uri("top/a").get()); }));
     EXPECT_TRUE(child(favoritesItem, "a").IsOk());
@@ -326,7 +321,8 @@ TEST_F(CFolderTreeCommandsTest, AConnectionErrorShowsARealMessageBox) {
     add("Local", rooted({folder("top")}));
     add("Cloud", cloud);
     tree->realWindows = true;
-    answerWindow("Connection failed", "Return");
+    const lumi_test::CWindowAnswerer box("^Connection failed$", "Return");
+    ASSERT_TRUE(box.started());
     const auto started = std::chrono::steady_clock::now();
     // Returns once the box is answered.
     tree->connectFileSystem(child(child(tree->GetRootItem(), "Online"), "Cloud"), true);

@@ -157,7 +157,8 @@ TEST_F(CFilesFoldersTreeCtrlTest, ThePlatformFileSystemShowsItsShellFoldersInThe
     fs::create_directories(home.home("Pictures"));
     fs::create_directories(home.home("aaa"));
     std::ofstream(home.configHome() + "/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Pictures\"\n";
-    add("Local", peru::newObject<peru::win32::CFileSystem>());
+    add("Local",
+        peru::newObject<peru::win32::CFileSystem>(tree_testing::steadyVolumeSources()));
     // The desktop is the only root and opens at once: home, the user
     // folders and the computer keep the desktop's order; the trash holds no
     // file-system folders and is left out.

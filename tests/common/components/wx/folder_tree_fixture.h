@@ -36,10 +36,26 @@ inline std::string textOf(const peru::IURI* uri) {
     return uri ? peru::win32::toUTF8Bytes(uri->getDescription()) : "<null>";
 }
 
+/// Volume sources that stay as they are: a copy of the mount table, taken
+/// once. Other programs mount and unmount while the tests run (the platform
+/// file system's own watch test does), and the tree rebuilds itself on each
+/// change: the items a test holds would go from under it.
+inline const peru::win32::SVolumeSources& steadyVolumeSources() {
+    static const lumi_test::CTempFolder folder;
+    static const peru::win32::SVolumeSources sources = [] {
+        peru::win32::SVolumeSources copy;
+        folder.write("mountinfo", lumi_test::readBytes(copy.mountTable));
+        copy.mountTable = folder.path("mountinfo");
+        return copy;
+    }();
+    return sources;
+}
+
 /// The platform's file system with the given folders as its roots.
 class CRootedFileSystem : public peru::win32::CFileSystem {
 public:
-    explicit CRootedFileSystem(std::vector<std::string> roots) : m_roots(std::move(roots)) {}
+    explicit CRootedFileSystem(std::vector<std::string> roots)
+        : CFileSystem(steadyVolumeSources()), m_roots(std::move(roots)) {}
     peru::P<peru::IConstArray> getRootObjects() override {
         peru::P<peru::CConstArray> uris = peru::CConstArray::create();
         for (const std::string& root : m_roots)

@@ -245,7 +245,8 @@ TEST_F(CLanguageDialogTest, RealMessageBoxIsAnsweredWithTheKeyboard) {
     later([this] {
         select(-1);
         // A person presses Return once the box shows.
-        EXPECT_EQ(lumi_test::answerBoxWithReturn("^Information$"), 0);
+        const lumi_test::CWindowAnswerer box("^Information$", "Return");
+        EXPECT_TRUE(box.started());
         press(wxID_OK);  // returns once the box is answered
         EXPECT_TRUE(m_dialog->IsModal());
         press(wxID_CANCEL);
