@@ -1,6 +1,7 @@
 // common/dialog/wx/owner_centring.cpp
 #include "common/dialog/wx/owner_centring.h"
 
+#include <functional>
 #include <memory>
 
 #include <wx/toplevel.h>
@@ -19,6 +20,41 @@ void moveOverOwner(wxTopLevelWindow& window) {
     window.Move(place);
 }
 
+/// Centres the window on its owner, and again whenever the owner moves or
+/// changes size while the window stands where it was last centred: a window
+/// manager may place a restored owner only after the window was centred on
+/// its earlier place. Once the person has moved the window it stays where
+/// they put it. The owner forgets the window when it goes. Answers the
+/// centring, for the moments the window is shown and first active.
+std::function<void()> centreWhileOwnerSettles(wxTopLevelWindow& window, wxWindow& owner) {
+    wxWeakRef<wxTopLevelWindow> shown(&window);
+    wxWeakRef<wxWindow> weakOwner(&owner);
+    auto placed = std::make_shared<wxPoint>(wxDefaultPosition);
+    std::function<void()> centre = [shown, placed] {
+        if (!shown)
+            return;
+        moveOverOwner(*shown);
+        *placed = shown->GetPosition();
+    };
+    // Kept at one address, by which the owner unbinds it again.
+    auto follow = std::make_shared<std::function<void(wxEvent&)>>(
+        [shown, placed, centre](wxEvent& event) {
+            event.Skip();
+            if (shown && shown->IsShown() && shown->GetPosition() == *placed)
+                shown->CallAfter(centre);
+        });
+    owner.Bind(wxEVT_MOVE, *follow);
+    owner.Bind(wxEVT_SIZE, *follow);
+    window.Bind(wxEVT_DESTROY, [weakOwner, follow](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (weakOwner) {
+            weakOwner->Unbind(wxEVT_MOVE, *follow);
+            weakOwner->Unbind(wxEVT_SIZE, *follow);
+        }
+    });
+    return centre;
+}
+
 }  // namespace
 
 void centreOnOwnerOnceShown(wxTopLevelWindow& window) {
@@ -26,10 +62,7 @@ void centreOnOwnerOnceShown(wxTopLevelWindow& window) {
     if (!window.GetParent())
         return;
     wxWeakRef<wxTopLevelWindow> shown(&window);
-    const auto again = [shown] {
-        if (shown)
-            moveOverOwner(*shown);
-    };
+    const std::function<void()> again = centreWhileOwnerSettles(window, *window.GetParent());
     window.CallAfter(again);
     // The toolkit tells of a window it shows, and of its first activation,
     // once the manager has mapped it; by the activation it knows the size.
