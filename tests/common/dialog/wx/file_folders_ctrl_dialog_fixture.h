@@ -108,8 +108,21 @@ protected:
         tool.join();
         peru::testing::runMainLoopFor(std::chrono::milliseconds(100));
     }
+    /// The middle of `window` on the screen, once it is shown there and holds
+    /// still: steps run as soon as the dialog's loop starts, and on a busy
+    /// machine a click sent before the dialog is mapped and laid out lands on
+    /// nothing.
     static std::string centreOf(wxWindow* window) {
-        const wxRect rect = window->GetScreenRect();
+        wxRect rect;
+        int still = 0;
+        peru::testing::runMainLoopUntil(
+            [&] {
+                const wxRect now = window->GetScreenRect();
+                still = window->IsShownOnScreen() && now == rect ? still + 1 : 0;
+                rect = now;
+                return still >= 25;  // about 50 ms unchanged
+            },
+            std::chrono::seconds(10));
         return std::to_string(rect.x + rect.width / 2) + " " +
                std::to_string(rect.y + rect.height / 2);
     }
