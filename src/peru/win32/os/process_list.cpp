@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <dirent.h>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace peru::win32::os {
@@ -24,6 +23,19 @@ std::string executableName(const std::string& folder) {
         path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0)
         path.resize(path.size() - deleted.size());
     return path.substr(path.rfind('/') + 1);
+}
+
+/// The stat file's text; empty when it cannot be read. A process that ends
+/// between the opening and the reading fails the read ("No such process"),
+/// which a stream's buffer would throw from an iterator.
+std::string readStatLine(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return std::string();
+    char buffer[1024];
+    const ssize_t length = read(file, buffer, sizeof buffer);
+    close(file);
+    return length > 0 ? std::string(buffer, static_cast<size_t>(length)) : std::string();
 }
 
 }  // namespace
@@ -61,10 +73,8 @@ std::vector<SProcessEntry> listProcesses() {
         if (item->d_name[0] < '1' || item->d_name[0] > '9')
             continue;
         std::string folder = std::string("/proc/") + item->d_name;
-        std::ifstream stat(folder + "/stat");
-        std::string line((std::istreambuf_iterator<char>(stat)), {});
         SProcessEntry entry;
-        if (!parseProcessStat(line, entry))
+        if (!parseProcessStat(readStatLine(folder + "/stat"), entry))
             continue;
         std::string name = executableName(folder);
         if (!name.empty())
