@@ -3,7 +3,7 @@
 // gets nothing.
 #pragma once
 
-#include <mutex>
+#include <memory>
 
 #include <wx/event.h>
 #include <wx/weakref.h>
@@ -13,32 +13,24 @@
 
 namespace common::anvil::wx {
 
-/// Made on the caller's thread, shared with the write thread. `post` from
-/// any thread; the handler's destruction (on its own thread) waits for a
-/// post in progress and clears the reference.
-class COMMON_ANVIL_WX_EXPORT CEventTarget {
+/// Made on the handler's (main) thread and owned by a shared pointer, which
+/// the write thread shares. `post` from any thread: the event goes to the
+/// main thread first, and only there is the handler looked at, so a handler
+/// being destroyed meanwhile is never queued to (its weak reference is
+/// cleared only after the toolkit has taken it off the list of handlers
+/// with pending events).
+class COMMON_ANVIL_WX_EXPORT CEventTarget : public std::enable_shared_from_this<CEventTarget> {
 public:
     explicit CEventTarget(wxEvtHandler* handler);
-    ~CEventTarget();
     CEventTarget(const CEventTarget&) = delete;
     CEventTarget& operator=(const CEventTarget&) = delete;
 
-    /// Queues a copy of `event`; nothing when the handler is null or gone.
+    /// Hands a copy of `event` to the handler on the main thread; nothing
+    /// when the handler is null or gone by then.
     void post(const CProjectWriteEvent& event);
 
 private:
-    class CGuardedRef : public wxWeakRef<wxEvtHandler> {
-    public:
-        explicit CGuardedRef(std::mutex& lock) : m_lock(lock) {}
-        using wxWeakRef<wxEvtHandler>::operator=;
-        void OnObjectDestroy() override;
-
-    private:
-        std::mutex& m_lock;
-    };
-
-    std::mutex m_lock;  // guards m_handler against the handler's destruction
-    CGuardedRef m_handler;
+    wxWeakRef<wxEvtHandler> m_handler;  // used on the main thread only
 };
 
 }  // namespace common::anvil::wx
