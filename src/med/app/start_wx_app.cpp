@@ -152,11 +152,12 @@ void removeAutosaveFolder(CMovieEditorApp& app) {
     peru::getSystem()->deleteFolderTree(folder.get());
 }
 
-/// The exception an event handler raised that the application keeps for
-/// the end of the main loop; none when the toolkit's application is not
-/// the editor's.
+/// The editor's application object; null when the toolkit's application is
+/// another (a test's).
 CWxApp* editorApplication() { return dynamic_cast<CWxApp*>(wxTheApp); }
 
+/// Whether an event handler raised an exception that the application keeps
+/// for the end of the main loop.
 bool hasPendingException() {
     CWxApp* application = editorApplication();
     return application && application->hasPendingException();
