@@ -143,10 +143,13 @@ protected:
         rows->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                            wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     }
-    /// Waits for the preview to end and the pane to settle.
+    /// Waits for the preview to end and the pane to settle. The thread hands
+    /// its picture over as an event and is no longer running from then on;
+    /// the pane keeps its loading title until the event has arrived.
     bool previewSettled() {
         const bool settled = peru::testing::runMainLoopUntil(
-            [&] { return !m_dialog->isPreviewRunning(); }, std::chrono::seconds(30));
+            [&] { return !m_dialog->isPreviewRunning() && title() != "Load Preview..."; },
+            std::chrono::seconds(30));
         peru::testing::runMainLoopFor(std::chrono::milliseconds(100));
         return settled;
     }
