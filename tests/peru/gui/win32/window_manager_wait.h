@@ -2,7 +2,6 @@
 #pragma once
 
 #include <chrono>
-#include <string>
 
 #include "support/main_loop.h"
 #include "support/window_manager.h"
@@ -12,9 +11,8 @@ namespace peru::gui::win32::testing {
 /// Waits, dispatching the test's own windows, for the window manager to be
 /// ready: a frame mapped before may never be framed.
 inline bool waitForWindowManager(const lumi_test::CWindowManager& windowManager) {
-    return peru::testing::runMainLoopUntilThrottled(
-        [&] { return windowManager.isReady(); }, std::chrono::milliseconds(20),
-        std::chrono::seconds(60));
+    return peru::testing::runMainLoopUntil([&] { return windowManager.isReady(); },
+                                           std::chrono::seconds(60));
 }
 
 }  // namespace peru::gui::win32::testing
