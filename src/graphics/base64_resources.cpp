@@ -30,8 +30,6 @@ namespace graphics {
 
 namespace {
 
-constexpr int kJngType = 1050;
-
 /// Whether a linked picture file's header gives a size within the picture
 /// budget; the header is looked for in its first MiB (JPEG metadata comes
 /// before the frame size).
@@ -62,7 +60,7 @@ int bitmapTypeOf(const wxString& extension) {
     if (extension.IsSameAs("bmp", false))
         return wxBITMAP_TYPE_BMP;
     if (extension.IsSameAs("jng", false))
-        return kJngType;
+        return wxjng::kJngBitmapType;
     if (extension.IsSameAs("jpg", false))
         return wxBITMAP_TYPE_JPEG;
     if (extension.IsSameAs("png", false))
@@ -158,7 +156,7 @@ void CBase64Resources::addBitmap(wxXmlNode* parent, const wxString& name, const 
     wxImage image = bitmap.ConvertToImage();
     bool transparent = image.HasMask() || image.HasAlpha();
     wxMemoryOutputStream stream;
-    if (!image.SaveFile(stream, transparent ? static_cast<wxBitmapType>(kJngType)
+    if (!image.SaveFile(stream, transparent ? wxjng::kJngBitmapType
                                             : wxBITMAP_TYPE_JPEG))
         return;
     wxXmlNode* node = addBase64Node(parent, name, stream);

@@ -51,7 +51,7 @@ int bitmapTypeOfExtension(const wxString& extension, bool withIcons) {
     if (extension.IsSameAs("bmp", false))
         return wxBITMAP_TYPE_BMP;
     if (extension.IsSameAs("jng", false))
-        return 1050;
+        return wxjng::kJngBitmapType;
     if (extension.IsSameAs("jpg", false))
         return wxBITMAP_TYPE_JPEG;
     if (extension.IsSameAs("png", false))

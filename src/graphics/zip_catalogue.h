@@ -86,7 +86,7 @@ private:
 };
 
 /// The bitmap type of a picture extension, compared ignoring case: "bmp" 1,
-/// "jng" 1050, "jpg" 17, "png" 15, and "ico" 3 when `withIcons`; 0 otherwise.
+/// "jng" `wxjng::kJngBitmapType`, "jpg" 17, "png" 15, and "ico" 3 when `withIcons`; 0 otherwise.
 GRAPHICS_EXPORT int bitmapTypeOfExtension(const wxString& extension, bool withIcons);
 
 }  // namespace graphics

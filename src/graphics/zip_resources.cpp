@@ -61,7 +61,7 @@ void CZipResources::addBitmap(wxXmlNode* parent, const wxString& name, const wxB
         type = wxBITMAP_TYPE_PNG;
         extension = "png";
     } else if (image.IsOk() && (image.HasMask() || image.HasAlpha())) {
-        type = 1050;
+        type = wxjng::kJngBitmapType;
         extension = "jng";
     }
     startEntry(parent, name, wxString::Format("image%d.%s", number, extension));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "images/wxjng/out_stream_converter.h"
+#include "images/wxjng/register_jng_handler.h"
 #include "images/wxjng/stream_converter.h"
 #include "peru/exception.h"
 #include "peru/gui/format/i_image_scan.h"
@@ -26,7 +27,7 @@ CwxJngImageHandler::CwxJngImageHandler()
     // Without the dot: wxImage finds handlers by the file name's extension
     // as text after the dot.
     SetExtension(wxS("jng"));
-    SetType(wxBitmapType(kBitmapType));
+    SetType(kJngBitmapType);
     SetMimeType(wxS("image/x-jng"));
 }
 

@@ -10,15 +10,13 @@
 namespace wxjng {
 
 /// The `wxImage` handler of JNG files: name "jng ImageHandler", extension
-/// "jng", type 1050, MIME type "image/x-jng". Loads the first frame through
+/// "jng", type `kJngBitmapType`, MIME type "image/x-jng". Loads the first frame through
 /// its own MNG loader (libmng errors raise `CMNGError` out of `LoadFile`) and
 /// saves through its own JNG saver (failures answer false). wxWidgets owns
 /// it once added (`registerJngHandler`); used on the thread that uses the
 /// images.
 class IMAGES_WXJNG_EXPORT CwxJngImageHandler : public wxImageHandler {
 public:
-    static constexpr int kBitmapType = 1050;
-
     CwxJngImageHandler();
     ~CwxJngImageHandler() override;
 

@@ -21,7 +21,7 @@ TEST(RegisterJngHandlerTest, AddsTheHandlerOnce) {
     registerJngHandler();
     registerJngHandler();
     EXPECT_EQ(countJngHandlers(), 1);
-    wxImageHandler* handler = wxImage::FindHandler(wxBitmapType(1050));
+    wxImageHandler* handler = wxImage::FindHandler(kJngBitmapType);
     ASSERT_TRUE(handler);
     EXPECT_EQ(handler->GetName(), "jng ImageHandler");
     EXPECT_EQ(wxImage::FindHandlerMime("image/x-jng"), handler);

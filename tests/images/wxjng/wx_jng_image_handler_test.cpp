@@ -17,7 +17,7 @@
 namespace wxjng {
 namespace {
 
-constexpr wxBitmapType kJNG = wxBitmapType(CwxJngImageHandler::kBitmapType);
+constexpr wxBitmapType kJNG = kJngBitmapType;
 
 class CwxJngImageHandlerTest : public ::testing::Test {
 protected:
