@@ -5,7 +5,6 @@
 // reports and huge allocations are faults.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "kvr2/audio/audio_chunk_remote.h"
 #include "kvr2/audio/kvr_context_audio.h"
@@ -16,6 +15,7 @@
 #include "peru/memory_block.h"
 #include "peru/memory_io_stream.h"
 #include "peru/memory_manager.h"
+#include "support/fuzz_input.h"
 
 namespace {
 
@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0 || size > (1u << 20))
         return 0;
     try {
-        P<peru::CMemoryBlock> block = peru::makeMemoryBlock(static_cast<int32_t>(size - 1));
-        std::memcpy(block->getData(), data + 1, size - 1);
+        P<peru::CMemoryBlock> block = lumi_fuzz::memoryBlockOf(data + 1, size - 1);
         auto in = peru::newObject<peru::CDataInStream>(
             peru::newObject<peru::CMemoryIOStream>(block.get()).get());
         switch (data[0] % 3) {

@@ -4,12 +4,12 @@
 // reports, hangs and huge allocations are faults.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "peru/exception.h"
 #include "peru/memory_block.h"
 #include "peru/memory_io_stream.h"
 #include "peru/remote_stream_client.h"
+#include "support/fuzz_input.h"
 
 namespace {
 
@@ -46,8 +46,7 @@ P<CFuzzFunction> everyKind(const char* name) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0 || size > (1u << 20))
         return 0;
-    P<CMemoryBlock> block = makeMemoryBlock(static_cast<int32_t>(size - 1));
-    std::memcpy(block->getData(), data + 1, size - 1);
+    P<CMemoryBlock> block = lumi_fuzz::memoryBlockOf(data + 1, size - 1);
     auto in = newObject<CMemoryIOStream>(block.get());
     auto client = newObject<CRemoteStreamClient>(in, newObject<CMemoryIOStream>());
     const bool serving = data[0] % 2 == 1;

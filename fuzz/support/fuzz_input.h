@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
+#include "peru/memory_block.h"
 #include "peru/memory_io_stream.h"
 #include "peru/stream_copy.h"
 #include "peru/string.h"
@@ -22,6 +24,15 @@ inline peru::P<peru::CMemoryIOStream> memoryStream(const uint8_t* data, size_t s
         stream->write(data, int32_t(size));
     stream->seek(0);
     return stream;
+}
+
+/// A memory block holding a copy of the bytes; an empty input gives an empty
+/// block (whose data is null, which `memcpy` may not be given).
+inline peru::P<peru::CMemoryBlock> memoryBlockOf(const uint8_t* data, size_t size) {
+    peru::P<peru::CMemoryBlock> block = peru::makeMemoryBlock(int32_t(size));
+    if (size > 0)
+        std::memcpy(block->getData(), data, size);
+    return block;
 }
 
 /// Passes reads to another stream but cannot tell its length, as a pipe.

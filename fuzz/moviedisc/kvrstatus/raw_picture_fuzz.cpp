@@ -5,21 +5,20 @@
 // allocations beyond the picture limit are faults.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "moviedisc/kvrstatus/rgb_image.h"
 #include "moviedisc/kvrstatus/yuv420_image.h"
 #include "peru/exception.h"
 #include "peru/memory_block.h"
 #include "peru/memory_io_stream.h"
+#include "support/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace moviedisc::kvrstatus;
     if (size == 0 || size > (1u << 20))
         return 0;
     try {
-        peru::P<peru::CMemoryBlock> block = peru::makeMemoryBlock(static_cast<int32_t>(size - 1));
-        std::memcpy(block->getData(), data + 1, size - 1);
+        peru::P<peru::CMemoryBlock> block = lumi_fuzz::memoryBlockOf(data + 1, size - 1);
         peru::P<peru::CMemoryIOStream> in =
             peru::newObject<peru::CMemoryIOStream>(block.get(), nullptr);
         peru::P<IImage> image;
