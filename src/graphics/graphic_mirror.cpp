@@ -117,15 +117,26 @@ void CGraphicMirror::readXml(const wxXmlNode* node, IResourceInputStore* store) 
         return;
     peru::P<CGraphicDocument> document = CGraphicDocument::create();
     m_document = document;
-    document->readXml(child, store);
+    try {
+        document->readXml(child, store);
+    } catch (...) {
+        // What was read before the failure may hold this mirror already: the
+        // loop would keep the mirror and its document alive for good.
+        cutLoopsBackTo(*document);
+        throw;
+    }
+    cutLoopsBackTo(*document);
+}
+
+void CGraphicMirror::cutLoopsBackTo(CGraphicDocument& document) {
     // The store shares objects by id, so a file can make a mirror show
     // itself; such a loop is cut where it closes.
-    for (int i = document->getCount(); i-- > 0;) {
-        peru::P<CGraphicElement> element = document->getElement(i);
+    for (int i = document.getCount(); i-- > 0;) {
+        peru::P<CGraphicElement> element = document.getElement(i);
         auto* mirror = dynamic_cast<CGraphicMirror*>(element.get());
         if (element.get() == this ||
             (mirror && mirror->m_document && reaches(*mirror->m_document, this, 1)))
-            document->removeElement(element);
+            document.removeElement(element);
     }
 }
 

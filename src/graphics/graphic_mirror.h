@@ -42,6 +42,9 @@ public:
     static bool reaches(const CGraphicContainer& document, const CGraphicMirror* mirror, int depth = 0);
 
 private:
+    /// Takes out of `document` the elements that lead back to this mirror.
+    void cutLoopsBackTo(CGraphicDocument& document);
+
     peru::P<CGraphicDocument> m_document;
 };
 
