@@ -47,6 +47,9 @@ void limitScans(j_common_ptr common) {
 // The two phases below run libjpeg under a jump target: they hold no C++
 // object with a destructor, and a fatal error makes them answer false.
 
+// A header with no scan data after it answers false: a file that promises a
+// picture and holds none would still make libjpeg allocate the whole picture
+// (a progressive file's coefficients, then the rows) and fill it with grey.
 bool readHeader(SDecoder* decoder, IInStream* stream) {
     decoder->info.err = initJumpErrorManager(&decoder->errors);
     if (setjmp(decoder->errors.jump))
@@ -61,7 +64,7 @@ bool readHeader(SDecoder* decoder, IInStream* stream) {
     initStreamSource(&decoder->info, stream);
     jpeg_read_header(&decoder->info, TRUE);
     jpeg_calc_output_dimensions(&decoder->info);
-    return true;
+    return hasMoreData(&decoder->info);
 }
 
 bool readRows(SDecoder* decoder, uint8_t* pixels, size_t rowBytes) {

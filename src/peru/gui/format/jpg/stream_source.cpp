@@ -14,6 +14,7 @@ struct SStreamSource {
     IInStream* stream;
     JOCTET* buffer;
     boolean startOfFile;
+    boolean ranOut;
 };
 
 // Any stream error is taken as the end of the data; the decoder then sees an
@@ -48,6 +49,14 @@ void initStreamSource(j_decompress_ptr info, IInStream* stream) {
     source->manager.bytes_in_buffer = 0;
     source->manager.next_input_byte = nullptr;
     source->stream = stream;
+    source->ranOut = FALSE;
+}
+
+bool hasMoreData(j_decompress_ptr info) {
+    auto* source = reinterpret_cast<SStreamSource*>(info->src);
+    if (source->manager.bytes_in_buffer == 0 && !source->ranOut)
+        fillInputBuffer(info);
+    return !source->ranOut;
 }
 
 void initSource(j_decompress_ptr info) {
@@ -61,6 +70,7 @@ boolean fillInputBuffer(j_decompress_ptr info) {
         if (source->startOfFile)
             ERREXIT(info, JERR_INPUT_EMPTY);
         WARNMS(info, JWRN_JPEG_EOF);
+        source->ranOut = TRUE;
         source->buffer[0] = 0xFF;
         source->buffer[1] = JPEG_EOI;
         count = 2;

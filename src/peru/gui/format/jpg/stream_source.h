@@ -16,6 +16,10 @@ namespace peru::gui::format::jpg {
 /// stream that ends early, or raises, gets an end-of-image marker and a
 /// warning, so the rows decoded so far are delivered.
 void initStreamSource(j_decompress_ptr info, IInStream* stream);
+/// Whether any byte follows what libjpeg has read so far (reading more when
+/// its buffer is empty). Call only after the header was read: the stream
+/// ending here gets its end-of-image marker and warning as above.
+bool hasMoreData(j_decompress_ptr info);
 
 void initSource(j_decompress_ptr info);
 boolean fillInputBuffer(j_decompress_ptr info);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 #include "peru/cast.h"
@@ -111,6 +113,44 @@ TEST(CJPGLoaderTest, CorruptOrEmptyDataRaisesCorruptedFile) {
     }
     P<IInStream> empty = namedStream({}, "file:///x/a.jpg");
     EXPECT_THROW(loader.tryLoadImage(empty.get(), SImageLoadOptions()), CFileCorruptedError);
+}
+
+// The bytes of `jpeg` up to the end of its first scan header, with the frame
+// size set to `width` x `height`: a file that promises a picture and holds none.
+std::vector<uint8_t> headerOnlyOfSize(std::vector<uint8_t> jpeg, int width, int height) {
+    size_t at = 2;
+    while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF) {
+        const uint8_t marker = jpeg[at + 1];
+        const size_t length = size_t(jpeg[at + 2]) << 8 | jpeg[at + 3];
+        if (marker == 0xC0 || marker == 0xC2) {
+            jpeg[at + 5] = uint8_t(height >> 8), jpeg[at + 6] = uint8_t(height);
+            jpeg[at + 7] = uint8_t(width >> 8), jpeg[at + 8] = uint8_t(width);
+        }
+        at += 2 + length;
+        if (marker == 0xDA)
+            return std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + long(at));
+    }
+    ADD_FAILURE() << "no scan header";
+    return {};
+}
+
+long peakResidentKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(CJPGLoaderTest, AHugeHeaderWithoutDataIsRefusedBeforeThePictureIsMade) {
+    // 16000 x 16000 would be 768 MB of pixels, all made up from nothing.
+    CJPGLoader loader;
+    for (const char* name : {"colour.jpg", "progressive.jpg"}) {
+        const long before = peakResidentKiB();
+        P<IInStream> stream =
+            namedStream(headerOnlyOfSize(readCodecFixture(name), 16000, 16000), "file:///x/a.jpg");
+        EXPECT_THROW(loader.tryLoadImage(stream.get(), SImageLoadOptions()), CFileCorruptedError)
+            << name;
+        EXPECT_LT(peakResidentKiB() - before, 64 * 1024) << name;
+    }
 }
 
 TEST(CJPGLoaderTest, DamagedFilesGiveAPictureOrAnErrorNeverACrash) {
