@@ -218,7 +218,10 @@ protected:
             wxMilliSleep(10);
         }
         EXPECT_FALSE(running->wait(0)) << "the search did not end";
-        target.ProcessPendingEvents();
+        // Through the application, which asks only handlers with pending events: the loop
+        // may have delivered the event already, and the handler's own call then asserts and
+        // returns holding the handler's lock.
+        wxTheApp->ProcessPendingEvents();
         return result;
     }
 };
