@@ -17,6 +17,7 @@
 #include "images/wxjng/register_jng_handler.h"
 #include "peru/gui/format/image_manager.h"
 #include "peru/gui/format/mng/mng_loader.h"
+#include "peru/wxutil/toolkit_assertions.h"
 
 namespace worker {
 
@@ -55,6 +56,11 @@ void registerFactory() {
 }  // namespace
 
 void startToolkit(const char* programName) {
+    // A worker has nobody to answer the toolkit's assertion dialog: the
+    // assertion is a line on stderr, beside the toolkit's other messages.
+    wxutil::installToolkitAssertionSink([](const wxString& line) {
+        std::fprintf(stderr, "vornexa: %s\n", line.utf8_str().data());
+    });
     const bool started = startWithoutWindows(programName);
     if (!started)
         std::fprintf(stderr, "vornexa: no display, graphic documents cannot be drawn\n");

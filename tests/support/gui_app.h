@@ -1,6 +1,6 @@
-// Starts one wxWidgets application for the test program, logging and
-// reporting failed toolkit assertions to stderr (the defaults open message
-// boxes that hang a headless run).
+// Starts one wxWidgets application for the test program, logging to stderr
+// and failing the running test at a failed toolkit assertion (the defaults
+// open message boxes that hang a headless run).
 #pragma once
 
 #include <cstdio>
@@ -31,6 +31,7 @@ public:
                      wxString(file).utf8_str().data(), line, wxString(function).utf8_str().data(),
                      wxString(condition).utf8_str().data(), wxString(message).utf8_str().data());
         ++failedAssertions();
+        ADD_FAILURE() << "failed toolkit assertion: " << wxString(condition).utf8_str().data();
     }
 };
 

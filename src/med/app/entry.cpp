@@ -22,6 +22,7 @@
 #include "peru/global_obj_factory.h"
 #include "peru/gui/win32/window_system.h"
 #include "peru/win32/debug_output.h"
+#include "peru/wxutil/toolkit_assertions.h"
 
 namespace med {
 
@@ -73,6 +74,10 @@ wxString fallbackCrashReportPath() {
     }
 }
 
+void printToStandardError(const wxString& text) {
+    std::fprintf(stderr, "lumivista: %s\n", text.utf8_str().data());
+}
+
 /// The handlers write into the editor log once it exists, before that to
 /// stderr.
 TEntryLog entryLog(const peru::P<CMovieEditorApp>& app) {
@@ -84,8 +89,18 @@ TEntryLog entryLog(const peru::P<CMovieEditorApp>& app) {
                 app->logInfo(text);
             return;
         }
-        std::fprintf(stderr, "lumivista: %s\n", text.utf8_str().data());
+        printToStandardError(text);
     };
+}
+
+TEntryLog standardErrorLog() {
+    return [](bool, const wxString& text) { printToStandardError(text); };
+}
+
+/// A failed toolkit assertion is a line of the editor log: the toolkit's own
+/// dialog would stop the person at it.
+void logToolkitAssertions(const TEntryLog& log) {
+    wxutil::installToolkitAssertionSink([log](const wxString& line) { log(true, line); });
 }
 
 void releaseGlobalObjects() {
@@ -100,6 +115,7 @@ int main(int argc, char** argv) {
     if (singleInstanceGuard())
         return 0;
     const wxArrayString arguments = argumentsOf(argc, argv);
+    logToolkitAssertions(standardErrorLog());
     if (!startToolkit(argv[0])) {
         std::fprintf(stderr, "%s\n", noDisplayText().c_str());
         return kNoDisplayExit;
@@ -107,6 +123,7 @@ int main(int argc, char** argv) {
     registerAppHooks();
 
     peru::P<CMovieEditorApp> app;
+    logToolkitAssertions(entryLog(app));
     wxString crashReportPath;
     const SEntryEnd end = runGuarded(
         [&] {
@@ -125,6 +142,8 @@ int main(int argc, char** argv) {
         },
         entryLog(app));
     app = nullptr;
+    // The editor log's sink holds `app` by reference; the toolkit's clean-up may still assert.
+    logToolkitAssertions(standardErrorLog());
 
     if (crashReportPath.empty())
         crashReportPath = fallbackCrashReportPath();

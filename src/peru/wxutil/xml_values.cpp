@@ -15,6 +15,7 @@
 
 #include "peru/parse_error.h"
 #include "peru/wxutil/number_texts.h"
+#include "peru/wxutil/wx_error.h"
 #include "peru/wxutil/wx_string.h"
 #include "peru/wxutil/xml_attributes.h"
 #include "peru/wxutil/xml_nodes.h"
@@ -231,6 +232,10 @@ bool readFileNameNode(const wxXmlNode* parent, const wxString& name, wxFileName&
     wxString path, fullName;
     readAttribute(node, "path", path);
     readAttribute(node, "name", fullName);
+    // Written apart, the name never holds a separator: one that does is a
+    // damaged file (and the toolkit would assert on it).
+    if (fullName.find_first_of(wxFileName::GetPathSeparators()) != wxString::npos)
+        throw CWXError("The file name \"" + fullName + "\" holds a path.");
     fileName = wxFileName(path, fullName);
     return true;
 }

@@ -69,6 +69,7 @@ PERU_WXUTIL_EXPORT bool readPen(const wxXmlNode* parent, const wxString& name, w
 PERU_WXUTIL_EXPORT bool readFont(const wxXmlNode* parent, const wxString& name, wxFont& font);
 /// Only the attributes present replace their values.
 PERU_WXUTIL_EXPORT bool readIntPoint(const wxXmlNode* parent, const wxString& name, wxPoint& point);
+/// A name that holds a path separator throws `CWXError` (it is never written so).
 PERU_WXUTIL_EXPORT bool readFileNameNode(const wxXmlNode* parent, const wxString& name,
                                          wxFileName& fileName);
 

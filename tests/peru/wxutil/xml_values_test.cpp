@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <wx/brush.h>
@@ -180,6 +182,46 @@ TEST_F(XmlNodesTest, PartialAndBadNodes) {
     wxPoint kept(7, 8);
     EXPECT_FALSE(readIntPoint(&parent, "none", kept));
     EXPECT_EQ(kept, wxPoint(7, 8));
+}
+
+TEST_F(XmlNodesTest, FileNamesFromDamagedFiles) {
+    // A name is written apart from its path: a separator in it is damage, read
+    // as the toolkit's error and never reaching the toolkit's own check.
+    const std::string longName(4096, 'n');
+    struct SCase {
+        std::string path, name;
+        std::string fullPath;  // empty: refused
+    };
+    const SCase cases[] = {
+        {"/tmp", "a/b", ""},
+        {"", "/etc/passwd", ""},
+        {"/tmp", "dir/", ""},
+        {"/tmp", "a\\b", "/tmp/a\\b"},
+        {"/tmp", "..", "/tmp/.."},
+        {"/tmp/pictures", "", "/tmp/pictures/"},
+        {"/tmp", longName, "/tmp/" + longName},
+    };
+    const int assertions = lumi_test::failedAssertions();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const SCase& c = cases[i];
+        wxXmlNode parent(wxXML_ELEMENT_NODE, "p");
+        wxXmlNode* node = addXmlChild(&parent, "filename");
+        node->AddAttribute("path", wxString::FromUTF8(c.path));
+        node->AddAttribute("name", wxString::FromUTF8(c.name));
+        wxFileName file("/kept", "old.png");
+        if (c.fullPath.empty()) {
+            const std::string message = "The file name \"" + c.name + "\" holds a path.";
+            EXPECT_EQ(lumi_test::errorTextOf<CWXError>(
+                          [&] { readFileNameNode(&parent, "filename", file); }),
+                      peru::String::fromUTF8(message.data(), int(message.size())))
+                << i;
+            EXPECT_EQ(file.GetFullPath(), "/kept/old.png") << i;
+        } else {
+            ASSERT_TRUE(readFileNameNode(&parent, "filename", file)) << i;
+            EXPECT_EQ(file.GetFullPath().utf8_string(), c.fullPath) << i;
+        }
+    }
+    EXPECT_EQ(lumi_test::failedAssertions(), assertions);
 }
 
 TEST(CWXErrorTest, CarriesTheMessage) {
