@@ -55,6 +55,16 @@ bool isInside(const SRect& rect, const SPoint& point) {
            point.y < rect.y + rect.height;
 }
 
+/// The control's label; a control without one by its place, since the toolkit
+/// takes no empty label on an item of its own id.
+wxString arrangePresetLabel(CGraphicControl& control) {
+    const wxString label = control.getLabel();
+    if (!label.empty())
+        return label;
+    const SRect box = control.getBoundingRect();
+    return wxString::Format("%d, %d", int(box.x), int(box.y));
+}
+
 }  // namespace
 
 void CEditor::buildContextMenu(wxMenu* menu, int x, int y) {
@@ -250,7 +260,7 @@ void CEditor::appendArrangeMenu(wxMenu* menu) {
                 return;
             m_arrangePresets.emplace_back(type, control->getBoundingRect());
             typeMenu->Append(kCmdFirstArrangePreset - 1 + int(m_arrangePresets.size()),
-                             control->getLabel());
+                             arrangePresetLabel(*control));
         };
         // Those under the click first, then a separator and the others.
         bool addedUnder = false;

@@ -56,9 +56,10 @@ public:
         /// Plus the internet-services menu id.
         kFirstServiceTileId = 6268,
         kLastServiceTileId = 6368,
-        /// Plus the in-app message's index.
-        kFirstUpdateTileId = 106268,
-        kLastUpdateTileId = 106278,
+        /// Plus the in-app message's index. Below 32767, the toolkit's limit for
+        /// window ids on this platform, and clear of the service tiles.
+        kFirstUpdateTileId = 16268,
+        kLastUpdateTileId = 16278,
         /// Clicks on service tiles closer than this (ms) to the last accepted one are ignored.
         kServiceClickPause = 1000,
         /// Internet-services menu ids of the service tiles.

@@ -132,7 +132,8 @@ wxFileName CAppFolders::getBdjCertificatePath() const {
 }
 
 wxFileName CAppFolders::getTempFilePath(const wxString& name) const {
-    return wxFileName(m_temp.GetPath(), name);
+    // The name's last part only: a name holding a path stays in the folder.
+    return wxFileName(m_temp.GetPath(), wxFileName(name).GetFullName());
 }
 
 wxFileName CAppFolders::getUniqueTempPath(

@@ -382,6 +382,9 @@ TEST_F(CEditorCommandsTest, ArrangeRecordsStopBeforeTheAcquireIds) {
     EXPECT_EQ(m_editor->getArrangePresets().size(), 101u);
     EXPECT_TRUE(menu.FindItem(5564));
     EXPECT_FALSE(menu.FindItem(5565));
+    // The hotspots have no labels: each item names the control's place.
+    ASSERT_TRUE(menu.FindItem(5464));
+    EXPECT_EQ(menu.FindItem(5464)->GetItemLabelText(), "0, 0");
 }
 
 TEST_F(CEditorCommandsTest, PlayOrStopOnlyForAnAnimationThatHasOne) {

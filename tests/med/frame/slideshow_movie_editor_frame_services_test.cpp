@@ -228,7 +228,7 @@ TEST_F(CServicesTest, WizardTilesAndTheServicePageFromTheLibrarysItems) {
         {kAllItems + updatesOn + "<message type=\"1\" text=\"News\"/>", false,
          {6290, 6289, 6279, 6285}, 0},
         // One tile for each update message, highlighted, by the message's index.
-        {kAllItems + updatesOn + messages, true, {6290, 6289, 106268, 106270, 6285}, 3},
+        {kAllItems + updatesOn + messages, true, {6290, 6289, 16268, 16270, 6285}, 3},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         useLibrary("<zunet>" + cases[i].data + "</zunet>");

@@ -3,6 +3,7 @@
 // pixel searches over the result.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 
 #include <wx/bitmap.h>
@@ -26,9 +27,10 @@ inline wxBitmap gradientBitmap(int width, int height) {
     return wxBitmap(image, 24);
 }
 
-/// What `draw` paints on a white memory bitmap of the size.
+/// What `draw` paints on a white memory bitmap of the size (at least one pixel
+/// each way: the toolkit makes no empty bitmap, while drawing at size 0 is a case).
 inline wxImage renderToImage(int width, int height, const std::function<void(wxDC&)>& draw) {
-    wxBitmap target(width, height, 24);
+    wxBitmap target(std::max(width, 1), std::max(height, 1), 24);
     {
         wxMemoryDC dc(target);
         dc.SetBackground(*wxWHITE_BRUSH);
