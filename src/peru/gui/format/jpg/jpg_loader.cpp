@@ -47,9 +47,22 @@ void limitScans(j_common_ptr common) {
 // The two phases below run libjpeg under a jump target: they hold no C++
 // object with a destructor, and a fatal error makes them answer false.
 
-// A header with no scan data after it answers false: a file that promises a
-// picture and holds none would still make libjpeg allocate the whole picture
-// (a progressive file's coefficients, then the rows) and fill it with grey.
+// Whether the data after the header can hold the picture it promises: each
+// 8 x 8 block of a Huffman-coded picture takes at least one bit. Arithmetic
+// coding has no such floor, and a stream of unknown length is taken on trust.
+bool canHoldPicture(j_decompress_ptr info) {
+    const int64_t left = bytesLeft(info);
+    if (info->arith_code || left < 0)
+        return true;
+    int64_t blocks = 0;
+    for (int c = 0; c < info->num_components; ++c)
+        blocks += int64_t(info->comp_info[c].width_in_blocks) * info->comp_info[c].height_in_blocks;
+    return left * 8 >= blocks;
+}
+
+// A header whose data is missing or too short for its picture answers false:
+// libjpeg would still allocate the whole picture (a progressive file's
+// coefficients, then the rows) and fill what is missing with grey.
 bool readHeader(SDecoder* decoder, IInStream* stream) {
     decoder->info.err = initJumpErrorManager(&decoder->errors);
     if (setjmp(decoder->errors.jump))
@@ -64,7 +77,7 @@ bool readHeader(SDecoder* decoder, IInStream* stream) {
     initStreamSource(&decoder->info, stream);
     jpeg_read_header(&decoder->info, TRUE);
     jpeg_calc_output_dimensions(&decoder->info);
-    return hasMoreData(&decoder->info);
+    return hasMoreData(&decoder->info) && canHoldPicture(&decoder->info);
 }
 
 bool readRows(SDecoder* decoder, uint8_t* pixels, size_t rowBytes) {

@@ -59,6 +59,18 @@ bool hasMoreData(j_decompress_ptr info) {
     return !source->ranOut;
 }
 
+int64_t bytesLeft(j_decompress_ptr info) noexcept {
+    auto* source = reinterpret_cast<SStreamSource*>(info->src);
+    try {
+        const int64_t length = source->stream->getLength();
+        if (length < 0)
+            return -1;
+        return length - source->stream->getPosition() + int64_t(source->manager.bytes_in_buffer);
+    } catch (...) {
+        return -1;  // a stream that cannot tell: nothing is known, nothing is refused
+    }
+}
+
 void initSource(j_decompress_ptr info) {
     reinterpret_cast<SStreamSource*>(info->src)->startOfFile = TRUE;
 }

@@ -20,6 +20,8 @@ void initStreamSource(j_decompress_ptr info, IInStream* stream);
 /// its buffer is empty). Call only after the header was read: the stream
 /// ending here gets its end-of-image marker and warning as above.
 bool hasMoreData(j_decompress_ptr info);
+/// The bytes not yet read by libjpeg, or -1 when the stream cannot tell.
+int64_t bytesLeft(j_decompress_ptr info) noexcept;
 
 void initSource(j_decompress_ptr info);
 boolean fillInputBuffer(j_decompress_ptr info);

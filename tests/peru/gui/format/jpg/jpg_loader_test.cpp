@@ -115,9 +115,11 @@ TEST(CJPGLoaderTest, CorruptOrEmptyDataRaisesCorruptedFile) {
     EXPECT_THROW(loader.tryLoadImage(empty.get(), SImageLoadOptions()), CFileCorruptedError);
 }
 
-// The bytes of `jpeg` up to the end of its first scan header, with the frame
-// size set to `width` x `height`: a file that promises a picture and holds none.
-std::vector<uint8_t> headerOnlyOfSize(std::vector<uint8_t> jpeg, int width, int height) {
+// The bytes of `jpeg` up to the end of its first scan header and `dataBytes`
+// of its scan data, with the frame size set to `width` x `height`: a file that
+// promises a picture and holds (next to) none.
+std::vector<uint8_t> headerOfSize(std::vector<uint8_t> jpeg, int width, int height,
+                                  size_t dataBytes) {
     size_t at = 2;
     while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF) {
         const uint8_t marker = jpeg[at + 1];
@@ -128,7 +130,8 @@ std::vector<uint8_t> headerOnlyOfSize(std::vector<uint8_t> jpeg, int width, int 
         }
         at += 2 + length;
         if (marker == 0xDA)
-            return std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + long(at));
+            return std::vector<uint8_t>(jpeg.begin(),
+                                        jpeg.begin() + long(std::min(at + dataBytes, jpeg.size())));
     }
     ADD_FAILURE() << "no scan header";
     return {};
@@ -144,12 +147,15 @@ TEST(CJPGLoaderTest, AHugeHeaderWithoutDataIsRefusedBeforeThePictureIsMade) {
     // 16000 x 16000 would be 768 MB of pixels, all made up from nothing.
     CJPGLoader loader;
     for (const char* name : {"colour.jpg", "progressive.jpg"}) {
-        const long before = peakResidentKiB();
-        P<IInStream> stream =
-            namedStream(headerOnlyOfSize(readCodecFixture(name), 16000, 16000), "file:///x/a.jpg");
-        EXPECT_THROW(loader.tryLoadImage(stream.get(), SImageLoadOptions()), CFileCorruptedError)
-            << name;
-        EXPECT_LT(peakResidentKiB() - before, 64 * 1024) << name;
+        for (const size_t dataBytes : {size_t(0), size_t(64)}) {
+            const long before = peakResidentKiB();
+            P<IInStream> stream = namedStream(
+                headerOfSize(readCodecFixture(name), 16000, 16000, dataBytes), "file:///x/a.jpg");
+            EXPECT_THROW(loader.tryLoadImage(stream.get(), SImageLoadOptions()),
+                         CFileCorruptedError)
+                << name << " " << dataBytes;
+            EXPECT_LT(peakResidentKiB() - before, 64 * 1024) << name << " " << dataBytes;
+        }
     }
 }
 
