@@ -9,7 +9,8 @@ window is moved and resized and the editor quits; the second start opens the
 main window at that size and place. The wizard's Help, Settings > Help and
 Help > Contents open the topic's shipped page in the program's own help window
 (no browser is installed for it), the first judged against its reviewed
-picture. xdotool, wmctrl, xprop and xwininfo judge.
+picture. The language dialog offers no link without an address. xdotool,
+wmctrl, xprop and xwininfo judge.
 """
 import os
 import re
@@ -280,6 +281,20 @@ class FirstStart(Journey):
                                     label="Cancel"))
         self.map.wait("the settings to close", lambda m: not Map.window(m, "Settings"))
 
+    def language_without_link(self):
+        """Settings > Language: the link to more languages is left out while the shipped
+        link template gives it no address."""
+        if not self.menu_item("Settings", "Language"):
+            raise JourneyError("the Settings menu holds no Language item")
+        title = "Select Language"
+        cancel = self.map.wait_control("the language dialog's Cancel button", top=title,
+                                       label="Cancel")
+        if Map.control(self.map.read(), top=title,
+                       label="Is your language not available? Click here!"):
+            raise JourneyError("the language dialog offers a link that opens nothing")
+        click(cancel)
+        self.map.wait("the language dialog to close", lambda m: not Map.window(m, title))
+
     def help_contents(self):
         # Left from the File menu wraps to "?", whose first item is Contents.
         self.file_menu("Left")
@@ -300,6 +315,7 @@ class FirstStart(Journey):
             self.new_project_without_files()
             self.dialogs_over_main_window()
             self.settings_help()
+            self.language_without_link()
             self.readable_theme_tabs()
             self.judge_maximised()
             self.help_contents()
