@@ -115,9 +115,9 @@ MED_PRODUCTION_EXPORT wxString findMissingProductionFile(const wxFileName& progr
 
 /// The whole command for `target` (1 file, 2 video portal, 3 disc). The video portal
 /// without a configured client ends at once with a message that says how to configure
-/// one; no wizard opens. A missing program
-/// file ends it after the wizard with a message that names the file. Errors pass to the
-/// caller with the window enabled again and the autosave timer restarted.
+/// one; no wizard opens. A missing program file ends it after the wizard with a message
+/// that names the file. Errors pass to the caller with the window enabled again and the
+/// autosave timer restarted.
 MED_PRODUCTION_EXPORT void produce(int target, IProduceHost& host,
                                    const SProduceServices& services = {});
 
