@@ -9,7 +9,10 @@ Settings and Encoding dialogs open one after the other through the main
 window, by xdotool alone. Each dialog is judged against its reviewed picture
 (ImageMagick; the live previews are blacked out in both); its header shows its
 texts, and its enabled texts keep a contrast of 4.5:1. Each is closed with
-Cancel; the editor still runs after them and its log names no missing part.
+Cancel. Then Create for videoportal with the shipped empty portal client and a
+video clip added to the show each end in a message that says what is missing
+or refused (read from the UI map). The editor still runs after them and its
+log names no missing part.
 """
 import os
 import shutil
@@ -84,6 +87,60 @@ class Dialogs(preview.PreviewJourney):
             time.sleep(0.5)  # the produce pop-up maps itself
             keys("Down", "Return")
         return self.through_popup("Encoding", opening)
+
+    def message_box(self, what, opening, wanted):
+        """The message box whose text holds `wanted`, once `opening` showed it (a pop-up's
+        keys that come before it maps go elsewhere and are tried again); closed after."""
+        def shown(snapshot):
+            return next((box for box in snapshot.get("messageBoxes", [])
+                         if wanted in box["text"]), None)
+        box = None
+        for _ in range(3):
+            opening()
+            try:
+                box = self.map.wait(what, shown, 10.0)
+                break
+            except JourneyError:
+                keys("Escape")
+        if not box:
+            raise JourneyError("no message box for %s" % what)
+        focus(journey.native_window(box["title"], self.editor.alive))
+        keys("Return")
+        self.map.wait(what + " to close", lambda m: not m.get("messageBoxes"))
+        return box["text"]
+
+    def portal_without_client(self):
+        """The produce pop-up's last item, Create for videoportal, with the portal client the
+        program ships (empty): a message says so and names the settings; no wizard opens."""
+        def opening():
+            click(self.map.wait_control("the Produce button",
+                                        name="MovieEditorFooterPanel_EncodeButton"))
+            time.sleep(0.5)  # the produce pop-up maps itself
+            keys("Down", "Down", "Down", "Return")
+        text = self.message_box("the message on the missing portal client", opening,
+                                "No video portal client is configured")
+        for setting in ["clientid", "clientsecret", "redirectpage", "scope"]:
+            if "\"med.portal.oauth2.%s\"" % setting not in text:
+                raise JourneyError("the portal message names no %s: %s" % (setting, text))
+        if Map.window(self.map.read(), "Encoding"):
+            raise JourneyError("the production wizard opened without a portal client")
+
+    def video_refused(self):
+        """Add pictures with a video clip: the slideshow takes pictures only, and says so
+        for the clip instead of calling it unreadable."""
+        clip = os.path.join(self.media, "clip.mp4")
+        tool("ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+             "testsrc=duration=1:size=64x48:rate=5", "-pix_fmt", "yuv420p", clip)
+
+        def opening():
+            click(self.map.wait_control("the Add pictures button", name="MovieAddButton"))
+            self.pick("Choose a file", self.media, "clip.mp4", pattern="*.mp4")
+        text = self.message_box("the message on the clip", opening,
+                                "The slideshow takes pictures only.")
+        if not text.rstrip().endswith("clip.mp4") or "couldn't be opened" in text:
+            raise JourneyError("the message on the clip: %s" % text)
+        if len(Map.pictures(self.map.read())) != preview.PHOTOS:
+            raise JourneyError("the clip changed the timeline")
 
     def still_shot(self, window, name):
         """The window's picture once it holds still for a second (fade-ins, lists that fill
@@ -200,6 +257,8 @@ class Dialogs(preview.PreviewJourney):
                               ("dialog_settings", self.open_settings),
                               ("dialog_encoding", self.open_encoding)]:
             self.judge(opening(), name)
+        self.portal_without_client()
+        self.video_refused()
         self.editor.alive()
         missing = [line for line in self.log_text().splitlines() if preview.MISSING_PART in line]
         if missing:

@@ -6,18 +6,23 @@ the Add files question, About and the durations, properties and music dialogs
 are transient for the main window, above it and centred on it; the main
 window maximised matches its reviewed picture; after a new project the main
 window is moved and resized and the editor quits; the second start opens the
-main window at that size and place. Help > Contents opens the shipped help
-page in the desktop's HTML viewer (a recording stand-in). xdotool, wmctrl,
-xprop and xwininfo judge.
+main window at that size and place. The wizard's Help, Settings > Help and
+Help > Contents open the topic's shipped page in the program's own help window
+(no browser is installed for it), the first judged against its reviewed
+picture. The language dialog offers no link without an address. xdotool,
+wmctrl, xprop and xwininfo judge.
 """
 import os
+import re
 import sys
 import time
 
-from journey import (TITLE, Journey, JourneyError, Map, PrivateScreen, click, focus, keys,
-                     native_window, poll, references_arguments, report, start_openbox, tool)
+from journey import (TITLE, Journey, JourneyError, Map, PrivateScreen, click, click_at, focus,
+                     keys, native_window, poll, references_arguments, report, start_openbox,
+                     tool)
 
 WIZARD = "New project"
+HELP = "Help: "
 
 
 def geometry(window_id):
@@ -80,24 +85,11 @@ def centred_on(what, window_id, owner_id):
 
 class FirstStart(Journey):
     def make_home(self):
-        for folder in ["", ".config", ".local/share/applications", ".cache", "run", "tmp"]:
+        for folder in ["", ".config", ".local/share", ".cache", "run", "tmp"]:
             os.makedirs(os.path.join(self.home, folder), exist_ok=True)
         os.chmod(os.path.join(self.home, "run"), 0o700)
         with open(os.path.join(self.home, ".asoundrc"), "w") as asound:
             asound.write("pcm.!default { type null }\nctl.!default { type null }\n")
-        # The desktop's HTML viewer: writes the page it is asked to show.
-        self.opened = os.path.join(self.root, "opened-pages")
-        viewer = os.path.join(self.root, "record-page")
-        with open(viewer, "w") as script:
-            script.write("#!/bin/sh\necho \"$1\" >> '%s'\n" % self.opened)
-        os.chmod(viewer, 0o755)
-        applications = os.path.join(self.home, ".local/share/applications")
-        with open(os.path.join(applications, "record-page.desktop"), "w") as entry:
-            entry.write("[Desktop Entry]\nType=Application\nName=Record page\n"
-                        "Exec=%s %%u\nMimeType=text/html;\n" % viewer)
-        with open(os.path.join(self.home, ".config", "mimeapps.list"), "w") as apps:
-            apps.write("[Default Applications]\ntext/html=record-page.desktop\n"
-                       "x-scheme-handler/file=record-page.desktop\n")
 
     def start_window_manager(self):
         environment = self.environment()
@@ -238,16 +230,77 @@ class FirstStart(Journey):
     def map_title(self, window_id):
         return tool("xdotool", "getwindowname", window_id)
 
+    def help_window(self, what, page, reference=None, linked=None):
+        """The help window once it shows `page` (the page's title is the window's): judged
+        against its reviewed picture when given one; its first link followed to the page
+        `linked` when given; then closed."""
+        window = native_window(HELP + page, self.editor.alive)
+        if reference or linked:
+            tool("xdotool", "mousemove", "--sync", "1", "1")
+            poll("%s to be stacked" % what, lambda: int(window) in stacking(), 30,
+                 self.editor.alive)
+            self.map.settle(what)
+            shot = os.path.join(self.root, reference or "help.png")
+            tool("import", "-window", window, shot)
+        if reference:
+            self.compare_with_reference(shot, os.path.join(self.args.references, reference),
+                                        what, self.args.update_references)
+        if linked:
+            # The page's first link: its topmost, leftmost pixel of the link colour.
+            pixels = [line.split(":", 1)[0] for line in
+                      tool("convert", shot, "-depth", "8", "txt:-").splitlines()
+                      if "#0000FF" in line]
+            if not pixels:
+                raise JourneyError("%s shows no link" % what)
+            x, y = min((int(p.split(",")[1]), int(p.split(",")[0])) for p in pixels)[::-1]
+            left, top = geometry(window)[:2]
+            click_at(left + x, top + y)
+            window = native_window(HELP + linked, self.editor.alive)
+        tool("wmctrl", "-i", "-c", window)
+        title = HELP + (linked or page)
+        poll("%s to close" % what, lambda: not tool(
+            "xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title),
+            check=False), 30, self.editor.alive)
+
+    def wizard_help(self):
+        """The wizard's Help opens its first page's topic; the wizard goes on after."""
+        click(self.map.wait_control("the wizard's Help button", top=WIZARD, label="Help",
+                                    kind="wxButton"))
+        self.help_window("the help of the wizard's first page",
+                         "New project: what would you like to do?", "help_wizard_page.png",
+                         linked="New project: aspect ratio")
+
+    def settings_help(self):
+        """Settings > Common, then its Help button: the settings page."""
+        if not self.menu_item("Settings", "Common"):
+            raise JourneyError("the Settings menu holds no Common item")
+        click(self.map.wait_control("the settings' Help button", top="Settings", label="Help",
+                                    kind="wxButton"))
+        self.help_window("the help of the settings", "Settings")
+        click(self.map.wait_control("the settings' Cancel button", top="Settings",
+                                    label="Cancel"))
+        self.map.wait("the settings to close", lambda m: not Map.window(m, "Settings"))
+
+    def language_without_link(self):
+        """Settings > Language: the link to more languages is left out while the shipped
+        link template gives it no address."""
+        if not self.menu_item("Settings", "Language"):
+            raise JourneyError("the Settings menu holds no Language item")
+        title = "Select Language"
+        cancel = self.map.wait_control("the language dialog's Cancel button", top=title,
+                                       label="Cancel")
+        if Map.control(self.map.read(), top=title,
+                       label="Is your language not available? Click here!"):
+            raise JourneyError("the language dialog offers a link that opens nothing")
+        click(cancel)
+        self.map.wait("the language dialog to close", lambda m: not Map.window(m, title))
+
     def help_contents(self):
         # Left from the File menu wraps to "?", whose first item is Contents.
         self.file_menu("Left")
         time.sleep(0.3)
         keys("Return")
-        poll("the help page", lambda: os.path.exists(self.opened), 30, self.editor.alive)
-        with open(self.opened) as pages:
-            page = pages.read().strip()
-        if not page.endswith("/lang/MovieEditor-en-us/introduction.htm"):
-            raise JourneyError("Help > Contents opened %s" % page)
+        self.help_window("Help > Contents", "Introduction")
 
     def run(self):
         with open(os.path.join(self.root, "xvfb.log"), "wb") as log:
@@ -258,8 +311,11 @@ class FirstStart(Journey):
             self.start_window_manager()
             self.start_editor([], "first")
             self.judge_wizard(self.wizard_over_main_window())
+            self.wizard_help()
             self.new_project_without_files()
             self.dialogs_over_main_window()
+            self.settings_help()
+            self.language_without_link()
             self.readable_theme_tabs()
             self.judge_maximised()
             self.help_contents()

@@ -407,14 +407,20 @@ class Journey:
                 continue
         raise JourneyError("the new-project wizard's tile did not answer")
 
-    def pick(self, dialog, folder, entry):
-        """In the editor's file dialog: goes to `folder`, then picks the row `entry`."""
+    def pick(self, dialog, folder, entry, pattern=None):
+        """In the editor's file dialog: goes to `folder`, lists the files matching
+        `pattern` when given (else those of the dialog's filter), then picks the row
+        `entry`."""
         self.map.wait("the dialog \"%s\"" % dialog, lambda m: Map.window(m, dialog))
         field = self.active_control("its file name field", dialog,
                                     lambda m: field_beside(m, dialog, "File name:"))
         click(field)
         type_text(folder)
         keys("Return")
+        if pattern:
+            click(field)
+            type_text(pattern)
+            keys("Return")
 
         def row(snapshot):
             for control in snapshot["controls"]:

@@ -127,6 +127,10 @@ class Sweep(preview.PreviewJourney):
             native = journey.native_window(title, self.editor.alive, 5)
         except JourneyError:
             return  # not on the screen yet, or gone already: the next round looks again
+        if title.startswith("Help: "):
+            # The help window is a frame of its own, closed by the window manager.
+            tool("wmctrl", "-i", "-c", native)
+            return
         # A dialog without the wanted answer gets the other one.
         names = OKS + CANCELS if ok else CANCELS + OKS
         for label in names:

@@ -334,7 +334,7 @@ public:
         const char* control;
         /// The operation's name, for the log and the tests.
         const char* operation;
-        /// Null for operations not built yet: nothing runs.
+        /// Null for an operation that does nothing in this window: nothing runs.
         TInvoke invoke;
     };
     /// Called with each routed operation's name before it runs; true keeps it from running.

@@ -297,11 +297,20 @@ void CSlideshowMovieEditorFrame::addFiles(peru::P<peru::IArray> files,
             onFilesAdded();
             scope.endUpdate();
         }
+        // A file whose name is not of a picture was refused for its kind, not for its
+        // bytes: a slideshow takes pictures only.
+        wxArrayString notPictures;
+        wxArrayString unreadable;
+        for (const wxString& name : failures)
+            (hasAnySuffix(pictureExtensions, name) || hasAnySuffix(videoExtensions, name)
+                 ? unreadable
+                 : notPictures)
+                .Add(name);
         for (const wxString& name : notCopied)
-            failures.Add(name);
-        if (!failures.empty())
-            wxMessageBox(formatNotOpenedFilesMessage(failures), notOpenedFilesCaption(),
-                         wxOK | wxICON_INFORMATION, this);
+            unreadable.Add(name);
+        if (!unreadable.empty() || !notPictures.empty())
+            wxMessageBox(formatNotAddedFilesMessage(unreadable, notPictures),
+                         notOpenedFilesCaption(), wxOK | wxICON_INFORMATION, this);
         if (m_timeline->hasContent()) {
             stopPreviewIfPlaying();
             m_timeline->setHintText(wxString());

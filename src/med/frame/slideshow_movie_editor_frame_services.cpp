@@ -49,6 +49,7 @@ public:
         if (m_inet)
             m_inet->openLink(target);
     }
+    bool hasLinkTarget(int target) override { return m_inet && m_inet->hasLink(target); }
 
 private:
     tlm_manager2::CTlmInetManager* m_inet;

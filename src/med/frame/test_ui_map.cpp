@@ -1,5 +1,6 @@
 // med/frame/test_ui_map.cpp: the test-only UI map's writer: a timer of the
-// main window that lists the windows as a driver of keys and clicks needs them,
+// main window that lists the windows as a driver of keys and clicks needs them
+// (with the texts of the message boxes shown, which the toolkit draws itself),
 // and replaces the file (write, then rename) only when the text changed.
 #include "med/frame/test_ui_map.h"
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include <gtk/gtk.h>
 #include <wx/checkbox.h>
@@ -21,6 +23,8 @@
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
@@ -313,6 +317,37 @@ std::string describeScreen(CSlideshowMovieEditorFrame& frame, bool updateMenus) 
     return out + "]}\n";
 }
 
+/// The message boxes on the screen, newest last: their caption and text, as the toolkit's
+/// own dialogs have no controls a map could list. Lets every box show as it would.
+class CMessageBoxWatch : public wxModalDialogHook {
+public:
+    CMessageBoxWatch() { Register(); }
+    ~CMessageBoxWatch() override { Unregister(); }
+
+    std::string describe() const {
+        std::string out = "[";
+        for (const auto& [title, text] : m_shown)
+            out += std::string(out.size() > 1 ? "," : "") + "\n {\"title\":" + mapText(title) +
+                   ",\"text\":" + mapText(text) + "}";
+        return out + "]";
+    }
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        m_shown.emplace_back(box ? box->GetTitle() : wxString(),
+                             box ? box->GetMessage() + box->GetExtendedMessage() : wxString());
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {
+        if (!m_shown.empty())
+            m_shown.pop_back();
+    }
+
+private:
+    std::vector<std::pair<wxString, wxString>> m_shown;
+};
+
 class CTestUiMapWriter : public wxTimer {
 public:
     CTestUiMapWriter(CSlideshowMovieEditorFrame& frame, std::string path)
@@ -325,7 +360,8 @@ public:
         // one, and a menu opened meanwhile would never reach the map. The menus' items
         // are then as last updated; the first tick outside a yield updates them.
         const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-        const std::string text = describeScreen(m_frame, !(loop && loop->IsYielding()));
+        std::string text = describeScreen(m_frame, !(loop && loop->IsYielding()));
+        text.insert(text.size() - 2, ",\n\"messageBoxes\":" + m_boxes.describe());
         // A driver removes the map to wait for a fresh one; a state that is back to the
         // last one written (a menu closed and opened again between two ticks) is
         // written again then.
@@ -347,6 +383,7 @@ private:
     CSlideshowMovieEditorFrame& m_frame;
     std::string m_path;
     std::string m_last;
+    CMessageBoxWatch m_boxes;
 };
 
 }  // namespace

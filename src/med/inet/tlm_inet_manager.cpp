@@ -117,6 +117,17 @@ bool CTlmInetManager::openLink(int32_t number, const peru::String& extra) {
     }
 }
 
+bool CTlmInetManager::hasLink(int32_t number) {
+    auto key = m_linkKeys.find(number);
+    const peru::String name = key == m_linkKeys.end() ? peru::String(u"") : key->second;
+    try {
+        return peru::makeURI(makeLinkTargetUrl(name, peru::String(u"")))->isScheme(u"https");
+    } catch (const std::exception&) {
+        // An address that does not parse is no link to offer; openLink logs it when asked.
+        return false;
+    }
+}
+
 int32_t CTlmInetManager::getMenuItemCount(int32_t menu) { return m_zunet.getMenuItemsCount(menu); }
 
 int32_t CTlmInetManager::getMenuItemId(int32_t menu, int32_t index) {

@@ -47,6 +47,9 @@ public:
     /// The address of link `number` in the browser; refused (false, one
     /// line in the editor's log) unless its scheme is https.
     bool openLink(int32_t number, const peru::String& extra = peru::String(u""));
+    /// Whether link `number` has an address `openLink` would open (an https address;
+    /// the product file's empty link template gives none).
+    bool hasLink(int32_t number);
 
     int32_t getMenuItemCount(int32_t menu);
     int32_t getMenuItemId(int32_t menu, int32_t index);

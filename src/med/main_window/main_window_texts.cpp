@@ -70,6 +70,24 @@ wxString formatNotOpenedFilesMessage(const wxArrayString& names) {
     return text;
 }
 
+wxString formatNotAddedFilesMessage(const wxArrayString& unreadable,
+                                    const wxArrayString& notPictures) {
+    wxString text;
+    if (!unreadable.empty())
+        text = formatNotOpenedFilesMessage(unreadable);
+    if (!notPictures.empty()) {
+        if (!text.empty())
+            text << "\n";
+        text << localizeToWx("med.openfiles.notpictures.message",
+                             "The slideshow takes pictures only. Following files are not "
+                             "pictures (video clips, sound or other files) and were not "
+                             "added:\n\n");
+        for (const wxString& name : notPictures)
+            text << name << "\n";
+    }
+    return text;
+}
+
 wxString notOpenedFilesCaption() {
     return localizeToWx("med.openfiles.error.title", "Error while opening");
 }

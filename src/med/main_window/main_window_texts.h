@@ -35,6 +35,12 @@ MED_EXPORT wxString failedFilesCaption();
 /// The message of added files that could not be opened: the explanation, then each file's
 /// full name followed by "\n".
 MED_EXPORT wxString formatNotOpenedFilesMessage(const wxArrayString& names);
+/// The message of files not added to a slideshow: those that could not be read under
+/// `formatNotOpenedFilesMessage`, then those whose names are not of pictures under their
+/// own explanation ("The slideshow takes pictures only. ..."), each name followed by "\n".
+/// Either list may be empty.
+MED_EXPORT wxString formatNotAddedFilesMessage(const wxArrayString& unreadable,
+                                               const wxArrayString& notPictures);
 MED_EXPORT wxString notOpenedFilesCaption();
 /// The message of a graphics adapter the engine cannot render with.
 MED_EXPORT wxString formatNoGraphicsAdapterMessage();

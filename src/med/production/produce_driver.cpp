@@ -23,6 +23,7 @@ extern "C" {
 #include "med/production/status/finished_encoding_dialog.h"
 #include "med/production/status/moviedisc_encode_process.h"
 #include "med/production/wizard/encode_wizard.h"
+#include "med/production/wizard/portal_login.h"
 #include "med/profile/i_audio.h"
 #include "med/profile/i_media_format.h"
 #include "med/profile/i_media_parameter.h"
@@ -343,6 +344,13 @@ void produceDisc(IProduceHost& host, const SDiscChoice& choice, const SProduceSe
 }
 
 void produce(int target, IProduceHost& host, const SProduceServices& services) {
+    if (target == 2 &&
+        !(services.hasPortalClient ? services.hasPortalClient()
+                                   : readPortalClient().isConfigured())) {
+        showMessageBox(portalClientMissingMessage(), portalClientMissingCaption(),
+                       wxOK | wxICON_INFORMATION, host.getWindow());
+        return;
+    }
     host.stopAutosaveTimer();
     host.stopPreview();
     // Subsystem 21's AutoPlay blocker: a no-op program here, kept for the call's length.

@@ -100,6 +100,9 @@ struct SProduceServices {
     /// The disc production dialog's creators and disc-writer binding.
     CMoviediscEncodeStatusDialog::TCreatorFactory discCreatorFactory;
     IAnvilHandler* anvilHandler = nullptr;
+    /// Whether the video portal's client is configured; unset: read from the machine's
+    /// settings (`readPortalClient`).
+    std::function<bool()> hasPortalClient;
 };
 
 /// True when FFmpeg here has the "wmv2" encoder.
@@ -110,9 +113,11 @@ MED_PRODUCTION_EXPORT bool ffmpegHasWmvEncoder();
 /// all are there.
 MED_PRODUCTION_EXPORT wxString findMissingProductionFile(const wxFileName& programFolder);
 
-/// The whole command for `target` (1 file, 2 video portal, 3 disc). A missing program
-/// file ends it after the wizard with a message that names the file. Errors pass to the
-/// caller with the window enabled again and the autosave timer restarted.
+/// The whole command for `target` (1 file, 2 video portal, 3 disc). The video portal
+/// without a configured client ends at once with a message that says how to configure
+/// one; no wizard opens. A missing program file ends it after the wizard with a message
+/// that names the file. Errors pass to the caller with the window enabled again and the
+/// autosave timer restarted.
 MED_PRODUCTION_EXPORT void produce(int target, IProduceHost& host,
                                    const SProduceServices& services = {});
 

@@ -1,6 +1,8 @@
 // peru/win32/help_manager.h: help objects for compiled HTML help files. A
-// ".chm" file is shown from the HTML folder beside it (the same name without
-// the extension, extracted when the program is built), in the default browser.
+// ".chm" file is shown from the book folder beside it (the same name without
+// the extension: its pages and the project file "<name>.hhp" with the contents
+// and the index), in the program's own help window, the viewer module
+// libhhctrl.so loaded from the program folder at the first page.
 #pragma once
 
 #include <string>
@@ -28,15 +30,23 @@ public:
 
     void showHelp(const String& topic) override;
 
-    /// The page URI a topic opens: the topic with "." and "/" turned into "_",
-    /// ".htm" before its "#" anchor (or at its end), in the HTML folder of the
-    /// help file; the folder's "index.htm" for the null topic.
+    /// The page a topic opens: the topic with "." and "/" turned into "_",
+    /// ".htm" before its "#" anchor (or at its end); empty for the null topic
+    /// (the book's default page).
+    static std::string getTopicPage(const String& topic);
+    /// The page URI a topic opens, in the book folder of the help file; the
+    /// folder's "index.htm" for the null topic.
     std::string getTopicURI(const String& topic) const;
+    /// The path of the book's project file, "<folder>/<name>.hhp".
+    std::string getBookFile() const;
 
-    /// Replaces the browser (null: the default browser again).
+    /// Replaces the help window by `launcher`, which gets the page URI (null:
+    /// the help window again).
     static void setLauncherForTesting(Launcher launcher);
 
 private:
+    std::string getBookFolder() const;
+
     P<IURI> m_helpFile;
 };
 

@@ -131,7 +131,8 @@ protected:
                       "folder/mislabelled.jpg.png && mv folder/mislabelled.jpg.png "
                       "folder/mislabelled.jpg && head -c 20 folder/f1.png > folder/truncated.png "
                       "&& printf 'not a picture' > folder/unreadable.jpg && ffmpeg -v error -y "
-                      "-f lavfi -i testsrc=duration=1:size=64x48:rate=5 -pix_fmt yuv420p clip.mp4")
+                      "-f lavfi -i testsrc=duration=1:size=64x48:rate=5 -pix_fmt yuv420p clip.mp4 && "
+                      "cp clip.mp4 folder/clip.jpg")
                       .exitCode,
                   0);
     }
@@ -258,13 +259,20 @@ TEST_F(CFrameAddingTest, DroppedFolderExpandsAndWhatCannotBeOpenedIsListed) {
     drop({media("folder"), media("clip.mp4")});
     ASSERT_EQ(answers.messages.size(), 1u);
     const wxString& message = answers.messages[0];
+    // The folder's bad pictures (a clip named like a picture among them) under the old
+    // explanation; the video, which is no picture, under its own.
+    const wxString notPictures = "The slideshow takes pictures only. Following files are not "
+                                 "pictures (video clips, sound or other files) and were not "
+                                 "added:\n\n";
     EXPECT_TRUE(message.StartsWith("Following files couldn't be opened. Either no codec is "
                                    "installed or the file is erroneous.\n\n"))
         << message;
-    // The folder's four bad files and the video, each on its own line.
-    wxArrayString listed = wxSplit(message.AfterFirst('\n').AfterFirst('\n'), '\n', '\0');
+    ASSERT_NE(message.Find(notPictures), wxNOT_FOUND) << message;
+    wxArrayString listed =
+        wxSplit(message.AfterFirst('\n').AfterFirst('\n').BeforeFirst('T'), '\n', '\0');
     listed.Sort();
-    EXPECT_EQ(wxJoin(listed, ','), ",clip.mp4,mislabelled.jpg,truncated.png,unreadable.jpg");
+    EXPECT_EQ(wxJoin(listed, ','), ",,clip.jpg,mislabelled.jpg,truncated.png,unreadable.jpg");
+    EXPECT_TRUE(message.EndsWith(notPictures + "clip.mp4\n")) << message;
     std::vector<wxString> names = slideNames();
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<wxString>{"f1.png", "f2.jpg"}));

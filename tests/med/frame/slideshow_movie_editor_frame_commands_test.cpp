@@ -616,6 +616,8 @@ TEST_F(CFrameCommandsTest, ProduceMenuAndTargetCommandsEndInTheWizardOrTheReport
             throw CError(kAnvilError, "could not cast IDisc to IDataDisc");
         return false;
     };
+    bool portalClient = true;
+    services.hasPortalClient = [&] { return portalClient; };
     m_frame->setProduceServicesForTesting(services);
     CMessageAnswer answer(wxID_OK);
     for (int id : {kCmdProduceToFile, kCmdCreateForVideoPortal, kCmdBurnDisc})
@@ -623,6 +625,16 @@ TEST_F(CFrameCommandsTest, ProduceMenuAndTargetCommandsEndInTheWizardOrTheReport
     EXPECT_EQ(3u, kinds.size());
     EXPECT_TRUE(answer.messages.empty());
     EXPECT_TRUE(m_frame->IsEnabled());
+
+    // Without a portal client the upload ends before the wizard, saying how to configure one.
+    portalClient = false;
+    send(wxEVT_MENU, kCmdCreateForVideoPortal);
+    EXPECT_EQ(3u, kinds.size());
+    ASSERT_EQ(1u, answer.messages.size());
+    EXPECT_TRUE(answer.messages[0].StartsWith("No video portal client is configured"))
+        << answer.messages[0];
+    EXPECT_NE(answer.messages[0].Find("\"med.portal.oauth2.clientsecret\""), wxNOT_FOUND);
+    answer.messages.clear();
 
     fail = true;
     send(wxEVT_MENU, kCmdProduceToFile);

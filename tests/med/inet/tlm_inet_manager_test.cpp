@@ -107,8 +107,12 @@ TEST_F(CTlmInetManagerTest, OpensOnlyWebAddresses) {
          {"http://example.invalid/", "file:///etc/passwd", "javascript:alert(1)", "", "x y:z"}) {
         fakeZunet().address = refused;
         EXPECT_FALSE(manager->openLink(6)) << refused;
+        EXPECT_FALSE(manager->hasLink(6)) << refused;
     }
     EXPECT_EQ(launched.size(), 2u);
+    fakeZunet().address = "https://example.invalid/languages";
+    EXPECT_TRUE(manager->hasLink(13));
+    EXPECT_EQ(launched.size(), 2u) << "asking opens nothing";
 }
 
 TEST_F(CTlmInetManagerTest, TextsAreCopiedAndFreedAndNullReadsEmpty) {

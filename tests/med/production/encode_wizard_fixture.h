@@ -194,6 +194,9 @@ protected:
         wxTheApp->ProcessIdle();
     }
 
+    /// The client the wizard's login hands to the portal.
+    med::SPortalClient portalClient{"id", "secret", "https://example.test/", "scope"};
+
     /// The wizard over the fixture's services, its pages made.
     CTestEncodeWizard& make(int32_t kind, double duration = 60,
                             const char* catalogue = kWizardCatalogue) {
@@ -207,8 +210,7 @@ protected:
             ++portalsMade;
             return portal;
         };
-        services.portalClient =
-            med::SPortalClient{"id", "secret", "https://example.test/", "scope"};
+        services.portalClient = portalClient;
         services.freeSpace = [this](const wxString&) { return freeBytes; };
         wizard = new CTestEncodeWizard(nullptr, duration, kind, services);
         wizard->createPages();

@@ -1,15 +1,7 @@
 // Help files: which files get help, the page and anchor of a topic, and the
-// page reaching the desktop's default browser through GIO.
+// help window module refusing a process without a toolkit application.
 #include "peru/win32/help_manager.h"
 
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,8 +12,6 @@
 
 namespace peru::win32 {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::vector<std::string> g_opened;
 bool recordOpened(const std::string& uri) {
@@ -57,6 +47,9 @@ TEST(CChmHelpTest, TopicsBecomePagesWithAnchorsBesideTheHelpFile) {
     };
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(help.getTopicURI(cases[i].topic), cases[i].uri) << "case " << i;
+    EXPECT_EQ(help.getBookFile(), "/opt/lumi/help/manual/manual.hhp");
+    EXPECT_EQ(CChmHelp::getTopicPage("dialogs.settings#top"), "dialogs_settings.htm#top");
+    EXPECT_EQ(CChmHelp::getTopicPage(String(SNull())), "");
 }
 
 TEST(CChmHelpTest, AHelpThatCannotBeShownStaysSilent) {
@@ -72,43 +65,16 @@ TEST(CChmHelpTest, AHelpThatCannotBeShownStaysSilent) {
     CChmHelp::setLauncherForTesting(nullptr);
 }
 
-/// A desktop whose default browser is a script that notes the URI it got.
-TEST(CChmHelpTest, OpensThePageInTheDefaultBrowserThroughGio) {
-    fs::path root = fs::temp_directory_path() / ("lumi_help_" + std::to_string(getpid()));
-    fs::create_directories(root / "data/applications");
-    fs::create_directories(root / "config");
-    fs::create_directories(root / "help/manual");
-    fs::path noted = root / "opened.txt";
-    fs::path browser = root / "browser.sh";
-    std::ofstream(browser) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << noted.string() << "'\n";
-    fs::permissions(browser, fs::perms::owner_all);
-    std::ofstream(root / "data/applications/lumi-test-browser.desktop")
-        << "[Desktop Entry]\nType=Application\nName=Test browser\nExec=" << browser.string()
-        << " %u\nMimeType=text/html;text/plain;\n";
-    std::ofstream(root / "config/mimeapps.list")
-        << "[Default Applications]\ntext/html=lumi-test-browser.desktop\n"
-        // Without the MIME database installed, GIO calls the page plain text.
-        << "text/plain=lumi-test-browser.desktop\n";
-    std::ofstream(root / "help/manual/dialogs_settings.htm") << "<html></html>\n";
-    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-    setenv("XDG_DATA_DIRS", (root / "data").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-    setenv("XDG_CONFIG_DIRS", (root / "config").c_str(), 1);
-
-    P<IHelp> help = getHelpManager()->createHelp(
-        makeURI(String(("file://" + (root / "help/manual.chm").string()).c_str())).get());
+/// Without a toolkit application the help window module cannot show a page: the
+/// help says so once (the editor then tells the person) and stays silent after.
+TEST(CChmHelpTest, WithoutAToolkitApplicationNoHelpWindowShows) {
+    CChmHelp::setLauncherForTesting(nullptr);
+    P<IHelp> help = getHelpManager()->createHelp(makeURI("file:///opt/lumi/manual.chm").get());
     ASSERT_TRUE(help);
-    help->showHelp("dialogs.settings#top");
-    std::string got;
-    for (int i = 0; i < 200 && got.empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream in(noted);
-        std::stringstream text;
-        text << in.rdbuf();
-        got = text.str();
-    }
-    EXPECT_EQ(got, "file://" + (root / "help/manual/dialogs_settings.htm").string() + "#top");
-    fs::remove_all(root);
+    help->showHelp("intro");
+    EXPECT_TRUE(isHelpViewerMissing());
+    CChmHelp::setLauncherForTesting(nullptr);
+    EXPECT_FALSE(isHelpViewerMissing());
 }
 
 TEST(DebugTraceTest, WritesToStderrOnlyWhenAskedFor) {

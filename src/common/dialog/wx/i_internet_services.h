@@ -15,6 +15,9 @@ public:
     /// Opens, in the system's browser, the address the library gives for
     /// the numbered link target.
     virtual void openLinkTarget(int target) = 0;
+    /// Whether the library gives an address that `openLinkTarget` would open
+    /// for the numbered link target.
+    virtual bool hasLinkTarget(int target) = 0;
 };
 
 }  // namespace common::dialog::wx

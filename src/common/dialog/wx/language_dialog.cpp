@@ -138,7 +138,9 @@ bool CLanguageDialog::run(IInternetServices* services, const wxString& category,
                           tlm_lang::CLanguageCode& result) {
     m_category = category;
     m_services = services;
-    m_extraButton->Show(services && !services->isLanguageSupportEnabled());
+    // A link without an address would do nothing: it is offered only with one.
+    m_extraButton->Show(services && !services->isLanguageSupportEnabled() &&
+                        services->hasLinkTarget(kMoreLanguagesLinkTarget));
     fillList();
     fitContent();
     Layout();

@@ -164,6 +164,13 @@ bool CEncodeWizard::checkUploadLogin() {
                                        : peru::P<IPortalLogin>(createRegisteredPortalUploader());
     const SPortalClient client =
         m_services.portalClient ? *m_services.portalClient : readPortalClient();
+    // Without a client no login can succeed: the person learns what is missing, not
+    // that the server or the password failed.
+    if (!client.isConfigured()) {
+        showMessage(portalClientMissingMessage(), portalClientMissingCaption(),
+                    wxOK | wxICON_ERROR);
+        return false;
+    }
     if (!portal)
         app().logError("video portal login: no video portal uploader is available");
     m_loggedIn = portal && logInToPortal(*portal, client);

@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "med/core/localize.h"
 #include "med/production/wizard/i_portal_login.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/shell/registry_key.h"
@@ -33,9 +34,23 @@ SPortalClient readPortalClient() {
     return readPortalClient(machineKey);
 }
 
+wxString portalClientMissingCaption() {
+    return localizeToWx("med.portal.noclient.title", "No video portal client");
+}
+
+wxString portalClientMissingMessage() {
+    return localizeToWx(
+        "med.portal.noclient.message",
+        "No video portal client is configured, so the program cannot sign in to the video "
+        "portal and upload.\n\nTo configure one, register an OAuth2 client with the portal "
+        "and set its values \"med.portal.oauth2.clientid\", "
+        "\"med.portal.oauth2.clientsecret\", \"med.portal.oauth2.redirectpage\" and "
+        "\"med.portal.oauth2.scope\" in the machine settings file \"HKLM.xml\" beside the "
+        "program.");
+}
+
 bool logInToPortal(IPortalLogin& portal, const SPortalClient& client) {
-    if (client.clientId.empty() || client.clientSecret.empty() || client.redirectPage.empty() ||
-        client.scope.empty()) {
+    if (!client.isConfigured()) {
         peru::logError("med", peru::String("video portal login: no OAuth2 client is configured"));
         return false;
     }

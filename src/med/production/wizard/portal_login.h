@@ -18,7 +18,18 @@ struct SPortalClient {
     wxString clientSecret;
     wxString redirectPage;
     wxString scope;
+
+    /// Whether every value is set: only then can a login be tried.
+    bool isConfigured() const {
+        return !clientId.empty() && !clientSecret.empty() && !redirectPage.empty() &&
+               !scope.empty();
+    }
 };
+
+/// The caption and the message that no portal client is configured, naming the four
+/// settings and the machine settings file that configure one.
+MED_PRODUCTION_EXPORT wxString portalClientMissingCaption();
+MED_PRODUCTION_EXPORT wxString portalClientMissingMessage();
 
 /// The client of the machine's settings (the product key's values
 /// "med.portal.oauth2.clientid", "med.portal.oauth2.clientsecret",

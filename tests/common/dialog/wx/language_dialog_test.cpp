@@ -41,13 +41,16 @@ public:
 
 class CFakeServices : public peru::CObject, public virtual IInternetServices {
 public:
-    explicit CFakeServices(bool supported) : m_supported(supported) {}
+    explicit CFakeServices(bool supported, bool linked = true)
+        : m_supported(supported), m_linked(linked) {}
     bool isLanguageSupportEnabled() override { return m_supported; }
     void openLinkTarget(int target) override { opened.push_back(target); }
+    bool hasLinkTarget(int target) override { return m_linked && target == 13; }
     std::vector<int> opened;
 
 private:
     bool m_supported;
+    bool m_linked;
 };
 
 struct SMessage {
@@ -144,7 +147,7 @@ TEST_F(CLanguageDialogTest, ListsThePacksWithFlagsAndSelectsTheCurrentOne) {
     EXPECT_TRUE(m_messages.empty());
 }
 
-TEST_F(CLanguageDialogTest, ExtraButtonOnlyWhenSupportIsOff) {
+TEST_F(CLanguageDialogTest, ExtraButtonOnlyWhenSupportIsOffAndTheLinkHasAnAddress) {
     peru::P<CFakeServices> off = peru::newObject<CFakeServices>(false);
     later([this] {
         EXPECT_TRUE(m_dialog->m_extraButton->IsShown());
@@ -160,6 +163,14 @@ TEST_F(CLanguageDialogTest, ExtraButtonOnlyWhenSupportIsOff) {
         press(wxID_CANCEL);
     });
     m_dialog->run(on.get(), "MovieEditor", m_result);
+
+    // Without an address for the link there is nothing to click.
+    peru::P<CFakeServices> unlinked = peru::newObject<CFakeServices>(false, false);
+    later([this] {
+        EXPECT_FALSE(m_dialog->m_extraButton->IsShown());
+        press(wxID_CANCEL);
+    });
+    m_dialog->run(unlinked.get(), "MovieEditor", m_result);
 }
 
 TEST_F(CLanguageDialogTest, EveryButtonShowsInADialogAsWideAsItsHeader) {

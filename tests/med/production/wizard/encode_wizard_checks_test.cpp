@@ -98,6 +98,25 @@ TEST_F(CEncodeWizardTest, UploadTitleAndLogin) {
     EXPECT_FALSE(find<wxCheckBox>("UploadToServiceCheckBox")->GetValue());
 }
 
+TEST_F(CEncodeWizardTest, AnUploadWithoutPortalClientSaysHowToConfigureOne) {
+    portalClient.clientSecret.clear();
+    make(2);
+    ASSERT_TRUE(leave(med::CEncodeWizard::kFormatPage));
+    find<wxTextCtrl>("FileEdit")->SetValue(wxString::FromUTF8(folder.path("out/a.mp4")));
+    std::filesystem::create_directories(folder.path("out"));
+    find<wxCheckBox>("UploadToServiceCheckBox")->SetValue(true);
+    find<wxTextCtrl>("ServiceTitleEdit")->SetValue("Holidays");
+    EXPECT_FALSE(leave(med::CEncodeWizard::kTargetFilePage));
+    ASSERT_EQ(wizard->messages.size(), 1u);
+    EXPECT_EQ(wizard->messages[0].rfind("No video portal client: No video portal client is "
+                                        "configured",
+                                        0),
+              0u)
+        << wizard->messages[0];
+    EXPECT_NE(wizard->messages[0].find("\"med.portal.oauth2.redirectpage\""), std::string::npos);
+    EXPECT_EQ(portal->logins, 0);
+}
+
 TEST_F(CEncodeWizardTest, EveryPageShowsTheFormatsTopRightIcon) {
     make(1);
     auto shownIcons = [this] {

@@ -24,7 +24,7 @@ struct EncodeRequest {
 /// dvdauthor build the disc there and moves the VIDEO_TS files up to the temporary
 /// folder's top level. The work folder is deleted in the end, whatever happens; on failure
 /// or abort no "VTS_"/"VIDEO_" file of this encoding is left and dvdauthor has ended.
-/// Throws DvdError, also for a disc with menus (not built yet) or without titles.
+/// Throws DvdError, also for a disc without titles.
 void encodeDvd(const EncodeRequest& request);
 
 }  // namespace quorvane::dvd
