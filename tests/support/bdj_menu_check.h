@@ -195,6 +195,7 @@ public:
             fail("the first page has no button");
             return m_result;
         }
+        const size_t logged = CBdjLog::get().size();
         CBdjPlayer player(m_root);
         m_player = &player;
         if (!player.opened() || !player.play()) {
@@ -211,6 +212,10 @@ public:
         moveOnce(*focus);
         for (const char* kind : {"page", "play", "playall"})
             tryOk(kind);
+        const std::vector<std::string> lines = CBdjLog::get().lines();
+        for (size_t i = logged; i < lines.size(); ++i)
+            if (lines[i].find("menu fault:") != std::string::npos)
+                fail("the application logged: " + lines[i]);
         return m_result;
     }
 

@@ -82,7 +82,8 @@ final class MenuLoader {
                     MenuLog.fault("no infile was set for background tag");
                 else
                     page.backgroundClip = clip;
-            } else if (!child.name.equals("hover") && !child.name.equals("dvd-palette")) {
+            } else if (!child.name.equals("hover") && !child.name.equals("dvd-palette")
+                       && !child.name.equals("dvd-action-palette")) {
                 MenuLog.fault("unknown childnode in page");
             }
         }
