@@ -8,16 +8,14 @@ burnt image is extracted with xorriso and `bdj_menu_check` plays its menu in
 libbluray's Java runtime: the hover picture at its button, an arrow key, OK on
 the menu's buttons and the top-menu key.
 """
-import argparse
 import os
-import shutil
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import journey  # noqa: E402
+import bluray_refusal  # noqa: E402
 from bluray_refusal import BlurayRefusal  # noqa: E402
-from journey import JourneyError, Map, click, poll  # noqa: E402
+from journey import JourneyError, click, poll  # noqa: E402
 
 PHOTOS = 2
 DISC_TITLE_PAGE = "med.EncodeWizard.SelectDiscTitle"
@@ -26,6 +24,7 @@ DISC_TITLE_PAGE = "med.EncodeWizard.SelectDiscTitle"
 class BlurayMenu(BlurayRefusal):
     medium = 14  # BD-RE
     disc_bytes = 25 * 1000 * 1000 * 1000
+    photos = PHOTOS
 
     def make_home(self):
         super().make_home()
@@ -45,7 +44,6 @@ class BlurayMenu(BlurayRefusal):
             (c for c in m["controls"] if c["top"] == top and c["class"] == "wxButton"
              and c.get("label") not in ("< Back", "Cancel", "Help", "&Help")
              and c.get("enabled")), None))
-        print("bluray menu: pressing \"%s\"" % last.get("label"))
         click(last)
         image = os.path.join(self.drives, "bd", "disc.iso")
 
@@ -53,7 +51,7 @@ class BlurayMenu(BlurayRefusal):
             with open(os.path.join(self.drives, "bd", "drive.xml")) as drive:
                 return 'state="written"' in drive.read()
         poll("the burnt disc", written, limit=600, alive=self.editor.alive)
-        return image
+        self.play(image)
 
     def play(self, image):
         folder = os.path.join(self.root, "disc")
@@ -71,35 +69,6 @@ class BlurayMenu(BlurayRefusal):
         if check.returncode != 0:
             raise JourneyError("the burnt disc's menu failed the player check")
 
-    def run(self):
-        with open(os.path.join(self.root, "xvfb.log"), "wb") as log:
-            self.screen = journey.PrivateScreen(log)
-        try:
-            self.make_home()
-            self.start_editor([], "first")
-            self.new_project()
-            self.add_photos(PHOTOS)
-            image = self.burn()
-            self.play(image)
-        finally:
-            if self.editor:
-                self.editor.kill()
-            self.screen.stop()
-            shutil.rmtree(self.root, ignore_errors=True)
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--programs", required=True, help="the folder of the built editor")
-    arguments = parser.parse_args()
-    try:
-        BlurayMenu(arguments).run()
-    except JourneyError as error:
-        print("bluray menu: %s" % error, file=sys.stderr)
-        return 1
-    print("bluray menu: passed")
-    return 0
-
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(bluray_refusal.main(BlurayMenu, "bluray menu", __doc__))

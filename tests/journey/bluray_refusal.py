@@ -27,6 +27,7 @@ class BlurayRefusal(Journey):
     # The virtual drive's disc: a BD-R (medium 13) of DISC_BYTES.
     medium = 13
     disc_bytes = DISC_BYTES
+    photos = journey.PHOTOS
 
     def make_home(self):
         super().make_home()
@@ -104,7 +105,7 @@ class BlurayRefusal(Journey):
             self.make_home()
             self.start_editor([], "first")
             self.new_project()
-            self.add_photos()
+            self.add_photos(self.photos)
             self.burn()
         finally:
             if self.editor:
@@ -113,16 +114,16 @@ class BlurayRefusal(Journey):
             shutil.rmtree(self.root, ignore_errors=True)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+def main(journey_class=BlurayRefusal, name="bluray refusal", description=__doc__):
+    parser = argparse.ArgumentParser(description=description.split("\n")[0])
     parser.add_argument("--programs", required=True, help="the folder of the built editor")
     arguments = parser.parse_args()
     try:
-        BlurayRefusal(arguments).run()
+        journey_class(arguments).run()
     except JourneyError as error:
-        print("bluray refusal: %s" % error, file=sys.stderr)
+        print("%s: %s" % (name, error), file=sys.stderr)
         return 1
-    print("bluray refusal: passed")
+    print("%s: passed" % name)
     return 0
 
 
