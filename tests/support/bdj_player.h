@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -80,11 +81,13 @@ class CBdjPlayer {
 public:
     explicit CBdjPlayer(const std::string& root) {
         setenv("JAVA_HOME", "/usr/lib/jvm/java-17-openjdk-amd64", 0);
-        // The Java runtime's cache and persistent storage stay out of the home folder.
-        const std::string state = std::filesystem::temp_directory_path() / "lumi_bdj_state";
-        std::filesystem::create_directories(state);
-        setenv("LIBBLURAY_CACHE_ROOT", (state + "/cache").c_str(), 0);
-        setenv("LIBBLURAY_PERSISTENT_ROOT", (state + "/persistent").c_str(), 0);
+        // The Java runtime's cache and persistent storage stay out of the home folder, in a
+        // folder of this player's.
+        std::string pattern = std::filesystem::temp_directory_path() / "lumi-bdj-XXXXXX";
+        if (mkdtemp(pattern.data()))
+            m_state = pattern;
+        setenv("LIBBLURAY_CACHE_ROOT", (m_state + "/cache").c_str(), 1);
+        setenv("LIBBLURAY_PERSISTENT_ROOT", (m_state + "/persistent").c_str(), 1);
         bd_set_debug_handler([](const char* line) { CBdjLog::get().add(line); });
         bd_set_debug_mask(DBG_CRIT);
         m_bd = bd_open(root.c_str(), nullptr);
@@ -100,6 +103,9 @@ public:
             bd_register_argb_overlay_proc(m_bd, nullptr, nullptr, nullptr);
             bd_close(m_bd);
         }
+        std::error_code ignored;  // a folder left behind only costs space in the temp folder
+        if (!m_state.empty())
+            std::filesystem::remove_all(m_state, ignored);
     }
 
     CBdjPlayer(const CBdjPlayer&) = delete;
@@ -242,6 +248,7 @@ private:
         }
     }
 
+    std::string m_state;
     BLURAY* m_bd = nullptr;
     std::thread m_reader;
     std::atomic<bool> m_stop{false};

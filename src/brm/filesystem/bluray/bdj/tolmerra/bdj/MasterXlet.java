@@ -20,7 +20,7 @@ public final class MasterXlet implements Xlet, UserEventListener {
     private XletContext context;
     private HScene scene;
     private DiscControl disc;
-    private MenuNavigator navigator;
+    private volatile MenuNavigator navigator;
 
     public void initXlet(XletContext xletContext) throws XletStateChangeException {
         context = xletContext;
@@ -47,13 +47,14 @@ public final class MasterXlet implements Xlet, UserEventListener {
         scene.add(screen);
         screen.setPictures(new MenuPictures(menu, resources + "img/", screen));
         navigator = new MenuNavigator(menu, screen, disc);
-        scene.setVisible(true);
-        navigator.showFirstPage();
-
+        // The keys are taken before the page shows, so that a key pressed as soon as the
+        // menu is seen is answered.
         UserEventRepository keys = new UserEventRepository("menu keys");
         keys.addAllArrowKeys();
         keys.addKey(KeyEvent.VK_ENTER);
         EventManager.getInstance().addUserEventListener(this, keys);
+        scene.setVisible(true);
+        navigator.showFirstPage();
     }
 
     public void pauseXlet() {

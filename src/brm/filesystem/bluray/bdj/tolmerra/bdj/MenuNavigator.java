@@ -5,7 +5,11 @@ package tolmerra.bdj;
 
 import java.util.Vector;
 
-/** The menu's state: shown page, focus and the pages shown before; Xlet event thread only. */
+/**
+ * The menu's state: shown page, focus and the pages shown before. The first page opens on the
+ * Xlet's start thread while keys may already arrive on its event thread: both lock the
+ * navigator.
+ */
 final class MenuNavigator {
     private final Menu menu;
     private final MenuScreen screen;
@@ -13,6 +17,7 @@ final class MenuNavigator {
     private final Vector<MenuPage> history = new Vector<MenuPage>();
     private MenuPage page;
     private MenuButton focused;
+    private boolean opened;
 
     MenuNavigator(Menu menu, MenuScreen screen, DiscControl disc) {
         this.menu = menu;
@@ -20,13 +25,16 @@ final class MenuNavigator {
         this.disc = disc;
     }
 
-    void showFirstPage() {
+    synchronized void showFirstPage() {
+        opened = true;
         history.removeAllElements();
         open(menu.firstPage());
     }
 
     /** Runs the focused button's list of the key (MenuButton.SELECT for OK, LEFT ...). */
-    void press(int key) {
+    synchronized void press(int key) {
+        if (!opened)
+            return;  // the first page is not shown yet
         boolean ran = false;
         if (focused != null)
             for (int i = 0; i < focused.actionCount(key) && !ran; ++i)
