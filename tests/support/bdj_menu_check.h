@@ -1,7 +1,8 @@
 // support/bdj_menu_check.h: the menu of a Blu-ray folder checked as a person meets it in a
 // player (support/bdj_player.h): the first page's focused button in its hover picture at its
-// rectangle, an arrow key moving that picture, and OK on a "page", "play" and "playall"
-// button, each followed by the top-menu key that brings the first page back. What the
+// rectangle and the others in their normal pictures, an arrow key moving the hover, and OK on
+// a "page" (and the "back" button there), a "play" and a "playall" button, each followed by
+// the top-menu key that brings the first page back. What the
 // overlay must show comes from the disc's own "menu.xml" and "res/img" pictures, which
 // ImageMagick decodes. Tests using it link libbluray and TinyXML.
 #pragma once
@@ -173,7 +174,7 @@ struct SMenuCheck {
     std::vector<std::string> failures;
     double firstMenuMs = -1;            // bd_play to the first page on the overlay
     std::vector<double> keyMs;          // an arrow key to its redrawn overlay
-    std::vector<std::string> checked;   // "page", "play", "playall" as they passed
+    std::vector<std::string> checked;   // "page", "back", "play", "playall" as they passed
 };
 
 /// Runs the menu of the folder in a player; `limit` bounds every single wait.
@@ -237,8 +238,8 @@ private:
         return found->second ? &*found->second : nullptr;
     }
 
-    /// Waits for a frame after `after` with the button hovered and, where the page's other
-    /// buttons have a hover picture of their own, none of them hovered.
+    /// Waits for a frame after `after` with the button hovered and every other button of the
+    /// page in its normal picture where it has one, not hovered where its hover differs.
     bool waitHover(uint64_t after, const SDiscMenuPage& page, const SDiscMenuButton& button,
                    SBdjFrame* found = nullptr) {
         const SDiscPicture* hover = picture(button.hover);
@@ -253,9 +254,14 @@ private:
                 if (!frameShows(frame, *hover, pixelRect(m_menu, button)))
                     return false;
                 for (const SDiscMenuButton& other : page.buttons) {
+                    if (&other == &button)
+                        continue;
                     const SDiscPicture* otherHover = picture(other.hover);
-                    if (&other != &button && otherHover && other.hover != other.normal &&
+                    const SDiscPicture* otherNormal = picture(other.normal);
+                    if (otherHover && other.hover != other.normal &&
                         frameShows(frame, *otherHover, pixelRect(m_menu, other)))
+                        return false;
+                    if (otherNormal && !frameShows(frame, *otherNormal, pixelRect(m_menu, other)))
                         return false;
                 }
                 return true;
@@ -350,6 +356,17 @@ private:
             if (!focus || !waitHover(frameBefore, *page, *focus)) {
                 fail("OK on a page button did not show page \"" + action.target + "\"");
                 return false;
+            }
+            // A "back" button there leads to the page shown before, with its focus anew.
+            if (!focus->actions[0].empty() && focus->actions[0].front().type == "back") {
+                const uint64_t shown = m_player->lastFrameNumber();
+                m_player->press(BD_VK_ENTER);
+                if (!waitHover(shown, *m_first, *m_first->firstFocus())) {
+                    fail("OK on the back button of page \"" + page->id +
+                         "\" did not show the first page");
+                    return false;
+                }
+                m_result.checked.push_back("back");
             }
             return true;
         }

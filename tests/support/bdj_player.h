@@ -225,26 +225,28 @@ private:
         if (event.event == BD_EVENT_NONE)
             return;
         std::lock_guard<std::mutex> lock(m_mutex);
+        // A title at its end or a menu without video says so on every read: once is news.
+        if ((event.event == BD_EVENT_IDLE || event.event == BD_EVENT_END_OF_TITLE) &&
+            !m_events.empty() && m_events.back().type == event.event &&
+            m_events.back().param == event.param)
+            return;
         m_events.push_back({event.event, event.param, uint64_t(m_events.size() + 1)});
         m_changed.notify_all();
     }
 
-    /// Reads the streams as a player's demuxer would, so that titles and playlists advance.
+    /// Reads the streams as a player's demuxer would, so that titles and playlists advance:
+    /// at most at a disc's highest rate, 48 Mbit/s (96 KiB every 16 ms).
     void readStreams() {
         std::vector<unsigned char> buffer(6144 * 16);
         while (!m_stop) {
             BD_EVENT event{};
             const int read = bd_read_ext(m_bd, buffer.data(), int(buffer.size()), &event);
-            bool any = event.event != BD_EVENT_NONE;
             record(event);
-            while (bd_get_event(m_bd, &event)) {
-                any = true;
+            while (bd_get_event(m_bd, &event))
                 record(event);
-            }
-            // Nothing to read (a menu without video, or between titles): the next look
-            // comes a moment later instead of spinning.
-            if (read <= 0 && !any)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            // Nothing to read (a menu without video, a title at its end): the next look comes
+            // a moment later instead of spinning.
+            std::this_thread::sleep_for(std::chrono::milliseconds(read > 0 ? 16 : 2));
         }
     }
 

@@ -27,7 +27,7 @@ TEST_P(CBdjMenuTest, TheMenuOfACreatedDiscAnswersTheRemote) {
     const SMenuCheck check = CMenuCheck(disc.root(), kLimit).run();
     for (const std::string& failure : check.failures)
         ADD_FAILURE() << failure;
-    EXPECT_EQ((std::vector<std::string>{"page", "play", "playall"}), check.checked);
+    EXPECT_EQ((std::vector<std::string>{"back", "page", "play", "playall"}), check.checked);
     EXPECT_EQ(1u, check.keyMs.size());
     EXPECT_EQ(0u, CBdjLog::get().count("menu fault:", logged));
     RecordProperty("first_menu_ms", int(check.firstMenuMs));
@@ -98,8 +98,10 @@ TEST(CBdjMenuFaultTest, AMenuReadInPartShowsWhatItCanAndOkPlaysAll) {
                 kLimit));
         }
         if (std::string(test.name) != "a menu that is no XML") {
-            // The page's background plays behind whatever the page could show.
-            EXPECT_TRUE(player.waitEvent(0, BD_EVENT_PLAYLIST, 2, kLimit));
+            // The page's background plays behind whatever the page could show, looped.
+            SBdjEvent background;
+            EXPECT_TRUE(player.waitEvent(0, BD_EVENT_PLAYLIST, 2, kLimit, &background));
+            EXPECT_TRUE(player.waitEvent(background.number, BD_EVENT_PLAYLIST, 2, kLimit));
             player.press(BD_VK_ENTER);
         }
         EXPECT_TRUE(player.waitEvent(0, BD_EVENT_TITLE, 2, kLimit));

@@ -2,13 +2,13 @@
 // playlist of a page, and the movie titles (play one through two registers, play all).
 package tolmerra.bdj;
 
+import javax.media.Controller;
 import javax.media.ControllerEvent;
 import javax.media.ControllerListener;
 import javax.media.EndOfMediaEvent;
 import javax.media.Manager;
 import javax.media.MediaLocator;
 import javax.media.Player;
-import javax.media.Time;
 import javax.tv.service.SIManager;
 import javax.tv.service.selection.ServiceContextFactory;
 import javax.tv.xlet.XletContext;
@@ -18,8 +18,8 @@ import org.bluray.ti.Title;
 import org.bluray.ti.selection.TitleContext;
 
 /**
- * The player side of the menu; made by MasterXlet for its context. Called on the Xlet's event
- * thread; the background's events arrive on the player's thread and touch only the player.
+ * The player side of the menu; made by MasterXlet for its context. Called on the Xlet's
+ * threads; the background's player is guarded by the object's lock.
  * Faults are logged, never thrown: a menu that cannot start something stays on screen.
  */
 final class DiscControl implements ControllerListener {
@@ -40,7 +40,7 @@ final class DiscControl implements ControllerListener {
     }
 
     /** Plays the clip looped behind the menu; the same clip keeps playing, null stops it. */
-    void showBackground(String clip) {
+    synchronized void showBackground(String clip) {
         if (clip != null && clip.equals(backgroundClip))
             return;
         stopBackground();
@@ -59,7 +59,7 @@ final class DiscControl implements ControllerListener {
         }
     }
 
-    void stopBackground() {
+    synchronized void stopBackground() {
         Player player = background;
         background = null;
         backgroundClip = null;
@@ -70,12 +70,27 @@ final class DiscControl implements ControllerListener {
         }
     }
 
-    /** Loops the background: at its end it starts again from the beginning. */
-    public void controllerUpdate(ControllerEvent event) {
-        if (event instanceof EndOfMediaEvent && event.getSourceController() == background) {
-            background.setMediaTime(new Time(0));
-            background.start();
-        }
+    /**
+     * Loops the background: at its end the playlist starts again, in a player of its own (a
+     * player only learns the end of its first run). The player's event thread is left at
+     * once.
+     */
+    public void controllerUpdate(final ControllerEvent event) {
+        if (!(event instanceof EndOfMediaEvent))
+            return;
+        new Thread(new Runnable() {
+            public void run() {
+                restart(event.getSourceController());
+            }
+        }, "menu background").start();
+    }
+
+    private synchronized void restart(Controller ended) {
+        if (ended != background)
+            return;  // another page's background took over meanwhile
+        String clip = backgroundClip;
+        stopBackground();
+        showBackground(clip);
     }
 
     /** Plays one movie from a chapter mark (0: its start), through the play-one title. */
