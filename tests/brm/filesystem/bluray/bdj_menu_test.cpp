@@ -49,6 +49,13 @@ INSTANTIATE_TEST_SUITE_P(Displays, CBdjMenuTest,
                          ::testing::Values(std::pair{1280, 720}, std::pair{1920, 1080}),
                          [](const auto& info) { return std::to_string(info.param.second) + "p"; });
 
+std::string repeated(const std::string& text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
 /// The first page as the disc's writer printed it, with `buttons` in place of its buttons.
 std::string menuWithButtons(const std::string& menuXml, const std::string& buttons) {
     const size_t page = menuXml.find("<page ");
@@ -67,6 +74,7 @@ TEST(CBdjMenuFaultTest, AMenuReadInPartShowsWhatItCanAndOkPlaysAll) {
         std::string menu;
         size_t faults;
         bool showsPicture;  // picture 1 at the first button's place
+        bool read = true;   // false: nothing of the menu can be read, all movies play at once
     } cases[] = {
         {"a page without buttons", menuWithButtons(menuXml, ""), 1, false},
         {"a button without hover, one whose OK opens an unknown page, a missing picture",
@@ -79,7 +87,9 @@ TEST(CBdjMenuFaultTest, AMenuReadInPartShowsWhatItCanAndOkPlaysAll) {
                              "<button x=\"0.1\" y=\"0.5\" width=\"0.25\" height=\"0.1\" id=\"c\">"
                              "<states><state name=\"hover\" src=\"99.png\"/></states></button>"),
          3, true},
-        {"a menu that is no XML", "<menu><pages>", 1, false},
+        {"a menu that is no XML", "<menu><pages>", 1, false, false},
+        {"a menu nested deeper than any menu", "<menu>" + repeated("<pages>", 100000), 1, false,
+         false},
     };
     const std::optional<SDiscPicture> first = decodePicture(disc.path("BDMV/JAR/res/img/1.png"));
     ASSERT_TRUE(first);
@@ -97,7 +107,7 @@ TEST(CBdjMenuFaultTest, AMenuReadInPartShowsWhatItCanAndOkPlaysAll) {
                 },
                 kLimit));
         }
-        if (std::string(test.name) != "a menu that is no XML") {
+        if (test.read) {
             // The page's background plays behind whatever the page could show, looped.
             SBdjEvent background;
             EXPECT_TRUE(player.waitEvent(0, BD_EVENT_PLAYLIST, 2, kLimit, &background));

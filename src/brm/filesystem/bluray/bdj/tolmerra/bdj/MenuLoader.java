@@ -11,6 +11,8 @@ import java.io.InputStream;
 final class MenuLoader {
     static final int DEFAULT_WIDTH = 1920;
     static final int DEFAULT_HEIGHT = 1080;
+    /** A menu of hundreds of pages stays far below this; a player's memory is small. */
+    static final int MAX_BYTES = 4 << 20;
 
     private MenuLoader() {
     }
@@ -39,8 +41,12 @@ final class MenuLoader {
         try {
             ByteArrayOutputStream bytes = new ByteArrayOutputStream();
             byte[] buffer = new byte[8192];
-            for (int n; (n = in.read(buffer)) > 0;)
+            for (int n; (n = in.read(buffer)) > 0;) {
                 bytes.write(buffer, 0, n);
+                if (bytes.size() > MAX_BYTES)
+                    throw new IOException("the menu description is larger than " + MAX_BYTES
+                                          + " bytes");
+            }
             return bytes.toByteArray();
         } finally {
             in.close();

@@ -5,8 +5,12 @@ package tolmerra.bdj;
 
 /** Reads a whole text into its root element; throws MenuError at the first fault. */
 final class MenuXmlReader {
+    /** Deeper nesting than a menu has is refused before it can exhaust the stack. */
+    static final int MAX_DEPTH = 32;
+
     private final String text;
     private int at;
+    private int depth;
 
     private MenuXmlReader(String text) {
         this.text = text;
@@ -74,12 +78,15 @@ final class MenuXmlReader {
 
     /** An element from its '<' to the end of its closing tag. */
     private MenuXml element() throws MenuError {
+        if (++depth > MAX_DEPTH)
+            throw new MenuError("elements nested deeper than " + MAX_DEPTH + " at offset " + at);
         expect('<');
         MenuXml element = new MenuXml(name());
         for (;;) {
             skipSpace();
             if (startsWith("/>")) {
                 at += 2;
+                --depth;
                 return element;
             }
             if (startsWith(">")) {
@@ -106,6 +113,7 @@ final class MenuXmlReader {
                     throw new MenuError("element " + element.name + " closed by " + closing);
                 skipSpace();
                 expect('>');
+                --depth;
                 return element;
             } else {
                 element.addChild(element());
