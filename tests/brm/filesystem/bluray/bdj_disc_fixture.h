@@ -1,9 +1,9 @@
 // brm/filesystem/bluray/bdj_disc_fixture.h: a menu disc written by the real Blu-ray creator
 // for the menu application's tests and benchmark: two movies and a looping background of
-// 1.5 s (one picture each, encoded in process), a first page of three buttons ("play" plays
-// the first movie, "more" opens the second page, "all" plays all) and a second page of two
-// ("again" goes back, "other" plays the second movie), each button with a "normal" and a
-// "hover" picture of its pixel size.
+// 1.5 s (one picture each, encoded in process; the movies with a chapter at 0.75 s), a first
+// page of three buttons ("play" plays the second movie from its chapter 1, "more" opens the
+// second page, "all" plays all) and a second page of two ("again" goes back, "other" plays the
+// first movie), each button with a "normal" and a "hover" picture of its pixel size.
 #pragma once
 
 #include <cmath>
@@ -60,12 +60,12 @@ public:
         if (withMenu) {
             addMovie("back", CInfile::TYPE_BACKGROUND);
             addPage("mainpage", "play",
-                    {{"play", 0, CAction::TYPE_PLAY, "first", nullptr, "more"},
+                    {{"play", 0, CAction::TYPE_PLAY, "second", nullptr, "more"},
                      {"more", 1, CAction::TYPE_PAGE, "second", "play", "all"},
                      {"all", 2, CAction::TYPE_PLAYALL, nullptr, "more", nullptr}});
             addPage("second", "again",
                     {{"again", 0, CAction::TYPE_BACK, nullptr, nullptr, "other"},
-                     {"other", 1, CAction::TYPE_PLAY, "second", "again", nullptr}});
+                     {"other", 1, CAction::TYPE_PLAY, "first", "again", nullptr}});
         }
         peru::P<peru::IArray> folders = peru::newObject<peru::CArray>();
         peru::P<peru::IArray> files = peru::newObject<peru::CArray>();
@@ -92,10 +92,13 @@ private:
                                   "<filter duration=\"1.5\" src=\"kenburns/anim_kenburns.seq\">"
                                   "<uri name=\"first\" value=\"file://" +
                                   m_folder.path("picture.png") + "\"/></filter></track>";
-        addInfile(*m_content->getInfiles(), id, type,
-                  type == CInfile::TYPE_MOVIE ? CInfile::SUBTYPE_SLIDESHOW
-                                              : CInfile::SUBTYPE_BACKGROUND,
-                  m_width, m_height, movieDescription(1.5, track));
+        peru::P<CInfile> infile =
+            addInfile(*m_content->getInfiles(), id, type,
+                      type == CInfile::TYPE_MOVIE ? CInfile::SUBTYPE_SLIDESHOW
+                                                  : CInfile::SUBTYPE_BACKGROUND,
+                      m_width, m_height, movieDescription(1.5, track));
+        if (type == CInfile::TYPE_MOVIE)
+            infile->addChapter(0.75);
     }
 
     /// A picture of the button's pixel size: a colour field with a transparent frame and a
@@ -134,8 +137,10 @@ private:
             }
             peru::P<CAction> action = peru::newObject<CAction>();
             action->setType(plan.type);
-            if (plan.type == CAction::TYPE_PLAY)
+            if (plan.type == CAction::TYPE_PLAY) {
                 action->setInfileId(peru::String(plan.target));
+                action->setChapter(plan.row == 0 ? 1 : 0);
+            }
             else if (plan.target)
                 action->setTarget(peru::String(plan.target));
             button->addSelectAction(action);
