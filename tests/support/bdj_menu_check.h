@@ -1,8 +1,8 @@
 // support/bdj_menu_check.h: the menu of a Blu-ray folder checked as a person meets it in a
 // player (support/bdj_player.h): the first page's focused button in its hover picture at its
 // rectangle and the others in their normal pictures, an arrow key moving the hover, and OK on
-// a "page" (and the "back" button there), a "play" and a "playall" button, each followed by
-// the top-menu key that brings the first page back. What the
+// a "page" (and the "back" button there), a "play" (at its chapter) and a "playall" button,
+// each followed by the top-menu key that brings the first page back. What the
 // overlay must show comes from the disc's own "menu.xml" and "res/img" pictures, which
 // ImageMagick decodes. Tests using it link libbluray and TinyXML.
 #pragma once
@@ -378,9 +378,33 @@ private:
             return false;
         }
         const int64_t playlist = action.type == "play" ? std::atoi(action.clip.c_str()) : -1;
-        if (!m_player->waitEvent(started.number, BD_EVENT_PLAYLIST, playlist, m_limit)) {
+        SBdjEvent played;
+        if (!m_player->waitEvent(started.number, BD_EVENT_PLAYLIST, playlist, m_limit, &played)) {
             fail("title " + std::to_string(title) + " did not play " +
                  (playlist < 0 ? std::string("a playlist") : "playlist " + action.clip));
+            return false;
+        }
+        if (action.type == "play" && action.chapter > 0 && !startsAtChapter(action, played))
+            return false;
+        return true;
+    }
+
+    /// True when the played playlist went to the action's chapter: chapter n is the
+    /// playlist's chapter n + 1 (the first is the movie's start), and the seek lands on the
+    /// key frame at the mark or at most half a second before it.
+    bool startsAtChapter(const SDiscMenuAction& action, const SBdjEvent& played) {
+        const int playlist = std::atoi(action.clip.c_str());
+        BLURAY_TITLE_INFO* info = bd_get_playlist_info(m_player->handle(), uint32_t(playlist), 0);
+        const int64_t mark = info && uint32_t(action.chapter) < info->chapter_count
+                                 ? int64_t(info->chapters[action.chapter].start / 2)
+                                 : -1;
+        if (info)
+            bd_free_title_info(info);
+        SBdjEvent seek;
+        if (mark < 0 || !m_player->waitEvent(played.number, BD_EVENT_SEEK, -1, m_limit, &seek) ||
+            int64_t(seek.param) > mark || int64_t(seek.param) < mark - 22500) {
+            fail("playlist " + action.clip + " did not start at its chapter " +
+                 std::to_string(action.chapter));
             return false;
         }
         return true;

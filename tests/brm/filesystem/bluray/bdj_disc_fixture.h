@@ -1,6 +1,6 @@
 // brm/filesystem/bluray/bdj_disc_fixture.h: a menu disc written by the real Blu-ray creator
 // for the menu application's tests and benchmark: two movies and a looping background of
-// 1.5 s (one picture each, encoded in process; the movies with a chapter at 0.75 s), a first
+// 1.5 s (one picture each, encoded in process; the movies with a chapter at 1 s, a key frame), a first
 // page of three buttons ("play" plays the second movie from its chapter 1, "more" opens the
 // second page, "all" plays all) and a second page of two ("again" goes back, "other" plays the
 // first movie), each button with a "normal" and a "hover" picture of its pixel size.
@@ -98,7 +98,7 @@ private:
                                                   : CInfile::SUBTYPE_BACKGROUND,
                       m_width, m_height, movieDescription(1.5, track));
         if (type == CInfile::TYPE_MOVIE)
-            infile->addChapter(0.75);
+            infile->addChapter(1.0);
     }
 
     /// A picture of the button's pixel size: a colour field with a transparent frame and a
