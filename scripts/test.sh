@@ -48,7 +48,7 @@ packages=(
   imagemagick python3-pil pngcheck gettext fonts-dejavu-core libcairo2-dev
   libmng-dev libjpeg62-turbo-dev zlib1g-dev libjpeg-turbo-progs
   libmagickcore-6.q16-dev libfreeimage-dev libtiff-dev libimage-exiftool-perl
-  libbluray-dev libbluray-bin
+  libbluray-dev libbluray-bin libbluray-bdj openjdk-17-jdk-headless
   xclip gifsicle zip unzip xdotool uuid-runtime
   portaudio19-dev sox libsox-fmt-mp3 alsa-utils mp3val
   libfftw3-dev jackd2

@@ -24,21 +24,33 @@ REFUSAL = "Not enough space on disc"
 
 
 class BlurayRefusal(Journey):
+    # The virtual drive's disc: a BD-R (medium 13) of DISC_BYTES.
+    medium = 13
+    disc_bytes = DISC_BYTES
+    photos = journey.PHOTOS
+
     def make_home(self):
         super().make_home()
         self.drives = os.path.join(self.root, "drives")
         os.makedirs(os.path.join(self.drives, "bd"))
         with open(os.path.join(self.drives, "bd", "drive.xml"), "w") as drive:
             drive.write('<?xml version="1.0" encoding="UTF-8"?>\n'
-                        '<drive name="Virtual BD" medium="13" capacity="%d" state="empty">\n'
-                        '  <speed value="4"/>\n</drive>\n' % DISC_BYTES)
+                        '<drive name="Virtual BD" medium="%d" capacity="%d" state="empty">\n'
+                        '  <speed value="4"/>\n</drive>\n' % (self.medium, self.disc_bytes))
 
     def environment(self):
         environment = super().environment()
         environment["DSKB_VIRTUAL_DRIVES"] = self.drives
         return environment
 
-    def burn(self):
+    @staticmethod
+    def wizard_page(snapshot, top="Encoding"):
+        return next((c["name"] for c in snapshot["controls"]
+                     if c["top"] == top and c["class"] == "wxWizardPage"), None)
+
+    def open_burner_page(self, entry):
+        """"Burn a disc", the format list's entry `entry` (0 DVD, 1 Blu-ray 720, 2 Blu-ray
+        1080), then Next up to the burner page with the virtual BD in its drive list."""
         self.file_menu("Up", "Up", "Return")
         self.wait_popup_menu("the produce pop-up")
         keys("Down", "Down", "Return")
@@ -46,19 +58,16 @@ class BlurayRefusal(Journey):
         self.map.wait("the production wizard", lambda m: Map.window(m, top))
         self.map.settle("the wizard")
 
-        def page(snapshot):
-            return next((c["name"] for c in snapshot["controls"]
-                         if c["top"] == top and c["class"] == "wxWizardPage"), None)
-
+        page = self.wizard_page
         # The format list: DVD, Blu-ray 720, Blu-ray 1080.
         radios = [c for c in self.map.read()["controls"]
                   if c["top"] == top and c["class"] == "wxRadioButton"]
         if len(radios) != 3:
             raise JourneyError("the disc road offers %d entries, not 3" % len(radios))
-        click(radios[2])
-        self.map.wait("the 1080 entry ticked", lambda m: [
+        click(radios[entry])
+        self.map.wait("the format entry ticked", lambda m: [
             c for c in m["controls"] if c["top"] == top and c["class"] == "wxRadioButton"
-        ][2].get("checked"))
+        ][entry].get("checked"))
         for _ in range(6):
             if self.map.read() and page(self.map.read()) == BURNER_PAGE:
                 break
@@ -71,6 +80,11 @@ class BlurayRefusal(Journey):
             c["top"] == top and c["name"] == "DriveCombo"
             and any("Virtual BD" in item for item in c.get("items", []))
             for c in m["controls"]))
+
+    def burn(self):
+        top = "Encoding"
+        page = self.wizard_page
+        self.open_burner_page(2)
         # Leaving the burner page: the show cannot fit, the wizard says so and stays.
         click(self.map.wait_control("Next", top=top, label="Next >"))
         box = native_window(REFUSAL, self.editor.alive)
@@ -91,7 +105,7 @@ class BlurayRefusal(Journey):
             self.make_home()
             self.start_editor([], "first")
             self.new_project()
-            self.add_photos()
+            self.add_photos(self.photos)
             self.burn()
         finally:
             if self.editor:
@@ -100,16 +114,16 @@ class BlurayRefusal(Journey):
             shutil.rmtree(self.root, ignore_errors=True)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+def main(journey_class=BlurayRefusal, name="bluray refusal", description=__doc__):
+    parser = argparse.ArgumentParser(description=description.split("\n")[0])
     parser.add_argument("--programs", required=True, help="the folder of the built editor")
     arguments = parser.parse_args()
     try:
-        BlurayRefusal(arguments).run()
+        journey_class(arguments).run()
     except JourneyError as error:
-        print("bluray refusal: %s" % error, file=sys.stderr)
+        print("%s: %s" % (name, error), file=sys.stderr)
         return 1
-    print("bluray refusal: passed")
+    print("%s: passed" % name)
     return 0
 
 

@@ -1,6 +1,7 @@
 // brm/filesystem/bluray/bdj_file.cpp: the BD-J object file and the application archive.
 #include "brm/filesystem/bluray/bdj_file.h"
 
+#include "brm/filesystem/bluray/disc_id_file.h"
 #include "brm/filesystem/bluray/output_files.h"
 #include "brm/structs/enumerations.h"
 
@@ -16,7 +17,6 @@ constexpr int32_t kJarEntry = 1;
 constexpr int32_t kAutostart = 1;
 constexpr int32_t kBdjApplication = 1;
 constexpr int32_t kTitleBound = 3;
-constexpr uint32_t kXletOrganization = 0x7FFF0001;
 constexpr uint16_t kXletApplication = 0x4000;
 
 peru::P<ApplicationDescriptorProfile> profile(uint16_t number, uint8_t major, uint8_t minor) {
@@ -60,7 +60,7 @@ peru::P<BDJO> CBDJfile::buildObject() const {
         peru::newObject<ApplicationManagementTableEntry>();
     application->application_control_code = kAutostart;
     application->application_type = kBdjApplication;
-    application->xlet_organization_id = kXletOrganization;
+    application->xlet_organization_id = kBdjOrganization;
     application->application_id = kXletApplication;
     ApplicationDescriptor& descriptor = *application->ApplicationDescriptor;
     descriptor.Profiles.push_back(profile(1, 1, 0));

@@ -1,6 +1,7 @@
 // brm/filesystem/bluray/disc.cpp: the BDMV tree of a Blu-ray disc.
 #include "brm/filesystem/bluray/disc.h"
 
+#include "brm/filesystem/bluray/disc_id_file.h"
 #include "brm/filesystem/bluray/output_files.h"
 #include "peru/cast.h"
 #include "peru/i_system.h"
@@ -88,6 +89,12 @@ void CDisc::writeCertificates(const peru::IURI* outputFolder) {
                    m_createdFiles.get());
     copyIntoOutput(m_certificateSource.get(), outputFolder, "CERTIFICATE/BACKUP/app.discroot.crt",
                    m_createdFiles.get());
+    // Players that run the menu application look for the disc's identity beside the
+    // certificate; its organisation is the menu's.
+    const std::string identity = discIdFile(kBdjOrganization, newDiscId());
+    for (const char* name : {"CERTIFICATE/id.bdmv", "CERTIFICATE/BACKUP/id.bdmv"})
+        writeOutputFile(identity.data(), int32_t(identity.size()), outputFolder, name,
+                        m_createdFiles.get());
 }
 
 peru::P<CDisc> createDisc(const peru::IURI* jarSource, const peru::IURI* certificateSource,

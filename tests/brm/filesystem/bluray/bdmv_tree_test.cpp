@@ -128,6 +128,8 @@ TEST_F(CBdmvTreeTest, TwoMoviesFillTheTreeAndTheCreatedListsInOrder) {
         expected.push_back(name);
     expected.push_back("CERTIFICATE/app.discroot.crt");
     expected.push_back("CERTIFICATE/BACKUP/app.discroot.crt");
+    expected.push_back("CERTIFICATE/id.bdmv");
+    expected.push_back("CERTIFICATE/BACKUP/id.bdmv");
     EXPECT_EQ(expected, uriTexts(*createdFiles));
     for (const std::string& name : expected)
         EXPECT_TRUE(folder.exists("out/" + name)) << name;
@@ -142,6 +144,13 @@ TEST_F(CBdmvTreeTest, TwoMoviesFillTheTreeAndTheCreatedListsInOrder) {
               folder.read("out/BDMV/BACKUP/PLAYLIST/00002.mpls"));
     EXPECT_EQ("certificate", folder.read("out/CERTIFICATE/BACKUP/app.discroot.crt"));
     EXPECT_EQ("archive", folder.read("out/BDMV/BACKUP/JAR/00000.jar"));
+    // The disc's identity: its header, the menu's organisation and a disc id of 16 bytes.
+    const std::string identity = folder.read("out/CERTIFICATE/id.bdmv");
+    ASSERT_EQ(60u, identity.size());
+    EXPECT_EQ(std::string("BDID0200\0\0\0\x28\0\0\0\0", 16), identity.substr(0, 16));
+    EXPECT_EQ(std::string("\x7F\xFF\0\x01", 4), identity.substr(40, 4));
+    EXPECT_NE(std::string(16, '\0'), identity.substr(44));
+    EXPECT_EQ(identity, folder.read("out/CERTIFICATE/BACKUP/id.bdmv"));
     EXPECT_TRUE(libblurayReadsBdjo(folder.path("out/BDMV/BDJO/00000.bdjo")));
     EXPECT_EQ(
         "00002",
