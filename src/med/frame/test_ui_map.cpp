@@ -180,6 +180,30 @@ int countOpenMenus() {
     return open;
 }
 
+/// The message boxes on the screen: the toolkit draws them itself, with no window of
+/// ours behind them, so a driver learns their texts only here.
+std::string mapMessageBoxes() {
+    std::string out = "[";
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* at = windows; at; at = at->next) {
+        GtkWidget* widget = GTK_WIDGET(at->data);
+        if (!GTK_IS_MESSAGE_DIALOG(widget) || !gtk_widget_get_mapped(widget))
+            continue;
+        gchar* text = nullptr;
+        gchar* secondary = nullptr;
+        g_object_get(G_OBJECT(widget), "text", &text, "secondary-text", &secondary, nullptr);
+        const gchar* title = gtk_window_get_title(GTK_WINDOW(widget));
+        out += out.back() == '[' ? "\n" : ",\n";
+        out += " {\"title\":" + mapText(wxString::FromUTF8(title ? title : "")) +
+               ",\"text\":" + mapText(wxString::FromUTF8(text ? text : "")) +
+               ",\"secondary\":" + mapText(wxString::FromUTF8(secondary ? secondary : "")) + "}";
+        g_free(text);
+        g_free(secondary);
+    }
+    g_list_free(windows);
+    return out + "]";
+}
+
 /// The toolkit's tool bar at or under `widget`; null when there is none.
 GtkWidget* findToolkitBar(GtkWidget* widget) {
     if (!widget || GTK_IS_TOOLBAR(widget))
@@ -305,6 +329,7 @@ std::string describeScreen(CSlideshowMovieEditorFrame& frame, bool updateMenus) 
     }
     out += "],\n\"menus\":" + mapMenuBar(frame, updateMenus);
     out += ",\n\"openMenus\":" + std::to_string(countOpenMenus());
+    out += ",\n\"messageBoxes\":" + mapMessageBoxes();
     out += ",\n\"tools\":" + mapTools(frame.getToolBar());
     out += ",\n\"status\":[";
     if (auto* status = dynamic_cast<wxStatusBar*>(wxWindow::FindWindowByName("StatusBar", &frame)))
