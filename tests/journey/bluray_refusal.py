@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""A Blu-ray too long for the disc in the drive, refused by the production wizard.
+"""A computer without a burner, then a Blu-ray too long for the disc in the drive,
+refused by the production wizard.
 
 The journey's editor (journey.py: private Xvfb, empty home, the UI map) makes
-a 16:9 project of 10 photos; "Burn a disc" with the Blu-ray 1080 entry and a
-virtual BD-R of 20 MB in the only drive: a show of 50 s cannot fit that disc
-even at the lowest quality (35 s do), so leaving the burner page shows the box
-"Not enough space on disc" and the wizard stays on that page; nothing is
-encoded and the disc stays empty.
+a 16:9 project of 10 photos; "Burn a disc" with the Blu-ray 1080 entry. With no
+drive at all, leaving the burner page says "No burner found". Then a virtual
+BD-R of 20 MB is connected and found when the page is entered again: a show of
+50 s cannot fit that disc even at the lowest quality (35 s do), so leaving the
+burner page shows the box "Not enough space on disc", naming those seconds, and
+the wizard stays on that page; nothing is encoded and the disc stays empty.
 """
 import argparse
 import os
+import re
 import shutil
 import sys
 import time
@@ -21,6 +24,7 @@ from journey import Journey, JourneyError, Map, click, focus, keys, native_windo
 DISC_BYTES = 20 * 1000 * 1000
 BURNER_PAGE = "med.EncodeWizard.SelectBurner"
 REFUSAL = "Not enough space on disc"
+NO_BURNER = "No burner found"
 
 
 class BlurayRefusal(Journey):
@@ -31,12 +35,26 @@ class BlurayRefusal(Journey):
 
     def make_home(self):
         super().make_home()
+        # No drive yet: connect_drive adds the virtual BD.
         self.drives = os.path.join(self.root, "drives")
-        os.makedirs(os.path.join(self.drives, "bd"))
-        with open(os.path.join(self.drives, "bd", "drive.xml"), "w") as drive:
+        os.makedirs(self.drives)
+
+    def connect_drive(self):
+        folder = os.path.join(self.drives, "bd")
+        os.makedirs(folder)
+        with open(os.path.join(folder, "drive.xml"), "w") as drive:
             drive.write('<?xml version="1.0" encoding="UTF-8"?>\n'
                         '<drive name="Virtual BD" medium="%d" capacity="%d" state="empty">\n'
                         '  <speed value="4"/>\n</drive>\n' % (self.medium, self.disc_bytes))
+
+    def answer_message(self, title):
+        """The text of the message box `title`, which is then answered by its OK."""
+        box = native_window(title, self.editor.alive)
+        shown = self.map.wait("the text of \"%s\"" % title, lambda m: next(
+            (b for b in m.get("messageBoxes", []) if b["title"] == title), None))
+        focus(box)
+        keys("Return")
+        return shown["text"]
 
     def environment(self):
         environment = super().environment()
@@ -76,10 +94,32 @@ class BlurayRefusal(Journey):
             self.map.wait("the page after " + str(before),
                           lambda m: page(m) not in (None, before))
         self.map.wait("the burner page", lambda m: page(m) == BURNER_PAGE)
+
+        def drive_list(snapshot):
+            return next((c for c in snapshot["controls"]
+                         if c["top"] == top and c["name"] == "DriveCombo"), None)
+        # Without any burner: the wizard says so, not that a disc is missing. A machine
+        # with a burner of its own cannot show this.
+        self.map.settle("the burner page")
+        if not self.map.wait("the drive list", drive_list).get("items"):
+            click(self.map.wait_control("Next", top=top, label="Next >"))
+            text = self.answer_message(NO_BURNER)
+            if "No CD, DVD or Blu-ray burner was found" not in text:
+                raise JourneyError("without a burner the wizard says %r" % text)
+            self.map.wait("the burner page kept", lambda m: page(m) == BURNER_PAGE
+                          and not m.get("messageBoxes"))
+        else:
+            print("bluray refusal: this machine has a burner; its absence is not tried",
+                  file=sys.stderr)
+        # The burner connected; entering the page again finds it.
+        self.connect_drive()
+        click(self.map.wait_control("Back", top=top, label="< Back"))
+        self.map.wait("the page before the burner page", lambda m: page(m) not in (
+            None, BURNER_PAGE))
+        click(self.map.wait_control("Next", top=top, label="Next >"))
+        self.map.wait("the burner page again", lambda m: page(m) == BURNER_PAGE)
         self.map.wait("the virtual BD in the drive list", lambda m: any(
-            c["top"] == top and c["name"] == "DriveCombo"
-            and any("Virtual BD" in item for item in c.get("items", []))
-            for c in m["controls"]))
+            "Virtual BD" in item for item in (drive_list(m) or {}).get("items", [])))
 
     def burn(self):
         top = "Encoding"
@@ -87,9 +127,11 @@ class BlurayRefusal(Journey):
         self.open_burner_page(2)
         # Leaving the burner page: the show cannot fit, the wizard says so and stays.
         click(self.map.wait_control("Next", top=top, label="Next >"))
-        box = native_window(REFUSAL, self.editor.alive)
-        focus(box)
-        keys("Return")
+        text = self.answer_message(REFUSAL)
+        # Less than a minute fits: the seconds, not "0 minutes".
+        allowed = re.search(r"\(Blu-ray\) (\d+) seconds are allowed\.$", text)
+        if not allowed or not 0 < int(allowed.group(1)) < 50:
+            raise JourneyError("the refusal says %r" % text)
         self.map.wait("the burner page kept", lambda m: page(m) == BURNER_PAGE
                       and Map.window(m, top))
         time.sleep(1)

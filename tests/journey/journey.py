@@ -5,8 +5,9 @@ Under a private Xvfb (1600x1200, 96 dpi) with an empty home, empty XDG folders
 and the ALSA null device, the editor makes a 16:9 project, takes 10 photos in
 one folder pick, a 60-s chord as music, crossfades everywhere and a custom
 Ken Burns on photo 3; the project is saved, the editor quits, comes back with
-"-open" and produces an AVI file. ffprobe, ffmpeg, xmlstarlet and ImageMagick
-judge the results.
+"-open" and produces an AVI file, then starts a second one and aborts it:
+after quitting, the temporary folder holds no render worker's report. ffprobe,
+ffmpeg, xmlstarlet and ImageMagick judge the results.
 
 Positions come from the UI map the editor writes when LUMI_TEST_UI_MAP is set;
 windows the toolkit draws itself (message boxes, the save dialog, menus) are
@@ -657,6 +658,38 @@ class Journey:
         type_text(path)
         click(produce)
 
+    def open_production_wizard(self):
+        """The production wizard for a file, opened by the footer's button; its title."""
+        # The button opens the produce pop-up under the pointer, nothing selected.
+        click(self.map.wait_control("the Produce button",
+                                    name="MovieEditorFooterPanel_EncodeButton"))
+        self.wait_popup_menu("the produce pop-up")
+        keys("Down", "Return")
+        top = "Encoding"
+        self.map.wait("the production wizard", lambda m: Map.window(m, top))
+        self.map.settle("the production wizard")
+        return top
+
+    def through_wizard(self, top, index, label, path):
+        """On the production wizard's first page: the format `label`, the `index`-th of the
+        catalogue, its first profile, the wizard's default quality and `path` as the target
+        file, then Produce."""
+        # The formats stand in the catalogue's order, each a radio button beside its picture.
+        def choices(snapshot):
+            found = [c for c in snapshot["controls"]
+                     if c["top"] == top and c["class"] == "wxRadioButton"]
+            return sorted(found, key=lambda c: c["rect"][1]) if len(found) > index else None
+        click(self.map.wait("the format " + label, choices)[index])
+        self.map.wait("the format %s chosen" % label, lambda m: (choices(m) or [{}] * (
+            index + 1))[index].get("checked"))
+        click(self.map.wait_control("Next", top=top, label="Next >"))
+        self.map.wait("the profile page", lambda m: (Map.control(
+            m, top=top, label="< Back") or {}).get("enabled"))
+        click(self.map.wait_control("Next", top=top, label="Next >"))
+        self.map.wait_control("the quality slider", top=top, kind="wxSlider")
+        click(self.map.wait_control("Next", top=top, label="Next >"))
+        self.start_production(top, path)
+
     def produce(self):
         self.file_menu("Up", "Up", "Return")
         self.wait_popup_menu("the produce pop-up")
@@ -677,6 +710,43 @@ class Journey:
                                       name="CloseButton")
         click(close)
         self.map.wait("the finished dialog to close", lambda m: not Map.window(m, "Finished"))
+
+    def produce_and_abort(self):
+        """The show into AVI again, stopped by the status dialog's Abort once the frames
+        pass: the dialog ends with its Close button, and no finished dialog follows."""
+        # The footer's button: keys for the File menu can reach the main window before it
+        # has the focus back from the finished dialog.
+        top = self.open_production_wizard()
+        self.through_wizard(top, 0, "AVI video", os.path.join(self.home, "Aborted.avi"))
+
+        # The status dialog's own button: a dialog's controls are listed under its parent
+        # window too, and a click through that one raises the main window over the dialog.
+        def status_button(label):
+            return lambda m: next((c for c in m["controls"] if c["name"] == "AbortButton"
+                                   and c["top"] != top and not c["top"].startswith(TITLE)
+                                   and c["enabled"] and c["label"].replace("&", "") == label),
+                                  None)
+        abort = self.map.wait("the status dialog's Abort", status_button("Abort"), 120)
+        # Once frames pass, as a person stops a production under way.
+        self.map.wait("the production under way", lambda m: re.match(r"[1-9]\d*% processed", (
+            Map.control(m, top=abort["top"], name="ProgressLabel") or {}).get("label", "")), 120)
+        click(abort)
+        close = self.map.wait("the aborted production's Close", status_button("Close"), 120)
+        status = close["top"]
+        click(close)
+        self.map.wait("the status dialog to close", lambda m: not Map.window(m, status))
+        if Map.window(self.map.read(), "Finished"):
+            raise JourneyError("an aborted production ended in the finished dialog")
+
+    def judge_no_worker_report(self):
+        """Neither the production nor the aborted one left a render worker's report: an
+        abort is no error."""
+        left = [os.path.join(folder, name)
+                for folder, _, names in os.walk(os.path.join(self.home, "tmp"))
+                for name in names if name.startswith("vornexa_") and name.endswith("_log")]
+        if left:
+            raise JourneyError("worker reports left behind: %s" % "; ".join(
+                "%s: %r" % (path, open(path, "rb").read()[:200]) for path in left))
 
     # Judges.
 
@@ -855,7 +925,9 @@ class Journey:
         status = self.map.read()["status"]
         self.produce()
         self.judge_movie(status)
+        self.produce_and_abort()
         self.quit()
+        self.judge_no_worker_report()
 
 
 def run_journey(journey_class, name, arguments):

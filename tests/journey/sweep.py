@@ -253,30 +253,9 @@ class Sweep(preview.PreviewJourney):
         # and the window manager gave it the focus back; a click before that is lost.
         self.map.wait("the main window to have the focus", lambda m: (
             Map.window(m, self.main_title(m)) or {}).get("active"))
-        # The footer's button opens the produce pop-up under the pointer, nothing selected.
-        click(self.map.wait_control("the Produce button",
-                                    name="MovieEditorFooterPanel_EncodeButton"))
-        self.wait_popup_menu("the produce pop-up")
-        keys("Down", "Return")
-        top = "Encoding"
-        self.map.wait("the production wizard", lambda m: Map.window(m, top))
-        self.map.settle("the production wizard")
+        top = self.open_production_wizard()
         self.dump(top)
-        # The formats stand in the catalogue's order, each a radio button beside its picture.
-        def choices(snapshot):
-            found = [c for c in snapshot["controls"]
-                     if c["top"] == top and c["class"] == "wxRadioButton"]
-            return sorted(found, key=lambda c: c["rect"][1]) if len(found) > index else None
-        click(self.map.wait("the format " + label, choices)[index])
-        self.map.wait("the format %s chosen" % label, lambda m: (choices(m) or [{}] * (
-            index + 1))[index].get("checked"))
-        click(self.map.wait_control("Next", top=top, label="Next >"))
-        self.map.wait("the profile page", lambda m: (Map.control(
-            m, top=top, label="< Back") or {}).get("enabled"))
-        click(self.map.wait_control("Next", top=top, label="Next >"))
-        self.map.wait_control("the quality slider", top=top, kind="wxSlider")
-        click(self.map.wait_control("Next", top=top, label="Next >"))
-        self.start_production(top, path)
+        self.through_wizard(top, index, label, path)
         close = self.map.wait_control("the finished dialog", limit=300, top="Finished",
                                       name="CloseButton")
         click(close)

@@ -1,10 +1,13 @@
 #!/bin/sh
 # Draws the editor skin's pictures, animations and program icon (ImageMagick,
-# zip); run in this folder to remake them. Checked by pngcheck, unzip -t and
-# icotool -l.
+# zip, the DejaVu fonts); run in this folder to remake them, and keep only the
+# files whose pictures changed (the animations' archives carry the run's
+# time). Checked by pngcheck, unzip -t and icotool -l, and by the shipped-skin
+# tests: pictures of things are in colour, each format shows its own screen.
 set -e
 dark='#262626'
 accent='#3ebff7'
+line='#3a3a3a'
 
 # A rounded face with a one-pixel rim: button states and toolbar faces.
 face() { # size fill rim out
@@ -17,18 +20,64 @@ face 64x32 '#5a5a5a' "$accent" moviebutton_hover.png
 face 64x32 '#2e2e2e' "$accent" moviebutton_pressed.png
 face 64x32 '#3a3a3a' '#555555' moviebutton_disabled.png
 
-# Symbols on a transparent square: a light glyph, lighter when hovered, the
-# accent colour when pressed.
-symbol() { # size draw-commands name
-  convert -size "$1" xc:none -fill '#d0d0d0' -stroke none -draw "$2" -strip "$3.png"
-  convert -size "$1" xc:none -fill '#ffffff' -stroke none -draw "$2" -strip "$3_hover.png"
-  convert -size "$1" xc:none -fill "$accent" -stroke none -draw "$2" -strip "$3_pressed.png"
+# Pictures in colour with a dark outline, readable on the light dialogs and on
+# the dark editor alike.
+picture() { # size name convert-arguments...
+  size=$1; name=$2; shift 2
+  convert -size "$size" xc:none "$@" -strip "$name"
 }
-symbol 72x72 'rectangle 16,12 50,60 polygon 50,12 58,20 50,20' 72x72_newProject
-symbol 72x72 'rectangle 10,22 62,58 rectangle 10,16 30,22' 72x72_openProject
-symbol 72x72 'rectangle 8,20 64,60 rectangle 8,14 28,20 rectangle 14,26 58,30' 72x72_openfolder
-symbol 72x72 'circle 36,36 36,10 fill none' 72x72_openweb
-symbol 72x72 'polygon 24,14 24,58 58,36' 72x72_finishedEncoding_play
+# A tile of the start and finished dialogs in its three states: brighter when
+# hovered, darker when pressed.
+tile() { # name convert-arguments...
+  t=$1; shift
+  picture 72x72 "$t.png" "$@"
+  convert "$t.png" -modulate 118,110 -strip "${t}_hover.png"
+  convert "$t.png" -modulate 78 -strip "${t}_pressed.png"
+}
+
+# A landscape (sky, sun and a green hill) of width x height, the picture
+# that stands for a photo or a film's frame: written to land.png, laid into
+# other pictures with `-geometry +x+y -composite`.
+landscape() { # width height
+  w=$1; h=$2
+  convert -size "${w}x$h" xc:'#7fc4ef' -fill '#f5d040' \
+    -draw "circle $((w * 3 / 4)),$((h / 3)) $((w * 3 / 4)),$((h / 3 + h / 7 + 1))" -fill '#5cae4c' \
+    -draw "polygon 0,$((h - 1)) 0,$((h * 3 / 5)) $((w / 3)),$((h * 2 / 5)) $((w * 2 / 3)),$((h * 3 / 4)) $((w - 1)),$((h * 3 / 5)) $((w - 1)),$((h - 1))" \
+    land.png
+}
+# A dark screen frame around a landscape: the aspect choices.
+screen() { # width height name
+  landscape $(($1 - 6)) $(($2 - 6))
+  convert -size "$1x$2" xc:none -fill '#2e3640' -stroke "$line" \
+    -draw "roundrectangle 0,0 $(($1 - 1)),$(($2 - 1)) 3,3" land.png -geometry +3+3 -composite \
+    -strip "$3"
+}
+# The start page's and the finished dialog's tiles: a new page, a folder with
+# a page (a project), a folder holding a film (the produced file), the world
+# and a play mark.
+tile 72x72_newProject -stroke "$line" -strokewidth 2 -fill '#fafafa' \
+  -draw 'polygon 14,6 42,6 54,18 54,64 14,64' -fill '#d8d8d8' -draw 'polygon 42,6 42,18 54,18' \
+  -stroke none -fill '#9aa4b0' -draw 'rectangle 21,26 46,28 rectangle 21,33 46,35 rectangle 21,40 36,42' \
+  -stroke '#1d6f94' -strokewidth 2 -fill "$accent" -draw 'circle 52,52 52,38' \
+  -stroke none -fill white -draw 'rectangle 45,50 59,54 rectangle 50,45 54,59'
+tile 72x72_openProject -stroke '#7a5210' -strokewidth 2 -fill '#d99a2b' \
+  -draw 'polygon 6,14 26,14 31,20 64,20 64,60 6,60' \
+  -stroke "$line" -strokewidth 1 -fill '#fafafa' -draw 'rectangle 14,24 54,48' \
+  -stroke none -fill '#9aa4b0' -draw 'rectangle 19,29 48,31 rectangle 19,35 40,37' \
+  -stroke '#7a5210' -strokewidth 2 -fill '#f2c14e' -draw 'polygon 4,32 68,32 62,62 8,62'
+tile 72x72_openfolder -stroke '#7a5210' -strokewidth 2 -fill '#d99a2b' \
+  -draw 'polygon 6,14 26,14 31,20 64,20 64,60 6,60' \
+  -stroke '#7a5210' -strokewidth 2 -fill '#f2c14e' -draw 'polygon 4,32 68,32 62,62 8,62' \
+  -stroke none -fill "$dark" -draw 'roundrectangle 22,37 50,57 3,3' \
+  -fill "$accent" -draw 'polygon 32,41 32,53 42,47'
+tile 72x72_openweb -stroke '#1c4f80' -strokewidth 2 -fill '#3a8fd8' -draw 'circle 36,36 36,8' \
+  -stroke none -fill '#5cb85c' -draw 'polygon 20,16 34,14 38,24 30,32 22,30 16,22' \
+  -draw 'polygon 42,36 56,34 60,46 50,58 42,52' \
+  -stroke '#e8f4ff' -strokewidth 1.5 -fill none -draw 'ellipse 36,36 12,27 0,360' \
+  -draw 'line 9,36 63,36' -draw 'line 14,22 58,22' -draw 'line 14,50 58,50' \
+  -stroke '#1c4f80' -strokewidth 2 -draw 'circle 36,36 36,8'
+tile 72x72_finishedEncoding_play -stroke '#1d6f94' -strokewidth 2 -fill "$accent" \
+  -draw 'circle 36,36 36,7' -stroke none -fill white -draw 'polygon 28,22 28,50 52,36'
 
 icon32() { # draw-commands name
   convert -size 32x32 xc:none -fill '#d0d0d0' -stroke none -draw "$1" -strip "$2"
@@ -65,20 +114,55 @@ convert -size 96x96 xc:none -fill '#4a7ab8' -draw 'circle 48,48 48,4' -fill "$da
   -draw 'circle 48,48 48,40' -strip bluray720.png
 convert -size 96x96 xc:none -fill '#2d5fa0' -draw 'circle 48,48 48,4' -fill "$dark" \
   -draw 'circle 48,48 48,40' -strip bluray1080.png
-# The production catalogue's file formats and profiles: a film frame in the
-# kind's colour.
-film() { # fill name
-  convert -size 96x96 xc:none -fill "$1" -draw 'roundrectangle 8,20 87,75 6,6' -fill "$dark" \
-    -draw 'rectangle 20,28 75,67' -strip "$2"
+# The production catalogue's formats and profiles: a screen in the kind's
+# colour showing what the kind holds, with its name below, so that the
+# entries differ at a glance. The screen is laid out first (screen.png),
+# then drawn on by each kind.
+format_screen() { # fill label
+  convert -size 96x96 xc:none -fill "$1" -stroke "$line" -draw 'roundrectangle 8,6 87,63 6,6' \
+    -fill "$dark" -draw 'rectangle 16,13 79,56' -stroke none -fill "$1" -font DejaVu-Sans-Bold \
+    -pointsize 17 -gravity south -annotate +0+6 "$2" -gravity northwest screen.png
 }
-film '#b0b0b0' format_avi.png
-film '#8fb04a' format_mpeg.png
-film '#4ab08f' format_mpeg2.png
-film '#b0884a' format_wmv.png
-film '#4a7ab8' format_m2ts.png
-film "$accent" format_portal.png
-film '#909090' profile_sd.png
-film '#2d5fa0' profile_hd.png
+# AVI: a film strip; MPEG-1: the picture with a play mark; MPEG-2: the picture
+# on a disc; WMV: a player with its control bar; M2TS: the picture marked HD;
+# the video portal: the world with an upload arrow; the standard and high
+# definition profiles: a narrow and a wide picture.
+format_screen '#8a8a8a' AVI
+landscape 56 26
+convert screen.png land.png -geometry +20+22 -composite -fill '#d0d0d0' \
+  -draw 'rectangle 19,15 22,18 rectangle 29,15 32,18 rectangle 39,15 42,18 rectangle 49,15 52,18 rectangle 59,15 62,18 rectangle 69,15 72,18' \
+  -draw 'rectangle 19,51 22,54 rectangle 29,51 32,54 rectangle 39,51 42,54 rectangle 49,51 52,54 rectangle 59,51 62,54 rectangle 69,51 72,54' \
+  -strip format_avi.png
+landscape 62 42
+format_screen '#7a9a3a' MPEG-1
+convert screen.png land.png -geometry +17+14 -composite -fill '#ffffffd8' -stroke "$line" \
+  -draw 'polygon 40,24 40,46 58,35' -strip format_mpeg.png
+format_screen '#3a9a7a' MPEG-2
+convert screen.png land.png -geometry +17+14 -composite -stroke "$line" -fill '#dcdcdc' \
+  -draw 'circle 62,40 62,26' -fill '#b8c8e8' -draw 'circle 62,40 62,32' -fill "$dark" \
+  -draw 'circle 62,40 62,37' -strip format_mpeg2.png
+format_screen '#a0783a' WMV
+landscape 62 32
+convert screen.png land.png -geometry +17+14 -composite -fill '#50545c' -draw 'rectangle 17,46 78,55' \
+  -fill white -draw 'polygon 21,47 21,54 27,50.5' -fill "$accent" -draw 'rectangle 31,49 58,51' \
+  -fill '#9aa0aa' -draw 'rectangle 59,49 74,51' -strip format_wmv.png
+format_screen '#3a6aa8' M2TS
+landscape 62 42
+convert screen.png land.png -geometry +17+14 -composite -fill "$dark" -draw 'roundrectangle 50,17 76,33 3,3' \
+  -fill white -font DejaVu-Sans-Bold -pointsize 12 -annotate +53+30 HD -strip format_m2ts.png
+format_screen '#2a9ad8' WEB
+convert screen.png -stroke '#1c4f80' -fill '#3a8fd8' -draw 'circle 40,35 40,17' -fill none \
+  -stroke '#e8f4ff' -draw 'ellipse 40,35 8,18 0,360' -draw 'line 22,35 58,35' \
+  -stroke '#2d6e2d' -fill '#4cae4c' -draw 'polygon 67,16 77,28 71,28 71,48 63,48 63,28 57,28' \
+  -strip format_portal.png
+format_screen '#8a8a8a' SD
+landscape 36 36
+convert screen.png land.png -geometry +30+17 -composite -strip profile_sd.png
+format_screen '#2d5fa0' HD
+landscape 62 34
+convert screen.png land.png -geometry +17+18 -composite -strip profile_hd.png
+rm screen.png
+
 convert -size 4x64 gradient:'#999999'-'#818181' -strip gradient.png
 convert -size 480x300 gradient:'#303a48'-'#0c0e12' -fill '#ffffff' -pointsize 36 \
   -gravity center -annotate 0 'Lumivista' -strip splash.png
@@ -161,14 +245,8 @@ icon32 'rectangle 2,4 30,7 rectangle 2,25 30,28 rectangle 8,10 22,22' 32x32_kenb
 convert -size 48x48 xc:none -fill "$accent" -draw 'rectangle 4,8 44,40' -fill '#262626' \
   -draw 'rectangle 12,14 30,28' -strip 48x48_kenburns_usertemplate.png
 
-# The credits wizard: header icons, and the pictures of its choices (credits
-# before or after the movie's frames, one scrolling page or fading pages).
-icon32 'rectangle 2,10 12,22 rectangle 20,10 30,22 polygon 14,16 18,12 18,20' \
-  32x32_creditswizard_selectposition.png
-icon32 'rectangle 6,4 26,28 rectangle 10,9 22,11 rectangle 10,15 22,17 rectangle 10,21 22,23' \
-  32x32_creditswizard_selecttype.png
-icon32 'roundrectangle 3,6 29,26 3,3' 32x32_creditswizard_selectbackground.png
-icon32 'rectangle 6,4 26,28 polygon 16,6 22,12 10,12' 32x32_creditswizard_editscrolling.png
+# The credits wizard: the pictures of its choices (credits before or after
+# the movie's frames, one scrolling page or fading pages).
 credits_choice() { # draw-commands name
   convert -size 160x90 xc:'#1c1c1c' -fill '#4a4a4a' -draw 'rectangle 0,0 159,7 rectangle 0,82 159,89' \
     -fill "$accent" -stroke none -draw "$1" -strip "$2"
@@ -181,6 +259,29 @@ credits_choice 'rectangle 50,20 110,24 rectangle 60,32 100,35 rectangle 60,43 10
   credits_scrolling.png
 credits_choice 'fill #5a5a5a rectangle 30,14 110,64 fill #8a8a8a rectangle 40,20 120,70 fill '"$accent"' rectangle 50,26 130,76' \
   credits_fading.png
+# The credits wizard's headers: credits after the film's pictures, rolling
+# white lines on black, a picture behind them, and the page being written.
+landscape 9 10
+holes='rectangle 2,8 3,9 rectangle 7,8 8,9 rectangle 12,8 13,9 rectangle 17,8 18,9 rectangle 22,8 23,9 rectangle 27,8 28,9'
+convert -size 32x32 xc:none -fill "$dark" -draw 'rectangle 0,6 31,25' -fill '#d0d0d0' \
+  -draw "$holes" -draw "translate 0,14 $holes" land.png -geometry +1+11 -composite \
+  land.png -geometry +11+11 -composite -fill black -stroke "$accent" -draw 'rectangle 21,11 30,20' \
+  -stroke none -fill white -draw 'rectangle 23,13 28,13 rectangle 24,16 27,16 rectangle 23,18 28,18' \
+  -strip 32x32_creditswizard_selectposition.png
+picture 32x32 32x32_creditswizard_selecttype.png -fill black -stroke '#808080' \
+  -draw 'roundrectangle 1,2 24,29 2,2' -stroke none -fill white \
+  -draw 'rectangle 6,7 19,8 rectangle 8,11 17,12 rectangle 5,16 20,17 rectangle 8,20 17,21 rectangle 6,24 19,25' \
+  -fill "$accent" -draw 'polygon 28,3 32,10 29.5,10 29.5,28 26.5,28 26.5,10 24,10'
+landscape 24 18
+convert -size 32x32 xc:none -fill '#8a6a3a' -stroke '#4a3418' -draw 'rectangle 1,4 30,27' \
+  land.png -geometry +4+7 -composite -fill none -stroke '#4a3418' -draw 'rectangle 3,6 28,25' \
+  -strip 32x32_creditswizard_selectbackground.png
+picture 32x32 32x32_creditswizard_editscrolling.png -fill '#fafafa' -stroke "$line" \
+  -draw 'polygon 3,2 17,2 23,8 23,30 3,30' -fill '#d8d8d8' -draw 'polygon 17,2 17,8 23,8' \
+  -stroke none -fill '#9aa4b0' -draw 'rectangle 7,12 18,13 rectangle 7,16 18,17 rectangle 7,20 14,21' \
+  -stroke '#7a4a10' -fill '#f2a13a' -draw 'polygon 27,8 31,12 18,25 14,21' \
+  -fill '#f3d9b0' -draw 'polygon 14,21 18,25 12,27' -stroke none -fill "$dark" -draw 'polygon 12,27 13,24 15,26'
+
 # The record dialog's header: a microphone.
 icon32 'roundrectangle 12,3 20,19 4,4 rectangle 15,22 17,27 rectangle 10,27 22,29' 32x32_recording.png
 
@@ -265,14 +366,13 @@ convert -size 64x12 xc:none -fill '#50545c' -draw 'polygon 0,11 63,0 63,11' -str
 convert -size 64x12 xc:none -fill "$accent" -draw 'polygon 0,11 63,0 63,11' -strip player_volume_hover.png
 convert -size 2x30 xc:'#60646c' -strip player_v-line.png
 
-# The main window: the title strip's fixed left part (a play mark and film
-# bars; no text, so no font is needed) and its stretched background, the
+# The main window: the title strip's fixed left part (a play mark and the
+# program's name) and its stretched background, the
 # blue face of the produce button in its four states, the 16 x 16 menu and
 # tool icons and the 32 x 32 icons of the three produce commands.
 convert -size 360x48 gradient:'#2c3440'-'#161a20' -fill "$accent" \
   -draw 'roundrectangle 12,8 44,40 6,6' -fill '#ffffff' -draw 'polygon 23,15 23,33 37,24' \
-  -fill '#8a96a8' -draw 'rectangle 56,14 200,18 rectangle 56,24 160,27 rectangle 56,32 120,34' \
-  -strip title_fixed.png
+  -font DejaVu-Sans-Bold -pointsize 24 -annotate +56+33 'Lumivista' -strip title_fixed.png
 convert -size 8x48 gradient:'#2c3440'-'#161a20' -strip title.png
 blue_face() { # fill rim out
   convert -size 180x40 xc:none -fill "$1" -stroke "$2" \
@@ -314,24 +414,45 @@ convert -size 128x96 xc:'#2a2a2a' -fill '#3a3a3a' -stroke '#5a5a5a' \
 convert -size 128x96 xc:none -fill '#303030' -stroke '#4a4a4a' \
   -draw 'roundrectangle 0,0 127,95 6,6' -fill '#454545' -stroke none \
   -draw 'rectangle 8,8 119,87' -strip theme_thumb_dynamic_background.png
-# New-project wizard and service commands: tiles, page icons, aspect icons,
+# New-project wizard and service commands: tiles (a cog, a shop, a download,
+# two turning arrows, a warning sign), page icons, aspect icons,
 # the notification badge, the About picture and the language title.
-symbol 72x72 'circle 36,36 36,12 fill #262626 circle 36,36 36,24' 72x72_service
-symbol 72x72 'rectangle 12,26 60,60 polygon 8,26 36,10 64,26' 72x72_service_marketplace
-symbol 72x72 'rectangle 30,10 42,40 polygon 20,40 52,40 36,56 rectangle 14,58 58,62' \
-  72x72_service_more_downloads
-symbol 72x72 'circle 36,36 36,12 fill #262626 polygon 36,20 48,36 40,36 40,50 32,50 32,36 24,36' \
-  72x72_service_update
-symbol 72x72 'polygon 36,10 64,60 8,60 fill #262626 rectangle 34,26 38,46 rectangle 34,50 38,54' \
-  72x72_service_problemreport
-icon32 'rectangle 6,4 22,28 polygon 22,4 26,8 22,8 fill #3ebff7 rectangle 18,18 30,22 rectangle 22,14 26,26' \
-  32x32_create_new_project.png
-icon32 'rectangle 2,8 30,24 fill #262626 rectangle 4,10 28,22' 32x32_select_aspect_ratio.png
-icon32 'circle 16,16 16,4 fill #262626 circle 16,16 16,10' 32x32_service.png
-convert -size 64x36 xc:none -fill '#d0d0d0' -draw 'rectangle 0,0 63,35' -fill "$dark" \
-  -draw 'rectangle 3,3 60,32' -strip 16_9_icon.png
-convert -size 48x36 xc:none -fill '#d0d0d0' -draw 'rectangle 0,0 47,35' -fill "$dark" \
-  -draw 'rectangle 3,3 44,32' -strip 4_3_icon.png
+tile 72x72_service -fill none -stroke '#4f7aa8' -strokewidth 11 \
+  -draw 'stroke-dasharray 7.3 5 circle 36,36 36,12' -stroke '#24405e' -strokewidth 2 -fill '#6f98c4' \
+  -draw 'circle 36,36 36,15' -fill '#24405e' -draw 'circle 36,36 36,27' \
+  -stroke none -fill "$accent" -draw 'circle 36,36 36,31'
+tile 72x72_service_marketplace -stroke '#5a4020' -strokewidth 2 -fill '#f3e6c8' \
+  -draw 'rectangle 12,30 60,64' -fill '#8a5a2a' -draw 'rectangle 30,44 42,64' \
+  -stroke '#3a6f8a' -fill '#9fd8f5' -draw 'rectangle 46,38 56,50 rectangle 16,38 26,50' \
+  -stroke '#7a2016' -fill '#d84b3a' -draw 'polygon 8,20 64,20 66,32 6,32' \
+  -stroke none -fill white -draw 'polygon 18,21 26,21 26,31 16,31 polygon 34,21 40,21 42,31 33,31 polygon 48,21 55,21 58,31 50,31'
+tile 72x72_service_more_downloads -stroke '#3a4450' -strokewidth 2 -fill '#8a97a6' \
+  -draw 'polygon 8,46 20,46 24,54 48,54 52,46 64,46 64,64 8,64' \
+  -stroke '#2d6e2d' -fill '#4cae4c' -draw 'polygon 29,6 43,6 43,28 54,28 36,48 18,28 29,28'
+# A band along a circle of 72 x 72 around its middle, from angle $1 to $2
+# (degrees, clockwise from the right): the points of a polygon to fill.
+arc_band() { # from to
+  awk -v a0="$1" -v a1="$2" 'BEGIN {
+    for (a = a0; a <= a1 + 0.01; a += 5) { r = a * 3.14159265 / 180; printf "%.1f,%.1f ", 36 + 26.5 * cos(r), 36 + 26.5 * sin(r) }
+    for (a = a1; a >= a0 - 0.01; a -= 5) { r = a * 3.14159265 / 180; printf "%.1f,%.1f ", 36 + 19.5 * cos(r), 36 + 19.5 * sin(r) } }'
+}
+tile 72x72_service_update -stroke '#1c4f80' -strokewidth 1 -fill '#2a78c0' \
+  -draw "polygon $(arc_band 195 330)" -draw "polygon $(arc_band 15 150)" \
+  -draw 'polygon 64,20 48,29 61.5,35' -draw 'polygon 8,52 24,43 10.5,37'
+tile 72x72_service_problemreport -stroke '#7a5210' -strokewidth 2 -fill '#f2c14e' \
+  -draw 'polygon 36,6 67,62 5,62' \
+  -stroke none -fill "$dark" -draw 'roundrectangle 32,24 40,46 2,2' -draw 'circle 36,54 36,50'
+
+screen 64 36 16_9_icon.png
+screen 48 36 4_3_icon.png
+# The aspect page's header: a wide screen with the narrower picture marked in it.
+landscape 28 16
+convert -size 32x32 xc:none -fill '#2e3640' -stroke "$line" -draw 'roundrectangle 0,6 31,25 2,2' \
+  land.png -geometry +2+8 -composite -fill none -stroke "$accent" -strokewidth 2 \
+  -draw 'rectangle 9,8 22,23' -strip 32x32_select_aspect_ratio.png
+convert 72x72_newProject.png -resize 32x32 -strip 32x32_create_new_project.png
+convert 72x72_service.png -resize 32x32 -strip 32x32_service.png
+
 convert -size 20x20 xc:none -fill '#d84b3a' -draw 'circle 10,10 10,1' -strip notification_icon.png
 convert -size 420x160 gradient:'#303a48'-'#0c0e12' -fill '#ffffff' -pointsize 32 \
   -gravity center -annotate 0 'Lumivista' -strip aboutdialog.png
@@ -362,3 +483,4 @@ ken_burns 'polygon 10,24 20,15 20,21 38,21 38,27 20,27 20,33' panleft
 ken_burns 'polygon 38,24 28,15 28,21 10,21 10,27 28,27 28,33' panright
 ken_burns 'polygon 24,12 33,21 27,21 27,36 21,36 21,21 15,21' panup
 ken_burns 'polygon 24,36 33,27 27,27 27,12 21,12 21,27 15,27' pandown
+rm -f land.png

@@ -14,7 +14,6 @@
 #include <string>
 #include <typeinfo>
 #include <utility>
-#include <vector>
 
 #include <gtk/gtk.h>
 #include <wx/checkbox.h>
@@ -23,8 +22,6 @@
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
@@ -184,6 +181,30 @@ int countOpenMenus() {
     return open;
 }
 
+/// The message boxes on the screen: the toolkit draws them itself, with no window of
+/// ours behind them, so a driver learns their texts only here.
+std::string mapMessageBoxes() {
+    std::string out = "[";
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* at = windows; at; at = at->next) {
+        GtkWidget* widget = GTK_WIDGET(at->data);
+        if (!GTK_IS_MESSAGE_DIALOG(widget) || !gtk_widget_get_mapped(widget))
+            continue;
+        gchar* text = nullptr;
+        gchar* secondary = nullptr;
+        g_object_get(G_OBJECT(widget), "text", &text, "secondary-text", &secondary, nullptr);
+        const gchar* title = gtk_window_get_title(GTK_WINDOW(widget));
+        out += out.back() == '[' ? "\n" : ",\n";
+        out += " {\"title\":" + mapText(wxString::FromUTF8(title ? title : "")) +
+               ",\"text\":" + mapText(wxString::FromUTF8(text ? text : "")) +
+               ",\"secondary\":" + mapText(wxString::FromUTF8(secondary ? secondary : "")) + "}";
+        g_free(text);
+        g_free(secondary);
+    }
+    g_list_free(windows);
+    return out + "]";
+}
+
 /// The toolkit's tool bar at or under `widget`; null when there is none.
 GtkWidget* findToolkitBar(GtkWidget* widget) {
     if (!widget || GTK_IS_TOOLBAR(widget))
@@ -309,6 +330,7 @@ std::string describeScreen(CSlideshowMovieEditorFrame& frame, bool updateMenus) 
     }
     out += "],\n\"menus\":" + mapMenuBar(frame, updateMenus);
     out += ",\n\"openMenus\":" + std::to_string(countOpenMenus());
+    out += ",\n\"messageBoxes\":" + mapMessageBoxes();
     out += ",\n\"tools\":" + mapTools(frame.getToolBar());
     out += ",\n\"status\":[";
     if (auto* status = dynamic_cast<wxStatusBar*>(wxWindow::FindWindowByName("StatusBar", &frame)))
@@ -316,37 +338,6 @@ std::string describeScreen(CSlideshowMovieEditorFrame& frame, bool updateMenus) 
             out += std::string(i ? "," : "") + mapText(status->GetStatusText(i));
     return out + "]}\n";
 }
-
-/// The message boxes on the screen, newest last: their caption and text, as the toolkit's
-/// own dialogs have no controls a map could list. Lets every box show as it would.
-class CMessageBoxWatch : public wxModalDialogHook {
-public:
-    CMessageBoxWatch() { Register(); }
-    ~CMessageBoxWatch() override { Unregister(); }
-
-    std::string describe() const {
-        std::string out = "[";
-        for (const auto& [title, text] : m_shown)
-            out += std::string(out.size() > 1 ? "," : "") + "\n {\"title\":" + mapText(title) +
-                   ",\"text\":" + mapText(text) + "}";
-        return out + "]";
-    }
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
-        m_shown.emplace_back(box ? box->GetTitle() : wxString(),
-                             box ? box->GetMessage() + box->GetExtendedMessage() : wxString());
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {
-        if (!m_shown.empty())
-            m_shown.pop_back();
-    }
-
-private:
-    std::vector<std::pair<wxString, wxString>> m_shown;
-};
 
 class CTestUiMapWriter : public wxTimer {
 public:
@@ -361,7 +352,6 @@ public:
         // are then as last updated; the first tick outside a yield updates them.
         const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
         std::string text = describeScreen(m_frame, !(loop && loop->IsYielding()));
-        text.insert(text.size() - 2, ",\n\"messageBoxes\":" + m_boxes.describe());
         // A driver removes the map to wait for a fresh one; a state that is back to the
         // last one written (a menu closed and opened again between two ticks) is
         // written again then.
@@ -383,7 +373,6 @@ private:
     CSlideshowMovieEditorFrame& m_frame;
     std::string m_path;
     std::string m_last;
-    CMessageBoxWatch m_boxes;
 };
 
 }  // namespace

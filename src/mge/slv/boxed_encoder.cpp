@@ -61,9 +61,13 @@ bool CBoxedEncoder::serveCall(const CFunctionCallPacket& call, IGraphWorkListene
             listener->onGraphWork(this);
         sendAck();
         return true;
-    case kFunctionShouldAbortProcessing:
-        sendResult(listener && listener->onGraphShouldAbortProcessing());
+    case kFunctionShouldAbortProcessing: {
+        const bool aborted = listener && listener->onGraphShouldAbortProcessing();
+        if (aborted)
+            m_manager->discardReport();
+        sendResult(aborted);
         return true;
+    }
     case kFunctionProgressTimestamp:
         if (IProcessListener* target = findListener(call))
             target->onProgressTimestamp(nullptr, call.getDoubleParameter("timestamp"));
@@ -75,8 +79,11 @@ bool CBoxedEncoder::serveCall(const CFunctionCallPacket& call, IGraphWorkListene
         sendResult(aborted);
         // The worker's later packets stay unread: the manager's release
         // ends it.
-        if (aborted)
+        if (aborted) {
+            // The worker's work step fails with the abort and it reports that: no error.
+            m_manager->discardReport();
             outcome = false;
+        }
         return !aborted;
     }
     case kFunctionProgressPicture: {

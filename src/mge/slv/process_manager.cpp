@@ -73,16 +73,18 @@ CProcessManager::~CProcessManager() {
             os::waitForChild(m_pid, -1, exitCode);
         }
     }
-    removeEmptyReport();
+    removeReport();
 }
 
-void CProcessManager::removeEmptyReport() noexcept {
-    // A worker that ended well wrote nothing; a report with text stays for whoever looks.
+void CProcessManager::removeReport() noexcept {
+    // A worker that ended well wrote nothing, and one the user stopped reported only
+    // the stop; any other report stays for whoever looks. The worker has ended here,
+    // so nothing writes the file after.
     try {
         std::error_code ignored;
         const std::filesystem::path report(pathOf(m_reportUri.get()));
         if (std::filesystem::is_regular_file(report, ignored) &&
-            std::filesystem::file_size(report, ignored) == 0)
+            (m_reportDiscarded || std::filesystem::file_size(report, ignored) == 0))
             std::filesystem::remove(report, ignored);
     } catch (const std::exception&) {
         // Leaves the file, as a run without this clean-up would.

@@ -1,6 +1,7 @@
 // mge/slv/process_manager.h: one render worker process and the pipe to it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <sys/types.h>
@@ -60,6 +61,11 @@ public:
     void lock() { m_exchangeLock.lock(); }
     void unlock() { m_exchangeLock.unlock(); }
 
+    /// The user aborted the run: what the worker reports of it (the failed
+    /// work step the abort makes) is no error, so the report goes with the
+    /// manager like an empty one. Any thread.
+    void discardReport() { m_reportDiscarded = true; }
+
     const peru::P<peru::IURI>& getReportUri() const { return m_reportUri; }
     /// The worker's process id; 0 before the start.
     pid_t getWorkerProcessIdForTesting() const { return m_pid; }
@@ -72,8 +78,9 @@ private:
     /// The worker's report when it left one, else "no slave process running".
     [[noreturn]] void raiseNotRunning();
     bool hasWorkerEnded();
-    /// Removes the report file when the worker left it empty.
-    void removeEmptyReport() noexcept;
+    /// Removes the report file when the worker left it empty or the report
+    /// was discarded.
+    void removeReport() noexcept;
     peru::IInStream* inStream();
 
     peru::P<peru::IURI> m_programUri;
@@ -84,6 +91,7 @@ private:
     std::recursive_mutex m_exchangeLock;  // held by users around each exchange
     pid_t m_pid = 0;
     bool m_reaped = false;
+    std::atomic<bool> m_reportDiscarded{false};
 };
 
 /// Takes the manager's exchange lock for a scope.

@@ -3,8 +3,11 @@
 // animations, the program icon and broken files.
 #include "med/widgets/skin_manager.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/icon.h>
@@ -176,6 +179,69 @@ TEST(CShippedSkinTest, HasEveryIconTheMediaFormatsName) {
     EXPECT_EQ(
         lumi_test::run("n=$(" + names + "); [ -n \"$n\" ] && for f in $n; do " + check + "; done"),
         0);
+}
+
+wxImage shippedPicture(const std::string& name) {
+    wxImage picture;
+    EXPECT_TRUE(picture.LoadFile(wxString::FromUTF8(kShippedSkin + "/" + name), wxBITMAP_TYPE_PNG))
+        << name;
+    return picture;
+}
+
+// Pictures of things (pages, folders, the world, screens, credits) are drawn as
+// those things in their colours, not as one grey shape.
+TEST(CShippedSkinTest, PicturesOfThingsAreDrawnInColour) {
+    wxInitAllImageHandlers();
+    for (const char* name :
+         {"72x72_newProject.png", "72x72_openProject.png", "72x72_openfolder.png",
+          "72x72_openweb.png", "72x72_finishedEncoding_play.png", "72x72_service.png",
+          "72x72_service_marketplace.png", "72x72_service_more_downloads.png",
+          "72x72_service_update.png", "72x72_service_problemreport.png",
+          "32x32_create_new_project.png", "32x32_select_aspect_ratio.png", "32x32_service.png",
+          "16_9_icon.png", "4_3_icon.png", "32x32_creditswizard_selectposition.png",
+          "32x32_creditswizard_selecttype.png", "32x32_creditswizard_selectbackground.png",
+          "32x32_creditswizard_editscrolling.png"}) {
+        const wxImage picture = shippedPicture(name);
+        int opaque = 0, coloured = 0;
+        for (int y = 0; y < picture.GetHeight(); ++y)
+            for (int x = 0; x < picture.GetWidth(); ++x) {
+                if (picture.HasAlpha() && picture.GetAlpha(x, y) < 128)
+                    continue;
+                ++opaque;
+                const int r = picture.GetRed(x, y), g = picture.GetGreen(x, y),
+                          b = picture.GetBlue(x, y);
+                if (std::max({r, g, b}) - std::min({r, g, b}) > 40)
+                    ++coloured;
+            }
+        EXPECT_GT(opaque, 0) << name;
+        EXPECT_GE(coloured * 10, opaque)
+            << name << ": " << coloured << " of " << opaque << " pixels in colour";
+    }
+}
+
+// The production wizard's format and profile pictures differ in what their
+// screens show, not only in the colour of their frames.
+TEST(CShippedSkinTest, EachFormatsScreenShowsItsOwnPicture) {
+    wxInitAllImageHandlers();
+    const char* const names[] = {"format_avi.png", "format_mpeg.png", "format_mpeg2.png",
+                                 "format_wmv.png", "format_m2ts.png", "format_portal.png",
+                                 "profile_sd.png", "profile_hd.png"};
+    std::vector<wxImage> screens;
+    for (const char* name : names)
+        screens.push_back(shippedPicture(name).GetSubImage(wxRect(24, 30, 48, 30)));
+    for (size_t i = 0; i < screens.size(); ++i)
+        for (size_t j = i + 1; j < screens.size(); ++j) {
+            int differing = 0;
+            for (int y = 0; y < screens[i].GetHeight(); ++y)
+                for (int x = 0; x < screens[i].GetWidth(); ++x)
+                    differing +=
+                        std::abs(screens[i].GetRed(x, y) - screens[j].GetRed(x, y)) +
+                            std::abs(screens[i].GetGreen(x, y) - screens[j].GetGreen(x, y)) +
+                            std::abs(screens[i].GetBlue(x, y) - screens[j].GetBlue(x, y)) >
+                        60;
+            EXPECT_GT(differing * 20, screens[i].GetWidth() * screens[i].GetHeight())
+                << names[i] << " and " << names[j] << " show nearly the same screen";
+        }
 }
 
 // Every picture the code, the layouts and the skin files name is shipped, in

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "mge/i_graph_work_listener.h"
@@ -148,22 +150,50 @@ TEST(CBoxedGraphBuilderTest, ProductionCrossesThePipeInOrder) {
                     "CFunctionCallPacket 1\n  intresult=0\n");
 }
 
+/// The worker reports in the temporary folder that hold `text`.
+int reportsHolding(const std::string& text) {
+    const std::string folder =
+        utf8(peru::uriToPathViaSystem(peru::getSystem()->getTempFolder().get(), 0));
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("vornexa_", 0) != 0)
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (content.find(text) != std::string::npos) {
+            ++count;
+            std::filesystem::remove(entry.path());
+        }
+    }
+    return count;
+}
+
 TEST(CBoxedEncoderTest, AnAbortEndsTheRunAtOnceAndTheWorkerIsEnded) {
-    CWorkerScript script("connect\nreceive\nresult 0\nreceive\nresult 0\nreceive\n"
-                         "call 15 encoderlistenerid=0\nreceive\ncall 12\ndrain\n");
-    peru::P<CRecordingListener> listener = peru::newObject<CRecordingListener>();
-    listener->abort = true;
-    peru::P<IGraphBuilder> builder = ffmpegBuilder(script.folder());
-    std::vector<SVideoEncoderInfo> video(1);
-    video[0].processListener = listener;
-    peru::P<IEncoder> encoder = builder->buildEncoder(video, {}, nullptr);
-    EXPECT_FALSE(encoder->run(nullptr));
-    builder = nullptr;
-    auto started = std::chrono::steady_clock::now();
-    encoder = nullptr;  // the last reference to the manager
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
-    std::string log = script.received();
-    EXPECT_EQ(log.substr(log.size() - 36), "CFunctionCallPacket 1\n  intresult=1\n");
+    // The worker reports the failed step the abort makes; that is no error and
+    // goes with the worker, while a failure's report stays.
+    for (const bool abort : {true, false}) {
+        const std::string marker = "AdditionalError: aborted by the process listener " +
+                                   std::to_string(getpid()) + (abort ? " abort" : " failure");
+        CWorkerScript script("connect\nreceive\nresult 0\nreceive\nresult 0\nreceive\n"
+                             "call 15 encoderlistenerid=0\nreceive\nreport " +
+                             marker + "\n" + (abort ? "call 12\n" : "result 0\n") + "drain\n");
+        peru::P<CRecordingListener> listener = peru::newObject<CRecordingListener>();
+        listener->abort = abort;
+        peru::P<IGraphBuilder> builder = ffmpegBuilder(script.folder());
+        std::vector<SVideoEncoderInfo> video(1);
+        video[0].processListener = listener;
+        peru::P<IEncoder> encoder = builder->buildEncoder(video, {}, nullptr);
+        EXPECT_FALSE(encoder->run(nullptr));
+        builder = nullptr;
+        auto started = std::chrono::steady_clock::now();
+        encoder = nullptr;  // the last reference to the manager
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+        std::string log = script.received();
+        EXPECT_EQ(log.substr(log.size() - 36),
+                  std::string("CFunctionCallPacket 1\n  intresult=") + (abort ? "1" : "0") + "\n");
+        EXPECT_EQ(reportsHolding(marker), abort ? 0 : 1) << (abort ? "abort" : "failure");
+    }
 }
 
 TEST(CProcessManagerTest, TheWorkerReportBecomesTheError) {

@@ -9,7 +9,6 @@
 #include <wx/combobox.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/statbmp.h>
@@ -183,6 +182,12 @@ bool CEncodeWizard::checkUploadLogin() {
 }
 
 bool CEncodeWizard::checkDiscInDrive(int32_t drive) {
+    // Without any burner the disc checks below would ask for a disc no drive can take.
+    if (control<wxComboBox>("DriveCombo")->IsListEmpty())
+        return refuse("med.CEncodeWizard.NoBurner.Title", "No burner found",
+                      "med.CEncodeWizard.NoBurner.Message",
+                      "No CD, DVD or Blu-ray burner was found on this computer. Please connect "
+                      "a burner, or produce a file instead.");
     if (isDvdEntrySelected() && anvil()->getDvdDiscState(drive) != 2)
         return refuse("med.CEncodeWizard.InvalidDisc.Title", "Disc missing",
                       "med.CEncodeWizard.InvalidDisc.Message",
@@ -205,11 +210,18 @@ bool CEncodeWizard::checkDiscCapacityAndSpace(int32_t drive) {
     if (!tooSmall && bluray && !dvd)
         tooSmall = checkBlurayFits(anvil()->getFreeBytesOnDisc(drive), isBluray720(), m_duration);
     if (tooSmall) {
-        wxString text = localizeToWx("med.CEncodeWizard.NotEnoughSpaceOnDisc.message",
-                                     "Not enough space on the inserted disc available. For your "
-                                     "disc type (%DISCTYPE%) %DURATION% minutes are allowed.");
+        // A disc that holds less than a minute names its seconds, not "0 minutes".
+        wxString text =
+            tooSmall->seconds.empty()
+                ? localizeToWx("med.CEncodeWizard.NotEnoughSpaceOnDisc.message",
+                               "Not enough space on the inserted disc available. For your disc "
+                               "type (%DISCTYPE%) %DURATION% minutes are allowed.")
+                : localizeToWx("med.CEncodeWizard.NotEnoughSpaceOnDisc.seconds.message",
+                               "Not enough space on the inserted disc available. For your disc "
+                               "type (%DISCTYPE%) %DURATION% seconds are allowed.");
         text.Replace("%DISCTYPE%", tooSmall->discType);
-        text.Replace("%DURATION%", tooSmall->minutes);
+        text.Replace("%DURATION%",
+                     tooSmall->seconds.empty() ? tooSmall->minutes : tooSmall->seconds);
         showMessage(text,
                     localizeToWx("med.CEncodeWizard.NotEnoughSpaceOnDisc.caption",
                                  "Not enough space on disc"),
@@ -245,18 +257,9 @@ bool CEncodeWizard::checkTargetFile() {
         return false;
 
     const wxString folder = path.GetPath(wxPATH_GET_VOLUME);
-    auto cannotCreate = [this](const wxString& what) {
-        wxString text = localizeToWx("med.CEncodeWizard.CantCreateDir.Message",
-                                     "The directory \"%DIRECTORY%\"cannot be created.");
-        text.Replace("%DIRECTORY%", what);
-        showMessage(
-            text, localizeToWx("med.CEncodeWizard.CantCreateDir.Title", "Error creating directory"),
-            wxOK | wxICON_ERROR);
-        return false;
-    };
     if (!wxFileName::DirExists(folder)) {
         wxString text = localizeToWx("med.CEncodeWizard.DirNotExist.Message",
-                                     "The directory \"%DIRECTORY%\"does not exist. Should it be "
+                                     "The directory \"%DIRECTORY%\" does not exist. Should it be "
                                      "created?");
         text.Replace("%DIRECTORY%", folder);
         if (showMessage(
@@ -264,12 +267,32 @@ bool CEncodeWizard::checkTargetFile() {
                 localizeToWx("med.CEncodeWizard.DirNotExist.Title", "Directory does not exist"),
                 wxYES_NO | wxICON_QUESTION) != wxID_YES)
             return false;
-        wxLogNull quiet;
-        if (!wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL))
-            return cannotCreate(folder);
+        if (const wxString reason = makeFolderWithParents(folder); !reason.empty()) {
+            wxString text = localizeToWx("med.CEncodeWizard.CantCreateDir.Message",
+                                         "The directory \"%DIRECTORY%\" cannot be created: "
+                                         "%REASON%.");
+            text.Replace("%DIRECTORY%", folder);
+            text.Replace("%REASON%", reason);
+            showMessage(
+                text,
+                localizeToWx("med.CEncodeWizard.CantCreateDir.Title", "Error creating directory"),
+                wxOK | wxICON_ERROR);
+            return false;
+        }
     }
-    if (!canWriteInFolder(folder))
-        return cannotCreate(path.GetFullPath());
+    // The write test makes a file of its own: the folder is what refuses.
+    if (const wxString reason = whyFolderCannotBeWritten(folder); !reason.empty()) {
+        wxString text = localizeToWx("med.CEncodeWizard.CantWriteFile.Message",
+                                     "The file \"%FILE%\" cannot be written in the folder "
+                                     "\"%DIRECTORY%\": %REASON%.");
+        text.Replace("%FILE%", path.GetFullName());
+        text.Replace("%DIRECTORY%", folder);
+        text.Replace("%REASON%", reason);
+        showMessage(text,
+                    localizeToWx("med.CEncodeWizard.CantWriteFile.Title", "Cannot write the file"),
+                    wxOK | wxICON_ERROR);
+        return false;
+    }
     return true;
 }
 

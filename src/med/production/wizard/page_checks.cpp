@@ -2,13 +2,19 @@
 #include "med/production/wizard/page_checks.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <string>
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 #include "brm/filesystem/bluray/bitrate_calculator.h"
+#include "peru/win32/os/file_tree.h"
+#include "peru/win32/os/system_error.h"
+#include "peru/win32/os/temp_file.h"
 #include "peru/wxutil/path_texts.h"
 
 namespace med {
@@ -36,7 +42,10 @@ std::optional<SDiscTooSmall> checkBlurayFits(uint64_t freeBytes, bool is720, dou
         brm::filesystem::bluray::longestMovieAtLowestQuality(bytes, is720 ? 1280 : 1920, 0, 0);
     if (!(duration > double(seconds)))
         return std::nullopt;
-    return SDiscTooSmall{"Blu-ray", wxString::Format("%lld", (long long)(seconds / 60))};
+    SDiscTooSmall tooSmall{"Blu-ray", wxString::Format("%lld", (long long)(seconds / 60)), ""};
+    if (seconds < 60)
+        tooSmall.seconds = wxString::Format("%lld", (long long)std::max<int64_t>(seconds, 0));
+    return tooSmall;
 }
 
 bool hasEnoughTemporarySpace(uint64_t freeBytes, bool bluray) {
@@ -64,16 +73,39 @@ bool hasEnoughTemporarySpaceIn(const wxString& folder, bool bluray, const FreeSp
     return !freeBytes || hasEnoughTemporarySpace(*freeBytes, bluray);
 }
 
-bool canWriteInFolder(const wxString& folder) {
-    // The toolkit would log the failed creation as an error box.
-    wxLogNull quiet;
-    wxFileName prefix(folder, ".lumivista-write-test");
+wxString makeFolderWithParents(const wxString& folder) {
+    const std::string path = folder.utf8_string();
+    // Each parent from the root down, then the folder itself; parents that
+    // exist answer EEXIST.
+    for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        const std::string part = path.substr(0, end);
+        if (!part.empty() && part.back() != '/') {
+            const int error = peru::win32::os::makeFolder(part);
+            if (error != 0 && error != EEXIST)
+                return wxString::FromUTF8(peru::win32::os::describeErrno(error));
+        }
+        if (end == std::string::npos)
+            return wxString();
+    }
+}
+
+wxString whyFolderCannotBeWritten(const wxString& folder) {
     // A new name made and opened exclusively, so the user's files stay as
     // they are until the encoder replaces the target.
-    wxString probe = wxFileName::CreateTempFileName(prefix.GetFullPath());
-    if (probe.empty())
-        return false;
-    return wxRemoveFile(probe);
+    const std::string base =
+        folder.utf8_string() + "/.lumivista-write-test-" + std::to_string(wxGetProcessId()) + "-";
+    for (int number = 0; number < 1000; ++number) {
+        const std::string probe = base + std::to_string(number);
+        const int error = peru::win32::os::createNewFile(probe, 0600);
+        if (error == EEXIST)
+            continue;
+        if (error != 0)
+            return wxString::FromUTF8(peru::win32::os::describeErrno(error));
+        const int removed = peru::win32::os::removeFileEntry(probe);
+        return removed == 0 ? wxString()
+                            : wxString::FromUTF8(peru::win32::os::describeErrno(removed));
+    }
+    return wxString::FromUTF8(peru::win32::os::describeErrno(EEXIST));
 }
 
 }  // namespace med

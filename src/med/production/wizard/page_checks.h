@@ -32,16 +32,19 @@ struct SDiscInDrive {
     int32_t blurayState = 0;
 };
 /// Why the disc is too small: its type ("DVD-8", "DVD-5", "Blu-ray") and the
-/// minutes it takes ("240", "120").
+/// minutes it takes ("240", "120"); when it takes less than a minute, the
+/// seconds it takes, else empty.
 struct SDiscTooSmall {
     wxString discType;
     wxString minutes;
+    wxString seconds;
 };
 MED_PRODUCTION_EXPORT std::optional<SDiscTooSmall>
 checkDiscCapacity(bool dvdEntry, bool blurayEntry, const SDiscInDrive& disc, double duration);
 
 /// Why a Blu-ray show of `duration` seconds cannot fit `freeBytes` (a BD-25
-/// when 0) even at the lowest quality, with the whole minutes that fit; none
+/// when 0) even at the lowest quality, with the whole minutes that fit (the
+/// seconds when that is under a minute); none
 /// when it fits. `is720`: the 720 entry, else the 1080 one.
 MED_PRODUCTION_EXPORT std::optional<SDiscTooSmall> checkBlurayFits(uint64_t freeBytes, bool is720,
                                                                    double duration);
@@ -70,9 +73,14 @@ MED_PRODUCTION_EXPORT std::optional<uint64_t> queryFreeSpace(const wxString& fol
 MED_PRODUCTION_EXPORT bool hasEnoughTemporarySpaceIn(const wxString& folder, bool bluray,
                                                      const FreeSpaceQuery& query = queryFreeSpace);
 
-/// Whether a new file can be written into `folder`: creates and removes a
-/// uniquely named probe file there, so no existing file is touched. Logs
-/// nothing.
-MED_PRODUCTION_EXPORT bool canWriteInFolder(const wxString& folder);
+/// Makes `folder` with every missing parent (mode 0777 less the umask). The
+/// system's reason when a part of it cannot be made; empty when it exists
+/// afterwards or already did.
+MED_PRODUCTION_EXPORT wxString makeFolderWithParents(const wxString& folder);
+
+/// The system's reason why no new file can be written into `folder`; empty
+/// when one can. Creates and removes a uniquely named probe file there, so no
+/// existing file is touched. Logs nothing.
+MED_PRODUCTION_EXPORT wxString whyFolderCannotBeWritten(const wxString& folder);
 
 }  // namespace med

@@ -166,6 +166,10 @@ TEST_F(CEncodeWizardTest, DiscAndCapacity) {
         {"moviediscblurayoutput1080", 1, 2, false, false, 3531, "", 2000000000},
         {"moviediscblurayoutput720", 1, 2, false, false, 4925, "", 2000000000},
         {"moviediscblurayoutput720", 1, 2, false, false, 4926, "(Blu-ray) 82 minutes", 2000000000},
+        // Less than a minute fits: its seconds, not "0 minutes".
+        {"moviediscblurayoutput1080", 1, 2, false, false, 35, "", 20000000},
+        {"moviediscblurayoutput1080", 1, 2, false, false, 36, "(Blu-ray) 35 seconds are allowed.",
+         20000000},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const SCase& c = cases[i];
@@ -187,6 +191,18 @@ TEST_F(CEncodeWizardTest, DiscAndCapacity) {
         wizard->Destroy();
         wizard = nullptr;
     }
+}
+
+TEST_F(CEncodeWizardTest, WithoutABurnerLeavingTheDiscPagesSaysSo) {
+    anvil->drives.clear();
+    make(3);
+    enter(med::CEncodeWizard::kBurnerPage);
+    EXPECT_FALSE(leave(med::CEncodeWizard::kBurnerPage));
+    EXPECT_FALSE(leave(med::CEncodeWizard::kDiscTitlePage));
+    const std::string noBurner =
+        "No burner found: No CD, DVD or Blu-ray burner was found on this computer. Please "
+        "connect a burner, or produce a file instead.";
+    EXPECT_EQ(wizard->messages, std::vector<std::string>({noBurner, noBurner}));
 }
 
 TEST_F(CEncodeWizardTest, TemporarySpace) {
@@ -270,9 +286,19 @@ TEST_F(CEncodeWizardTest, OverwriteAndMissingFolder) {
     EXPECT_TRUE(leave(med::CEncodeWizard::kTargetFilePage));
     EXPECT_TRUE(std::filesystem::is_directory(folder.path("new/deeper")));
     EXPECT_TRUE(std::filesystem::is_empty(folder.path("new/deeper")));
-    EXPECT_NE(wizard->messages.back().find("\"" + folder.path("new/deeper") + "\"does not exist"),
+    EXPECT_NE(wizard->messages.back().find("\"" + folder.path("new/deeper") + "\" does not exist"),
               std::string::npos)
         << wizard->messages.back();
+
+    // A folder that cannot be made names itself and the system's reason.
+    std::ofstream(folder.path("plain"), std::ios::binary) << "x";
+    find<wxTextCtrl>("FileEdit")->SetValue(wxString::FromUTF8(folder.path("plain/sub/a.mp4")));
+    wizard->messages.clear();
+    wizard->answers = {wxID_YES};
+    EXPECT_FALSE(leave(med::CEncodeWizard::kTargetFilePage));
+    EXPECT_EQ(wizard->messages.back(), "Error creating directory: The directory \"" +
+                                           folder.path("plain/sub") +
+                                           "\" cannot be created: Not a directory.");
 }
 
 TEST_F(CEncodeWizardTest, AFolderWithoutWritePermissionIsRefused) {
@@ -282,9 +308,10 @@ TEST_F(CEncodeWizardTest, AFolderWithoutWritePermissionIsRefused) {
     find<wxTextCtrl>("FileEdit")->SetValue("/proc/lumivista-target.mp4");
     EXPECT_FALSE(leave(med::CEncodeWizard::kTargetFilePage));
     ASSERT_EQ(wizard->messages.size(), 1u);
+    // The file, the folder it cannot be written in, and why; not a folder that cannot be made.
     EXPECT_EQ(wizard->messages[0],
-              "Error creating directory: The directory \"/proc/lumivista-target.mp4\"cannot be "
-              "created.");
+              "Cannot write the file: The file \"lumivista-target.mp4\" cannot be written in the "
+              "folder \"/proc\": No such file or directory.");
 }
 
 TEST_F(CEncodeWizardTest, NoCatalogueOrNothingOfferedDoesNotRun) {

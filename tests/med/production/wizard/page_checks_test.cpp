@@ -116,19 +116,27 @@ protected:
 TEST_F(CanWriteInFolderTest, LeavesTheFolderAndAnExistingTargetAsTheyWere) {
     wxString target = m_folder + "/a.mp4";
     wxFFile(target, "wb").Write(wxString("keep me"));
-    EXPECT_TRUE(canWriteInFolder(m_folder));
+    EXPECT_EQ(whyFolderCannotBeWritten(m_folder), "");
     EXPECT_EQ(entryCount(), 1u);
     wxString text;
     wxFFile(target, "rb").ReadAll(&text);
     EXPECT_EQ(text, "keep me");
 }
 
-TEST_F(CanWriteInFolderTest, RefusesWhereNoFileCanBeMade) {
+TEST_F(CanWriteInFolderTest, NamesTheSystemsReasonWhereNoFileCanBeMade) {
     wxString notAFolder = m_folder + "/plain";
     wxFFile(notAFolder, "wb").Write(wxString("x"));
-    EXPECT_FALSE(canWriteInFolder(notAFolder));
-    EXPECT_FALSE(canWriteInFolder(m_folder + "/missing"));
+    EXPECT_EQ(whyFolderCannotBeWritten(notAFolder), "Not a directory");
+    EXPECT_EQ(whyFolderCannotBeWritten(m_folder + "/missing"), "No such file or directory");
     EXPECT_EQ(entryCount(), 1u);
+}
+
+TEST_F(CanWriteInFolderTest, FoldersAreMadeWithTheirParentsOrTheReasonIsNamed) {
+    EXPECT_EQ(makeFolderWithParents(m_folder + "/a/b/c/"), "");
+    EXPECT_TRUE(wxFileName::DirExists(m_folder + "/a/b/c"));
+    EXPECT_EQ(makeFolderWithParents(m_folder + "/a/b"), "") << "an existing folder";
+    wxFFile(m_folder + "/plain", "wb").Write(wxString("x"));
+    EXPECT_EQ(makeFolderWithParents(m_folder + "/plain/sub"), "Not a directory");
 }
 
 }  // namespace
