@@ -68,7 +68,8 @@ class BlurayRefusal(Journey):
 
     def open_burner_page(self, entry):
         """"Burn a disc", the format list's entry `entry` (0 DVD, 1 Blu-ray 720, 2 Blu-ray
-        1080), then Next up to the burner page with the virtual BD in its drive list."""
+        1080), then Next up to the burner page; with no drive yet Next there says that no
+        burner was found, then the virtual BD is connected and found in its drive list."""
         self.file_menu("Up", "Up", "Return")
         self.wait_popup_menu("the produce pop-up")
         keys("Down", "Down", "Return")
