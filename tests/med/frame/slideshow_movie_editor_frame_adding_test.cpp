@@ -129,7 +129,10 @@ protected:
                       "xc:red p$n.jpg; done && convert -size 16x12 xc:blue folder/f1.png && "
                       "cp p1.jpg folder/f2.jpg && convert -size 16x12 xc:green "
                       "folder/mislabelled.jpg.png && mv folder/mislabelled.jpg.png "
-                      "folder/mislabelled.jpg && head -c 20 folder/f1.png > folder/truncated.png "
+                      "folder/mislabelled.jpg && head -c 20 folder/f1.png > folder/truncated.png && "
+                      "convert -size 160x120 plasma: -quality 95 whole.jpg && head -c "
+                      "$(( $(stat -c %s whole.jpg) / 2 )) whole.jpg > folder/cut.jpg && cp whole.jpg "
+                      "folder/trailer.jpg && printf 'clip after the picture' >> folder/trailer.jpg "
                       "&& printf 'not a picture' > folder/unreadable.jpg && ffmpeg -v error -y "
                       "-f lavfi -i testsrc=duration=1:size=64x48:rate=5 -pix_fmt yuv420p clip.mp4")
                       .exitCode,
@@ -261,13 +264,16 @@ TEST_F(CFrameAddingTest, DroppedFolderExpandsAndWhatCannotBeOpenedIsListed) {
     EXPECT_TRUE(message.StartsWith("Following files couldn't be opened. Either no codec is "
                                    "installed or the file is erroneous.\n\n"))
         << message;
-    // The folder's four bad files and the video, each on its own line.
+    // The folder's five bad files (a photo cut in half among them, whose header reads
+    // well) and the video, each on its own line.
     wxArrayString listed = wxSplit(message.AfterFirst('\n').AfterFirst('\n'), '\n', '\0');
     listed.Sort();
-    EXPECT_EQ(wxJoin(listed, ','), ",clip.mp4,mislabelled.jpg,truncated.png,unreadable.jpg");
+    EXPECT_EQ(wxJoin(listed, ','),
+              ",clip.mp4,cut.jpg,mislabelled.jpg,truncated.png,unreadable.jpg");
     std::vector<wxString> names = slideNames();
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<wxString>{"f1.png", "f2.jpg"}));
+    // Bytes after a whole picture, as some cameras append, are no damage.
+    EXPECT_EQ(names, (std::vector<wxString>{"f1.png", "f2.jpg", "trailer.jpg"}));
 
     // A remote entry that cannot be copied is listed too; the local file is added.
     med_test::CRemoteFileSystem remote;
@@ -280,7 +286,7 @@ TEST_F(CFrameAddingTest, DroppedFolderExpandsAndWhatCannotBeOpenedIsListed) {
     m_frame->addFiles(files, pictures, videos, 4, -1);
     ASSERT_EQ(answers.messages.size(), 2u);
     EXPECT_TRUE(answers.messages[1].EndsWith("\n\ngone.jpg\n")) << answers.messages[1];
-    EXPECT_EQ(timeline().countPictures(), 3);
+    EXPECT_EQ(timeline().countPictures(), 4);
 }
 
 TEST_F(CFrameAddingTest, DropOnTheTimelineInsertsAtTheTimeUnderThePointer) {
