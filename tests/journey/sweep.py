@@ -3,9 +3,10 @@
 
 Under a private Xvfb with openbox, an empty home and the ALSA null device, the
 editor makes a show of six photos (one portrait, one turned by its EXIF
-orientation; a seventh, cut short, is refused with a message), music, a subtitle
-and ten seconds of credits at the end, after the last photo. Then every main-window button,
-tool-bar button and menu item runs once, by xdotool alone; each dialog it
+orientation; a seventh, cut short, is refused with a message), music, a text on
+the first and one on the last photo and ten seconds of credits at the end, after
+the last photo. Then every main-window button, tool-bar button and menu item
+runs once, by xdotool alone; each dialog it
 opens is answered (OK where the change is cheap, else Cancel or Escape).
 After each command the editor must still run and its log must hold no missing
 part and no failed command; where a screenshot or the project file shows the
@@ -250,18 +251,35 @@ class Sweep(preview.PreviewJourney):
                                                    control["label"], control["enabled"],
                                                    control["rect"]))
 
-    def add_subtitle(self):
-        """New text on the first slide, with a word typed into the text dialog."""
+    def add_subtitle(self, word="Sweep"):
+        """New text on the slide at the position, with a word typed into the text dialog."""
         before = len(self.map.read()["windows"])
         click(self.overlay("NewTextButton"))
         dialog = self.map.wait("the text dialog", lambda m: len(m["windows"]) > before and
                                m["windows"][-1])
         self.dump(dialog["title"])
         focus(journey.native_window(dialog["title"], self.editor.alive))
-        type_text("Sweep")
+        type_text(word)
         self.answer_dialogs("New text", ok=True)
         self.check_health("New text")
 
+    def move_to(self, picture, what):
+        """The position onto `picture` by the ruler above the timeline's rows."""
+        click_at(centre(picture["rect"])[0], picture["rect"][1] - 12)
+
+        def on_it(snapshot):
+            match = re.search(r"Position: (\d+):(\d+)", " ".join(snapshot["status"]))
+            at = int(match.group(1)) * 60 + int(match.group(2)) if match else -1
+            return int(picture["from"]) <= at < picture["to"]
+        self.map.wait("the position on " + what, on_it)
+
+    def add_text_on_the_last_photo(self):
+        """A text that starts on the last photo: the show still ends with that photo. The
+        position goes back to the first photo, which the commands after work on."""
+        pictures = Map.pictures(self.map.read())
+        self.move_to(pictures[-1], "the last photo")
+        self.add_subtitle("End")
+        self.move_to(pictures[0], "the first photo")
 
     def credits_at_the_end(self):
         """Credits through the wizard as a person clicks through it: at the end, the
@@ -470,6 +488,7 @@ class Sweep(preview.PreviewJourney):
             self.check_health("the new show")
             self.base_windows = self.visible_windows()
             self.add_subtitle()
+            self.attempt("Text on the last photo", self.add_text_on_the_last_photo)
             self.attempt("Credits", self.credits_at_the_end)
             self.save_as()
             texts = self.project_count("//text | //element[@type='text']")
