@@ -123,20 +123,21 @@ protected:
         med::testing::usePreviewSkin();
         // Small pictures, good and bad, and a clip.
         s_media = new lumi_test::CTempFolder;
-        ASSERT_EQ(lumi_test::runTool(
-                      "cd '" + s_media->path() +
-                      "' && mkdir folder && for n in 1 2 3 4 5; do convert -size 16x12 "
-                      "xc:red p$n.jpg; done && convert -size 16x12 xc:blue folder/f1.png && "
-                      "cp p1.jpg folder/f2.jpg && convert -size 16x12 xc:green "
-                      "folder/mislabelled.jpg.png && mv folder/mislabelled.jpg.png "
-                      "folder/mislabelled.jpg && head -c 20 folder/f1.png > folder/truncated.png && "
-                      "convert -size 160x120 plasma: -quality 95 whole.jpg && head -c "
-                      "$(( $(stat -c %s whole.jpg) / 2 )) whole.jpg > folder/cut.jpg && cp whole.jpg "
-                      "folder/trailer.jpg && printf 'clip after the picture' >> folder/trailer.jpg "
-                      "&& printf 'not a picture' > folder/unreadable.jpg && ffmpeg -v error -y "
-                      "-f lavfi -i testsrc=duration=1:size=64x48:rate=5 -pix_fmt yuv420p clip.mp4")
-                      .exitCode,
-                  0);
+        ASSERT_EQ(
+            lumi_test::runTool(
+                "cd '" + s_media->path() +
+                "' && mkdir folder && for n in 1 2 3 4 5; do convert -size 16x12 "
+                "xc:red p$n.jpg; done && convert -size 16x12 xc:blue folder/f1.png && "
+                "cp p1.jpg folder/f2.jpg && convert -size 16x12 xc:green "
+                "folder/mislabelled.jpg.png && mv folder/mislabelled.jpg.png "
+                "folder/mislabelled.jpg && head -c 20 folder/f1.png > folder/truncated.png && "
+                "convert -size 160x120 plasma: -quality 95 whole.jpg && head -c "
+                "$(( $(stat -c %s whole.jpg) / 2 )) whole.jpg > folder/cut.jpg && cp whole.jpg "
+                "folder/trailer.jpg && printf 'clip after the picture' >> folder/trailer.jpg "
+                "&& printf 'not a picture' > folder/unreadable.jpg && ffmpeg -v error -y "
+                "-f lavfi -i testsrc=duration=1:size=64x48:rate=5 -pix_fmt yuv420p clip.mp4")
+                .exitCode,
+            0);
     }
 
     static void TearDownTestSuite() {

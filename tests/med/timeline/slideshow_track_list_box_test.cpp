@@ -247,9 +247,8 @@ TEST_F(CSlideshowTrackListBoxTest, SlidesEndToEndWithOneTransitionBetweenNeighbo
 
     // A relayout keeps the transitions on the row, a random list or not (a reopened show
     // keeps its own); a newly chosen list redraws those outside it not chosen by hand.
-    const peru::P<CPluginItem> wipe =
-        m_app->getPluginManager()->getItemAt(
-            m_app->getPluginManager()->findItemsByName("med.plugins.transition.wipe"));
+    const peru::P<CPluginItem> wipe = m_app->getPluginManager()->getItemAt(
+        m_app->getPluginManager()->findItemsByName("med.plugins.transition.wipe"));
     m_settings->setRandomPlugins({wipe});
     m_show->applyDurations(nullptr, 3, 2, 0, false, true);
     EXPECT_EQ(other->getTransition().get(), bars.get());

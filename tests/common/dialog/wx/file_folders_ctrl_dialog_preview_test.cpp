@@ -240,8 +240,8 @@ TEST_F(CFileFoldersCtrlDialogPreviewTest, APhotoShowsUprightByItsExifOrientation
         int orientation;
         int width, height;
         const char* first;  // the colour of the top half, or of the left half when wide
-    } cases[] = {{1, 300, 200, "red"}, {6, 200, 300, "red"}, {8, 200, 300, "blue"},
-                 {3, 300, 200, "blue"}};
+    } cases[] = {
+        {1, 300, 200, "red"}, {6, 200, 300, "red"}, {8, 200, 300, "blue"}, {3, 300, 200, "blue"}};
     folder("d");
     for (const SCase& c : cases) {
         // Stored 300 x 200, red on the left and blue on the right.
@@ -265,18 +265,17 @@ TEST_F(CFileFoldersCtrlDialogPreviewTest, APhotoShowsUprightByItsExifOrientation
             const bool wide = pixels.GetWidth() > pixels.GetHeight();
             const int x = wide ? pixels.GetWidth() / 4 : pixels.GetWidth() / 2;
             const int y = wide ? pixels.GetHeight() / 2 : pixels.GetHeight() / 4;
-            const char* first = pixels.GetRed(x, y) > 200 && pixels.GetBlue(x, y) < 60 ? "red"
-                                : pixels.GetBlue(x, y) > 200 && pixels.GetRed(x, y) < 60
-                                    ? "blue"
-                                    : "other";
+            const char* first = pixels.GetRed(x, y) > 200 && pixels.GetBlue(x, y) < 60   ? "red"
+                                : pixels.GetBlue(x, y) > 200 && pixels.GetRed(x, y) < 60 ? "blue"
+                                                                                         : "other";
             seen.push_back(std::to_string(pixels.GetWidth()) + "x" +
                            std::to_string(pixels.GetHeight()) + " " + first);
         }
     });
     ASSERT_EQ(seen.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(seen[i], std::to_string(cases[i].width) + "x" +
-                               std::to_string(cases[i].height) + " " + cases[i].first)
+        EXPECT_EQ(seen[i], std::to_string(cases[i].width) + "x" + std::to_string(cases[i].height) +
+                               " " + cases[i].first)
             << "orientation " << cases[i].orientation;
 }
 

@@ -44,7 +44,8 @@ Bytes tiff(bool bigEndian, uint16_t type, uint16_t orientation) {
     put16(out, 42);
     put32(out, 8);
     put16(out, 2);
-    for (const auto& [tag, value] : {std::pair<unsigned, unsigned>{0x0100, 640}, {0x0112, orientation}}) {
+    for (const auto& [tag, value] :
+         {std::pair<unsigned, unsigned>{0x0100, 640}, {0x0112, orientation}}) {
         put16(out, tag);
         put16(out, tag == 0x0112 ? type : 3);
         put32(out, 1);
