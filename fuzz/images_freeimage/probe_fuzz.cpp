@@ -1,5 +1,6 @@
-// Probes arbitrary bytes as a picture file: the first byte picks the name's
-// extension (the reader takes the format from the name), the rest is the file.
+// Probes arbitrary bytes as a picture file and checks that it holds its whole picture:
+// the first byte picks the name's extension (the reader takes the format from the
+// name), the rest is the file.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "images/freeimage/free_image_reader.h"
+#include "images/freeimage/picture_data_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const char* const kExtensions[] = {"jpg", "png", "bmp", "gif", "tif",
@@ -21,8 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     const bool written = write(file, data + 1, size - 1) == ssize_t(size - 1);
     close(file);
-    if (written)
-        freeimage::createFreeImageReader(std::u16string(path.begin(), path.end()))->probe();
+    if (written) {
+        const std::u16string name(path.begin(), path.end());
+        freeimage::createFreeImageReader(name)->probe();
+        freeimage::hasWholePictureData(name);
+    }
     unlink(path.c_str());
     return 0;
 }

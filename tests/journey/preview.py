@@ -7,11 +7,14 @@ music (written here; journey.py makes its project through the windows), then the
 preview's play button is pressed. Within two seconds the preview shows a photo
 in place of its dark stopped picture, and two screenshots a second apart show
 different time displays. The transition settings play their sample of the
-chosen crossfade (colour that moves). The editor's log of the run never says that a part
-"is not part of this build".
+chosen crossfade (colour that moves). Then File > Load project opens a show whose
+transitions were drawn, picked by hand and one the catalogue no longer has; saved,
+loaded and saved again, it keeps its transitions each time. The editor's log of the run
+never says that a part "is not part of this build".
 """
 import argparse
 import os
+import re
 import subprocess
 import sys
 import time
@@ -78,6 +81,72 @@ class PreviewJourney(journey.Journey):
                 ' <display-system norm="pal" aspect-ratio="16:9"/>\n'
                 ' <title default="" name="Preview"/>\n</movieeditor>\n' %
                 (crossfade.join(slides), uri(os.path.join(self.media, "chord.wav"))))
+
+    def write_reopened_project(self, path):
+        """Four photos and end credits; a drawn push, bars picked by hand, then a transition
+        no longer in the catalogue; random transitions from wipe and clock, which the push
+        is not one of (the list was chosen after it was drawn)."""
+        def uri(name):
+            return "file://" + urllib.parse.quote(name)
+        photos = sorted(os.listdir(os.path.join(self.media, "Holiday")))
+        slides = ['<picture filename="%s" duration="3.000000" rotation="0.000000"/>' %
+                  uri(os.path.join(self.media, "Holiday", name)) for name in photos]
+        between = ['<transition name="med.plugins.transition.%s" duration="1.000000" '
+                   'manualtransition="%s"/>' % (name, manual)
+                   for name, manual in [("push", "false"), ("bars", "true"),
+                                        ("retired", "false")]]
+        tracks = "".join(slide + (between[i] if i < len(between) else "")
+                         for i, slide in enumerate(slides))
+        credits = ('<credits type="ct_scrolling" background="bt_singlecolor" color="#000000" '
+                   'direction="cd_bottomToTop" position="cp_end" duration="2.000000" '
+                   'fadeinout="false"><documents><document version="1"><bounding-box x="0" '
+                   'y="0" width="0" height="0"/></document></documents></credits>')
+        with open(path, "w", encoding="utf-8") as project:
+            project.write(
+                '<?xml version="1.0" encoding="UTF-8"?>\n'
+                '<movieeditor slideshow="true" version="2">\n'
+                ' <tracks>%s%s</tracks>\n <settings><setting key="randomplugins" count="2">'
+                '<item value="med.plugins.transition.wipe"/>'
+                '<item value="med.plugins.transition.clock"/></setting></settings>\n'
+                ' <effects/>\n <subtitles></subtitles>\n'
+                ' <display-system norm="pal" aspect-ratio="16:9"/>\n'
+                ' <title default="" name="Reopened"/>\n</movieeditor>\n' % (tracks, credits))
+
+    @staticmethod
+    def transitions_of(path):
+        """The project's transitions in their order: (name, picked by hand)."""
+        text = open(path, encoding="utf-8").read()
+        return re.findall(r'<transition name="([^"]*)"[^>]*manualtransition="(\w+)"', text)
+
+    def load_project(self, path):
+        """File > Load project, the file picked in the editor's dialog."""
+        self.menu_item("File", "Load project")
+        self.pick("Load project", os.path.dirname(path), os.path.basename(path))
+        self.map.wait("the loaded show's title", lambda m: any(
+            path in w["title"] and not w["title"].endswith("*") for w in m["windows"]))
+        self.map.wait("%d pictures after the load" % PHOTOS,
+                      lambda m: len(journey.Map.pictures(m)) == PHOTOS)
+        self.map.settle("the loaded show")
+
+    def save_project(self, path):
+        before = os.stat(path).st_mtime_ns
+        time.sleep(0.01)  # a later modification time even on coarse clocks
+        self.menu_item("File", "Save project")
+        poll("the save", lambda: os.stat(path).st_mtime_ns != before, 30, self.editor.alive)
+
+    def reopened_show_keeps_its_transitions(self):
+        path = os.path.join(self.home, "Reopened.sedprj")
+        self.write_reopened_project(path)
+        # The missing one stands in as the first of the random list: the same each time.
+        wanted = [("med.plugins.transition.push", "false"), ("med.plugins.transition.bars", "true"),
+                  ("med.plugins.transition.wipe", "false")]
+        for turn in ("first", "second"):
+            self.load_project(path)
+            self.save_project(path)
+            got = self.transitions_of(path)
+            if got != wanted:
+                raise JourneyError("the %s reopening saved the transitions %s, not %s" %
+                                   (turn, got, wanted))
 
     def screenshot(self, name):
         path = os.path.join(self.root, name + ".png")
@@ -165,6 +234,7 @@ class PreviewJourney(journey.Journey):
         self.map.wait("%d pictures after -open" % PHOTOS,
                       lambda m: len(journey.Map.pictures(m)) == PHOTOS)
         self.play()
+        self.reopened_show_keeps_its_transitions()
         self.transition_preview()
         log = self.log_text()
         if not log:

@@ -3,13 +3,16 @@
 
 Under a private Xvfb with openbox, an empty home and the ALSA null device, the
 editor makes a show of six photos (one portrait, one turned by its EXIF
-orientation), music, a subtitle and credits. Then every main-window button,
-tool-bar button and menu item runs once, by xdotool alone; each dialog it
+orientation; a seventh, cut short, is refused with a message), music, a text on
+the first and one on the last photo and ten seconds of credits at the end, after
+the last photo. Then every main-window button, tool-bar button and menu item
+runs once, by xdotool alone; each dialog it
 opens is answered (OK where the change is cheap, else Cancel or Escape).
 After each command the editor must still run and its log must hold no missing
 part and no failed command; where a screenshot or the project file shows the
 command's effect, that is checked too. Last, the show is produced through the
-wizard into every shipped file format and ffprobe and ffmpeg judge the files.
+wizard into every shipped file format and ffprobe and ffmpeg judge the files: their
+length against the status bar's duration, and a 16:9 shape however their pixels are.
 
 Quit is left out (it would end the run); New and Load come last and are
 answered with Cancel at their first question. The play check is the preview
@@ -47,6 +50,28 @@ class Sweep(preview.PreviewJourney):
         self.ran = []
 
     # Set-up.
+
+    def make_home(self):
+        super().make_home()
+        # A photo whose file stops half-way, as a broken copy leaves it.
+        damaged = os.path.join(self.media, "Holiday", "photo%02d.jpg" % (PHOTOS + 1))
+        self.make_photo(PHOTOS + 1, damaged)
+        with open(damaged, "rb") as whole:
+            data = whole.read()
+        with open(damaged, "wb") as cut:
+            cut.write(data[:len(data) // 2])
+
+    def add_photos(self, count=PHOTOS):
+        """The folder's photos; the damaged one is named when the others are in."""
+        super().add_photos(count)
+        message = journey.native_window("Error while opening", self.editor.alive)
+        focus(message)
+        keys("Return")
+        poll("the message to close", lambda: not tool(
+            "xdotool", "search", "--onlyvisible", "--name", "^Error while opening$",
+            check=False), 30, self.editor.alive)
+        self.map.wait("%d pictures, the damaged one left out" % count,
+                      lambda m: len(Map.pictures(m)) == count)
 
     def make_photo(self, number, path):
         # Photo 2 stands upright; photo 4 lies on its side and says so in EXIF.
@@ -230,18 +255,65 @@ class Sweep(preview.PreviewJourney):
                                                    control["label"], control["enabled"],
                                                    control["rect"]))
 
-    def add_subtitle(self):
-        """New text on the first slide, with a word typed into the text dialog."""
+    def add_subtitle(self, word="Sweep"):
+        """New text on the slide at the position, with a word typed into the text dialog."""
         before = len(self.map.read()["windows"])
         click(self.overlay("NewTextButton"))
         dialog = self.map.wait("the text dialog", lambda m: len(m["windows"]) > before and
                                m["windows"][-1])
         self.dump(dialog["title"])
         focus(journey.native_window(dialog["title"], self.editor.alive))
-        type_text("Sweep")
+        type_text(word)
         self.answer_dialogs("New text", ok=True)
         self.check_health("New text")
 
+    def move_to(self, picture, what):
+        """The position onto `picture` by the ruler above the timeline's rows."""
+        click_at(centre(picture["rect"])[0], picture["rect"][1] - 12)
+
+        def on_it(snapshot):
+            match = re.search(r"Position: (\d+):(\d+)", " ".join(snapshot["status"]))
+            at = int(match.group(1)) * 60 + int(match.group(2)) if match else -1
+            return int(picture["from"]) <= at < picture["to"]
+        self.map.wait("the position on " + what, on_it)
+
+    def add_text_on_the_last_photo(self):
+        """A text that starts on the last photo: the show still ends with that photo. The
+        position goes back to the first photo, which the commands after work on."""
+        pictures = Map.pictures(self.map.read())
+        self.move_to(pictures[-1], "the last photo")
+        self.add_subtitle("End")
+        self.move_to(pictures[0], "the first photo")
+
+    def credits_at_the_end(self):
+        """Credits through the wizard as a person clicks through it: at the end, the
+        offered type and background, ten seconds. They follow the last photo."""
+        top = "Create credit pages"
+        click(self.map.wait_control("the Credits button", name="CreditsButton"))
+        self.map.wait("the credits wizard", lambda m: Map.window(m, top))
+        click(self.map.wait_control("At the end", top=top, name="EndRadioButton"))
+        self.map.wait("At the end chosen", lambda m: (Map.control(
+            m, top=top, name="EndRadioButton") or {}).get("checked"))
+        for page in ["ScrollingPageRadioButton", "UseColorBackgroundRadioButton",
+                     "DurationTextField"]:
+            click(self.map.wait_control("Next", top=top, label="Next >"))
+            self.map.wait_control("the page of " + page, top=top, name=page)
+        click(self.map.wait_control("the duration", top=top, name="DurationTextField"))
+        keys("ctrl+a")
+        type_text("10")
+        click(self.map.wait_control("Create", top=top, label="Create"))
+        self.map.wait("the credits wizard to close", lambda m: not Map.window(m, top))
+
+        def credits(snapshot):
+            found = [i for i in snapshot["timeline"]
+                     if i["kind"].endswith("CreditsItem") and "Subtitle" not in i["kind"]]
+            return found[0] if found else None
+        item = self.map.wait("the credits on the timeline", credits)
+        last = Map.pictures(self.map.read())[-1]
+        if abs(item["from"] - last["to"]) > 0.01 or abs(item["to"] - item["from"] - 10) > 0.01:
+            raise JourneyError("credits at the end cover %.2f-%.2f s, the last photo ends at "
+                               "%.2f s" % (item["from"], item["to"], last["to"]))
+        self.check_health("Credits")
 
     # Productions.
 
@@ -253,6 +325,7 @@ class Sweep(preview.PreviewJourney):
         # and the window manager gave it the focus back; a click before that is lost.
         self.map.wait("the main window to have the focus", lambda m: (
             Map.window(m, self.main_title(m)) or {}).get("active"))
+        status = self.map.read()["status"]
         top = self.open_production_wizard()
         self.dump(top)
         self.through_wizard(top, index, label, path)
@@ -261,9 +334,9 @@ class Sweep(preview.PreviewJourney):
         click(close)
         self.map.wait("the finished dialog to close", lambda m: not Map.window(m, "Finished"))
         self.check_health("producing " + label)
-        self.judge_file(label, path)
+        self.judge_file(label, path, status)
 
-    def judge_file(self, label, path):
+    def judge_file(self, label, path, status):
         probe = json.loads(tool("ffprobe", "-v", "error", "-show_streams", "-show_format",
                                 "-of", "json", path))
         kinds = sorted(stream["codec_type"] for stream in probe["streams"])
@@ -275,10 +348,40 @@ class Sweep(preview.PreviewJourney):
         if abs(float(probe["format"]["duration"]) - length) > 0.5:
             raise JourneyError("%s: %s s for a show of %.3f s" % (
                 label, probe["format"]["duration"], length))
+        # The status bar shows whole seconds of the show the person sees.
+        match = re.search(r"Duration: (\d+):(\d+)", " ".join(status))
+        shown = int(match.group(1)) * 60 + int(match.group(2)) if match else -1
+        if not shown <= float(probe["format"]["duration"]) < shown + 1.1:
+            raise JourneyError("%s: %s s while the status bar says %s" % (
+                label, probe["format"]["duration"], match.group(0) if match else status))
+        self.judge_shape(label, path, next(
+            stream for stream in probe["streams"] if stream["codec_type"] == "video"))
         decoded = subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-xerror", "-i", path,
                                   "-f", "null", "-"], capture_output=True, text=True)
         if decoded.returncode != 0 or decoded.stderr.strip():
             raise JourneyError("%s: ffmpeg: %s" % (label, decoded.stderr.strip()[:300]))
+
+    def judge_shape(self, label, path, video):
+        """A 16:9 show is flagged 16:9 (720 x 576 pixels of 64:45), and drawn for it: the
+        first photo, 4:3, fills three quarters of the frame's width."""
+        width, height = video["width"], video["height"]
+        # Square pixels may go unflagged ("N/A", "0:1").
+        pixels = re.fullmatch(r"(\d+):(\d+)", video.get("sample_aspect_ratio", ""))
+        num, den = (int(pixels.group(1)), int(pixels.group(2))) if pixels else (0, 0)
+        shape = width * num / (height * den) if num > 0 and den > 0 else width / height
+        if abs(shape / (16 / 9) - 1) > 0.01:
+            raise JourneyError("%s: %dx%d with pixels of %s (display %s) is no 16:9 picture" % (
+                label, width, height, video.get("sample_aspect_ratio"),
+                video.get("display_aspect_ratio")))
+        frame = os.path.join(self.root, "shape.png")
+        tool("ffmpeg", "-nostdin", "-v", "error", "-y", "-ss", "1.5", "-i", path, "-frames:v",
+             "1", frame)
+        # The photo's columns on the middle row: everything brighter than the black beside it.
+        row = tool("convert", frame, "-crop", "%dx1+0+%d" % (width, height // 2), "+repage",
+                   "-colorspace", "gray", "-threshold", "8%", "-format", "%[fx:mean]", "info:")
+        if abs(float(row) - 0.75) > 0.04:
+            raise JourneyError("%s: the 4:3 photo covers %.2f of the frame's width, not 0.75" %
+                               (label, float(row)))
 
     def produce_every_format(self):
         formats = [("AVI video", "avi"), ("MPEG-1 video", "mpg"), ("MPEG-2 video", "m2p.mpg"),
@@ -368,7 +471,8 @@ class Sweep(preview.PreviewJourney):
             self.check_health("the new show")
             self.base_windows = self.visible_windows()
             self.add_subtitle()
-            self.attempt("Credits", lambda: self.press_button("CreditsButton", ok=True))
+            self.attempt("Text on the last photo", self.add_text_on_the_last_photo)
+            self.attempt("Credits", self.credits_at_the_end)
             self.save_as()
             texts = self.project_count("//text | //element[@type='text']")
             if texts < 1:

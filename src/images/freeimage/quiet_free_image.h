@@ -7,4 +7,8 @@ namespace freeimage {
 /// them) away from the standard streams, once per process. Any thread.
 void makeFreeImageQuiet();
 
+/// How many messages FreeImage's decoders gave on the calling thread so far (a
+/// JPEG decoder's warning about missing or damaged data among them).
+unsigned decoderMessagesOnThisThread();
+
 }  // namespace freeimage

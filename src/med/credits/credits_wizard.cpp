@@ -84,6 +84,10 @@ void CCreditsWizard::onPageChanged(wxWizardEvent& event) {
         if (!credits) {
             CCreditsWizardResult::create(credits);
             credits->setPosition(atEnd ? cp_end : cp_begin);
+            // New credits open on black: they take time of their own, before the first
+            // or after the last picture as the position page says. The movie shows
+            // through them only when the person picks the transparent background.
+            credits->setBackgroundColour(*wxBLACK);
         }
         readAll(*credits);
         return;

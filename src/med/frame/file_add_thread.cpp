@@ -36,11 +36,14 @@ wxString fullNameOf(const wxString& path) { return wxFileName(path).GetFullName(
 /// At most this many threads read picture headers for one batch.
 constexpr int kMaxProbeThreads = 4;
 
-/// Whether the file can be added: pictures the loaders would refuse are named now rather
-/// than as red slides once the thumbnails are made.
+/// Whether the file can be added: pictures the loaders would refuse, and pictures cut
+/// short, are named now rather than as red or grey slides once the thumbnails are made.
 bool isUsableFile(const wxString& path, const wxArrayString& pictureExtensions) {
     try {
-        return !hasAnySuffix(pictureExtensions, path) || probePicture(wxFileName(path));
+        if (!hasAnySuffix(pictureExtensions, path))
+            return true;
+        const wxFileName file(path);
+        return probePicture(file) && isPictureWhole(file);
     } catch (...) {
         // Whatever the probe raised, the file is listed and the others go on.
         return false;

@@ -85,10 +85,13 @@ void CSlideshowEditorFrame::runDurationsDialog(bool properties) {
     const bool hadTransition = bool(m_slideshowSettings->getTransition());
     const double totalBefore = m_timeline->getTotalDuration();
     const int kenBurnsBefore = m_slideshowSettings->getKenBurnsEffectType();
+    const std::vector<peru::P<CPluginItem>> randomBefore = m_slideshowSettings->getRandomPlugins();
     if (!dialog.run(*m_slideshowSettings, 1))
         return;
     if (hadTransition && !m_slideshowSettings->getTransition())
         m_timeline->removeTransitions();
+    else if (m_slideshowSettings->getRandomPlugins() != randomBefore)
+        m_timeline->redrawTransitionsOutsideRandomList();
     if (m_slideshowSettings->getKenBurnsEffectType() != kenBurnsBefore)
         m_timeline->clearGeneratedKenBurnsEffects();
     if (properties) {

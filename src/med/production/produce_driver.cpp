@@ -240,7 +240,10 @@ bool produceFile(IProduceHost& host, const SFileChoice& choice, const SProduceSe
                                wxutil::pathToURIText(app.getAnimationsFolder().GetPath())
                                    .utf8_string()};
 
-        mge::SVideoEncoderInfo video = makeVideoRecord(*choice.rates, format.getType(), texts);
+        // The application's aspect setting: 2 is 4:3, anything else 16:9.
+        const bool narrow = app.getAspectRatio() == 2;
+        mge::SVideoEncoderInfo video = makeVideoRecord(*choice.rates, format.getType(), texts,
+                                                       narrow ? 4 : 16, narrow ? 3 : 9);
         video.processListener = peru::newObject<CMoviediscEncodeProcess>(
             dialog.get(), twoPasses, host.getMovieDuration());
         const mge::SAudioEncoderInfo audio = makeAudioRecord(*choice.rates, texts);

@@ -2,6 +2,10 @@
 // and the encoder records of a file production.
 #include "med/production/production_records.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+
 #include "med/core/bitrate_calculator.h"
 #include "med/core/error.h"
 #include "med/profile/i_audio.h"
@@ -59,8 +63,23 @@ std::string toWireText(const wxString& description) {
     return bytes;
 }
 
+void pixelAspectFor(int width, int height, int displayWidth, int displayHeight, int32_t& num,
+                    int32_t& den) {
+    num = den = 1;
+    if (width <= 0 || height <= 0 || displayWidth <= 0 || displayHeight <= 0)
+        return;
+    const int64_t n = int64_t(displayWidth) * height;
+    const int64_t d = int64_t(displayHeight) * width;
+    if (std::abs(double(n) / double(d) - 1.0) < 0.01)
+        return;
+    const int64_t common = std::gcd(n, d);
+    num = int32_t(n / common);
+    den = int32_t(d / common);
+}
+
 mge::SVideoEncoderInfo makeVideoRecord(const CBitrateCalculatorResult& rates, int32_t formatType,
-                                       const SProductionTexts& texts) {
+                                       const SProductionTexts& texts, int displayWidth,
+                                       int displayHeight) {
     profile::IVideoQuality& quality = *rates.getVideoQuality();
     mge::SVideoEncoderInfo video;
     video.width = quality.getWidth();
@@ -84,8 +103,8 @@ mge::SVideoEncoderInfo makeVideoRecord(const CBitrateCalculatorResult& rates, in
     video.themeBaseUri = "";
     video.shaderUri = "";
     video.tempUri = "";
-    video.pixelAspectNum = 1;
-    video.pixelAspectDen = 1;
+    pixelAspectFor(video.width, video.height, displayWidth, displayHeight, video.pixelAspectNum,
+                   video.pixelAspectDen);
     return video;
 }
 

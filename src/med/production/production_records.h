@@ -55,9 +55,16 @@ struct SProductionTexts {
 inline constexpr const char* kProductionBaseUri = "file:///";
 
 /// The video record of a file production (texts borrowed from `texts`; no listener yet).
-MED_PRODUCTION_EXPORT mge::SVideoEncoderInfo makeVideoRecord(const CBitrateCalculatorResult& rates,
-                                                             int32_t formatType,
-                                                             const SProductionTexts& texts);
+/// Its pixels are shaped so that the frame shows at `displayWidth`:`displayHeight` (16:9
+/// or 4:3, the project's): 720 x 576 at 16:9 gets pixels of 64:45.
+MED_PRODUCTION_EXPORT mge::SVideoEncoderInfo
+makeVideoRecord(const CBitrateCalculatorResult& rates, int32_t formatType,
+                const SProductionTexts& texts, int displayWidth = 16, int displayHeight = 9);
+
+/// The pixel aspect (reduced) that shows `width` x `height` pixels at `displayWidth`:
+/// `displayHeight`; 1:1 for a frame within 1% of that shape already (854 x 480 at 16:9).
+MED_PRODUCTION_EXPORT void pixelAspectFor(int width, int height, int displayWidth,
+                                          int displayHeight, int32_t& num, int32_t& den);
 /// The audio record (texts borrowed from `texts`).
 MED_PRODUCTION_EXPORT mge::SAudioEncoderInfo makeAudioRecord(const CBitrateCalculatorResult& rates,
                                                              const SProductionTexts& texts);

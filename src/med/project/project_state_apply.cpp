@@ -98,18 +98,38 @@ wxFileName copyRecording(const wxString& source, const wxFileName& folder) {
     return copy;
 }
 
+/// What stands in for a transition the catalogue no longer has, so that the others keep
+/// their places between the slides: the show's single transition, else the first
+/// installed one of its random list, else the crossfade; the same at every opening.
+peru::P<CAnimationItem> standInTransition(const SProjectState& state,
+                                          const SProjectTargets& targets) {
+    wxArrayString candidates;
+    candidates.Add(state.settings.getSetting("transition"));
+    for (const wxString& id : state.settings.getSettingList("randomplugins"))
+        candidates.Add(id);
+    candidates.Add("med.plugins.transition.crossfade");
+    for (const wxString& id : candidates)
+        if (peru::P<CAnimationItem> found = id.empty() ? nullptr : targets.findTransition(id))
+            return found;
+    return nullptr;
+}
+
 SPreparedProject prepare(const SProjectState& state, SProjectTargets& targets) {
     SPreparedProject prepared;
     for (const SProjectTrack& track : state.tracks) {
-        if (track.kind == SProjectTrack::kCredits)
+        if (track.kind == SProjectTrack::kCredits) {
             prepared.credits.push_back(makeCredits(*track.credits));
-        else if (track.kind == SProjectTrack::kTransition)
-            prepared.transitions.push_back(
-                targets.findTransition ? targets.findTransition(track.transitionId) : nullptr);
-        else if (track.kind == SProjectTrack::kVideo)
+        } else if (track.kind == SProjectTrack::kTransition) {
+            peru::P<CAnimationItem> plugin =
+                targets.findTransition ? targets.findTransition(track.transitionId) : nullptr;
+            if (!plugin && targets.findTransition)
+                plugin = standInTransition(state, targets);
+            prepared.transitions.push_back(plugin);
+        } else if (track.kind == SProjectTrack::kVideo) {
             // The engine may raise here; the timeline is not touched yet.
             prepared.clips.push_back(CTrackListBoxVideoClipItem::readMediaInfo(
                 *targets.trackList, wxFileName(track.path), nullptr));
+        }
     }
     for (const SProjectSubtitle& subtitle : state.subtitles)
         prepared.subtitles.push_back(makeDocument(*subtitle.document, targets));

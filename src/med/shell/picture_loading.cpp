@@ -11,6 +11,7 @@
 #include <wx/log.h>
 
 #include "images/freeimage/free_image_reader.h"
+#include "images/freeimage/picture_data_check.h"
 #include "med/core/image_functions.h"
 #include "med/shell/movie_editor_app.h"
 #include "peru/wxutil/wx_string.h"
@@ -23,11 +24,14 @@ namespace {
 /// never by the locale's time format.
 constexpr const char* kExifDateFormat = "%Y:%m:%d %H:%M:%S";
 
-peru::P<freeimage::IFreeImageReader> readerOf(const wxFileName& file) {
+std::u16string utf16PathOf(const wxFileName& file) {
     peru::String path = wxutil::fromWxString(file.GetFullPath()).toUTF16();
     const auto* units = static_cast<const char16_t*>(path->getData());
-    return freeimage::createFreeImageReader(
-        std::u16string(units, static_cast<size_t>(path->getByteLength()) / sizeof(char16_t)));
+    return std::u16string(units, static_cast<size_t>(path->getByteLength()) / sizeof(char16_t));
+}
+
+peru::P<freeimage::IFreeImageReader> readerOf(const wxFileName& file) {
+    return freeimage::createFreeImageReader(utf16PathOf(file));
 }
 
 /// Invalid unless the whole text is an EXIF date.
@@ -190,6 +194,15 @@ bool probePicture(const wxFileName& file) {
     } catch (...) {
         // A path that cannot be handed to the reader names no picture it takes.
         return false;
+    }
+}
+
+bool isPictureWhole(const wxFileName& file) {
+    try {
+        return freeimage::hasWholePictureData(utf16PathOf(file));
+    } catch (...) {
+        // A path that cannot be converted is one the loaders refuse themselves.
+        return true;
     }
 }
 

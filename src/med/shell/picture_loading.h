@@ -62,6 +62,12 @@ MED_EXPORT wxSize getPictureSize(const wxFileName& file);
 /// Any thread.
 MED_EXPORT bool probePicture(const wxFileName& file);
 
+/// False for a picture whose file stops short or whose data is damaged (a JPEG
+/// cut off by a broken copy), which would show a grey rest; true for any file it
+/// cannot judge. Decodes a JPEG only when it does not end in its end marker. Any
+/// thread.
+MED_EXPORT bool isPictureWhole(const wxFileName& file);
+
 /// The height of the box `loadPictureWithDate` fits into.
 MED_EXPORT int pictureBoxHeight(int width, double aspect);
 

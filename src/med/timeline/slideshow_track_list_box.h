@@ -95,8 +95,13 @@ public:
     /// neighbours (added or removed as needed), start credits before, end
     /// credits after them; transparent credits lie over the slides.
     /// `applyToAll` also resizes the slides and transitions sized by hand.
+    /// Transitions it adds are drawn from the settings' random list; those on the row
+    /// keep their plug-in unless `transition` is given.
     void layoutSlides(peru::P<CPluginItem> transition, double pictureDuration,
                       double transitionDuration, bool applyToAll);
+    /// Each transition not picked by hand whose plug-in is not in the settings' random
+    /// list (when the list holds any) gets one drawn from it: the person chose a new list.
+    void redrawTransitionsOutsideRandomList();
     /// Transitions sized by hand, in row order.
     std::vector<peru::P<CTrackListBoxCommonItem>> getFixedTransitions() const;
     /// Pictures sized by hand, in row order.

@@ -40,12 +40,9 @@ void CSlideshowTrackListBox::layoutSlides(peru::P<CPluginItem> transition, doubl
     transitionDuration = layoutLength(transitionDuration);
     CDynamicRowListBoxRowImpl& row = getSlidesRow();
 
+    // Only transitions made here are drawn: those already on the row keep theirs, so that
+    // a show reopens, plays and produces with the transitions it was saved with.
     const std::vector<peru::P<CAnimationItem>> randomChoices = getRandomTransitionChoices();
-    const auto isRandomChoice = [&randomChoices](const peru::P<CAnimationItem>& plugin) {
-        const wxString id = plugin ? plugin->getTextId() : wxString();
-        return std::any_of(randomChoices.begin(), randomChoices.end(),
-                           [&id](const auto& choice) { return choice->getTextId() == id; });
-    };
 
     std::vector<peru::P<CTrackListBoxVideoTransitionItem>> transitions;
     std::vector<peru::P<CTrackListBoxCreditsItem>> startCredits;
@@ -54,12 +51,6 @@ void CSlideshowTrackListBox::layoutSlides(peru::P<CPluginItem> transition, doubl
     for (int i = 0; i < row.getItemCount(); ++i) {
         CDynamicRowListBoxRowItem* item = row.peekItem(i);
         if (CTrackListBoxVideoTransitionItem* fade = toTrackListBoxVideoTransitionItem(item)) {
-            // A transition outside the chosen random list gets one of it.
-            if (!randomChoices.empty() && !fade->isManualTransition() &&
-                !isRandomChoice(fade->getTransition())) {
-                const uint32_t r = getApp().getRandomGenerator()->next();
-                fade->setTransition(randomChoices[(r / 2) % randomChoices.size()]);
-            }
             transitions.emplace_back(fade);
         } else if (CTrackListBoxCreditsItem* credits = toTrackListBoxCreditsItem(item);
                    credits && creditsPosition(*credits) == cp_begin) {
@@ -144,6 +135,26 @@ void CSlideshowTrackListBox::layoutSlides(peru::P<CPluginItem> transition, doubl
 
     row.sortByStart();
     getSubtitleRow().layoutLanes();
+}
+
+void CSlideshowTrackListBox::redrawTransitionsOutsideRandomList() {
+    const std::vector<peru::P<CAnimationItem>> randomChoices = getRandomTransitionChoices();
+    if (randomChoices.empty())
+        return;
+    const auto isRandomChoice = [&randomChoices](const peru::P<CAnimationItem>& plugin) {
+        const wxString id = plugin ? plugin->getTextId() : wxString();
+        return std::any_of(randomChoices.begin(), randomChoices.end(),
+                           [&id](const auto& choice) { return choice->getTextId() == id; });
+    };
+    CDynamicRowListBoxRowImpl& row = getSlidesRow();
+    for (int i = 0; i < row.getItemCount(); ++i) {
+        CTrackListBoxVideoTransitionItem* fade = toTrackListBoxVideoTransitionItem(row.peekItem(i));
+        if (!fade || fade->isManualTransition() || isRandomChoice(fade->getTransition()))
+            continue;
+        const uint32_t r = getApp().getRandomGenerator()->next();
+        fade->setTransition(randomChoices[(r / 2) % randomChoices.size()]);
+        fade->dropCachedBitmap();
+    }
 }
 
 }  // namespace med

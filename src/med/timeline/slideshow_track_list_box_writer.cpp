@@ -3,6 +3,8 @@
 // The music list writes the background music itself.
 #include "med/timeline/slideshow_track_list_box.h"
 
+#include <cmath>
+
 #include "graphics/graphic_container.h"
 #include "med/credits/credits_wizard_result.h"
 #include "med/effects/ken_burns.h"
@@ -28,38 +30,36 @@ namespace med {
 
 namespace {
 
-/// The duration of the first transition after `index`, else `fallback`.
-double nextTransitionDuration(const std::vector<peru::P<CDynamicRowListBoxRowItem>>& items,
-                              size_t index, double fallback) {
-    for (size_t i = index + 1; i < items.size(); ++i)
-        if (toTrackListBoxVideoTransitionItem(items[i].get()))
-            return items[i]->getDuration();
-    return fallback;
+/// The transitions that end where `slide` begins and begin where it ends: the slide
+/// is written over their time and no further. A slide with no transition after it
+/// (the last one, whatever texts or music start later) ends where the timeline shows
+/// its end.
+void adjoiningTransitions(const CDynamicRowListBoxRowImpl& row,
+                          const CDynamicRowListBoxRowItem& slide, double& before, double& after) {
+    constexpr double kTouching = 0.0001;
+    before = after = 0;
+    for (int i = 0; i < row.getItemCount(); ++i) {
+        CDynamicRowListBoxRowItem* item = row.peekItem(i);
+        if (!toTrackListBoxVideoTransitionItem(item))
+            continue;
+        if (std::fabs(item->getTo() - slide.getFrom()) < kTouching)
+            before = item->getDuration();
+        if (std::fabs(item->getFrom() - slide.getTo()) < kTouching)
+            after = item->getDuration();
+    }
 }
 
 }  // namespace
 
 void CSlideshowTrackListBox::writeTracks(ITracklistWriter& writer) {
     const std::vector<peru::P<CDynamicRowListBoxRowItem>> items = getItemsSortedByStart();
-    double previousTransition = m_transitionDuration;
-    double nextTransition = nextTransitionDuration(items, size_t(-1), m_transitionDuration);
-    bool firstSlide = true;
-    // A slide overlaps the transitions around it: the first one only the
-    // next, the last item only the previous.
-    const auto placeSlide = [&](size_t index, const CDynamicRowListBoxRowItem& slide,
-                                double& start, double& length) {
-        const double duration = slide.getDuration();
-        if (firstSlide) {
-            start = slide.getFrom();
-            length = duration + nextTransition;
-        } else if (index + 1 == items.size()) {
-            start = slide.getFrom() - previousTransition;
-            length = duration + previousTransition;
-        } else {
-            start = slide.getFrom() - previousTransition;
-            length = duration + previousTransition + nextTransition;
-        }
-        firstSlide = false;
+    // A slide overlaps the transitions on either side of it.
+    const auto placeSlide = [this](const CDynamicRowListBoxRowItem& slide, double& start,
+                                   double& length) {
+        double before = 0, after = 0;
+        adjoiningTransitions(getSlidesRow(), slide, before, after);
+        start = slide.getFrom() - before;
+        length = slide.getDuration() + before + after;
     };
 
     for (size_t i = 0; i < items.size(); ++i) {
@@ -77,7 +77,7 @@ void CSlideshowTrackListBox::writeTracks(ITracklistWriter& writer) {
                 colour = m_settings->isBackgroundAutomaticColour() ? picture->getAverageColour()
                                                                    : m_settings->getBackgroundColour();
             double start = 0, length = 0;
-            placeSlide(i, *picture, start, length);
+            placeSlide(*picture, start, length);
             writer.addPicture(picture->getSavedFileName(), picture->getDuration(), start, length,
                               picture->getRotation(), colour, true,
                               m_settings->isBackgroundCastShadows(), picture->isAutoresizable(),
@@ -90,7 +90,7 @@ void CSlideshowTrackListBox::writeTracks(ITracklistWriter& writer) {
                             nullptr);
         } else if (CTrackListBoxBlankItem* blank = toTrackListBoxBlankItem(item)) {
             double start = 0, length = 0;
-            placeSlide(i, *blank, start, length);
+            placeSlide(*blank, start, length);
             const peru::P<CEmptyItemData> data = blank->getEmptyItemData();
             if (data)
                 writer.addBlankItem(*data, blank->getDuration(), start, length,
@@ -101,8 +101,6 @@ void CSlideshowTrackListBox::writeTracks(ITracklistWriter& writer) {
                 writer.addTransition(peru::P<CPluginItem>(plugin.get()), fade->getFrom(),
                                      fade->getDuration(), fade->isAutoresizable(),
                                      fade->isManualTransition(), 0);
-            previousTransition = fade->getDuration();
-            nextTransition = nextTransitionDuration(items, i, nextTransition);
         } else if (CTrackListBoxSubtitleItem* subtitle = toTrackListBoxSubtitleItem(item)) {
             const peru::P<graphics::CGraphicDocument> document = subtitle->getDocument();
             if (document)

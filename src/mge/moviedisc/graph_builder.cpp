@@ -188,6 +188,17 @@ kvr_id CGraphBuilder::addAnimationNode(kvr_graph graph, const SVideoEncoderInfo&
     ::moviedisc::handler::SAnimationNodeParams params{};
     params.height = video.height;
     params.width = video.width;
+    params.pixelAspectNum = video.pixelAspectNum;
+    params.pixelAspectDen = video.pixelAspectDen;
+    // Pixels that are not square (720 x 576 shown at 16:9): the show is drawn in square
+    // pixels at the width it is seen at, and the chain's resizer narrows it to the
+    // encoder's frame, so that pictures and texts keep their shape.
+    if (video.pixelAspectNum > 0 && video.pixelAspectDen > 0 &&
+        video.pixelAspectNum != video.pixelAspectDen) {
+        const int64_t wide = int64_t(video.width) * video.pixelAspectNum / video.pixelAspectDen;
+        params.width = int32_t(2 * ((wide + 1) / 2));
+        params.pixelAspectNum = params.pixelAspectDen = 1;
+    }
     params.infile = video.infile;
     params.baseUri = video.baseUri;
     params.frameRateNum = video.frameRateNum;
@@ -195,8 +206,6 @@ kvr_id CGraphBuilder::addAnimationNode(kvr_graph graph, const SVideoEncoderInfo&
     params.filterBaseUri = video.filterBaseUri;
     params.animationBaseUri = video.animationBaseUri;
     params.themeBaseUri = video.themeBaseUri;
-    params.pixelAspectNum = video.pixelAspectNum;
-    params.pixelAspectDen = video.pixelAspectDen;
     return keepEngineNode(CMovieDiscHandler::getInstance()->getAnimationNode(where, params));
 }
 

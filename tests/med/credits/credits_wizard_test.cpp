@@ -326,6 +326,9 @@ TEST_F(CreditsWizardTest, ClickedThroughToFinishItWritesAResultThatSurvivesItsXm
     ASSERT_TRUE(finished);
     EXPECT_EQ(result->getType(), ct_scrolling);
     EXPECT_EQ(result->getPosition(), cp_begin);
+    // New credits take time of their own: on black, not over the pictures.
+    EXPECT_EQ(result->getBackgroundType(), bt_singlecolor);
+    EXPECT_EQ(result->getBackgroundColour(), *wxBLACK);
     ASSERT_EQ(result->getDocumentCount(), 1);
     EXPECT_EQ(result->getDocument(0)->getCount(),
               m_wizard->getScrollingPage()->getTemplates()->getModuleDocument(0)->getCount())

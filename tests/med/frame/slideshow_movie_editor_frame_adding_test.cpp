@@ -123,18 +123,22 @@ protected:
         med::testing::usePreviewSkin();
         // Small pictures, good and bad, and a clip.
         s_media = new lumi_test::CTempFolder;
-        ASSERT_EQ(lumi_test::runTool(
-                      "cd '" + s_media->path() +
-                      "' && mkdir folder && for n in 1 2 3 4 5; do convert -size 16x12 "
-                      "xc:red p$n.jpg; done && convert -size 16x12 xc:blue folder/f1.png && "
-                      "cp p1.jpg folder/f2.jpg && convert -size 16x12 xc:green "
-                      "folder/mislabelled.jpg.png && mv folder/mislabelled.jpg.png "
-                      "folder/mislabelled.jpg && head -c 20 folder/f1.png > folder/truncated.png "
-                      "&& printf 'not a picture' > folder/unreadable.jpg && ffmpeg -v error -y "
-                      "-f lavfi -i testsrc=duration=1:size=64x48:rate=5 -pix_fmt yuv420p clip.mp4 && "
-                      "cp clip.mp4 folder/clip.jpg")
-                      .exitCode,
-                  0);
+        ASSERT_EQ(
+            lumi_test::runTool(
+                "cd '" + s_media->path() +
+                "' && mkdir folder && for n in 1 2 3 4 5; do convert -size 16x12 "
+                "xc:red p$n.jpg; done && convert -size 16x12 xc:blue folder/f1.png && "
+                "cp p1.jpg folder/f2.jpg && convert -size 16x12 xc:green "
+                "folder/mislabelled.jpg.png && mv folder/mislabelled.jpg.png "
+                "folder/mislabelled.jpg && head -c 20 folder/f1.png > folder/truncated.png && "
+                "convert -size 160x120 plasma: -quality 95 whole.jpg && head -c "
+                "$(( $(stat -c %s whole.jpg) / 2 )) whole.jpg > folder/cut.jpg && cp whole.jpg "
+                "folder/trailer.jpg && printf 'clip after the picture' >> folder/trailer.jpg "
+                "&& printf 'not a picture' > folder/unreadable.jpg && ffmpeg -v error -y "
+                "-f lavfi -i testsrc=duration=1:size=64x48:rate=5 -pix_fmt yuv420p clip.mp4 && "
+                "cp clip.mp4 folder/clip.jpg")
+                .exitCode,
+            0);
     }
 
     static void TearDownTestSuite() {
@@ -267,15 +271,19 @@ TEST_F(CFrameAddingTest, DroppedFolderExpandsAndWhatCannotBeOpenedIsListed) {
     EXPECT_TRUE(message.StartsWith("Following files couldn't be opened. Either no codec is "
                                    "installed or the file is erroneous.\n\n"))
         << message;
+    // The folder's bad files (a photo cut in half among them, whose header reads well,
+    // and a clip named as a picture), each on its own line; then the video.
     ASSERT_NE(message.Find(notPictures), wxNOT_FOUND) << message;
     wxArrayString listed =
         wxSplit(message.AfterFirst('\n').AfterFirst('\n').BeforeFirst('T'), '\n', '\0');
     listed.Sort();
-    EXPECT_EQ(wxJoin(listed, ','), ",,clip.jpg,mislabelled.jpg,truncated.png,unreadable.jpg");
+    EXPECT_EQ(wxJoin(listed, ','),
+              ",,clip.jpg,cut.jpg,mislabelled.jpg,truncated.png,unreadable.jpg");
     EXPECT_TRUE(message.EndsWith(notPictures + "clip.mp4\n")) << message;
     std::vector<wxString> names = slideNames();
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<wxString>{"f1.png", "f2.jpg"}));
+    // Bytes after a whole picture, as some cameras append, are no damage.
+    EXPECT_EQ(names, (std::vector<wxString>{"f1.png", "f2.jpg", "trailer.jpg"}));
 
     // A remote entry that cannot be copied is listed too; the local file is added.
     med_test::CRemoteFileSystem remote;
@@ -288,7 +296,7 @@ TEST_F(CFrameAddingTest, DroppedFolderExpandsAndWhatCannotBeOpenedIsListed) {
     m_frame->addFiles(files, pictures, videos, 4, -1);
     ASSERT_EQ(answers.messages.size(), 2u);
     EXPECT_TRUE(answers.messages[1].EndsWith("\n\ngone.jpg\n")) << answers.messages[1];
-    EXPECT_EQ(timeline().countPictures(), 3);
+    EXPECT_EQ(timeline().countPictures(), 4);
 }
 
 TEST_F(CFrameAddingTest, DropOnTheTimelineInsertsAtTheTimeUnderThePointer) {

@@ -116,6 +116,25 @@ TEST(CProductionRecordsTest, RecordsTakeRatesLevelsAndFormatBounds) {
     EXPECT_EQ(717516, makeVideoRecord(*odd.rates, IMediaFormat::mf_avi, texts).minBitrate);
 }
 
+TEST(CProductionRecordsTest, PixelsAreShapedToShowTheProjectsAspect) {
+    const struct {
+        int width, height, displayWidth, displayHeight;
+        int32_t num, den;
+    } cases[] = {
+        {720, 576, 16, 9, 64, 45}, {720, 480, 16, 9, 32, 27}, {720, 576, 4, 3, 16, 15},
+        {720, 480, 4, 3, 8, 9},    {352, 288, 4, 3, 12, 11},  {704, 576, 16, 9, 16, 11},
+        {640, 360, 16, 9, 1, 1},   {854, 480, 16, 9, 1, 1},   {768, 576, 4, 3, 1, 1},
+        {0, 576, 16, 9, 1, 1},
+    };
+    for (const auto& c : cases) {
+        int32_t num = 0, den = 0;
+        pixelAspectFor(c.width, c.height, c.displayWidth, c.displayHeight, num, den);
+        EXPECT_EQ(std::to_string(num) + ":" + std::to_string(den),
+                  std::to_string(c.num) + ":" + std::to_string(c.den))
+            << c.width << "x" << c.height << " at " << c.displayWidth << ":" << c.displayHeight;
+    }
+}
+
 TEST(CProductionRecordsTest, WireTextIsAsciiAndReadsBackAsTheSameDocument) {
     const wxString document = wxString::FromUTF8(
         "<infile><videotracklist><track><video src=\"file:///home/%D1%84/"

@@ -244,6 +244,17 @@ TEST_F(CSlideshowTrackListBoxTest, SlidesEndToEndWithOneTransitionBetweenNeighbo
     auto* other = toTrackListBoxVideoTransitionItem(m_show->getSlidesRow().peekItem(3));
     EXPECT_EQ(other->getTransition().get(), bars.get());
     EXPECT_EQ(m_show->getTransitionPlugin(), bars);
+
+    // A relayout keeps the transitions on the row, a random list or not (a reopened show
+    // keeps its own); a newly chosen list redraws those outside it not chosen by hand.
+    const peru::P<CPluginItem> wipe = m_app->getPluginManager()->getItemAt(
+        m_app->getPluginManager()->findItemsByName("med.plugins.transition.wipe"));
+    m_settings->setRandomPlugins({wipe});
+    m_show->applyDurations(nullptr, 3, 2, 0, false, true);
+    EXPECT_EQ(other->getTransition().get(), bars.get());
+    m_show->redrawTransitionsOutsideRandomList();
+    EXPECT_EQ(other->getTransition().get(), wipe.get());
+    EXPECT_EQ(manual->getTransition(), manualPlugin);
 }
 
 TEST_F(CSlideshowTrackListBoxTest, TransitionsAreToppedUpOrTrimmedToOneLessThanTheSlides) {
@@ -418,8 +429,8 @@ TEST_F(CSlideshowTrackListBoxTest, WriteTracksOverlapsSlidesWithTheirTransitions
     EXPECT_EQ(plain->calls[1], "transition 4 1 index 0");
     EXPECT_EQ(plain->calls[2], "picture B.jpg 4 start 4 length 5");
 
-    // Every row in start order; B is no longer the last item, so it
-    // overlaps a next transition too (the last one's duration).
+    // Every row in start order; B, the last slide, still ends where the timeline shows
+    // its end, though texts, effects and recordings start after it.
     m_show->addSubtitle(textElement().get(), 2, 1, false);
     m_show->addMusicEffect(wxFileName("/effects/bell.wav"), 6, 2, "med.effect.bell", "Bell");
     m_show->addRecording(wxFileName("/recordings/music.wav"), 1, 1);
@@ -436,7 +447,7 @@ TEST_F(CSlideshowTrackListBoxTest, WriteTracksOverlapsSlidesWithTheirTransitions
         "recording music.wav 1 1 volume 0.7",
         "subtitle 0 2 1 use 0",
         "transition 4 1 index 0",
-        "picture B.jpg 4 start 4 length 6",
+        "picture B.jpg 4 start 4 length 5",
         "effect bell.wav 6 2 med.effect.bell",
         "recording unknown.wav 7 1 volume 1",
     };
@@ -470,7 +481,8 @@ TEST_F(CSlideshowTrackListBoxTest, WriteTracksOffersClipsBlankItemsAndCredits) {
     EXPECT_EQ(writer->calls[0], "credits 0 2 noMusic 1");
     EXPECT_EQ(writer->calls[1], "picture A.jpg 4 start 2 length 5");
     EXPECT_EQ(writer->calls[3], "video clip.mp4 at 7 from 1.5 length 4 cuts 0");
-    EXPECT_EQ(writer->calls[5], "blank 4 start 11 length 6");
+    // The last slide ends where the end credits begin.
+    EXPECT_EQ(writer->calls[5], "blank 4 start 11 length 5");
     EXPECT_EQ(writer->calls[6], "credits 16 3 noMusic 0");
 }
 

@@ -12,6 +12,7 @@
 #include "peru/gui/format/i_image_scan.h"
 #include "peru/gui/format/i_rgba_image.h"
 #include "peru/gui/format/image_manager.h"
+#include "peru/gui/format/jpg/exif_orientation.h"
 #include "peru/gui/format/rgba_pixel_format.h"
 #include "peru/i_file_object.h"
 #include "peru/i_file_preview_object.h"
@@ -134,6 +135,41 @@ void convertThroughScan(peru::gui::IImage* image, std::vector<uint8_t>& bytes,
     alpha = {bytes.data(), int64_t(rowBytes), 4, {3}};
 }
 
+/// `pixels` (`width` x `height`, `channels` bytes each) turned upright by an EXIF
+/// orientation: 6 a quarter clockwise, 8 a quarter anticlockwise, 3 half a turn; the
+/// others (mirrored ones too, as the editor's loader takes them) stay. `width` and
+/// `height` become the turned picture's.
+CPreviewPictureEvent::Pixels turnUpright(CPreviewPictureEvent::Pixels pixels, int32_t& width,
+                                         int32_t& height, int32_t channels, int orientation) {
+    if (!pixels || (orientation != 3 && orientation != 6 && orientation != 8))
+        return pixels;
+    const bool quarter = orientation != 3;
+    const int32_t toWidth = quarter ? height : width;
+    const int32_t toHeight = quarter ? width : height;
+    CPreviewPictureEvent::Pixels to(
+        static_cast<uint8_t*>(std::malloc(size_t(width) * size_t(height) * size_t(channels))),
+        std::free);
+    if (!to)
+        return to;
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) {
+            int32_t toX = width - 1 - x, toY = height - 1 - y;  // half a turn
+            if (orientation == 6) {
+                toX = height - 1 - y;
+                toY = x;
+            } else if (orientation == 8) {
+                toX = y;
+                toY = width - 1 - x;
+            }
+            std::memcpy(to.get() + (size_t(toY) * size_t(toWidth) + size_t(toX)) * size_t(channels),
+                        pixels.get() + (size_t(y) * size_t(width) + size_t(x)) * size_t(channels),
+                        size_t(channels));
+        }
+    width = toWidth;
+    height = toHeight;
+    return to;
+}
+
 }  // namespace
 
 wxEventTypeTag<CPreviewPictureEvent> CPreviewPictureEvent::eventType() {
@@ -236,6 +272,10 @@ void CFileFoldersCtrlDialog::CPreviewThread::readPicture(CPreviewPictureEvent& p
     if (source->isClosed() || stopped())
         return;
     source->close();
+    // Photos stored sideways say so in their EXIF; the pane shows them as the editor does.
+    const int orientation = peru::gui::format::jpg::readExifOrientation(
+        block->getData(), size_t(std::max(0, block->getSize())));
+    const bool quarterTurn = orientation == 6 || orientation == 8;
     auto memory = peru::newObject<peru::CMemoryIOStream>(block.get(), decoderURI.get());
 
     peru::P<peru::gui::IImage> image =
@@ -257,14 +297,24 @@ void CFileFoldersCtrlDialog::CPreviewThread::readPicture(CPreviewPictureEvent& p
         return;
     // The pane never shows more than the screen: a larger picture is
     // reduced here rather than carried whole to the GUI thread.
+    const int32_t shownWidth = quarterTurn ? pictureSize.height : pictureSize.width;
+    const int32_t shownHeight = quarterTurn ? pictureSize.width : pictureSize.height;
     const double scale =
-        std::min({1.0, double(m_maxWidth) / pictureSize.width, double(m_maxHeight) / pictureSize.height});
-    const int32_t width = std::max(1, int32_t(pictureSize.width * scale));
-    const int32_t height = std::max(1, int32_t(pictureSize.height * scale));
+        std::min({1.0, double(m_maxWidth) / shownWidth, double(m_maxHeight) / shownHeight});
+    int32_t width = std::max(1, int32_t(pictureSize.width * scale));
+    int32_t height = std::max(1, int32_t(pictureSize.height * scale));
     CPreviewPictureEvent::Pixels rgb = resample(colour, pictureSize.width, pictureSize.height, width, height);
     CPreviewPictureEvent::Pixels opacity(nullptr, std::free);
     if (transparent)
         opacity = resample(alpha, pictureSize.width, pictureSize.height, width, height);
+    if (!rgb || (transparent && !opacity))
+        return;
+    if (stopped())
+        return;
+    int32_t alphaWidth = width, alphaHeight = height;
+    rgb = turnUpright(std::move(rgb), width, height, 3, orientation);
+    if (transparent)
+        opacity = turnUpright(std::move(opacity), alphaWidth, alphaHeight, 1, orientation);
     if (!rgb || (transparent && !opacity))
         return;
     picture.width = width;

@@ -235,6 +235,50 @@ TEST_F(CFileFoldersCtrlDialogPreviewTest, APictureLargerThanTheScreenIsReducedTo
     EXPECT_EQ(right, "0,255");
 }
 
+TEST_F(CFileFoldersCtrlDialogPreviewTest, APhotoShowsUprightByItsExifOrientation) {
+    struct SCase {
+        int orientation;
+        int width, height;
+        const char* first;  // the colour of the top half, or of the left half when wide
+    } cases[] = {
+        {1, 300, 200, "red"}, {6, 200, 300, "red"}, {8, 200, 300, "blue"}, {3, 300, 200, "blue"}};
+    folder("d");
+    for (const SCase& c : cases) {
+        // Stored 300 x 200, red on the left and blue on the right.
+        const std::string path = temp.path("d/turned" + std::to_string(c.orientation) + ".jpg");
+        magick("-size 150x200 xc:red -size 150x200 xc:blue +append '" + path + "'");
+        ASSERT_EQ(lumi_test::runTool("exiftool -q -overwrite_original -n -Orientation=" +
+                                     std::to_string(c.orientation) + " '" + path + "'")
+                      .exitCode,
+                  0);
+    }
+    std::vector<std::string> seen;
+    showPreview([&] {
+        for (const SCase& c : cases) {
+            select("turned" + std::to_string(c.orientation) + ".jpg");
+            ASSERT_TRUE(previewSettled());
+            ASSERT_TRUE(hasPicture());
+            auto* image = dynamic_cast<graphics::CGraphicImage*>(
+                m_dialog->getPreviewView()->getDocument()->getElement(0).get());
+            ASSERT_NE(image, nullptr);
+            const wxImage pixels = image->getBitmap()->ConvertToImage();
+            const bool wide = pixels.GetWidth() > pixels.GetHeight();
+            const int x = wide ? pixels.GetWidth() / 4 : pixels.GetWidth() / 2;
+            const int y = wide ? pixels.GetHeight() / 2 : pixels.GetHeight() / 4;
+            const char* first = pixels.GetRed(x, y) > 200 && pixels.GetBlue(x, y) < 60   ? "red"
+                                : pixels.GetBlue(x, y) > 200 && pixels.GetRed(x, y) < 60 ? "blue"
+                                                                                         : "other";
+            seen.push_back(std::to_string(pixels.GetWidth()) + "x" +
+                           std::to_string(pixels.GetHeight()) + " " + first);
+        }
+    });
+    ASSERT_EQ(seen.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(seen[i], std::to_string(cases[i].width) + "x" + std::to_string(cases[i].height) +
+                               " " + cases[i].first)
+            << "orientation " << cases[i].orientation;
+}
+
 TEST_F(CFileFoldersCtrlDialogPreviewTest, FilesOf10MiBAreNotPreviewedOneByteLessAre) {
     folder("d");
     magick("-size 300x200 xc:red '" + temp.path("d/below.jpg") + "'");
