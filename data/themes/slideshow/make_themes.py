@@ -30,9 +30,9 @@ SUBTITLE = "med.CThemeCategory.tc_subtitle"
 SOLID, TRANSPARENT = 100, 106
 # Drawn this many times larger, then scaled down: smooth edges.
 SUPERSAMPLE = 4
-# Page units of the em of a text element per point of its font size: a point is
-# 1/72 inch, a page unit one pixel at 96 per inch.
-TEXT_SCALE = 96 / 72
+# Page units of the em of a text element per point of its font size: the editor lays
+# text out taking a page unit as a millimetre, and a point is 1/72 inch.
+TEXT_SCALE = 25.4 / 72
 # Colours of a thumbnail picture: few enough to keep the archives small.
 THUMBNAIL_COLOURS = 128
 
@@ -208,7 +208,7 @@ def band(height, size, rgba):
     return rect(0, height - size, WIDTH, size, rgba)
 
 
-def title(height, text, rgb, face="sans", size=8, above=7):
+def title(height, text, rgb, face="sans", size=30, above=7):
     """The title line with its baseline `above` units over the page's bottom."""
     em = size * TEXT_SCALE
     return Text((8, height - above - em, WIDTH - 16, em * 1.3), text, size, rgb, face)
@@ -234,7 +234,7 @@ def wedding(h):
             [band(h, 24, (250, 245, 230, 200)),
              outline(ring_points(74, 16, 8, 6), gold, LOGO, "Ring"),
              outline(ring_points(86, 16, 8, 6), gold, LOGO, "Ring"),
-             title(h, "Just Married", (150, 112, 20), "serif", 9)])
+             title(h, "Just Married", (150, 112, 20), "serif", 34)])
 
 
 def hearts(h):
@@ -243,7 +243,7 @@ def hearts(h):
              outline(heart_points(16, 16, 18), red, LOGO, "Heart"),
              outline(heart_points(144, 16, 18), red, LOGO, "Heart"),
              outline(heart_points(30, 12, 9), (240, 120, 150, 255), LOGO, "Heart"),
-             title(h, "With Love", (255, 255, 255), "serif", 9)])
+             title(h, "With Love", (255, 255, 255), "serif", 34)])
 
 
 def holiday(h):
@@ -260,7 +260,7 @@ def postcard(h):
              rect(131, 9, 20, 24, (210, 50, 50, 255), LOGO),
              rect(133, 11, 16, 20, (255, 255, 255, 255), LOGO),
              outline(star_points(141, 21, 6, 2.5, 5), (40, 90, 170, 255), LOGO, "Stamp star"),
-             title(h, "Wish You Were Here", (40, 70, 140), "serif", 7, 4)])
+             title(h, "Wish You Were Here", (40, 70, 140), "serif", 26, 4)])
 
 
 def filmstrip(h):
@@ -271,7 +271,7 @@ def filmstrip(h):
             [ellipse(8, 14, 16, 16, (60, 60, 60, 255), LOGO)] +
             [ellipse(x, y, 4, 4, (210, 210, 210, 255), LOGO)
              for x, y in ((14, 15.5), (14, 24.5), (9.5, 20), (18.5, 20))] +
-            [title(h, "$$INSERTTITLE$$", (255, 255, 255), size=7, above=14)])
+            [title(h, "$$INSERTTITLE$$", (255, 255, 255), size=26, above=14)])
 
 
 def plain(h):
@@ -279,8 +279,8 @@ def plain(h):
     return (border(4, 1.5, white, h) +
             [rect(4 + 1.5, h - 33, WIDTH - 11, 27.5, (0, 0, 0, 120)),
              outline([(12, 12), (12, 22), (20, 17)], (255, 255, 255, 200), LOGO, "Play mark"),
-             Text((10, h - 30, WIDTH - 20, 13), "$$INSERTTITLE$$", 7, (255, 255, 255)),
-             Text((10, h - 17, WIDTH - 20, 9), "$$INSERTSUBTITLE$$", 5, (220, 220, 220))])
+             Text((10, h - 30, WIDTH - 20, 13), "$$INSERTTITLE$$", 26, (255, 255, 255)),
+             Text((10, h - 17, WIDTH - 20, 9), "$$INSERTSUBTITLE$$", 19, (220, 220, 220))])
 
 
 def note(x, y, rgba):
@@ -291,7 +291,7 @@ def concert(h):
     white = (255, 255, 255, 255)
     return ([band(h, 28, (40, 10, 70, 200)), band(h, 2, (255, 200, 60, 255))] +
             note(10, 8, white) + note(20, 5, white) + [rect(14.5, 5, 11.5, 2, white, LOGO)] +
-            [title(h, "Live on Stage", (255, 220, 90), size=9)])
+            [title(h, "Live on Stage", (255, 220, 90), size=34)])
 
 
 def party(h):
@@ -299,7 +299,7 @@ def party(h):
     return (confetti(h, colours) + confetti(h, colours, False, 11) +
             [band(h, 26, (0, 0, 0, 140)),
              outline(star_points(146, 24, 9, 4, 5), (255, 210, 0, 255), LOGO, "Star"),
-             title(h, "Let's Party!", (255, 90, 170), size=9, above=8)])
+             title(h, "Let's Party!", (255, 90, 170), size=34, above=8)])
 
 
 def christmas(h):
@@ -317,7 +317,7 @@ def fireworks(h):
     return ([band(h, 26, (10, 20, 60, 210))] +
             [outline(star_points(x, y, 10, 2, 12), rgba, LOGO, "Burst")
              for x, y, rgba in bursts] +
-            [title(h, "Happy New Year", (255, 210, 80), size=8)])
+            [title(h, "Happy New Year", (255, 210, 80), size=30)])
 
 
 def stadium(h):
@@ -325,7 +325,7 @@ def stadium(h):
             outline(circle_points(142, 18, 4.5, 4.5, 5, -math.pi / 2), (20, 20, 20, 255), LOGO,
                     "Patch")]
     return ([band(h, 26, (30, 130, 50, 215)), rect(0, h - 27, WIDTH, 1.5, (255, 255, 255, 255))] +
-            ball + [title(h, "Match Day", (255, 255, 255), size=10)])
+            ball + [title(h, "Match Day", (255, 255, 255), size=38)])
 
 
 def snow(h):
@@ -335,7 +335,7 @@ def snow(h):
     return ([outline(hills, (235, 245, 255, 230), name="Hills"),
              outline(flake, (120, 190, 255, 255), LOGO, "Snowflake"),
              ellipse(17.5, 15.5, 5, 5, (255, 255, 255, 255), LOGO),
-             title(h, "Snow Days", (30, 90, 170), size=10, above=5)])
+             title(h, "Snow Days", (30, 90, 170), size=38, above=5)])
 
 
 def birthday(h):
@@ -346,7 +346,7 @@ def birthday(h):
                      ellipse(x, y, 10, 13, rgba, LOGO)]
     colours = [(255, 90, 160, 255), (90, 200, 255, 255), (255, 220, 60, 255)]
     return (confetti(h, colours, True, 3)[5:] + [band(h, 26, (235, 70, 140, 200))] + balloons +
-            [title(h, "Happy Birthday!", (255, 255, 255), size=9)])
+            [title(h, "Happy Birthday!", (255, 255, 255), size=34)])
 
 
 def family(h):
@@ -356,7 +356,7 @@ def family(h):
              rect(11, 20, 18, 12, (250, 240, 220, 255), LOGO),
              rect(17.5, 25, 5, 7, brown, LOGO)]
     return (border(0, 4, beige, h) + [band(h, 22, (235, 220, 190, 220))] + house +
-            [title(h, "Our Family", brown[:3], "serif", 9, 5)])
+            [title(h, "Our Family", brown[:3], "serif", 34, 5)])
 
 
 def leaf(cx, cy, length, angle, rgba):
@@ -377,7 +377,7 @@ def nature(h):
     return ([band(h, 24, (30, 80, 30, 200)),
              leaf(12, 12, 20, 40, greens[0]), leaf(24, 8, 16, -15, greens[1]),
              leaf(148, 12, 20, 140, greens[2]), leaf(136, 8, 16, 195, greens[1]),
-             title(h, "Into the Wild", (240, 255, 220), size=9)])
+             title(h, "Into the Wild", (240, 255, 220), size=34)])
 
 
 def mountains(h):
@@ -389,7 +389,7 @@ def mountains(h):
                outline(star_points(143, 17, 9, 2.2, 4), (200, 60, 40, 255), LOGO, "Needle")]
     return ([outline(far, (110, 130, 160, 210), name="Mountains"),
              outline(near, (60, 75, 100, 235), name="Mountains")] + compass +
-            [title(h, "On the Trail", (255, 255, 255), size=9, above=5)])
+            [title(h, "On the Trail", (255, 255, 255), size=34, above=5)])
 
 
 THEMES = [
