@@ -557,8 +557,8 @@ class Journey:
 
     def shipped_themes(self):
         folder = os.path.join(self.args.programs, "themes", "slideshow")
-        return sorted(name[:-len(".medtheme")] for name in os.listdir(folder)
-                      if name.endswith(".medtheme"))
+        return sorted(name[:-len(".medtheme")] for name in (
+            os.listdir(folder) if os.path.isdir(folder) else []) if name.endswith(".medtheme"))
 
     @staticmethod
     def theme_list(snapshot, names):
