@@ -82,8 +82,7 @@ TEST_F(ShippedThemesTest, EveryMainCategoryHasTwoThemesWithBothFormatsAndThumbna
                 ASSERT_TRUE(format->getThumbnail(slot)) << name << index << slot;
                 ASSERT_TRUE(format->getTransparentThumbnail(slot)) << name << index << slot;
                 EXPECT_EQ(format->getThumbnail(slot)->GetSize(), tile.GetSize()) << name;
-                EXPECT_EQ(format->getTransparentThumbnail(slot)->GetSize(), tile.GetSize())
-                    << name;
+                EXPECT_EQ(format->getTransparentThumbnail(slot)->GetSize(), tile.GetSize()) << name;
                 // A transparent thumbnail with nothing drawn would show an empty tile.
                 const wxImage clear = format->getTransparentThumbnail(slot)->ConvertToImage();
                 ASSERT_TRUE(clear.HasAlpha()) << name << index << slot;
