@@ -225,7 +225,8 @@ def confetti(height, colours, top=True, seed=7):
     return dots
 
 
-# The themes: name, main category, fade in seconds and the page of a height.
+# The themes: each a function from the page height (120 or 90) to its elements, listed with
+# its name and main category below.
 
 def wedding(h):
     gold = (201, 162, 39, 255)
