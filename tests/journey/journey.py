@@ -622,6 +622,11 @@ class Journey:
                 for i in m["items"]])
         self.wait_slide("the theme undone", lambda pink: pink < 0.002, "slide_undone")
         self.lay_theme(names, "slide_theme_again")
+        # Back to the show: photo 1 on the timeline takes the keys from the theme list.
+        click(Map.pictures(self.map.read())[0])
+        self.map.wait("the theme list without the focus", lambda m: not any(
+            c.get("focused") for c in m["controls"] if c.get("rows") and
+            [r["text"] for r in c["rows"]] == names))
 
     def main_window(self):
         snapshot = self.map.wait("the main window", lambda m: next(
