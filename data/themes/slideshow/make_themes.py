@@ -215,12 +215,13 @@ def title(height, text, rgb, face="sans", size=30, above=7):
 
 
 def confetti(height, colours, top=True, seed=7):
-    """Small dots along the top (or the bottom) edge, placed the same way on every run."""
+    """Small dots along the top edge (or above a bottom band 26 high), placed the same way
+    on every run."""
     dots, state = [], seed
     for i in range(14):
         state = (state * 1103515245 + 12345) % 2 ** 31
         x = 4 + (WIDTH - 8) * i / 13
-        y = 3 + state % 9 if top else height - 12 - state % 9
+        y = 3 + state % 9 if top else height - 36 - state % 6
         dots.append(ellipse(x - 1.5, y, 3, 3, colours[i % len(colours)]))
     return dots
 
