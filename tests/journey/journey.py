@@ -3,11 +3,12 @@
 
 Under a private Xvfb (1600x1200, 96 dpi) with an empty home, empty XDG folders
 and the ALSA null device, the editor makes a 16:9 project, takes 10 photos in
-one folder pick, a 60-s chord as music, crossfades everywhere and a custom
-Ken Burns on photo 3; the project is saved, the editor quits, comes back with
-"-open" and produces an AVI file, then starts a second one and aborts it:
-after quitting, the temporary folder holds no render worker's report. ffprobe,
-ffmpeg, xmlstarlet and ImageMagick judge the results.
+one folder pick, the shipped "Birthday" theme on photo 1 (laid on, undone and
+laid on again from the theme list), a 60-s chord as music, crossfades
+everywhere and a custom Ken Burns on photo 3; the project is saved, the editor
+quits, comes back with "-open" and produces an AVI file, then starts a second
+one and aborts it: after quitting, the temporary folder holds no render
+worker's report. ffprobe, ffmpeg, xmlstarlet and ImageMagick judge the results.
 
 Positions come from the UI map the editor writes when LUMI_TEST_UI_MAP is set;
 windows the toolkit draws itself (message boxes, the save dialog, menus) are
@@ -27,6 +28,10 @@ import time
 
 TITLE = "Tolmerra Lumivista 3"
 PHOTOS = 10
+# The theme laid on photo 1, and the share of a picture's pixels in the pink of its title
+# band (over a photo or a dark ground) that tells whether the band shows.
+THEME = "Birthday"
+THEME_PINK = "r>0.7 && g<0.43 && b>0.35 && b>g+0.08"
 SCREEN = "1600x1200x24"
 
 
@@ -315,6 +320,21 @@ def field_beside(snapshot, top, caption):
     return None
 
 
+def grab_screen(rect, path):
+    """A screenshot of a rectangle of the screen."""
+    tool("import", "-window", "root", "-crop", "%dx%d+%d+%d" % tuple(rect[2:] + rect[:2]),
+         "+repage", path)
+    return path
+
+
+def share_of(picture, condition, crop=None):
+    """The share of the pixels of `picture` (in `crop`, a geometry) for which the
+    ImageMagick expression `condition` holds."""
+    region = ["-crop", crop, "+repage"] if crop else []
+    return float(tool("convert", picture, *region, "-fx", "(%s) ? 1 : 0" % condition,
+                      "-format", "%[fx:mean]", "info:"))
+
+
 class Journey:
     def __init__(self, arguments):
         self.args = arguments
@@ -542,6 +562,79 @@ class Journey:
         click(self.map.wait_control("its OK button", top=top, label="OK"))
         self.map.wait("the Ken Burns dialog to close", lambda m: not Map.window(m, top))
 
+    def shipped_themes(self):
+        folder = os.path.join(self.args.programs, "themes", "slideshow")
+        return sorted(name[:-len(".medtheme")] for name in (
+            os.listdir(folder) if os.path.isdir(folder) else []) if name.endswith(".medtheme"))
+
+    @staticmethod
+    def theme_list(snapshot, names):
+        """The theme list on the main window's first theme page: the list whose rows
+        name the themes."""
+        return next((c for c in snapshot["controls"] if c["top"].startswith(TITLE) and
+                     c.get("rows") and [r["text"] for r in c["rows"]] == names), None)
+
+    def judge_theme_list(self, names):
+        """The list names every shipped theme in order; its rows lie one below the other,
+        the first one's thumbnail (96 pixels high) inside the list, and that thumbnail shows
+        the theme's pink title band."""
+        if len(names) < 16:
+            raise JourneyError("%d themes ship: %s" % (len(names), names))
+        listing = self.map.wait("the theme list naming %s" % names,
+                                lambda m: self.theme_list(m, names))
+        x, y, width, height = listing["rect"]
+        rows = listing["rows"]
+        first = rows[0]["rect"]
+        if not (x <= first[0] and y <= first[1] and first[0] + first[2] <= x + width and
+                first[1] + 96 <= y + height):
+            raise JourneyError("the first theme %s leaves the list %s" % (first,
+                                                                         listing["rect"]))
+        for upper, lower in zip(rows, rows[1:]):
+            if lower["rect"][1] < upper["rect"][1] + upper["rect"][3]:
+                raise JourneyError("the themes %s and %s overlap" % (upper, lower))
+        move_pointer(1, 1)
+        shot = os.path.join(self.root, "theme_list.png")
+        crop = "%dx%d+%d+%d" % (first[2], first[3], first[0] - x, first[1] - y)
+        poll("the first theme's thumbnail", lambda: share_of(grab_screen(
+            listing["rect"], shot), THEME_PINK, crop) > 0.05, 20, self.editor.alive)
+        return listing
+
+    def slide_pink(self, name):
+        move_pointer(1, 1)
+        slide = Map.control(self.map.read(), name="VideoPanel")
+        return share_of(grab_screen(slide["rect"], os.path.join(self.root, name + ".png")),
+                        THEME_PINK)
+
+    def wait_slide(self, what, condition, name):
+        poll(what, lambda: condition(self.slide_pink(name)), 30, self.editor.alive)
+
+    def lay_theme(self, names, name):
+        """Double-clicks the theme's row; the slide shows its band."""
+        listing = self.map.wait("the theme list", lambda m: self.theme_list(m, names))
+        row = listing["rows"][names.index(THEME)]["rect"]
+        move_pointer(row[0] + row[3] // 2, row[1] + row[3] // 2)
+        tool("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
+        self.wait_slide("the theme on photo 1", lambda pink: pink > 0.05, name)
+
+    def theme_on_photo_1(self):
+        """The theme list shows the shipped themes; the theme goes on the first slide,
+        Edit > Undo takes it off, and it goes on again for the production."""
+        names = self.shipped_themes()
+        self.judge_theme_list(names)
+        self.wait_slide("photo 1 without a theme", lambda pink: pink < 0.002, "slide_plain")
+        self.lay_theme(names, "slide_theme")
+        if not self.menu_item("Edit", "Undo: change theme"):
+            raise JourneyError("Edit > Undo of the theme is not offered: %s" % [
+                i.get("label") for m in self.map.read()["menus"] if m["title"] == "Edit"
+                for i in m["items"]])
+        self.wait_slide("the theme undone", lambda pink: pink < 0.002, "slide_undone")
+        self.lay_theme(names, "slide_theme_again")
+        # Back to the show: photo 1 on the timeline takes the keys from the theme list.
+        click(Map.pictures(self.map.read())[0])
+        self.map.wait("the theme list without the focus", lambda m: not any(
+            c.get("focused") for c in m["controls"] if c.get("rows") and
+            [r["text"] for r in c["rows"]] == names))
+
     def main_window(self):
         snapshot = self.map.wait("the main window", lambda m: next(
             (w for w in m["windows"] if w["title"].startswith(TITLE)), None))
@@ -763,6 +856,16 @@ class Journey:
             "Ken Burns elsewhere": (count("/movieeditor/tracks/picture/kenburns"), 1),
             "music": (count("/movieeditor/musicitems/*"), 1),
         }
+        # The theme's elements once, as the shipped 16:9 page holds them.
+        page = subprocess.run(
+            ["unzip", "-p", os.path.join(self.args.programs, "themes", "slideshow",
+                                         THEME + ".medtheme"), "theme.xml"],
+            capture_output=True, check=True).stdout
+        checks["theme elements"] = (
+            count("//documentdata/*[tags/med.theme]"),
+            int(subprocess.run(["xmlstarlet", "sel", "-t", "-v",
+                                "count(/theme/formats/format_169/graphicdocument/*[@unique])"],
+                               input=page, capture_output=True, check=True).stdout))
         wrong = {name: got for name, (got, want) in checks.items() if got != want}
         if wrong:
             raise JourneyError("the saved project differs: %s" % wrong)
@@ -793,6 +896,15 @@ class Journey:
         match = re.search(r"Duration: (\d+):(\d+)", " ".join(status))
         if not match or int(match.group(1)) * 60 + int(match.group(2)) != int(length):
             raise JourneyError("status bar %s for a show of %.3f s" % (status, length))
+        # Photo 1 at one second: the theme's title band across the bottom, none over the
+        # photo's middle.
+        frame = os.path.join(self.root, "theme_frame.png")
+        tool("ffmpeg", "-v", "error", "-y", "-ss", "1", "-i", self.movie, "-frames:v", "1", frame)
+        band, middle = share_of(frame, THEME_PINK, "640x80+0+275"), share_of(
+            frame, THEME_PINK, "400x120+120+110")
+        if band < 0.25 or middle > 0.01:
+            raise JourneyError("the theme's band covers %.2f of the frame's bottom and %.2f of "
+                               "its middle (%s)" % (band, middle, frame))
         volume = tool("sh", "-c", "ffmpeg -nostats -i \"$1\" -vn -af volumedetect -f null - "
                       "2>&1 | sed -n 's/.*mean_volume: //p'", "-", self.movie)
         if not volume or float(volume.split()[0]) <= -40:
@@ -906,6 +1018,7 @@ class Journey:
         self.start_editor([], "first")
         self.new_project()
         self.add_photos()
+        self.theme_on_photo_1()
         self.choose_music()
         self.crossfade_everywhere()
         self.ken_burns_on_photo_3()

@@ -16,8 +16,10 @@ namespace {
 
 /// Aspect of format 0 (4:3) and format 1 (16:9).
 constexpr double kThemeFormatAspects[] = {4.0 / 3.0, 16.0 / 9.0};
-/// The renderer's scaling mode for previews.
-constexpr int kThumbnailScaleMode = 1;
+/// The renderer's scaling mode for previews: the slide's own, one document unit a
+/// millimetre, as the clip editor and the production lay out texts; otherwise a
+/// thumbnail shows a theme's titles several times larger than its slides do.
+constexpr int kThumbnailScaleMode = 0;
 
 int roundThumbnailSide(double value) { return static_cast<int>(value + 0.5); }
 
