@@ -283,7 +283,9 @@ class Sweep(preview.PreviewJourney):
     def judge_file(self, label, path):
         probe = json.loads(tool("ffprobe", "-v", "error", "-show_streams", "-show_format",
                                 "-of", "json", path))
-        kinds = sorted(stream["codec_type"] for stream in probe["streams"])
+        # The MPEG-2 file is a DVD program stream: its navigation packets show as data.
+        kinds = sorted(stream["codec_type"] for stream in probe["streams"]
+                       if stream.get("codec_name") != "dvd_nav_packet")
         if kinds != ["audio", "video"]:
             raise JourneyError("%s: streams %s" % (label, kinds))
         length = float(tool("xmlstarlet", "sel", "-t", "-v",

@@ -240,6 +240,7 @@ bool produceFile(IProduceHost& host, const SFileChoice& choice, const SProduceSe
                                    .utf8_string()};
 
         mge::SVideoEncoderInfo video = makeVideoRecord(*choice.rates, format.getType(), texts);
+        fitDvdVideo(video, format.getType(), app.getVideoNorm());
         video.processListener = peru::newObject<CMoviediscEncodeProcess>(
             dialog.get(), twoPasses, host.getMovieDuration());
         const mge::SAudioEncoderInfo audio = makeAudioRecord(*choice.rates, texts);

@@ -2,6 +2,8 @@
 // and the encoder records of a file production.
 #include "med/production/production_records.h"
 
+#include <algorithm>
+
 #include "med/core/bitrate_calculator.h"
 #include "med/core/error.h"
 #include "med/profile/i_audio.h"
@@ -87,6 +89,20 @@ mge::SVideoEncoderInfo makeVideoRecord(const CBitrateCalculatorResult& rates, in
     video.pixelAspectNum = 1;
     video.pixelAspectDen = 1;
     return video;
+}
+
+void fitDvdVideo(mge::SVideoEncoderInfo& video, int32_t formatType, int32_t videoNorm) {
+    if (formatType != IMediaFormat::mf_mpeg2)
+        return;
+    // A DVD player reads at most 10080 kbit/s; FFmpeg's DVD target leaves room for the
+    // sound the same way.
+    constexpr int32_t kDvdPeakVideoRate = 9000000;
+    video.maxBitrate = std::max(video.bitrate, std::min(video.maxBitrate, kDvdPeakVideoRate));
+    if (videoNorm == 1)
+        return;
+    video.frameRateNum = 30000;
+    video.frameRateDen = 1001;
+    video.height = video.height * 480 / 576;
 }
 
 mge::SAudioEncoderInfo makeAudioRecord(const CBitrateCalculatorResult& rates,
