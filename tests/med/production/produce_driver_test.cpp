@@ -301,6 +301,16 @@ protected:
 
     std::string target(const std::string& name) const { return m_files.path("out/" + name); }
 
+    /// Produces `choice`; an error that leaves the road fails the test with its text.
+    bool produceReporting(const SFileChoice& choice) {
+        try {
+            return produceFile(*m_host, choice, m_services_);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << std::string(error.what()).substr(0, 300);
+        }
+        return false;
+    }
+
     /// The choice of a format, its file in the output folder.
     SFileChoice choice(int32_t type, int32_t audioType, const std::string& file,
                        int32_t videoRate = 600) {
@@ -358,12 +368,7 @@ TEST_F(CProduceDriverTest, TheFileIsMadeByTheWorkerWithItsRecords) {
         SCOPED_TRACE(c.file);
         const SFileChoice made = choice(c.type, c.audio, c.file, c.rate);
         ASSERT_TRUE(made.rates);
-        bool produced = false;
-        try {
-            produced = produceFile(*m_host, made, m_services_);
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << std::string(error.what()).substr(0, 300);
-        }
+        const bool produced = produceReporting(made);
         if (!produced)
             continue;
         EXPECT_EQ(c.request, m_factory->request);
@@ -648,12 +653,7 @@ TEST_F(CProduceDriverTest, EveryShippedProfileProducesAtItsLowestAndDefaultQuali
                              " kbit/s");
                 choice.targetFile = wxFileName(wxString::FromUTF8(target(file)));
                 choice.quality = quality;
-                bool produced = false;
-                try {
-                    produced = produceFile(*m_host, choice, m_services_);
-                } catch (const std::exception& error) {
-                    ADD_FAILURE() << std::string(error.what()).substr(0, 300);
-                }
+                const bool produced = produceReporting(choice);
                 ASSERT_TRUE(produced);
                 ++made;
                 const std::string out = target(file);
@@ -695,12 +695,7 @@ TEST_F(CProduceDriverTest, TheDvdAuthoringFileGoesOntoAPalAndAnNtscDvd) {
         const std::string out = target(std::string(c.name) + ".mpg");
         choice.targetFile = wxFileName(wxString::FromUTF8(out));
         choice.quality = 0.5;
-        bool produced = false;
-        try {
-            produced = produceFile(*m_host, choice, m_services_);
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << std::string(error.what()).substr(0, 300);
-        }
+        const bool produced = produceReporting(choice);
         ASSERT_TRUE(produced);
         const std::string streams =
             probe(out, "stream=codec_name,height,r_frame_rate,sample_rate:stream_tags=:format=");
