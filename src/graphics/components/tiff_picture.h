@@ -8,14 +8,16 @@
 
 #include <wx/image.h>
 
+#include "graphics_components_export.h"
+
 namespace graphics::components {
 
 /// True for bytes that start a TIFF or BigTIFF header, in either byte order.
-bool isTiff(const uint8_t* bytes, size_t size);
+GRAPHICS_COMPONENTS_EXPORT bool isTiff(const uint8_t* bytes, size_t size);
 
 /// The first picture of the TIFF in `bytes` (alpha kept where the file has it); the null
 /// image when libtiff reports any error on the way or the picture is over the pixel budget.
 /// Errors stay with this decoding (no process-wide libtiff handler is used). Any thread.
-wxImage decodeTiff(const uint8_t* bytes, size_t size);
+GRAPHICS_COMPONENTS_EXPORT wxImage decodeTiff(const uint8_t* bytes, size_t size);
 
 }  // namespace graphics::components
