@@ -1,8 +1,8 @@
 // Reads arbitrary bytes as a picture header: the declared size and the budget check every
 // loader of outside pictures makes before decoding. A TIFF within the budget is decoded
-// too, and must have the size its header declared: a decoder that allocates for another
-// directory than the one read would slip past the budget. Crashes, sanitizer reports and a
-// size that differs are faults.
+// too, and must not be larger than its header declared: a decoder that allocates for
+// another directory than the one read would slip past the budget. Crashes, sanitizer
+// reports and a larger picture are faults.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -35,8 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     wxLogNull quiet;
     wxMemoryInputStream stream(data, size);
     wxImage image;
+    // Of a size tag given twice the check counts the larger; the decoder may take either.
     if (image.LoadFile(stream, wxBITMAP_TYPE_TIFF) &&
-        (image.GetWidth() != width || image.GetHeight() != height))
+        (image.GetWidth() > width || image.GetHeight() > height))
         abort();
     return 0;
 }

@@ -139,8 +139,9 @@ bool readPictureSize(const unsigned char* bytes, size_t length, int64_t& width, 
 bool isPictureWithinBudget(const unsigned char* bytes, size_t length) {
     int64_t width = 0;
     int64_t height = 0;
+    // Divided, not multiplied: two 32-bit sides would overflow the product.
     return readPictureSize(bytes, length, width, height) && width > 0 && height > 0 &&
-           width * height <= kMaxPicturePixels;
+           width <= kMaxPicturePixels / height;
 }
 
 }  // namespace graphics

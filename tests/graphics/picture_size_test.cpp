@@ -125,5 +125,17 @@ TEST(PictureSizeTest, TiffHeadersThatCannotBeTrustedAreRefused) {
     }
 }
 
+TEST(PictureSizeTest, SidesBeyondTheBudgetNeverWrapIntoIt) {
+    // Two 32-bit sides whose product does not fit 64 bits; wrapped, it read as negative and
+    // so as within the budget.
+    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                      0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    png.insert(png.end(), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 8, 2, 0, 0, 0});
+    EXPECT_FALSE(isPictureWithinBudget(png.data(), png.size()));
+    const std::vector<unsigned char> tiff =
+        CTiffBytes(false, true).make({{256, 16, uint64_t(1) << 40}, {257, 16, uint64_t(1) << 40}});
+    EXPECT_FALSE(isPictureWithinBudget(tiff.data(), tiff.size()));
+}
+
 }  // namespace
 }  // namespace graphics

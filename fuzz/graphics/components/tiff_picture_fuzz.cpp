@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as a TIFF the way the editor takes a picture from outside: the
 // header within the pixel budget first, then libtiff over the bytes in memory. A null
-// image is the expected outcome of damage; crashes, sanitizer reports, a picture of
-// another size than its header declared, and leaks are faults.
+// image is the expected outcome of damage; crashes, sanitizer reports, a picture larger
+// than its header declared, and leaks are faults.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (width * height > (int64_t(1) << 22))
         return 0;
     const wxImage image = graphics::components::decodeTiff(data, size);
-    if (image.IsOk() && (image.GetWidth() != width || image.GetHeight() != height))
+    // Of a size tag given twice the header check counts the larger; libtiff takes the first.
+    if (image.IsOk() && (image.GetWidth() > width || image.GetHeight() > height))
         abort();
     return 0;
 }
