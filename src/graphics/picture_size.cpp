@@ -1,6 +1,7 @@
 // graphics/picture_size.cpp
 #include "graphics/picture_size.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,6 +17,57 @@ uint32_t littleEndian16(const unsigned char* p) { return p[0] | uint32_t(p[1]) <
 int32_t littleEndian32(const unsigned char* p) {
     return static_cast<int32_t>(p[0] | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
                                 uint32_t(p[3]) << 24);
+}
+
+/// An unsigned number of `size` bytes (2, 4 or 8) in the file's byte order.
+uint64_t tiffNumber(const unsigned char* p, size_t size, bool little) {
+    uint64_t value = 0;
+    for (size_t i = 0; i < size; ++i)
+        value = value << 8 | p[little ? size - 1 - i : i];
+    return value;
+}
+
+/// The first image's ImageWidth and ImageLength tags, in a classic TIFF (32-bit offsets,
+/// 12-byte entries) or a BigTIFF (64-bit offsets, 20-byte entries), either byte order. The
+/// first directory is the one the decoder reads.
+bool readTiffSize(const unsigned char* bytes, size_t length, int64_t& width, int64_t& height) {
+    const bool little = bytes[0] == 'I';
+    const uint64_t version = tiffNumber(bytes + 2, 2, little);
+    const bool big = version == 43;
+    if (version != 42 && !big)
+        return false;
+    if (big && (length < 16 || tiffNumber(bytes + 4, 2, little) != 8 ||
+                tiffNumber(bytes + 6, 2, little) != 0))
+        return false;
+    const size_t offsetSize = big ? 8 : 4;
+    const size_t countSize = big ? 8 : 2;
+    const size_t entrySize = big ? 20 : 12;
+    const uint64_t directory = tiffNumber(bytes + (big ? 8 : 4), offsetSize, little);
+    if (directory > length || length - directory < countSize)
+        return false;
+    const uint64_t count = tiffNumber(bytes + directory, countSize, little);
+    const uint64_t first = directory + countSize;
+    if (count > (length - first) / entrySize)
+        return false;
+    width = height = -1;
+    for (uint64_t i = 0; i < count; ++i) {
+        const unsigned char* entry = bytes + first + i * entrySize;
+        const uint64_t tag = tiffNumber(entry, 2, little);
+        if (tag != 256 && tag != 257)
+            continue;
+        // A size is one SHORT, LONG or (BigTIFF) LONG8, held in the entry itself.
+        const uint64_t type = tiffNumber(entry + 2, 2, little);
+        const size_t size = type == 3 ? 2 : type == 4 ? 4 : type == 16 && big ? 8 : 0;
+        if (size == 0 || tiffNumber(entry + 4, offsetSize, little) != 1)
+            return false;
+        const uint64_t value = tiffNumber(entry + 4 + offsetSize, size, little);
+        // Beyond any budget; kept below the overflow of width * height. Of a tag given
+        // twice the larger counts, whichever the decoder takes.
+        const int64_t kept = int64_t(std::min<uint64_t>(value, uint64_t(1) << 31));
+        int64_t& side = tag == 256 ? width : height;
+        side = std::max(side, kept);
+    }
+    return width >= 0 && height >= 0;
 }
 
 /// The first start-of-frame marker's size.
@@ -72,6 +124,8 @@ bool readPictureSize(const unsigned char* bytes, size_t length, int64_t& width, 
         height = littleEndian16(bytes + 8);
         return true;
     }
+    if (length >= 8 && (!std::memcmp(bytes, "II", 2) || !std::memcmp(bytes, "MM", 2)))
+        return readTiffSize(bytes, length, width, height);
     if (length >= 6 && bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 1 && bytes[3] == 0) {
         // Icons: every image of the directory is at most 256 pixels square
         // by the header; embedded PNGs are checked by their decoder's limits.
@@ -85,8 +139,9 @@ bool readPictureSize(const unsigned char* bytes, size_t length, int64_t& width, 
 bool isPictureWithinBudget(const unsigned char* bytes, size_t length) {
     int64_t width = 0;
     int64_t height = 0;
+    // Divided, not multiplied: two 32-bit sides would overflow the product.
     return readPictureSize(bytes, length, width, height) && width > 0 && height > 0 &&
-           width * height <= kMaxPicturePixels;
+           width <= kMaxPicturePixels / height;
 }
 
 }  // namespace graphics

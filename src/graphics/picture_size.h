@@ -15,8 +15,9 @@ namespace graphics {
 /// Most pixels a picture from outside may have.
 using peru::gui::kMaxPicturePixels;
 
-/// Width and height declared by a PNG, JNG, JPEG, BMP, ICO or GIF header;
-/// false when the bytes start no such header or end before its size.
+/// Width and height declared by a PNG, JNG, JPEG, BMP, ICO, GIF or TIFF (classic or
+/// BigTIFF) header; false when the bytes start no such header or end before its size (a
+/// TIFF's first directory past the end included).
 GRAPHICS_EXPORT bool readPictureSize(const unsigned char* bytes, size_t length, int64_t& width,
                                      int64_t& height);
 

@@ -10,9 +10,11 @@ runs once, by xdotool alone; each dialog it
 opens is answered (OK where the change is cheap, else Cancel or Escape).
 After each command the editor must still run and its log must hold no missing
 part and no failed command; where a screenshot or the project file shows the
-command's effect, that is checked too. Last, the show is produced through the
+command's effect, that is checked too (a new picture on a slide comes from a
+TIFF through the toolkit's file chooser). Last, the show is produced through the
 wizard into every shipped file format and ffprobe and ffmpeg judge the files: their
-length against the status bar's duration, and a 16:9 shape however their pixels are.
+length against the status bar's duration, and a 16:9 shape however their pixels are;
+dvdauthor authors the MPEG-2 file made for DVD authoring programs.
 
 Quit is left out (it would end the run); New and Load come last and are
 answered with Cancel at their first question. The play check is the preview
@@ -255,6 +257,23 @@ class Sweep(preview.PreviewJourney):
                                                    control["label"], control["enabled"],
                                                    control["rect"]))
 
+    def add_tiff_picture(self):
+        """A new picture on the first slide from a big-endian TIFF, chosen in the toolkit's
+        file chooser by its path; the saved show holds it (a refused file adds none)."""
+        path = os.path.join(self.media, "scan.tif")
+        tool("convert", "-size", "320x200", "gradient:orange-purple", "-define",
+             "tiff:endian=msb", path)
+        click(self.overlay("NewImageButton"))
+        chooser = poll("the picture's file chooser", lambda: sorted(
+            self.visible_windows() - self.base_windows) or None, 60, self.editor.alive)[-1]
+        focus(chooser)
+        keys("ctrl+l")
+        type_text(path)
+        keys("Return")
+        poll("the file chooser to close", lambda: chooser not in self.visible_windows(), 60,
+             self.editor.alive)
+        self.settle_after("New picture from a TIFF")
+
     def add_subtitle(self, word="Sweep"):
         """New text on the slide at the position, with a word typed into the text dialog."""
         before = len(self.map.read()["windows"])
@@ -339,7 +358,9 @@ class Sweep(preview.PreviewJourney):
     def judge_file(self, label, path, status):
         probe = json.loads(tool("ffprobe", "-v", "error", "-show_streams", "-show_format",
                                 "-of", "json", path))
-        kinds = sorted(stream["codec_type"] for stream in probe["streams"])
+        # The MPEG-2 file is a DVD program stream: its navigation packets show as data.
+        kinds = sorted(stream["codec_type"] for stream in probe["streams"]
+                       if stream.get("codec_name") != "dvd_nav_packet")
         if kinds != ["audio", "video"]:
             raise JourneyError("%s: streams %s" % (label, kinds))
         length = float(tool("xmlstarlet", "sel", "-t", "-v",
@@ -383,6 +404,21 @@ class Sweep(preview.PreviewJourney):
             raise JourneyError("%s: the 4:3 photo covers %.2f of the frame's width, not 0.75" %
                                (label, float(row)))
 
+    def judge_dvd_authoring(self, path):
+        """The file for DVD authoring programs: AC-3 sound, and dvdauthor authors it as it
+        is into a disc of the show's TV system (PAL for a new show)."""
+        audio = tool("ffprobe", "-v", "error", "-select_streams", "a", "-show_entries",
+                     "stream=codec_name", "-of", "csv=p=0", path).strip()
+        if audio != "ac3":
+            raise JourneyError("MPEG-2 video: sound %r, not AC-3" % audio)
+        disc = os.path.join(self.root, "dvd")
+        environment = dict(os.environ, VIDEO_FORMAT="PAL")
+        for step in (["-t", path], ["-T"]):
+            authored = subprocess.run(["dvdauthor", "-o", disc] + step, env=environment,
+                                      capture_output=True, text=True)
+            if authored.returncode != 0 or "ERR:" in authored.stderr:
+                raise JourneyError("MPEG-2 video: dvdauthor: %s" % authored.stderr[-300:])
+
     def produce_every_format(self):
         formats = [("AVI video", "avi"), ("MPEG-1 video", "mpg"), ("MPEG-2 video", "m2p.mpg"),
                    ("Windows Media video", "wmv"), ("H.264 video (M2TS)", "m2ts")]
@@ -390,6 +426,8 @@ class Sweep(preview.PreviewJourney):
             path = os.path.join(self.home, "Sweep." + extension)
             self.attempt("produce " + label,
                          lambda i=index, l=label, p=path: self.produce_format(i, l, p))
+            if label == "MPEG-2 video" and os.path.exists(path):
+                self.attempt("author " + label, lambda p=path: self.judge_dvd_authoring(p))
 
     # The sweep.
 
@@ -471,12 +509,16 @@ class Sweep(preview.PreviewJourney):
             self.check_health("the new show")
             self.base_windows = self.visible_windows()
             self.add_subtitle()
+            self.attempt("New picture from a TIFF", self.add_tiff_picture)
             self.attempt("Text on the last photo", self.add_text_on_the_last_photo)
             self.attempt("Credits", self.credits_at_the_end)
             self.save_as()
             texts = self.project_count("//text | //element[@type='text']")
             if texts < 1:
                 self.faults.append("New text: the saved show holds no text element")
+                print("sweep: " + self.faults[-1], file=sys.stderr, flush=True)
+            if self.project_count("//image[@name='scan.tif']") < 1:
+                self.faults.append("New picture from a TIFF: the saved show holds no picture")
                 print("sweep: " + self.faults[-1], file=sys.stderr, flush=True)
             self.attempt("Rotate", self.rotate)
             self.attempt("Play", self.play)

@@ -107,6 +107,7 @@ struct SDvdButton {
     std::string command;
     int up = 0, down = 0, left = 0, right = 0;  // 1-based button numbers
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;         // inclusive edges, as the NAV packet holds them
+    bool autoAction = false;  // runs its command as soon as a key moves to it
 };
 
 struct SDvdMenu {
@@ -178,7 +179,8 @@ inline bool readDvdMenus(const std::string& folder, std::vector<SDvdMenu>& menus
                 const btni_t& n = pci.hli.btnit[b];
                 menu.buttons.push_back({dvdCommandText(n.cmd), int(n.up), int(n.down),
                                         int(n.left), int(n.right), int(n.x_start),
-                                        int(n.y_start), int(n.x_end), int(n.y_end)});
+                                        int(n.y_start), int(n.x_end), int(n.y_end),
+                                        n.auto_action_mode != 0});
             }
         }
         menus.push_back(menu);

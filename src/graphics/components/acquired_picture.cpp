@@ -9,6 +9,7 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include "graphics/components/tiff_picture.h"
 #include "graphics/geometry_functions.h"
 #include "graphics/picture_size.h"
 
@@ -18,9 +19,15 @@ wxBitmap decodePicture(const uint8_t* bytes, size_t size) {
     if (!bytes || size == 0 || !isPictureWithinBudget(bytes, size))
         return wxNullBitmap;
     wxLogNull quiet;  // a picture that does not decode is answered, not logged
-    wxMemoryInputStream stream(bytes, size);
     wxImage image;
-    if (!image.LoadFile(stream, wxBITMAP_TYPE_ANY) || !image.IsOk())
+    if (isTiff(bytes, size)) {
+        image = decodeTiff(bytes, size);
+    } else {
+        wxMemoryInputStream stream(bytes, size);
+        if (!image.LoadFile(stream, wxBITMAP_TYPE_ANY))
+            return wxNullBitmap;
+    }
+    if (!image.IsOk())
         return wxNullBitmap;
     return wxBitmap(image);
 }

@@ -244,6 +244,7 @@ bool produceFile(IProduceHost& host, const SFileChoice& choice, const SProduceSe
         const bool narrow = app.getAspectRatio() == 2;
         mge::SVideoEncoderInfo video = makeVideoRecord(*choice.rates, format.getType(), texts,
                                                        narrow ? 4 : 16, narrow ? 3 : 9);
+        fitDvdVideo(video, format.getType(), app.getVideoNorm());
         video.processListener = peru::newObject<CMoviediscEncodeProcess>(
             dialog.get(), twoPasses, host.getMovieDuration());
         const mge::SAudioEncoderInfo audio = makeAudioRecord(*choice.rates, texts);

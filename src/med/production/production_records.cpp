@@ -2,6 +2,7 @@
 // and the encoder records of a file production.
 #include "med/production/production_records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -106,6 +107,25 @@ mge::SVideoEncoderInfo makeVideoRecord(const CBitrateCalculatorResult& rates, in
     pixelAspectFor(video.width, video.height, displayWidth, displayHeight, video.pixelAspectNum,
                    video.pixelAspectDen);
     return video;
+}
+
+void fitDvdVideo(mge::SVideoEncoderInfo& video, int32_t formatType, int32_t videoNorm) {
+    if (formatType != IMediaFormat::mf_mpeg2)
+        return;
+    // A DVD player reads at most 10080 kbit/s; FFmpeg's DVD target leaves room for the
+    // sound the same way.
+    constexpr int32_t kDvdPeakVideoRate = 9000000;
+    video.maxBitrate = std::max(video.bitrate, std::min(video.maxBitrate, kDvdPeakVideoRate));
+    if (videoNorm == 1)
+        return;
+    video.frameRateNum = 30000;
+    video.frameRateDen = 1001;
+    // The frame keeps the shape it shows at: fewer lines, taller pixels.
+    const int shownWidth = video.width * video.pixelAspectNum;
+    const int shownHeight = video.height * video.pixelAspectDen;
+    video.height = video.height * 480 / 576;
+    pixelAspectFor(video.width, video.height, shownWidth, shownHeight, video.pixelAspectNum,
+                   video.pixelAspectDen);
 }
 
 mge::SAudioEncoderInfo makeAudioRecord(const CBitrateCalculatorResult& rates,

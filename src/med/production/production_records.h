@@ -65,6 +65,13 @@ makeVideoRecord(const CBitrateCalculatorResult& rates, int32_t formatType,
 /// `displayHeight`; 1:1 for a frame within 1% of that shape already (854 x 480 at 16:9).
 MED_PRODUCTION_EXPORT void pixelAspectFor(int width, int height, int displayWidth,
                                           int displayHeight, int32_t& num, int32_t& den);
+/// An MPEG-2 file is made for DVD authoring programs: its video peaks at 9000 kbit/s at
+/// most, and it takes the TV system of `videoNorm` (1 PAL, any other value NTSC): for NTSC
+/// 30000/1001 frames a second and 480 lines where the PAL picture has 576 (240 for 288),
+/// its pixels reshaped so that the frame still shows as before (64:45 becomes 32:27).
+/// Other formats keep the record as it is; PAL keeps its 25 frames a second and its size.
+MED_PRODUCTION_EXPORT void fitDvdVideo(mge::SVideoEncoderInfo& video, int32_t formatType,
+                                       int32_t videoNorm);
 /// The audio record (texts borrowed from `texts`).
 MED_PRODUCTION_EXPORT mge::SAudioEncoderInfo makeAudioRecord(const CBitrateCalculatorResult& rates,
                                                              const SProductionTexts& texts);

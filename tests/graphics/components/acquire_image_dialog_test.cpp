@@ -4,6 +4,8 @@
 #include "graphics/components/acquire_image_dialog.h"
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 
 #include <wx/button.h>
 #include <wx/timer.h>
@@ -70,6 +72,82 @@ TEST_F(CAcquireImageDialogTest, FileThatDoesNotLoadIsToldAndChangesNothing) {
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0], "The image could not be loaded.");
     EXPECT_EQ(currentSize(), wxSize(200, 120));
+}
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+/// A little-endian TIFF of one directory with a width and height of LONG `side` at `offset`.
+std::string tiffHeader(uint32_t side, uint32_t offset = 8) {
+    std::string bytes("II*\0", 4);
+    auto put = [&bytes](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.push_back(char(value >> (8 * i)));
+    };
+    put(offset, 4);
+    put(2, 2);
+    for (uint32_t tag : {256u, 257u}) {
+        put(tag, 2);
+        put(4, 2);
+        put(1, 4);
+        put(side, 4);
+    }
+    put(0, 4);
+    return bytes;
+}
+
+TEST_F(CAcquireImageDialogTest, TiffFilesLoadInEitherByteOrderAndDamagedOnesAreTold) {
+    const std::string recipe = "-size 200x120 gradient:red-blue ";
+    const std::string fine[] = {
+        makePicture(m_folder, "intel.tif", recipe + "-define tiff:endian=lsb"),
+        makePicture(m_folder, "motorola.tif", recipe + "-define tiff:endian=msb"),
+        makePicture(m_folder, "deflate.tif", recipe + "-define tiff:endian=msb -compress zip")};
+    // ImageMagick writes a BigTIFF by its prefix; the fixture writes to a plain path.
+    const std::string bigTiff = m_folder.path("bigtiff.tif");
+    ASSERT_EQ(0,
+              lumi_test::runTool("convert " + recipe + "'TIFF64:" + bigTiff + "' 2>&1").exitCode);
+    for (const std::string& path : {fine[0], fine[1], fine[2], bigTiff}) {
+        SCOPED_TRACE(path);
+        m_dialog->setImage(wxBitmap(8, 8), false);
+        m_files->answer.clear();
+        m_files->answer.Add(path);
+        press(button(kFile));
+        EXPECT_EQ(currentSize(), wxSize(200, 120));
+        EXPECT_TRUE(m_messages.empty());
+        // The picture itself, not only its size: red on the left, blue on the right.
+        const wxImage image = m_dialog->getCurrentPictureForTesting()->ConvertToImage();
+        EXPECT_GT(image.GetRed(100, 0), 200);
+        EXPECT_GT(image.GetBlue(100, 119), 200);
+    }
+
+    // The compressed strips overwritten up to the directory (big-endian offset at 4): the
+    // header still reads, the decoder refuses.
+    std::string damaged = fileBytes(fine[2]);
+    ASSERT_GT(damaged.size(), 8u);
+    const size_t directory = size_t(uint8_t(damaged[4])) << 24 | size_t(uint8_t(damaged[5])) << 16 |
+                             size_t(uint8_t(damaged[6])) << 8 | uint8_t(damaged[7]);
+    ASSERT_LT(directory, damaged.size());
+    for (size_t i = 16; i < directory; ++i)
+        damaged[i] = char(0xA5);
+    m_folder.write("damaged.tif", damaged);
+    // Cut in half: the directory at the end is lost.
+    const std::string whole = fileBytes(fine[0]);
+    m_folder.write("cut.tif", whole.substr(0, whole.size() / 2));
+    m_folder.write("huge.tif", tiffHeader(100000));
+    m_folder.write("beyond.tif", tiffHeader(64, 4096));
+    for (const char* name : {"damaged.tif", "cut.tif", "huge.tif", "beyond.tif"}) {
+        SCOPED_TRACE(name);
+        m_messages.clear();
+        m_dialog->setImage(wxBitmap(30, 20), false);
+        m_files->answer.clear();
+        m_files->answer.Add(m_folder.path(name));
+        press(button(kFile));
+        ASSERT_EQ(m_messages.size(), 1u);
+        EXPECT_EQ(m_messages[0], "The image could not be loaded.");
+        EXPECT_EQ(currentSize(), wxSize(30, 20));
+    }
 }
 
 TEST_F(CAcquireImageDialogTest, ClipboardRoadTakesThePngThere) {

@@ -5,7 +5,8 @@
 // with the real portal client against the loopback portal of tests/web (in a private keyring,
 // support/with_keyring.sh); a whole produce through the production wizard; the finished
 // dialog's steps with a recording launcher; the lowest and the default quality of every
-// shipped profile for a five-second show.
+// shipped profile for a five-second show; the DVD authoring file authored by dvdauthor for
+// a PAL and an NTSC disc (lsdvd judges).
 #include "med/production/produce_driver.h"
 
 #include <filesystem>
@@ -300,6 +301,16 @@ protected:
 
     std::string target(const std::string& name) const { return m_files.path("out/" + name); }
 
+    /// Produces `choice`; an error that leaves the road fails the test with its text.
+    bool produceReporting(const SFileChoice& choice) {
+        try {
+            return produceFile(*m_host, choice, m_services_);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << std::string(error.what()).substr(0, 300);
+        }
+        return false;
+    }
+
     /// The choice of a format, its file in the output folder.
     SFileChoice choice(int32_t type, int32_t audioType, const std::string& file,
                        int32_t videoRate = 600) {
@@ -343,8 +354,9 @@ TEST_F(CProduceDriverTest, TheFileIsMadeByTheWorkerWithItsRecords) {
     } cases[] = {
         {IMediaFormat::mf_mpeg, 0, "show1.mpg", "ffmpeg mux.mpeg1 worker 2", "mpeg", "mpeg1video",
          "mp2", "0 0"},
-        {IMediaFormat::mf_mpeg2, 0, "show2.mpg", "ffmpeg mux.mpeg2 worker 2", "mpeg", "mpeg2video",
-         "mp2", "5 16"},
+        // For DVD authoring programs: AC-3 sound, the profile's first.
+        {IMediaFormat::mf_mpeg2, 0, "show2.mpg", "ffmpeg mux.mpeg2.ac3 worker 2", "mpeg",
+         "mpeg2video", "ac3", "5 16"},
         {IMediaFormat::mf_avi, 0, "show3.avi", "ffmpeg mux.avi worker 2", "avi", "mpeg4", "mp3",
          "5 16"},
         {IMediaFormat::mf_wmv, 0, "show4.wmv", "wmf worker 2", "asf", "wmv2", "wmav2", "0 0"},
@@ -356,12 +368,7 @@ TEST_F(CProduceDriverTest, TheFileIsMadeByTheWorkerWithItsRecords) {
         SCOPED_TRACE(c.file);
         const SFileChoice made = choice(c.type, c.audio, c.file, c.rate);
         ASSERT_TRUE(made.rates);
-        bool produced = false;
-        try {
-            produced = produceFile(*m_host, made, m_services_);
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << std::string(error.what()).substr(0, 300);
-        }
+        const bool produced = produceReporting(made);
         if (!produced)
             continue;
         EXPECT_EQ(c.request, m_factory->request);
@@ -646,12 +653,7 @@ TEST_F(CProduceDriverTest, EveryShippedProfileProducesAtItsLowestAndDefaultQuali
                              " kbit/s");
                 choice.targetFile = wxFileName(wxString::FromUTF8(target(file)));
                 choice.quality = quality;
-                bool produced = false;
-                try {
-                    produced = produceFile(*m_host, choice, m_services_);
-                } catch (const std::exception& error) {
-                    ADD_FAILURE() << std::string(error.what()).substr(0, 300);
-                }
+                const bool produced = produceReporting(choice);
                 ASSERT_TRUE(produced);
                 ++made;
                 const std::string out = target(file);
@@ -666,6 +668,59 @@ TEST_F(CProduceDriverTest, EveryShippedProfileProducesAtItsLowestAndDefaultQuali
             }
     }
     EXPECT_GE(made, 10);
+}
+
+TEST_F(CProduceDriverTest, TheDvdAuthoringFileGoesOntoAPalAndAnNtscDvd) {
+    // "MPEG-2 video for DVD authoring programs" at the wizard's default quality, in the TV
+    // system of the show: dvdauthor authors it as it is, and the disc holds its AC-3 sound.
+    std::filesystem::create_directories(m_files.path("out"));
+    m_host->pictureSeconds = 0.5;
+    CMovieEditorApp& app = *getMovieEditorApp();
+    const int savedNorm = app.getVideoNorm();
+    struct SCase {
+        int norm;
+        const char* name;
+        const char* system;
+        const char* rate;
+        int lines;
+    } cases[] = {{1, "pal", "PAL", "25/1", 576}, {2, "ntsc", "NTSC", "30000/1001", 480}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.setVideoNorm(c.norm);
+        SFileChoice choice = med_test::catalogueChoice(*m_formats, IMediaFormat::mf_mpeg2, 0, 0);
+        ASSERT_TRUE(choice.profile);
+        choice.rates = CQualityEstimate(choice.profile.get(), 2, 1.5, c.norm).computeBitrate(0.5);
+        ASSERT_TRUE(choice.rates);
+        ASSERT_EQ(576, choice.rates->getVideoQuality()->getHeight());
+        const std::string out = target(std::string(c.name) + ".mpg");
+        choice.targetFile = wxFileName(wxString::FromUTF8(out));
+        choice.quality = 0.5;
+        const bool produced = produceReporting(choice);
+        ASSERT_TRUE(produced);
+        const std::string streams =
+            probe(out, "stream=codec_name,height,r_frame_rate,sample_rate:stream_tags=:format=");
+        EXPECT_NE(std::string::npos,
+                  streams.find("codec_name=mpeg2video\nheight=" + std::to_string(c.lines) +
+                               "\nr_frame_rate=" + c.rate))
+            << streams;
+        EXPECT_NE(std::string::npos, streams.find("codec_name=ac3\nsample_rate=48000")) << streams;
+
+        const std::string disc = m_files.path(std::string("disc_") + c.name);
+        const std::string authoring = "VIDEO_FORMAT=" + std::string(c.system) +
+                                      " dvdauthor -o '" + disc + "' ";
+        const lumi_test::SToolResult authored =
+            lumi_test::runTool(authoring + "-t '" + out + "' 2>&1 && " + authoring + "-T 2>&1");
+        EXPECT_EQ(0, authored.exitCode) << authored.output;
+        EXPECT_EQ(std::string::npos, authored.output.find("ERR:")) << authored.output;
+        const std::string listed =
+            lumi_test::runTool("lsdvd -a -v '" + disc + "' 2>/dev/null").output;
+        EXPECT_NE(std::string::npos, listed.find(std::string("Format: ") + c.system +
+                                                 ", Aspect ratio: 4/3, Width: 720, Height: " +
+                                                 std::to_string(c.lines)))
+            << listed;
+        EXPECT_NE(std::string::npos, listed.find("Format: ac3, Frequency: 48000")) << listed;
+    }
+    app.setVideoNorm(savedNorm);
 }
 
 TEST_F(CProduceDriverTest, FinishedStepsActOnTheProducedFile) {

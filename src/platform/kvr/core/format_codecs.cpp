@@ -11,8 +11,10 @@ namespace {
 const FormatCodecs kFormats[] = {
     {"mux.avi", "mpeg4.video", "mp3.audio", "avi"},
     {"mux.mpeg1", "mpeg1.video", "mp2.audio", "mpeg"},
-    {"mux.mpeg2", "mpeg2.video", "mp2.audio", "vob"},
-    {"mux.mpeg2.ac3", "mpeg2.video", "ac3.audio", "vob"},
+    // MPEG-2 files are made for DVD authoring programs: the DVD program stream, whose
+    // navigation packs those programs fill in.
+    {"mux.mpeg2", "mpeg2.video", "mp2.audio", "dvd"},
+    {"mux.mpeg2.ac3", "mpeg2.video", "ac3.audio", "dvd"},
     {"mux.m2ts.mpeg2.lpcm", "mpeg2.video", "lpcm.audio", "m2tsmux"},
     {"mux.m2ts.h264.lpcm", "h264.video", "lpcm.audio", "m2tsmux"},
     {"mux.wmv", "wmv2.video", "wmav2.audio", "asf"},

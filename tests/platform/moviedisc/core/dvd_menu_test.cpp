@@ -1,7 +1,8 @@
-// DVD menus by the engine: a PAL disc with a main page of three buttons and a wide NTSC
-// disc of two pages, judged by lsdvd, ffprobe, libdvdread's navigation tables and NAV
-// packets, xmllint and python3-PIL; faulty menus and an abort during a menu. A spumux
-// wrapper on PATH keeps the pictures and control text it is handed.
+// DVD menus by the engine: a PAL disc with a main page of three buttons (arrow keys that
+// play a title at once among them) and a wide NTSC disc of two pages (an arrow key that
+// turns the page), judged by lsdvd, ffprobe, libdvdread's navigation tables and NAV
+// packets, dvdunauthor, xmllint and python3-PIL; faulty menus and an abort during a menu.
+// A spumux wrapper on PATH keeps the pictures and control text it is handed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -117,16 +118,39 @@ std::string select(const std::string& id) { return "<select button=\"" + id + "\
 
 /// The main page: three buttons one above the other (the first at the writer's 72/114/180/57),
 /// the last one's "down" aimed at a button the page lacks, and one wholly outside the frame.
+/// "right" on the first two plays the second title (one key action for both), "left" on the
+/// last plays everything.
 std::string mainPageButtons() {
     return button("main.button0", "72 114 180 57",
-                  {{"down", select("main.button1")}, {"enter", playTitle(0)}}) +
+                  {{"down", select("main.button1")},
+                   {"right", playTitle(1)},
+                   {"enter", playTitle(0)}}) +
            button("main.button1", "72 230 180 57",
                   {{"up", select("main.button0")},
                    {"down", select("main.button2")},
+                   {"right", playTitle(1)},
                    {"enter", playTitle(1)}}) +
            button("main.button2", "72 345 180 57",
-                  {{"up", select("main.button1")}, {"down", select("ghost")}, {"enter", kPlayAll}}) +
+                  {{"up", select("main.button1")},
+                   {"down", select("ghost")},
+                   {"left", kPlayAll},
+                   {"enter", kPlayAll}}) +
            button("main.outside", "800 100 50 50", {{"enter", kPlayAll}});
+}
+
+/// The commands dvdunauthor reads back for the buttons of the first menu: "name: command"
+/// per button, commands with their blanks squeezed.
+std::vector<std::string> unauthoredButtons(const std::string& disc, const std::string& folder) {
+    const lumi_test::SToolResult run = lumi_test::runTool(
+        "cd '" + folder + "' && dvdunauthor '" + disc + "/VIDEO_TS' >/dev/null 2>&1 && "
+        "xmlstarlet sel -t -m '//vmgm/menus/pgc[1]//button' -v 'concat(@name, \": \", "
+        "normalize-space(.))' -n dvdauthor.xml");
+    std::vector<std::string> lines;
+    std::istringstream in(run.output);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty())
+            lines.push_back(line);
+    return lines;
 }
 
 /// The hover picture of the main page: the buttons in the palette's colours (one slightly
@@ -248,6 +272,11 @@ TEST_F(DvdEncodeTest, PalMainPageLightsItsButtonsAndJumpsToTheTitles) {
         << xml;
     EXPECT_NE(std::string::npos, xml.find("up=\"main.button1\" down=\"main.button2\"")) << xml;
     EXPECT_EQ(std::string::npos, xml.find("main.outside")) << xml;
+    // The arrow keys' play commands: two action buttons after the three.
+    const size_t firstAction = xml.find("<action name=\"key.action1\"");
+    EXPECT_LT(xml.rfind("<button"), firstAction) << xml;
+    EXPECT_NE(std::string::npos, xml.find("<action name=\"key.action2\"", firstAction)) << xml;
+    EXPECT_NE(std::string::npos, xml.find("left=\"main.button0\" right=\"key.action1\"")) << xml;
 
     const std::string disc = asVideoTsFolder(temp);
     EXPECT_EQ((std::vector<std::string>{"1.0 PAL 4/3", "1.0 PAL 4/3"}), lsdvdTitles(disc));
@@ -268,14 +297,23 @@ TEST_F(DvdEncodeTest, PalMainPageLightsItsButtonsAndJumpsToTheTitles) {
     };
     for (const Expected& e : table)
         EXPECT_EQ(e.expected, e.actual) << e.what;
-    ASSERT_EQ(3u, main.buttons.size());
-    const char* commands[] = {"JumpTT 1", "JumpTT 2", "JumpTT 1"};
-    const int ups[] = {1, 1, 2}, downs[] = {2, 3, 3};
-    for (size_t b = 0; b < 3; ++b) {
+    // Three buttons, then the key actions, which run as soon as a key moves to them.
+    ASSERT_EQ(5u, main.buttons.size());
+    const char* commands[] = {"JumpTT 1", "JumpTT 2", "JumpTT 1", "JumpTT 2", "JumpTT 1"};
+    const int ups[] = {1, 1, 2}, downs[] = {2, 3, 3}, lefts[] = {1, 2, 5}, rights[] = {4, 4, 3};
+    for (size_t b = 0; b < 5; ++b) {
         EXPECT_EQ(commands[b], main.buttons[b].command) << b;
+        EXPECT_EQ(b >= 3, main.buttons[b].autoAction) << b;
+        if (b >= 3)
+            continue;
         EXPECT_EQ(ups[b], main.buttons[b].up) << b;
         EXPECT_EQ(downs[b], main.buttons[b].down) << b;
+        EXPECT_EQ(lefts[b], main.buttons[b].left) << b;
+        EXPECT_EQ(rights[b], main.buttons[b].right) << b;
     }
+    EXPECT_EQ((std::vector<std::string>{"1: jump title 1;", "2: jump title 2;", "3: jump title 1;",
+                                        "4: jump title 2;", "5: jump title 1;"}),
+              unauthoredButtons(disc, scratch()));
     EXPECT_EQ(72, main.buttons[0].x0);
     EXPECT_EQ(114, main.buttons[0].y0);
     EXPECT_NEAR(1.5, main.seconds, 0.5);
@@ -310,7 +348,8 @@ TEST_F(DvdEncodeTest, WideNtscPagesJumpToEachOther) {
     const std::string menus =
         "<menus default=\"main\">" +
         menu("main", "mainpage", "mainpage_hover", "main.next",
-             button("main.next", "72 384 144 48", {{"enter", playMenu("page1")}})) +
+             button("main.next", "72 384 144 48",
+                    {{"up", playMenu("page1")}, {"enter", playMenu("page1")}})) +
         menu("page1", "page1", "", "page1.back",
              button("page1.back", "72 384 144 48", {{"enter", playMenu("main")}})) +
         "</menus>";
@@ -340,9 +379,14 @@ TEST_F(DvdEncodeTest, WideNtscPagesJumpToEachOther) {
     std::vector<lumi_test::SDvdMenu> read;
     ASSERT_TRUE(lumi_test::readDvdMenus(disc, read));
     ASSERT_EQ(2u, read.size());
-    ASSERT_EQ(1u, read[0].buttons.size());
+    // "up" on the main page's button turns the page at once.
+    ASSERT_EQ(2u, read[0].buttons.size());
     ASSERT_EQ(1u, read[1].buttons.size());
     EXPECT_EQ("JumpSS VMGM pgc 2", read[0].buttons[0].command);
+    EXPECT_EQ(2, read[0].buttons[0].up);
+    EXPECT_EQ(1, read[0].buttons[0].down);
+    EXPECT_EQ("JumpSS VMGM pgc 2", read[0].buttons[1].command);
+    EXPECT_TRUE(read[0].buttons[1].autoAction);
     EXPECT_EQ("JumpSS VMGM pgc 1", read[1].buttons[0].command);
     EXPECT_EQ((std::vector<std::string>{"JumpSS VMGM pgc 2"}), read[1].post);
     EXPECT_NEAR(1.0, read[0].seconds, 0.5);
@@ -368,6 +412,10 @@ TEST_F(DvdEncodeTest, FaultyMenusFailNamingTheMenuAndLeaveNothing) {
          "\"y\" that is not a number"},
         {"hover that does not parse", menu("main", "bg", "bad_hover", "b", oneButton),
          "menu \"main\""},
+        {"arrow key to a page the disc lacks",
+         menu("main", "bg", "", "b",
+              button("b", "10 10 50 50", {{"left", playMenu("nowhere")}, {"enter", kPlayAll}})),
+         "jumps to menu \"nowhere\", which the disc lacks"},
     };
     for (const Case& c : cases) {
         const std::string temp = scratch();

@@ -142,6 +142,9 @@ private:
                 "container " + m_container);
         // The program-stream muxers need a decoder delay to schedule packets (0.7 s, as ffmpeg uses).
         m_output->max_delay = 700000;
+        // A DVD's sectors; the multiplex rate follows the streams' peak rates.
+        if (m_container == "dvd")
+            m_output->packet_size = 2048;
         for (Stream *s : used) {
             kvr_table first = peek(s->dataPort);
             if (isEndOfStream(first)) {

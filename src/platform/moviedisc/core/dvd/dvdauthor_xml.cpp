@@ -47,9 +47,9 @@ size_t menuNumber(const std::vector<DiscMenu>& menus, const std::string& id) {
 
 std::string highlight(size_t button) { return "button = " + std::to_string(button * 1024) + ";"; }
 
-/// The commands of a button's "enter" key; empty when it does nothing.
-std::string enterCommands(const ButtonCommand& c, const DiscMenu& menu,
-                          const std::vector<DiscMenu>& menus) {
+/// The commands of a key; empty when it does nothing.
+std::string keyCommands(const ButtonCommand& c, const DiscMenu& menu,
+                        const std::vector<DiscMenu>& menus) {
     switch (c.kind) {
     case ButtonCommand::Kind::Title:
         return "jump title " + std::to_string(c.title) + ";";
@@ -58,7 +58,7 @@ std::string enterCommands(const ButtonCommand& c, const DiscMenu& menu,
     case ButtonCommand::Kind::Menu:
         return "jump menu " + std::to_string(menuNumber(menus, c.target)) + ";";
     case ButtonCommand::Kind::Select: {
-        const size_t target = buttonNumber(menu.areas, c.target);
+        const size_t target = buttonNumber(menu.buttons.areas, c.target);
         return target ? highlight(target) : std::string();
     }
     case ButtonCommand::Kind::None:
@@ -73,19 +73,22 @@ TiXmlElement menuPgc(const DiscMenu& m, size_t number, bool isFirst,
     if (isFirst)
         pgc.SetAttribute("entry", "title");
     pgc.SetAttribute("palette", m.paletteFile.c_str());
-    if (const size_t focused = buttonNumber(m.areas, m.menu->defaultButton))
+    if (const size_t focused = buttonNumber(m.buttons.areas, m.menu->defaultButton))
         pgc.InsertEndChild(textElement("pre", highlight(focused)));
     TiXmlElement vob("vob");
     vob.SetAttribute("file", m.file.c_str());
     pgc.InsertEndChild(vob);
-    for (const ButtonArea& a : m.areas) {
-        const std::string commands = enterCommands(a.button->enter, m, menus);
+    auto addButton = [&pgc](const std::string& name, const std::string& commands) {
         if (commands.empty())
-            continue;
+            return;
         TiXmlElement button = textElement("button", commands);
-        button.SetAttribute("name", a.button->id.c_str());
+        button.SetAttribute("name", name.c_str());
         pgc.InsertEndChild(button);
-    }
+    };
+    for (const ButtonArea& a : m.buttons.areas)
+        addButton(a.button->id, keyCommands(a.button->enter, m, menus));
+    for (const KeyAction& k : m.buttons.actions)
+        addButton(k.name, keyCommands(k.command, m, menus));
     pgc.InsertEndChild(textElement("post", "jump menu " + std::to_string(number) + ";"));
     return pgc;
 }

@@ -14,7 +14,7 @@ namespace quorvane::dvd {
 /// A menu with its program stream (sub-picture muxed in) and palette file.
 struct DiscMenu {
     const Menu* menu = nullptr;
-    std::vector<ButtonArea> areas;  // the buttons spumux placed, in its order
+    ButtonLayout buttons;  // the buttons and key actions spumux placed, in its order
     std::string file;
     std::string paletteFile;
 };
@@ -22,9 +22,10 @@ struct DiscMenu {
 /// One title per program stream file (names relative to dvdauthor's working folder), each
 /// followed by the next. Without menus first play starts title 1 and the last title ends
 /// the disc; with menus every menu lies in the video manager in the given order, loops,
-/// first play and the last title go to menu `firstMenu` (0-based), and each button gets the
-/// command of its "enter" key. The video format is given for the video manager too, which
-/// dvdauthor needs even without menus. Written with TinyXML, so every text is escaped.
+/// first play and the last title go to menu `firstMenu` (0-based), each button gets the
+/// command of its "enter" key and each key action its command. The video format is given
+/// for the video manager too, which dvdauthor needs even without menus. Written with
+/// TinyXML, so every text is escaped.
 std::string dvdauthorXml(const DvdFormat& format, const std::vector<std::string>& titleFiles,
                          const std::vector<DiscMenu>& menus = {}, size_t firstMenu = 0);
 

@@ -123,20 +123,14 @@ private:
         for (const TiXmlElement* a = e.FirstChildElement("action"); a;
              a = a->NextSiblingElement("action")) {
             const std::string key = attributeText(a, "key");
-            const ButtonCommand command = readCommand(*a);
-            if (key == "enter") {
-                b.enter = command;
-                continue;
-            }
-            // The arrow keys only move between buttons on a DVD; another command there has
-            // no place to go.
-            std::string* neighbour = key == "up"     ? &b.up
-                                     : key == "down" ? &b.down
-                                     : key == "left" ? &b.left
-                                     : key == "right" ? &b.right
-                                                      : nullptr;
-            if (neighbour && command.kind == ButtonCommand::Kind::Select)
-                *neighbour = command.target;
+            ButtonCommand* slot = key == "enter"   ? &b.enter
+                                  : key == "up"    ? &b.up
+                                  : key == "down"  ? &b.down
+                                  : key == "left"  ? &b.left
+                                  : key == "right" ? &b.right
+                                                   : nullptr;
+            if (slot)
+                *slot = readCommand(*a);
         }
         return b;
     }
@@ -184,10 +178,11 @@ std::vector<Menu> readMenus(const TiXmlElement& menus, int titleCount) {
     }
     for (const Menu& menu : result)
         for (const MenuButton& b : menu.buttons)
-            if (b.enter.kind == ButtonCommand::Kind::Menu && !ids.count(b.enter.target))
-                throw DvdError("menu \"" + menu.id + "\" jumps to menu \"" + b.enter.target +
-                                   "\", which the disc lacks",
-                               menu.id);
+            for (const ButtonCommand* c : {&b.enter, &b.up, &b.down, &b.left, &b.right})
+                if (c->kind == ButtonCommand::Kind::Menu && !ids.count(c->target))
+                    throw DvdError("menu \"" + menu.id + "\" jumps to menu \"" + c->target +
+                                       "\", which the disc lacks",
+                                   menu.id);
     return result;
 }
 

@@ -12,12 +12,16 @@ class TiXmlElement;
 
 namespace quorvane::dvd {
 
-/// What pressing "enter" on a button does.
+/// What pressing a remote-control key on a button does.
 struct ButtonCommand {
     enum class Kind { None, Title, PlayAll, Menu, Select };
     Kind kind = Kind::None;
     int title = 0;       // Title: 1-based title number
     std::string target;  // Menu: a menu id; Select: a button id
+
+    bool operator==(const ButtonCommand& other) const {
+        return kind == other.kind && title == other.title && target == other.target;
+    }
 };
 
 /// A button as the page places it, in DVD pixels (the writer's "display-rect").
@@ -25,8 +29,8 @@ struct MenuButton {
     std::string id;
     int x = 0, y = 0, width = 0, height = 0;
     ButtonCommand enter;
-    // Buttons the arrow keys move to ("select" actions); empty when the key has none.
-    std::string up, down, left, right;
+    // The arrow keys: a "select" moves to another button, any other command runs at once.
+    ButtonCommand up, down, left, right;
 };
 
 struct Menu {
@@ -45,7 +49,7 @@ struct Menu {
 /// Reads every "menu" of a "menus" element. `titleCount` bounds the titles a "play" may
 /// name. Throws DvdError (subject the menu id) for a menu that lacks its background, has an
 /// "rgb-index-map" of fewer than four entries, a colour or "display-rect" that is not a
-/// number, or an action aimed at a title or menu the disc lacks.
+/// number, or an action of any key aimed at a title or menu the disc lacks.
 std::vector<Menu> readMenus(const TiXmlElement& menus, int titleCount);
 
 }  // namespace quorvane::dvd

@@ -126,7 +126,7 @@ EncodedMenu encodeMenu(PreparedMenu prepared, int index, int count, const TitleS
     EncodedMenu encoded;
     DiscMenu& disc = encoded.disc;
     disc.menu = &menu;
-    disc.areas = buttonAreas(menu, settings.format, log);
+    disc.buttons = buttonLayout(menu, settings.format, log);
     disc.file = menuFileName(index, "_sp.mpg");
     disc.paletteFile = menuFileName(index, ".rgb");
 
@@ -135,11 +135,11 @@ EncodedMenu encodeMenu(PreparedMenu prepared, int index, int count, const TitleS
     const RgbaPicture hover = renderHighlight(prepared, settings);
     const SubPictureFiles pictures{menuFileName(index, "_hl.png"), menuFileName(index, "_act.png")};
     writePngFile(folder + pictures.highlight,
-                 highlightPicture(hover, menu, menu.palette, disc.areas), menu.id);
+                 highlightPicture(hover, menu, menu.palette, disc.buttons.areas), menu.id);
     writePngFile(folder + pictures.select,
-                 highlightPicture(hover, menu, menu.actionPalette, disc.areas), menu.id);
+                 highlightPicture(hover, menu, menu.actionPalette, disc.buttons.areas), menu.id);
     const std::string control = folder + menuFileName(index, "_spumux.xml");
-    writeTextFile(control, spumuxXml(settings.format, pictures, disc.areas), menu.id);
+    writeTextFile(control, spumuxXml(settings.format, pictures, disc.buttons), menu.id);
     writeTextFile(folder + disc.paletteFile, paletteText(menu), menu.id);
 
     const std::string background = folder + menuFileName(index, ".mpg");

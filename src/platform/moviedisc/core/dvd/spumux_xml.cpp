@@ -8,7 +8,7 @@
 namespace quorvane::dvd {
 
 std::string spumuxXml(const DvdFormat& format, const SubPictureFiles& files,
-                      const std::vector<ButtonArea>& areas) {
+                      const ButtonLayout& layout) {
     TiXmlElement root("subpictures");
     root.SetAttribute("format", format.norm == Norm::Pal ? "PAL" : "NTSC");
     TiXmlElement stream("stream");
@@ -17,7 +17,7 @@ std::string spumuxXml(const DvdFormat& format, const SubPictureFiles& files,
     spu.SetAttribute("start", "00:00:00.00");
     spu.SetAttribute("highlight", files.highlight.c_str());
     spu.SetAttribute("select", files.select.c_str());
-    for (const ButtonArea& a : areas) {
+    for (const ButtonArea& a : layout.areas) {
         TiXmlElement button("button");
         button.SetAttribute("name", a.button->id.c_str());
         button.SetAttribute("x0", a.x0);
@@ -29,6 +29,11 @@ std::string spumuxXml(const DvdFormat& format, const SubPictureFiles& files,
         button.SetAttribute("left", a.left.c_str());
         button.SetAttribute("right", a.right.c_str());
         spu.InsertEndChild(button);
+    }
+    for (const KeyAction& k : layout.actions) {
+        TiXmlElement action("action");
+        action.SetAttribute("name", k.name.c_str());
+        spu.InsertEndChild(action);
     }
     stream.InsertEndChild(spu);
     root.InsertEndChild(stream);

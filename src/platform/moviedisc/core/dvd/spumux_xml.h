@@ -1,5 +1,5 @@
 // quorvane/dvd/spumux_xml.h: spumux's control text for one menu's sub-picture: its three
-// pictures and its buttons with their neighbours.
+// pictures, its buttons with their neighbours and its key actions.
 #pragma once
 
 #include <string>
@@ -15,10 +15,11 @@ struct SubPictureFiles {
     std::string select;     // the button being activated
 };
 
-/// One forced sub-picture from the start of the menu, one "button" per area in order. It
-/// names no picture for the buttons unselected: spumux makes that one transparent, so a
-/// button shows only while it is selected. Written with TinyXML, so every id is escaped.
+/// One forced sub-picture from the start of the menu, one "button" per area in order, then
+/// one "action" per key action. It names no picture for the buttons unselected: spumux
+/// makes that one transparent, so a button shows only while it is selected. Written with
+/// TinyXML, so every id is escaped.
 std::string spumuxXml(const DvdFormat& format, const SubPictureFiles& files,
-                      const std::vector<ButtonArea>& areas);
+                      const ButtonLayout& layout);
 
 }  // namespace quorvane::dvd

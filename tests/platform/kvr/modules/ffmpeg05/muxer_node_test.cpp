@@ -1,6 +1,8 @@
 // Productions through the "tlm_ffmpeg05" module, judged by ffprobe and ffmpeg.
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -69,16 +71,19 @@ TEST_F(FfmpegProductionTest, EachFormatGivesAPlayableFileWithTheExpectedStreams)
         s.format = c.format;
         s.output = m_folder + "/" + c.file;
         ASSERT_TRUE(produce(s));
-        auto p = kvrtest::probe(s.output, "-count_frames -show_streams -show_format");
+        // By kind: a DVD program stream also carries its navigation packets.
+        auto p =
+            kvrtest::probe(s.output, "-count_frames -show_streams -show_format -select_streams v");
         EXPECT_EQ(c.container, p["format.format_name"].substr(0, std::string(c.container).size()));
         EXPECT_EQ(c.video, p["streams.stream.0.codec_name"]);
         EXPECT_EQ("176", p["streams.stream.0.width"]);
         EXPECT_EQ("144", p["streams.stream.0.height"]);
         EXPECT_EQ("25/1", p["streams.stream.0.r_frame_rate"]);
         EXPECT_EQ("25", p["streams.stream.0.nb_read_frames"]);
-        EXPECT_EQ(c.audio, p["streams.stream.1.codec_name"]);
-        EXPECT_EQ("48000", p["streams.stream.1.sample_rate"]);
-        EXPECT_EQ("2", p["streams.stream.1.channels"]);
+        auto a = kvrtest::probe(s.output, "-show_streams -select_streams a");
+        EXPECT_EQ(c.audio, a["streams.stream.0.codec_name"]);
+        EXPECT_EQ("48000", a["streams.stream.0.sample_rate"]);
+        EXPECT_EQ("2", a["streams.stream.0.channels"]);
         double duration = std::atof(p["format.duration"].c_str());
         EXPECT_NEAR(1.0, duration, 0.15);
         EXPECT_EQ("", kvrtest::decodeErrors(s.output));
@@ -133,6 +138,14 @@ TEST_F(FfmpegProductionTest, ProgramStreamsDeliverEveryPictureBeforeItsDecodingT
 
         std::string out;
         EXPECT_EQ(0, kvrtest::run("ffmpeg -nostdin -v warning -i '" + s.output + "' -f null - 2>&1", &out));
+        // FFmpeg notes it of every DVD program stream (its own DVD target's too): the
+        // navigation packets carry no time.
+        std::istringstream lines(out);
+        out.clear();
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("start time for stream 0 is not set in estimate_timings_from_pts") ==
+                std::string::npos)
+                out += line + "\n";
         EXPECT_EQ("", out);
     }
 }
@@ -143,9 +156,10 @@ TEST_F(FfmpegProductionTest, VideoOnlyProductionHasOneStream) {
     s.audio = false;
     s.bFrames = 2;
     ASSERT_TRUE(produce(s));
-    auto p = kvrtest::probe(s.output, "-count_frames -show_streams -show_format");
-    EXPECT_EQ("1", p["format.nb_streams"]);
+    auto p = kvrtest::probe(s.output, "-count_frames -show_streams -select_streams v");
     EXPECT_EQ("25", p["streams.stream.0.nb_read_frames"]);
+    EXPECT_EQ("", kvrtest::probe(s.output, "-show_streams -select_streams a")
+                      ["streams.stream.0.codec_name"]);
     EXPECT_EQ("", kvrtest::decodeErrors(s.output));
 }
 
@@ -163,7 +177,8 @@ TEST_F(FfmpegProductionTest, TwoPassWritesThenUsesItsStatsFile) {
 
     s.pass = 2;
     ASSERT_TRUE(produce(s));
-    EXPECT_EQ("25", kvrtest::probe(s.output, "-count_frames -show_streams")["streams.stream.0.nb_read_frames"]);
+    EXPECT_EQ("25", kvrtest::probe(s.output, "-count_frames -show_streams -select_streams v")
+                        ["streams.stream.0.nb_read_frames"]);
     EXPECT_EQ("", kvrtest::decodeErrors(s.output));
 
     // The second pass depends on the stats. It reads them at its first picture, since its
@@ -275,7 +290,8 @@ TEST_F(FfmpegProductionTest, FileFormatsWithBFramesAndRateBoundsDecodeCleanly) {
         s.qMin = 5;
         s.qMax = 16;
         ASSERT_TRUE(produceTwoPasses(m_context, s, m_folder)) << logText(m_context);
-        EXPECT_EQ("50", kvrtest::probe(s.output, "-count_frames -show_streams")["streams.stream.0.nb_read_frames"]);
+        EXPECT_EQ("50", kvrtest::probe(s.output, "-count_frames -show_streams -select_streams v")
+                            ["streams.stream.0.nb_read_frames"]);
         EXPECT_EQ("", kvrtest::decodeErrors(s.output));
     }
 }
