@@ -287,13 +287,23 @@ class FirstStart(Journey):
         if not self.menu_item("Settings", "Language"):
             raise JourneyError("the Settings menu holds no Language item")
         title = "Select Language"
-        cancel = self.map.wait_control("the language dialog's Cancel button", top=title,
-                                       label="Cancel")
+        self.map.wait("the language dialog", lambda m: Map.window(m, title))
+        # The dialog lays itself out and is centred on its owner once shown: its Cancel
+        # button is read once the map holds still, and clicked again while it stays.
+        self.map.settle("the language dialog")
         if Map.control(self.map.read(), top=title,
                        label="Is your language not available? Click here!"):
             raise JourneyError("the language dialog offers a link that opens nothing")
-        click(cancel)
-        self.map.wait("the language dialog to close", lambda m: not Map.window(m, title))
+        for _ in range(3):
+            click(self.map.wait_control("the language dialog's Cancel button", top=title,
+                                        label="Cancel"))
+            try:
+                self.map.wait("the language dialog to close",
+                              lambda m: not Map.window(m, title), 10.0)
+                return
+            except JourneyError:
+                self.map.settle("the language dialog")
+        raise JourneyError("the language dialog's Cancel did not close it")
 
     def help_contents(self):
         # Left from the File menu wraps to "?", whose first item is Contents.
