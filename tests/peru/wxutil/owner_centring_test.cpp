@@ -1,7 +1,7 @@
 // A dialog centred on its owner stays centred while the owner settles (a
 // window manager may place a restored owner late), until the person moves
 // the dialog.
-#include "common/dialog/wx/owner_centring.h"
+#include "peru/wxutil/owner_centring.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "support/gui_app.h"
 #include "support/main_loop.h"
 
-namespace common::dialog::wx {
+namespace wxutil {
 namespace {
 
 using peru::testing::runMainLoopFor;
@@ -63,4 +63,4 @@ TEST_F(COwnerCentringTest, AShownDialogFollowsItsOwnerUntilThePersonMovesIt) {
 }
 
 }  // namespace
-}  // namespace common::dialog::wx
+}  // namespace wxutil

@@ -1,5 +1,5 @@
-// common/dialog/wx/owner_centring.cpp
-#include "common/dialog/wx/owner_centring.h"
+// peru/wxutil/owner_centring.cpp
+#include "peru/wxutil/owner_centring.h"
 
 #include <functional>
 #include <memory>
@@ -7,7 +7,7 @@
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
-namespace common::dialog::wx {
+namespace wxutil {
 
 namespace {
 
@@ -81,4 +81,4 @@ void centreOnOwnerOnceShown(wxTopLevelWindow& window) {
     });
 }
 
-}  // namespace common::dialog::wx
+}  // namespace wxutil
