@@ -7,24 +7,38 @@ music (written here; journey.py makes its project through the windows), then the
 preview's play button is pressed. Within two seconds the preview shows a photo
 in place of its dark stopped picture, and two screenshots a second apart show
 different time displays. The transition settings play their sample of the
-chosen crossfade (colour that moves). The editor's log of the run never says that a part
-"is not part of this build".
+chosen crossfade (colour that moves). The show plays to its end, where the bar shows play
+beside a time display it does not cover, and plays again. Three titles go in as a person
+types them: New text (a click into the empty text, then typed), Insert > Text (typed over
+a selection) and Insert > Circular Text (pasted, then typed); the saved show holds them as
+typed, each inside the photo. Settings opens centred on the main window. The editor's log
+of the run never says that a part "is not part of this build".
 """
 import argparse
+import base64
+import html
 import os
+import re
 import subprocess
 import sys
 import time
 import urllib.parse
 
 import journey
-from journey import JourneyError, centre, click_at, poll, tool
+from first_start import centred, geometry
+from journey import JourneyError, Map, centre, click, click_at, focus, keys, poll, tool, type_text
 
 PHOTOS = 4
 MISSING_PART = "is not part of this build"
 # The photos are strong colours (chroma about 0.3 once faded in); the stopped preview is
 # a dark grey-blue with a grey play sign (below 0.06).
 PHOTO_CHROMA = 0.1
+
+
+TEXT_EDITOR = "Text Editor"
+# What each text dialog is given, and the text it must leave: typed into the empty text
+# after a click into it, typed over a selection, pasted and typed after.
+TITLES = ["Summer Holiday 2025", "Third text", "Summer Holiday 2025!"]
 
 
 def overlay(snapshot, name):
@@ -138,6 +152,116 @@ class PreviewJourney(journey.Journey):
             raise JourneyError("the time display stood still for a second of playing")
         self.editor.alive()
 
+    def play_to_the_end(self):
+        """The show plays to its end: the panel stops, the bar shows play again, and play
+        plays once more."""
+        self.map.wait("the play button back at the show's end", lambda m: overlay(
+            m, "PreviewPlayButton") and not overlay(m, "PreviewStopButton"), 40)
+        self.time_beside_play()
+        click_at(*centre(overlay(self.map.read(), "PreviewPlayButton")["rect"]))
+        stop = self.map.wait("the stop button of a second play",
+                             lambda m: overlay(m, "PreviewStopButton"), 20)
+        click_at(*centre(stop["rect"]))
+        self.map.wait("the play button after stop", lambda m: overlay(m, "PreviewPlayButton"))
+
+    def time_beside_play(self):
+        """The time display and the play button of the narrow preview do not overlap."""
+        snapshot = self.map.read()
+        (tx, ty, tw, th) = overlay(snapshot, "PreviewTimeDisplay")["rect"]
+        (px, py, pw, ph) = overlay(snapshot, "PreviewPlayButton")["rect"]
+        if tx < px + pw and px < tx + tw and ty < py + ph and py < ty + th:
+            raise JourneyError("the time display %s lies under the play button %s" % (
+                (tx, ty, tw, th), (px, py, pw, ph)))
+
+    def centred_window(self, title, limit=10):
+        """The window `title` once shown, standing centred on the main window."""
+        window = journey.native_window(title, self.editor.alive)
+        main = self.main_window()
+        try:
+            poll("%s centred on the main window" % title,
+                 lambda: centred(geometry(window), geometry(main)), limit, self.editor.alive)
+        except JourneyError:
+            raise JourneyError("%s %s is not centred on the main window %s" % (
+                title, geometry(window), geometry(main))) from None
+        return window
+
+    def insert_menu(self, label):
+        """Insert > `label` by the menu's mnemonic: arrow keys that cross the menu bar also
+        reach the slide."""
+        self.focus_main_window()
+        keys("alt+i")
+        self.wait_menu_open(2)
+        items = [item for item in self.map.read()["menus"][2]["items"]
+                 if not item.get("separator") and item["enabled"]]
+        position = [item["label"] for item in items].index(label)
+        keys(*(["Up"] * (len(items) - position)), "Return")
+
+    def text_dialog(self, open_it, *steps):
+        """Opens the text dialog with `open_it`, clicks into its text field, runs the
+        steps (text to type or keys to press) and answers Ok."""
+        open_it()
+        field = self.active_control("its text field", TEXT_EDITOR, lambda m: Map.control(
+            m, top=TEXT_EDITOR, kind="wxRichTextCtrl"))
+        click(field)
+        for step in steps:
+            if isinstance(step, tuple):
+                keys(*step)
+            else:
+                type_text(step)
+        click(self.map.wait_control("its Ok button", top=TEXT_EDITOR, label="Ok"))
+        self.map.wait("the text dialog to close", lambda m: not Map.window(m, TEXT_EDITOR))
+
+    def titles(self):
+        """Three titles typed as a person types them, through the slide's New text, Insert >
+        Text and Insert > Circular Text; the saved show holds them as typed, the texts
+        inside the visible photo."""
+        # The pointer leaves the slide: it gives the photo's buttons no highlight.
+        journey.move_pointer(1, 1)
+        self.text_dialog(lambda: click(self.map.wait(
+            "the New text button", lambda m: overlay(m, "NewTextButton"))),
+                         TITLES[0], ("ctrl+a", "ctrl+c"))
+        self.text_dialog(lambda: self.insert_menu("Text"), "Third txet",
+                         ("shift+Left",) * 4, "text")
+        self.text_dialog(lambda: self.insert_menu("Circular Text"), ("ctrl+v",), "!")
+        self.save_again()
+        self.judge_titles()
+
+    def judge_titles(self):
+        with open(self.project, encoding="utf-8") as project:
+            text = project.read()
+        box = re.search(r'<content-box x="([-\d.]+)" y="([-\d.]+)" width="([\d.]+)" '
+                        r'height="([\d.]+)"', text)
+        if not box:
+            raise JourneyError("the saved show holds no subtitle")
+        x0, y0, width, height = (float(value) for value in box.groups())
+        # The 4:3 photos fill the 16:9 picture's height, between black bars.
+        photo = (x0 + (width - height * 4 / 3) / 2, y0, height * 4 / 3, height)
+        found = []
+        for match in re.finditer(r'<center x="([-\d.]+)" y="([-\d.]+)"/>\s*'
+                                 r'<size width="([\d.]+)" height="([\d.]+)"/>.*?'
+                                 r'<attachment-richtextbuffer>\s*<!\[CDATA\[(.*?)\]\]>',
+                                 text, re.S):
+            cx, cy, w, h = (float(value) for value in match.groups()[:4])
+            data = "".join(match.group(5).split())
+            rich = base64.b64decode(data + "=" * (-len(data) % 4)).decode("utf-8", "replace")
+            words = html.unescape("".join(re.findall(r"<text[^>]*>([^<]*)</text>", rich)))
+            words = words.strip('"')
+            found.append(words)
+            left, top = cx - w / 2, cy - h / 2
+            if not (photo[0] <= left and left + w <= photo[0] + photo[2] and
+                    photo[1] <= top and top + h <= photo[1] + photo[3]):
+                raise JourneyError("the text \"%s\" at %s leaves the photo %s" % (
+                    words, (left, top, w, h), photo))
+        if sorted(found) != sorted(TITLES):
+            raise JourneyError("the saved texts are %s, typed were %s" % (found, TITLES))
+
+    def settings_centred(self):
+        if not self.menu_item("Settings", "Common"):
+            raise JourneyError("the Settings menu holds no Common item")
+        self.centred_window("Settings")
+        click(self.map.wait_control("its Cancel button", top="Settings", label="Cancel"))
+        self.map.wait("the settings to close", lambda m: not Map.window(m, "Settings"))
+
     def transition_preview(self):
         """The transition settings play their sample of the chosen crossfade."""
         top = self.choose_crossfade()
@@ -165,6 +289,9 @@ class PreviewJourney(journey.Journey):
         self.map.wait("%d pictures after -open" % PHOTOS,
                       lambda m: len(journey.Map.pictures(m)) == PHOTOS)
         self.play()
+        self.play_to_the_end()
+        self.titles()
+        self.settings_centred()
         self.transition_preview()
         log = self.log_text()
         if not log:
