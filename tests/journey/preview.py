@@ -11,8 +11,9 @@ chosen crossfade (colour that moves). The show plays to its end, where the bar s
 beside a time display it does not cover, and plays again. Three titles go in as a person
 types them: New text (a click into the empty text, then typed), Insert > Text (typed over
 a selection) and Insert > Circular Text (pasted, then typed); the saved show holds them as
-typed, each inside the photo. Settings opens centred on the main window. The editor's log
-of the run never says that a part "is not part of this build".
+typed, each inside the photo; each text dialog stands centred on the main window, as do
+Settings and the progress window of adding a file. The editor's log of the run never says
+that a part "is not part of this build".
 """
 import argparse
 import base64
@@ -200,6 +201,7 @@ class PreviewJourney(journey.Journey):
         """Opens the text dialog with `open_it`, clicks into its text field, runs the
         steps (text to type or keys to press) and answers Ok."""
         open_it()
+        self.centred_window(TEXT_EDITOR)
         field = self.active_control("its text field", TEXT_EDITOR, lambda m: Map.control(
             m, top=TEXT_EDITOR, kind="wxRichTextCtrl"))
         click(field)
@@ -262,6 +264,35 @@ class PreviewJourney(journey.Journey):
         click(self.map.wait_control("its Cancel button", top="Settings", label="Cancel"))
         self.map.wait("the settings to close", lambda m: not Map.window(m, "Settings"))
 
+    def opening_files_centred(self):
+        """The progress window of adding files stands centred on the main window. The one
+        file added is a pipe, so that the window stays while it is judged; then a photo
+        goes through the pipe and lies at its path for every later read."""
+        folder = os.path.join(self.media, "Late")
+        os.makedirs(folder)
+        pipe = os.path.join(folder, "late.jpg")
+        os.mkfifo(pipe)
+        photo = os.path.join(self.root, "late.jpg")
+        self.make_photo(PHOTOS + 1, photo)
+        with open(photo, "rb") as source:
+            content = source.read()
+        click(self.map.wait_control("the Add pictures button", label="Add pictures"))
+        self.pick("Choose a file", self.media, "Late")
+        self.centred_window("Opening files...")
+
+        def reader():
+            try:
+                return os.open(pipe, os.O_WRONLY | os.O_NONBLOCK)
+            except OSError:
+                return None  # the editor has not opened the pipe yet
+        end = poll("the editor to read the pipe", reader, 30, self.editor.alive)
+        os.replace(photo, pipe)
+        os.set_blocking(end, True)
+        os.write(end, content)
+        os.close(end)
+        self.map.wait("%d pictures" % (PHOTOS + 1),
+                      lambda m: len(journey.Map.pictures(m)) == PHOTOS + 1, 60)
+
     def transition_preview(self):
         """The transition settings play their sample of the chosen crossfade."""
         top = self.choose_crossfade()
@@ -293,6 +324,7 @@ class PreviewJourney(journey.Journey):
         self.titles()
         self.settings_centred()
         self.transition_preview()
+        self.opening_files_centred()
         log = self.log_text()
         if not log:
             raise JourneyError("the editor wrote no log")

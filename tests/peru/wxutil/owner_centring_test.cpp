@@ -1,6 +1,6 @@
 // A dialog centred on its owner stays centred while the owner settles (a
-// window manager may place a restored owner late), until the person moves
-// the dialog.
+// window manager may place a restored owner late) and when the toolkit tells
+// its own size late, until the person moves the dialog.
 #include "peru/wxutil/owner_centring.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +60,20 @@ TEST_F(COwnerCentringTest, AShownDialogFollowsItsOwnerUntilThePersonMovesIt) {
     owner->Move(150, 150);
     runMainLoopFor(std::chrono::milliseconds(300));
     EXPECT_EQ(wxPoint(20, 30), dialog->GetPosition());
+}
+
+TEST_F(COwnerCentringTest, ADialogThatTakesItsSizeLateIsCentredForThatSize) {
+    owner = new wxFrame(nullptr, wxID_ANY, "owner", wxPoint(100, 100), wxSize(600, 400));
+    owner->Show();
+    dialog = new wxDialog(owner, wxID_ANY, "dialog", wxDefaultPosition, wxSize(160, 90));
+    centreOnOwnerOnceShown(*dialog);
+    dialog->Show();
+    ASSERT_TRUE(runMainLoopUntil([&] { return dialog->IsShownOnScreen() && centredOnOwner(); }));
+    runMainLoopFor(std::chrono::milliseconds(300));
+
+    dialog->SetSize(500, 300);
+    EXPECT_TRUE(runMainLoopUntil([&] { return centredOnOwner(); }))
+        << "dialog at " << dialog->GetPosition().x << "," << dialog->GetPosition().y;
 }
 
 }  // namespace
