@@ -11,7 +11,7 @@ chosen crossfade (colour that moves). The show plays to its end, where the bar s
 beside a time display it does not cover, and plays again. Three titles go in as a person
 types them: New text (a click into the empty text, then typed), Insert > Text (typed over
 a selection) and Insert > Circular Text (pasted, then typed); the saved show holds them as
-typed, each inside the photo; each text dialog stands centred on the main window, as do
+typed, each inside the photo, as is the picture information of every photo; each text dialog stands centred on the main window, as do
 Settings and the progress window of adding a file. The editor's log of the run never says
 that a part "is not part of this build".
 """
@@ -225,8 +225,22 @@ class PreviewJourney(journey.Journey):
         self.text_dialog(lambda: self.insert_menu("Text"), "Third txet",
                          ("shift+Left",) * 4, "text")
         self.text_dialog(lambda: self.insert_menu("Circular Text"), ("ctrl+v",), "!")
+        self.picture_information()
         self.save_again()
         self.judge_titles()
+
+    def picture_information(self):
+        """Picture info with each photo's file name (at the bottom right)."""
+        click(self.map.wait_control("the Picture info button", label="Picture info"))
+        top = "Effect settings"
+        for name in ["ShowTextEffectCheckBox", "FilenameCheckBox"]:
+            click(self.active_control("its choice " + name, top, lambda m: Map.control(
+                m, top=top, name=name, enabled=True)))
+            self.map.wait(name + " chosen", lambda m: (Map.control(
+                m, top=top, name=name) or {}).get("checked"))
+        click(self.map.wait_control("its OK button", top=top, name="OkButton"))
+        self.map.wait("the effect settings and their refresh to close", lambda m: len(
+            m["windows"]) == 1)
 
     def judge_titles(self):
         with open(self.project, encoding="utf-8") as project:
@@ -238,6 +252,25 @@ class PreviewJourney(journey.Journey):
         x0, y0, width, height = (float(value) for value in box.groups())
         # The 4:3 photos fill the 16:9 picture's height, between black bars.
         photo = (x0 + (width - height * 4 / 3) / 2, y0, height * 4 / 3, height)
+        found = []
+        information = 0
+        for subtitle in re.finditer(r'<subtitle [^>]*specialuse="(\d+)"[^>]*>(.*?)</subtitle>',
+                                    text, re.S):
+            words = self.texts_inside(subtitle.group(2), photo)
+            if subtitle.group(1) == "2":
+                information += len(words)
+            else:
+                found += words
+        if sorted(found) != sorted(TITLES):
+            raise JourneyError("the saved texts are %s, typed were %s" % (found, TITLES))
+        if information != PHOTOS:
+            raise JourneyError("%d picture information texts for %d photos" % (information,
+                                                                             PHOTOS))
+
+    @staticmethod
+    def texts_inside(text, photo):
+        """The words of each text element of a subtitle's document; raises unless each lies
+        inside the photo."""
         found = []
         for match in re.finditer(r'<center x="([-\d.]+)" y="([-\d.]+)"/>\s*'
                                  r'<size width="([\d.]+)" height="([\d.]+)"/>.*?'
@@ -254,8 +287,7 @@ class PreviewJourney(journey.Journey):
                     photo[1] <= top and top + h <= photo[1] + photo[3]):
                 raise JourneyError("the text \"%s\" at %s leaves the photo %s" % (
                     words, (left, top, w, h), photo))
-        if sorted(found) != sorted(TITLES):
-            raise JourneyError("the saved texts are %s, typed were %s" % (found, TITLES))
+        return found
 
     def settings_centred(self):
         if not self.menu_item("Settings", "Common"):
