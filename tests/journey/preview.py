@@ -80,9 +80,12 @@ class PreviewJourney(journey.Journey):
             return "file://" + urllib.parse.quote(path)
         photos = sorted(os.listdir(os.path.join(self.media, "Holiday")))
         slides = [
-            '<picture filename="%s" duration="3.000000" rotation="0.000000"/>' %
+            '<picture filename="%s" duration="3.000000" rotation="0.000000" '
+            'autoresizable="false"/>' %
             uri(os.path.join(self.media, "Holiday", name)) for name in photos]
-        crossfade = '<transition name="med.plugins.transition.crossfade" duration="1.000000"/>'
+        # Durations of their own, so that the show plays to its end in nine seconds.
+        crossfade = ('<transition name="med.plugins.transition.crossfade" duration="1.000000" '
+                     'autoresizable="false"/>')
         with open(self.project, "w", encoding="utf-8") as project:
             project.write(
                 '<?xml version="1.0" encoding="UTF-8"?>\n'
