@@ -6,11 +6,11 @@ the Add files question, About and the durations, properties and music dialogs
 are transient for the main window, above it and centred on it; the main
 window maximised matches its reviewed picture; after a new project the main
 window is moved and resized and the editor quits; the second start opens the
-main window at that size and place. The wizard's Help, Settings > Help and
-Help > Contents open the topic's shipped page in the program's own help window
-(no browser is installed for it), the first judged against its reviewed
-picture. The language dialog offers no link without an address. xdotool,
-wmctrl, xprop and xwininfo judge.
+main window at that size and place, and its wizard's Existing project asks in a dialog
+titled "Load project". The wizard's Help, Settings > Help and Help > Contents open
+the topic's shipped page in the program's own help window (no browser is installed
+for it), the first judged against its reviewed picture. The language dialog offers
+no link without an address. xdotool, wmctrl, xprop and xwininfo judge.
 """
 import os
 import re
@@ -181,6 +181,27 @@ class FirstStart(Journey):
             self.map.wait(what + " to close", lambda m: not any(
                 w["title"] == opened["title"] for w in m["windows"]))
 
+    def existing_project_titled(self):
+        """The wizard's Existing project asks for the project in a dialog titled as File >
+        Load project's; Escape leaves the wizard."""
+        # The tiles draw their labels themselves: the second of the row.
+        def tiles(snapshot):
+            row = sorted((c for c in snapshot["controls"] if c["top"] == WIZARD and
+                          c["class"] == "wxControl" and c["rect"][2:] == [190, 190]),
+                         key=lambda c: c["rect"][0])
+            return row if len(row) == 3 else None
+        tile = self.map.wait("the wizard's three tiles", tiles)[1]
+        before = {w["title"] for w in self.map.read()["windows"]}
+        click(tile)
+        opened = self.map.wait("the open dialog", lambda m: next(
+            (w for w in m["windows"] if w["title"] not in before), None))
+        if opened["title"] != "Load project":
+            raise JourneyError("the open dialog of Existing project is titled \"%s\""
+                               % opened["title"])
+        focus(native_window(opened["title"], self.editor.alive))
+        keys("Escape")
+        self.map.wait("the open dialog to close", lambda m: not Map.window(m, opened["title"]))
+
     def readable_theme_tabs(self):
         """The theme tabs and the category caption keep a contrast of 4.5:1."""
         tool("xdotool", "mousemove", "--sync", "1", "1")
@@ -338,6 +359,7 @@ class FirstStart(Journey):
 
             self.start_editor([], "second")
             self.wizard_over_main_window()
+            self.existing_project_titled()
             # The size and the place exactly, whenever the manager announces
             # its frame: a window that moved by a title bar per start would
             # creep down the screen.

@@ -636,9 +636,13 @@ class Journey:
             [r["text"] for r in c["rows"]] == names))
 
     def main_window(self):
-        snapshot = self.map.wait("the main window", lambda m: next(
+        """The main window's id, found by the start of its title: a change or a save marks
+        the title anew between a look at the map and the search."""
+        self.map.wait("the main window", lambda m: next(
             (w for w in m["windows"] if w["title"].startswith(TITLE)), None))
-        return native_window(snapshot["title"], self.editor.alive)
+        return poll("the main window on the screen", lambda: tool(
+            "xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(TITLE),
+            check=False).split("\n")[0], 60, self.editor.alive)
 
     def focus_main_window(self):
         """Focuses the main window, looked for again when the window found by its title

@@ -7,12 +7,20 @@ music (written here; journey.py makes its project through the windows), then the
 preview's play button is pressed. Within two seconds the preview shows a photo
 in place of its dark stopped picture, and two screenshots a second apart show
 different time displays. The transition settings play their sample of the
-chosen crossfade (colour that moves). Then File > Load project opens a show whose
-transitions were drawn, picked by hand and one the catalogue no longer has; saved,
-loaded and saved again, it keeps its transitions each time. The editor's log of the run
-never says that a part "is not part of this build".
+chosen crossfade (colour that moves). The show plays to its end, where the bar shows play
+beside a time display it does not cover, and plays again. Three titles go in as a person
+types them: New text (a click into the empty text, then typed), Insert > Text (typed over
+a selection) and Insert > Circular Text (pasted, then typed); the saved show holds them as
+typed, each inside the photo, as is the picture information of every photo; each text
+dialog stands centred on the main window, as do Settings and the progress window of
+adding a file. Then File > Load project opens a show whose transitions were drawn, picked
+by hand and one the catalogue no longer has; saved, loaded and saved again, it keeps its
+transitions each time. The editor's log of the run never says that a part "is not part
+of this build".
 """
 import argparse
+import base64
+import html
 import os
 import re
 import subprocess
@@ -21,13 +29,20 @@ import time
 import urllib.parse
 
 import journey
-from journey import JourneyError, centre, click_at, poll, tool
+from first_start import centred, geometry
+from journey import JourneyError, Map, centre, click, click_at, focus, keys, poll, tool, type_text
 
 PHOTOS = 4
 MISSING_PART = "is not part of this build"
 # The photos are strong colours (chroma about 0.3 once faded in); the stopped preview is
 # a dark grey-blue with a grey play sign (below 0.06).
 PHOTO_CHROMA = 0.1
+
+
+TEXT_EDITOR = "Text Editor"
+# What each text dialog is given, and the text it must leave: typed into the empty text
+# after a click into it, typed over a selection, pasted and typed after.
+TITLES = ["Summer Holiday 2025", "Third text", "Summer Holiday 2025!"]
 
 
 def overlay(snapshot, name):
@@ -68,9 +83,12 @@ class PreviewJourney(journey.Journey):
             return "file://" + urllib.parse.quote(path)
         photos = sorted(os.listdir(os.path.join(self.media, "Holiday")))
         slides = [
-            '<picture filename="%s" duration="3.000000" rotation="0.000000"/>' %
+            '<picture filename="%s" duration="3.000000" rotation="0.000000" '
+            'autoresizable="false"/>' %
             uri(os.path.join(self.media, "Holiday", name)) for name in photos]
-        crossfade = '<transition name="med.plugins.transition.crossfade" duration="1.000000"/>'
+        # Durations of their own, so that the show plays to its end in nine seconds.
+        crossfade = ('<transition name="med.plugins.transition.crossfade" duration="1.000000" '
+                     'autoresizable="false"/>')
         with open(self.project, "w", encoding="utf-8") as project:
             project.write(
                 '<?xml version="1.0" encoding="UTF-8"?>\n'
@@ -207,6 +225,178 @@ class PreviewJourney(journey.Journey):
             raise JourneyError("the time display stood still for a second of playing")
         self.editor.alive()
 
+    def play_to_the_end(self):
+        """The show plays to its end: the panel stops, the bar shows play again, and play
+        plays once more."""
+        self.map.wait("the play button back at the show's end", lambda m: overlay(
+            m, "PreviewPlayButton") and not overlay(m, "PreviewStopButton"), 40)
+        self.time_beside_play()
+        click_at(*centre(overlay(self.map.read(), "PreviewPlayButton")["rect"]))
+        stop = self.map.wait("the stop button of a second play",
+                             lambda m: overlay(m, "PreviewStopButton"), 20)
+        click_at(*centre(stop["rect"]))
+        self.map.wait("the play button after stop", lambda m: overlay(m, "PreviewPlayButton"))
+
+    def time_beside_play(self):
+        """The time display and the play button of the narrow preview do not overlap."""
+        snapshot = self.map.read()
+        (tx, ty, tw, th) = overlay(snapshot, "PreviewTimeDisplay")["rect"]
+        (px, py, pw, ph) = overlay(snapshot, "PreviewPlayButton")["rect"]
+        if tx < px + pw and px < tx + tw and ty < py + ph and py < ty + th:
+            raise JourneyError("the time display %s lies under the play button %s" % (
+                (tx, ty, tw, th), (px, py, pw, ph)))
+
+    def centred_window(self, title, limit=10):
+        """The window `title` once shown, standing centred on the main window."""
+        window = journey.native_window(title, self.editor.alive)
+        main = self.main_window()
+        try:
+            poll("%s centred on the main window" % title,
+                 lambda: centred(geometry(window), geometry(main)), limit, self.editor.alive)
+        except JourneyError:
+            raise JourneyError("%s %s is not centred on the main window %s" % (
+                title, geometry(window), geometry(main))) from None
+        return window
+
+    def insert_menu(self, label):
+        """Insert > `label` by the menu's mnemonic: arrow keys that cross the menu bar also
+        reach the slide."""
+        self.focus_main_window()
+        keys("alt+i")
+        self.wait_menu_open(2)
+        items = [item for item in self.map.read()["menus"][2]["items"]
+                 if not item.get("separator") and item["enabled"]]
+        position = [item["label"] for item in items].index(label)
+        keys(*(["Up"] * (len(items) - position)), "Return")
+
+    def text_dialog(self, open_it, *steps):
+        """Opens the text dialog with `open_it`, clicks into its text field, runs the
+        steps (text to type or keys to press) and answers Ok."""
+        open_it()
+        self.centred_window(TEXT_EDITOR)
+        field = self.active_control("its text field", TEXT_EDITOR, lambda m: Map.control(
+            m, top=TEXT_EDITOR, kind="wxRichTextCtrl"))
+        click(field)
+        for step in steps:
+            if isinstance(step, tuple):
+                keys(*step)
+            else:
+                type_text(step)
+        click(self.map.wait_control("its Ok button", top=TEXT_EDITOR, label="Ok"))
+        self.map.wait("the text dialog to close", lambda m: not Map.window(m, TEXT_EDITOR))
+
+    def titles(self):
+        """Three titles typed as a person types them, through the slide's New text, Insert >
+        Text and Insert > Circular Text; the saved show holds them as typed, the texts
+        inside the visible photo."""
+        # The pointer leaves the slide: it gives the photo's buttons no highlight.
+        journey.move_pointer(1, 1)
+        self.text_dialog(lambda: click(self.map.wait(
+            "the New text button", lambda m: overlay(m, "NewTextButton"))),
+                         TITLES[0], ("ctrl+a", "ctrl+c"))
+        self.text_dialog(lambda: self.insert_menu("Text"), "Third txet",
+                         ("shift+Left",) * 4, "text")
+        self.text_dialog(lambda: self.insert_menu("Circular Text"), ("ctrl+v",), "!")
+        self.picture_information()
+        self.save_again()
+        self.judge_titles()
+
+    def picture_information(self):
+        """Picture info with each photo's file name (at the bottom right)."""
+        click(self.map.wait_control("the Picture info button", label="Picture info"))
+        top = "Effect settings"
+        for name in ["ShowTextEffectCheckBox", "FilenameCheckBox"]:
+            click(self.active_control("its choice " + name, top, lambda m: Map.control(
+                m, top=top, name=name, enabled=True)))
+            self.map.wait(name + " chosen", lambda m: (Map.control(
+                m, top=top, name=name) or {}).get("checked"))
+        click(self.map.wait_control("its OK button", top=top, name="OkButton"))
+        self.map.wait("the effect settings and their refresh to close", lambda m: len(
+            m["windows"]) == 1)
+
+    def judge_titles(self):
+        with open(self.project, encoding="utf-8") as project:
+            text = project.read()
+        box = re.search(r'<content-box x="([-\d.]+)" y="([-\d.]+)" width="([\d.]+)" '
+                        r'height="([\d.]+)"', text)
+        if not box:
+            raise JourneyError("the saved show holds no subtitle")
+        x0, y0, width, height = (float(value) for value in box.groups())
+        # The 4:3 photos fill the 16:9 picture's height, between black bars.
+        photo = (x0 + (width - height * 4 / 3) / 2, y0, height * 4 / 3, height)
+        found = []
+        information = 0
+        for subtitle in re.finditer(r'<subtitle [^>]*specialuse="(\d+)"[^>]*>(.*?)</subtitle>',
+                                    text, re.S):
+            words = self.texts_inside(subtitle.group(2), photo)
+            if subtitle.group(1) == "2":
+                information += len(words)
+            else:
+                found += words
+        if sorted(found) != sorted(TITLES):
+            raise JourneyError("the saved texts are %s, typed were %s" % (found, TITLES))
+        if information != PHOTOS:
+            raise JourneyError("%d picture information texts for %d photos" % (information,
+                                                                             PHOTOS))
+
+    @staticmethod
+    def texts_inside(text, photo):
+        """The words of each text element of a subtitle's document; raises unless each lies
+        inside the photo."""
+        found = []
+        for match in re.finditer(r'<center x="([-\d.]+)" y="([-\d.]+)"/>\s*'
+                                 r'<size width="([\d.]+)" height="([\d.]+)"/>.*?'
+                                 r'<attachment-richtextbuffer>\s*<!\[CDATA\[(.*?)\]\]>',
+                                 text, re.S):
+            cx, cy, w, h = (float(value) for value in match.groups()[:4])
+            data = "".join(match.group(5).split())
+            rich = base64.b64decode(data + "=" * (-len(data) % 4)).decode("utf-8", "replace")
+            words = html.unescape("".join(re.findall(r"<text[^>]*>([^<]*)</text>", rich)))
+            words = words.strip('"')
+            found.append(words)
+            left, top = cx - w / 2, cy - h / 2
+            if not (photo[0] <= left and left + w <= photo[0] + photo[2] and
+                    photo[1] <= top and top + h <= photo[1] + photo[3]):
+                raise JourneyError("the text \"%s\" at %s leaves the photo %s" % (
+                    words, (left, top, w, h), photo))
+        return found
+
+    def settings_centred(self):
+        if not self.menu_item("Settings", "Common"):
+            raise JourneyError("the Settings menu holds no Common item")
+        self.centred_window("Settings")
+        click(self.map.wait_control("its Cancel button", top="Settings", label="Cancel"))
+        self.map.wait("the settings to close", lambda m: not Map.window(m, "Settings"))
+
+    def opening_files_centred(self):
+        """The progress window of adding files stands centred on the main window. The one
+        file added is a pipe, so that the window stays while it is judged; then a photo
+        goes through the pipe and lies at its path for every later read."""
+        folder = os.path.join(self.media, "Late")
+        os.makedirs(folder)
+        pipe = os.path.join(folder, "late.jpg")
+        os.mkfifo(pipe)
+        photo = os.path.join(self.root, "late.jpg")
+        self.make_photo(PHOTOS + 1, photo)
+        with open(photo, "rb") as source:
+            content = source.read()
+        click(self.map.wait_control("the Add pictures button", label="Add pictures"))
+        self.pick("Choose a file", self.media, "Late")
+        self.centred_window("Opening files...")
+
+        def reader():
+            try:
+                return os.open(pipe, os.O_WRONLY | os.O_NONBLOCK)
+            except OSError:
+                return None  # the editor has not opened the pipe yet
+        end = poll("the editor to read the pipe", reader, 30, self.editor.alive)
+        os.replace(photo, pipe)
+        os.set_blocking(end, True)
+        os.write(end, content)
+        os.close(end)
+        self.map.wait("%d pictures" % (PHOTOS + 1),
+                      lambda m: len(journey.Map.pictures(m)) == PHOTOS + 1, 60)
+
     def transition_preview(self):
         """The transition settings play their sample of the chosen crossfade."""
         top = self.choose_crossfade()
@@ -234,8 +424,12 @@ class PreviewJourney(journey.Journey):
         self.map.wait("%d pictures after -open" % PHOTOS,
                       lambda m: len(journey.Map.pictures(m)) == PHOTOS)
         self.play()
+        self.play_to_the_end()
+        self.titles()
+        self.settings_centred()
         self.reopened_show_keeps_its_transitions()
         self.transition_preview()
+        self.opening_files_centred()
         log = self.log_text()
         if not log:
             raise JourneyError("the editor wrote no log")

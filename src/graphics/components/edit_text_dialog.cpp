@@ -14,6 +14,7 @@
 #include "graphics/components/view.h"
 #include "graphics/element_casts.h"
 #include "graphics/graphic_text_circle.h"
+#include "peru/wxutil/owner_centring.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace graphics::components {
@@ -82,7 +83,7 @@ bool CEditTextDialog::editBuffer(int mode, wxRichTextBuffer& buffer, const wxRec
         Move(area.GetTopLeft() - offset - wxPoint(4, 4));
         SetSize(GetSize() - m_textField->GetSize() + area.GetSize());
     } else {
-        CentreOnParent(wxBOTH);
+        wxutil::centreOnOwnerOnceShown(*this);
     }
     m_textField->setBuffer(buffer);
     if (m_textField->GetBuffer().GetOwnRange().GetLength() > 0) {

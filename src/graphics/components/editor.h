@@ -504,7 +504,9 @@ private:
     std::array<peru::P<CCustomEventHub>, kHubCount> m_hubs;
     peru::P<CGraphicControl> m_menuControl;
     peru::P<CGraphicControls> m_referenceContainer;
-    SPoint m_insertionPoint;
+    /// Where the context menu was opened; (-1, -1) while none is open, so that
+    /// the insert commands of the menu bar and the keys choose a free position.
+    SPoint m_insertionPoint{-1, -1};
     std::vector<peru::P<CGuideLine>> m_guideLines;
     std::vector<peru::P<CGraphicElement>> m_selection;
     std::vector<peru::P<CGraphicHandleAnimation>> m_animationHandles;

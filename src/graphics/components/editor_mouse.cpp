@@ -155,6 +155,8 @@ void CEditor::onLayerMouseDown(wxMouseEvent& event, CGraphicBase* hit) {
             m_menuOpen = true;
             PopupMenu(&menu, at);
             m_menuOpen = false;
+            // The menu's commands ran inside the popup; the point is the menu's alone.
+            m_insertionPoint = SPoint(-1, -1);
         }
         return;
     }

@@ -30,8 +30,9 @@ bool CModalFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title,
                          const wxPoint& position, const wxSize& size, long style,
                          const wxString& name) {
     // Marked as a dialog for the window manager; validation is recursive
-    // in the toolkit anyway.
-    SetExtraStyle(GetExtraStyle() | wxTOPLEVEL_EX_DIALOG);
+    // in the toolkit anyway. Like a dialog it keeps its events to itself: the
+    // keys of its fields (arrows that move the caret) are none of its owner's.
+    SetExtraStyle(GetExtraStyle() | wxTOPLEVEL_EX_DIALOG | wxWS_EX_BLOCK_EVENTS);
     m_oldFocus = wxWindow::FindFocus();
     if (!wxFrame::Create(parent, id, title, position, size, style | wxTAB_TRAVERSAL, name))
         return false;

@@ -42,6 +42,11 @@ bool CRichTextCtrl::setBuffer(const wxRichTextBuffer& buffer) {
     own.ResetAndClearCommands();
     own.Init();
     own.Copy(buffer);
+    // The toolkit's control always holds a paragraph, as its own Clear leaves one: a
+    // click into a text without any puts the caret where the first key typed then
+    // stays behind everything typed after it.
+    if (own.GetChildCount() == 0)
+        own.AddParagraph(wxEmptyString);
     boldenLegacyWeights(own);
     own.Modify(true);
     own.GetCommandProcessor()->ClearCommands();

@@ -295,8 +295,10 @@ void CNewProjectWizard::onService(wxCommandEvent&) {
 
 void CNewProjectWizard::onOpenProject(wxCommandEvent&) {
     m_choice = kOpenProject;
+    // The same question as File > Load project, so it carries the same title.
     peru::P<peru::IArray> chosen = m_app.showOpenFileDialog(
-        this, wxString(), m_fileFilter, m_fileWildcards, false, false, "loadProject");
+        this, localizeToWx("med.CSlideshowMovieEditorFrame.loadprojecttitle", "Load project"),
+        m_fileFilter, m_fileWildcards, false, false, "loadProject");
     if (!chosen || chosen->getCount() == 0)
         return;
     m_projectPath =

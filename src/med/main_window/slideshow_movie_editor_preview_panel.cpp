@@ -27,6 +27,11 @@ namespace {
 
 constexpr const char* kBarPicture = "player_bottompanel_background.png";
 constexpr const char* kSeparatorPicture = "player_v-line.png";
+/// Shares of the inner width: the time display's anchor and the first separator.
+constexpr double kTimeAnchor = 0.15;
+constexpr double kFirstSeparator = 0.4;
+/// Pixels kept free between the time display and the first separator.
+constexpr int kTimeGap = 4;
 
 CSlideshowMovieEditorPreviewPanel* makePreviewPanel(wxWindow* parent, wxWindowID id, int value) {
     return new CSlideshowMovieEditorPreviewPanel(parent, id, value);
@@ -142,18 +147,35 @@ void CSlideshowMovieEditorPreviewPanel::layoutControls(const wxSize& size) {
     auto top = [&](int height) {
         return double((barHeight - height) / 2 + innerHeight - barHeight);
     };
-    m_timeControl->setPosition({0.15, top(m_timeControl->getSize().GetHeight())});
+    m_timeControl->setPosition({timeLeft(innerWidth), top(m_timeControl->getSize().GetHeight())});
     m_playButton->setPosition({0.5, top(m_playButton->getSize().GetHeight())});
     m_stopButton->setPosition({0.5, top(m_stopButton->getSize().GetHeight())});
     m_volumeControl->setPosition({0.9, top(m_volumeControl->getSize().GetHeight()) + 2});
 
     const int lineHeight = skinHeight(kSeparatorPicture);
     const int lineWidth = m_skin->getBitmap(kSeparatorPicture)->getBitmap()->GetWidth();
-    const double xs[] = {0.4, 0.6};
+    const double xs[] = {kFirstSeparator, 0.6};
     for (size_t i = 0; i < m_separators.size(); ++i) {
         m_separators[i]->setPosition({xs[i], double(innerHeight - lineHeight)});
         m_separators[i]->setDrawSize(wxSize(lineWidth, lineHeight));
     }
+}
+
+double CSlideshowMovieEditorPreviewPanel::timeLeft(int innerWidth) {
+    // The time keeps to the left of the first separator, so that the play and stop buttons
+    // between the separators never cover it; where its milliseconds do not fit there, it
+    // shows minutes and seconds only.
+    const int lineWidth = m_skin->getBitmap(kSeparatorPicture)->getBitmap()->GetWidth();
+    const int room = int(innerWidth * kFirstSeparator) - lineWidth / 2 - kTimeGap;
+    m_timeControl->setShowMilliseconds(true);
+    if (m_timeControl->getSize().GetWidth() > room)
+        m_timeControl->setShowMilliseconds(false);
+    const int width = m_timeControl->getSize().GetWidth();
+    // Centred on its anchor as far as it stays in the picture and before the separator.
+    const int anchor = int(innerWidth * kTimeAnchor);
+    int left = anchor - width / 2 < 0 ? anchor : anchor - width / 2;
+    left = std::max(0, std::min(left, room - width));
+    return double(left);
 }
 
 void CSlideshowMovieEditorPreviewPanel::play() {

@@ -70,6 +70,9 @@ protected:
 
 private:
     void layoutControls(const wxSize& size);
+    /// The time display's left edge in pixels for the inner width; chooses whether its
+    /// milliseconds show.
+    double timeLeft(int innerWidth);
     int skinHeight(const wxString& name);
     /// A copy of the skin picture `name`, owned by the control it goes to.
     wxBitmap* skinPicture(const wxString& name);

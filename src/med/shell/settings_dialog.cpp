@@ -25,6 +25,7 @@
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/skin_manager.h"
 #include "peru/wxutil/number_texts.h"
+#include "peru/wxutil/owner_centring.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace med {
@@ -170,9 +171,9 @@ void CSettingsDialog::buildFontRow() {
 
 bool CSettingsDialog::runCommonSettings() {
     control<wxPanel>(*this, "PictureDurationPanel")->Hide();
-    CentreOnParent(wxBOTH);
     SetSize(GetSize().x, 380);
     Layout();
+    wxutil::centreOnOwnerOnceShown(*this);
 
     const wxRichTextAttr attributes = m_app.getDefaultTextAttributes();
     wxFont font(attributes.GetFontSize(), wxFONTFAMILY_DEFAULT, attributes.GetFontStyle(),

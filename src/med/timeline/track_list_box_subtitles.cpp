@@ -9,6 +9,7 @@
 #include <wx/richtext/richtextbuffer.h>
 
 #include "common/dialog/wx/status_dialog.h"
+#include "graphics/geometry_functions.h"
 #include "graphics/graphic_text.h"
 #include "graphics/point.h"
 #include "med/core/localize.h"
@@ -90,6 +91,21 @@ struct SSlideIndexes {
         transitions.build();
     }
 };
+
+/// The part of the frame the picture shows in: fitted in with its proportions (a quarter
+/// turn swaps them), black bars around it. Text over a bar would be cut off there.
+wxRect2DDouble pictureArea(const wxRect2DDouble& frame, const CTrackListBoxPictureItem& picture) {
+    double width = picture.getPictureSize().GetWidth();
+    double height = picture.getPictureSize().GetHeight();
+    if (width <= 0 || height <= 0)
+        return frame;
+    if (std::lround(picture.getRotation() / (M_PI / 2)) % 2 != 0)
+        std::swap(width, height);
+    const graphics::SPoint fitted = graphics::fitSize(
+        graphics::SPoint(frame.m_width, frame.m_height), graphics::SPoint(width, height));
+    return wxRect2DDouble(frame.m_x + (frame.m_width - fitted.x) / 2,
+                          frame.m_y + (frame.m_height - fitted.y) / 2, fitted.x, fitted.y);
+}
 
 /// Text box positions 0 to 8: row x 3 + column of the frame.
 wxPoint2DDouble textBoxPosition(int position, double frameWidth, double frameHeight, double width,
@@ -223,10 +239,11 @@ void CTrackListBox::addPictureInformation(const CTextEffect& effect,
     element->addTag(kPictureInformationTag);
     const double boxWidth = double(width) * 6;
     element->setSize(graphics::SPoint(boxWidth, height));
-    const wxRect2DDouble frame = m_app->getPreviewSize();
+    // Placed in the picture, not the frame: a 4:3 photo in a 16:9 show leaves bars.
+    const wxRect2DDouble area = pictureArea(m_app->getPreviewSize(), picture);
     const wxPoint2DDouble topLeft =
-        textBoxPosition(effect.getPosition(), frame.m_width, frame.m_height, boxWidth, height);
-    element->setTopLeft(graphics::SPoint(topLeft.m_x, topLeft.m_y));
+        textBoxPosition(effect.getPosition(), area.m_width, area.m_height, boxWidth, height);
+    element->setTopLeft(graphics::SPoint(area.m_x + topLeft.m_x, area.m_y + topLeft.m_y));
 
     wxRichTextBuffer buffer;
     buffer.BeginAlignment(textBoxAlignment(effect.getPosition()));

@@ -17,6 +17,7 @@
 #include "med/core/error.h"
 #include "med/core/localize.h"
 #include "med/widgets/skin_manager.h"
+#include "peru/wxutil/owner_centring.h"
 
 namespace med {
 
@@ -50,11 +51,9 @@ CStatusFrame::CStatusFrame(wxWindow* parent, const wxString& animationFile, CSki
     Bind(wxEVT_CLOSE_WINDOW, &CStatusFrame::onClose, this);
     Bind(wxEVT_THREAD, &CStatusFrame::onQueuedUpdate, this);
     SetSize(400, 280);
-    if (parent) {
-        const wxRect area = parent->GetRect();
-        Move(area.x + (area.width - 400) / 2, area.y + (area.height - 280) / 2);
-    }
     Layout();
+    if (parent)
+        wxutil::centreOnOwnerOnceShown(*this);
 }
 
 CStatusFrame::~CStatusFrame() = default;

@@ -319,7 +319,15 @@ bool CwxPreviewPanel::onPlayerPosition(double currentTime, double duration) {
     return true;
 }
 
-void CwxPreviewPanel::onPlayerReachedEnd() { CallAfter([this] { onPlaybackEnded(); }); }
+void CwxPreviewPanel::onPlayerReachedEnd() {
+    // The player has stopped itself; `stop` then only stops the device, and a subclass
+    // brings its controls into the stopped state there. A play that came first keeps them.
+    CallAfter([this] {
+        if (isStopped())
+            stop();
+        onPlaybackEnded();
+    });
+}
 
 peru::P<moviedisc::IAnimationExtractor> CwxPreviewPanel::makeLevelMeter(double duration, int width,
                                                                        int height) {

@@ -18,7 +18,8 @@ CTimeControl::CTimeControl(const SControlPosition& position, const wxFont& font,
     : CBaseControl(position), m_font(font), m_colour(colour) {
     wxMemoryDC dc;
     dc.SetFont(m_font);
-    m_size = dc.GetTextExtent(wxString::Format("%0.2d:%0.2d:%0.2d", 0, 1, 40));
+    m_plainSize = dc.GetTextExtent(formatPreviewTime(0, false));
+    m_millisecondsSize = dc.GetTextExtent(formatPreviewTime(0, true));
 }
 
 void CTimeControl::paint(const wxRect& area, wxDC& dc, unsigned char alpha) {

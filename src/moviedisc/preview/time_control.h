@@ -16,8 +16,9 @@ namespace moviedisc::wx::preview {
 /// "mm:ss" (or "mm:ss.mmm") of seconds; minutes do not wrap at 60.
 MOVIEDISC_PREVIEW_EXPORT wxString formatPreviewTime(double seconds, bool withMilliseconds);
 
-/// The time as text in a font and colour; its size is that of "00:01:40" in the font, measured
-/// once. Made with peru::newObject on the GUI thread; the time may be set while it paints.
+/// The time as text in a font and colour; its size is that of the text it draws ("00:00", or
+/// "00:00.000" with milliseconds) in the font, measured once. Made with peru::newObject on the
+/// GUI thread; the time may be set while it paints.
 class MOVIEDISC_PREVIEW_EXPORT CTimeControl : public CBaseControl {
 public:
     CTimeControl(const SControlPosition& position, const wxFont& font, const wxColour& colour);
@@ -28,7 +29,8 @@ public:
     void setDuration(double seconds) { m_duration = seconds; }
     double getDuration() const { return m_duration; }
     void setShowMilliseconds(bool show) { m_showMilliseconds = show; }
-    wxSize getSize() override { return m_size; }
+    bool getShowMilliseconds() const { return m_showMilliseconds; }
+    wxSize getSize() override { return m_showMilliseconds ? m_millisecondsSize : m_plainSize; }
     void paint(const wxRect& area, wxDC& dc, unsigned char alpha) override;
     bool onMouseMove(const wxRect&, const wxPoint&) override { return false; }
 
@@ -38,7 +40,8 @@ private:
     std::atomic<double> m_time{0};
     std::atomic<double> m_duration{1.0};
     std::atomic<bool> m_showMilliseconds{false};
-    wxSize m_size;
+    wxSize m_plainSize;
+    wxSize m_millisecondsSize;
 };
 
 }  // namespace moviedisc::wx::preview

@@ -124,6 +124,54 @@ TEST_F(EditTextDialogTest, AnEmptyTextsFirstCharacterTakesTheBasicStyleOnce) {
     EXPECT_EQ(ownStyle(buffer, 1).GetFontWeight(), wxFONTWEIGHT_NORMAL);
 }
 
+TEST_F(EditTextDialogTest, AfterAClickTypedAndPastedTextStaysInTheOrderItCame) {
+    // Each case clicks into the field (a new text has no paragraph at all), takes
+    // its selection, writes `pasted` (as a paste does) and then types `typed` one
+    // key at a time.
+    struct SCase {
+        const char* text;
+        bool selectAll;
+        const char* pasted;
+        const char* typed;
+        const char* want;
+    };
+    const SCase cases[] = {
+        {"", false, "", "Hello", "Hello"},
+        {"", false, "Summer", " Holiday", "Summer Holiday"},
+        {"old", true, "", "new", "new"},
+        {"old", true, "Summer", "!", "Summer!"},
+    };
+    make();
+    for (const SCase& test : cases) {
+        SCOPED_TRACE(testing::Message() << "into \"" << test.text << "\": " << test.pasted
+                                        << "+" << test.typed);
+        wxRichTextBuffer buffer;
+        if (*test.text)
+            buffer.AddParagraph(test.text);
+        ASSERT_TRUE(run(buffer, [&](CEditTextDialog& dialog) {
+            CRichTextCtrl& field = *dialog.getTextField();
+            for (wxEventType kind : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+                wxMouseEvent click(kind);
+                click.m_x = 40;
+                click.m_y = 60;
+                click.m_leftDown = kind == wxEVT_LEFT_DOWN;
+                click.SetEventObject(&field);
+                field.GetEventHandler()->ProcessEvent(click);
+            }
+            if (test.selectAll)
+                field.SelectAll();
+            if (*test.pasted) {
+                field.DeleteSelectedContent();
+                field.WriteText(test.pasted);
+            }
+            for (const char* key = test.typed; *key; ++key)
+                type(dialog, wxChar(*key));
+            dialog.EndModal(wxID_OK);
+        }));
+        EXPECT_EQ(buffer.GetText(), test.want);
+    }
+}
+
 TEST_F(EditTextDialogTest, IndentAndSpacingLessStopAtZero) {
     struct SCase {
         int id;

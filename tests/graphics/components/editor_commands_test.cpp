@@ -332,6 +332,22 @@ TEST_F(CEditorCommandsTest, ContextMenuWithoutSelectionOffersInsertsBackgroundAn
     EXPECT_EQ(contextMenu(), "");
 }
 
+TEST_F(CEditorCommandsTest, OnlyAContextMenuPlacesInsertsAtItsPointTheMenuBarAtAFreePlace) {
+    auto tableAt = [&] {
+        m_editor->runCommand(kCmdAddTable);
+        return m_document->getElement(m_document->getCount() - 1)->getBoundingRect();
+    };
+    // Never a context menu: the corner of the page is no place for a new element.
+    const SRect free = tableAt();
+    EXPECT_NEAR(free.getCenter().x, 60, 0.01);
+    EXPECT_NEAR(free.getCenter().y, 35, 0.01);
+
+    contextMenu(SPoint(120, 90));
+    const SRect clicked = tableAt();
+    EXPECT_NEAR(clicked.x, 120, 0.5);
+    EXPECT_NEAR(clicked.y, 90, 0.5);
+}
+
 TEST_F(CEditorCommandsTest, ArrangeSubmenusListTheControlUnderTheClickFirstWithShift) {
     auto a = add(SRect(10, 10, 20, 20));
     select({a});

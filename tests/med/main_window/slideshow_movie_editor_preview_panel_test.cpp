@@ -15,6 +15,7 @@
 #include "moviedisc/preview/time_control.h"
 #include "moviedisc/preview/two_image_volume_control.h"
 #include "support/gui_app.h"
+#include "support/main_loop.h"
 #include "support/paced_sink_device.h"
 #include "support/program_folder.h"
 
@@ -28,6 +29,7 @@ class CTestPanel : public CSlideshowMovieEditorPreviewPanel {
 public:
     using CSlideshowMovieEditorPreviewPanel::CSlideshowMovieEditorPreviewPanel;
     using CSlideshowMovieEditorPreviewPanel::onPlayerPosition;
+    using CSlideshowMovieEditorPreviewPanel::onPlayerReachedEnd;
 };
 
 class CPlayRequests : public preview::IWXMoviePlayerListener {
@@ -87,6 +89,19 @@ TEST_F(CSlideshowMovieEditorPreviewPanelTest, ButtonsWaitForTheFirstStopOrPause)
     EXPECT_TRUE(panel->getPlayButtonForTesting()->isVisible());
 }
 
+TEST_F(CSlideshowMovieEditorPreviewPanelTest, TheMoviesEndBringsBackPlayAndAZeroTime) {
+    // The player stops itself at the end of the movie, while the bar shows stop.
+    panel->stop();
+    panel->getPlayButtonForTesting()->setVisible(false);
+    panel->getStopButtonForTesting()->setVisible(true);
+    panel->getTimeControlForTesting()->setTime(9.5);
+    panel->onPlayerReachedEnd();
+    EXPECT_TRUE(peru::testing::runMainLoopUntil(
+        [&] { return panel->getPlayButtonForTesting()->isVisible(); }));
+    EXPECT_FALSE(panel->getStopButtonForTesting()->isVisible());
+    EXPECT_DOUBLE_EQ(0.0, panel->getTimeControlForTesting()->getTime());
+}
+
 TEST_F(CSlideshowMovieEditorPreviewPanelTest, BarLiesAtTheBottomWithItsControlsCentred) {
     ASSERT_EQ(40, height("player_bottompanel_background.png"));
     ASSERT_EQ(20, height("player_play.png"));
@@ -105,6 +120,21 @@ TEST_F(CSlideshowMovieEditorPreviewPanelTest, BarLiesAtTheBottomWithItsControlsC
     EXPECT_DOUBLE_EQ(70.0 - 16, panel->getPlayButtonForTesting()->getPosition().y);
     layOut(wxSize(1, 1));
     EXPECT_EQ(wxSize(1, 40), panel->getBackgroundBarForTesting()->getSize());
+}
+
+TEST_F(CSlideshowMovieEditorPreviewPanelTest, TheTimeKeepsLeftOfThePlayButtonAtEveryWidth) {
+    // 150 is the main window's preview at its smallest; milliseconds need room.
+    const std::pair<int, bool> widths[] = {{150, false}, {220, false}, {300, true}, {800, true}};
+    for (const auto& [width, milliseconds] : widths) {
+        SCOPED_TRACE(width);
+        layOut(wxSize(width, 120));
+        const wxRect area(0, 0, width, 120);
+        preview::CTimeControl* time = panel->getTimeControlForTesting();
+        const wxRect shown = time->getControlRect(area);
+        EXPECT_GE(shown.GetLeft(), 0);
+        EXPECT_LT(shown.GetRight(), panel->getPlayButtonForTesting()->getControlRect(area).GetLeft());
+        EXPECT_EQ(milliseconds, time->getShowMilliseconds());
+    }
 }
 
 TEST_F(CSlideshowMovieEditorPreviewPanelTest, ControlCodesOneToFiveAreTheirsOthersTheBases) {

@@ -266,21 +266,24 @@ TEST_F(CPictureInformationTest, LinesFromTheTemplate) {
     }
 }
 
-TEST_F(CPictureInformationTest, TheBoxSitsWhereThePositionSays) {
+TEST_F(CPictureInformationTest, TheBoxSitsWhereThePositionSaysInThePicture) {
     addResolvedPictures();
+    // The 4:3 photo fills the 16:9 frame's height between two bars.
     const wxRect2DDouble frame = m_app->getPreviewSize();
+    const double width = frame.m_height * 4 / 3, x0 = (frame.m_width - width) / 2;
     const double w = 54, h = 5;
     const double expected[9][2] = {
-        {2, 2},
-        {(frame.m_width - w - 2) / 2, 2},
-        {frame.m_width - w - 2, 2},
-        {2, (frame.m_height - h - 1) / 2},
-        {(frame.m_width - w - 2) / 2, (frame.m_height - h - 1) / 2},
-        {frame.m_width - w - 2, (frame.m_height - h - 1) / 2},
-        {2, frame.m_height - h - 1},
-        {(frame.m_width - w - 2) / 2, frame.m_height - h - 1},
-        {frame.m_width - w - 2, frame.m_height - h - 1},
+        {x0 + 2, 2},
+        {x0 + (width - w - 2) / 2, 2},
+        {x0 + width - w - 2, 2},
+        {x0 + 2, (frame.m_height - h - 1) / 2},
+        {x0 + (width - w - 2) / 2, (frame.m_height - h - 1) / 2},
+        {x0 + width - w - 2, (frame.m_height - h - 1) / 2},
+        {x0 + 2, frame.m_height - h - 1},
+        {x0 + (width - w - 2) / 2, frame.m_height - h - 1},
+        {x0 + width - w - 2, frame.m_height - h - 1},
     };
+    ASSERT_GT(frame.m_width, width);
     for (int position = 0; position < 9; ++position) {
         CTextEffect effect;
         effect.setDimensionsShown(true);
@@ -291,6 +294,17 @@ TEST_F(CPictureInformationTest, TheBoxSitsWhereThePositionSays) {
         EXPECT_DOUBLE_EQ(topLeft.x, expected[position][0]) << position;
         EXPECT_DOUBLE_EQ(topLeft.y, expected[position][1]) << position;
     }
+
+    // Turned a quarter, the photo stands upright between wider bars.
+    m_exif->setRotation(M_PI / 2);
+    CTextEffect effect;
+    effect.setDimensionsShown(true);
+    effect.setText("%DIMENSIONS%");
+    effect.setPosition(8);
+    m_box->addPictureInformation(effect, *m_exif, false);
+    const double upright = frame.m_height * 3 / 4;
+    EXPECT_DOUBLE_EQ(element(*lastSubtitle()).getTopLeft().x,
+                     (frame.m_width - upright) / 2 + upright - w - 2);
 }
 
 TEST_F(CPictureInformationTest, RefreshAddsHiddenSubtitlesUnderEveryPicture) {

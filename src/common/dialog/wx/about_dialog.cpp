@@ -10,9 +10,9 @@
 
 #include "common/dialog/wx/built_in_pictures.h"
 #include "common/dialog/wx/dialog_labels.h"
-#include "common/dialog/wx/owner_centring.h"
 #include "peru/i_time_manager.h"
 #include "peru/time_manager.h"
+#include "peru/wxutil/owner_centring.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace common::dialog::wx {
@@ -128,7 +128,7 @@ int CAboutDialog::run() {
         if (kPictureDates[picture].month == month && kPictureDates[picture].day == day)
             addPicture(makeBuiltInPicture(kDatedPictureWidth, kDatedPictureHeight, 0,
                                           datedPicturePixels(picture)));
-    centreOnOwnerOnceShown(*this);
+    wxutil::centreOnOwnerOnceShown(*this);
     return ShowModal();
 }
 

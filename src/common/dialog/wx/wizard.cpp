@@ -9,9 +9,9 @@
 #include <wx/statbmp.h>
 #include <wx/statline.h>
 
-#include "common/dialog/wx/owner_centring.h"
 #include "common/dialog/wx/wizard_page_base.h"
 #include "common/dialog/wx/wizard_sizer.h"
+#include "peru/wxutil/owner_centring.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace common::dialog::wx {
@@ -272,7 +272,7 @@ bool CWizard::RunWizard(wxWizardPage* firstPage) {
     // A window manager places a new dialog by its own rules; once shown,
     // the wizard moves over the window that opened it.
     if (m_position == wxDefaultPosition && !isSmallScreen())
-        centreOnOwnerOnceShown(*this);
+        wxutil::centreOnOwnerOnceShown(*this);
     int result = ShowModal();
     if (m_page)
         pageLeft(m_page, result == wxID_OK);

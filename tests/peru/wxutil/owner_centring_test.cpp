@@ -1,7 +1,7 @@
 // A dialog centred on its owner stays centred while the owner settles (a
-// window manager may place a restored owner late), until the person moves
-// the dialog.
-#include "common/dialog/wx/owner_centring.h"
+// window manager may place a restored owner late) and when the toolkit tells
+// its own size late, until the person moves the dialog.
+#include "peru/wxutil/owner_centring.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "support/gui_app.h"
 #include "support/main_loop.h"
 
-namespace common::dialog::wx {
+namespace wxutil {
 namespace {
 
 using peru::testing::runMainLoopFor;
@@ -62,5 +62,19 @@ TEST_F(COwnerCentringTest, AShownDialogFollowsItsOwnerUntilThePersonMovesIt) {
     EXPECT_EQ(wxPoint(20, 30), dialog->GetPosition());
 }
 
+TEST_F(COwnerCentringTest, ADialogThatTakesItsSizeLateIsCentredForThatSize) {
+    owner = new wxFrame(nullptr, wxID_ANY, "owner", wxPoint(100, 100), wxSize(600, 400));
+    owner->Show();
+    dialog = new wxDialog(owner, wxID_ANY, "dialog", wxDefaultPosition, wxSize(160, 90));
+    centreOnOwnerOnceShown(*dialog);
+    dialog->Show();
+    ASSERT_TRUE(runMainLoopUntil([&] { return dialog->IsShownOnScreen() && centredOnOwner(); }));
+    runMainLoopFor(std::chrono::milliseconds(300));
+
+    dialog->SetSize(500, 300);
+    EXPECT_TRUE(runMainLoopUntil([&] { return centredOnOwner(); }))
+        << "dialog at " << dialog->GetPosition().x << "," << dialog->GetPosition().y;
+}
+
 }  // namespace
-}  // namespace common::dialog::wx
+}  // namespace wxutil

@@ -1,5 +1,5 @@
-// common/dialog/wx/owner_centring.cpp
-#include "common/dialog/wx/owner_centring.h"
+// peru/wxutil/owner_centring.cpp
+#include "peru/wxutil/owner_centring.h"
 
 #include <functional>
 #include <memory>
@@ -7,7 +7,7 @@
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
-namespace common::dialog::wx {
+namespace wxutil {
 
 namespace {
 
@@ -21,10 +21,10 @@ void moveOverOwner(wxTopLevelWindow& window) {
 }
 
 /// Centres the window on its owner, and again whenever the owner moves or
-/// changes size while the window stands where it was last centred: a window
-/// manager may place a restored owner only after the window was centred on
-/// its earlier place. Once the person has moved the window it stays where
-/// they put it. The owner forgets the window when it goes. Answers the
+/// changes size, or the window changes size, while the window stands where it
+/// was last centred: a window manager may place a restored owner only after
+/// the window was centred on its earlier place. Once the person has moved the
+/// window it stays where they put it. The owner forgets the window when it goes. Answers the
 /// centring, for the moments the window is shown and first active.
 std::function<void()> centreWhileOwnerSettles(wxTopLevelWindow& window, wxWindow& owner) {
     wxWeakRef<wxTopLevelWindow> shown(&window);
@@ -45,6 +45,9 @@ std::function<void()> centreWhileOwnerSettles(wxTopLevelWindow& window, wxWindow
         });
     owner.Bind(wxEVT_MOVE, *follow);
     owner.Bind(wxEVT_SIZE, *follow);
+    // The toolkit may tell the window's own size only after it was first centred, on a
+    // size it had before; it is centred again for the size it takes.
+    window.Bind(wxEVT_SIZE, *follow);
     window.Bind(wxEVT_DESTROY, [weakOwner, follow](wxWindowDestroyEvent& event) {
         event.Skip();
         if (weakOwner) {
@@ -81,4 +84,4 @@ void centreOnOwnerOnceShown(wxTopLevelWindow& window) {
     });
 }
 
-}  // namespace common::dialog::wx
+}  // namespace wxutil
