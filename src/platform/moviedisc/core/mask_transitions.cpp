@@ -14,27 +14,46 @@ namespace {
 
 float edgeCoverage(double pixels) { return float(std::clamp(pixels + 0.5, 0.0, 1.0)); }
 
-/// Bilinear sample of a layer at pixel position (fx, fy) (centres at .5), zero outside.
-void sampleOrZero(const Layer& l, double fx, double fy, float out[4]) {
-    double sx = fx - 0.5, sy = fy - 0.5;
-    int ix = int(std::floor(sx)), iy = int(std::floor(sy));
-    float ax = float(sx - ix), ay = float(sy - iy);
-    out[0] = out[1] = out[2] = out[3] = 0;
-    for (int dy = 0; dy < 2; ++dy) {
-        int y = iy + dy;
-        if (y < 0 || y >= l.height)
+/// Adds the layer moved by (dx, dy) pixels to line y of out (d), bilinearly, zero beyond the
+/// layer. The move is the same for every pixel, so are the weights: only the columns near
+/// the layer's edges need their neighbours checked.
+void addMoved(const Layer& l, double dx, double dy, int y, float* d) {
+    const double sy = y - dy, sx = -dx;  // source position of the pixel's top left neighbour
+    const int iy = int(std::floor(sy)), ix = int(std::floor(sx));
+    const float ay = float(sy - iy), ax = float(sx - ix);
+    const float w[4] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay, ax * ay};
+    for (int row = 0; row < 2; ++row) {
+        const int ly = iy + row;
+        if (ly < 0 || ly >= l.height)
             continue;
-        float wy = dy ? ay : 1 - ay;
-        for (int dx = 0; dx < 2; ++dx) {
-            int x = ix + dx;
-            if (x < 0 || x >= l.width)
+        const float* line = l.line(ly);
+        const float wl = w[row * 2], wr = w[row * 2 + 1];
+        // Output columns x whose two neighbours ix + x and ix + x + 1 both lie in the layer.
+        const int inFrom = std::clamp(-ix, 0, l.width), inTo = std::clamp(l.width - 1 - ix, 0, l.width);
+        for (int x = 0; x < l.width; ++x) {
+            const int c = ix + x;
+            if (x >= inFrom && x < inTo) {
+                const float* p = line + size_t(c) * 4;
+                for (int k = 0; k < 4; ++k)
+                    d[x * 4 + k] += wl * p[k] + wr * p[k + 4];
                 continue;
-            float w = wy * (dx ? ax : 1 - ax);
-            const float* p = l.line(y) + x * 4;
-            for (int c = 0; c < 4; ++c)
-                out[c] += w * p[c];
+            }
+            if (c >= 0 && c < l.width)
+                for (int k = 0; k < 4; ++k)
+                    d[x * 4 + k] += wl * line[size_t(c) * 4 + k];
+            if (c + 1 >= 0 && c + 1 < l.width)
+                for (int k = 0; k < 4; ++k)
+                    d[x * 4 + k] += wr * line[size_t(c + 1) * 4 + k];
         }
     }
+}
+
+/// The angle of (X, Y) from the upward axis, clockwise, as a number rising monotonically
+/// from 0 to 4 with the angle, equal to it at each quarter turn.
+inline double quarterTurns(double X, double Y) {
+    if (X >= 0)
+        return Y >= 0 ? X / (X + Y) : 1 + -Y / (X - Y);
+    return Y < 0 ? 2 + -X / (-X - Y) : 3 + Y / (Y - X);
 }
 
 /// out = outgoing * (1 - c) + incoming * c with c = mask(x, y) per pixel.
@@ -94,14 +113,24 @@ void drawMask(MaskShape shape, const TransitionOptions& o, double p, const Layer
     }
     case MaskShape::Clock: {
         const double cx = W / 2, cy = H / 2, sweep = 2 * M_PI * p;
+        // Only pixels within two pixels of the hand, of twelve o'clock or of the middle need
+        // the exact angle; elsewhere a cheap monotonic stand-in for it decides.
+        const double handX = std::sin(sweep), handY = std::cos(sweep);  // up is +Y
+        const double handTurn = p >= 1 ? 4 : quarterTurns(handX, handY);
         blendByMask(outgoing, incoming, out, [&](double x, double y) {
-            double a = std::atan2(x - cx, -(y - cy));  // from twelve o'clock, clockwise
-            if (a < 0)
-                a += 2 * M_PI;
+            double X = x - cx;
+            const double Y = cy - y;
             if (!o.clockwise)
-                a = 2 * M_PI - a;
-            const double r = std::hypot(x - cx, y - cy);
-            return edgeCoverage((sweep - a) * std::max(r, 1.0));
+                X = -X;
+            const bool nearHand = std::fabs(X * handY - Y * handX) < 2 && X * handX + Y * handY > -2;
+            const bool nearNoon = std::fabs(X) < 2 && Y > -2;
+            if (nearHand || nearNoon || std::fabs(X) + std::fabs(Y) < 3) {
+                double a = std::atan2(X, Y);  // from twelve o'clock, clockwise
+                if (a < 0)
+                    a += 2 * M_PI;
+                return edgeCoverage((sweep - a) * std::max(std::hypot(X, Y), 1.0));
+            }
+            return quarterTurns(X, Y) < handTurn ? 1.f : 0.f;
         });
         return;
     }
@@ -124,18 +153,13 @@ void drawPush(const TransitionOptions& o, double p, const Layer& outgoing, const
               Layer& out) {
     const double W = out.width, H = out.height;
     p = std::clamp(p, 0.0, 1.0);
-    const double fx = o.moveX, fy = o.moveY;
-    const double dx = fx * W * p, dy = fy * H * p;
+    const double dx = o.moveX * W * p, dy = o.moveY * H * p;
     forEachSlice(out.height, [&](int first, int end) {
-        float a[4], b[4];
         for (int y = first; y < end; ++y) {
             float* d = out.line(y);
-            for (int x = 0; x < out.width; ++x) {
-                sampleOrZero(outgoing, x + 0.5 - dx, y + 0.5 - dy, a);
-                sampleOrZero(incoming, x + 0.5 - dx + fx * W, y + 0.5 - dy + fy * H, b);
-                for (int k = 0; k < 4; ++k)
-                    d[x * 4 + k] = a[k] + b[k];
-            }
+            std::fill(d, d + size_t(out.width) * 4, 0.f);
+            addMoved(outgoing, dx, dy, y, d);
+            addMoved(incoming, dx - o.moveX * W, dy - o.moveY * H, y, d);
         }
     });
 }
