@@ -2,12 +2,18 @@
 // against ffmpeg's xfade of the nearest kind on the same two pictures, in one run:
 //  - frames per second of a 4-s transition (100 frames at 25 per second), both pictures
 //    drawn each frame as in a production;
-//  - `over_crossfade`: the transition's cost per frame over the crossfade's (goal: at most 1.5);
-//  - `engine_over_ffmpeg` on the ffmpeg rows: the engine's fps of that kind over xfade's.
+//  - `cpu_ms`: processor time per frame, all threads (ffmpeg's from its process), which a busy
+//    machine disturbs far less than the wall time;
+//  - `over_crossfade`: the transition's processor time per frame over the crossfade's (goal:
+//    at most 1.5);
+//  - `engine_over_ffmpeg` on the ffmpeg rows: the engine's frames per processor second of that
+//    kind over xfade's.
 // Run pinned to two cores: taskset -c 0,1 build/bin/quorvane_transitions_bench
 #include <chrono>
 #include <map>
 #include <string>
+
+#include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 
@@ -76,29 +82,39 @@ int renderMovie(const std::string& movie) {
     return frames;
 }
 
+/// Processor seconds (user and system) of this process's threads or of its ended children.
+double processorSeconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 template <class F> double secondsOf(F f) {
     const auto start = std::chrono::steady_clock::now();
     f();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::map<std::string, double> g_engineFps;  // of this run, by transition file
+std::map<std::string, double> g_engineCpu;  // processor seconds a frame, of this run, by file
 
 void engineRow(benchmark::State& state, const char* file, const char* params) {
     const std::string movie = transitionMovie(file, params);
     picture(0), picture(1);  // made before the timing
     int frames = 0;
     double seconds = 0;
+    const double cpuBefore = processorSeconds(RUSAGE_SELF);
     for (auto _ : state)
         seconds += secondsOf([&] { frames += renderMovie(movie); });
     if (frames != kFrames * int(state.iterations()))
         state.SkipWithError("the movie did not render whole");
-    const double fps = frames / seconds;
-    g_engineFps[file] = fps;
-    state.counters["fps"] = fps;
-    const auto crossfade = g_engineFps.find("transition_crossfade.seq");
-    if (crossfade != g_engineFps.end())
-        state.counters["over_crossfade"] = crossfade->second / fps;
+    const double cpu = (processorSeconds(RUSAGE_SELF) - cpuBefore) / frames;
+    g_engineCpu[file] = cpu;
+    state.counters["fps"] = frames / seconds;
+    state.counters["cpu_ms"] = cpu * 1000;
+    const auto crossfade = g_engineCpu.find("transition_crossfade.seq");
+    if (crossfade != g_engineCpu.end())
+        state.counters["over_crossfade"] = cpu / crossfade->second;
 }
 
 void ffmpegRow(benchmark::State& state, const char* kind, const char* engineFile) {
@@ -109,6 +125,7 @@ void ffmpegRow(benchmark::State& state, const char* kind, const char* engineFile
                                 ":duration=4:offset=0,format=bgr0\" -f null -";
     double seconds = 0;
     int frames = 0;
+    const double cpuBefore = processorSeconds(RUSAGE_CHILDREN);
     for (auto _ : state) {
         seconds += secondsOf([&] {
             if (run(command) != 0)
@@ -116,11 +133,12 @@ void ffmpegRow(benchmark::State& state, const char* kind, const char* engineFile
         });
         frames += kFrames;
     }
-    const double fps = frames / seconds;
-    state.counters["fps"] = fps;
-    const auto engine = g_engineFps.find(engineFile);
-    if (engine != g_engineFps.end())
-        state.counters["engine_over_ffmpeg"] = engine->second / fps;
+    const double cpu = (processorSeconds(RUSAGE_CHILDREN) - cpuBefore) / frames;
+    state.counters["fps"] = frames / seconds;
+    state.counters["cpu_ms"] = cpu * 1000;
+    const auto engine = g_engineCpu.find(engineFile);
+    if (engine != g_engineCpu.end())
+        state.counters["engine_over_ffmpeg"] = cpu / engine->second;
 }
 
 #define ENGINE_ROW(name, file, params)                                                           \

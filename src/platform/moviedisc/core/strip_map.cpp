@@ -1,4 +1,7 @@
 // quorvane/strip_map.cpp: the pixel loop of strip-mapped frames, split into line slices.
+// A tap's position along the turn is the same for every pixel of its strip, so its half
+// of the bilinear sample (the two source pixels and their weights) is worked out once a
+// frame; each pixel only finds its position across.
 #include "platform/moviedisc/core/strip_map.h"
 
 #include <algorithm>
@@ -7,46 +10,91 @@
 
 #include "platform/moviedisc/core/slices.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quorvane {
 
 namespace {
 
-/// Bilinear sample of a layer at pixel position (fx, fy), edges clamped: the soft edges
-/// come from coverage, not from black beyond the picture.
-inline void sampleStrip(const Layer& l, float fx, float fy, float out[4]) {
-    const float sx = std::clamp(fx - 0.5f, 0.f, float(l.width - 1));
-    const float sy = std::clamp(fy - 0.5f, 0.f, float(l.height - 1));
-    const int x0 = int(sx), y0 = int(sy);
-    const int x1 = std::min(x0 + 1, l.width - 1), y1 = std::min(y0 + 1, l.height - 1);
-    const float ax = sx - float(x0), ay = sy - float(y0);
-    const float* top = l.line(y0);
-    const float* bottom = l.line(y1);
-    for (int k = 0; k < 4; ++k) {
-        const float t = top[x0 * 4 + k] + (top[x1 * 4 + k] - top[x0 * 4 + k]) * ax;
-        const float b = bottom[x0 * 4 + k] + (bottom[x1 * 4 + k] - bottom[x0 * 4 + k]) * ax;
-        out[k] = t + (b - t) * ay;
+/// A tap with what every pixel of its strip needs worked out once a frame.
+struct PreparedTap {
+    const Layer* layer;
+    int along0, along1;  // the two source strips, edges clamped
+    float alongWeight;   // towards along1
+    float inverseScale;  // source pixels per output pixel across
+    float edge;          // coverage at the middle across, falling by 1 a pixel outwards
+    float weight;
+    float lift;
+};
+
+/// acc += w * (a + (b - a) * t) for four channels; out of the four-channel blend of the
+/// tap's two strips at the two source pixels a0, a1 (strip along0) and b0, b1 (along1).
+inline void accumulate(const float* a0, const float* a1, const float* b0, const float* b1,
+                       float alongWeight, float acrossWeight, float w, float lift, float* acc) {
+#if defined(__SSE2__)
+    const __m128 wa = _mm_set1_ps(alongWeight), wc = _mm_set1_ps(acrossWeight);
+    const __m128 first = _mm_add_ps(_mm_loadu_ps(a0),
+                                    _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(b0), _mm_loadu_ps(a0)), wa));
+    const __m128 second = _mm_add_ps(_mm_loadu_ps(a1),
+                                     _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(b1), _mm_loadu_ps(a1)), wa));
+    __m128 c = _mm_add_ps(first, _mm_mul_ps(_mm_sub_ps(second, first), wc));
+    if (lift != 0) {
+        // Colour towards white by lift, alpha kept: c * (1 - lift) + alpha * lift.
+        alignas(16) float v[4];
+        _mm_store_ps(v, c);
+        const float white = v[3] * lift, keep = 1.f - lift;
+        c = _mm_set_ps(v[3], v[2] * keep + white, v[1] * keep + white, v[0] * keep + white);
     }
+    _mm_storeu_ps(acc, _mm_add_ps(_mm_loadu_ps(acc), _mm_mul_ps(c, _mm_set1_ps(w))));
+#else
+    float c[4];
+    for (int k = 0; k < 4; ++k) {
+        const float first = a0[k] + (b0[k] - a0[k]) * alongWeight;
+        const float second = a1[k] + (b1[k] - a1[k]) * alongWeight;
+        c[k] = first + (second - first) * acrossWeight;
+    }
+    if (lift != 0) {
+        const float white = c[3] * lift, keep = 1.f - lift;
+        for (int k = 0; k < 3; ++k)
+            c[k] = c[k] * keep + white;
+    }
+    for (int k = 0; k < 4; ++k)
+        acc[k] += w * c[k];
+#endif
 }
 
-/// Adds one tap's sample at across position `pos` (pixel centre) of a strip whose half
-/// extent across is `half`.
-inline void addTap(const StripTap& tap, float pos, float half, bool columns, float acc[4]) {
+/// The two source pixels across at position `across` (pixel centres at .5), clamped to
+/// [0, size), and the weight towards the second.
+inline void acrossPair(float across, int size, int& p0, int& p1, float& weight) {
+    const float s = std::clamp(across - 0.5f, 0.f, float(size - 1));
+    p0 = int(s);
+    p1 = std::min(p0 + 1, size - 1);
+    weight = s - float(p0);
+}
+
+/// Adds one tap's sample at output position `pos` across (pixel centre) to acc.
+inline void addTap(const PreparedTap& tap, float pos, float half, bool columns, float* acc) {
     const float offset = pos - half;
-    const float cover = std::clamp(half * tap.scale - std::fabs(offset) + 0.5f, 0.f, 1.f);
+    const float cover = std::min(tap.edge - std::fabs(offset), 1.f);
     if (cover <= 0)
         return;
-    const float across = half + offset / tap.scale;
-    float c[4];
-    if (columns)
-        sampleStrip(*tap.layer, tap.along, across, c);
-    else
-        sampleStrip(*tap.layer, across, tap.along, c);
-    const float w = tap.weight * cover;
-    const float white = c[3] * tap.lift;  // alpha is 0..255 too
-    const float keep = 1.f - tap.lift;
-    for (int k = 0; k < 3; ++k)
-        acc[k] += w * (c[k] * keep + white);
-    acc[3] += w * c[3];
+    const Layer& l = *tap.layer;
+    const float across = half + offset * tap.inverseScale;
+    int p0, p1;
+    float wc;
+    if (columns) {
+        acrossPair(across, l.height, p0, p1, wc);
+        const float *r0 = l.line(p0), *r1 = l.line(p1);
+        accumulate(r0 + tap.along0 * 4, r1 + tap.along0 * 4, r0 + tap.along1 * 4,
+                   r1 + tap.along1 * 4, tap.alongWeight, wc, tap.weight * cover, tap.lift, acc);
+    } else {
+        acrossPair(across, l.width, p0, p1, wc);
+        const float *s0 = l.line(tap.along0), *s1 = l.line(tap.along1);
+        accumulate(s0 + p0 * 4, s0 + p1 * 4, s1 + p0 * 4, s1 + p1 * 4, tap.alongWeight, wc,
+                   tap.weight * cover, tap.lift, acc);
+    }
 }
 
 }  // namespace
@@ -63,18 +111,39 @@ void StripMap::reset(int strips, bool columns) {
 void drawStrips(const StripMap& map, Layer& out) {
     const bool columns = map.columns();
     const float half = float(columns ? out.height : out.width) / 2;
-    forEachSlice(out.height, [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            float* d = out.line(y);
-            std::memset(d, 0, sizeof(float) * 4 * size_t(out.width));
-            for (int x = 0; x < out.width; ++x) {
-                const int strip = columns ? x : y;
-                const float pos = float(columns ? y : x) + 0.5f;
-                float* acc = d + size_t(x) * 4;
-                for (const StripTap* t = map.begin(strip); t != map.end(strip); ++t)
-                    addTap(*t, pos, half, columns, acc);
-            }
+    const int strips = map.strips();
+    std::vector<PreparedTap> taps;
+    std::vector<uint32_t> first(size_t(strips) + 1, 0);
+    for (int s = 0; s < strips; ++s) {
+        for (const StripTap* t = map.begin(s); t != map.end(s); ++t) {
+            const int size = columns ? t->layer->width : t->layer->height;
+            PreparedTap p;
+            p.layer = t->layer;
+            acrossPair(t->along, size, p.along0, p.along1, p.alongWeight);
+            p.inverseScale = 1.f / t->scale;
+            p.edge = half * t->scale + 0.5f;
+            p.weight = t->weight;
+            p.lift = t->lift;
+            taps.push_back(p);
         }
+        first[size_t(s) + 1] = uint32_t(taps.size());
+    }
+    forEachSlice(out.height, [&](int from, int end) {
+        for (int y = from; y < end; ++y)
+            std::memset(out.line(y), 0, sizeof(float) * 4 * size_t(out.width));
+        if (!columns) {
+            for (int y = from; y < end; ++y)
+                for (int x = 0; x < out.width; ++x)
+                    for (uint32_t t = first[size_t(y)]; t < first[size_t(y) + 1]; ++t)
+                        addTap(taps[t], float(x) + 0.5f, half, false, out.line(y) + size_t(x) * 4);
+            return;
+        }
+        // Column by column down the slice: a column's source pixels follow each other at a
+        // steady step through the layer, and the next column finds the same cache lines.
+        for (int x = 0; x < out.width; ++x)
+            for (uint32_t t = first[size_t(x)]; t < first[size_t(x) + 1]; ++t)
+                for (int y = from; y < end; ++y)
+                    addTap(taps[t], float(y) + 0.5f, half, true, out.line(y) + size_t(x) * 4);
     });
 }
 

@@ -117,7 +117,8 @@ void mapTurn(TurnShape shape, const TransitionOptions& o, double p, const Layer&
                 return std::clamp(u, 0.0, 1.0);
             };
             const double span = std::fabs(faceAt(to) - faceAt(from)) * 2 * L;
-            const int taps = std::clamp(int(std::ceil(span)), 1, kTurnMaxTaps);
+            // A tap a source strip and a half: bilinear samples cover that much.
+            const int taps = std::clamp(int(std::lround(span)), 1, kTurnMaxTaps);
             for (int t = 0; t < taps; ++t) {
                 const double x = from + (t + 0.5) * (to - from) / taps;
                 const double u = faceAt(x);
