@@ -18,6 +18,9 @@ namespace quorvane {
 
 namespace {
 
+/// How far ahead down a column source lines are fetched.
+constexpr int kPrefetchLines = 8;
+
 /// A tap with what every pixel of its strip needs worked out once a frame.
 struct PreparedTap {
     const Layer* layer;
@@ -87,6 +90,11 @@ inline void addTap(const PreparedTap& tap, float pos, float half, bool columns, 
     if (columns) {
         acrossPair(across, l.height, p0, p1, wc);
         const float *r0 = l.line(p0), *r1 = l.line(p1);
+#if defined(__SSE2__)
+        // Down a column the lines follow at a step too long for the processor to foresee.
+        const int ahead = std::min(p1 + kPrefetchLines, l.height - 1);
+        _mm_prefetch(reinterpret_cast<const char*>(l.line(ahead) + tap.along0 * 4), _MM_HINT_T0);
+#endif
         accumulate(r0 + tap.along0 * 4, r1 + tap.along0 * 4, r0 + tap.along1 * 4,
                    r1 + tap.along1 * 4, tap.alongWeight, wc, tap.weight * cover, tap.lift, acc);
     } else {
