@@ -18,8 +18,8 @@ namespace quorvane {
 
 namespace {
 
-/// How far ahead down a column source lines are fetched.
-constexpr int kPrefetchLines = 8;
+/// Output columns drawn together, line by line.
+constexpr int kColumnBlock = 128;
 
 /// A tap with what every pixel of its strip needs worked out once a frame.
 struct PreparedTap {
@@ -78,7 +78,7 @@ inline void acrossPair(float across, int size, int& p0, int& p1, float& weight) 
 }
 
 /// Adds one tap's sample at output position `pos` across (pixel centre) to acc.
-inline void addTap(const PreparedTap& tap, float pos, float half, bool columns, float* acc) {
+__attribute__((always_inline)) inline void addTap(const PreparedTap& tap, float pos, float half, bool columns, float* acc) {
     const float offset = pos - half;
     const float cover = std::min(tap.edge - std::fabs(offset), 1.f);
     if (cover <= 0)
@@ -90,11 +90,6 @@ inline void addTap(const PreparedTap& tap, float pos, float half, bool columns, 
     if (columns) {
         acrossPair(across, l.height, p0, p1, wc);
         const float *r0 = l.line(p0), *r1 = l.line(p1);
-#if defined(__SSE2__)
-        // Down a column the lines follow at a step too long for the processor to foresee.
-        const int ahead = std::min(p1 + kPrefetchLines, l.height - 1);
-        _mm_prefetch(reinterpret_cast<const char*>(l.line(ahead) + tap.along0 * 4), _MM_HINT_T0);
-#endif
         accumulate(r0 + tap.along0 * 4, r1 + tap.along0 * 4, r0 + tap.along1 * 4,
                    r1 + tap.along1 * 4, tap.alongWeight, wc, tap.weight * cover, tap.lift, acc);
     } else {
@@ -136,22 +131,27 @@ void drawStrips(const StripMap& map, Layer& out) {
         }
         first[size_t(s) + 1] = uint32_t(taps.size());
     }
+    // Each pixel gathers its taps and is written once. Columns go in blocks, line by line
+    // within a block: the source lines that the columns of one output line need lie apart
+    // where a face is scaled across, and a block keeps each of them to a short run of
+    // neighbouring pixels that the next output line mostly reads again.
+    auto pixel = [&](int strip, float pos, float* d) {
+        alignas(16) float acc[4] = {0, 0, 0, 0};
+        for (uint32_t t = first[size_t(strip)]; t < first[size_t(strip) + 1]; ++t)
+            addTap(taps[t], pos, half, columns, acc);
+        std::memcpy(d, acc, sizeof acc);
+    };
     forEachSlice(out.height, [&](int from, int end) {
-        for (int y = from; y < end; ++y)
-            std::memset(out.line(y), 0, sizeof(float) * 4 * size_t(out.width));
         if (!columns) {
             for (int y = from; y < end; ++y)
                 for (int x = 0; x < out.width; ++x)
-                    for (uint32_t t = first[size_t(y)]; t < first[size_t(y) + 1]; ++t)
-                        addTap(taps[t], float(x) + 0.5f, half, false, out.line(y) + size_t(x) * 4);
+                    pixel(y, float(x) + 0.5f, out.line(y) + size_t(x) * 4);
             return;
         }
-        // Column by column down the slice: a column's source pixels follow each other at a
-        // steady step through the layer, and the next column finds the same cache lines.
-        for (int x = 0; x < out.width; ++x)
-            for (uint32_t t = first[size_t(x)]; t < first[size_t(x) + 1]; ++t)
-                for (int y = from; y < end; ++y)
-                    addTap(taps[t], float(y) + 0.5f, half, true, out.line(y) + size_t(x) * 4);
+        for (int x0 = 0; x0 < out.width; x0 += kColumnBlock)
+            for (int y = from; y < end; ++y)
+                for (int x = x0; x < std::min(out.width, x0 + kColumnBlock); ++x)
+                    pixel(x, float(y) + 0.5f, out.line(y) + size_t(x) * 4);
     });
 }
 
