@@ -326,7 +326,8 @@ class Dialogs(preview.PreviewJourney):
     def steps(self):
         self.start_window_manager()
         self.make_home()
-        self.write_project()
+        # Crossfades long enough for their tiles to show the whole picture.
+        self.write_project(crossfade_seconds=2.5)
         self.start_editor(["-open", self.project], "dialogs")
         self.map.wait("%d pictures after -open" % preview.PHOTOS,
                       lambda m: len(Map.pictures(m)) == preview.PHOTOS)

@@ -77,8 +77,9 @@ class PreviewJourney(journey.Journey):
         self.window_manager = journey.start_openbox(environment,
                                                     os.path.join(self.root, "openbox.log"))
 
-    def write_project(self):
-        """Four photos with crossfades between them and the chord as music."""
+    def write_project(self, crossfade_seconds=1.0):
+        """Four photos with crossfades of `crossfade_seconds` between them and the chord as
+        music."""
         def uri(path):
             return "file://" + urllib.parse.quote(path)
         photos = sorted(os.listdir(os.path.join(self.media, "Holiday")))
@@ -87,8 +88,8 @@ class PreviewJourney(journey.Journey):
             'autoresizable="false"/>' %
             uri(os.path.join(self.media, "Holiday", name)) for name in photos]
         # Durations of their own, so that the show plays to its end in nine seconds.
-        crossfade = ('<transition name="med.plugins.transition.crossfade" duration="1.000000" '
-                     'autoresizable="false"/>')
+        crossfade = ('<transition name="med.plugins.transition.crossfade" duration="%f" '
+                     'autoresizable="false"/>' % crossfade_seconds)
         with open(self.project, "w", encoding="utf-8") as project:
             project.write(
                 '<?xml version="1.0" encoding="UTF-8"?>\n'

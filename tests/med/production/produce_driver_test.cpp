@@ -683,7 +683,9 @@ TEST_F(CProduceDriverTest, TheDvdAuthoringFileGoesOntoAPalAndAnNtscDvd) {
         const char* system;
         const char* rate;
         int lines;
-    } cases[] = {{1, "pal", "PAL", "25/1", 576}, {2, "ntsc", "NTSC", "30000/1001", 480}};
+        const char* pixels;  // the 16:9 show's pixel shape at those lines
+    } cases[] = {{1, "pal", "PAL", "25/1", 576, "64:45"},
+                 {2, "ntsc", "NTSC", "30000/1001", 480, "32:27"}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         app.setVideoNorm(c.norm);
@@ -704,6 +706,9 @@ TEST_F(CProduceDriverTest, TheDvdAuthoringFileGoesOntoAPalAndAnNtscDvd) {
                                "\nr_frame_rate=" + c.rate))
             << streams;
         EXPECT_NE(std::string::npos, streams.find("codec_name=ac3\nsample_rate=48000")) << streams;
+        const std::string shape = probe(out, "stream=sample_aspect_ratio:stream_tags=:format=");
+        EXPECT_NE(std::string::npos, shape.find(std::string("sample_aspect_ratio=") + c.pixels))
+            << shape;
 
         const std::string disc = m_files.path(std::string("disc_") + c.name);
         const std::string authoring = "VIDEO_FORMAT=" + std::string(c.system) +
@@ -715,7 +720,7 @@ TEST_F(CProduceDriverTest, TheDvdAuthoringFileGoesOntoAPalAndAnNtscDvd) {
         const std::string listed =
             lumi_test::runTool("lsdvd -a -v '" + disc + "' 2>/dev/null").output;
         EXPECT_NE(std::string::npos, listed.find(std::string("Format: ") + c.system +
-                                                 ", Aspect ratio: 4/3, Width: 720, Height: " +
+                                                 ", Aspect ratio: 16/9, Width: 720, Height: " +
                                                  std::to_string(c.lines)))
             << listed;
         EXPECT_NE(std::string::npos, listed.find("Format: ac3, Frequency: 48000")) << listed;
