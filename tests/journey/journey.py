@@ -788,11 +788,9 @@ class Journey:
         self.start_production(top, path)
 
     def produce(self):
-        self.file_menu("Up", "Up", "Return")
-        self.wait_popup_menu("the produce pop-up")
-        keys("Down", "Return")
-        top = "Encoding"
-        self.map.wait("the production wizard", lambda m: Map.window(m, top))
+        # The footer's button, as a person finds it: the File menu's keys, counted from its
+        # end, met a "Load project" dialog instead on a loaded machine.
+        top = self.open_production_wizard()
         # AVI is the first format and chosen already; its one profile follows.
         click(self.map.wait_control("Next", top=top, label="Next >"))
         self.map.wait("the profile page", lambda m: (Map.control(
