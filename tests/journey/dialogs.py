@@ -9,10 +9,13 @@ Settings and Encoding dialogs open one after the other through the main
 window, by xdotool alone. Each dialog is judged against its reviewed picture
 (ImageMagick; the live previews are blacked out in both); its header shows its
 texts, and its enabled texts keep a contrast of 4.5:1. Each is closed with
-Cancel. Then Create for videoportal with the shipped empty portal client and a
-video clip added to the show each end in a message that says what is missing
-or refused (read from the UI map). The editor still runs after them and its
-log names no missing part.
+Cancel. Before the Transitions dialog closes, "Cube" is picked from its list: its
+live sample turns the two pictures on a cube (screenshots at two instants show the
+faces' far edges shorter than the near one and the edge between them moving),
+not a dissolve. Then Create for videoportal with the shipped empty portal client
+and a video clip added to the show each end in a message that says what is
+missing or refused (read from the UI map). The editor still runs after them and
+its log names no missing part.
 """
 import os
 import shutil
@@ -37,6 +40,44 @@ SHARE = 0.0005
 HEADER_TEXTS = ["FirstTextLabel", "SecondTextLabel"]
 TEXTS = {"wxStaticText", "wxCheckBox", "wxRadioButton"}
 CANCELS = ["Cancel", "&Cancel"]
+# The transition the Transitions dialog's sample is to show turning, the line of the sample
+# (a share of the preview's height from its top) above the near edge's top yet below
+# the far edges' tops, and the share of the picture's width at either end of that line
+# that the turned faces leave black.
+CUBE = "Cube"
+CUBE_LINE = 0.08
+CUBE_MARGIN = 0.03
+
+
+def line_colours(shot, x, y, width):
+    """One screen line as letters: k black, b blue (the sample's first picture), o orange
+    (its second), ? anything else (edges, mixtures)."""
+    data = subprocess.run(["convert", shot, "-crop", "%dx1+%d+%d" % (width, x, y), "+repage",
+                           "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    letters = []
+    for i in range(0, len(data) - 2, 3):
+        r, g, b = data[i], data[i + 1], data[i + 2]
+        letters.append("k" if max(r, g, b) < 40 else "b" if b > r + 40 else
+                       "o" if r > b + 40 else "?")
+    return "".join(letters)
+
+
+def cube_seam(line, left, right):
+    """Where the first picture's face meets the second's on a line of the sample, when the
+    line shows a cube turning: black at both ends of the picture [left, right), then the
+    first picture, then the second (the clockwise turn brings it in from the right), each
+    at least a tenth of the picture wide. None otherwise."""
+    width = right - left
+    margin = max(2, int(width * CUBE_MARGIN))
+    inside = line[left:right]
+    if len(inside) < 20 or inside[:margin].strip("k") or inside[-margin:].strip("k"):
+        return None
+    faces = inside.strip("k?")
+    first = faces.rstrip("o?")
+    second = faces[len(first):].lstrip("?")
+    if first.strip("b") or second.strip("o") or min(len(first), len(second)) < width // 10:
+        return None
+    return left + inside.index(faces) + len(first)
 
 
 class Dialogs(preview.PreviewJourney):
@@ -177,7 +218,7 @@ class Dialogs(preview.PreviewJourney):
         tool("convert", picture, *drawing, copy)
         return copy
 
-    def judge(self, title, name):
+    def judge(self, title, name, before_closing=None):
         self.map.wait("the dialog \"%s\"" % title, lambda m: Map.window(m, title))
         self.map.settle("the dialog \"%s\"" % title)
         window = journey.native_window(title, self.editor.alive)
@@ -209,7 +250,47 @@ class Dialogs(preview.PreviewJourney):
             if ratio < 4.5:
                 raise JourneyError("the dialog \"%s\": \"%s\" has a contrast of %.2f:1 only"
                                    % (title, control["label"], ratio))
+        if before_closing:
+            before_closing(title)
         self.cancel(title)
+
+    def sample_turns_a_cube(self, title):
+        """Picks "Cube" in the Transitions dialog's list by keys and waits for its sample to
+        show the cube at two instants, the edge between the faces moved in between."""
+        def cube_rows(snapshot):
+            return next((c for c in snapshot["controls"]
+                         if c["top"] == title and CUBE in c.get("items", [])), None)
+        rows = cube_rows(self.map.read())
+        if not rows:
+            raise JourneyError("the dialog \"%s\" offers no %s" % (title, CUBE))
+        index = rows["items"].index(CUBE)
+        click(rows)
+        keys("Home", *["Down"] * index)
+        self.map.wait("the row \"%s\" selected" % CUBE,
+                      lambda m: (cube_rows(m) or {}).get("selection") == index)
+        panel = Map.control(self.map.read(), top=title, name="PreviewPanel")
+        line_y = int(panel["rect"][3] * CUBE_LINE)
+        samples = []  # (the line's letters, the picture of the sample)
+
+        def two_instants():
+            picture = preview.crop(self.screenshot("screen"), panel["rect"], os.path.join(
+                self.root, "cube_sample_%d.png" % len(samples)))
+            samples.append((line_colours(picture, 0, line_y, panel["rect"][2]), picture))
+            # The picture's extent: where any of the lines shows one of the pictures (the
+            # panel's border aside).
+            lit = [i for line, _ in samples for i, letter in enumerate(line) if letter in "bo"]
+            if not lit:
+                return False
+            left, right = min(lit), max(lit) + 1
+            seams = [(cube_seam(line, left, right), path) for line, path in samples]
+            seams = [seam for seam in seams if seam[0] is not None]
+            if not seams or max(seams)[0] - min(seams)[0] < (right - left) // 10:
+                return False
+            for seam, path in (min(seams), max(seams)):
+                shutil.copyfile(path, os.path.join(self.root, "cube_at_%d.png" % seam))
+            return True
+        poll("the sample of \"%s\" to show a cube turning" % CUBE, two_instants, 30,
+             self.editor.alive)
 
     def cancel(self, title):
         snapshot = self.map.read()
@@ -251,12 +332,13 @@ class Dialogs(preview.PreviewJourney):
                       lambda m: len(Map.pictures(m)) == preview.PHOTOS)
         self.map.settle("the opened show")
         self.transition_tiles_show_their_picture()
-        for name, opening in [("dialog_music", self.open_music),
-                              ("dialog_transitions", self.open_transitions),
-                              ("dialog_durations", self.open_durations),
-                              ("dialog_settings", self.open_settings),
-                              ("dialog_encoding", self.open_encoding)]:
-            self.judge(opening(), name)
+        for name, opening, before_closing in [
+                ("dialog_music", self.open_music, None),
+                ("dialog_transitions", self.open_transitions, self.sample_turns_a_cube),
+                ("dialog_durations", self.open_durations, None),
+                ("dialog_settings", self.open_settings, None),
+                ("dialog_encoding", self.open_encoding, None)]:
+            self.judge(opening(), name, before_closing)
         self.portal_without_client()
         self.video_refused()
         self.editor.alive()

@@ -1,13 +1,17 @@
 // The real vornexa, started through the graph builder factory's
 // out-of-process branch: the files it makes match those made in process,
 // the editor's listeners hear from the run, a stopped run leaves nothing,
-// and the worker is gone after release. Its exit statuses and its report
-// for an invalid handle, over a pipe served by the test.
+// and the worker is gone after release; a show with every transition decodes
+// cleanly. Its exit statuses and its report for an invalid handle, over a pipe
+// served by the test.
 #include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -132,6 +136,81 @@ TEST_F(WorkerTest, MakesTheSameFilesAsInProcess) {
         EXPECT_NE("", hashes);
         EXPECT_EQ(hashes, frameHashes(outputPath(remote)));
     }
+}
+
+/// The RGB bytes of the decoded frame at `seconds` of a file (64 x 48).
+std::string frameAt(const std::string& path, double seconds) {
+    return lumi_test::runTool("ffmpeg -nostdin -v error -ss " + std::to_string(seconds) +
+                              " -i '" + path + "' -frames:v 1 -f rawvideo -pix_fmt rgb24 - 2>/dev/null")
+        .output;
+}
+
+TEST_F(WorkerTest, AShowWithEveryTransitionIsProducedAndDecodesCleanly) {
+    // Pictures of 0.6 s that overlap by 0.4 s, one transition over each overlap: the
+    // cube's middle lies at 0.4 + 0.2 s.
+    // Each with its options as the editor writes them by default.
+    const std::string sideways = "<float name=\"factor_clockwise\" value=\"1\"/>"
+                                 "<float name=\"factor_horizontal\" value=\"1\"/>";
+    const std::pair<const char*, std::string> transitions[] = {
+        {"transition_cube3d.seq", sideways},
+        {"transition_flip3d.seq", "<float name=\"factor_clockwise\" value=\"-1\"/>"
+                                  "<float name=\"factor_horizontal\" value=\"0\"/>"},
+        {"transition_page3d.seq", "<integer name=\"forward\" value=\"1\"/>"},
+        {"transition_crossfade.seq", ""},
+        {"transition_wipe.seq", "<float name=\"OffsetX\" value=\"0\"/>"
+                                "<float name=\"OffsetY\" value=\"1\"/>"},
+        {"transition_push.seq", "<float name=\"factorX\" value=\"1\"/>"
+                                "<float name=\"factorY\" value=\"0\"/>"},
+        {"transition_iris.seq", "<float name=\"OffsetX\" value=\"0.5\"/>"
+                                "<float name=\"OffsetY\" value=\"0.5\"/>"},
+        {"transition_clock.seq", "<float name=\"factor_clockwise\" value=\"1\"/>"},
+        {"transition_bars.seq", "<integer name=\"countofitems\" value=\"8\"/>"
+                                "<integer name=\"forward\" value=\"1\"/>"},
+        {"transition_none.seq", ""}};
+    const int count = int(std::size(transitions));
+    auto number = [](double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", v);
+        return std::string(text);
+    };
+    std::string tracks;
+    for (int i = 0; i <= count; ++i) {
+        const std::string start = number(i * 0.4), length = "0.8";
+        tracks += "<track start=\"" + start + "\" duration=\"" + length + "\" index=\"" +
+                  std::to_string(i % 2) + "\"><filter duration=\"" + length +
+                  "\" src=\"kenburns/anim_kenburns.seq\"><uri name=\"first\" value=\"file://" +
+                  m_folder.path("picture" + std::to_string(i % 3) + ".ppm") + "\"/></filter></track>";
+        if (i < count)
+            tracks += "<track start=\"" + number(i * 0.4 + 0.4) +
+                      "\" duration=\"0.4\" index=\"5\"><filter duration=\"0.4\" src=\"animations/" +
+                      transitions[i].first + "\">" + transitions[i].second + "</filter></track>";
+    }
+    const double length = count * 0.4 + 0.8;
+    m_videoInfile = "<infile><videotracklist duration=\"" + number(length) + "\" id=\"v\">" +
+                    tracks + "</videotracklist></infile>";
+    m_audioInfile = "<infile><audiotracklist duration=\"" + number(length) + "\" id=\"a\"/></infile>";
+    const SCase c{"AVI", EKind::Ffmpeg, "mux.avi", "transitions.avi"};
+    CWorkListener work;
+    ASSERT_TRUE(produce(*makeBuilder(c, true, c.file), work, videoRecord(), audioRecord()));
+    const std::string out = outputPath(c.file);
+    const lumi_test::SToolResult decoded =
+        lumi_test::runTool("ffmpeg -nostdin -v error -xerror -i '" + out + "' -f null - 2>&1");
+    EXPECT_EQ(0, decoded.exitCode);
+    EXPECT_EQ("", decoded.output);
+    auto streams = kvrtest::probe(out, "-count_frames -show_streams");
+    EXPECT_EQ(std::to_string(int(std::lround(length * 25))),
+              streams["streams.stream.0.nb_read_frames"]);
+    // The cube's middle frame in the file: two faces in perspective, the frame's corners
+    // black (a crossfade fills them), the near edge in the middle of the frame lit.
+    const std::string cube = frameAt(out, 0.6);
+    ASSERT_EQ(size_t(64 * 48 * 3), cube.size());
+    auto brightness = [&](int x, int y) {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(cube.data()) + (y * 64 + x) * 3;
+        return p[0] + p[1] + p[2];
+    };
+    for (int corner : {0, 63})
+        EXPECT_LT(brightness(corner, 1), 60) << corner;
+    EXPECT_GT(brightness(32, 1), 120);
 }
 
 TEST_F(WorkerTest, AStoppedRunEndsWithFalseAndLeavesNoOutput) {

@@ -1,13 +1,10 @@
-// quorvane/compositing.h: the operations between layers: filling, stacking, fading, and
-// the transitions that blend an outgoing into an incoming layer.
+// quorvane/compositing.h: the operations between layers: filling, stacking and fading.
+// Transitions between two layers are drawn by transitions.h.
 #pragma once
 
 #include "platform/moviedisc/core/layer.h"
-#include "platform/moviedisc/core/plugins.h"
 
 namespace quorvane {
-
-struct Parameters;
 
 /// Fills the viewport with an opaque colour (r, g, b 0..255); outside stays transparent.
 void fillColor(Layer& layer, const Viewport& view, const float rgb[3]);
@@ -22,9 +19,5 @@ void over(Layer& dst, const Layer& top);
 void scale(Layer& layer, float factor);
 /// Makes the layer opaque over black.
 void flattenOnBlack(Layer& layer);
-
-/// Blends from outgoing to incoming by progress p (0..1) into out (may alias neither).
-void blendTransition(PluginKind kind, const Parameters& parameters, double p, const Layer& outgoing,
-                     const Layer& incoming, Layer& out);
 
 }  // namespace quorvane

@@ -34,10 +34,9 @@ const Entry kPlugins[] = {
     {"transition_iris.seq", PluginKind::Iris},
     {"transition_clock.seq", PluginKind::Clock},
     {"transition_bars.seq", PluginKind::Bars},
-    // Three-dimensional looks are shown as crossfades.
-    {"transition_cube3d.seq", PluginKind::Crossfade},
-    {"transition_flip3d.seq", PluginKind::Crossfade},
-    {"transition_page3d.seq", PluginKind::Crossfade},
+    {"transition_cube3d.seq", PluginKind::Cube},
+    {"transition_flip3d.seq", PluginKind::Flip},
+    {"transition_page3d.seq", PluginKind::PageCurl},
 };
 
 }  // namespace
@@ -56,5 +55,11 @@ PluginKind pluginKindOf(std::string_view srcOrUri) {
 }
 
 bool isTransition(PluginKind kind) { return kind >= PluginKind::Crossfade; }
+
+bool looksLikeTransition(std::string_view src) {
+    return src.find("animations/") != std::string_view::npos ||
+           src.find("transitions/") != std::string_view::npos ||
+           (src.size() > 4 && strcasecmp(std::string(src.substr(src.size() - 4)).c_str(), ".seq") == 0);
+}
 
 }  // namespace quorvane

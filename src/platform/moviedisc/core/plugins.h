@@ -24,6 +24,9 @@ enum class PluginKind {
     Iris,
     Clock,
     Bars,
+    Cube,
+    Flip,
+    PageCurl,
     Cut,  // "no transition": the incoming layer from the midpoint on
 };
 
@@ -31,6 +34,10 @@ enum class PluginKind {
 PluginKind pluginKindOf(std::string_view srcOrUri);
 
 bool isTransition(PluginKind kind);
+
+/// Whether an item whose plug-in is not known is meant as a transition: effects and files of
+/// the transitions' folders or with their extension ".seq".
+bool looksLikeTransition(std::string_view srcOrUri);
 
 /// The file name part of a path or URI (after the last '/' or '\').
 std::string pluginFileName(std::string_view srcOrUri);

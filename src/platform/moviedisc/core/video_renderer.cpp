@@ -18,6 +18,7 @@
 #include "platform/moviedisc/core/plugins.h"
 #include "platform/moviedisc/core/slices.h"
 #include "platform/moviedisc/core/theme.h"
+#include "platform/moviedisc/core/transitions.h"
 
 namespace quorvane {
 
@@ -26,10 +27,19 @@ namespace {
 /// Deepest nesting of lists, loops and registered descriptions rendered.
 constexpr int kMaxRenderDepth = 32;
 
-bool looksLikeTransition(const std::string& src) {
-    return src.find("animations/") != std::string::npos ||
-           src.find("transitions/") != std::string::npos ||
-           (src.size() > 4 && src.compare(src.size() - 4, 4, ".seq") == 0);
+/// Throws EngineError naming the first transition of the list (nested lists and loops
+/// too) whose plug-in the engine does not know: it would be drawn as nothing it says.
+void checkTransitionsKnown(const TrackList& list) {
+    for (const Track& track : list.tracks) {
+        for (const Item* item = track.item.get(); item; item = item->child.get()) {
+            if (item->list)
+                checkTransitionsKnown(*item->list);
+            const bool filter = item->kind == Item::Kind::Filter || item->kind == Item::Kind::Effect;
+            if (filter && pluginKindOf(item->src) == PluginKind::Unknown &&
+                (item->kind == Item::Kind::Effect || looksLikeTransition(item->src)))
+                throw EngineError("unknown transition \"" + item->src + "\"");
+        }
+    }
 }
 
 /// The look of a picture item or picture filter at local time; false for other items.
@@ -252,6 +262,7 @@ VideoRenderer::VideoRenderer(Description description, VideoSettings settings)
                           std::to_string(m_settings.height));
     if (m_settings.rateNum <= 0 || m_settings.rateDen <= 0)
         throw EngineError("invalid frame rate");
+    checkTransitionsKnown(m_description.video);
 }
 
 VideoRenderer::~VideoRenderer() = default;
@@ -457,12 +468,10 @@ void VideoRenderer::renderFilter(const Item& item, const Track& track, double lo
         return;
     }
     if (kind == PluginKind::Unknown) {
-        bool transition = isEffect || looksLikeTransition(item.src);
-        logOnce("unknown plug-in \"" + item.src +
-                "\": " + (transition ? "shown as crossfade" : "left out"));
-        if (!transition)
-            return;
-        kind = PluginKind::Crossfade;
+        if (isEffect || looksLikeTransition(item.src))
+            throw EngineError("unknown transition \"" + item.src + "\"");
+        logOnce("unknown plug-in \"" + item.src + "\": left out");
+        return;
     }
     switch (kind) {
     case PluginKind::Picture: {
@@ -537,7 +546,7 @@ void VideoRenderer::renderFilter(const Item& item, const Track& track, double lo
     const Layer& outgoing = a.end <= b.end ? a : b;
     const Layer& incoming = a.end <= b.end ? b : a;
     Layer out = newLayer(std::max(a.end, b.end));
-    blendTransition(kind, prm, p, outgoing, incoming, out);
+    drawTransition(kind, prm, p, outgoing, incoming, out);
     stack.layers.push_back(std::move(out));
 }
 
@@ -645,7 +654,7 @@ void VideoRenderer::renderTheme(const Item& item, const Track& track, double loc
         Layer incoming = newLayer(end);
         paintPicture(incoming, view, second.get(), onBlack);
         Layer blended = newLayer(end);
-        blendTransition(PluginKind::Crossfade, Parameters{}, m.mix, layer, incoming, blended);
+        drawTransition(PluginKind::Crossfade, Parameters{}, m.mix, layer, incoming, blended);
         layer = std::move(blended);
     }
     stack.layers.push_back(std::move(layer));

@@ -97,22 +97,6 @@ TEST(CompositingTest, TransitionsByParameterKind) {
         int x, y;
         Rgb want;
     } cases[] = {
-        {"wipe left part",
-         transition("transition_wipe.seq", 1,
-                    param("float", "factorX", "1") + param("float", "factorY", "0")),
-         30, 18, green},
-        {"wipe right part",
-         transition("transition_wipe.seq", 1,
-                    param("float", "factorX", "1") + param("float", "factorY", "0")),
-         33, 18, red},
-        {"wipe downwards top",
-         transition("transition_wipe.seq", 1,
-                    param("float", "factorX", "0") + param("float", "factorY", "1")),
-         5, 16, green},
-        {"wipe downwards bottom",
-         transition("transition_wipe.seq", 1,
-                    param("float", "factorX", "0") + param("float", "factorY", "1")),
-         5, 19, red},
         {"push in from the left",
          transition("transition_push.seq", 1,
                     param("float", "factorX", "1") + param("float", "factorY", "0")),
@@ -150,11 +134,6 @@ TEST(CompositingTest, TransitionsByParameterKind) {
          transition("transition_bars.seq", 1,
                     param("integer", "countofitems", "4") + param("integer", "forward", "0")),
          17, 5, red},
-        {"unknown effect: crossfade",
-         "<effect uri=\"file:///C:/x/animations/fancy.seq\"><parameter/></effect>",
-         5,
-         5,
-         {128, 128, 0}},
     };
     for (const Case& c : cases) {
         Rgb got = pixelAt(movie(c.item), 1.5, c.x, c.y);

@@ -1,0 +1,167 @@
+// quorvane/mask_transitions.cpp: one coverage function per shape over output pixel
+// centres, blended in line slices.
+#include "platform/moviedisc/core/mask_transitions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/moviedisc/core/slices.h"
+#include "platform/moviedisc/core/transition_options.h"
+
+namespace quorvane {
+
+namespace {
+
+float edgeCoverage(double pixels) { return float(std::clamp(pixels + 0.5, 0.0, 1.0)); }
+
+/// Adds the layer moved by (dx, dy) pixels to line y of out (d), bilinearly, zero beyond the
+/// layer. The move is the same for every pixel, so are the weights: only the columns near
+/// the layer's edges need their neighbours checked.
+void addMoved(const Layer& l, double dx, double dy, int y, float* d) {
+    const double sy = y - dy, sx = -dx;  // source position of the pixel's top left neighbour
+    const int iy = int(std::floor(sy)), ix = int(std::floor(sx));
+    const float ay = float(sy - iy), ax = float(sx - ix);
+    const float w[4] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay, ax * ay};
+    for (int row = 0; row < 2; ++row) {
+        const int ly = iy + row;
+        if (ly < 0 || ly >= l.height)
+            continue;
+        const float* line = l.line(ly);
+        const float wl = w[row * 2], wr = w[row * 2 + 1];
+        // Output columns x whose two neighbours ix + x and ix + x + 1 both lie in the layer.
+        const int inFrom = std::clamp(-ix, 0, l.width), inTo = std::clamp(l.width - 1 - ix, 0, l.width);
+        for (int x = 0; x < l.width; ++x) {
+            const int c = ix + x;
+            if (x >= inFrom && x < inTo) {
+                const float* p = line + size_t(c) * 4;
+                for (int k = 0; k < 4; ++k)
+                    d[x * 4 + k] += wl * p[k] + wr * p[k + 4];
+                continue;
+            }
+            if (c >= 0 && c < l.width)
+                for (int k = 0; k < 4; ++k)
+                    d[x * 4 + k] += wl * line[size_t(c) * 4 + k];
+            if (c + 1 >= 0 && c + 1 < l.width)
+                for (int k = 0; k < 4; ++k)
+                    d[x * 4 + k] += wr * line[size_t(c + 1) * 4 + k];
+        }
+    }
+}
+
+/// The angle of (X, Y) from the upward axis, clockwise, as a number rising monotonically
+/// from 0 to 4 with the angle, equal to it at each quarter turn.
+inline double quarterTurns(double X, double Y) {
+    if (X >= 0)
+        return Y >= 0 ? X / (X + Y) : 1 + -Y / (X - Y);
+    return Y < 0 ? 2 + -X / (-X - Y) : 3 + Y / (Y - X);
+}
+
+/// out = outgoing * (1 - c) + incoming * c with c = mask(x, y) per pixel.
+template <class Mask> void blendByMask(const Layer& o, const Layer& i, Layer& out, Mask mask) {
+    forEachSlice(out.height, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const float *a = o.line(y), *b = i.line(y);
+            float* d = out.line(y);
+            for (int x = 0; x < out.width; ++x) {
+                float c = mask(x + 0.5, y + 0.5);
+                for (int k = 0; k < 4; ++k)
+                    d[x * 4 + k] = a[x * 4 + k] + (b[x * 4 + k] - a[x * 4 + k]) * c;
+            }
+        }
+    });
+}
+
+}  // namespace
+
+void drawMask(MaskShape shape, const TransitionOptions& o, double p, const Layer& outgoing,
+              const Layer& incoming, Layer& out) {
+    const double W = out.width, H = out.height;
+    p = std::clamp(p, 0.0, 1.0);
+    switch (shape) {
+    case MaskShape::Cut:
+        blendByMask(outgoing, incoming, out, [&](double, double) { return p < 0.5 ? 0.f : 1.f; });
+        return;
+    case MaskShape::Crossfade:
+        blendByMask(outgoing, incoming, out, [&](double, double) { return float(p); });
+        return;
+    case MaskShape::Wipe: {
+        // s = 0 at the starting point, 2 at the farthest corner: a straight edge from a
+        // corner, a diamond from any point inside.
+        const double rx = std::max(o.offsetX, 1 - o.offsetX) * W;
+        const double ry = std::max(o.offsetY, 1 - o.offsetY) * H;
+        const double cx = o.offsetX * W, cy = o.offsetY * H;
+        const double gradient = std::hypot(1 / rx, 1 / ry);  // change of s per pixel
+        // Half a pixel beyond either end: nothing new at 0, nothing old at 1.
+        const double edge = -0.5 * gradient + p * (2 + gradient);
+        blendByMask(outgoing, incoming, out, [&](double x, double y) {
+            const double s = std::fabs(x - cx) / rx + std::fabs(y - cy) / ry;
+            return edgeCoverage((edge - s) / gradient);
+        });
+        return;
+    }
+    case MaskShape::Iris: {
+        const double cx = o.offsetX * W, cy = o.offsetY * H;
+        double reach = 0;
+        for (double px : {0.0, W})
+            for (double py : {0.0, H})
+                reach = std::max(reach, std::hypot(px - cx, py - cy));
+        const double radius = -0.5 + p * (reach + 1);
+        blendByMask(outgoing, incoming, out, [&](double x, double y) {
+            return edgeCoverage(radius - std::hypot(x - cx, y - cy));
+        });
+        return;
+    }
+    case MaskShape::Clock: {
+        const double cx = W / 2, cy = H / 2, sweep = 2 * M_PI * p;
+        // Only pixels within two pixels of the hand, of twelve o'clock or of the middle need
+        // the exact angle; elsewhere a cheap monotonic stand-in for it decides.
+        const double handX = std::sin(sweep), handY = std::cos(sweep);  // up is +Y
+        const double handTurn = p >= 1 ? 4 : quarterTurns(handX, handY);
+        blendByMask(outgoing, incoming, out, [&](double x, double y) {
+            double X = x - cx;
+            const double Y = cy - y;
+            if (!o.clockwise)
+                X = -X;
+            const bool nearHand = std::fabs(X * handY - Y * handX) < 2 && X * handX + Y * handY > -2;
+            const bool nearNoon = std::fabs(X) < 2 && Y > -2;
+            if (nearHand || nearNoon || std::fabs(X) + std::fabs(Y) < 3) {
+                double a = std::atan2(X, Y);  // from twelve o'clock, clockwise
+                if (a < 0)
+                    a += 2 * M_PI;
+                return edgeCoverage((sweep - a) * std::max(std::hypot(X, Y), 1.0));
+            }
+            return quarterTurns(X, Y) < handTurn ? 1.f : 0.f;
+        });
+        return;
+    }
+    case MaskShape::Bars: {
+        // At least two pixels a bar.
+        const int n = std::clamp(o.count, 1, std::max(1, out.width / 2));
+        const double bar = W / n;
+        blendByMask(outgoing, incoming, out, [&](double x, double) {
+            double u = std::fmod(x, bar) / bar;
+            if (!o.forward)
+                u = 1 - u;
+            return edgeCoverage((p - u) * bar);
+        });
+        return;
+    }
+    }
+}
+
+void drawPush(const TransitionOptions& o, double p, const Layer& outgoing, const Layer& incoming,
+              Layer& out) {
+    const double W = out.width, H = out.height;
+    p = std::clamp(p, 0.0, 1.0);
+    const double dx = o.moveX * W * p, dy = o.moveY * H * p;
+    forEachSlice(out.height, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            float* d = out.line(y);
+            std::fill(d, d + size_t(out.width) * 4, 0.f);
+            addMoved(outgoing, dx, dy, y, d);
+            addMoved(incoming, dx - o.moveX * W, dy - o.moveY * H, y, d);
+        }
+    });
+}
+
+}  // namespace quorvane

@@ -1,0 +1,30 @@
+// quorvane/mask_transitions.h: transitions that show the incoming picture through a mask
+// over the still pictures (cut, crossfade, wipe, iris, clock, bars), and the push, which
+// moves both. Edges use their distance in output pixels as coverage, so they stay smooth
+// and move by fractions of a pixel.
+#pragma once
+
+#include "platform/moviedisc/core/layer.h"
+
+namespace quorvane {
+
+struct TransitionOptions;
+
+enum class MaskShape {
+    Cut,        // the incoming picture from the midpoint on
+    Crossfade,  // both pictures mixed by progress
+    Wipe,       // a straight edge from a corner, a diamond from the middle
+    Iris,       // a circle round a point
+    Clock,      // a hand sweeping round the middle from twelve o'clock
+    Bars,       // vertical bars, each wiped across
+};
+
+/// out = the pictures blended at progress p (0..1); out may alias neither.
+void drawMask(MaskShape shape, const TransitionOptions& options, double p, const Layer& outgoing,
+              const Layer& incoming, Layer& out);
+
+/// The outgoing picture pushed out of the frame by the incoming one, in options' direction.
+void drawPush(const TransitionOptions& options, double p, const Layer& outgoing,
+              const Layer& incoming, Layer& out);
+
+}  // namespace quorvane

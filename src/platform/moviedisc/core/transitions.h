@@ -1,0 +1,21 @@
+// quorvane/transitions.h: the one entry of every transition: one call per frame draws the
+// blend of the outgoing and the incoming layer at that frame's progress. The shapes live
+// in their own files (mask_transitions, turn_transitions, page_curl_transition); this file
+// only reads the options and picks the shape.
+#pragma once
+
+#include "platform/moviedisc/core/layer.h"
+#include "platform/moviedisc/core/plugins.h"
+
+namespace quorvane {
+
+struct Parameters;
+
+/// Draws transition `kind` (isTransition(kind)) at progress p (0..1, clamped) from outgoing
+/// to incoming into out; all three have the same size and out aliases neither. Parameters
+/// are the transition's as the editor writes them. Throws EngineError for a kind that is
+/// no transition.
+void drawTransition(PluginKind kind, const Parameters& parameters, double p, const Layer& outgoing,
+                    const Layer& incoming, Layer& out);
+
+}  // namespace quorvane
