@@ -239,10 +239,13 @@ bool sameLook(const PictureLook& a, const PictureLook& b) {
 
 void VideoRenderer::paintPictureOnce(uint8_t* bgrx, std::shared_ptr<Image> img,
                                      const PictureLook& look) {
-    // A picture that stands still (no pan, no zoom) is painted once and then copied.
+    // A picture that stands still (no pan, no zoom) is painted twice and then copied: the
+    // second frame like the first tells it stands still, and a moving picture's frames are
+    // not copied aside for nothing.
     const size_t bytes = size_t(m_settings.width) * m_settings.height * 4;
     PaintedPicture& last = m_lastPainted;
-    if (!last.bytes.empty() && last.image == img && sameLook(last.look, look)) {
+    const bool still = last.image == img && sameLook(last.look, look);
+    if (still && !last.bytes.empty()) {
         std::memcpy(bgrx, last.bytes.data(), bytes);
         m_copiedPicture = true;
         return;
@@ -253,7 +256,10 @@ void VideoRenderer::paintPictureOnce(uint8_t* bgrx, std::shared_ptr<Image> img,
     }
     last.image = std::move(img);
     last.look = look;
-    last.bytes.assign(bgrx, bgrx + bytes);
+    if (still)
+        last.bytes.assign(bgrx, bgrx + bytes);
+    else
+        std::vector<uint8_t>().swap(last.bytes);
 }
 
 VideoRenderer::VideoRenderer(Description description, VideoSettings settings)
