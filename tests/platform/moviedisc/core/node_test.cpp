@@ -86,6 +86,7 @@ TEST_F(EngineNodeTest, PictureNodeFramesAreTheRenderersInOrder) {
                track(1.5, 1.5, 0, pictureFilter(second, 1.5, "#203040")) +
                track(1.5, 0.5, 5, filter("transitions/transition_crossfade.seq", 0.5)));
     const uint64_t drawn = hashFrames(renderAll(infile, 48, 32));
+    m_sink.hashing = true;
     kvr_id port = animationPort(infile, 48, 32, 25, 1);
     ASSERT_NE(0u, port);
     ASSERT_TRUE(runInto(port)) << kvrtest::logText(m_context);
