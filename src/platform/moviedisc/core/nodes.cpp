@@ -28,9 +28,11 @@ using kvr::nodekit::TableHandle;
 
 std::atomic<unsigned> g_nodeTypes{0};
 
-/// Frames drawn ahead of the graph at most: enough to ride out a slow frame (a transition,
-/// a new photo) while the encoder works, few enough that memory stays small.
-constexpr int kFramesAhead = 3;
+/// Frames drawn ahead of the graph at most, and frames waiting in the node's output queue:
+/// together enough to ride out a slow frame (a transition, a new photo) while the encoder
+/// works, and no more frames alive than when each was drawn on the graph's thread.
+constexpr int kFramesAhead = 2;
+constexpr int kFramesQueued = 1;
 
 /// What a node type's plug-in keeps for the node made from it.
 struct AnimationSetup {
@@ -82,7 +84,7 @@ public:
           m_renderer(std::move(m_setup->renderer)) {
         if (!m_renderer)
             throw NodeError(std::string("node type ") + type + " makes one node only");
-        m_out = addPort(KVR_PORT_OUT, "out", 2);
+        m_out = addPort(KVR_PORT_OUT, "out", kFramesQueued);
         TableHandle d(newTable());
         kvr_tableSetString(d.get(), "portclass", "data");
         kvr_tableSetString(d.get(), "mediatype", "video");
