@@ -1,5 +1,5 @@
 // quorvane/nodes.cpp: picture and sound nodes over the node kit. A picture node draws its
-// frames a few ahead on a thread of its own, from its first work step on, so that drawing
+// next frame ahead on a thread of its own, from its first work step on, so that drawing
 // overlaps the encoding downstream; each work step sends the frames drawn while its queue
 // has room, and after the last one one end of stream. A failed frame fails the work step
 // with the reason recorded.
@@ -28,10 +28,10 @@ using kvr::nodekit::TableHandle;
 
 std::atomic<unsigned> g_nodeTypes{0};
 
-/// Frames drawn ahead of the graph at most, and frames waiting in the node's output queue:
-/// together enough to ride out a slow frame (a transition, a new photo) while the encoder
-/// works, and no more frames alive than when each was drawn on the graph's thread.
-constexpr int kFramesAhead = 2;
+/// Frames drawn ahead of the graph at most (besides the one being drawn), and frames waiting
+/// in the node's output queue: drawing overlaps the encoding with no more frames alive than
+/// when each was drawn on the graph's thread (deeper queues measured no faster, only bigger).
+constexpr int kFramesAhead = 1;
 constexpr int kFramesQueued = 1;
 
 /// What a node type's plug-in keeps for the node made from it.
