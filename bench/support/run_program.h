@@ -5,6 +5,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,30 @@ inline bool runProgram(std::vector<std::string> argv) {
     int status = 0;
     return posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) == 0 &&
            waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// What one run of a program cost.
+struct SRunCost {
+    bool ok = false;
+    double seconds = 0;
+    double peakMegabytes = 0;  // its largest resident set, as GNU time reports it
+};
+
+/// Runs `argv` like runProgram under /usr/bin/time and measures its wall time and peak
+/// memory (a child spawned straight from a big process would report that one's peak).
+inline SRunCost runProgramCounted(std::vector<std::string> argv, const std::string& scratch) {
+    argv.insert(argv.begin(), {"/usr/bin/time", "-f", "%M", "-o", scratch});
+    SRunCost cost;
+    const auto start = std::chrono::steady_clock::now();
+    cost.ok = runProgram(argv);
+    cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (FILE* file = std::fopen(scratch.c_str(), "r")) {
+        double kilobytes = 0;
+        if (std::fscanf(file, "%lf", &kilobytes) == 1)
+            cost.peakMegabytes = kilobytes / 1024;
+        std::fclose(file);
+    }
+    return cost;
 }
 
 }  // namespace lumi_bench

@@ -115,6 +115,16 @@ inline int sampleColumn(const int16_t* p, int32_t pair, int k) {
     return (p[k] * (kWeightOne - w) + p[k + 4] * w + (1 << 13)) >> 14;
 }
 
+#if defined(__SSE2__)
+/// sampleColumn of the four channels at once, as R,G,B,A 32-bit integers.
+inline __m128i sampleColumns(const int16_t* p, int32_t pair) {
+    const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i v = _mm_madd_epi16(_mm_unpacklo_epi16(both, _mm_srli_si128(both, 8)),
+                                     _mm_set1_epi32(pair));
+    return _mm_srai_epi32(_mm_add_epi32(v, _mm_set1_epi32(1 << 13)), 14);
+}
+#endif
+
 void sampleLineBgrx(const int16_t* line, int left, const ColumnMap& map, int from, int to,
                     uint8_t* out) {
     const int* pixel = map.pixel.data();
@@ -123,10 +133,7 @@ void sampleLineBgrx(const int16_t* line, int left, const ColumnMap& map, int fro
         const int column = x - map.x0;
         const int16_t* p = line + size_t(pixel[column] - left) * 4;
 #if defined(__SSE2__)
-        const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        __m128i v = _mm_madd_epi16(_mm_unpacklo_epi16(both, _mm_srli_si128(both, 8)),
-                                   _mm_set1_epi32(pair[column]));
-        v = _mm_srai_epi32(_mm_add_epi32(v, _mm_set1_epi32(1 << 13)), 14);
+        __m128i v = sampleColumns(p, pair[column]);
         v = _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 0, 1, 2));
         v = _mm_packus_epi16(_mm_packs_epi32(v, v), v);
         const uint32_t bytes = uint32_t(_mm_cvtsi128_si32(v)) & 0x00FFFFFFu;
@@ -147,8 +154,12 @@ void sampleLineFloat(const int16_t* line, int left, const ColumnMap& map, int fr
         const int column = x - map.x0;
         const int16_t* p = line + size_t(map.pixel[size_t(column)] - left) * 4;
         float* d = out + size_t(x) * 4;
+#if defined(__SSE2__)
+        _mm_storeu_ps(d, _mm_cvtepi32_ps(sampleColumns(p, map.pair[size_t(column)])));
+#else
         for (int k = 0; k < 3; ++k)
             d[k] = float(sampleColumn(p, map.pair[size_t(column)], k));
+#endif
         d[3] = 255.f;
     }
 }

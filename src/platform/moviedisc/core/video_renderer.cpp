@@ -18,6 +18,7 @@
 #include "platform/moviedisc/core/plugins.h"
 #include "platform/moviedisc/core/slices.h"
 #include "platform/moviedisc/core/theme.h"
+#include "platform/moviedisc/core/time_counters.h"
 #include "platform/moviedisc/core/transitions.h"
 
 namespace quorvane {
@@ -90,6 +91,7 @@ bool mergeAll(std::vector<Layer>& layers, Layer& merged) {
 template <class Convert>
 void writeMergedLines(std::vector<Layer>& layers, int width, int height, uint8_t* out,
                       const Convert& convert) {
+    CountedTime counted(TimeCounter::Merging);
     Layer merged;
     const Layer* result = mergeAll(layers, merged) ? &merged : nullptr;
     forEachSlice(height, [&](int first, int end) {
@@ -200,6 +202,7 @@ bool VideoRenderer::renderSinglePicture(double t, uint8_t* bgrx) {
     }
     const int W = m_settings.width, H = m_settings.height;
     if (credits) {
+        CountedTime counted(TimeCounter::Documents);
         m_documents.drawFrame(*bottom.item, bottom, t - bottom.start, bgrx, W, H);
     } else {
         std::shared_ptr<Image> img;
@@ -210,6 +213,7 @@ bool VideoRenderer::renderSinglePicture(double t, uint8_t* bgrx) {
     }
     for (const Step& step : steps) {
         if (step.document) {
+            CountedTime counted(TimeCounter::Documents);
             m_documents.drawOver(*step.document->item, *step.document,
                                  placeIn(*step.document, full), bgrx, W, H, step.factor);
             continue;
@@ -235,18 +239,27 @@ bool sameLook(const PictureLook& a, const PictureLook& b) {
 
 void VideoRenderer::paintPictureOnce(uint8_t* bgrx, std::shared_ptr<Image> img,
                                      const PictureLook& look) {
-    // A picture that stands still (no pan, no zoom) is painted once and then copied.
+    // A picture that stands still (no pan, no zoom) is painted twice and then copied: the
+    // second frame like the first tells it stands still, and a moving picture's frames are
+    // not copied aside for nothing.
     const size_t bytes = size_t(m_settings.width) * m_settings.height * 4;
     PaintedPicture& last = m_lastPainted;
-    if (!last.bytes.empty() && last.image == img && sameLook(last.look, look)) {
+    const bool still = last.image == img && sameLook(last.look, look);
+    if (still && !last.bytes.empty()) {
         std::memcpy(bgrx, last.bytes.data(), bytes);
         m_copiedPicture = true;
         return;
     }
-    paintPictureBgrx(bgrx, m_settings.width, m_settings.height, img.get(), look);
+    {
+        CountedTime counted(TimeCounter::Pictures);
+        paintPictureBgrx(bgrx, m_settings.width, m_settings.height, img.get(), look);
+    }
     last.image = std::move(img);
     last.look = look;
-    last.bytes.assign(bgrx, bgrx + bytes);
+    if (still)
+        last.bytes.assign(bgrx, bgrx + bytes);
+    else
+        std::vector<uint8_t>().swap(last.bytes);
 }
 
 VideoRenderer::VideoRenderer(Description description, VideoSettings settings)
@@ -301,8 +314,10 @@ std::shared_ptr<Image> VideoRenderer::image(const std::string& path, const Pictu
         m_prefetch.key.clear();
         c.image = pending.get();  // a picture that failed to decode fails here, where it is due
     }
-    if (!c.image)
+    if (!c.image) {
+        CountedTime counted(TimeCounter::Decoding);
         c.image = loadImage(path, need);
+    }
     c.used = true;
     return c.image;
 }
@@ -328,7 +343,10 @@ void VideoRenderer::prefetchNextPicture(double t) {
         return;
     m_prefetch.key = key;
     m_prefetch.image =
-        std::async(std::launch::async, [path, need] { return loadImage(path, need); });
+        std::async(std::launch::async, [path, need] {
+            CountedTime counted(TimeCounter::Decoding);
+            return loadImage(path, need);
+        });
 }
 
 void VideoRenderer::render(double t, uint8_t* bgrx) {
@@ -453,6 +471,7 @@ void VideoRenderer::renderPicture(const std::string& uri, const PictureLook& loo
     if (!uri.empty())
         img = image(resolvePath(uri, m_settings.baseUri), neededSize(view, maxZoom));
     Layer layer = newLayer(end);
+    CountedTime counted(TimeCounter::Pictures);
     paintPicture(layer, view, img.get(), look);
     stack.layers.push_back(std::move(layer));
 }
@@ -464,6 +483,7 @@ void VideoRenderer::renderFilter(const Item& item, const Track& track, double lo
     const double end = track.start + track.duration;
     PluginKind kind = pluginKindOf(item.src);
     if (DocumentFilters::handles(kind)) {
+        CountedTime counted(TimeCounter::Documents);
         m_documents.render(item, track, local, view, stack.layers);
         return;
     }
@@ -546,6 +566,7 @@ void VideoRenderer::renderFilter(const Item& item, const Track& track, double lo
     const Layer& outgoing = a.end <= b.end ? a : b;
     const Layer& incoming = a.end <= b.end ? b : a;
     Layer out = newLayer(std::max(a.end, b.end));
+    CountedTime counted(TimeCounter::Transitions);
     drawTransition(kind, prm, p, outgoing, incoming, out);
     stack.layers.push_back(std::move(out));
 }

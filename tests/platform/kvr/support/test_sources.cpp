@@ -214,6 +214,9 @@ int sinkWork(kvr_node node) {
         if (kvr_tableGetData(t, "data", &data, &size)) {
             r.bytes += int64_t(size);
             r.blocks.push_back(data);
+            for (const uint8_t *b = static_cast<const uint8_t *>(data), *end = r.hashing ? b + size : b;
+                 b < end; ++b)
+                r.hash = (r.hash ^ *b) * 1099511628211ull;
             if (r.formats.back() == "yuv420p") {
                 const int64_t width = r.widths.back(), height = r.heights.back();
                 const int64_t first = kvr_tableGetInt(t, "firstlineoffset", 0);

@@ -40,6 +40,9 @@ struct SinkRecord {
     std::vector<std::string> formats;
     int64_t bytes = 0;
     std::vector<const void *> blocks;
+    /// When hashing is set: FNV-1a over the bytes of every data block, in the order they came.
+    bool hashing = false;
+    uint64_t hash = 1469598103934665603ull;
     /// The luma plane of the last "yuv420p" picture, width x height bytes.
     std::vector<uint8_t> lastLuma;
     bool endOfStream = false;

@@ -73,6 +73,29 @@ TEST_F(EngineNodeTest, PictureNodeSendsEveryFrameThenOneEndOfStream) {
     EXPECT_EQ(int64_t(75) * 32 * 18 * 4, m_sink.bytes);
 }
 
+TEST_F(EngineNodeTest, PictureNodeFramesAreTheRenderersInOrder) {
+    // Frames drawn ahead of the graph come out as the renderer draws them one by one: a
+    // panning picture, a still one (copied frames) and a crossfade between them.
+    const std::string dir = tempFolder();
+    const std::string first = dir + "/first.ppm", second = dir + "/second.ppm";
+    writePpm(first, 96, 64, [](int x, int y) { return Rgb{x * 2, y * 3, 40}; });
+    writePpm(second, 64, 96, [](int x, int y) { return Rgb{200, x * 3, y * 2}; });
+    const double start[3] = {-0.1, 0.05, 0.0}, end[3] = {0.1, -0.05, 0.2};
+    const std::string infile = videoInfile(
+        3, track(0, 2, 0, pictureFilter(first, 2, "#000000", 0, start, end)) +
+               track(1.5, 1.5, 0, pictureFilter(second, 1.5, "#203040")) +
+               track(1.5, 0.5, 5, filter("transitions/transition_crossfade.seq", 0.5)));
+    const uint64_t drawn = hashFrames(renderAll(infile, 48, 32));
+    m_sink.hashing = true;
+    kvr_id port = animationPort(infile, 48, 32, 25, 1);
+    ASSERT_NE(0u, port);
+    ASSERT_TRUE(runInto(port)) << kvrtest::logText(m_context);
+    ASSERT_EQ(75u, m_sink.times.size());
+    for (size_t i = 0; i < m_sink.times.size(); ++i)
+        ASSERT_DOUBLE_EQ(double(i) / 25, m_sink.times[i]) << i;
+    EXPECT_EQ(drawn, m_sink.hash);
+}
+
 TEST_F(EngineNodeTest, SoundNodeSendsEverySampleInTwentyFifthsOfASecond) {
     std::string infile = "<infile><audiotracklist duration=\"1.01\" id=\"a\"/></infile>";
     kvr_id port = audioPort(infile, 44100);

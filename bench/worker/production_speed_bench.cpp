@@ -1,0 +1,292 @@
+// worker/production_speed_bench.cpp: a production against its own encoder, in one run. A 21-s
+// show (ten 6000x4000 JPEGs of 3 s with Ken Burns, crossfading, wiping and pushing into each
+// other for 1 s, music with normalisation) is made through the graph builder in process and
+// through the render worker, on two roads: 1920x1080 H.264 at 8 Mb/s (GOP 12, no B-frames,
+// x264's medium preset) as M2TS, and the DVD's 720x576 MPEG-2 at 6 Mb/s with AC-3. Beside
+// each: (a) ffmpeg's encoder alone with the same settings on the very frames the production
+// wrote, decoded beforehand to raw YUV in memory (tmpfs); (b) an ffmpeg-only pipeline of the
+// same show (scale and pad, zoompan, xfade, loudnorm). Counters: each time, each over (a),
+// peak memory (the in-process production's own, ffmpeg's), and where the production's time
+// went by the engine's counters (seconds summed over threads; "outside_frames_s" is the
+// graph's time outside drawing and waiting for frames: encoding, sound, muxing). Run as
+// `taskset -c 0-5 build/bin/production_speed_bench` and `taskset -c 0,1 ...`.
+#include <sched.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "mge/moviedisc/graph_builder_factory.h"
+#include "peru/uri_to_path.h"
+#include "peru/win32/utf8_text.h"
+#include "support/run_program.h"
+#include "tlm_kvr.h"
+
+namespace {
+
+constexpr int kPhotos = 10;
+constexpr double kSlide = 3.0, kFade = 1.0;
+constexpr double kMovie = (kPhotos - 1) * (kSlide - kFade) + kSlide;
+const char* const kTransitions[] = {"transition_crossfade.seq", "transition_wipe.seq",
+                                    "transition_push.seq"};
+
+/// One road: what the production makes and how ffmpeg makes the same.
+struct SRoad {
+    bool h264;
+    int width, height, bitrate, maxBitrate;
+    const char* file;
+};
+const SRoad kH264{true, 1920, 1080, 8000000, 0, "movie.m2ts"};
+const SRoad kDvd{false, 720, 576, 6000000, 9800000, "movie.vob"};
+
+int usableCores() {
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    return sched_getaffinity(0, sizeof mask, &mask) == 0 ? CPU_COUNT(&mask) : 1;
+}
+
+std::string number(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+/// The encoder's settings as ffmpeg options, the same as the production's encoder node's.
+std::vector<std::string> encoderOptions(const SRoad& road) {
+    std::vector<std::string> o{"-threads", std::to_string(std::min(16, usableCores())), "-b:v",
+                               std::to_string(road.bitrate), "-g", "12"};
+    if (road.h264) {
+        for (const char* a : {"-c:v", "libx264", "-preset", "medium", "-bf", "0"})
+            o.emplace_back(a);
+    } else {
+        for (const char* a : {"-c:v", "mpeg2video", "-bf", "1", "-bufsize", "1835008"})
+            o.emplace_back(a);
+        o.insert(o.end(), {"-maxrate", std::to_string(road.maxBitrate)});
+    }
+    return o;
+}
+
+/// Resident memory: the peak is reset before a production and read after it.
+void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+struct SSetting {
+    SSetting() {
+        char pattern[] = "/dev/shm/lumi-production-speed-XXXXXX";
+        folder = mkdtemp(pattern);
+        report = folder + "/times.txt";
+        setenv("QUORVANE_TIME_REPORT", report.c_str(), 1);  // the worker inherits it
+        makeShow();
+        kvr_create(&context);
+        for (const char* module : {"tlm_ffmpeg05.dll", "tlm_m2tsmux.dll", "tlm_wmf.dll"})
+            kvr_loadPluginModule(context, module);
+        factory = mge::moviedisc::createGraphBuilderFactory(context, nullptr);
+    }
+    ~SSetting() {
+        factory = nullptr;
+        kvr_destroy(context);
+        std::filesystem::remove_all(folder);
+    }
+
+    void makeShow() {
+        std::string tracks;
+        for (int i = 0; i < kPhotos; ++i) {
+            const std::string photo = folder + "/photo" + std::to_string(i) + ".jpg";
+            photos.push_back(photo);
+            lumi_bench::runProgram({"ffmpeg", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
+                                    "testsrc2=s=6000x4000", "-vf", "hue=h=" + std::to_string(i * 36),
+                                    "-frames:v", "1", "-q:v", "3", photo});
+            const double start = i * (kSlide - kFade);
+            const bool odd = i % 2;
+            tracks += "<track duration=\"" + number(kSlide) + "\" start=\"" + number(start) +
+                      "\" index=\"0\" enabled=\"1\"><filter duration=\"" + number(kSlide) +
+                      "\" src=\"kenburns/anim_kenburns.seq\"><string name=\"color\" "
+                      "value=\"#000000\"/><uri name=\"first\" value=\"file://" +
+                      photo + "\"/><float name=\"startx\" value=\"" + (odd ? "0.05" : "-0.05") +
+                      "\"/><float name=\"starty\" value=\"-0.03\"/><float name=\"startz\" "
+                      "value=\"0.02\"/><float name=\"endx\" value=\"" +
+                      (odd ? "-0.08" : "0.08") +
+                      "\"/><float name=\"endy\" value=\"0.05\"/><float name=\"endz\" "
+                      "value=\"0.2\"/></filter></track>";
+            if (i > 0)
+                tracks += "<track duration=\"" + number(kFade) + "\" start=\"" + number(start) +
+                          "\" index=\"5\" enabled=\"1\"><filter duration=\"" + number(kFade) +
+                          "\" src=\"transitions/" + kTransitions[i % 3] + "\"/></track>";
+        }
+        video = "<infile><videotracklist duration=\"" + number(kMovie) + "\" id=\"v\">" + tracks +
+                "</videotracklist></infile>";
+        music = folder + "/music.wav";
+        lumi_bench::runProgram({"ffmpeg", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
+                                "sine=f=330:r=48000:d=" + number(kMovie), "-af", "volume=-20dB",
+                                "-ac", "2", music});
+        audio = "<infile><audiotracklist duration=\"" + number(kMovie) +
+                "\" id=\"a\"><track duration=\"" + number(kMovie) +
+                "\" start=\"0\" index=\"0\" enabled=\"1\"><audio duration=\"" + number(kMovie) +
+                "\" starttime=\"0\" src=\"file://" + music + "\"/></track></audiotracklist></infile>";
+    }
+
+    peru::P<peru::IURI> uri(const std::string& name) const {
+        return peru::pathToURIViaSystem(peru::win32::fromUTF8Bytes(folder + "/" + name));
+    }
+
+    /// One production through the graph builder; false when it did not finish.
+    bool produce(bool outOfProcess, const SRoad& road) {
+        peru::P<mge::IGraphBuilder> builder =
+            road.h264 ? factory->createBlurayM2TSH264GraphBuilder(outOfProcess,
+                                                                   uri(road.file).get(),
+                                                                   uri("").get(), false)
+                      : factory->createFfmpegGraphBuilder(outOfProcess, uri(road.file).get(),
+                                                          "mux.mpeg2.ac3", uri("").get(), false);
+        mge::SVideoEncoderInfo v;
+        v.width = road.width, v.height = road.height, v.bitrate = road.bitrate;
+        v.maxBitrate = road.maxBitrate, v.gopSize = 12, v.bFrameCount = 0;
+        v.frameRateNum = 25, v.frameRateDen = 1;
+        v.infile = video.c_str(), v.baseUri = "file:///C:/";
+        mge::SAudioEncoderInfo a;
+        a.bitrate = 192000, a.sampleRate = 48000, a.channelCount = 2, a.infile = audio.c_str();
+        a.baseUri = "file:///C:/", a.normalizeAudio = true;
+        return builder->buildEncoder({v}, {a}, nullptr)->run(nullptr);
+    }
+
+    /// The engine's counters of the last production that reported, by name.
+    std::map<std::string, double> lastReport() const {
+        std::ifstream in(report);
+        std::string line, last;
+        while (std::getline(in, line))
+            last = line;
+        std::map<std::string, double> counted;
+        std::istringstream words(last);
+        for (std::string word; words >> word;)
+            if (auto eq = word.find('='); eq != std::string::npos && word.rfind("size", 0) != 0)
+                counted[word.substr(0, eq)] = std::atof(word.c_str() + eq + 1);
+        return counted;
+    }
+
+    /// The ffmpeg-only pipeline of the show for a road.
+    std::vector<std::string> pipeline(const SRoad& road, const std::string& out) const {
+        std::vector<std::string> a{"ffmpeg", "-y", "-loglevel", "error"};
+        for (const std::string& photo : photos)
+            a.insert(a.end(), {"-i", photo});
+        a.insert(a.end(), {"-i", music});
+        const std::string size = std::to_string(road.width) + "x" + std::to_string(road.height);
+        const std::string big = std::to_string(road.width * 3 / 2) + ":" +
+                                std::to_string(road.height * 3 / 2);
+        const int frames = int(kSlide * 25);
+        const char* const kinds[] = {"fade", "wipeleft", "slideleft"};
+        std::string graph;
+        for (int i = 0; i < kPhotos; ++i)
+            graph += "[" + std::to_string(i) + ":v]scale=" + big +
+                     ":force_original_aspect_ratio=decrease,pad=" + big +
+                     ":(ow-iw)/2:(oh-ih)/2,zoompan=z='1.02+0.18*on/" + std::to_string(frames) +
+                     "':x='iw/2-iw/zoom/2':y='ih/2-ih/zoom/2':d=" + std::to_string(frames) +
+                     ":s=" + size + ":fps=25,setsar=1[v" + std::to_string(i) + "];";
+        std::string last = "v0";
+        for (int i = 1; i < kPhotos; ++i) {
+            const std::string next = "x" + std::to_string(i);
+            graph += "[" + last + "][v" + std::to_string(i) + "]xfade=transition=" +
+                     kinds[i % 3] + ":duration=" + number(kFade) +
+                     ":offset=" + number(i * (kSlide - kFade)) + "[" + next + "];";
+            last = next;
+        }
+        graph += "[" + std::to_string(kPhotos) + ":a]loudnorm[a]";
+        a.insert(a.end(), {"-filter_complex", graph, "-map", "[" + last + "]", "-map", "[a]",
+                           "-pix_fmt", "yuv420p", "-t", number(kMovie)});
+        for (const std::string& o : encoderOptions(road))
+            a.push_back(o);
+        a.insert(a.end(), {"-c:a", "ac3", "-b:a", "192k", "-f", road.h264 ? "mpegts" : "dvd", out});
+        return a;
+    }
+
+    std::string folder, report, video, audio, music;
+    std::vector<std::string> photos;
+    kvr_context context = nullptr;
+    peru::P<mge::IGraphBuilderFactory> factory;
+};
+
+SSetting& setting() {
+    static SSetting shared;  // made on first use; the benchmarks run on one thread
+    return shared;
+}
+
+double timedProduction(bool outOfProcess, const SRoad& road, benchmark::State& state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!setting().produce(outOfProcess, road))
+        state.SkipWithError("the production did not finish");
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_Production(benchmark::State& state, const SRoad& road) {
+    SSetting& s = setting();
+    for (auto _ : state) {
+        resetPeakMemory();
+        const double ours = timedProduction(false, road, state);
+        state.counters["peak_mb"] = peakMegabytes();
+        const std::map<std::string, double> counted = s.lastReport();
+        const double worker = timedProduction(true, road, state);
+
+        // (a) the encoder alone on the frames the production wrote, from memory.
+        const std::string raw = s.folder + "/frames.yuv";
+        const std::string size = std::to_string(road.width) + "x" + std::to_string(road.height);
+        lumi_bench::runProgram({"ffmpeg", "-y", "-loglevel", "error", "-i",
+                                s.folder + "/" + road.file, "-map", "0:v", "-f", "rawvideo",
+                                "-pix_fmt", "yuv420p", raw});
+        std::vector<std::string> alone{"ffmpeg", "-y", "-loglevel", "error", "-f", "rawvideo",
+                                       "-pix_fmt", "yuv420p", "-s", size, "-r", "25", "-i", raw};
+        for (const std::string& o : encoderOptions(road))
+            alone.push_back(o);
+        alone.insert(alone.end(), {"-f", road.h264 ? "mpegts" : "mpeg2video",
+                                   s.folder + "/alone.out"});
+        const lumi_bench::SRunCost encoder = lumi_bench::runProgramCounted(alone, s.folder + "/peak.txt");
+        std::filesystem::remove(raw);
+        // (b) the ffmpeg-only pipeline.
+        const lumi_bench::SRunCost ffmpeg =
+            lumi_bench::runProgramCounted(s.pipeline(road, s.folder + "/pipeline.out"),
+                                         s.folder + "/peak.txt");
+        if (!encoder.ok || !ffmpeg.ok)
+            state.SkipWithError("ffmpeg failed");
+
+        state.SetIterationTime(ours);
+        state.counters["ours_s"] = ours;
+        state.counters["worker_s"] = worker;
+        state.counters["encoder_alone_s"] = encoder.seconds;
+        state.counters["ffmpeg_only_s"] = ffmpeg.seconds;
+        state.counters["ours_over_encoder"] = ours / encoder.seconds;
+        state.counters["worker_over_encoder"] = worker / encoder.seconds;
+        state.counters["ffmpeg_over_encoder"] = ffmpeg.seconds / encoder.seconds;
+        state.counters["worker_over_ours"] = worker / ours;
+        state.counters["ffmpeg_peak_mb"] = ffmpeg.peakMegabytes;
+        state.counters["encoder_peak_mb"] = encoder.peakMegabytes;
+        for (const auto& [name, seconds] : counted)
+            if (name != "frames")
+                state.counters[name + "_s"] = seconds;
+        state.counters["frames"] = counted.count("frames") ? counted.at("frames") : 0;
+        state.counters["outside_frames_s"] =
+            ours - (counted.count("waiting") ? counted.at("waiting") : 0);
+    }
+}
+
+BENCHMARK_CAPTURE(BM_Production, h264_1080p, kH264)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_Production, dvd_mpeg2, kDvd)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
