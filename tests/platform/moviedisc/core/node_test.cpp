@@ -74,8 +74,8 @@ TEST_F(EngineNodeTest, PictureNodeSendsEveryFrameThenOneEndOfStream) {
 }
 
 TEST_F(EngineNodeTest, PictureNodeFramesAreTheRenderersInOrder) {
-    // Frames drawn ahead of the graph come out as the renderer draws them one by one: a
-    // panning picture, a still one (copied frames) and a crossfade between them.
+    // The node's frames are the renderer's, drawn one by one: a panning picture, a still
+    // one (copied frames) and a crossfade between them.
     const std::string dir = tempFolder();
     const std::string first = dir + "/first.ppm", second = dir + "/second.ppm";
     writePpm(first, 96, 64, [](int x, int y) { return Rgb{x * 2, y * 3, 40}; });
