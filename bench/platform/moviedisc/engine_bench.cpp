@@ -27,6 +27,7 @@ namespace {
 constexpr int kW = 1920, kH = 1080;
 
 using quorvanebench::folder;
+using quorvanebench::renderMovie;
 using quorvanebench::run;
 
 /// A 6000x4000 photo-like JPEG (ffmpeg's test pattern), made once.
@@ -71,28 +72,6 @@ std::string kenBurnsMovie(const std::string& picture, double duration, int count
     }
     return "<infile><videotracklist duration=\"" + std::to_string(duration * count) + "\">" +
            tracks + "</videotracklist></infile>";
-}
-
-/// Pulls every frame; calls sink(frame bytes) for each.
-template <class Sink> int renderMovie(const std::string& movie, Sink sink) {
-    quorvane_animation_node_params p{};
-    p.width = kW, p.height = kH, p.infile = movie.c_str(), p.baseUri = "C:\\";
-    p.frameRateNum = 25, p.frameRateDen = 1;
-    quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 1, 0, nullptr);
-    if (!x)
-        return 0;
-    x->vtbl->play(x);
-    int frames = 0;
-    while (x->vtbl->advance(x)) {
-        void* pixels;
-        int stride;
-        x->vtbl->lockFrame(x, &pixels, &stride);
-        sink(static_cast<const uint8_t*>(pixels));
-        x->vtbl->unlockFrame(x);
-        ++frames;
-    }
-    x->vtbl->release(x);
-    return frames;
 }
 
 /// Brightness centroid of B,G,R,X or gray frames.

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kW = 1920, kH = 1080;
 constexpr double kSeconds = 4;
 constexpr int kFrames = 100;
 
@@ -62,25 +61,6 @@ std::string transitionMovie(const std::string& file, const std::string& params) 
            params + "</filter></track></videotracklist></infile>";
 }
 
-int renderMovie(const std::string& movie) {
-    quorvane_animation_node_params p{};
-    p.width = kW, p.height = kH, p.infile = movie.c_str(), p.baseUri = "C:\\";
-    p.frameRateNum = 25, p.frameRateDen = 1;
-    quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 1, 0, nullptr);
-    if (!x)
-        return 0;
-    x->vtbl->play(x);
-    int frames = 0;
-    while (x->vtbl->advance(x)) {
-        void* pixels;
-        int stride;
-        x->vtbl->lockFrame(x, &pixels, &stride);
-        x->vtbl->unlockFrame(x);
-        ++frames;
-    }
-    x->vtbl->release(x);
-    return frames;
-}
 
 /// Processor seconds (user and system) of this process's threads or of its ended children.
 double processorSeconds(int who) {
@@ -105,7 +85,7 @@ void engineRow(benchmark::State& state, const char* file, const char* params) {
     double seconds = 0;
     const double cpuBefore = processorSeconds(RUSAGE_SELF);
     for (auto _ : state)
-        seconds += secondsOf([&] { frames += renderMovie(movie); });
+        seconds += secondsOf([&] { frames += quorvanebench::renderMovie(movie, [](const uint8_t*) {}); });
     if (frames != kFrames * int(state.iterations()))
         state.SkipWithError("the movie did not render whole");
     const double cpu = (processorSeconds(RUSAGE_SELF) - cpuBefore) / frames;
