@@ -20,6 +20,9 @@ using moviedisc::infilexml::CInfile;
 using moviedisc::infilexml::CTrack;
 using moviedisc::infilexml::CTracklistBase;
 
+/// Seconds of video a repetition must add for the filling to go on.
+constexpr double kShortestRepetition = 0.001;
+
 /// Moves the tracks that start within `duration` (shifted by `offset`) into
 /// `target`, cut at `duration`; `end` grows to the latest end. `keep`
 /// chooses the tracks.
@@ -82,8 +85,9 @@ peru::P<CInfile> CMovie::writeFilledDescription(double startTime, double duratio
             moveTracks(*part->getAudioTracklist(), *result->getAudioTracklist(), audioOffset,
                        duration, audioEnd, isAudible);
             videoOffset = audioOffset = videoEnd;
-            // A repetition that adds no video would repeat for ever.
-            if (videoEnd >= duration || videoEnd <= endBefore)
+            // A repetition that adds no video, or less than a millisecond of it (a
+            // damaged stored length), would repeat for ever.
+            if (videoEnd >= duration || videoEnd < endBefore + kShortestRepetition)
                 break;
         }
     }

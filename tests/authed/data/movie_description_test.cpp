@@ -127,14 +127,17 @@ TEST(FilledDescriptionTest, SilenceIsDroppedAndReplacedByOneTrack) {
 }
 
 TEST(FilledDescriptionTest, EndsWhenARepetitionAddsNoVideo) {
-    // A movie of no length would otherwise be repeated for ever.
-    peru::P<CInfile> filled = clip(0, -1)->writeFilledDescription(0, 30);
-    EXPECT_EQ(filled->getVideoTracklist()->getTrackCount(), 1);
-    EXPECT_DOUBLE_EQ(filled->getVideoTracklist()->getDuration(), 0);
+    // A movie of no length, or of next to none (a damaged stored length), would
+    // otherwise be repeated for ever.
+    for (double length : {0.0, 3e-70, 1e-4}) {
+        peru::P<CInfile> filled = clip(length, -1)->writeFilledDescription(0, 30);
+        EXPECT_EQ(filled->getVideoTracklist()->getTrackCount(), 1) << length;
+        EXPECT_DOUBLE_EQ(filled->getVideoTracklist()->getDuration(), length);
+    }
 
     // A slideshow without a readable description fills one silent track.
     CSlideshow empty;
-    filled = empty.writeFilledDescription(0, 20);
+    peru::P<CInfile> filled = empty.writeFilledDescription(0, 20);
     EXPECT_EQ(filled->getVideoTracklist()->getTrackCount(), 0);
     ASSERT_EQ(filled->getAudioTracklist()->getTrackCount(), 1);
     EXPECT_DOUBLE_EQ(filled->getAudioTracklist()->getTrack(0)->getDuration(), 20);
