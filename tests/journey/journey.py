@@ -338,6 +338,8 @@ def share_of(picture, condition, crop=None):
 class Journey:
     def __init__(self, arguments):
         self.args = arguments
+        # The folder the editor starts from; a journey may run a copy of the built one.
+        self.programs = arguments.programs
         self.root = tempfile.mkdtemp(prefix="lumi-journey-")
         self.home = os.path.join(self.root, "home")
         self.media = os.path.join(self.home, "Media")
@@ -394,7 +396,7 @@ class Journey:
     def start_editor(self, arguments, name):
         if os.path.exists(self.map.path):
             os.remove(self.map.path)
-        self.editor = Editor(os.path.join(self.args.programs, "lumivista"), arguments,
+        self.editor = Editor(os.path.join(self.programs, "lumivista"), arguments,
                              self.environment(), self.root, name)
         self.map.editor = self.editor
         os.environ["DISPLAY"] = self.screen.display
