@@ -114,24 +114,13 @@ class BlurayMenu(BlurayRefusal):
 
     # Judges.
 
-    def log_text(self):
-        """The editor's standard error and its own log in its temporary folder."""
-        texts = [open(self.editor.err_path, "rb").read().decode(errors="replace")]
-        own = os.path.join(self.home, "tmp", "lumivista-%d" % os.getuid(), "tlm_tmp", "med.log")
-        if os.path.exists(own):
-            texts.append(open(own, "rb").read().decode(errors="replace"))
-        return "\n".join(texts)
-
     def no_assertion(self):
         """The editor runs, with no toolkit assertion dialog on the screen and none in its
         log: the dialog would stop a person at a damaged file."""
         self.editor.alive()
-        dialog = tool("xdotool", "search", "--onlyvisible", "--class", "^lumivista$",
-                      check=False)
-        for window in dialog.split():
-            name = tool("xdotool", "getwindowname", window, check=False)
-            if re.search("assert", name, re.I):
-                raise JourneyError("a toolkit assertion dialog shows: %r" % name)
+        # The toolkit's dialog has no title of its own: its window bears the program's name.
+        if tool("xdotool", "search", "--onlyvisible", "--name", "^lumivista$", check=False):
+            raise JourneyError("a toolkit assertion dialog shows")
         self.no_assertion_in_log()
 
     def no_assertion_in_log(self):

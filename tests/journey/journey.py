@@ -393,6 +393,14 @@ class Journey:
         })
         return environment
 
+    def log_text(self):
+        """The editor's standard error and its own log in its temporary folder."""
+        texts = [open(self.editor.err_path, "rb").read().decode(errors="replace")]
+        own = os.path.join(self.home, "tmp", "lumivista-%d" % os.getuid(), "tlm_tmp", "med.log")
+        if os.path.exists(own):
+            texts.append(open(own, "rb").read().decode(errors="replace"))
+        return "\n".join(texts)
+
     def start_editor(self, arguments, name):
         if os.path.exists(self.map.path):
             os.remove(self.map.path)
