@@ -180,8 +180,9 @@ with zipfile.ZipFile(sys.argv[1]) as old, zipfile.ZipFile(sys.argv[2], "w") as n
                 b"</graphic-document>")
         new.writestr(name, data)
 )";
-    ASSERT_EQ(0, lumi_test::runTool("python3 @FILE@ '" + source + "' '" + damaged + "'", script)
-                     .exitCode);
+    ASSERT_EQ(
+        0,
+        lumi_test::runTool("python3 @FILE@ '" + source + "' '" + damaged + "'", script).exitCode);
     const int assertions = lumi_test::failedAssertions();
     const wxFileName folder = wxFileName::DirName(LUMI_PROGRAM_DATA_DIR "/themes/menu");
     try {
