@@ -186,24 +186,23 @@ class BlurayMenu(BlurayRefusal):
             self.question_or("Load project")
 
     def question_or(self, title, ended=None, limit=60):
-        """Waits for the question whether a changed show may go, the map's window `title`
-        or, with `ended`, a true value of it; QUESTION (the question focused), `title` or
-        that value."""
+        """Waits for the question whether a changed show may go, for the map's window
+        `title` (when given) or for `ended()` to be true; QUESTION once the question has
+        the focus, else None."""
         def either():
             if self.editor.process.poll() is None:
                 asked = tool("xdotool", "search", "--onlyvisible", "--name",
                              "^%s$" % re.escape(QUESTION), check=False)
                 if asked:
                     return asked.split()[0]
-            if ended:
-                other = ended()
-                if other:
-                    return other
-            snapshot = self.map.read()
-            return title if snapshot and Map.window(snapshot, title) else None
-        found = poll("\"%s\" or the question \"%s\"" % (title, QUESTION), either, limit)
-        if found == title:
-            return title
+            if ended and ended():
+                return "other"
+            snapshot = self.map.read() if title else None
+            return "other" if snapshot and Map.window(snapshot, title) else None
+        found = poll("\"%s\" or the question \"%s\"" % (title or "the end", QUESTION),
+                     either, limit)
+        if found == "other":
+            return None
         journey.focus(found)
         return QUESTION
 
@@ -256,8 +255,8 @@ class BlurayMenu(BlurayRefusal):
             self.focus_main_window()
             keys("ctrl+q")
             try:
-                if self.question_or("the end", lambda: self.editor.process.poll() is not None
-                                    and "the end", 15) == QUESTION:
+                if self.question_or(None, lambda: self.editor.process.poll() is not None,
+                                    15) == QUESTION:
                     keys("Return")
                 break
             except JourneyError:
