@@ -1,24 +1,48 @@
 #!/usr/bin/env python3
-"""A Blu-ray with a menu burnt by the editor onto a virtual BD-RE, then played.
+"""A Blu-ray with a menu burnt by the editor onto a virtual BD-RE, then played;
+before it, a damaged project and a damaged menu theme are refused.
 
 The refusal journey's steps (bluray_refusal.py) with a roomy BD-RE in the
-drive: a 16:9 project of two photos goes through "Burn a disc" with the
-Blu-ray 720 entry and the wizard's default "Add a menu to the disc"; the
-burnt image is extracted with xorriso and `bdj_menu_check` plays its menu in
-libbluray's Java runtime: the hover picture at its button, an arrow key, OK on
-the menu's buttons and the top-menu key.
+drive: a 16:9 project of two photos. The editor runs from a copy of the
+program folder made of hard links whose disc-menu theme holds, on its pages, a
+movie image of a stored movie file whose name holds a path (the 55-byte movie
+of the fuzz corpus). Loading a project whose slide holds that movie says
+"could not read the project xml" and keeps the show; "Burn a disc" with the
+damaged theme says which theme could not be loaded and why, and writes
+nothing. Neither brings up the toolkit's assertion dialog or logs a failed
+assertion. Then the shipped theme is put back: the show goes through "Burn a
+disc" with the Blu-ray 720 entry and the wizard's default "Add a menu to the
+disc"; the burnt image is extracted with xorriso and `bdj_menu_check` plays
+its menu in libbluray's Java runtime: the hover picture at its button, an
+arrow key, OK on the menu's buttons and the top-menu key. The editor then
+quits normally.
 """
 import os
+import pathlib
+import re
+import shutil
 import subprocess
 import sys
+import tempfile
+import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bluray_refusal  # noqa: E402
+import journey  # noqa: E402
 from bluray_refusal import BlurayRefusal  # noqa: E402
-from journey import JourneyError, click, poll  # noqa: E402
+from journey import JourneyError, Map, click, keys, poll, tool  # noqa: E402
 
 PHOTOS = 2
 DISC_TITLE_PAGE = "med.EncodeWizard.SelectDiscTitle"
+MENU_THEME = os.path.join("themes", "menu", "simplemenu.authedtheme")
+# A stored movie file whose name holds a path: a damaged file, never written so.
+DAMAGED_MOVIE = b'<movie type="movie-file"><filename name="a/b"/></movie>'
+DAMAGED_IMAGE = b'<animation type-name="movie-image">' + DAMAGED_MOVIE + b"</animation>"
+DAMAGED_PROJECT = "Damaged.sedprj"
+PROJECT_REFUSAL = "could not read the project xml"
+READER_REFUSAL = 'The file name "a/b" holds a path.'
+ASSERTION = "wx assertion failed"
+QUESTION = "Close window?"
 
 
 class BlurayMenu(BlurayRefusal):
@@ -31,8 +55,113 @@ class BlurayMenu(BlurayRefusal):
         holiday = os.path.join(self.media, "Holiday")
         for name in sorted(os.listdir(holiday))[PHOTOS:]:
             os.remove(os.path.join(holiday, name))
+        self.write_damaged_project(os.path.join(self.home, DAMAGED_PROJECT),
+                                   os.path.join(holiday, sorted(os.listdir(holiday))[0]))
+        self.programs = self.linked_programs()
+        self.damage_theme()
 
-    def burn(self):
+    # The damaged files.
+
+    @staticmethod
+    def write_damaged_project(path, photo):
+        """A project of one photo whose slide document holds the damaged movie."""
+        with open(path, "wb") as project:
+            project.write(
+                b'<?xml version="1.0" encoding="UTF-8"?>\n'
+                b'<movieeditor slideshow="true" version="2">\n'
+                b' <tracks><picture filename="' + pathlib.Path(photo).as_uri().encode() +
+                b'" duration="4.000000" rotation="0.000000"/></tracks>\n'
+                b' <settings></settings>\n <effects/>\n <musicitems></musicitems>\n'
+                b' <subtitles><subtitle fromposition="0.000000" duration="4.000000"'
+                b' fadeduration="1.000000" specialuse="0" order="0"><documentdata version="1">'
+                b'<animation type="movie-image">' + DAMAGED_MOVIE + b'</animation>'
+                b'</documentdata></subtitle></subtitles>\n'
+                b' <display-system norm="pal" aspect-ratio="16:9"/>\n'
+                b' <title default="" name="Damaged"/>\n</movieeditor>\n')
+
+    def linked_programs(self):
+        """A copy of the program folder made of hard links, on the folder's own file
+        system: in the run folder when it shares it, else beside the program folder."""
+        programs = os.path.abspath(self.args.programs)
+        parent = self.root
+        if os.stat(parent).st_dev != os.stat(programs).st_dev:
+            parent = tempfile.mkdtemp(prefix="lumi-programs-", dir=os.path.dirname(programs))
+            self.outside_copy = parent
+        copy = os.path.join(parent, "bin")
+        subprocess.run(["cp", "-al", programs, copy], check=True)
+        return copy
+
+    def damage_theme(self):
+        """The copy's menu theme becomes a new file (its link to the built one is cut
+        first) whose every page holds the damaged movie."""
+        target = os.path.join(self.programs, MENU_THEME)
+        os.remove(target)
+        with zipfile.ZipFile(os.path.join(self.args.programs, MENU_THEME)) as shipped, \
+                zipfile.ZipFile(target, "w") as damaged:
+            for name in shipped.namelist():
+                data = shipped.read(name)
+                if name == "theme.xml":
+                    data = data.replace(b"</graphic-document>",
+                                        DAMAGED_IMAGE + b"</graphic-document>")
+                    if DAMAGED_IMAGE not in data:
+                        raise JourneyError("the shipped menu theme has no page to damage")
+                damaged.writestr(name, data)
+
+    def restore_theme(self):
+        target = os.path.join(self.programs, MENU_THEME)
+        os.remove(target)
+        os.link(os.path.join(self.args.programs, MENU_THEME), target)
+
+    # Judges.
+
+    def no_assertion(self):
+        """The editor runs, with no toolkit assertion dialog on the screen and none in its
+        log: the dialog would stop a person at a damaged file."""
+        self.editor.alive()
+        # The toolkit's dialog has no title of its own: its window bears the program's name.
+        if tool("xdotool", "search", "--onlyvisible", "--name", "^lumivista$", check=False):
+            raise JourneyError("a toolkit assertion dialog shows")
+        self.no_assertion_in_log()
+
+    def no_assertion_in_log(self):
+        failed = [line for line in self.log_text().splitlines() if ASSERTION in line]
+        if failed:
+            raise JourneyError("the log has failed toolkit assertions: %s" % failed[:3])
+
+    def answer_refusal(self, title):
+        """The text of the message box `title`, answered by its OK; no assertion on the
+        way."""
+        box = journey.native_window(title, self.no_assertion)
+        shown = self.map.wait("the text of \"%s\"" % title, lambda m: next(
+            (b for b in m.get("messageBoxes", []) if b["title"] == title), None))
+        journey.focus(box)
+        keys("Return")
+        self.map.wait("the box \"%s\" to close" % title, lambda m: not any(
+            b["title"] == title for b in m.get("messageBoxes", [])))
+        return shown["text"]
+
+    def show_kept(self, what):
+        """After the refusal of `what` the show's photos are still on the timeline and the
+        main window takes commands again."""
+        self.map.wait("the show's %d photos after %s" % (PHOTOS, what),
+                      lambda m: len(Map.pictures(m)) == PHOTOS)
+        self.no_assertion()
+
+    # Steps.
+
+    def damaged_project_refused(self):
+        """File > Load project with the damaged project: a changed show is given up when
+        asked, and the refusal keeps it."""
+        self.load_project_dialog()
+        self.pick("Load project", self.home, DAMAGED_PROJECT)
+        text = self.answer_refusal("Error")
+        if text != PROJECT_REFUSAL:
+            raise JourneyError("the damaged project is refused with %r" % text)
+        self.show_kept("the damaged project")
+
+    def through_disc_wizard(self):
+        """"Burn a disc" with the Blu-ray 720 entry, the wizard's default menu, then its
+        last button."""
         top = "Encoding"
         self.open_burner_page(1)
         click(self.map.wait_control("Next", top=top, label="Next >"))
@@ -45,13 +174,97 @@ class BlurayMenu(BlurayRefusal):
              and c.get("label") not in ("< Back", "Cancel", "Help", "&Help")
              and c.get("enabled")), None))
         click(last)
-        image = os.path.join(self.drives, "bd", "disc.iso")
 
-        def written():
-            with open(os.path.join(self.drives, "bd", "drive.xml")) as drive:
-                return 'state="written"' in drive.read()
-        poll("the burnt disc", written, limit=600, alive=self.editor.alive)
+    def load_project_dialog(self):
+        """File > Load project by keys, the question whether the changed show may go
+        answered Yes. Home goes to the menu's first item, pressed twice: the first key
+        after the menu opened can be lost; Down goes on to "Load project"."""
+        self.open_file_menu()
+        keys("Home", "Home", "Down", "Return")
+        if self.question_or("Load project") == QUESTION:
+            keys("Return")
+            self.question_or("Load project")
+
+    def question_or(self, title, ended=None, limit=60):
+        """Waits for the question whether a changed show may go, for the map's window
+        `title` (when given) or for `ended()` to be true; QUESTION once the question has
+        the focus, else None."""
+        def either():
+            if self.editor.process.poll() is None:
+                asked = tool("xdotool", "search", "--onlyvisible", "--name",
+                             "^%s$" % re.escape(QUESTION), check=False)
+                if asked:
+                    return asked.split()[0]
+            if ended and ended():
+                return "other"
+            snapshot = self.map.read() if title else None
+            return "other" if snapshot and Map.window(snapshot, title) else None
+        found = poll("\"%s\" or the question \"%s\"" % (title or "the end", QUESTION),
+                     either, limit)
+        if found == "other":
+            return None
+        journey.focus(found)
+        return QUESTION
+
+    def drive_state(self):
+        with open(os.path.join(self.drives, "bd", "drive.xml")) as drive:
+            return re.search(r'state="(\w+)"', drive.read()).group(1)
+
+    def damaged_theme_refused(self):
+        """The disc production with the damaged menu theme stops at once with a box that
+        names the theme and its damage; nothing reaches the disc."""
+        self.through_disc_wizard()
+        text = self.answer_refusal("An error occured")
+        theme = os.path.join(self.programs, MENU_THEME)
+        cause = "could not load the disc menu theme %s: %s" % (theme, READER_REFUSAL)
+        if not text.startswith(cause + "\n"):
+            raise JourneyError("the damaged menu theme is refused with %r, not %r" % (
+                text, cause))
+        self.show_kept("the damaged menu theme")
+        if self.drive_state() != "empty":
+            raise JourneyError("the refused production left the disc %s" % self.drive_state())
+
+    def burn(self):
+        self.damaged_project_refused()
+        self.damaged_theme_refused()
+        self.restore_theme()
+        self.through_disc_wizard()
+        image = os.path.join(self.drives, "bd", "disc.iso")
+        poll("the burnt disc", lambda: self.drive_state() == "written", limit=600,
+             alive=self.editor.alive)
         self.play(image)
+        self.close_status_dialog()
+        self.quit_unsaved()
+
+    def close_status_dialog(self):
+        """The disc status dialog's button reads Close once the disc is made."""
+        def close(snapshot):
+            return next((c for c in snapshot["controls"] if c["name"] == "AbortButton"
+                         and not c["top"].startswith(journey.TITLE) and c["enabled"]
+                         and c["label"].replace("&", "") == "Close"), None)
+        button = self.map.wait("the disc status dialog's Close", close, 120)
+        click(button)
+        self.map.wait("the disc status dialog to close",
+                      lambda m: not Map.window(m, button["top"]))
+
+    def quit_unsaved(self):
+        """File > Quit by its key, a changed show given up when asked; the editor ends
+        normally. A key that comes before the main window takes keys again is lost: it is
+        pressed again while no question shows."""
+        for _ in range(3):
+            self.focus_main_window()
+            keys("ctrl+q")
+            try:
+                if self.question_or(None, lambda: self.editor.process.poll() is not None,
+                                    15) == QUESTION:
+                    keys("Return")
+                break
+            except JourneyError:
+                continue
+        code = self.editor.wait_end()
+        if code != 0:
+            raise JourneyError("the editor ended with %d: %s" % (code, self.editor.tail()))
+        self.no_assertion_in_log()
 
     def play(self, image):
         folder = os.path.join(self.root, "disc")
@@ -68,6 +281,14 @@ class BlurayMenu(BlurayRefusal):
                         if not line.startswith("[") and "WARNING" not in line))
         if check.returncode != 0:
             raise JourneyError("the burnt disc's menu failed the player check")
+
+    def run(self):
+        self.outside_copy = None
+        try:
+            super().run()
+        finally:
+            if self.outside_copy:
+                shutil.rmtree(self.outside_copy, ignore_errors=True)
 
 
 if __name__ == "__main__":

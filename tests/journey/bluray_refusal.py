@@ -69,7 +69,8 @@ class BlurayRefusal(Journey):
     def open_burner_page(self, entry):
         """"Burn a disc", the format list's entry `entry` (0 DVD, 1 Blu-ray 720, 2 Blu-ray
         1080), then Next up to the burner page; with no drive yet Next there says that no
-        burner was found, then the virtual BD is connected and found in its drive list."""
+        burner was found, then the virtual BD is connected and found in its drive list (at
+        once when it was connected on an earlier visit)."""
         self.file_menu("Up", "Up", "Return")
         self.wait_popup_menu("the produce pop-up")
         keys("Down", "Down", "Return")
@@ -99,6 +100,14 @@ class BlurayRefusal(Journey):
         def drive_list(snapshot):
             return next((c for c in snapshot["controls"]
                          if c["top"] == top and c["name"] == "DriveCombo"), None)
+
+        def virtual_bd_listed(snapshot):
+            return any("Virtual BD" in item for item in (drive_list(snapshot) or {}).get(
+                "items", []))
+        if os.path.isdir(os.path.join(self.drives, "bd")):
+            # Connected on an earlier visit: found at once.
+            self.map.wait("the virtual BD in the drive list", virtual_bd_listed)
+            return
         # Without any burner: the wizard says so, not that a disc is missing. A machine
         # with a burner of its own cannot show this.
         self.map.settle("the burner page")
@@ -119,8 +128,7 @@ class BlurayRefusal(Journey):
             None, BURNER_PAGE))
         click(self.map.wait_control("Next", top=top, label="Next >"))
         self.map.wait("the burner page again", lambda m: page(m) == BURNER_PAGE)
-        self.map.wait("the virtual BD in the drive list", lambda m: any(
-            "Virtual BD" in item for item in (drive_list(m) or {}).get("items", [])))
+        self.map.wait("the virtual BD in the drive list", virtual_bd_listed)
 
     def burn(self):
         top = "Encoding"

@@ -338,6 +338,8 @@ def share_of(picture, condition, crop=None):
 class Journey:
     def __init__(self, arguments):
         self.args = arguments
+        # The folder the editor starts from; a journey may run a copy of the built one.
+        self.programs = arguments.programs
         self.root = tempfile.mkdtemp(prefix="lumi-journey-")
         self.home = os.path.join(self.root, "home")
         self.media = os.path.join(self.home, "Media")
@@ -391,10 +393,18 @@ class Journey:
         })
         return environment
 
+    def log_text(self):
+        """The editor's standard error and its own log in its temporary folder."""
+        texts = [open(self.editor.err_path, "rb").read().decode(errors="replace")]
+        own = os.path.join(self.home, "tmp", "lumivista-%d" % os.getuid(), "tlm_tmp", "med.log")
+        if os.path.exists(own):
+            texts.append(open(own, "rb").read().decode(errors="replace"))
+        return "\n".join(texts)
+
     def start_editor(self, arguments, name):
         if os.path.exists(self.map.path):
             os.remove(self.map.path)
-        self.editor = Editor(os.path.join(self.args.programs, "lumivista"), arguments,
+        self.editor = Editor(os.path.join(self.programs, "lumivista"), arguments,
                              self.environment(), self.root, name)
         self.map.editor = self.editor
         os.environ["DISPLAY"] = self.screen.display

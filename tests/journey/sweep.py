@@ -89,13 +89,8 @@ class Sweep(preview.PreviewJourney):
 
     # The log and the program's life.
 
-    def log_text(self):
-        """The editor's standard error and its own log in its temporary folder."""
-        texts = [open(self.editor.err_path, "rb").read().decode(errors="replace")]
-        own = os.path.join(self.home, "tmp", "lumivista-%d" % os.getuid(), "tlm_tmp", "med.log")
-        if os.path.exists(own):
-            texts.append(open(own, "rb").read().decode(errors="replace"))
-        return "\n".join(texts)
+    # The editor's standard error as well as its own log, which alone the preview judges.
+    log_text = journey.Journey.log_text
 
     def check_health(self, what):
         self.editor.alive()

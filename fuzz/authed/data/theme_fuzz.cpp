@@ -9,6 +9,7 @@
 
 #include <wx/filename.h>
 
+#include "authed/data/graphic_element_factory.h"
 #include "authed/data/theme.h"
 #include "graphics/element_types.h"
 #include "graphics/skin/graphic_element_skin_factory.h"
@@ -23,6 +24,10 @@ namespace {
 
 peru::P<graphics::skin::CPackages> testSkins() {
     static peru::P<graphics::skin::CPackages> skins = [] {
+        // As the editor registers them: the disc-menu elements (movie images
+        // among them) before the skins.
+        graphics::registerGraphicElementFactory(
+            peru::newObject<authed::data::CGraphicElementFactory>());
         graphics::registerGraphicElementFactory(
             peru::newObject<graphics::skin::CGraphicElementSkinFactory>());
         auto packages = peru::newObject<graphics::skin::CPackages>();

@@ -1,14 +1,20 @@
-// Page music: its XML form, and a movie shared with other owners through
-// one store job.
+// Page music: its XML form, a movie shared with other owners through one
+// store job, and stored names that hold a path.
 #include "authed/data/music.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 #include <wx/xml/xml.h>
 
 #include "authed/data/editable.h"
+#include "authed/data/movie_file.h"
 #include "authed/data/movie_theme.h"
 #include "graphics/base64_resources.h"
+#include "graphics/document_xml_text.h"
 #include "peru/exception.h"
+#include "peru/wxutil/wx_error.h"
+#include "peru/wxutil/wx_string.h"
 #include "peru/wxutil/xml_attributes.h"
 #include "support/error_text.h"
 
@@ -81,6 +87,33 @@ TEST(CMusicTest, MovieChildOfNoMovieKindOrAnotherTypeRaises) {
             },
             peru::CException)
             << pair[0];
+    }
+}
+
+TEST(CMusicTest, AStoredNameHoldingAPathFailsTheRead) {
+    // Names are written apart from their folders: one that holds a path is a
+    // damaged page, theme or project, whose reader the error reaches.
+    const struct {
+        const char* xml;
+        const char* name;
+    } cases[] = {
+        {R"(<movie type="movie-file"><filename name="a/b"/></movie>)", "a/b"},
+        {R"(<music><filename path="/tmp" name="x/../../y.mp3"/></music>)", "x/../../y.mp3"},
+        {R"(<music><movie type="movie-file"><filename name="a/b"/></movie></music>)", "a/b"},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<wxXmlDocument> document = graphics::parseXmlText(c.xml);
+        const wxXmlNode* root = document->GetRoot();
+        peru::P<graphics::CBase64Resources> in = peru::newObject<graphics::CBase64Resources>();
+        const peru::String text = lumi_test::errorTextOf<wxutil::CWXError>([&] {
+            if (root->GetName() == "movie")
+                CMovieFile().readXml(root, in);
+            else
+                CMusic().readXml(root, in);
+        });
+        EXPECT_EQ(wxutil::toWxString(text),
+                  wxString::Format("The file name \"%s\" holds a path.", c.name))
+            << c.xml;
     }
 }
 

@@ -188,6 +188,7 @@ TEST_F(XmlNodesTest, FileNamesFromDamagedFiles) {
     // A name is written apart from its path: a separator in it is damage, read
     // as the toolkit's error and never reaching the toolkit's own check.
     const std::string longName(4096, 'n');
+    const std::string longPath = "/" + std::string(4095, 'p');
     struct SCase {
         std::string path, name;
         std::string fullPath;  // empty: refused
@@ -196,10 +197,15 @@ TEST_F(XmlNodesTest, FileNamesFromDamagedFiles) {
         {"/tmp", "a/b", ""},
         {"", "/etc/passwd", ""},
         {"/tmp", "dir/", ""},
+        {"/tmp", "../x", ""},
+        {"/tmp", longName + "/x", ""},
         {"/tmp", "a\\b", "/tmp/a\\b"},
+        // A folder written on another system is a folder name here.
+        {"C:\\pictures", "a.png", "C:\\pictures/a.png"},
         {"/tmp", "..", "/tmp/.."},
         {"/tmp/pictures", "", "/tmp/pictures/"},
         {"/tmp", longName, "/tmp/" + longName},
+        {longPath, "a.png", longPath + "/a.png"},
     };
     const int assertions = lumi_test::failedAssertions();
     for (size_t i = 0; i < std::size(cases); ++i) {

@@ -30,6 +30,7 @@
 #include "moviedisc/infilexml/track.h"
 #include "moviedisc/infilexml/uri.h"
 #include "moviedisc/infilexml/video_tracklist.h"
+#include "peru/exception.h"
 #include "peru/pathes.h"
 #include "peru/uri.h"
 #include "peru/wxutil/wx_string.h"
@@ -102,9 +103,16 @@ CMenuContentProducer::CMenuContentProducer(bool pal, bool bluray, bool bluray720
     auto packages = peru::newObject<graphics::skin::CPackages>();
     packages->loadFolder(menuThemesFolder, "*.grskn");
     m_theme = peru::newObject<authoring::CTheme>();
-    if (!themeFile.FileExists() || !m_theme->load(packages, themeFile, false))
-        throw CError(kMissingResource,
-                     "could not load the disc menu theme " + themeFile.GetFullPath());
+    const wxString cannotLoad = "could not load the disc menu theme " + themeFile.GetFullPath();
+    bool loaded = false;
+    try {
+        loaded = themeFile.FileExists() && m_theme->load(packages, themeFile, false);
+    } catch (const peru::CException& error) {
+        // A damaged theme: the reader's words alone would not say which file they are about.
+        throw CError(kMissingResource, cannotLoad + ":\n" + wxutil::toWxString(error.getText()));
+    }
+    if (!loaded)
+        throw CError(kMissingResource, cannotLoad);
 }
 
 CMenuContentProducer::~CMenuContentProducer() {

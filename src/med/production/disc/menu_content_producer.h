@@ -16,9 +16,9 @@ namespace med {
 /// Assembles an authoring project (one main menu page from the default
 /// theme, one slideshow) and lets the authoring model render the menu into
 /// the work folder and fill the content. Loads the theme when made: a
-/// missing or unreadable theme raises `CError` 4 (kMissingResource), a
-/// corrupt one what the theme reader raises. Rules of
-/// `CMenuContentProducerBase`.
+/// missing, unreadable or damaged theme raises `CError` 4 (kMissingResource)
+/// naming the theme file, for a damaged one followed by a line with what the
+/// theme reader raised. Rules of `CMenuContentProducerBase`.
 class MED_PRODUCTION_EXPORT CMenuContentProducer : public CMenuContentProducerBase {
 public:
     /// `menuThemesFolder` holds the skin packages ("*.grskn") the theme

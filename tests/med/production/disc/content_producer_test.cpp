@@ -11,6 +11,7 @@
 #include <wx/image.h>
 
 #include "authed/data/editable.h"
+#include "authed/data/graphic_element_factory.h"
 #include "authed/data/project.h"
 #include "graphics/element_types.h"
 #include "graphics/skin/graphic_element_skin_factory.h"
@@ -84,6 +85,9 @@ protected:
         CGuiTest::SetUpTestSuite();
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxInitAllImageHandlers();
+        // As the editor registers them: the disc-menu elements before the skins.
+        graphics::registerGraphicElementFactory(
+            peru::newObject<authed::data::CGraphicElementFactory>());
         graphics::registerGraphicElementFactory(
             peru::newObject<graphics::skin::CGraphicElementSkinFactory>());
     }
@@ -159,6 +163,40 @@ TEST_F(CMenuContentProducerTest, AMissingOrCorruptThemeRaises) {
     EXPECT_ANY_THROW(peru::newObject<CMenuContentProducer>(
         true, false, false, true, kVideo, kAudio, folder, wxFileName(wxString::FromUTF8(broken)),
         wxFileName::DirName(wxString::FromUTF8(m_work.path())), "X"));
+}
+
+TEST_F(CMenuContentProducerTest, ADamagedThemeNamesItselfAndTheDamage) {
+    // The shipped theme with a movie image on its pages whose movie file's
+    // stored name holds a path.
+    const std::string source = LUMI_PROGRAM_DATA_DIR "/themes/menu/simplemenu.authedtheme";
+    const std::string damaged = m_work.path() + "/damaged.authedtheme";
+    const char* script = R"(import sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as old, zipfile.ZipFile(sys.argv[2], "w") as new:
+    for name in old.namelist():
+        data = old.read(name)
+        if name == "theme.xml":
+            data = data.replace(b"</graphic-document>", b'<animation type-name="movie-image">'
+                b'<movie type="movie-file"><filename name="a/b"/></movie></animation>'
+                b"</graphic-document>")
+        new.writestr(name, data)
+)";
+    ASSERT_EQ(
+        0,
+        lumi_test::runTool("python3 @FILE@ '" + source + "' '" + damaged + "'", script).exitCode);
+    const int assertions = lumi_test::failedAssertions();
+    const wxFileName folder = wxFileName::DirName(LUMI_PROGRAM_DATA_DIR "/themes/menu");
+    try {
+        peru::newObject<CMenuContentProducer>(
+            true, true, true, true, kVideo, kAudio, folder, wxFileName(wxString::FromUTF8(damaged)),
+            wxFileName::DirName(wxString::FromUTF8(m_work.path())), "X");
+        ADD_FAILURE() << "the damaged theme was taken";
+    } catch (const CError& error) {
+        EXPECT_EQ(kMissingResource, error.getCode());
+        EXPECT_EQ("could not load the disc menu theme " + damaged +
+                      ":\nThe file name \"a/b\" holds a path.",
+                  error.getString());
+    }
+    EXPECT_EQ(assertions, lumi_test::failedAssertions());
 }
 
 }  // namespace
