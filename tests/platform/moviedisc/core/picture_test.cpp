@@ -67,6 +67,34 @@ TEST_F(PictureTest, RotationAndExifOrientationTurnThePictureClockwise) {
     }
 }
 
+TEST_F(PictureTest, TurnedPictureKeepsTheDetailOfItsTurnedSize) {
+    // A portrait picture turned a quarter right into a landscape frame needs the pixels of
+    // its turned size: stripes 4 frame pixels apart show as sharp as those of the same
+    // picture stored turned.
+    const int W = 360, H = 1440;
+    auto band = [](int i) { return i / 18 % 2 ? Rgb{255, 255, 255} : Rgb{0, 0, 0}; };
+    std::string portrait = m_dir + "/portrait.ppm", landscape = m_dir + "/landscape.ppm";
+    writePpm(portrait, W, H, [&](int, int y) { return band(y); });
+    writePpm(landscape, H, W, [&](int x, int) { return band(H - 1 - x); });
+    auto turned = renderAt(
+        videoInfile(2, track(0, 2, 0, pictureFilter(portrait, 2, "#000000", M_PI / 2))), 160, 90,
+        {0.0});
+    auto stored =
+        renderAt(videoInfile(2, track(0, 2, 0, pictureFilter(landscape, 2))), 160, 90, {0.0});
+    ASSERT_EQ(1u, turned.size());
+    ASSERT_EQ(1u, stored.size());
+    // 160 x 40 from line 25.
+    double difference = 0, contrast = 0;
+    for (int y = 30; y < 60; ++y)
+        for (int x = 4; x < 156; ++x) {
+            difference += std::abs(turned[0].at(x, y)[1] - stored[0].at(x, y)[1]);
+            contrast += std::abs(stored[0].at(x, y)[1] - 128);
+        }
+    const double pixels = 30 * 152;
+    EXPECT_GT(contrast / pixels, 100) << "the stripes show";
+    EXPECT_LT(difference / pixels, 12) << "as sharp turned as stored turned";
+}
+
 TEST_F(PictureTest, ShadowDarkensTheBackgroundBesideThePicture) {
     std::string pic = m_dir + "/red.ppm";
     writePpm(pic, 40, 30, [](int, int) { return kRed; });
