@@ -372,9 +372,11 @@ bool servesNeed(const Image& image, const PictureNeed& need) {
         return false;
     if (need.width <= 0 || need.height <= 0)
         return image.whole;
-    // Half a pixel short is the rounding of a shrunk picture.
+    // A picture a little smaller (a twentieth, or the half pixel a shrunk one's size was
+    // rounded by) looks the same; another decoding of its file would cost far more.
     const double share = fitShare(image.width, image.height, need);
-    const bool enough = image.whole || share <= 1 + 0.5 / std::min(image.width, image.height);
+    const bool enough =
+        image.whole || share <= std::max(1.05, 1 + 0.5 / std::min(image.width, image.height));
     return enough && share * 1.25 >= 1;
 }
 

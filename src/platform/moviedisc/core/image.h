@@ -39,8 +39,9 @@ std::shared_ptr<Image> loadImage(const std::string& path, const PictureNeed& nee
 /// The share of an upright picture's full size that fills need once fitted (1 for no need).
 double neededScale(int width, int height, const PictureNeed& need);
 
-/// Whether a picture loadImage made serves need as well as one decoded for it: not smaller
-/// than the fitted size (unless it is whole) and no more than a quarter larger.
+/// Whether a picture loadImage made serves need about as well as one decoded for it: not
+/// smaller than the fitted size by more than a twentieth (unless it is whole) and no more
+/// than a quarter larger.
 bool servesNeed(const Image& image, const PictureNeed& need);
 
 /// The EXIF orientation (1..8) in the bytes of an APP1 "Exif" segment, or 1.

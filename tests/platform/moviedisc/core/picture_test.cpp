@@ -95,6 +95,35 @@ TEST_F(PictureTest, TurnedPictureKeepsTheDetailOfItsTurnedSize) {
     EXPECT_LT(difference / pixels, 12) << "as sharp turned as stored turned";
 }
 
+TEST_F(PictureTest, APictureTwoTracksShowAtOnceIsReadOnce) {
+    // The same picture in two tracks crossfading into each other, the second zoomed a little
+    // deeper: it shows the picture the first read (gone from the disk by then), not one read
+    // again for its own zoom. Something else starts before it, as a title would.
+    std::string pic = m_dir + "/once.ppm";
+    writePpm(pic, 320, 180, [](int, int) { return kGreen; });
+    const double first[3] = {0, 0, 0.1}, second[3] = {0, 0, 0.11};
+    std::string movie = videoInfile(
+        3, track(0, 2, 0, pictureFilter(pic, 2, "#000000", 0, first, first)) +
+               track(0.4, 0.1, 3, filter("filter_overlay103.filter", 0.1)) +
+               track(1, 2, 0, pictureFilter(pic, 2, "#000000", 0, second, second)) +
+               track(1, 1, 5, filter("transitions/transition_crossfade.seq", 1)));
+    auto p = paramsOf(movie, 64, 36, 25, 1);
+    quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 0, 0, nullptr);
+    ASSERT_NE(nullptr, x) << lastErrorText();
+    x->vtbl->play(x);
+    ASSERT_EQ(1, x->vtbl->advance(x)) << lastErrorText();
+    ASSERT_EQ(0, std::remove(pic.c_str()));
+    int frames = 1;
+    Frame last;
+    while (x->vtbl->advance(x)) {
+        ++frames;
+        last = grabFrame(x);
+    }
+    EXPECT_EQ(75, frames) << lastErrorText();
+    expectNear(kGreen, last.at(32, 18), 0, "the second track");
+    x->vtbl->release(x);
+}
+
 TEST_F(PictureTest, ShadowDarkensTheBackgroundBesideThePicture) {
     std::string pic = m_dir + "/red.ppm";
     writePpm(pic, 40, 30, [](int, int) { return kRed; });
