@@ -256,7 +256,8 @@ bool convertFrame(const AVFrame& frame, const PictureNeed& need, const std::stri
     const bool shrinking = shrunkSize(W, H, need, image.width, image.height);
     image.whole = !shrinking;
     image.rgba.resize(size_t(image.width) * image.height * 4);
-    std::vector<uint8_t> band(shrinking ? size_t(W) * kBand * 4 : 0);
+    // swscale may write a little past a line's end: the band has a line and more to spare.
+    std::vector<uint8_t> band(size_t(W) * (kBand + 1) * 4 + 256);
     SwsContext* reduce = shrinking ? areaScaler(W, H, image.width, image.height, path) : nullptr;
     SwsContext* convert = nullptr;
     bool ok = true;
@@ -269,7 +270,7 @@ bool convertFrame(const AVFrame& frame, const PictureNeed& need, const std::stri
             break;
         const uint8_t* src[4];
         framePlanesFrom(frame, *desc, y, src);
-        uint8_t* lines = shrinking ? band.data() : &image.rgba[size_t(y) * W * 4];
+        uint8_t* lines = band.data();
         uint8_t* dst[1] = {lines};
         int stride[1] = {W * 4};
         sws_scale(convert, src, frame.linesize, 0, n, dst, stride);
@@ -280,6 +281,8 @@ bool convertFrame(const AVFrame& frame, const PictureNeed& need, const std::stri
             uint8_t* out[1] = {image.rgba.data()};
             int outStride[1] = {image.width * 4};
             sws_scale(reduce, in, stride, y, n, out, outStride);
+        } else {
+            std::memcpy(&image.rgba[size_t(y) * W * 4], lines, size_t(W) * n * 4);
         }
     }
     sws_freeContext(convert);

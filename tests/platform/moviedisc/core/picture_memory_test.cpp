@@ -12,6 +12,12 @@ using namespace quorvanetest;
 
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMemoryMeasured = false;  // the sanitizer's own memory hides the engine's
+#else
+constexpr bool kMemoryMeasured = true;
+#endif
+
 /// The process's resident memory now and at its peak since the last reset, in megabytes.
 double statusMegabytes(const char* field) {
     std::ifstream status("/proc/self/status");
@@ -72,7 +78,8 @@ TEST_F(PictureMemoryTest, PicturesOfAnySizeShowFittedWithinBoundedMemory) {
             videoInfile(2, track(0, 2, 0, pictureFilter(c.file, 2, "#000000", 0, start, end)));
         PeakGrowth growth;
         auto frames = renderAt(movie, 160, 90, {0.0, 1.96});
-        EXPECT_LT(growth.megabytes(), c.boundMegabytes) << c.name;
+        if (kMemoryMeasured)
+            EXPECT_LT(growth.megabytes(), c.boundMegabytes) << c.name;
         ASSERT_EQ(2u, frames.size()) << c.name;
         // 90 lines high, so about 129 wide from x = 16 to 145.
         expectColour({0, 0, 0}, frames[0].at(8, 45), 0, std::string(c.name) + " left border");
@@ -122,7 +129,8 @@ TEST_F(PictureMemoryTest, FiveHundredPicturesOfHalfASecondEachAllShowInBoundedMe
     x->vtbl->release(x);
     EXPECT_EQ(2 * kPictures, frames) << lastErrorText();
     EXPECT_EQ(0, wrong);
-    EXPECT_LT(grown, 60.0);
+    if (kMemoryMeasured)
+        EXPECT_LT(grown, 60.0);
 }
 
 }  // namespace

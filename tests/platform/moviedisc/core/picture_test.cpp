@@ -124,6 +124,53 @@ TEST_F(PictureTest, APictureTwoTracksShowAtOnceIsReadOnce) {
     x->vtbl->release(x);
 }
 
+TEST_F(PictureTest, PicturesOfEachFormatShrinkToTheirColours) {
+    // Four quarters of 1001 x 667 (lines in bands that do not divide them), shrunk into a
+    // 160 x 90 frame on blue: planes, palettes, grey, deep colour and transparency each come
+    // through.
+    const std::string quarters =
+        "color=c=0xE03020:s=1001x667,drawbox=x=500:y=0:w=501:h=333:color=0x2060E0:t=fill,"
+        "drawbox=x=0:y=333:w=500:h=334:color=0x20C040:t=fill,"
+        "drawbox=x=500:y=333:w=501:h=334:color=0xF0F0F0:t=fill";
+    const Rgb red{224, 48, 32}, blue{32, 96, 224}, green{32, 192, 64}, white{240, 240, 240};
+    auto grey = [](const Rgb& c) {
+        const int y = int(0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2] + 0.5);
+        return Rgb{y, y, y};
+    };
+    struct Case {
+        const char* file;
+        std::string filters;  // after the quarters
+        Rgb corners[4];       // top left, top right, bottom left, bottom right
+        int tolerance;
+    } cases[] = {
+        {"rgb.png", "format=rgb24", {red, blue, green, white}, 2},
+        {"rgba.png",
+         "format=rgba,geq=r='r(X,Y)':g='g(X,Y)':b='b(X,Y)':a='if(gt(X,499)*gt(Y,332),0,255)'",
+         {red, blue, green, {0, 0, 255}}, 2},
+        {"palette.gif", "format=rgb8", {red, blue, green, white}, 40},
+        {"grey.png", "format=gray", {grey(red), grey(blue), grey(green), grey(white)}, 12},
+        {"deep.png", "format=rgb48be", {red, blue, green, white}, 4},
+        {"planes.tiff", "format=yuv444p", {red, blue, green, white}, 8},
+        {"subsampled.webp", "format=yuv420p", {red, blue, green, white}, 16},
+    };
+    for (const Case& c : cases) {
+        const std::string file = m_dir + "/" + c.file;
+        ASSERT_EQ(0, run("ffmpeg -y -loglevel error -f lavfi -i \"" + quarters + "," + c.filters +
+                         "\" -frames:v 1 " + file))
+            << c.file;
+        auto frames =
+            renderAt(videoInfile(2, track(0, 2, 0, pictureFilter(file, 2, "#0000FF"))), 160, 90,
+                     {0.0});
+        ASSERT_EQ(1u, frames.size()) << c.file;
+        // 135 x 90 from x = 12.5.
+        const int at[4][2] = {{45, 22}, {115, 22}, {45, 68}, {115, 68}};
+        for (int i = 0; i < 4; ++i)
+            expectNear(c.corners[i], frames[0].at(at[i][0], at[i][1]), c.tolerance,
+                       std::string(c.file) + " quarter " + std::to_string(i));
+        expectNear({0, 0, 255}, frames[0].at(5, 45), 0, std::string(c.file) + " border");
+    }
+}
+
 TEST_F(PictureTest, ShadowDarkensTheBackgroundBesideThePicture) {
     std::string pic = m_dir + "/red.ppm";
     writePpm(pic, 40, 30, [](int, int) { return kRed; });
