@@ -170,8 +170,9 @@ struct SSetting {
         for (int i = 0; i < kPhotoFiles; ++i) {
             photos.push_back(folder + "/photo" + std::to_string(i) + ".jpg");
             lumi_bench::runProgram({"ffmpeg", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
-                                    "testsrc2=s=6000x4000", "-vf", "hue=h=" + std::to_string(i * 36),
-                                    "-frames:v", "1", "-q:v", "3", photos.back()});
+                                    "testsrc2=s=6000x4000", "-vf",
+                                    "hue=h=" + std::to_string(i * 36), "-frames:v", "1", "-q:v",
+                                    "3", photos.back()});
         }
         show = describe(kShow);
         music = musicOf(kShow.length());
@@ -193,8 +194,8 @@ struct SSetting {
         const std::string name = folder + "/music" + number(length) + ".wav";
         if (!std::filesystem::exists(name))
             lumi_bench::runProgram({"ffmpeg", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
-                                    "sine=f=330:r=48000:d=" + number(length), "-af",
-                                    "volume=-20dB", "-ac", "2", name});
+                                    "sine=f=330:r=48000:d=" + number(length), "-af", "volume=-20dB",
+                                    "-ac", "2", name});
         return name;
     }
 
@@ -302,8 +303,8 @@ struct SSetting {
         std::string last = "v0";
         for (int i = 1; i < kShow.photos; ++i) {
             const std::string next = "x" + std::to_string(i);
-            graph += "[" + last + "][v" + std::to_string(i) + "]xfade=transition=" +
-                     kinds[i % 3] + ":duration=" + number(kShow.fade) +
+            graph += "[" + last + "][v" + std::to_string(i) + "]xfade=transition=" + kinds[i % 3] +
+                     ":duration=" + number(kShow.fade) +
                      ":offset=" + number(i * (kShow.slide - kShow.fade)) + "[" + next + "];";
             last = next;
         }
@@ -412,7 +413,11 @@ void BM_PeakMemoryFlat(benchmark::State& state) {
             const double spent = timedProduction(false, kDvd, state, d);
             peak[i] = peakMegabytes();
             seconds += spent;
-            state.counters["s_" + std::to_string(counts[i])] = spent;
+            const std::string n = std::to_string(counts[i]);
+            state.counters["s_" + n] = spent;
+            for (const auto& [name, counted] : s.lastReport())
+                if (name == "decoding" || name == "waiting")
+                    state.counters[name + "_s_" + n] = counted;
         }
         state.SetIterationTime(seconds);
         state.counters["peak_10_mb"] = peak[0];

@@ -355,8 +355,7 @@ void VideoRenderer::prefetchNextPicture(double t) {
         PictureLook trackLook;
         std::string trackUri;
         double trackZoom = 0;
-        if (pictureOf(*track.item, track, 0, trackLook, trackUri, trackZoom) &&
-            !trackUri.empty())
+        if (pictureOf(*track.item, track, 0, trackLook, trackUri, trackZoom) && !trackUri.empty())
             next = &track, look = trackLook, uri = trackUri, maxZoom = trackZoom;
     }
     if (!next)

@@ -62,12 +62,15 @@ TEST_F(PictureMemoryTest, PicturesOfAnySizeShowFittedWithinBoundedMemory) {
     ASSERT_EQ(0, run("(ffmpeg -y -loglevel error -f lavfi -i '" + big + "' -frames:v 1 -q:v 5 " +
                      jpeg + ") & (ffmpeg -y -loglevel error -f lavfi -i '" + big +
                      "' -frames:v 1 -compression_level 1 -pred none " + png + ") & wait"));
-    writePpm(small, 20, 14, [](int x, int) { return x < 10 ? Rgb{224, 48, 32} : Rgb{32, 96, 224}; });
+    writePpm(small, 20, 14, [](int x, int) {
+        return x < 10 ? Rgb{224, 48, 32} : Rgb{32, 96, 224};
+    });
     struct Case {
         const char* name;
         std::string file;
         double boundMegabytes;  // a full-size copy of 100 megapixels is 400 MB
-    } cases[] = {{"100-megapixel JPEG", jpeg, 150}, {"100-megapixel PNG", png, 480},
+    } cases[] = {{"100-megapixel JPEG", jpeg, 150},
+                 {"100-megapixel PNG", png, 480},
                  {"small picture", small, 150}};
     for (const Case& c : cases) {
         ASSERT_TRUE(std::ifstream(c.file).good()) << c.name;
@@ -88,19 +91,22 @@ TEST_F(PictureMemoryTest, PicturesOfAnySizeShowFittedWithinBoundedMemory) {
         expectColour({0, 0, 0}, frames[0].at(152, 45), 0, std::string(c.name) + " right border");
         // Zoomed in on the middle: the halves meet at the centre line.
         expectColour({224, 48, 32}, frames[1].at(40, 45), 12, std::string(c.name) + " zoomed left");
-        expectColour({32, 96, 224}, frames[1].at(120, 45), 12, std::string(c.name) + " zoomed right");
+        expectColour({32, 96, 224}, frames[1].at(120, 45), 12,
+                     std::string(c.name) + " zoomed right");
     }
 }
 
 TEST_F(PictureMemoryTest, FiveHundredPicturesOfHalfASecondEachAllShowInBoundedMemory) {
     // Each picture its own colour: 8 steps of red, green and blue, 32 apart.
     constexpr int kPictures = 500;
-    ASSERT_EQ(0, run("ffmpeg -y -loglevel error -f lavfi -i \"color=c=black:s=8x8:r=25,"
-                     "format=gbrp,geq=r='mod(N\\,8)*32+16':g='mod(floor(N/8)\\,8)*32+16':"
-                     "b='floor(N/64)*32+16',scale=320:180:flags=neighbor\" -frames:v " +
-                     std::to_string(kPictures) + " -q:v 3 -start_number 0 " + m_dir +
-                     "/p%03d.jpg"));
-    auto colourOf = [](int i) { return Rgb{i % 8 * 32 + 16, i / 8 % 8 * 32 + 16, i / 64 * 32 + 16}; };
+    ASSERT_EQ(0,
+              run("ffmpeg -y -loglevel error -f lavfi -i \"color=c=black:s=8x8:r=25,"
+                  "format=gbrp,geq=r='mod(N\\,8)*32+16':g='mod(floor(N/8)\\,8)*32+16':"
+                  "b='floor(N/64)*32+16',scale=320:180:flags=neighbor\" -frames:v " +
+                  std::to_string(kPictures) + " -q:v 3 -start_number 0 " + m_dir + "/p%03d.jpg"));
+    auto colourOf = [](int i) {
+        return Rgb{i % 8 * 32 + 16, i / 8 % 8 * 32 + 16, i / 64 * 32 + 16};
+    };
     std::string tracks;
     for (int i = 0; i < kPictures; ++i) {
         char name[16];
@@ -121,8 +127,8 @@ TEST_F(PictureMemoryTest, FiveHundredPicturesOfHalfASecondEachAllShowInBoundedMe
         const Rgb want = colourOf(frames / 2), got = f.at(160, 90);
         for (int c = 0; c < 3; ++c)
             if (std::abs(want[c] - got[c]) > 10 && wrong++ < 5)
-                ADD_FAILURE() << "frame " << frames << " shows (" << got[0] << "," << got[1]
-                              << "," << got[2] << ") for picture " << frames / 2;
+                ADD_FAILURE() << "frame " << frames << " shows (" << got[0] << "," << got[1] << ","
+                              << got[2] << ") for picture " << frames / 2;
         ++frames;
     }
     const double grown = growth.megabytes();

@@ -76,9 +76,9 @@ TEST_F(PictureTest, TurnedPictureKeepsTheDetailOfItsTurnedSize) {
     std::string portrait = m_dir + "/portrait.ppm", landscape = m_dir + "/landscape.ppm";
     writePpm(portrait, W, H, [&](int, int y) { return band(y); });
     writePpm(landscape, H, W, [&](int x, int) { return band(H - 1 - x); });
-    auto turned = renderAt(
-        videoInfile(2, track(0, 2, 0, pictureFilter(portrait, 2, "#000000", M_PI / 2))), 160, 90,
-        {0.0});
+    auto turned =
+        renderAt(videoInfile(2, track(0, 2, 0, pictureFilter(portrait, 2, "#000000", M_PI / 2))),
+                 160, 90, {0.0});
     auto stored =
         renderAt(videoInfile(2, track(0, 2, 0, pictureFilter(landscape, 2))), 160, 90, {0.0});
     ASSERT_EQ(1u, turned.size());
@@ -102,11 +102,11 @@ TEST_F(PictureTest, APictureTwoTracksShowAtOnceIsReadOnce) {
     std::string pic = m_dir + "/once.ppm";
     writePpm(pic, 320, 180, [](int, int) { return kGreen; });
     const double first[3] = {0, 0, 0.1}, second[3] = {0, 0, 0.11};
-    std::string movie = videoInfile(
-        3, track(0, 2, 0, pictureFilter(pic, 2, "#000000", 0, first, first)) +
-               track(0.4, 0.1, 3, filter("filter_overlay103.filter", 0.1)) +
-               track(1, 2, 0, pictureFilter(pic, 2, "#000000", 0, second, second)) +
-               track(1, 1, 5, filter("transitions/transition_crossfade.seq", 1)));
+    std::string movie =
+        videoInfile(3, track(0, 2, 0, pictureFilter(pic, 2, "#000000", 0, first, first)) +
+                           track(0.4, 0.1, 3, filter("filter_overlay103.filter", 0.1)) +
+                           track(1, 2, 0, pictureFilter(pic, 2, "#000000", 0, second, second)) +
+                           track(1, 1, 5, filter("transitions/transition_crossfade.seq", 1)));
     auto p = paramsOf(movie, 64, 36, 25, 1);
     quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 0, 0, nullptr);
     ASSERT_NE(nullptr, x) << lastErrorText();
@@ -146,7 +146,8 @@ TEST_F(PictureTest, PicturesOfEachFormatShrinkToTheirColours) {
         {"rgb.png", "format=rgb24", {red, blue, green, white}, 2},
         {"rgba.png",
          "format=rgba,geq=r='r(X,Y)':g='g(X,Y)':b='b(X,Y)':a='if(gt(X,499)*gt(Y,332),0,255)'",
-         {red, blue, green, {0, 0, 255}}, 2},
+         {red, blue, green, {0, 0, 255}},
+         2},
         {"palette.gif", "format=rgb8", {red, blue, green, white}, 40},
         {"grey.png", "format=gray", {grey(red), grey(blue), grey(green), grey(white)}, 12},
         {"deep.png", "format=rgb48be", {red, blue, green, white}, 4},
@@ -158,9 +159,8 @@ TEST_F(PictureTest, PicturesOfEachFormatShrinkToTheirColours) {
         ASSERT_EQ(0, run("ffmpeg -y -loglevel error -f lavfi -i \"" + quarters + "," + c.filters +
                          "\" -frames:v 1 " + file))
             << c.file;
-        auto frames =
-            renderAt(videoInfile(2, track(0, 2, 0, pictureFilter(file, 2, "#0000FF"))), 160, 90,
-                     {0.0});
+        auto frames = renderAt(videoInfile(2, track(0, 2, 0, pictureFilter(file, 2, "#0000FF"))),
+                               160, 90, {0.0});
         ASSERT_EQ(1u, frames.size()) << c.file;
         // 135 x 90 from x = 12.5.
         const int at[4][2] = {{45, 22}, {115, 22}, {45, 68}, {115, 68}};
