@@ -10,10 +10,17 @@
 // went by the engine's counters (seconds summed over threads; "outside_frames_s" is the
 // graph's time outside drawing and waiting for frames: encoding, sound, muxing). Run as
 // `taskset -c 0-5 build/bin/production_speed_bench` and `taskset -c 0,1 ...`.
+//
+// With LUMI_BENCH_OTHER_BIN naming another build's bin folder (an older main's, say), each
+// road is also made through that build's render worker in the same run ("other_worker_s",
+// "worker_over_other"), and the workers' own peak memory is reported for both. The case
+// "peak_memory_flat" makes the DVD road's show with 10 and with 100 photos of 1 s (half a
+// second of crossfade) in process and reports the peaks and their ratio.
 #include <sched.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -21,11 +28,13 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "mge/moviedisc/graph_builder_factory.h"
+#include "mge/slv/worker_graph_builders.h"
 #include "peru/uri_to_path.h"
 #include "peru/win32/utf8_text.h"
 #include "support/run_program.h"
@@ -33,9 +42,14 @@
 
 namespace {
 
-constexpr int kPhotos = 10;
-constexpr double kSlide = 3.0, kFade = 1.0;
-constexpr double kMovie = (kPhotos - 1) * (kSlide - kFade) + kSlide;
+/// A show: photos of `slide` seconds, each going over into the next for `fade` seconds.
+struct SShow {
+    int photos;
+    double slide, fade;
+    double length() const { return (photos - 1) * (slide - fade) + slide; }
+};
+const SShow kShow{10, 3.0, 1.0};
+constexpr int kPhotoFiles = 10;  // distinct pictures; a longer show names them again
 const char* const kTransitions[] = {"transition_crossfade.seq", "transition_wipe.seq",
                                     "transition_push.seq"};
 
@@ -85,6 +99,55 @@ double peakMegabytes() {
     return 0;
 }
 
+/// The largest resident memory a render worker (a child "vornexa") reached while it was
+/// watched, read ten times a second.
+class CWorkerPeak {
+public:
+    CWorkerPeak() : m_thread([this] { watch(); }) {}
+    ~CWorkerPeak() {
+        m_done = true;
+        m_thread.join();
+    }
+    double megabytes() const { return m_peak; }
+
+private:
+    void watch() {
+        while (!m_done) {
+            for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+                std::ifstream children(task.path() / "children");
+                for (std::string pid; children >> pid;)
+                    readPeak("/proc/" + pid);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    void readPeak(const std::string& process) {
+        std::string name;
+        std::getline(std::ifstream(process + "/comm"), name);
+        if (name != "vornexa")
+            return;
+        std::ifstream status(process + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmHWM:", 0) == 0)
+                m_peak = std::max(m_peak.load(), std::stod(line.substr(6)) / 1024);
+    }
+
+    std::atomic<bool> m_done{false};
+    std::atomic<double> m_peak{0};
+    std::thread m_thread;
+};
+
+/// The bin folder of another build whose worker makes the same productions, or empty.
+std::string otherBin() {
+    const char* folder = std::getenv("LUMI_BENCH_OTHER_BIN");
+    return folder ? folder : "";
+}
+
+/// A production's description texts.
+struct SDescription {
+    std::string video, audio;
+};
+
 struct SSetting {
     SSetting() {
         char pattern[] = "/dev/shm/lumi-production-speed-XXXXXX";
@@ -104,61 +167,103 @@ struct SSetting {
     }
 
     void makeShow() {
-        std::string tracks;
-        for (int i = 0; i < kPhotos; ++i) {
-            const std::string photo = folder + "/photo" + std::to_string(i) + ".jpg";
-            photos.push_back(photo);
+        for (int i = 0; i < kPhotoFiles; ++i) {
+            photos.push_back(folder + "/photo" + std::to_string(i) + ".jpg");
             lumi_bench::runProgram({"ffmpeg", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
-                                    "testsrc2=s=6000x4000", "-vf", "hue=h=" + std::to_string(i * 36),
-                                    "-frames:v", "1", "-q:v", "3", photo});
-            const double start = i * (kSlide - kFade);
+                                    "testsrc2=s=6000x4000", "-vf",
+                                    "hue=h=" + std::to_string(i * 36), "-frames:v", "1", "-q:v",
+                                    "3", photos.back()});
+        }
+        show = describe(kShow);
+        music = musicOf(kShow.length());
+    }
+
+    /// Photo i of a show: past the distinct files, another name for one of them (the engine
+    /// knows pictures by name).
+    std::string photo(int i) {
+        if (i < kPhotoFiles)
+            return photos[size_t(i)];
+        const std::string name = folder + "/photo" + std::to_string(i) + ".jpg";
+        if (!std::filesystem::exists(name))
+            std::filesystem::create_symlink(photos[size_t(i % kPhotoFiles)], name);
+        return name;
+    }
+
+    /// Music of the show's length, made once.
+    std::string musicOf(double length) {
+        const std::string name = folder + "/music" + number(length) + ".wav";
+        if (!std::filesystem::exists(name))
+            lumi_bench::runProgram({"ffmpeg", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
+                                    "sine=f=330:r=48000:d=" + number(length), "-af", "volume=-20dB",
+                                    "-ac", "2", name});
+        return name;
+    }
+
+    /// The show's photos with Ken Burns, crossfading, wiping and pushing into each other, and
+    /// music.
+    SDescription describe(const SShow& s) {
+        std::string tracks;
+        for (int i = 0; i < s.photos; ++i) {
+            const double start = i * (s.slide - s.fade);
             const bool odd = i % 2;
-            tracks += "<track duration=\"" + number(kSlide) + "\" start=\"" + number(start) +
-                      "\" index=\"0\" enabled=\"1\"><filter duration=\"" + number(kSlide) +
+            tracks += "<track duration=\"" + number(s.slide) + "\" start=\"" + number(start) +
+                      "\" index=\"0\" enabled=\"1\"><filter duration=\"" + number(s.slide) +
                       "\" src=\"kenburns/anim_kenburns.seq\"><string name=\"color\" "
                       "value=\"#000000\"/><uri name=\"first\" value=\"file://" +
-                      photo + "\"/><float name=\"startx\" value=\"" + (odd ? "0.05" : "-0.05") +
+                      photo(i) + "\"/><float name=\"startx\" value=\"" + (odd ? "0.05" : "-0.05") +
                       "\"/><float name=\"starty\" value=\"-0.03\"/><float name=\"startz\" "
                       "value=\"0.02\"/><float name=\"endx\" value=\"" +
                       (odd ? "-0.08" : "0.08") +
                       "\"/><float name=\"endy\" value=\"0.05\"/><float name=\"endz\" "
                       "value=\"0.2\"/></filter></track>";
             if (i > 0)
-                tracks += "<track duration=\"" + number(kFade) + "\" start=\"" + number(start) +
-                          "\" index=\"5\" enabled=\"1\"><filter duration=\"" + number(kFade) +
+                tracks += "<track duration=\"" + number(s.fade) + "\" start=\"" + number(start) +
+                          "\" index=\"5\" enabled=\"1\"><filter duration=\"" + number(s.fade) +
                           "\" src=\"transitions/" + kTransitions[i % 3] + "\"/></track>";
         }
-        video = "<infile><videotracklist duration=\"" + number(kMovie) + "\" id=\"v\">" + tracks +
-                "</videotracklist></infile>";
-        music = folder + "/music.wav";
-        lumi_bench::runProgram({"ffmpeg", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
-                                "sine=f=330:r=48000:d=" + number(kMovie), "-af", "volume=-20dB",
-                                "-ac", "2", music});
-        audio = "<infile><audiotracklist duration=\"" + number(kMovie) +
-                "\" id=\"a\"><track duration=\"" + number(kMovie) +
-                "\" start=\"0\" index=\"0\" enabled=\"1\"><audio duration=\"" + number(kMovie) +
-                "\" starttime=\"0\" src=\"file://" + music + "\"/></track></audiotracklist></infile>";
+        const std::string length = number(s.length());
+        SDescription d;
+        d.video = "<infile><videotracklist duration=\"" + length + "\" id=\"v\">" + tracks +
+                  "</videotracklist></infile>";
+        d.audio = "<infile><audiotracklist duration=\"" + length +
+                  "\" id=\"a\"><track duration=\"" + length +
+                  "\" start=\"0\" index=\"0\" enabled=\"1\"><audio duration=\"" + length +
+                  "\" starttime=\"0\" src=\"file://" + musicOf(s.length()) +
+                  "\"/></track></audiotracklist></infile>";
+        return d;
     }
 
     peru::P<peru::IURI> uri(const std::string& name) const {
         return peru::pathToURIViaSystem(peru::win32::fromUTF8Bytes(folder + "/" + name));
     }
 
-    /// One production through the graph builder; false when it did not finish.
-    bool produce(bool outOfProcess, const SRoad& road) {
-        peru::P<mge::IGraphBuilder> builder =
-            road.h264 ? factory->createBlurayM2TSH264GraphBuilder(outOfProcess,
-                                                                   uri(road.file).get(),
-                                                                   uri("").get(), false)
-                      : factory->createFfmpegGraphBuilder(outOfProcess, uri(road.file).get(),
-                                                          "mux.mpeg2.ac3", uri("").get(), false);
+    /// One production through the graph builder (in process, or through the worker of this
+    /// build or of the bin folder `otherBin`); false when it did not finish.
+    bool produce(bool outOfProcess, const SRoad& road, const SDescription& d,
+                 const std::string& otherBin = "") {
+        peru::P<mge::IGraphBuilder> builder;
+        if (!otherBin.empty()) {
+            peru::P<peru::IURI> program =
+                peru::pathToURIViaSystem(peru::win32::fromUTF8Bytes(otherBin + "/vornexa"));
+            builder = road.h264 ? mge::slv::createWorkerBlurayM2TSH264GraphBuilder(
+                                      program.get(), uri(road.file).get(), uri("").get(), false)
+                                : mge::slv::createWorkerFfmpegGraphBuilder(
+                                      program.get(), uri(road.file).get(), "mux.mpeg2.ac3",
+                                      uri("").get(), false);
+        } else if (road.h264) {
+            builder = factory->createBlurayM2TSH264GraphBuilder(outOfProcess, uri(road.file).get(),
+                                                                uri("").get(), false);
+        } else {
+            builder = factory->createFfmpegGraphBuilder(outOfProcess, uri(road.file).get(),
+                                                        "mux.mpeg2.ac3", uri("").get(), false);
+        }
         mge::SVideoEncoderInfo v;
         v.width = road.width, v.height = road.height, v.bitrate = road.bitrate;
         v.maxBitrate = road.maxBitrate, v.gopSize = 12, v.bFrameCount = 0;
         v.frameRateNum = 25, v.frameRateDen = 1;
-        v.infile = video.c_str(), v.baseUri = "file:///C:/";
+        v.infile = d.video.c_str(), v.baseUri = "file:///C:/";
         mge::SAudioEncoderInfo a;
-        a.bitrate = 192000, a.sampleRate = 48000, a.channelCount = 2, a.infile = audio.c_str();
+        a.bitrate = 192000, a.sampleRate = 48000, a.channelCount = 2, a.infile = d.audio.c_str();
         a.baseUri = "file:///C:/", a.normalizeAudio = true;
         return builder->buildEncoder({v}, {a}, nullptr)->run(nullptr);
     }
@@ -186,33 +291,34 @@ struct SSetting {
         const std::string size = std::to_string(road.width) + "x" + std::to_string(road.height);
         const std::string big = std::to_string(road.width * 3 / 2) + ":" +
                                 std::to_string(road.height * 3 / 2);
-        const int frames = int(kSlide * 25);
+        const int frames = int(kShow.slide * 25);
         const char* const kinds[] = {"fade", "wipeleft", "slideleft"};
         std::string graph;
-        for (int i = 0; i < kPhotos; ++i)
+        for (int i = 0; i < kShow.photos; ++i)
             graph += "[" + std::to_string(i) + ":v]scale=" + big +
                      ":force_original_aspect_ratio=decrease,pad=" + big +
                      ":(ow-iw)/2:(oh-ih)/2,zoompan=z='1.02+0.18*on/" + std::to_string(frames) +
                      "':x='iw/2-iw/zoom/2':y='ih/2-ih/zoom/2':d=" + std::to_string(frames) +
                      ":s=" + size + ":fps=25,setsar=1[v" + std::to_string(i) + "];";
         std::string last = "v0";
-        for (int i = 1; i < kPhotos; ++i) {
+        for (int i = 1; i < kShow.photos; ++i) {
             const std::string next = "x" + std::to_string(i);
-            graph += "[" + last + "][v" + std::to_string(i) + "]xfade=transition=" +
-                     kinds[i % 3] + ":duration=" + number(kFade) +
-                     ":offset=" + number(i * (kSlide - kFade)) + "[" + next + "];";
+            graph += "[" + last + "][v" + std::to_string(i) + "]xfade=transition=" + kinds[i % 3] +
+                     ":duration=" + number(kShow.fade) +
+                     ":offset=" + number(i * (kShow.slide - kShow.fade)) + "[" + next + "];";
             last = next;
         }
-        graph += "[" + std::to_string(kPhotos) + ":a]loudnorm[a]";
+        graph += "[" + std::to_string(kShow.photos) + ":a]loudnorm[a]";
         a.insert(a.end(), {"-filter_complex", graph, "-map", "[" + last + "]", "-map", "[a]",
-                           "-pix_fmt", "yuv420p", "-t", number(kMovie)});
+                           "-pix_fmt", "yuv420p", "-t", number(kShow.length())});
         for (const std::string& o : encoderOptions(road))
             a.push_back(o);
         a.insert(a.end(), {"-c:a", "ac3", "-b:a", "192k", "-f", road.h264 ? "mpegts" : "dvd", out});
         return a;
     }
 
-    std::string folder, report, video, audio, music;
+    std::string folder, report, music;
+    SDescription show;  // the show of ten photos
     std::vector<std::string> photos;
     kvr_context context = nullptr;
     peru::P<mge::IGraphBuilderFactory> factory;
@@ -223,9 +329,10 @@ SSetting& setting() {
     return shared;
 }
 
-double timedProduction(bool outOfProcess, const SRoad& road, benchmark::State& state) {
+double timedProduction(bool outOfProcess, const SRoad& road, benchmark::State& state,
+                       const SDescription& d, const std::string& other = "") {
     const auto start = std::chrono::steady_clock::now();
-    if (!setting().produce(outOfProcess, road))
+    if (!setting().produce(outOfProcess, road, d, other))
         state.SkipWithError("the production did not finish");
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -234,10 +341,22 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
     SSetting& s = setting();
     for (auto _ : state) {
         resetPeakMemory();
-        const double ours = timedProduction(false, road, state);
+        const double ours = timedProduction(false, road, state, s.show);
         state.counters["peak_mb"] = peakMegabytes();
         const std::map<std::string, double> counted = s.lastReport();
-        const double worker = timedProduction(true, road, state);
+        double worker = 0;
+        {
+            CWorkerPeak peak;
+            worker = timedProduction(true, road, state, s.show);
+            state.counters["worker_peak_mb"] = peak.megabytes();
+        }
+        if (const std::string other = otherBin(); !other.empty()) {
+            CWorkerPeak peak;
+            const double seconds = timedProduction(true, road, state, s.show, other);
+            state.counters["other_worker_s"] = seconds;
+            state.counters["worker_over_other"] = worker / seconds;
+            state.counters["other_worker_peak_mb"] = peak.megabytes();
+        }
 
         // (a) the encoder alone on the frames the production wrote, from memory.
         const std::string raw = s.folder + "/frames.yuv";
@@ -280,11 +399,43 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
     }
 }
 
+/// The same road's show with 10 and with 100 photos: the peak memory of a production does not
+/// grow with the number of photos.
+void BM_PeakMemoryFlat(benchmark::State& state) {
+    SSetting& s = setting();
+    for (auto _ : state) {
+        double peak[2] = {0, 0}, seconds = 0;
+        const int counts[2] = {10, 100};
+        for (int i = 0; i < 2; ++i) {
+            const SShow show{counts[i], 1.0, 0.5};
+            const SDescription d = s.describe(show);
+            resetPeakMemory();
+            const double spent = timedProduction(false, kDvd, state, d);
+            peak[i] = peakMegabytes();
+            seconds += spent;
+            const std::string n = std::to_string(counts[i]);
+            state.counters["s_" + n] = spent;
+            for (const auto& [name, counted] : s.lastReport())
+                if (name == "decoding" || name == "waiting")
+                    state.counters[name + "_s_" + n] = counted;
+        }
+        state.SetIterationTime(seconds);
+        state.counters["peak_10_mb"] = peak[0];
+        state.counters["peak_100_mb"] = peak[1];
+        state.counters["peak_100_over_10"] = peak[1] / peak[0];
+    }
+}
+
 BENCHMARK_CAPTURE(BM_Production, h264_1080p, kH264)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_Production, dvd_mpeg2, kDvd)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_PeakMemoryFlat)
+    ->Name("peak_memory_flat")
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

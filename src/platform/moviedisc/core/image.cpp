@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@ extern "C" {
 #include <jpeglib.h>
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
@@ -48,6 +50,7 @@ Image orient(Image in, int orientation) {
         return in;
     bool swap = orientation >= 5;
     Image out;
+    out.whole = in.whole;
     out.width = swap ? in.height : in.width;
     out.height = swap ? in.width : in.height;
     out.rgba.resize(in.rgba.size());
@@ -85,39 +88,57 @@ Image orient(Image in, int orientation) {
     return out;
 }
 
-/// Area shrinking to about the fitted size (premultiplied bytes stay so). Pictures up to a
-/// quarter larger than needed are kept as they are.
-Image shrink(Image in, const PictureNeed& need, const std::string& path) {
-    double f = neededScale(in.width, in.height, need);
+/// The fitted size's share of a picture's size, above 1 when it is smaller than need.
+double fitShare(int width, int height, const PictureNeed& need) {
+    const double c = std::fabs(std::cos(need.rotation)), n = std::fabs(std::sin(need.rotation));
+    const double boxWidth = width * c + height * n, boxHeight = width * n + height * c;
+    return std::min(need.width / boxWidth, need.height / boxHeight);
+}
+
+/// The size a picture of width x height is shrunk to for need; false when it is kept as it
+/// is, up to a quarter larger than needed.
+bool shrunkSize(int width, int height, const PictureNeed& need, int& w, int& h) {
+    const double f = neededScale(width, height, need);
     if (f * 1.25 >= 1)
-        return in;
-    int w = std::max(1, int(in.width * f + 0.5)), h = std::max(1, int(in.height * f + 0.5));
-    SwsContext* sws = sws_getContext(in.width, in.height, AV_PIX_FMT_RGBA, w, h, AV_PIX_FMT_RGBA,
+        return false;
+    w = std::max(1, int(width * f + 0.5)), h = std::max(1, int(height * f + 0.5));
+    return true;
+}
+
+SwsContext* areaScaler(int width, int height, int w, int h, const std::string& path) {
+    SwsContext* sws = sws_getContext(width, height, AV_PIX_FMT_RGBA, w, h, AV_PIX_FMT_RGBA,
                                      SWS_AREA, nullptr, nullptr, nullptr);
     if (!sws)
         fail(path, "cannot scale");
+    return sws;
+}
+
+/// Area shrinking to about the fitted size (premultiplied bytes stay so).
+Image shrink(Image in, const PictureNeed& need, const std::string& path) {
     Image out;
-    out.width = w, out.height = h;
-    out.rgba.resize(size_t(w) * h * 4);
+    if (!shrunkSize(in.width, in.height, need, out.width, out.height))
+        return in;
+    SwsContext* sws = areaScaler(in.width, in.height, out.width, out.height, path);
+    out.rgba.resize(size_t(out.width) * out.height * 4);
     const uint8_t* src[1] = {in.rgba.data()};
     int srcStride[1] = {in.width * 4};
     uint8_t* dst[1] = {out.rgba.data()};
-    int dstStride[1] = {w * 4};
+    int dstStride[1] = {out.width * 4};
     sws_scale(sws, src, srcStride, 0, in.height, dst, dstStride);
     sws_freeContext(sws);
     return out;
 }
 
-/// Premultiplies by alpha; true when every alpha is 255.
-bool premultiply(Image& image) {
+/// Premultiplies count R,G,B,A pixels by their alpha; true when every alpha is 255.
+bool premultiply(uint8_t* rgba, size_t count) {
     bool opaque = true;
-    for (size_t i = 0; i < image.rgba.size(); i += 4) {
-        unsigned a = image.rgba[i + 3];
+    for (uint8_t *p = rgba, *end = rgba + count * 4; p < end; p += 4) {
+        const unsigned a = p[3];
         if (a == 255)
             continue;
         opaque = false;
         for (int c = 0; c < 3; ++c)
-            image.rgba[i + c] = uint8_t((image.rgba[i + c] * a + 127) / 255);
+            p[c] = uint8_t((p[c] * a + 127) / 255);
     }
     return opaque;
 }
@@ -193,6 +214,7 @@ Image loadJpeg(const std::string& path, FILE* file, const PictureNeed& need, int
                                      int(turned ? info.image_width : info.image_height), need);
     info.scale_num = unsigned(std::clamp(int(std::ceil(share * 8 - 1e-9)), 1, 8));
     info.scale_denom = 8;
+    image.whole = info.scale_num == 8;
     jpeg_start_decompress(&info);
     image.width = int(info.output_width);
     image.height = int(info.output_height);
@@ -208,7 +230,67 @@ Image loadJpeg(const std::string& path, FILE* file, const PictureNeed& need, int
 
 // ---- other formats ----
 
-Image loadWithFfmpeg(const std::string& path) {
+/// The frame's lines first to last..end, as plane pointers.
+void framePlanesFrom(const AVFrame& frame, const AVPixFmtDescriptor& desc, int first,
+                     const uint8_t* planes[4]) {
+    for (int p = 0; p < 4; ++p) {
+        planes[p] = frame.data[p];
+        if (!planes[p] || (p == 1 && (desc.flags & AV_PIX_FMT_FLAG_PAL)))
+            continue;  // the palette
+        const bool chroma = (p == 1 || p == 2) && !(desc.flags & AV_PIX_FMT_FLAG_RGB);
+        planes[p] += ptrdiff_t(first >> (chroma ? desc.log2_chroma_h : 0)) * frame.linesize[p];
+    }
+}
+
+/// Turns a decoded frame into premultiplied R,G,B,A of the size need asks for, a band of
+/// lines at a time: no full-size copy beside the decoder's own. False when it cannot.
+bool convertFrame(const AVFrame& frame, const PictureNeed& need, const std::string& path,
+                  Image& image, bool& opaque) {
+    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(AVPixelFormat(frame.format));
+    if (!desc)
+        return false;
+    constexpr int kBand = 16;  // lines; a whole number of chroma lines
+    const int W = frame.width, H = frame.height;
+    const bool alpha = desc->flags & AV_PIX_FMT_FLAG_ALPHA;
+    image.width = W, image.height = H;
+    const bool shrinking = shrunkSize(W, H, need, image.width, image.height);
+    image.whole = !shrinking;
+    image.rgba.resize(size_t(image.width) * image.height * 4);
+    // swscale may write a little past a line's end: the band has a line and more to spare.
+    std::vector<uint8_t> band(size_t(W) * (kBand + 1) * 4 + 256);
+    SwsContext* reduce = shrinking ? areaScaler(W, H, image.width, image.height, path) : nullptr;
+    SwsContext* convert = nullptr;
+    bool ok = true;
+    for (int y = 0; ok && y < H; y += kBand) {
+        const int n = std::min(kBand, H - y);
+        convert = sws_getCachedContext(convert, W, n, AVPixelFormat(frame.format), W, n,
+                                       AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr);
+        ok = convert != nullptr;
+        if (!ok)
+            break;
+        const uint8_t* src[4];
+        framePlanesFrom(frame, *desc, y, src);
+        uint8_t* lines = band.data();
+        uint8_t* dst[1] = {lines};
+        int stride[1] = {W * 4};
+        sws_scale(convert, src, frame.linesize, 0, n, dst, stride);
+        if (alpha && !premultiply(lines, size_t(W) * n))
+            opaque = false;
+        if (shrinking) {
+            const uint8_t* in[1] = {lines};
+            uint8_t* out[1] = {image.rgba.data()};
+            int outStride[1] = {image.width * 4};
+            sws_scale(reduce, in, stride, y, n, out, outStride);
+        } else {
+            std::memcpy(&image.rgba[size_t(y) * W * 4], lines, size_t(W) * n * 4);
+        }
+    }
+    sws_freeContext(convert);
+    sws_freeContext(reduce);
+    return ok;
+}
+
+Image loadWithFfmpeg(const std::string& path, const PictureNeed& need, bool& opaque) {
     AVFormatContext* format = nullptr;
     if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0)
         fail(path, "unknown or unreadable format");
@@ -248,20 +330,7 @@ Image loadWithFfmpeg(const std::string& path) {
     Image image;
     if (got && frame->width > 0 && frame->height > 0) {
         checkSize(path, frame->width, frame->height);
-        image.width = frame->width;
-        image.height = frame->height;
-        image.rgba.resize(size_t(image.width) * image.height * 4);
-        SwsContext* sws =
-            sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), image.width,
-                           image.height, AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr);
-        if (sws) {
-            uint8_t* dst[1] = {image.rgba.data()};
-            int stride[1] = {image.width * 4};
-            sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, stride);
-            sws_freeContext(sws);
-        } else {
-            got = false;
-        }
+        got = convertFrame(*frame, need, path, image, opaque);
     }
     av_frame_free(&frame);
     if (!got)
@@ -298,7 +367,20 @@ int exifOrientation(const uint8_t* data, size_t size) {
 double neededScale(int width, int height, const PictureNeed& need) {
     if (need.width <= 0 || need.height <= 0 || width <= 0 || height <= 0)
         return 1;
-    return std::min(1.0, std::min(double(need.width) / width, double(need.height) / height));
+    return std::min(1.0, fitShare(width, height, need));
+}
+
+bool servesNeed(const Image& image, const PictureNeed& need) {
+    if (image.width <= 0 || image.height <= 0)
+        return false;
+    if (need.width <= 0 || need.height <= 0)
+        return image.whole;
+    // A picture a little smaller (a twentieth, or the half pixel a shrunk one's size was
+    // rounded by) looks the same; another decoding of its file would cost far more.
+    const double share = fitShare(image.width, image.height, need);
+    const bool enough =
+        image.whole || share <= std::max(1.05, 1 + 0.5 / std::min(image.width, image.height));
+    return enough && share * 1.25 >= 1;
 }
 
 std::shared_ptr<Image> loadImage(const std::string& path, const PictureNeed& need) {
@@ -307,19 +389,18 @@ std::shared_ptr<Image> loadImage(const std::string& path, const PictureNeed& nee
         fail(path, std::strerror(errno));
     unsigned char magic[2] = {0, 0};
     size_t got = std::fread(magic, 1, 2, file.get());
-    Image image;
-    int orientation = 1;
     bool opaque = true;  // JPEG has no alpha
     if (got == 2 && magic[0] == 0xFF && magic[1] == 0xD8) {
         std::rewind(file.get());
-        image = loadJpeg(path, file.get(), need, orientation);
-    } else {
-        file.reset();
-        image = loadWithFfmpeg(path);
-        opaque = premultiply(image);
+        int orientation = 1;
+        Image image = loadJpeg(path, file.get(), need, orientation);
+        image = shrink(orient(std::move(image), orientation), need, path);
+        auto result = std::make_shared<Image>(std::move(image));
+        result->opaque = true;
+        return result;
     }
-    image = orient(std::move(image), orientation);
-    auto result = std::make_shared<Image>(shrink(std::move(image), need, path));
+    file.reset();
+    auto result = std::make_shared<Image>(loadWithFfmpeg(path, need, opaque));
     result->opaque = opaque;
     return result;
 }

@@ -129,8 +129,15 @@ Viewport placeIn(const Track& track, const Viewport& view) {
     return v;
 }
 
-std::string imageKey(const std::string& path, const PictureNeed& need) {
-    return path + '\n' + std::to_string(need.width) + 'x' + std::to_string(need.height);
+/// What a picture seen with look through view needs, for the widest zoom of its motion.
+PictureNeed pictureNeed(const Viewport& view, double maxZoom, const PictureLook& look) {
+    PictureNeed need = neededSize(view, maxZoom);
+    need.rotation = look.rotation;
+    return need;
+}
+
+bool sameNeed(const PictureNeed& a, const PictureNeed& b) {
+    return a.width == b.width && a.height == b.height && a.rotation == b.rotation;
 }
 
 }  // namespace
@@ -207,7 +214,7 @@ bool VideoRenderer::renderSinglePicture(double t, uint8_t* bgrx) {
     } else {
         std::shared_ptr<Image> img;
         if (!uri.empty())
-            img = image(resolvePath(uri, m_settings.baseUri), neededSize(full, maxZoom));
+            img = image(resolvePath(uri, m_settings.baseUri), pictureNeed(full, maxZoom, look));
         paintPictureOnce(bgrx, std::move(img), look);
         m_plainPicture = steps.empty();
     }
@@ -307,46 +314,67 @@ Layer VideoRenderer::newLayer(double end) {
 }
 
 std::shared_ptr<Image> VideoRenderer::image(const std::string& path, const PictureNeed& need) {
-    std::string key = imageKey(path, need);
-    CachedImage& c = m_images[key];
-    if (!c.image && m_prefetch.image.valid() && m_prefetch.key == key) {
+    // A picture is decoded once for the needs it serves: the same file in two tracks, or
+    // seen a little larger in one, shares it.
+    const auto kept = m_images.equal_range(path);
+    for (auto it = kept.first; it != kept.second; ++it)
+        if (servesNeed(*it->second.image, need)) {
+            it->second.used = true;
+            return it->second.image;
+        }
+    std::shared_ptr<Image> img;
+    if (m_prefetch.image.valid() && m_prefetch.path == path) {
         auto pending = std::move(m_prefetch.image);
-        m_prefetch.key.clear();
-        c.image = pending.get();  // a picture that failed to decode fails here, where it is due
+        m_prefetch.path.clear();
+        img = pending.get();  // a picture that failed to decode fails here, where it is due
+        if (!servesNeed(*img, need))
+            img = nullptr;
     }
-    if (!c.image) {
+    if (!img) {
         CountedTime counted(TimeCounter::Decoding);
-        c.image = loadImage(path, need);
+        img = loadImage(path, need);
     }
-    c.used = true;
-    return c.image;
+    m_images.emplace(path, CachedImage{img, true});
+    return img;
 }
 
 void VideoRenderer::prefetchNextPicture(double t) {
-    // The picture of the track of this list that starts next; nested lists and clips
-    // decode when they come.
+    // The picture of the track of this list that starts next with one; nested lists and
+    // clips decode when they come. A decoding under way is left to finish, never waited for.
+    if (m_prefetch.image.valid() &&
+        m_prefetch.image.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
     const Track* next = nullptr;
-    for (const Track& track : m_description.video.tracks)
-        if (track.enabled && track.item && !activeAt(track, t) && track.start > t &&
-            (!next || track.start < next->start))
-            next = &track;
     PictureLook look;
     std::string uri;
     double maxZoom = 0;
-    if (!next || !pictureOf(*next->item, *next, 0, look, uri, maxZoom) || uri.empty())
+    for (const Track& track : m_description.video.tracks) {
+        if (!track.enabled || !track.item || track.start <= t || activeAt(track, t) ||
+            (next && track.start >= next->start))
+            continue;
+        PictureLook trackLook;
+        std::string trackUri;
+        double trackZoom = 0;
+        if (pictureOf(*track.item, track, 0, trackLook, trackUri, trackZoom) && !trackUri.empty())
+            next = &track, look = trackLook, uri = trackUri, maxZoom = trackZoom;
+    }
+    if (!next)
         return;
     const Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
     const std::string path = resolvePath(uri, m_settings.baseUri);
-    const PictureNeed need = neededSize(placeIn(*next, full), maxZoom);
-    const std::string key = imageKey(path, need);
-    if (m_prefetch.key == key || m_images.count(key))
+    const PictureNeed need = pictureNeed(placeIn(*next, full), maxZoom, look);
+    if (m_prefetch.image.valid() && m_prefetch.path == path && sameNeed(m_prefetch.need, need))
         return;
-    m_prefetch.key = key;
-    m_prefetch.image =
-        std::async(std::launch::async, [path, need] {
-            CountedTime counted(TimeCounter::Decoding);
-            return loadImage(path, need);
-        });
+    const auto kept = m_images.equal_range(path);
+    for (auto it = kept.first; it != kept.second; ++it)
+        if (servesNeed(*it->second.image, need))
+            return;
+    m_prefetch.path = path;
+    m_prefetch.need = need;
+    m_prefetch.image = std::async(std::launch::async, [path, need] {
+        CountedTime counted(TimeCounter::Decoding);
+        return loadImage(path, need);
+    });
 }
 
 void VideoRenderer::render(double t, uint8_t* bgrx) {
@@ -469,7 +497,7 @@ void VideoRenderer::renderPicture(const std::string& uri, const PictureLook& loo
                                   const Viewport& view, Stack& stack, double end) {
     std::shared_ptr<Image> img;
     if (!uri.empty())
-        img = image(resolvePath(uri, m_settings.baseUri), neededSize(view, maxZoom));
+        img = image(resolvePath(uri, m_settings.baseUri), pictureNeed(view, maxZoom, look));
     Layer layer = newLayer(end);
     CountedTime counted(TimeCounter::Pictures);
     paintPicture(layer, view, img.get(), look);

@@ -87,10 +87,11 @@ private:
         std::shared_ptr<Image> image;
         bool used = false;
     };
-    std::map<std::string, CachedImage> m_images;  // by path and size; only those in use stay
+    std::multimap<std::string, CachedImage> m_images;  // by path; only those in use stay
     /// The picture of the next track to start, decoded on its own thread meanwhile.
     struct Prefetch {
-        std::string key;
+        std::string path;
+        PictureNeed need;
         std::future<std::shared_ptr<Image>> image;
     } m_prefetch;
     std::map<std::string, std::unique_ptr<ClipSource>> m_clips;

@@ -67,6 +67,110 @@ TEST_F(PictureTest, RotationAndExifOrientationTurnThePictureClockwise) {
     }
 }
 
+TEST_F(PictureTest, TurnedPictureKeepsTheDetailOfItsTurnedSize) {
+    // A portrait picture turned a quarter right into a landscape frame needs the pixels of
+    // its turned size: stripes 4 frame pixels apart show as sharp as those of the same
+    // picture stored turned.
+    const int W = 360, H = 1440;
+    auto band = [](int i) { return i / 18 % 2 ? Rgb{255, 255, 255} : Rgb{0, 0, 0}; };
+    std::string portrait = m_dir + "/portrait.ppm", landscape = m_dir + "/landscape.ppm";
+    writePpm(portrait, W, H, [&](int, int y) { return band(y); });
+    writePpm(landscape, H, W, [&](int x, int) { return band(H - 1 - x); });
+    auto turned =
+        renderAt(videoInfile(2, track(0, 2, 0, pictureFilter(portrait, 2, "#000000", M_PI / 2))),
+                 160, 90, {0.0});
+    auto stored =
+        renderAt(videoInfile(2, track(0, 2, 0, pictureFilter(landscape, 2))), 160, 90, {0.0});
+    ASSERT_EQ(1u, turned.size());
+    ASSERT_EQ(1u, stored.size());
+    // 160 x 40 from line 25.
+    double difference = 0, contrast = 0;
+    for (int y = 30; y < 60; ++y)
+        for (int x = 4; x < 156; ++x) {
+            difference += std::abs(turned[0].at(x, y)[1] - stored[0].at(x, y)[1]);
+            contrast += std::abs(stored[0].at(x, y)[1] - 128);
+        }
+    const double pixels = 30 * 152;
+    EXPECT_GT(contrast / pixels, 100) << "the stripes show";
+    EXPECT_LT(difference / pixels, 12) << "as sharp turned as stored turned";
+}
+
+TEST_F(PictureTest, APictureTwoTracksShowAtOnceIsReadOnce) {
+    // The same picture in two tracks crossfading into each other, the second zoomed a little
+    // deeper: it shows the picture the first read (gone from the disk by then), not one read
+    // again for its own zoom. Something else starts before it, as a title would.
+    std::string pic = m_dir + "/once.ppm";
+    writePpm(pic, 320, 180, [](int, int) { return kGreen; });
+    const double first[3] = {0, 0, 0.1}, second[3] = {0, 0, 0.11};
+    std::string movie =
+        videoInfile(3, track(0, 2, 0, pictureFilter(pic, 2, "#000000", 0, first, first)) +
+                           track(0.4, 0.1, 3, filter("filter_overlay103.filter", 0.1)) +
+                           track(1, 2, 0, pictureFilter(pic, 2, "#000000", 0, second, second)) +
+                           track(1, 1, 5, filter("transitions/transition_crossfade.seq", 1)));
+    auto p = paramsOf(movie, 64, 36, 25, 1);
+    quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 0, 0, nullptr);
+    ASSERT_NE(nullptr, x) << lastErrorText();
+    x->vtbl->play(x);
+    ASSERT_EQ(1, x->vtbl->advance(x)) << lastErrorText();
+    ASSERT_EQ(0, std::remove(pic.c_str()));
+    int frames = 1;
+    Frame last;
+    while (x->vtbl->advance(x)) {
+        ++frames;
+        last = grabFrame(x);
+    }
+    EXPECT_EQ(75, frames) << lastErrorText();
+    expectNear(kGreen, last.at(32, 18), 0, "the second track");
+    x->vtbl->release(x);
+}
+
+TEST_F(PictureTest, PicturesOfEachFormatShrinkToTheirColours) {
+    // Four quarters of 1001 x 667 (lines in bands that do not divide them), shrunk into a
+    // 160 x 90 frame on blue: planes, palettes, grey, deep colour and transparency each come
+    // through.
+    const std::string quarters =
+        "color=c=0xE03020:s=1001x667,drawbox=x=500:y=0:w=501:h=333:color=0x2060E0:t=fill,"
+        "drawbox=x=0:y=333:w=500:h=334:color=0x20C040:t=fill,"
+        "drawbox=x=500:y=333:w=501:h=334:color=0xF0F0F0:t=fill";
+    const Rgb red{224, 48, 32}, blue{32, 96, 224}, green{32, 192, 64}, white{240, 240, 240};
+    auto grey = [](const Rgb& c) {
+        const int y = int(0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2] + 0.5);
+        return Rgb{y, y, y};
+    };
+    struct Case {
+        const char* file;
+        std::string filters;  // after the quarters
+        Rgb corners[4];       // top left, top right, bottom left, bottom right
+        int tolerance;
+    } cases[] = {
+        {"rgb.png", "format=rgb24", {red, blue, green, white}, 2},
+        {"rgba.png",
+         "format=rgba,geq=r='r(X,Y)':g='g(X,Y)':b='b(X,Y)':a='if(gt(X,499)*gt(Y,332),0,255)'",
+         {red, blue, green, {0, 0, 255}},
+         2},
+        {"palette.gif", "format=rgb8", {red, blue, green, white}, 40},
+        {"grey.png", "format=gray", {grey(red), grey(blue), grey(green), grey(white)}, 12},
+        {"deep.png", "format=rgb48be", {red, blue, green, white}, 4},
+        {"planes.tiff", "format=yuv444p", {red, blue, green, white}, 8},
+        {"subsampled.webp", "format=yuv420p", {red, blue, green, white}, 16},
+    };
+    for (const Case& c : cases) {
+        const std::string file = m_dir + "/" + c.file;
+        ASSERT_EQ(0, run("ffmpeg -y -loglevel error -f lavfi -i \"" + quarters + "," + c.filters +
+                         "\" -frames:v 1 " + file))
+            << c.file;
+        auto frames = renderAt(videoInfile(2, track(0, 2, 0, pictureFilter(file, 2, "#0000FF"))),
+                               160, 90, {0.0});
+        ASSERT_EQ(1u, frames.size()) << c.file;
+        // 135 x 90 from x = 12.5.
+        const int at[4][2] = {{45, 22}, {115, 22}, {45, 68}, {115, 68}};
+        for (int i = 0; i < 4; ++i)
+            expectNear(c.corners[i], frames[0].at(at[i][0], at[i][1]), c.tolerance,
+                       std::string(c.file) + " quarter " + std::to_string(i));
+        expectNear({0, 0, 255}, frames[0].at(5, 45), 0, std::string(c.file) + " border");
+    }
+}
+
 TEST_F(PictureTest, ShadowDarkensTheBackgroundBesideThePicture) {
     std::string pic = m_dir + "/red.ppm";
     writePpm(pic, 40, 30, [](int, int) { return kRed; });
