@@ -276,6 +276,9 @@ VideoRenderer::VideoRenderer(Description description, VideoSettings settings)
     if (m_settings.rateNum <= 0 || m_settings.rateDen <= 0)
         throw EngineError("invalid frame rate");
     checkTransitionsKnown(m_description.video);
+    // Every frame composed in layers, the general road that the byte roads must match.
+    const char* layered = std::getenv("QUORVANE_LAYERED_FRAMES");
+    m_layeredOnly = layered && *layered && std::strcmp(layered, "0") != 0;
 }
 
 VideoRenderer::~VideoRenderer() = default;
@@ -353,7 +356,7 @@ void VideoRenderer::render(double t, uint8_t* bgrx) {
     Stack stack;
     const bool plainBefore = m_plainPicture;
     m_plainPicture = m_copiedPicture = false;
-    if (!renderSinglePicture(t, bgrx)) {
+    if (m_layeredOnly || !renderSinglePicture(t, bgrx)) {
         Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
         renderList(m_description.video, t, full, stack, 0);
     } else {

@@ -107,6 +107,7 @@ private:
     bool m_copiedPicture = false;  // this render copied m_lastPainted
     bool m_plainPicture = false;   // this render gave m_lastPainted's bytes, unchanged after
     bool m_repeated = false;
+    bool m_layeredOnly = false;  // QUORVANE_LAYERED_FRAMES: no frame painted straight into bytes
 };
 
 }  // namespace quorvane
