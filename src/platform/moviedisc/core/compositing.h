@@ -2,6 +2,8 @@
 // Transitions between two layers are drawn by transitions.h.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/moviedisc/core/layer.h"
 
 namespace quorvane {
@@ -11,6 +13,8 @@ void fillColor(Layer& layer, const Viewport& view, const float rgb[3]);
 /// Fills the viewport with the built-in gradient of blank items: the colour at the top,
 /// darkening linearly to a quarter of it at the bottom.
 void fillGradient(Layer& layer, const Viewport& view, const float rgb[3]);
+/// fillColor or (gradient) fillGradient of a whole frame of B,G,R,X bytes.
+void fillColorBgrx(uint8_t* bgrx, int width, int height, const float rgb[3], bool gradient);
 /// Clears the layer to transparent.
 void clear(Layer& layer);
 /// dst = top over dst.

@@ -1,0 +1,211 @@
+// quorvane/straight_frames.cpp: the common slideshow frames painted straight into the
+// output bytes, sparing the layers' memory traffic: one full-frame picture or blank, or two
+// of them in a transition (or credits on a colour, which hide everything below them), alone
+// or under titles, subtitles and fades. Every other frame is composed in layers
+// (video_renderer.cpp), which these frames match to within a level.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/moviedisc/core/compositing.h"
+#include "platform/moviedisc/core/frame_tracks.h"
+#include "platform/moviedisc/core/image.h"
+#include "platform/moviedisc/core/paths.h"
+#include "platform/moviedisc/core/picture_painter.h"
+#include "platform/moviedisc/core/plugins.h"
+#include "platform/moviedisc/core/slices.h"
+#include "platform/moviedisc/core/time_counters.h"
+#include "platform/moviedisc/core/transitions.h"
+#include "platform/moviedisc/core/video_renderer.h"
+
+namespace quorvane {
+
+namespace {
+
+/// A track that fills the whole frame opaquely by itself: a picture, a blank or a black frame.
+struct WholeFrame {
+    bool picture = false;
+    PictureLook look;
+    std::string uri;
+    double maxZoom = 0;
+    float rgb[3] = {0, 0, 0};
+    bool gradient = false;
+};
+
+bool wholeFrameOf(const Track& track, double t, WholeFrame& frame) {
+    if (placed(track))
+        return false;
+    const Item& item = *track.item;
+    if (pictureOf(item, track, t - track.start, frame.look, frame.uri, frame.maxZoom))
+        return frame.picture = true;
+    if (item.kind != Item::Kind::Filter && item.kind != Item::Kind::Effect)
+        return false;
+    const PluginKind kind = pluginKindOf(item.src);
+    if (kind == PluginKind::Blank) {
+        item.parameters.color("color", frame.rgb);
+        frame.gradient = item.parameters.text("backgroundType") == "bt_gradient";
+        return true;
+    }
+    return kind == PluginKind::BlackFrame;
+}
+
+bool isTransitionTrack(const Track& track) {
+    const Item& item = *track.item;
+    return (item.kind == Item::Kind::Filter || item.kind == Item::Kind::Effect) &&
+           isTransition(pluginKindOf(item.src));
+}
+
+double progressAt(const Track& track, double t) {
+    return track.duration > 0 ? std::clamp((t - track.start) / track.duration, 0.0, 1.0) : 0;
+}
+
+bool sameLook(const PictureLook& a, const PictureLook& b) {
+    return a.rotation == b.rotation && a.shadow == b.shadow && a.window.x == b.window.x &&
+           a.window.y == b.window.y && a.window.z == b.window.z &&
+           std::equal(a.background, a.background + 3, b.background);
+}
+
+}  // namespace
+
+bool VideoRenderer::renderStraight(double t, uint8_t* bgrx) {
+    const std::vector<const Track*> active = activeTracks(m_description.video, t);
+    if (active.empty())
+        return false;
+    size_t base = 0;
+    for (size_t i = active.size(); i-- > 0;)
+        if (!placed(*active[i]) && active[i]->item->kind == Item::Kind::Filter &&
+            m_documents.coversFrame(*active[i]->item)) {
+            base = i;
+            break;
+        }
+    const Track& bottom = *active[base];
+    const bool credits = bottom.item->kind == Item::Kind::Filter &&
+                         m_documents.coversFrame(*bottom.item) && !placed(bottom);
+    // Below the rest: the credits, one whole frame, or two and the transition between them.
+    WholeFrame frames[2];
+    const Track* transition = nullptr;
+    size_t above = base + 1;
+    if (!credits) {
+        if (!wholeFrameOf(bottom, t, frames[0]))
+            return false;
+        if (base + 2 < active.size() && isTransitionTrack(*active[base + 2]) &&
+            wholeFrameOf(*active[base + 1], t, frames[1])) {
+            transition = active[base + 2];
+            above = base + 3;
+        }
+    }
+    const Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
+    // Above it: documents that keep their transparency, the alpha fades of the document
+    // just below them, fades of the whole frame, and filters that draw nothing.
+    struct Step {
+        const Track* document;  // null: the frame fades
+        float factor;
+    };
+    std::vector<Step> steps;
+    for (size_t i = above; i < active.size(); ++i) {
+        const Track& track = *active[i];
+        const Item& item = *track.item;
+        if (item.kind != Item::Kind::Filter)
+            return false;
+        const PluginKind kind = pluginKindOf(item.src);
+        if (kind == PluginKind::Nothing)
+            continue;
+        if (m_documents.drawsOver(item, kind)) {
+            steps.push_back({&track, 1.f});
+            continue;
+        }
+        if (kind != PluginKind::Fade)
+            return false;
+        const double p = progressAt(track, t);
+        const float factor = float(item.parameters.flag("fadein", true) ? p : 1 - p);
+        if (!item.parameters.flag("alphafade", false))
+            steps.push_back({nullptr, factor});
+        else if (!steps.empty() && steps.back().document)
+            steps.back().factor *= factor;
+        else
+            return false;
+    }
+    const int W = m_settings.width, H = m_settings.height;
+    auto paint = [&](const WholeFrame& frame, uint8_t* into, bool once) {
+        if (!frame.picture) {
+            CountedTime counted(TimeCounter::Pictures);
+            fillColorBgrx(into, W, H, frame.rgb, frame.gradient);
+            return;
+        }
+        std::shared_ptr<Image> img;
+        if (!frame.uri.empty())
+            img = image(resolvePath(frame.uri, m_settings.baseUri), neededSize(full, frame.maxZoom));
+        if (once)
+            return paintPictureOnce(into, std::move(img), frame.look);
+        CountedTime counted(TimeCounter::Pictures);
+        paintPictureBgrx(into, W, H, img.get(), frame.look);
+    };
+    if (credits) {
+        CountedTime counted(TimeCounter::Documents);
+        m_documents.drawFrame(*bottom.item, bottom, t - bottom.start, bgrx, W, H);
+    } else if (transition) {
+        // The one that ends first goes out.
+        const Track &a = bottom, &b = *active[base + 1];
+        const bool aGoes = a.start + a.duration <= b.start + b.duration;
+        const WholeFrame& outgoing = aGoes ? frames[0] : frames[1];
+        const WholeFrame& incoming = aGoes ? frames[1] : frames[0];
+        const PluginKind kind = pluginKindOf(transition->item->src);
+        const double p = progressAt(*transition, t);
+        if (kind == PluginKind::Cut) {
+            paint(p < 0.5 ? outgoing : incoming, bgrx, false);
+        } else {
+            const size_t bytes = size_t(W) * size_t(H) * 4;
+            for (auto& buffer : m_transitionPictures)
+                buffer.resize(bytes);
+            paint(outgoing, m_transitionPictures[0].data(), false);
+            paint(incoming, m_transitionPictures[1].data(), false);
+            CountedTime counted(TimeCounter::Transitions);
+            drawTransitionBgrx(kind, transition->item->parameters, p,
+                               m_transitionPictures[0].data(), m_transitionPictures[1].data(),
+                               bgrx, W, H);
+        }
+    } else {
+        paint(frames[0], bgrx, true);
+        m_plainPicture = steps.empty() && frames[0].picture;
+    }
+    for (const Step& step : steps) {
+        if (step.document) {
+            CountedTime counted(TimeCounter::Documents);
+            m_documents.drawOver(*step.document->item, *step.document,
+                                 placeIn(*step.document, full), bgrx, W, H, step.factor);
+            continue;
+        }
+        forEachSlice(H, [&](int first, int end) {
+            for (uint8_t *p = bgrx + size_t(first) * W * 4, *stop = bgrx + size_t(end) * W * 4;
+                 p < stop; ++p)
+                *p = uint8_t(*p * step.factor + 0.5f);
+        });
+    }
+    return true;
+}
+
+void VideoRenderer::paintPictureOnce(uint8_t* bgrx, std::shared_ptr<Image> img,
+                                     const PictureLook& look) {
+    // A picture that stands still (no pan, no zoom) is painted twice and then copied: the
+    // second frame like the first tells it stands still, and a moving picture's frames are
+    // not copied aside for nothing.
+    const size_t bytes = size_t(m_settings.width) * m_settings.height * 4;
+    PaintedPicture& last = m_lastPainted;
+    const bool still = last.image == img && sameLook(last.look, look);
+    if (still && !last.bytes.empty()) {
+        std::memcpy(bgrx, last.bytes.data(), bytes);
+        m_copiedPicture = true;
+        return;
+    }
+    {
+        CountedTime counted(TimeCounter::Pictures);
+        paintPictureBgrx(bgrx, m_settings.width, m_settings.height, img.get(), look);
+    }
+    last.image = std::move(img);
+    last.look = look;
+    if (still)
+        last.bytes.assign(bgrx, bgrx + bytes);
+    else
+        std::vector<uint8_t>().swap(last.bytes);
+}
+
+}  // namespace quorvane
