@@ -126,18 +126,44 @@ void MovedLine::add(const uint8_t* picture, int height, double dx, double dy, in
     // Output column x takes blended columns ix + x (weight kMoveOne - wx) and ix + x + 1.
     int32_t* sums = m_sums.data();
     const int16_t* left = line + ptrdiff_t(ix) * 4;
+#if defined(__SSE2__)
+    const __m128i pair = _mm_set1_epi32(int32_t(uint32_t(wx) << 16 | uint32_t(kMoveOne - wx)));
+    for (int x = from; x < to; ++x) {
+        // The pixel and its right neighbour, channel by channel side by side.
+        const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + ptrdiff_t(x) * 4));
+        const __m128i v = _mm_madd_epi16(_mm_unpacklo_epi16(both, _mm_srli_si128(both, 8)), pair);
+        __m128i* d = reinterpret_cast<__m128i*>(sums + size_t(x) * 4);
+        _mm_storeu_si128(d, _mm_add_epi32(_mm_loadu_si128(d), v));
+    }
+#else
     for (int x = from; x < to; ++x) {
         const int16_t* p = left + ptrdiff_t(x) * 4;
         int32_t* d = sums + size_t(x) * 4;
         for (int c = 0; c < 4; ++c)
             d[c] += p[c] * (kMoveOne - wx) + p[c + 4] * wx;
     }
+#endif
 }
 
 void MovedLine::write(uint8_t* out) const {
     constexpr int kShift = 14, kHalf = 1 << (kShift - 1);  // 128 * 128
     const int32_t* sums = m_sums.data();
-    for (size_t k = 0; k < size_t(m_width) * 4; k += 4) {
+    size_t k = 0;
+    const size_t bytes = size_t(m_width) * 4;
+#if defined(__SSE2__)
+    const __m128i half = _mm_set1_epi32(kHalf), colour = _mm_set1_epi32(0x00FFFFFF);
+    auto level = [&](size_t at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + at));
+        return _mm_srai_epi32(_mm_add_epi32(v, half), kShift);
+    };
+    for (; k + 16 <= bytes; k += 16) {
+        const __m128i low = _mm_packs_epi32(level(k), level(k + 4));
+        const __m128i high = _mm_packs_epi32(level(k + 8), level(k + 12));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k),
+                         _mm_and_si128(_mm_packus_epi16(low, high), colour));
+    }
+#endif
+    for (; k < bytes; k += 4) {
         for (size_t c = 0; c < 3; ++c)
             out[k + c] = uint8_t(std::min(255, (sums[k + c] + kHalf) >> kShift));
         out[k + 3] = 0;

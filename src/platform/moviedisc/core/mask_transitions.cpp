@@ -184,7 +184,7 @@ void drawMaskBgrx(MaskShape shape, const TransitionOptions& options, double p,
             std::vector<uint16_t> weights(static_cast<size_t>(width));
             for (int y = first; y < end; ++y) {
                 for (int x = 0; x < width; ++x)
-                    weights[size_t(x)] = uint16_t(std::lround(mask(x + 0.5, y + 0.5) * kBlendOne));
+                    weights[size_t(x)] = uint16_t(mask(x + 0.5, y + 0.5) * kBlendOne + 0.5f);
                 const size_t line = size_t(y) * size_t(width) * 4;
                 blendBgrx(outgoing + line, incoming + line, weights.data(), width, out + line);
             }
