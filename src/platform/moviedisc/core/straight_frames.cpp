@@ -21,8 +21,8 @@ namespace quorvane {
 
 namespace {
 
-/// A track that fills the whole frame opaquely by itself: a picture, a blank or a black frame.
-struct WholeFrame {
+/// A track that fills its place opaquely by itself: a picture, a blank or a black frame.
+struct OpaqueItem {
     bool picture = false;
     PictureLook look;
     std::string uri;
@@ -31,21 +31,29 @@ struct WholeFrame {
     bool gradient = false;
 };
 
-bool wholeFrameOf(const Track& track, double t, WholeFrame& frame) {
-    if (placed(track))
-        return false;
+bool opaqueItemOf(const Track& track, double t, OpaqueItem& frame) {
     const Item& item = *track.item;
-    if (pictureOf(item, track, t - track.start, frame.look, frame.uri, frame.maxZoom))
-        return frame.picture = true;
-    if (item.kind != Item::Kind::Filter && item.kind != Item::Kind::Effect)
-        return false;
-    const PluginKind kind = pluginKindOf(item.src);
-    if (kind == PluginKind::Blank) {
-        item.parameters.color("color", frame.rgb);
-        frame.gradient = item.parameters.text("backgroundType") == "bt_gradient";
-        return true;
+    OpaqueItem found;
+    if (pictureOf(item, track, t - track.start, found.look, found.uri, found.maxZoom)) {
+        found.picture = true;
+    } else {
+        if (item.kind != Item::Kind::Filter && item.kind != Item::Kind::Effect)
+            return false;
+        const PluginKind kind = pluginKindOf(item.src);
+        if (kind == PluginKind::Blank) {
+            item.parameters.color("color", found.rgb);
+            found.gradient = item.parameters.text("backgroundType") == "bt_gradient";
+        } else if (kind != PluginKind::BlackFrame) {
+            return false;
+        }
     }
-    return kind == PluginKind::BlackFrame;
+    frame = found;
+    return true;
+}
+
+/// Whether the track fills the whole frame opaquely by itself.
+bool wholeFrameOf(const Track& track, double t, OpaqueItem& frame) {
+    return !placed(track) && opaqueItemOf(track, t, frame);
 }
 
 bool isTransitionTrack(const Track& track) {
@@ -68,49 +76,64 @@ bool sameLook(const PictureLook& a, const PictureLook& b) {
 
 bool VideoRenderer::renderStraight(double t, uint8_t* bgrx) {
     const std::vector<const Track*> active = activeTracks(m_description.video, t);
-    if (active.empty())
-        return false;
-    size_t base = 0;
-    for (size_t i = active.size(); i-- > 0;)
-        if (!placed(*active[i]) && active[i]->item->kind == Item::Kind::Filter &&
-            m_documents.coversFrame(*active[i]->item)) {
+    // At the bottom: the topmost track that hides everything below it, credits on a colour
+    // or a whole-frame picture (not one of the two a transition above it takes), or two of
+    // those and the transition between them.
+    OpaqueItem frames[2];
+    size_t base = active.size();
+    bool credits = false;
+    for (size_t i = active.size(); i-- > 0;) {
+        const Track& track = *active[i];
+        if (!placed(track) && track.item->kind == Item::Kind::Filter &&
+            m_documents.coversFrame(*track.item)) {
+            base = i, credits = true;
+            break;
+        }
+        const bool taken = i + 1 < active.size() && isTransitionTrack(*active[i + 1]);
+        if (!taken && wholeFrameOf(track, t, frames[0])) {
             base = i;
             break;
         }
-    const Track& bottom = *active[base];
-    const bool credits = bottom.item->kind == Item::Kind::Filter &&
-                         m_documents.coversFrame(*bottom.item) && !placed(bottom);
-    // Below the rest: the credits, one whole frame, or two and the transition between them.
-    WholeFrame frames[2];
+    }
+    if (base == active.size())
+        return false;
     const Track* transition = nullptr;
     size_t above = base + 1;
-    if (!credits) {
-        if (!wholeFrameOf(bottom, t, frames[0]))
+    if (!credits && base + 2 < active.size() && isTransitionTrack(*active[base + 2]) &&
+        wholeFrameOf(*active[base + 1], t, frames[1])) {
+        transition = active[base + 2];
+        above = base + 3;
+        // What shows through the transition is drawn in layers.
+        const Item& blend = *transition->item;
+        if (base > 0 && !transitionIsOpaque(pluginKindOf(blend.src), blend.parameters))
             return false;
-        if (base + 2 < active.size() && isTransitionTrack(*active[base + 2]) &&
-            wholeFrameOf(*active[base + 1], t, frames[1])) {
-            transition = active[base + 2];
-            above = base + 3;
-        }
     }
     const Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
     // Above it: documents that keep their transparency, the alpha fades of the document
-    // just below them, fades of the whole frame, and filters that draw nothing.
+    // just below them, fades of the whole frame, pictures and blanks placed in part of the
+    // frame, and filters that draw nothing.
     struct Step {
-        const Track* document;  // null: the frame fades
+        enum class Kind { Document, Fade, Placed } kind;
+        const Track* track;
         float factor;
+        OpaqueItem placed;
     };
     std::vector<Step> steps;
     for (size_t i = above; i < active.size(); ++i) {
         const Track& track = *active[i];
         const Item& item = *track.item;
+        OpaqueItem opaque;
+        if (opaqueItemOf(track, t, opaque)) {
+            steps.push_back({Step::Kind::Placed, &track, 1.f, opaque});
+            continue;
+        }
         if (item.kind != Item::Kind::Filter)
             return false;
         const PluginKind kind = pluginKindOf(item.src);
         if (kind == PluginKind::Nothing)
             continue;
         if (m_documents.drawsOver(item, kind)) {
-            steps.push_back({&track, 1.f});
+            steps.push_back({Step::Kind::Document, &track, 1.f, {}});
             continue;
         }
         if (kind != PluginKind::Fade)
@@ -118,67 +141,85 @@ bool VideoRenderer::renderStraight(double t, uint8_t* bgrx) {
         const double p = progressAt(track, t);
         const float factor = float(item.parameters.flag("fadein", true) ? p : 1 - p);
         if (!item.parameters.flag("alphafade", false))
-            steps.push_back({nullptr, factor});
-        else if (!steps.empty() && steps.back().document)
+            steps.push_back({Step::Kind::Fade, &track, factor, {}});
+        else if (!steps.empty() && steps.back().kind == Step::Kind::Document)
             steps.back().factor *= factor;
         else
             return false;
     }
     const int W = m_settings.width, H = m_settings.height;
-    auto paint = [&](const WholeFrame& frame, uint8_t* into, bool once) {
-        if (!frame.picture) {
-            CountedTime counted(TimeCounter::Pictures);
-            fillColorBgrx(into, W, H, frame.rgb, frame.gradient);
-            return;
-        }
+    auto pictureFor = [&](const OpaqueItem& item, const Viewport& view) {
         std::shared_ptr<Image> img;
-        if (!frame.uri.empty())
-            img = image(resolvePath(frame.uri, m_settings.baseUri), neededSize(full, frame.maxZoom));
+        if (item.picture && !item.uri.empty())
+            img = image(resolvePath(item.uri, m_settings.baseUri), neededSize(view, item.maxZoom));
+        return img;
+    };
+    // The pictures hidden below stay decoded for when they show again.
+    for (size_t i = 0; i < base; ++i) {
+        OpaqueItem hidden;
+        if (opaqueItemOf(*active[i], t, hidden))
+            pictureFor(hidden, placeIn(*active[i], full));
+    }
+    auto paint = [&](const OpaqueItem& item, const Viewport& view, uint8_t* into, bool once) {
+        if (!item.picture) {
+            CountedTime counted(TimeCounter::Pictures);
+            return fillColorBgrx(into, W, H, view, item.rgb, item.gradient);
+        }
+        std::shared_ptr<Image> img = pictureFor(item, view);
         if (once)
-            return paintPictureOnce(into, std::move(img), frame.look);
+            return paintPictureOnce(into, std::move(img), item.look);
         CountedTime counted(TimeCounter::Pictures);
-        paintPictureBgrx(into, W, H, img.get(), frame.look);
+        paintPictureOverBgrx(into, W, H, view, img.get(), item.look);
     };
     if (credits) {
         CountedTime counted(TimeCounter::Documents);
+        const Track& bottom = *active[base];
         m_documents.drawFrame(*bottom.item, bottom, t - bottom.start, bgrx, W, H);
     } else if (transition) {
         // The one that ends first goes out.
-        const Track &a = bottom, &b = *active[base + 1];
+        const Track &a = *active[base], &b = *active[base + 1];
         const bool aGoes = a.start + a.duration <= b.start + b.duration;
-        const WholeFrame& outgoing = aGoes ? frames[0] : frames[1];
-        const WholeFrame& incoming = aGoes ? frames[1] : frames[0];
+        const OpaqueItem& outgoing = aGoes ? frames[0] : frames[1];
+        const OpaqueItem& incoming = aGoes ? frames[1] : frames[0];
         const PluginKind kind = pluginKindOf(transition->item->src);
         const double p = progressAt(*transition, t);
         if (kind == PluginKind::Cut) {
-            paint(p < 0.5 ? outgoing : incoming, bgrx, false);
+            paint(p < 0.5 ? outgoing : incoming, full, bgrx, false);
         } else {
             const size_t bytes = size_t(W) * size_t(H) * 4;
             for (auto& buffer : m_transitionPictures)
                 buffer.resize(bytes);
-            paint(outgoing, m_transitionPictures[0].data(), false);
-            paint(incoming, m_transitionPictures[1].data(), false);
+            paint(outgoing, full, m_transitionPictures[0].data(), false);
+            paint(incoming, full, m_transitionPictures[1].data(), false);
             CountedTime counted(TimeCounter::Transitions);
             drawTransitionBgrx(kind, transition->item->parameters, p,
                                m_transitionPictures[0].data(), m_transitionPictures[1].data(),
                                bgrx, W, H);
         }
     } else {
-        paint(frames[0], bgrx, true);
+        paint(frames[0], full, bgrx, true);
         m_plainPicture = steps.empty() && frames[0].picture;
     }
     for (const Step& step : steps) {
-        if (step.document) {
+        switch (step.kind) {
+        case Step::Kind::Placed:
+            paint(step.placed, placeIn(*step.track, full), bgrx, false);
+            break;
+        case Step::Kind::Document: {
             CountedTime counted(TimeCounter::Documents);
-            m_documents.drawOver(*step.document->item, *step.document,
-                                 placeIn(*step.document, full), bgrx, W, H, step.factor);
-            continue;
+            m_documents.drawOver(*step.track->item, *step.track, placeIn(*step.track, full), bgrx,
+                                 W, H, step.factor);
+            break;
         }
-        forEachSlice(H, [&](int first, int end) {
-            for (uint8_t *p = bgrx + size_t(first) * W * 4, *stop = bgrx + size_t(end) * W * 4;
-                 p < stop; ++p)
-                *p = uint8_t(*p * step.factor + 0.5f);
-        });
+        case Step::Kind::Fade:
+            forEachSlice(H, [&](int first, int end) {
+                for (uint8_t *p = bgrx + size_t(first) * W * 4,
+                             *stop = bgrx + size_t(end) * W * 4;
+                     p < stop; ++p)
+                    *p = uint8_t(*p * step.factor + 0.5f);
+            });
+            break;
+        }
     }
     return true;
 }

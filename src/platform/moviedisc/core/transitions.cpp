@@ -51,6 +51,17 @@ void drawKind(PluginKind kind, const Parameters& parameters, double p, int width
 
 }  // namespace
 
+bool transitionIsOpaque(PluginKind kind, const Parameters& parameters) {
+    if (kind == PluginKind::Push) {
+        const TransitionOptions options = readTransitionOptions(parameters);
+        return options.moveX == 0 || options.moveY == 0;
+    }
+    for (const MaskKind& m : kMaskKinds)
+        if (m.kind == kind)
+            return true;
+    return false;
+}
+
 void drawTransition(PluginKind kind, const Parameters& parameters, double p, const Layer& o,
                     const Layer& i, Layer& out) {
     drawKind(

@@ -19,6 +19,10 @@ struct Parameters;
 /// no transition.
 void drawTransition(PluginKind kind, const Parameters& parameters, double p, const Layer& outgoing,
                     const Layer& incoming, Layer& out);
+/// Whether the transition between two opaque pictures is opaque everywhere: the masks and
+/// a push along an edge are; a diagonal push, the turns and the curl leave parts uncovered
+/// or shaded through, where what lies below shows.
+bool transitionIsOpaque(PluginKind kind, const Parameters& parameters);
 /// The same from and into opaque B,G,R,X frames of width x height, in integers where the
 /// shape allows.
 void drawTransitionBgrx(PluginKind kind, const Parameters& parameters, double p,

@@ -1,6 +1,7 @@
 // Frames painted straight into bytes look like the same frames composed in layers: a short
 // show of every transition (with a direction where it takes one) between photos in Ken
 // Burns motion (landscape, portrait, EXIF-turned, turned with a shadow, a gradient blank),
+// a colour hidden below the first ones and showing round the cube, a picture placed in a corner over one transition,
 // a title with an alpha fade over two transitions and a fade to black over the last one,
 // rendered whole on both roads (QUORVANE_LAYERED_FRAMES forces the layered one) and
 // compared frame by frame.
@@ -126,6 +127,11 @@ TEST_F(FrameRoadsTest, EveryFrameOfAShowMatchesItsLayeredComposition) {
             tracks += track(i, 0.5, 5, transitionFilter(transitions[i - 1][0], 0.5,
                                                         transitions[i - 1][1]));
     }
+    // Hidden below the first slides, and showing through the cube's uncovered parts; a
+    // small picture placed over the bars.
+    tracks += track(0, 4.6, -5, blank(4.6, "#FF00FF")) + track(7.9, 0.7, -5, blank(0.7, "#FF00FF"));
+    tracks += track(6.8, 1, 8, kenBurns(portrait, 1, 2),
+                    "x=\"0.6\" y=\"0.05\" width=\"0.3\" height=\"0.35\"");
     const std::string fade = "/opt/lumivista/filter/fade/filter_fade.filter";
     tracks += track(2.2, 2.6, 10,
                     filter("/opt/lumivista/filter/graphicdocument/filter_graphicdocument.filter",
