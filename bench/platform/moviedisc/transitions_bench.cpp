@@ -161,26 +161,21 @@ const char* const kUpwards =
     "<float name=\"factor_clockwise\" value=\"-1\"/><float name=\"factor_horizontal\" value=\"0\"/>";
 const char* const kForward = "<integer name=\"forward\" value=\"1\"/>";
 
-// The crossfade first: every later row is measured against it.
-ENGINE_ROW(Crossfade, "transition_crossfade.seq", "");
-ENGINE_ROW(Wipe, "transition_wipe.seq", kWipeLeft);
-ENGINE_ROW(Iris, "transition_iris.seq", kIrisMiddle);
-ENGINE_ROW(Push, "transition_push.seq", kPushRight);
-ENGINE_ROW(Clock, "transition_clock.seq", kClockwise);
-ENGINE_ROW(Bars, "transition_bars.seq", kEightBars);
-ENGINE_ROW(CubeSideways, "transition_cube3d.seq", kSideways);
-ENGINE_ROW(FlipUpwards, "transition_flip3d.seq", kUpwards);
-ENGINE_ROW(PageCurl, "transition_page3d.seq", kForward);
+// Every transition as a row of ROW (name, file, options); the crossfade first: every later
+// row is measured against it.
+#define EACH_TRANSITION(ROW)                                                                     \
+    ROW(Crossfade, "transition_crossfade.seq", "");                                              \
+    ROW(Wipe, "transition_wipe.seq", kWipeLeft);                                                 \
+    ROW(Iris, "transition_iris.seq", kIrisMiddle);                                               \
+    ROW(Push, "transition_push.seq", kPushRight);                                                \
+    ROW(Clock, "transition_clock.seq", kClockwise);                                              \
+    ROW(Bars, "transition_bars.seq", kEightBars);                                                \
+    ROW(CubeSideways, "transition_cube3d.seq", kSideways);                                       \
+    ROW(FlipUpwards, "transition_flip3d.seq", kUpwards);                                         \
+    ROW(PageCurl, "transition_page3d.seq", kForward)
 
-LAYERED_ROW(Crossfade, "transition_crossfade.seq", "");
-LAYERED_ROW(Wipe, "transition_wipe.seq", kWipeLeft);
-LAYERED_ROW(Iris, "transition_iris.seq", kIrisMiddle);
-LAYERED_ROW(Push, "transition_push.seq", kPushRight);
-LAYERED_ROW(Clock, "transition_clock.seq", kClockwise);
-LAYERED_ROW(Bars, "transition_bars.seq", kEightBars);
-LAYERED_ROW(CubeSideways, "transition_cube3d.seq", kSideways);
-LAYERED_ROW(FlipUpwards, "transition_flip3d.seq", kUpwards);
-LAYERED_ROW(PageCurl, "transition_page3d.seq", kForward);
+EACH_TRANSITION(ENGINE_ROW);
+EACH_TRANSITION(LAYERED_ROW);
 
 FFMPEG_ROW(Fade, "fade", "transition_crossfade.seq");
 FFMPEG_ROW(WipeLeft, "wipeleft", "transition_wipe.seq");
