@@ -114,7 +114,10 @@ void withMask(MaskShape shape, const TransitionOptions& o, double p, int width, 
                 reach = std::max(reach, std::hypot(px - cx, py - cy));
         const double radius = -0.5 + p * (reach + 1);
         blend([&](double x, double y) {
-            return edgeCoverage(radius - std::hypot(x - cx, y - cy));
+            // Frame distances overflow nothing: the plain root is hypot's value, at a
+            // fraction of its cost.
+            const double dx = x - cx, dy = y - cy;
+            return edgeCoverage(radius - std::sqrt(dx * dx + dy * dy));
         });
         return;
     }
@@ -146,7 +149,8 @@ void withMask(MaskShape shape, const TransitionOptions& o, double p, int width, 
         const int n = std::clamp(o.count, 1, std::max(1, width / 2));
         const double bar = W / n;
         blend([&](double x, double) {
-            double u = std::fmod(x, bar) / bar;
+            // The position within its bar (x >= 0), without fmod's cost.
+            double u = std::clamp(x / bar - std::floor(x / bar), 0.0, 1.0);
             if (!o.forward)
                 u = 1 - u;
             return edgeCoverage((p - u) * bar);
