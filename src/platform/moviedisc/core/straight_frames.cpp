@@ -1,8 +1,9 @@
 // quorvane/straight_frames.cpp: the common slideshow frames painted straight into the
 // output bytes, sparing the layers' memory traffic: one full-frame picture or blank, or two
-// of them in a transition (or credits on a colour, which hide everything below them), alone
-// or under titles, subtitles and fades. Every other frame is composed in layers
-// (video_renderer.cpp), which these frames match to within a level.
+// of them in a transition (or credits on a colour), with nothing drawn of what they hide,
+// under titles, subtitles, fades and pictures placed in part of the frame. Every other
+// frame is composed in layers (video_renderer.cpp), which these frames match to within a
+// level.
 #include <algorithm>
 #include <cstring>
 
