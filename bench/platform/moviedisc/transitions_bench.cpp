@@ -7,9 +7,13 @@
 //  - `over_crossfade`: the transition's processor time per frame over the crossfade's (goal:
 //    at most 1.5);
 //  - `engine_over_ffmpeg` on the ffmpeg rows: the engine's frames per processor second of that
-//    kind over xfade's.
+//    kind over xfade's;
+//  - the Layered rows: the same frames composed in layers (QUORVANE_LAYERED_FRAMES), the road
+//    every transition frame took before they were painted straight into bytes, with
+//    `layered_over_straight`, their processor time per frame over the straight road's.
 // Run pinned to two cores: taskset -c 0,1 build/bin/quorvane_transitions_bench
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -78,20 +82,31 @@ template <class F> double secondsOf(F f) {
 
 std::map<std::string, double> g_engineCpu;  // processor seconds a frame, of this run, by file
 
-void engineRow(benchmark::State& state, const char* file, const char* params) {
+/// One transition through the engine, painted straight into bytes or (layered) composed in
+/// layers.
+void engineRow(benchmark::State& state, const char* file, const char* params, bool layered) {
     const std::string movie = transitionMovie(file, params);
     picture(0), picture(1);  // made before the timing
+    if (layered)
+        setenv("QUORVANE_LAYERED_FRAMES", "1", 1);
     int frames = 0;
     double seconds = 0;
     const double cpuBefore = processorSeconds(RUSAGE_SELF);
     for (auto _ : state)
         seconds += secondsOf([&] { frames += quorvanebench::renderMovie(movie, [](const uint8_t*) {}); });
+    unsetenv("QUORVANE_LAYERED_FRAMES");
     if (frames != kFrames * int(state.iterations()))
         state.SkipWithError("the movie did not render whole");
     const double cpu = (processorSeconds(RUSAGE_SELF) - cpuBefore) / frames;
-    g_engineCpu[file] = cpu;
     state.counters["fps"] = frames / seconds;
     state.counters["cpu_ms"] = cpu * 1000;
+    if (layered) {
+        const auto straight = g_engineCpu.find(file);
+        if (straight != g_engineCpu.end())
+            state.counters["layered_over_straight"] = cpu / straight->second;
+        return;
+    }
+    g_engineCpu[file] = cpu;
     const auto crossfade = g_engineCpu.find("transition_crossfade.seq");
     if (crossfade != g_engineCpu.end())
         state.counters["over_crossfade"] = cpu / crossfade->second;
@@ -122,31 +137,45 @@ void ffmpegRow(benchmark::State& state, const char* kind, const char* engineFile
 }
 
 #define ENGINE_ROW(name, file, params)                                                           \
-    void BM_Engine_##name(benchmark::State& state) { engineRow(state, file, params); }          \
+    void BM_Engine_##name(benchmark::State& state) { engineRow(state, file, params, false); }          \
     BENCHMARK(BM_Engine_##name)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2)
+
+#define LAYERED_ROW(name, file, params)                                                          \
+    void BM_Layered_##name(benchmark::State& state) { engineRow(state, file, params, true); }        \
+    BENCHMARK(BM_Layered_##name)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2)
 
 #define FFMPEG_ROW(name, kind, file)                                                             \
     void BM_FfmpegXfade_##name(benchmark::State& state) { ffmpegRow(state, kind, file); }      \
     BENCHMARK(BM_FfmpegXfade_##name)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2)
 
-// The crossfade first: every later row is measured against it.
-ENGINE_ROW(Crossfade, "transition_crossfade.seq", "");
-ENGINE_ROW(Wipe, "transition_wipe.seq",
-           "<float name=\"OffsetX\" value=\"0\"/><float name=\"OffsetY\" value=\"1\"/>");
-ENGINE_ROW(Iris, "transition_iris.seq",
-           "<float name=\"OffsetX\" value=\"0.5\"/><float name=\"OffsetY\" value=\"0.5\"/>");
-ENGINE_ROW(Push, "transition_push.seq",
-           "<float name=\"factorX\" value=\"1\"/><float name=\"factorY\" value=\"0\"/>");
-ENGINE_ROW(Clock, "transition_clock.seq", "<float name=\"factor_clockwise\" value=\"1\"/>");
-ENGINE_ROW(Bars, "transition_bars.seq",
-           "<integer name=\"countofitems\" value=\"8\"/><integer name=\"forward\" value=\"1\"/>");
-ENGINE_ROW(CubeSideways, "transition_cube3d.seq",
-           "<float name=\"factor_clockwise\" value=\"1\"/>"
-           "<float name=\"factor_horizontal\" value=\"1\"/>");
-ENGINE_ROW(FlipUpwards, "transition_flip3d.seq",
-           "<float name=\"factor_clockwise\" value=\"-1\"/>"
-           "<float name=\"factor_horizontal\" value=\"0\"/>");
-ENGINE_ROW(PageCurl, "transition_page3d.seq", "<integer name=\"forward\" value=\"1\"/>");
+const char* const kWipeLeft = "<float name=\"OffsetX\" value=\"0\"/><float name=\"OffsetY\" value=\"1\"/>";
+const char* const kIrisMiddle =
+    "<float name=\"OffsetX\" value=\"0.5\"/><float name=\"OffsetY\" value=\"0.5\"/>";
+const char* const kPushRight = "<float name=\"factorX\" value=\"1\"/><float name=\"factorY\" value=\"0\"/>";
+const char* const kClockwise = "<float name=\"factor_clockwise\" value=\"1\"/>";
+const char* const kEightBars =
+    "<integer name=\"countofitems\" value=\"8\"/><integer name=\"forward\" value=\"1\"/>";
+const char* const kSideways =
+    "<float name=\"factor_clockwise\" value=\"1\"/><float name=\"factor_horizontal\" value=\"1\"/>";
+const char* const kUpwards =
+    "<float name=\"factor_clockwise\" value=\"-1\"/><float name=\"factor_horizontal\" value=\"0\"/>";
+const char* const kForward = "<integer name=\"forward\" value=\"1\"/>";
+
+// Every transition as a row of ROW (name, file, options); the crossfade first: every later
+// row is measured against it.
+#define EACH_TRANSITION(ROW)                                                                     \
+    ROW(Crossfade, "transition_crossfade.seq", "");                                              \
+    ROW(Wipe, "transition_wipe.seq", kWipeLeft);                                                 \
+    ROW(Iris, "transition_iris.seq", kIrisMiddle);                                               \
+    ROW(Push, "transition_push.seq", kPushRight);                                                \
+    ROW(Clock, "transition_clock.seq", kClockwise);                                              \
+    ROW(Bars, "transition_bars.seq", kEightBars);                                                \
+    ROW(CubeSideways, "transition_cube3d.seq", kSideways);                                       \
+    ROW(FlipUpwards, "transition_flip3d.seq", kUpwards);                                         \
+    ROW(PageCurl, "transition_page3d.seq", kForward)
+
+EACH_TRANSITION(ENGINE_ROW);
+EACH_TRANSITION(LAYERED_ROW);
 
 FFMPEG_ROW(Fade, "fade", "transition_crossfade.seq");
 FFMPEG_ROW(WipeLeft, "wipeleft", "transition_wipe.seq");

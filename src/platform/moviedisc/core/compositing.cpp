@@ -12,16 +12,16 @@ namespace quorvane {
 namespace {
 
 /// Lines and columns of the viewport that pixels centres fall in.
-void viewSpan(const Layer& layer, const Viewport& view, int& x0, int& x1, int& y0, int& y1) {
-    x0 = std::clamp(int(std::ceil(view.x - 0.5)), 0, layer.width);
-    x1 = std::clamp(int(std::ceil(view.x + view.width - 0.5)), 0, layer.width);
-    y0 = std::clamp(int(std::ceil(view.y - 0.5)), 0, layer.height);
-    y1 = std::clamp(int(std::ceil(view.y + view.height - 0.5)), 0, layer.height);
+void viewSpan(int width, int height, const Viewport& view, int& x0, int& x1, int& y0, int& y1) {
+    x0 = std::clamp(int(std::ceil(view.x - 0.5)), 0, width);
+    x1 = std::clamp(int(std::ceil(view.x + view.width - 0.5)), 0, width);
+    y0 = std::clamp(int(std::ceil(view.y - 0.5)), 0, height);
+    y1 = std::clamp(int(std::ceil(view.y + view.height - 0.5)), 0, height);
 }
 
 template <class F> void fillView(Layer& layer, const Viewport& view, F colorOfLine) {
     int x0, x1, y0, y1;
-    viewSpan(layer, view, x0, x1, y0, y1);
+    viewSpan(layer.width, layer.height, view, x0, x1, y0, y1);
     forEachSlice(layer.height, [&](int first, int end) {
         for (int y = first; y < end; ++y) {
             float* p = layer.line(y);
@@ -37,6 +37,14 @@ template <class F> void fillView(Layer& layer, const Viewport& view, F colorOfLi
     });
 }
 
+/// The gradient's colour of line y within view.
+void gradientColor(const Viewport& view, int y, const float rgb[3], float* c) {
+    double t = std::clamp((y + 0.5 - view.y) / std::max(view.height, 1.0), 0.0, 1.0);
+    float f = float(1.0 - 0.75 * t);
+    for (int k = 0; k < 3; ++k)
+        c[k] = rgb[k] * f;
+}
+
 }  // namespace
 
 void fillColor(Layer& layer, const Viewport& view, const float rgb[3]) {
@@ -44,11 +52,25 @@ void fillColor(Layer& layer, const Viewport& view, const float rgb[3]) {
 }
 
 void fillGradient(Layer& layer, const Viewport& view, const float rgb[3]) {
-    fillView(layer, view, [&](int y, float* c) {
-        double t = std::clamp((y + 0.5 - view.y) / std::max(view.height, 1.0), 0.0, 1.0);
-        float f = float(1.0 - 0.75 * t);
-        for (int k = 0; k < 3; ++k)
-            c[k] = rgb[k] * f;
+    fillView(layer, view, [&](int y, float* c) { gradientColor(view, y, rgb, c); });
+}
+
+void fillColorBgrx(uint8_t* bgrx, int width, int height, const Viewport& view, const float rgb[3],
+                   bool gradient) {
+    int x0, x1, y0, y1;
+    viewSpan(width, height, view, x0, x1, y0, y1);
+    forEachSlice(y1 - y0, [&](int first, int end) {
+        for (int y = y0 + first; y < y0 + end; ++y) {
+            float c[3] = {rgb[0], rgb[1], rgb[2]};
+            if (gradient)
+                gradientColor(view, y, rgb, c);
+            uint8_t pixel[4] = {0, 0, 0, 0};
+            for (int k = 0; k < 3; ++k)
+                pixel[2 - k] = uint8_t(std::clamp(c[k], 0.f, 255.f) + 0.5f);
+            uint8_t* line = bgrx + size_t(y) * size_t(width) * 4;
+            for (int x = x0; x < x1; ++x)
+                std::memcpy(line + size_t(x) * 4, pixel, 4);
+        }
     });
 }
 

@@ -2,6 +2,8 @@
 // Transitions between two layers are drawn by transitions.h.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/moviedisc/core/layer.h"
 
 namespace quorvane {
@@ -11,6 +13,10 @@ void fillColor(Layer& layer, const Viewport& view, const float rgb[3]);
 /// Fills the viewport with the built-in gradient of blank items: the colour at the top,
 /// darkening linearly to a quarter of it at the bottom.
 void fillGradient(Layer& layer, const Viewport& view, const float rgb[3]);
+/// fillColor or (gradient) fillGradient within view of a frame of B,G,R,X bytes; the pixels
+/// outside it stay as they are.
+void fillColorBgrx(uint8_t* bgrx, int width, int height, const Viewport& view, const float rgb[3],
+                   bool gradient);
 /// Clears the layer to transparent.
 void clear(Layer& layer);
 /// dst = top over dst.

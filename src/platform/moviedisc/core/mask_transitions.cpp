@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "platform/moviedisc/core/byte_blend.h"
 #include "platform/moviedisc/core/slices.h"
 #include "platform/moviedisc/core/transition_options.h"
 
@@ -73,16 +75,21 @@ template <class Mask> void blendByMask(const Layer& o, const Layer& i, Layer& ou
 
 }  // namespace
 
-void drawMask(MaskShape shape, const TransitionOptions& o, double p, const Layer& outgoing,
-              const Layer& incoming, Layer& out) {
-    const double W = out.width, H = out.height;
+namespace {
+
+/// Calls blend(mask) with the shape's coverage of the incoming picture, mask(x, y) at
+/// output pixel centres of a width x height frame.
+template <class Blend>
+void withMask(MaskShape shape, const TransitionOptions& o, double p, int width, int height,
+              Blend blend) {
+    const double W = width, H = height;
     p = std::clamp(p, 0.0, 1.0);
     switch (shape) {
     case MaskShape::Cut:
-        blendByMask(outgoing, incoming, out, [&](double, double) { return p < 0.5 ? 0.f : 1.f; });
+        blend([&](double, double) { return p < 0.5 ? 0.f : 1.f; });
         return;
     case MaskShape::Crossfade:
-        blendByMask(outgoing, incoming, out, [&](double, double) { return float(p); });
+        blend([&](double, double) { return float(p); });
         return;
     case MaskShape::Wipe: {
         // s = 0 at the starting point, 2 at the farthest corner: a straight edge from a
@@ -93,7 +100,7 @@ void drawMask(MaskShape shape, const TransitionOptions& o, double p, const Layer
         const double gradient = std::hypot(1 / rx, 1 / ry);  // change of s per pixel
         // Half a pixel beyond either end: nothing new at 0, nothing old at 1.
         const double edge = -0.5 * gradient + p * (2 + gradient);
-        blendByMask(outgoing, incoming, out, [&](double x, double y) {
+        blend([&](double x, double y) {
             const double s = std::fabs(x - cx) / rx + std::fabs(y - cy) / ry;
             return edgeCoverage((edge - s) / gradient);
         });
@@ -106,8 +113,11 @@ void drawMask(MaskShape shape, const TransitionOptions& o, double p, const Layer
             for (double py : {0.0, H})
                 reach = std::max(reach, std::hypot(px - cx, py - cy));
         const double radius = -0.5 + p * (reach + 1);
-        blendByMask(outgoing, incoming, out, [&](double x, double y) {
-            return edgeCoverage(radius - std::hypot(x - cx, y - cy));
+        blend([&](double x, double y) {
+            // Frame distances overflow nothing: the plain root is hypot's value, at a
+            // fraction of its cost.
+            const double dx = x - cx, dy = y - cy;
+            return edgeCoverage(radius - std::sqrt(dx * dx + dy * dy));
         });
         return;
     }
@@ -117,7 +127,7 @@ void drawMask(MaskShape shape, const TransitionOptions& o, double p, const Layer
         // the exact angle; elsewhere a cheap monotonic stand-in for it decides.
         const double handX = std::sin(sweep), handY = std::cos(sweep);  // up is +Y
         const double handTurn = p >= 1 ? 4 : quarterTurns(handX, handY);
-        blendByMask(outgoing, incoming, out, [&](double x, double y) {
+        blend([&](double x, double y) {
             double X = x - cx;
             const double Y = cy - y;
             if (!o.clockwise)
@@ -136,10 +146,11 @@ void drawMask(MaskShape shape, const TransitionOptions& o, double p, const Layer
     }
     case MaskShape::Bars: {
         // At least two pixels a bar.
-        const int n = std::clamp(o.count, 1, std::max(1, out.width / 2));
+        const int n = std::clamp(o.count, 1, std::max(1, width / 2));
         const double bar = W / n;
-        blendByMask(outgoing, incoming, out, [&](double x, double) {
-            double u = std::fmod(x, bar) / bar;
+        blend([&](double x, double) {
+            // The position within its bar (x >= 0), without fmod's cost.
+            double u = std::clamp(x / bar - std::floor(x / bar), 0.0, 1.0);
             if (!o.forward)
                 u = 1 - u;
             return edgeCoverage((p - u) * bar);
@@ -147,6 +158,42 @@ void drawMask(MaskShape shape, const TransitionOptions& o, double p, const Layer
         return;
     }
     }
+}
+
+}  // namespace
+
+void drawMask(MaskShape shape, const TransitionOptions& options, double p, const Layer& outgoing,
+              const Layer& incoming, Layer& out) {
+    withMask(shape, options, p, out.width, out.height,
+             [&](auto mask) { blendByMask(outgoing, incoming, out, mask); });
+}
+
+void drawMaskBgrx(MaskShape shape, const TransitionOptions& options, double p,
+                  const uint8_t* outgoing, const uint8_t* incoming, uint8_t* out, int width,
+                  int height) {
+    const double q = std::clamp(p, 0.0, 1.0);
+    if (shape == MaskShape::Cut || shape == MaskShape::Crossfade) {
+        // One weight for the whole frame.
+        const double share = shape == MaskShape::Cut ? (q < 0.5 ? 0 : 1) : q;
+        const int weight = int(std::lround(share * kBlendOne));
+        const size_t stride = size_t(width) * 4;
+        forEachSlice(height, [&](int first, int end) {
+            blendBgrx(outgoing + first * stride, incoming + first * stride, weight,
+                      (end - first) * width, out + first * stride);
+        });
+        return;
+    }
+    withMask(shape, options, p, width, height, [&](auto mask) {
+        forEachSlice(height, [&](int first, int end) {
+            std::vector<uint16_t> weights(static_cast<size_t>(width));
+            for (int y = first; y < end; ++y) {
+                for (int x = 0; x < width; ++x)
+                    weights[size_t(x)] = uint16_t(mask(x + 0.5, y + 0.5) * kBlendOne + 0.5f);
+                const size_t line = size_t(y) * size_t(width) * 4;
+                blendBgrx(outgoing + line, incoming + line, weights.data(), width, out + line);
+            }
+        });
+    });
 }
 
 void drawPush(const TransitionOptions& o, double p, const Layer& outgoing, const Layer& incoming,
@@ -160,6 +207,22 @@ void drawPush(const TransitionOptions& o, double p, const Layer& outgoing, const
             std::fill(d, d + size_t(out.width) * 4, 0.f);
             addMoved(outgoing, dx, dy, y, d);
             addMoved(incoming, dx - o.moveX * W, dy - o.moveY * H, y, d);
+        }
+    });
+}
+
+void drawPushBgrx(const TransitionOptions& o, double p, const uint8_t* outgoing,
+                  const uint8_t* incoming, uint8_t* out, int width, int height) {
+    const double W = width, H = height;
+    p = std::clamp(p, 0.0, 1.0);
+    const double dx = o.moveX * W * p, dy = o.moveY * H * p;
+    forEachSlice(height, [&](int first, int end) {
+        MovedLine line(width);
+        for (int y = first; y < end; ++y) {
+            line.clear();
+            line.add(outgoing, height, dx, dy, y);
+            line.add(incoming, height, dx - o.moveX * W, dy - o.moveY * H, y);
+            line.write(out + size_t(y) * size_t(width) * 4);
         }
     });
 }

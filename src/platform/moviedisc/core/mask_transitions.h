@@ -4,6 +4,8 @@
 // and move by fractions of a pixel.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/moviedisc/core/layer.h"
 
 namespace quorvane {
@@ -26,5 +28,12 @@ void drawMask(MaskShape shape, const TransitionOptions& options, double p, const
 /// The outgoing picture pushed out of the frame by the incoming one, in options' direction.
 void drawPush(const TransitionOptions& options, double p, const Layer& outgoing,
               const Layer& incoming, Layer& out);
+
+/// The same from and into opaque B,G,R,X frames of width x height; out may alias neither.
+void drawMaskBgrx(MaskShape shape, const TransitionOptions& options, double p,
+                  const uint8_t* outgoing, const uint8_t* incoming, uint8_t* out, int width,
+                  int height);
+void drawPushBgrx(const TransitionOptions& options, double p, const uint8_t* outgoing,
+                  const uint8_t* incoming, uint8_t* out, int width, int height);
 
 }  // namespace quorvane

@@ -33,8 +33,7 @@ struct PageProbe {
 
 }  // namespace
 
-void mapPageCurl(const TransitionOptions& o, double p, const Layer& outgoing,
-                 const Layer& incoming, int width, StripMap& map) {
+void mapPageCurl(const TransitionOptions& o, double p, int width, StripMap& map) {
     const double W = width;
     p = std::clamp(p, 0.0, 1.0);
     const double r = W * (kCurlStartRadius + (kCurlEndRadius - kCurlStartRadius) * p);
@@ -75,7 +74,7 @@ void mapPageCurl(const TransitionOptions& o, double p, const Layer& outgoing,
             if (!n)
                 return;
             StripTap tap;
-            tap.layer = run.side == PageSide::Beneath ? &incoming : &outgoing;
+            tap.picture = run.side == PageSide::Beneath ? 1 : 0;
             const double x = sumX / n;
             tap.along = float(o.forward ? x : W - x);
             tap.weight = float(sumLight / kCurlProbes);

@@ -4,15 +4,12 @@
 // is taken at its right edge and rolls to the left; backward the other way round.
 #pragma once
 
-#include "platform/moviedisc/core/layer.h"
-
 namespace quorvane {
 
 class StripMap;
 struct TransitionOptions;
 
 /// Maps the frame at progress p (0..1) into map, with columns of the given width.
-void mapPageCurl(const TransitionOptions& options, double p, const Layer& outgoing,
-                 const Layer& incoming, int width, StripMap& map);
+void mapPageCurl(const TransitionOptions& options, double p, int width, StripMap& map);
 
 }  // namespace quorvane

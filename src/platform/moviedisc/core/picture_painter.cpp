@@ -394,14 +394,17 @@ void paintPicture(Layer& layer, const Viewport& view, const Image* image, const 
         });
 }
 
-void paintPictureBgrx(uint8_t* bgrx, int width, int height, const Image* image,
-                      const PictureLook& look) {
-    const Viewport view{0, 0, double(width), double(height)};
+namespace {
+
+/// The bytes of a picture within view; those outside are cleared or (over) left as they are.
+void paintBgrx(uint8_t* bgrx, int width, int height, const Viewport& view, const Image* image,
+               const PictureLook& look, bool over) {
     paintInto(
         width, height, view, image, look,
         [&](int y, int from, int to) {
-            std::fill(bgrx + (size_t(y) * width + from) * 4, bgrx + (size_t(y) * width + to) * 4,
-                      uint8_t(0));
+            if (!over)
+                std::fill(bgrx + (size_t(y) * width + from) * 4,
+                          bgrx + (size_t(y) * width + to) * 4, uint8_t(0));
         },
         [&](int y, int x, float r, float g, float b) {
             uint8_t* d = bgrx + (size_t(y) * width + x) * 4;
@@ -417,6 +420,19 @@ void paintPictureBgrx(uint8_t* bgrx, int width, int height, const Image* image,
                       int to) {
             sampleLineBgrx(line, left, map, from, to, bgrx + size_t(y) * width * 4);
         });
+}
+
+}  // namespace
+
+void paintPictureBgrx(uint8_t* bgrx, int width, int height, const Image* image,
+                      const PictureLook& look) {
+    paintBgrx(bgrx, width, height, Viewport{0, 0, double(width), double(height)}, image, look,
+              false);
+}
+
+void paintPictureOverBgrx(uint8_t* bgrx, int width, int height, const Viewport& view,
+                          const Image* image, const PictureLook& look) {
+    paintBgrx(bgrx, width, height, view, image, look, true);
 }
 
 }  // namespace quorvane

@@ -31,9 +31,12 @@ struct PictureLook {
 PictureNeed neededSize(const Viewport& view, double maxZoom);
 
 /// Draws image (may be null: background only) into layer within view; opaque there.
-/// paintPictureBgrx draws a whole frame of B,G,R,X bytes straight away (no layer).
+/// paintPictureBgrx draws a whole frame of B,G,R,X bytes straight away (no layer);
+/// paintPictureOverBgrx only the pixels within view, over the frame's others.
 void paintPicture(Layer& layer, const Viewport& view, const Image* image, const PictureLook& look);
 void paintPictureBgrx(uint8_t* bgrx, int width, int height, const Image* image,
                       const PictureLook& look);
+void paintPictureOverBgrx(uint8_t* bgrx, int width, int height, const Viewport& view,
+                          const Image* image, const PictureLook& look);
 
 }  // namespace quorvane

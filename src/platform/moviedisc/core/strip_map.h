@@ -15,7 +15,8 @@ namespace quorvane {
 
 /// One source strip of an output strip.
 struct StripTap {
-    const Layer* layer = nullptr;
+    /// The picture: 0 the outgoing one, 1 the incoming one.
+    int picture = 0;
     /// Source position along the turn, in pixels (pixel centres at .5).
     float along = 0;
     /// Output pixels per source pixel across the strip, about the frame's middle (> 0).
@@ -48,7 +49,11 @@ private:
 };
 
 /// Draws out (premultiplied; transparent where no tap reaches) from the map, whose strips
-/// must number out's columns or lines. The taps' layers have out's size.
-void drawStrips(const StripMap& map, Layer& out);
+/// must number out's columns or lines. The pictures have out's size.
+void drawStrips(const StripMap& map, const Layer& outgoing, const Layer& incoming, Layer& out);
+/// The same from and into opaque B,G,R,X frames of width x height (black where no tap
+/// reaches).
+void drawStripsBgrx(const StripMap& map, const uint8_t* outgoing, const uint8_t* incoming,
+                    uint8_t* out, int width, int height);
 
 }  // namespace quorvane

@@ -23,29 +23,67 @@ const MaskKind kMaskKinds[] = {
     {PluginKind::Clock, MaskShape::Clock}, {PluginKind::Bars, MaskShape::Bars},
 };
 
-}  // namespace
-
-void drawTransition(PluginKind kind, const Parameters& parameters, double p, const Layer& o,
-                    const Layer& i, Layer& out) {
+/// Draws with the drawer of the kind's shape: mask(shape, options), push(options) or
+/// strips(map).
+template <class Mask, class Push, class Strips>
+void drawKind(PluginKind kind, const Parameters& parameters, double p, int width, int height,
+              Mask mask, Push push, Strips strips) {
     const TransitionOptions options = readTransitionOptions(parameters);
     for (const MaskKind& m : kMaskKinds)
         if (m.kind == kind)
-            return drawMask(m.shape, options, p, o, i, out);
+            return mask(m.shape, options);
     StripMap map;
     switch (kind) {
     case PluginKind::Push:
-        return drawPush(options, p, o, i, out);
+        return push(options);
     case PluginKind::Cube:
     case PluginKind::Flip:
-        mapTurn(kind == PluginKind::Cube ? TurnShape::Cube : TurnShape::Flip, options, p, o, i,
-                out.width, out.height, map);
-        return drawStrips(map, out);
+        mapTurn(kind == PluginKind::Cube ? TurnShape::Cube : TurnShape::Flip, options, p, width,
+                height, map);
+        return strips(map);
     case PluginKind::PageCurl:
-        mapPageCurl(options, p, o, i, out.width, map);
-        return drawStrips(map, out);
+        mapPageCurl(options, p, width, map);
+        return strips(map);
     default:
         throw EngineError("not a transition");
     }
+}
+
+}  // namespace
+
+bool transitionIsOpaque(PluginKind kind, const Parameters& parameters) {
+    if (kind == PluginKind::Push) {
+        const TransitionOptions options = readTransitionOptions(parameters);
+        return options.moveX == 0 || options.moveY == 0;
+    }
+    for (const MaskKind& m : kMaskKinds)
+        if (m.kind == kind)
+            return true;
+    return false;
+}
+
+void drawTransition(PluginKind kind, const Parameters& parameters, double p, const Layer& o,
+                    const Layer& i, Layer& out) {
+    drawKind(
+        kind, parameters, p, out.width, out.height,
+        [&](MaskShape shape, const TransitionOptions& options) {
+            drawMask(shape, options, p, o, i, out);
+        },
+        [&](const TransitionOptions& options) { drawPush(options, p, o, i, out); },
+        [&](const StripMap& map) { drawStrips(map, o, i, out); });
+}
+
+void drawTransitionBgrx(PluginKind kind, const Parameters& parameters, double p, const uint8_t* o,
+                        const uint8_t* i, uint8_t* out, int width, int height) {
+    drawKind(
+        kind, parameters, p, width, height,
+        [&](MaskShape shape, const TransitionOptions& options) {
+            drawMaskBgrx(shape, options, p, o, i, out, width, height);
+        },
+        [&](const TransitionOptions& options) {
+            drawPushBgrx(options, p, o, i, out, width, height);
+        },
+        [&](const StripMap& map) { drawStripsBgrx(map, o, i, out, width, height); });
 }
 
 }  // namespace quorvane

@@ -4,6 +4,8 @@
 // only reads the options and picks the shape.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/moviedisc/core/layer.h"
 #include "platform/moviedisc/core/plugins.h"
 
@@ -17,5 +19,14 @@ struct Parameters;
 /// no transition.
 void drawTransition(PluginKind kind, const Parameters& parameters, double p, const Layer& outgoing,
                     const Layer& incoming, Layer& out);
+/// Whether the transition between two opaque pictures is opaque everywhere: the masks and
+/// a push along an edge are; a diagonal push, the turns and the curl leave parts uncovered
+/// or shaded through, where what lies below shows.
+bool transitionIsOpaque(PluginKind kind, const Parameters& parameters);
+/// The same from and into opaque B,G,R,X frames of width x height, in integers where the
+/// shape allows.
+void drawTransitionBgrx(PluginKind kind, const Parameters& parameters, double p,
+                        const uint8_t* outgoing, const uint8_t* incoming, uint8_t* out, int width,
+                        int height);
 
 }  // namespace quorvane

@@ -28,13 +28,13 @@ struct TurnPoint {
 };
 
 struct TurnFace {
-    const Layer* layer;
+    int picture;  // as StripTap::picture
     TurnPoint a, b;  // the picture's first and last strip
 };
 
 /// A turned face as seen: its ends, its span on the screen and its light.
 struct SeenTurnFace {
-    const Layer* layer;
+    int picture;
     TurnPoint a, b;
     double from, to;  // screen span along the turn, from < to
     double light;
@@ -42,8 +42,8 @@ struct SeenTurnFace {
 
 }  // namespace
 
-void mapTurn(TurnShape shape, const TransitionOptions& o, double p, const Layer& outgoing,
-             const Layer& incoming, int width, int height, StripMap& map) {
+void mapTurn(TurnShape shape, const TransitionOptions& o, double p, int width, int height,
+             StripMap& map) {
     const bool columns = o.horizontal;
     const int strips = columns ? width : height;
     const double L = (columns ? width : height) / 2.0;   // half extent along the turn
@@ -55,15 +55,14 @@ void mapTurn(TurnShape shape, const TransitionOptions& o, double p, const Layer&
     // The outgoing face lies in the frame's plane (depth 0), the cube's side behind it.
     TurnFace faces[2];
     double centre, angle;
-    faces[0] = {&outgoing, {-L, 0}, {L, 0}};
+    faces[0] = {0, {-L, 0}, {L, 0}};
     if (shape == TurnShape::Cube) {
         centre = L, angle = sense * p * M_PI / 2;
-        faces[1] = o.clockwise ? TurnFace{&incoming, {L, 0}, {L, 2 * L}}
-                               : TurnFace{&incoming, {-L, 2 * L}, {-L, 0}};
+        faces[1] = o.clockwise ? TurnFace{1, {L, 0}, {L, 2 * L}} : TurnFace{1, {-L, 2 * L}, {-L, 0}};
     } else {
         // The back of the card, read from behind.
         centre = 0, angle = sense * p * M_PI;
-        faces[1] = {&incoming, {L, 0}, {-L, 0}};
+        faces[1] = {1, {L, 0}, {-L, 0}};
     }
     const double cs = std::cos(angle), sn = std::sin(angle);
     auto turn = [&](TurnPoint q) {
@@ -84,7 +83,7 @@ void mapTurn(TurnShape shape, const TransitionOptions& o, double p, const Layer&
             continue;
         const double light =
             kTurnSideLight + (1 - kTurnSideLight) * facing / (std::hypot(dx, dz) * std::hypot(vx, vz));
-        seen[count++] = {f.layer, a, b, 0, 0, light};
+        seen[count++] = {f.picture, a, b, 0, 0, light};
         for (const TurnPoint& q : {a, b}) {
             reachAlong = std::max(reachAlong, std::fabs(q.along) * eye / (q.depth + eye));
             reachAcross = std::max(reachAcross, M * eye / (q.depth + eye));
@@ -124,7 +123,7 @@ void mapTurn(TurnShape shape, const TransitionOptions& o, double p, const Layer&
                 const double u = faceAt(x);
                 const double depth = f.a.depth + u * ez;
                 StripTap tap;
-                tap.layer = f.layer;
+                tap.picture = f.picture;
                 tap.along = float(u * 2 * L);
                 tap.scale = float(focal / (depth + eye));
                 tap.weight = float((to - from) / taps * f.light);

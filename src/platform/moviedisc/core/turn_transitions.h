@@ -5,8 +5,6 @@
 // show the incoming one on its back. Outside the faces the frame stays transparent.
 #pragma once
 
-#include "platform/moviedisc/core/layer.h"
-
 namespace quorvane {
 
 class StripMap;
@@ -14,8 +12,8 @@ struct TransitionOptions;
 
 enum class TurnShape { Cube, Flip };
 
-/// Maps the frame at progress p (0..1) into map, with out's size.
-void mapTurn(TurnShape shape, const TransitionOptions& options, double p, const Layer& outgoing,
-             const Layer& incoming, int width, int height, StripMap& map);
+/// Maps the frame of width x height at progress p (0..1) into map.
+void mapTurn(TurnShape shape, const TransitionOptions& options, double p, int width, int height,
+             StripMap& map);
 
 }  // namespace quorvane

@@ -12,6 +12,7 @@
 #include "platform/moviedisc/core/clip_source.h"
 #include "platform/moviedisc/core/compositing.h"
 #include "platform/moviedisc/core/engine_error.h"
+#include "platform/moviedisc/core/frame_tracks.h"
 #include "platform/moviedisc/core/image.h"
 #include "platform/moviedisc/core/paths.h"
 #include "platform/moviedisc/core/picture_painter.h"
@@ -35,42 +36,13 @@ void checkTransitionsKnown(const TrackList& list) {
         for (const Item* item = track.item.get(); item; item = item->child.get()) {
             if (item->list)
                 checkTransitionsKnown(*item->list);
-            const bool filter = item->kind == Item::Kind::Filter || item->kind == Item::Kind::Effect;
+            const bool filter =
+                item->kind == Item::Kind::Filter || item->kind == Item::Kind::Effect;
             if (filter && pluginKindOf(item->src) == PluginKind::Unknown &&
                 (item->kind == Item::Kind::Effect || looksLikeTransition(item->src)))
                 throw EngineError("unknown transition \"" + item->src + "\"");
         }
     }
-}
-
-/// The look of a picture item or picture filter at local time; false for other items.
-bool pictureOf(const Item& item, const Track& track, double local, PictureLook& look,
-               std::string& uri, double& maxZoom) {
-    const double p = track.duration > 0 ? std::clamp(local / track.duration, 0.0, 1.0) : 0;
-    if (item.kind == Item::Kind::Picture) {
-        look.rotation = item.rotation;
-        look.shadow = item.shadow;
-        for (int i = 0; i < 3; ++i)
-            look.background[i] = item.color[i];
-        look.window = interpolate({item.start[0], item.start[1], item.start[2]},
-                                  {item.end[0], item.end[1], item.end[2]}, p);
-        uri = item.src;
-        maxZoom = std::max(item.start[2], item.end[2]);
-        return true;
-    }
-    if ((item.kind != Item::Kind::Filter && item.kind != Item::Kind::Effect) ||
-        pluginKindOf(item.src) != PluginKind::Picture)
-        return false;
-    const Parameters& prm = item.parameters;
-    look.rotation = prm.number("rotation", 0);
-    look.shadow = prm.flag("enableshadow", false);
-    prm.color("color", look.background);
-    KenBurnsValues s{prm.number("startx", 0), prm.number("starty", 0), prm.number("startz", 0)};
-    KenBurnsValues e{prm.number("endx", 0), prm.number("endy", 0), prm.number("endz", 0)};
-    look.window = interpolate(s, e, p);
-    uri = prm.text("first");
-    maxZoom = std::max(s.z, e.z);
-    return true;
 }
 
 /// Stacks layers bottom-up into merged (the first layer's memory); false when there are none.
@@ -105,37 +77,6 @@ void writeMergedLines(std::vector<Layer>& layers, int width, int height, uint8_t
     });
 }
 
-/// Whether a track shows at t. Times compare to a nanosecond: a track that ends where the
-/// next begins (both written as rounded decimals) must not overlap it by a rounding error.
-bool activeAt(const Track& track, double t) {
-    constexpr double kTolerance = 1e-9;
-    return track.enabled && track.item && track.start <= t + kTolerance &&
-           t + kTolerance < track.start + track.duration;
-}
-
-bool placed(const Track& track) {
-    return track.x > 0.001 || track.y > 0.001 || track.width > 0.001 || track.height > 0.001;
-}
-
-/// Where a track draws within view: its fraction of it when placed, else all of it.
-Viewport placeIn(const Track& track, const Viewport& view) {
-    if (!placed(track))
-        return view;
-    Viewport v;
-    v.x = view.x + (track.x > 0.001 ? track.x : 0) * view.width;
-    v.y = view.y + (track.y > 0.001 ? track.y : 0) * view.height;
-    v.width = (track.width > 0.001 ? track.width : 1) * view.width;
-    v.height = (track.height > 0.001 ? track.height : 1) * view.height;
-    return v;
-}
-
-/// What a picture seen with look through view needs, for the widest zoom of its motion.
-PictureNeed pictureNeed(const Viewport& view, double maxZoom, const PictureLook& look) {
-    PictureNeed need = neededSize(view, maxZoom);
-    need.rotation = look.rotation;
-    return need;
-}
-
 bool sameNeed(const PictureNeed& a, const PictureNeed& b) {
     return a.width == b.width && a.height == b.height && a.rotation == b.rotation;
 }
@@ -146,128 +87,6 @@ struct VideoRenderer::Stack {
     std::vector<Layer> layers;
     bool direct = false;  // the frame was painted straight into the output
 };
-
-bool VideoRenderer::renderSinglePicture(double t, uint8_t* bgrx) {
-    // The common slideshow frame: one full-frame picture (or credits on a colour, which
-    // hide everything below them), alone or under titles, subtitles and fades. It is
-    // painted straight into the output bytes, sparing the layers' memory traffic.
-    std::vector<const Track*> active;
-    for (const Track& track : m_description.video.tracks)
-        if (activeAt(track, t))
-            active.push_back(&track);
-    if (active.empty())
-        return false;
-    std::stable_sort(active.begin(), active.end(),
-                     [](const Track* a, const Track* b) { return a->index < b->index; });
-    size_t base = 0;
-    for (size_t i = active.size(); i-- > 0;)
-        if (!placed(*active[i]) && active[i]->item->kind == Item::Kind::Filter &&
-            m_documents.coversFrame(*active[i]->item)) {
-            base = i;
-            break;
-        }
-    const Track& bottom = *active[base];
-    const bool credits = bottom.item->kind == Item::Kind::Filter &&
-                         m_documents.coversFrame(*bottom.item) && !placed(bottom);
-    PictureLook look;
-    std::string uri;
-    double maxZoom = 0;
-    if (!credits &&
-        (placed(bottom) || !pictureOf(*bottom.item, bottom, t - bottom.start, look, uri, maxZoom)))
-        return false;
-    const Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
-    // Above it: documents that keep their transparency, the alpha fades of the document
-    // just below them, fades of the whole frame, and filters that draw nothing.
-    struct Step {
-        const Track* document;  // null: the frame fades
-        float factor;
-    };
-    std::vector<Step> steps;
-    for (size_t i = base + 1; i < active.size(); ++i) {
-        const Track& track = *active[i];
-        const Item& item = *track.item;
-        if (item.kind != Item::Kind::Filter)
-            return false;
-        const PluginKind kind = pluginKindOf(item.src);
-        if (kind == PluginKind::Nothing)
-            continue;
-        if (m_documents.drawsOver(item, kind)) {
-            steps.push_back({&track, 1.f});
-            continue;
-        }
-        if (kind != PluginKind::Fade)
-            return false;
-        const double p =
-            track.duration > 0 ? std::clamp((t - track.start) / track.duration, 0.0, 1.0) : 0;
-        const float factor = float(item.parameters.flag("fadein", true) ? p : 1 - p);
-        if (!item.parameters.flag("alphafade", false))
-            steps.push_back({nullptr, factor});
-        else if (!steps.empty() && steps.back().document)
-            steps.back().factor *= factor;
-        else
-            return false;
-    }
-    const int W = m_settings.width, H = m_settings.height;
-    if (credits) {
-        CountedTime counted(TimeCounter::Documents);
-        m_documents.drawFrame(*bottom.item, bottom, t - bottom.start, bgrx, W, H);
-    } else {
-        std::shared_ptr<Image> img;
-        if (!uri.empty())
-            img = image(resolvePath(uri, m_settings.baseUri), pictureNeed(full, maxZoom, look));
-        paintPictureOnce(bgrx, std::move(img), look);
-        m_plainPicture = steps.empty();
-    }
-    for (const Step& step : steps) {
-        if (step.document) {
-            CountedTime counted(TimeCounter::Documents);
-            m_documents.drawOver(*step.document->item, *step.document,
-                                 placeIn(*step.document, full), bgrx, W, H, step.factor);
-            continue;
-        }
-        forEachSlice(H, [&](int first, int end) {
-            for (uint8_t *p = bgrx + size_t(first) * W * 4, *stop = bgrx + size_t(end) * W * 4;
-                 p < stop; ++p)
-                *p = uint8_t(*p * step.factor + 0.5f);
-        });
-    }
-    return true;
-}
-
-namespace {
-
-bool sameLook(const PictureLook& a, const PictureLook& b) {
-    return a.rotation == b.rotation && a.shadow == b.shadow && a.window.x == b.window.x &&
-           a.window.y == b.window.y && a.window.z == b.window.z &&
-           std::equal(a.background, a.background + 3, b.background);
-}
-
-}  // namespace
-
-void VideoRenderer::paintPictureOnce(uint8_t* bgrx, std::shared_ptr<Image> img,
-                                     const PictureLook& look) {
-    // A picture that stands still (no pan, no zoom) is painted twice and then copied: the
-    // second frame like the first tells it stands still, and a moving picture's frames are
-    // not copied aside for nothing.
-    const size_t bytes = size_t(m_settings.width) * m_settings.height * 4;
-    PaintedPicture& last = m_lastPainted;
-    const bool still = last.image == img && sameLook(last.look, look);
-    if (still && !last.bytes.empty()) {
-        std::memcpy(bgrx, last.bytes.data(), bytes);
-        m_copiedPicture = true;
-        return;
-    }
-    {
-        CountedTime counted(TimeCounter::Pictures);
-        paintPictureBgrx(bgrx, m_settings.width, m_settings.height, img.get(), look);
-    }
-    last.image = std::move(img);
-    last.look = look;
-    if (still)
-        last.bytes.assign(bgrx, bgrx + bytes);
-    else
-        std::vector<uint8_t>().swap(last.bytes);
-}
 
 VideoRenderer::VideoRenderer(Description description, VideoSettings settings)
     : m_description(std::move(description)), m_settings(std::move(settings)),
@@ -283,6 +102,9 @@ VideoRenderer::VideoRenderer(Description description, VideoSettings settings)
     if (m_settings.rateNum <= 0 || m_settings.rateDen <= 0)
         throw EngineError("invalid frame rate");
     checkTransitionsKnown(m_description.video);
+    // Every frame composed in layers, the general road that the byte roads must match.
+    const char* layered = std::getenv("QUORVANE_LAYERED_FRAMES");
+    m_layeredOnly = layered && *layered && std::strcmp(layered, "0") != 0;
 }
 
 VideoRenderer::~VideoRenderer() = default;
@@ -381,7 +203,7 @@ void VideoRenderer::render(double t, uint8_t* bgrx) {
     Stack stack;
     const bool plainBefore = m_plainPicture;
     m_plainPicture = m_copiedPicture = false;
-    if (!renderSinglePicture(t, bgrx)) {
+    if (m_layeredOnly || !renderStraight(t, bgrx)) {
         Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
         renderList(m_description.video, t, full, stack, 0);
     } else {
@@ -414,32 +236,26 @@ void VideoRenderer::renderRgba(double t, uint8_t* rgba) {
     Stack stack;
     Viewport full{0, 0, double(m_settings.width), double(m_settings.height)};
     renderList(m_description.video, t, full, stack, 0);
-    writeMergedLines(stack.layers, m_settings.width, m_settings.height, rgba,
-                     [](const float* p, uint8_t* out, int width) {
-                         for (int x = 0; x < width; ++x) {
-                             const float alpha = std::clamp(p[x * 4 + 3], 0.f, 255.f);
-                             for (int c = 0; c < 3; ++c)
-                                 out[x * 4 + c] =
-                                     alpha > 0 ? uint8_t(std::clamp(p[x * 4 + c] * 255.f / alpha,
-                                                                    0.f, 255.f) +
-                                                         0.5f)
-                                               : 0;
-                             out[x * 4 + 3] = uint8_t(alpha + 0.5f);
-                         }
-                     });
+    writeMergedLines(
+        stack.layers, m_settings.width, m_settings.height, rgba,
+        [](const float* p, uint8_t* out, int width) {
+            for (int x = 0; x < width; ++x) {
+                const float alpha = std::clamp(p[x * 4 + 3], 0.f, 255.f);
+                for (int c = 0; c < 3; ++c)
+                    out[x * 4 + c] =
+                        alpha > 0
+                            ? uint8_t(std::clamp(p[x * 4 + c] * 255.f / alpha, 0.f, 255.f) + 0.5f)
+                            : 0;
+                out[x * 4 + 3] = uint8_t(alpha + 0.5f);
+            }
+        });
 }
 
 void VideoRenderer::renderList(const TrackList& list, double t, const Viewport& view, Stack& stack,
                                int depth) {
     if (depth > kMaxRenderDepth)
         throw EngineError("movie description nests too deeply to render");
-    std::vector<const Track*> active;
-    for (const Track& track : list.tracks)
-        if (activeAt(track, t))
-            active.push_back(&track);
-    std::stable_sort(active.begin(), active.end(),
-                     [](const Track* a, const Track* b) { return a->index < b->index; });
-    for (const Track* track : active)
+    for (const Track* track : activeTracks(list, t))
         renderItem(*track->item, *track, t - track->start, placeIn(*track, view), stack, depth);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/moviedisc/core/description.h"
 #include "platform/moviedisc/core/document_filters.h"
 #include "platform/moviedisc/core/layer.h"
+#include "platform/moviedisc/core/page_allocator.h"
 #include "platform/moviedisc/core/picture_painter.h"
 
 namespace quorvane {
@@ -58,7 +59,9 @@ public:
 
 private:
     struct Stack;
-    bool renderSinglePicture(double t, uint8_t* bgrx);
+    /// Paints the frame straight into bgrx when it is one the byte road draws (see
+    /// straight_frames.cpp); false, with bgrx untouched, for the others.
+    bool renderStraight(double t, uint8_t* bgrx);
     void paintPictureOnce(uint8_t* bgrx, std::shared_ptr<Image> img, const PictureLook& look);
     void renderList(const TrackList& list, double t, const Viewport& view, Stack& stack, int depth);
     void renderItem(const Item& item, const Track& track, double local, const Viewport& view,
@@ -105,9 +108,12 @@ private:
         PictureLook look;
         std::vector<uint8_t> bytes;
     } m_lastPainted;
+    /// The two pictures of a transition painted straight into bytes, kept for the next frame.
+    std::vector<uint8_t, PageAllocator<uint8_t>> m_transitionPictures[2];
     bool m_copiedPicture = false;  // this render copied m_lastPainted
     bool m_plainPicture = false;   // this render gave m_lastPainted's bytes, unchanged after
     bool m_repeated = false;
+    bool m_layeredOnly = false;  // QUORVANE_LAYERED_FRAMES: no frame painted straight into bytes
 };
 
 }  // namespace quorvane
