@@ -15,7 +15,6 @@
 #include "platform/moviedisc/core/engine_error.h"
 #include "platform/moviedisc/core/frames_ahead.h"
 #include "platform/moviedisc/core/last_error.h"
-#include "platform/moviedisc/core/page_allocator.h"
 #include "platform/moviedisc/core/time_counters.h"
 #include "platform/moviedisc/core/video_renderer.h"
 
@@ -29,10 +28,11 @@ using kvr::nodekit::TableHandle;
 
 std::atomic<unsigned> g_nodeTypes{0};
 
-/// Frames drawn ahead of the graph at most (besides the one being drawn), and frames waiting
-/// in the node's output queue: drawing overlaps the encoding with no more frames alive than
-/// when each was drawn on the graph's thread (deeper queues measured no faster, only bigger).
-constexpr int kFramesAhead = 1;
+/// Frames of a picture node alive at most, drawn ahead or in the graph, unless the graph
+/// waits for one (as many as when each was drawn on the graph's thread: the next frame is
+/// drawn while the encoder works on the one before, once the graph has converted it), and
+/// frames waiting in the node's output queue.
+constexpr int kFramesAlive = 1;
 constexpr int kFramesQueued = 1;
 
 /// What a node type's plug-in keeps for the node made from it.
@@ -55,20 +55,16 @@ template <class Setup> Setup* setupOf(kvr_node node, const char* type) {
     return setup;
 }
 
-/// Runs a render step; engine failures become the thread's last error and a node error.
-/// Gives a frame's pages back to the engine's cache when the framework drops the frame.
-void giveFrameBack(void* bytes, void* data) { givePages(data, reinterpret_cast<size_t>(bytes)); }
-
-/// A drawn frame's block (from takePages: the cache of freed blocks, as fresh pages for
-/// every frame cost more than rendering into them) under the table's "data".
-void adoptFrame(kvr_table table, void* data, size_t bytes) {
+/// A drawn frame's block under the table's "data", given back to the drawing when the
+/// framework drops the frame.
+void adoptFrame(kvr_table table, const FramesAhead::Frame& frame, size_t bytes) {
     // On a failure the block may already belong to a value that freed it: it is not
     // given back here.
-    if (!kvr_tableSetDataAdopt(table, "data", data, bytes, &giveFrameBack,
-                               reinterpret_cast<void*>(bytes)))
+    if (!kvr_tableSetDataAdopt(table, "data", frame.block, bytes, frame.giveBack, frame.user))
         throw NodeError("out of memory for a frame");
 }
 
+/// Runs a render step; engine failures become the thread's last error and a node error.
 template <class F> void renderStep(F step) {
     try {
         step();
@@ -116,12 +112,12 @@ protected:
             const size_t bytes = stride * m_setup->height;
             if (!m_ahead)
                 m_ahead = std::make_unique<FramesAhead>(
-                    r.frameCount(), bytes, kFramesAhead,
+                    r.frameCount(), bytes, kFramesAlive,
                     [&r](int64_t frame, uint8_t* bgrx) { r.render(r.frameTime(frame), bgrx); });
             TableHandle t(newTable());
-            void* data = nullptr;
-            renderStep([&] { data = m_ahead->next(); });
-            adoptFrame(t.get(), data, bytes);
+            FramesAhead::Frame frame;
+            renderStep([&] { frame = m_ahead->next(); });
+            adoptFrame(t.get(), frame, bytes);
             kvr_tableSetString(t.get(), "portclass", "data");
             kvr_tableSetString(t.get(), "mediatype", "video");
             kvr_tableSetString(t.get(), "format", "rgb.interleaved");

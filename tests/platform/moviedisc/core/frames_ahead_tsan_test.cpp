@@ -1,7 +1,8 @@
-// Frames drawn ahead, under ThreadSanitizer: they come in order, bounded; the drawing
-// thread's graphic-document requests are answered on the thread that takes the frames,
-// while it waits for them; a failure reaches that thread; freed in the middle, also while
-// a request waits for its answer, it stops at once.
+// Frames drawn ahead, under ThreadSanitizer: they come in order; one is drawn ahead only
+// while the frames before are given back, or when it is waited for; the drawing thread's
+// graphic-document requests are answered on the thread that takes the frames, while it
+// waits for them; a failure reaches that thread; freed in the middle, also while a request
+// waits for its answer, it stops at once, and frames still out may come back later.
 #include <atomic>
 #include <cstring>
 #include <future>
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/moviedisc/core/frames_ahead.h"
-#include "platform/moviedisc/core/page_allocator.h"
 
 namespace {
 
@@ -54,22 +54,24 @@ bool ask(int64_t frame) {
     return result.code == QUORVANE_GRAPHICS_OK && result.raw.contentBox[2] == double(frame);
 }
 
-/// Takes the next frame, checks its first byte and gives the block back.
-void takeFrame(FramesAhead& ahead, int64_t frame) {
-    auto* block = static_cast<uint8_t*>(ahead.next());
-    EXPECT_EQ(uint8_t(frame), block[0]) << frame;
-    quorvane::givePages(block, kBytes);
+/// Takes the next frame and checks its first byte.
+FramesAhead::Frame takeFrame(FramesAhead& ahead, int64_t frame) {
+    const FramesAhead::Frame taken = ahead.next();
+    EXPECT_EQ(uint8_t(frame), static_cast<uint8_t*>(taken.block)[0]) << frame;
+    return taken;
 }
 
+void giveBack(const FramesAhead::Frame& frame) { frame.giveBack(frame.user, frame.block); }
+
 TEST(FramesAheadTest, ComeInOrderWithTheirDocumentsDrawnByTheTakingThread) {
-    for (const int depth : {1, 2}) {
-        SCOPED_TRACE(depth);
+    for (const int alive : {1, 2}) {
+        SCOPED_TRACE(alive);
         FakeBridge bridge;
         RelayOnThisThread here(&bridge);
         std::atomic<int64_t> drawn{0};
         std::vector<int> answered;  // the drawing thread's until it has gone
         {
-            FramesAhead ahead(60, kBytes, depth, [&](int64_t frame, uint8_t* bgrx) {
+            FramesAhead ahead(60, kBytes, alive, [&](int64_t frame, uint8_t* bgrx) {
                 // Every third frame has a document, every sixth two.
                 for (int i = 0; i < int(frame % 3 == 0) + int(frame % 6 == 0); ++i)
                     answered.push_back(ask(frame));
@@ -77,8 +79,8 @@ TEST(FramesAheadTest, ComeInOrderWithTheirDocumentsDrawnByTheTakingThread) {
                 ++drawn;
             });
             for (int64_t frame = 0; frame < 60; ++frame) {
-                takeFrame(ahead, frame);
-                EXPECT_LE(drawn.load(), frame + 1 + depth);
+                giveBack(takeFrame(ahead, frame));
+                EXPECT_LE(drawn.load(), frame + 1 + alive);
             }
         }
         EXPECT_EQ(std::vector<int>(30, 1), answered);
@@ -95,7 +97,7 @@ TEST(FramesAheadTest, AFailedFrameFailsItsTurnAndEveryLaterOne) {
         std::memset(bgrx, int(frame), kBytes);
     });
     for (int64_t frame = 0; frame < 3; ++frame)
-        takeFrame(ahead, frame);
+        giveBack(takeFrame(ahead, frame));
     for (int i = 0; i < 2; ++i)
         EXPECT_THROW(ahead.next(), std::runtime_error);
 }
@@ -116,7 +118,7 @@ TEST(FramesAheadTest, FreedWhileARequestWaitsItAnswersItAsAFailure) {
             }
             std::memset(bgrx, int(frame), kBytes);
         });
-        takeFrame(ahead, 0);
+        giveBack(takeFrame(ahead, 0));
         // Frame 1 asks, and nobody takes its request up: the object goes.
         asking.get_future().wait();
     }
@@ -126,19 +128,53 @@ TEST(FramesAheadTest, FreedWhileARequestWaitsItAnswersItAsAFailure) {
     EXPECT_TRUE(bridge.threads.empty());
 }
 
+TEST(FramesAheadTest, WhileAFrameIsOutTheNextIsDrawnOnlyWhenWaitedFor) {
+    // As a graph that keeps each frame until the next one comes: drawing ahead would hold
+    // one frame more than drawing when asked.
+    std::atomic<int> held{0};
+    std::atomic<bool> asking{false};
+    FramesAhead ahead(30, kBytes, 1, [&](int64_t frame, uint8_t* bgrx) {
+        EXPECT_TRUE(held == 0 || asking) << frame;
+        std::memset(bgrx, int(frame), kBytes);
+    });
+    FramesAhead::Frame kept;
+    for (int64_t frame = 0; frame < 30; ++frame) {
+        asking = true;
+        const FramesAhead::Frame taken = takeFrame(ahead, frame);
+        asking = false;
+        ++held;
+        if (kept.block) {
+            --held;
+            giveBack(kept);
+        }
+        kept = taken;
+    }
+    --held;
+    giveBack(kept);
+}
+
 TEST(FramesAheadTest, FreedAtAnyPointItStops) {
-    // Frames not taken, taken in part, or all taken; with requests on the way.
+    // Frames not taken, taken in part, or all taken; with requests on the way; the last
+    // frame taken given back after the object has gone.
     for (const int taken : {0, 1, 7, 20}) {
         SCOPED_TRACE(taken);
         FakeBridge bridge;
         RelayOnThisThread here(&bridge);
-        FramesAhead ahead(20, kBytes, 2, [](int64_t frame, uint8_t* bgrx) {
-            if (frame % 2)
-                ask(frame);
-            std::memset(bgrx, int(frame), kBytes);
-        });
-        for (int64_t frame = 0; frame < taken; ++frame)
-            takeFrame(ahead, frame);
+        FramesAhead::Frame last;
+        {
+            FramesAhead ahead(20, kBytes, 2, [](int64_t frame, uint8_t* bgrx) {
+                if (frame % 2)
+                    ask(frame);
+                std::memset(bgrx, int(frame), kBytes);
+            });
+            for (int64_t frame = 0; frame < taken; ++frame) {
+                if (last.block)
+                    giveBack(last);
+                last = takeFrame(ahead, frame);
+            }
+        }
+        if (last.block)
+            giveBack(last);
     }
 }
 

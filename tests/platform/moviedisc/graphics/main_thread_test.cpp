@@ -64,12 +64,14 @@ std::string film() {
 class MainThreadTest : public CDocumentFilmTest {};
 
 /// A production's picture node over a description, 320 x 180 at 25 frames a second, into
-/// a sink that hashes its frames.
+/// a sink that hashes its frames and, as an encoder does, takes one at a time and drops
+/// it in the same work step: the node draws the next frame ahead meanwhile.
 class NodeGraph {
 public:
     explicit NodeGraph(const std::string& text) : m_text(text) {
         EXPECT_EQ(0, kvr_create(&m_context));
         sink.hashing = true;
+        sink.queueLimit = 1;
         kvrtest::registerSink(m_context, &sink);
         m_graph = kvr_newGraph(m_context, 0);
         const kvr_id port = animationNodePort(m_graph, paramsOf(m_text, 320, 180, 25, 1));
@@ -130,11 +132,11 @@ TEST_F(MainThreadTest, PictureNodeHasItsDocumentsDrawnByTheGraphsThread) {
 }
 
 TEST_F(MainThreadTest, PictureNodeFreedWhileAFrameAheadWaitsForItsDocumentGoesAtOnce) {
-    // The subtitle shows from the third frame: the first work step sends two frames (as
-    // many as the sink queues), and then the drawing thread asks for the subtitle while
-    // nothing would draw it, neither the graph's thread nor a main loop.
+    // The subtitle shows from the second frame: once the first work step has sent the
+    // first, the drawing thread asks for the subtitle while nothing would draw it, neither
+    // the graph's thread nor a main loop.
     const std::string text =
-        videoInfile(1, track(0, 1, 0, blank(1, "#406080")) + subtitle(0.08, 0.92));
+        videoInfile(1, track(0, 1, 0, blank(1, "#406080")) + subtitle(0.04, 0.96));
     auto count = [] { return std::max(0L, bridgeDrawnCount()); };
     const long before = count();
     NodeGraph g(text);
