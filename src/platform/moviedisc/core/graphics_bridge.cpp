@@ -53,6 +53,8 @@ const LoadedBridge& bridge() {
     return *loaded;
 }
 
+thread_local GraphicsRelay* t_relay = nullptr;
+
 }  // namespace
 
 GraphicsResult::~GraphicsResult() {
@@ -60,7 +62,17 @@ GraphicsResult::~GraphicsResult() {
         raw.release(&raw);
 }
 
+GraphicsRelay* setGraphicsRelay(GraphicsRelay* relay) {
+    GraphicsRelay* before = t_relay;
+    t_relay = relay;
+    return before;
+}
+
 void rasteriseGraphics(const quorvane_graphics_request& request, GraphicsResult& result) {
+    if (t_relay) {
+        t_relay->relay(request, result);
+        return;
+    }
     const LoadedBridge& loaded = bridge();
     if (!loaded.entry) {
         result.code = QUORVANE_GRAPHICS_UNAVAILABLE;
@@ -68,6 +80,11 @@ void rasteriseGraphics(const quorvane_graphics_request& request, GraphicsResult&
         return;
     }
     result.code = loaded.entry(&request, &result.raw);
+}
+
+void failGraphics(GraphicsResult& result, const char* why) {
+    result.code = QUORVANE_GRAPHICS_FAILED;
+    std::snprintf(result.raw.error, sizeof(result.raw.error), "%s", why);
 }
 
 }  // namespace quorvane

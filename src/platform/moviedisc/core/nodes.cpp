@@ -1,6 +1,9 @@
-// quorvane/nodes.cpp: picture and sound nodes over the node kit. A picture node renders
-// one frame per work step when its queue has room; after the last frame it sends one end
-// of stream and finishes. A failed frame fails the work step with the reason recorded.
+// quorvane/nodes.cpp: picture and sound nodes over the node kit. A picture node draws its
+// next frame ahead on a thread of its own, from its first work step on, so that drawing
+// overlaps the encoding downstream; its graphic documents are drawn by the graph's thread
+// while a work step waits for the frame. Each work step sends the frames drawn while its
+// queue has room, and after the last one one end of stream. A failed frame fails the work
+// step with the reason recorded.
 #include "platform/moviedisc/core/nodes.h"
 
 #include <atomic>
@@ -10,8 +13,8 @@
 #include "platform/kvr/nodekit/node_base.h"
 #include "platform/moviedisc/core/audio_renderer.h"
 #include "platform/moviedisc/core/engine_error.h"
+#include "platform/moviedisc/core/frames_ahead.h"
 #include "platform/moviedisc/core/last_error.h"
-#include "platform/moviedisc/core/page_allocator.h"
 #include "platform/moviedisc/core/time_counters.h"
 #include "platform/moviedisc/core/video_renderer.h"
 
@@ -24,6 +27,13 @@ using kvr::nodekit::NodeError;
 using kvr::nodekit::TableHandle;
 
 std::atomic<unsigned> g_nodeTypes{0};
+
+/// Frames of a picture node alive at most, drawn ahead or in the graph, unless the graph
+/// waits for one (as many as when each was drawn on the graph's thread: the next frame is
+/// drawn while the encoder works on the one before, once the graph has converted it), and
+/// frames waiting in the node's output queue.
+constexpr int kFramesAlive = 1;
+constexpr int kFramesQueued = 1;
 
 /// What a node type's plug-in keeps for the node made from it.
 struct AnimationSetup {
@@ -45,23 +55,16 @@ template <class Setup> Setup* setupOf(kvr_node node, const char* type) {
     return setup;
 }
 
-/// Runs a render step; engine failures become the thread's last error and a node error.
-/// Gives a frame's pages back to the engine's cache when the framework drops the frame.
-void giveFrameBack(void* bytes, void* data) { givePages(data, reinterpret_cast<size_t>(bytes)); }
-
-/// A frame's memory under the table's "data". The renderer writes every pixel, so the
-/// block is not cleared, and it comes from the cache of freed blocks: fresh pages for
-/// every frame cost more than rendering into them.
-void* takeFrame(kvr_table table, size_t bytes) {
-    void* data = takePages(bytes);
+/// A drawn frame's block under the table's "data", given back to the drawing when the
+/// framework drops the frame.
+void adoptFrame(kvr_table table, const FramesAhead::Frame& frame, size_t bytes) {
     // On a failure the block may already belong to a value that freed it: it is not
     // given back here.
-    if (!kvr_tableSetDataAdopt(table, "data", data, bytes, &giveFrameBack,
-                               reinterpret_cast<void*>(bytes)))
+    if (!kvr_tableSetDataAdopt(table, "data", frame.block, bytes, frame.giveBack, frame.user))
         throw NodeError("out of memory for a frame");
-    return data;
 }
 
+/// Runs a render step; engine failures become the thread's last error and a node error.
 template <class F> void renderStep(F step) {
     try {
         step();
@@ -78,7 +81,7 @@ public:
           m_renderer(std::move(m_setup->renderer)) {
         if (!m_renderer)
             throw NodeError(std::string("node type ") + type + " makes one node only");
-        m_out = addPort(KVR_PORT_OUT, "out", 2);
+        m_out = addPort(KVR_PORT_OUT, "out", kFramesQueued);
         TableHandle d(newTable());
         kvr_tableSetString(d.get(), "portclass", "data");
         kvr_tableSetString(d.get(), "mediatype", "video");
@@ -106,9 +109,15 @@ protected:
                 return;
             }
             const size_t stride = size_t(m_setup->width) * 4;
+            const size_t bytes = stride * m_setup->height;
+            if (!m_ahead)
+                m_ahead = std::make_unique<FramesAhead>(
+                    r.frameCount(), bytes, kFramesAlive,
+                    [&r](int64_t frame, uint8_t* bgrx) { r.render(r.frameTime(frame), bgrx); });
             TableHandle t(newTable());
-            void* data = takeFrame(t.get(), stride * m_setup->height);
-            renderStep([&] { r.render(r.frameTime(m_frame), static_cast<uint8_t*>(data)); });
+            FramesAhead::Frame frame;
+            renderStep([&] { frame = m_ahead->next(); });
+            adoptFrame(t.get(), frame, bytes);
             kvr_tableSetString(t.get(), "portclass", "data");
             kvr_tableSetString(t.get(), "mediatype", "video");
             kvr_tableSetString(t.get(), "format", "rgb.interleaved");
@@ -128,6 +137,7 @@ protected:
 private:
     AnimationSetup* m_setup;
     std::unique_ptr<VideoRenderer> m_renderer;  // the node's own: freed with its graph
+    std::unique_ptr<FramesAhead> m_ahead;       // uses m_renderer: goes first
     int m_out = 0;
     int64_t m_frame = 0;
     CountedSeconds m_counted = countedSeconds();  // the engine's counters when the node began

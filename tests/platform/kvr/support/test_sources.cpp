@@ -187,7 +187,7 @@ int sinkConnect(kvr_port port, kvr_connector connector) {
     auto *s = static_cast<SinkState *>(kvr_nodeGetUserData(kvr_portGetNode(port)));
     kvr_release(s->queue);
     s->queue = kvr_portConnectorGetQueue(connector);
-    kvr_listSetMaxEntryCount(s->queue, 2);
+    kvr_listSetMaxEntryCount(s->queue, s->record->queueLimit);
     return 1;
 }
 

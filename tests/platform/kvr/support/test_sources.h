@@ -47,6 +47,9 @@ struct SinkRecord {
     std::vector<uint8_t> lastLuma;
     bool endOfStream = false;
     int maxQueued = 0;
+    /// Entries the sink's input queues at most (set when it is connected); the converters
+    /// and encoders queue one picture.
+    int queueLimit = 2;
     /// When format is set, the sink's input port asks for it (and for the
     /// size, frame rate or sound format given).
     std::string format;

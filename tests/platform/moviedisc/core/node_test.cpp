@@ -27,16 +27,9 @@ protected:
     }
     /// The node's output port (0 when refused); releases the node object.
     kvr_id animationPort(const std::string& infile, int w, int h, int num, int den) {
-        quorvane_node_context nc{nullptr, m_graph, nullptr};
-        quorvane_animation_node_params p{};
-        p.width = w, p.height = h, p.infile = infile.c_str(), p.baseUri = "file:///C:/";
-        p.frameRateNum = num, p.frameRateDen = den, p.pixelAspectNum = 1, p.pixelAspectDen = 1;
-        quorvane_node* node = MovieDisc_getAnimationKVRNode(&nc, &p);
-        EXPECT_NE(nullptr, node);
-        kvr_id port = node ? node->vtbl->getOutputPort(node) : 0;
-        if (node)
-            node->vtbl->release(node);
-        return port;
+        quorvane_animation_node_params p = paramsOf(infile, w, h, num, den);
+        p.baseUri = "file:///C:/";
+        return animationNodePort(m_graph, p);
     }
     kvr_id audioPort(const std::string& infile, int rate) {
         quorvane_node_context nc{nullptr, m_graph, nullptr};
@@ -74,8 +67,8 @@ TEST_F(EngineNodeTest, PictureNodeSendsEveryFrameThenOneEndOfStream) {
 }
 
 TEST_F(EngineNodeTest, PictureNodeFramesAreTheRenderersInOrder) {
-    // The node's frames are the renderer's, drawn one by one: a panning picture, a still
-    // one (copied frames) and a crossfade between them.
+    // Frames drawn ahead of the graph come out as the renderer draws them one by one: a
+    // panning picture, a still one (copied frames) and a crossfade between them.
     const std::string dir = tempFolder();
     const std::string first = dir + "/first.ppm", second = dir + "/second.ppm";
     writePpm(first, 96, 64, [](int x, int y) { return Rgb{x * 2, y * 3, 40}; });

@@ -90,6 +90,16 @@ quorvane_animation_node_params paramsOf(const std::string& infile, int width, in
     return p;
 }
 
+kvr_id animationNodePort(kvr_graph graph, const quorvane_animation_node_params& params) {
+    quorvane_node_context nc{nullptr, graph, nullptr};
+    quorvane_node* node = MovieDisc_getAnimationKVRNode(&nc, &params);
+    EXPECT_NE(nullptr, node);
+    const kvr_id port = node ? node->vtbl->getOutputPort(node) : 0;
+    if (node)
+        node->vtbl->release(node);
+    return port;
+}
+
 Frame grabFrame(quorvane_extractor* x) {
     Frame f;
     f.width = x->vtbl->getWidth(x);

@@ -52,6 +52,9 @@ std::string pictureFilter(const std::string& file, double duration,
 /// Extraction settings over infile (which must outlive them), without base folder.
 quorvane_animation_node_params paramsOf(const std::string& infile, int width, int height,
                                         int rateNum, int rateDen);
+/// The output port of a picture node made in graph (0 when refused); the node object is
+/// released. The params' texts must outlive the graph's run.
+kvr_id animationNodePort(kvr_graph graph, const quorvane_animation_node_params& params);
 /// Renders the frames at the given times through an extractor (fails the test on error).
 std::vector<Frame> renderAt(const std::string& infile, int width, int height,
                             const std::vector<double>& times, int rateNum = 25, int rateDen = 1,
