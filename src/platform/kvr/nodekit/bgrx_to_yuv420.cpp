@@ -123,7 +123,8 @@ void convertBgrxToYuv420(const VideoPlanes &src, const VideoPlanes &dst, int fir
         if (line + 1 < src.height)
             lumaLine(bottom, y + dst.linesize[0], src.width);
         const std::ptrdiff_t c = std::ptrdiff_t(line / 2);
-        chromaLine(top, bottom, dst.data[1] + c * dst.linesize[1], dst.data[2] + c * dst.linesize[2], src.width);
+        chromaLine(top, bottom, dst.data[1] + c * dst.linesize[1], dst.data[2] + c * dst.linesize[2],
+                   src.width);
     }
 }
 

@@ -31,7 +31,8 @@ enum class Pattern { kRandom, kGradient, kPhoto, kColours };
 
 /// A B,G,R,X picture with lines longer than its pixels (and the X bytes set).
 struct Picture {
-    Picture(int w, int h, Pattern pattern) : width(w), height(h), stride(w * 4 + 12), bytes(size_t(stride) * h) {
+    Picture(int w, int h, Pattern pattern)
+        : width(w), height(h), stride(w * 4 + 12), bytes(size_t(stride) * h) {
         std::mt19937 random(uint32_t(w * 7919 + h));
         const uint8_t colours[][3] = {{0, 0, 0},     {255, 255, 255}, {0, 0, 255},   {0, 255, 0},
                                       {255, 0, 0},   {0, 255, 255},   {255, 255, 0}, {255, 0, 255},
@@ -81,7 +82,9 @@ struct Picture {
 };
 
 struct Yuv {
-    Yuv(int w, int h) : width(w), height(h), cw((w + 1) / 2), ch((h + 1) / 2), y(size_t(w) * h), u(size_t(cw) * ch), v(u) {}
+    Yuv(int w, int h)
+        : width(w), height(h), cw((w + 1) / 2), ch((h + 1) / 2), y(size_t(w) * h), u(size_t(cw) * ch),
+          v(u) {}
     VideoPlanes planes() {
         VideoPlanes p;
         p.format = AV_PIX_FMT_YUV420P;
@@ -114,8 +117,9 @@ Yuv exactly(const Picture &in) {
                     b += p[0], g += p[1], r += p[2];
                 }
             b /= n, g /= n, r /= n;
-            out.u[size_t(y) * out.cw + x] = uint8_t(std::lround(128 + (-37.797 * r - 74.203 * g + 112 * b) / 255));
-            out.v[size_t(y) * out.cw + x] = uint8_t(std::lround(128 + (112 * r - 93.786 * g - 18.214 * b) / 255));
+            const size_t i = size_t(y) * out.cw + x;
+            out.u[i] = uint8_t(std::lround(128 + (-37.797 * r - 74.203 * g + 112 * b) / 255));
+            out.v[i] = uint8_t(std::lround(128 + (112 * r - 93.786 * g - 18.214 * b) / 255));
         }
     return out;
 }
@@ -246,8 +250,8 @@ protected:
         kvr_graph g = kvr_newGraph(m_context, 0);
         kvr_id converter = 0;
         kvr_id in = kvrtest::nodePort(g, "ffmpeg05.imageconverter", "ffmpeg05.imageconvert.in", &converter);
-        ASSERT_EQ(1, kvr_graphCreateConnection(g, kvr_graphFindNodePort(g, converter, "ffmpeg05.imageconvert.out"),
-                                               kvrtest::nodePort(g, "dump", "dump.in")));
+        const kvr_id out = kvr_graphFindNodePort(g, converter, "ffmpeg05.imageconvert.out");
+        ASSERT_EQ(1, kvr_graphCreateConnection(g, out, kvrtest::nodePort(g, "dump", "dump.in")));
         ASSERT_EQ(1, kvr_graphCreateConnection(g, kvrtest::nodePort(g, "testvideo", "testvideo.out"), in));
         EXPECT_TRUE(kvrtest::runGraph(g)) << kvrtest::logText(m_context);
         kvr_release(g);
