@@ -1,9 +1,11 @@
 // kvr/modules/ffmpeg05/image_scale_node.cpp: "ffmpeg05.imageconverter" (pixel format of the
 // first downstream requirement) and "ffmpeg05.imageresizer" (size of the first downstream
-// requirement, aspect kept with black borders). A picture that needs nothing passes as is.
+// requirement, aspect kept with black borders). A picture that needs nothing passes as is;
+// the engine's B,G,R,X pictures become yuv420p of the same size without swscale.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 
 extern "C" {
@@ -14,8 +16,10 @@ extern "C" {
 }
 
 #include "platform/kvr/modules/ffmpeg05/node_types.h"
+#include "platform/kvr/nodekit/bgrx_to_yuv420.h"
 #include "platform/kvr/nodekit/media_tables.h"
 #include "platform/kvr/nodekit/node_base.h"
+#include "platform/kvr/nodekit/slice_pool.h"
 #include "platform/kvr/nodekit/usable_cores.h"
 
 namespace kvr::ffmpeg05 {
@@ -150,6 +154,11 @@ private:
                 step = (d->comp[0].depth + 7) / 8;
             target[p] = dst.data[p] + py * dst.linesize[p] + px * std::max(step, 1);
         }
+        if (fitW == src.width && fitH == src.height && fitW == width && fitH == height &&
+            bgrxToYuv420Fits(src.format, format)) {
+            convertInSlices(src, dst);
+            return out;
+        }
         SwsContext *sws = converter(src, fitW, fitH, format);
         if (!sws)
             throw NodeError("cannot convert " + pixelFormatName(src.format) + " to " + pixelFormatName(format));
@@ -160,6 +169,17 @@ private:
         if (sws_scale_frame(sws, to.frame, from.frame) < 0)
             throw NodeError("cannot convert " + pixelFormatName(src.format) + " to " + pixelFormatName(format));
         return out;
+    }
+
+    /// A picture of a few lines stays on the graph's thread: waking the others costs more.
+    void convertInSlices(const VideoPlanes &src, const VideoPlanes &dst) {
+        if (src.height < 128) {
+            convertBgrxToYuv420(src, dst, 0, src.height);
+            return;
+        }
+        if (!m_slices)
+            m_slices = std::make_unique<SlicePool>(std::min(usableCores(), 16));
+        m_slices->run(src.height, 2, [&](int first, int end) { convertBgrxToYuv420(src, dst, first, end); });
     }
 
     /// The context of the last conversion, made anew when the conversion changes; null when
@@ -193,6 +213,7 @@ private:
     int m_out = 0;
     SwsContext *m_sws = nullptr;
     int m_key[6] = {};
+    std::unique_ptr<SlicePool> m_slices;  // made for the first picture big enough
 };
 
 class ImageConverterNode : public ImageScaleNode {
