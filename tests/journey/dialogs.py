@@ -47,6 +47,11 @@ CANCELS = ["Cancel", "&Cancel"]
 CUBE = "Cube"
 CUBE_LINE = 0.08
 CUBE_MARGIN = 0.03
+# The different pictures of the sample looked at before it counts as showing no cube turning
+# (the sample plays a second of the first picture, three of the turn, one of the second),
+# and the bound for a sample that shows no new picture at all.
+CUBE_PICTURES = 40
+CUBE_LIMIT = 150
 
 
 def line_colours(shot, x, y, width):
@@ -86,11 +91,12 @@ class Dialogs(preview.PreviewJourney):
         return "Music"
 
     def through_popup(self, title, opening):
-        """Runs `opening` (a pop-up menu and keys) until the dialog `title` opens: keys
-        that come before the pop-up maps go elsewhere."""
+        """Runs `opening` (a pop-up menu and keys) until the dialog `title` opens: a click
+        that opens no pop-up, or keys that reach the pop-up before it takes them, are
+        tried again."""
         for _ in range(3):
-            opening()
             try:
+                opening()
                 self.map.wait("the dialog \"%s\"" % title, lambda m: Map.window(m, title), 5.0)
                 return title
             except JourneyError:
@@ -107,7 +113,7 @@ class Dialogs(preview.PreviewJourney):
 
         def opening():
             journey.click_at(x, y, "3")
-            time.sleep(0.5)  # the menu maps itself
+            self.wait_popup_menu("the transition's context menu", 10.0)
             keys("Up", "Return")
         return self.through_popup("Transitions", opening)
 
@@ -125,7 +131,7 @@ class Dialogs(preview.PreviewJourney):
         def opening():
             click(self.map.wait_control("the Produce button",
                                         name="MovieEditorFooterPanel_EncodeButton"))
-            time.sleep(0.5)  # the produce pop-up maps itself
+            self.wait_popup_menu("the produce pop-up", 10.0)
             keys("Down", "Return")
         return self.through_popup("Encoding", opening)
 
@@ -137,8 +143,8 @@ class Dialogs(preview.PreviewJourney):
                          if wanted in box["text"]), None)
         box = None
         for _ in range(3):
-            opening()
             try:
+                opening()
                 box = self.map.wait(what, shown, 10.0)
                 break
             except JourneyError:
@@ -156,7 +162,7 @@ class Dialogs(preview.PreviewJourney):
         def opening():
             click(self.map.wait_control("the Produce button",
                                         name="MovieEditorFooterPanel_EncodeButton"))
-            time.sleep(0.5)  # the produce pop-up maps itself
+            self.wait_popup_menu("the produce pop-up", 10.0)
             keys("Down", "Down", "Down", "Return")
         text = self.message_box("the message on the missing portal client", opening,
                                 "No video portal client is configured")
@@ -271,10 +277,19 @@ class Dialogs(preview.PreviewJourney):
         panel = Map.control(self.map.read(), top=title, name="PreviewPanel")
         line_y = int(panel["rect"][3] * CUBE_LINE)
         samples = []  # (the line's letters, the picture of the sample)
+        pictures = set()
 
         def two_instants():
-            picture = preview.crop(self.screenshot("screen"), panel["rect"], os.path.join(
-                self.root, "cube_sample_%d.png" % len(samples)))
+            # The panel alone, uncompressed: a screenshot comes quickly, and a sample that
+            # plays slowly on a busy machine is looked at until it has shown enough of
+            # itself, however long that takes.
+            picture = journey.grab_screen(panel["rect"], os.path.join(
+                self.root, "cube_sample_%d.ppm" % len(samples)))
+            with open(picture, "rb") as data:
+                pictures.add(hash(data.read()))
+            if len(pictures) > CUBE_PICTURES:
+                raise JourneyError("the sample of \"%s\" showed %d pictures, none two of a "
+                                   "cube turning (%s)" % (CUBE, CUBE_PICTURES, picture))
             samples.append((line_colours(picture, 0, line_y, panel["rect"][2]), picture))
             # The picture's extent: where any of the lines shows one of the pictures (the
             # panel's border aside).
@@ -287,9 +302,9 @@ class Dialogs(preview.PreviewJourney):
             if not seams or max(seams)[0] - min(seams)[0] < (right - left) // 10:
                 return False
             for seam, path in (min(seams), max(seams)):
-                shutil.copyfile(path, os.path.join(self.root, "cube_at_%d.png" % seam))
+                shutil.copyfile(path, os.path.join(self.root, "cube_at_%d.ppm" % seam))
             return True
-        poll("the sample of \"%s\" to show a cube turning" % CUBE, two_instants, 30,
+        poll("the sample of \"%s\" to show a cube turning" % CUBE, two_instants, CUBE_LIMIT,
              self.editor.alive)
 
     def cancel(self, title):
