@@ -829,9 +829,10 @@ class Journey:
 
     def close_finished(self, limit):
         """Closes the finished dialog of a production that ends within `limit` seconds by
-        its Close button. A window manager puts the dialog on the screen after the map
-        first lists it, and frames it: a click at the place the map said first lands higher
-        up in the dialog, on its "Open another project"."""
+        its Close button, once the dialog has the focus and holds still: a window manager
+        frames and places it after the map first lists it, and a click at a place read too
+        early lands above the button, on "Open another project" (a loaded machine met a
+        "Load project" dialog after a production). Only the main window may stay."""
         self.map.wait("the finished dialog", lambda m: Map.window(m, "Finished"), limit)
         click(self.active_control("the finished dialog's Close button", "Finished",
                                   lambda m: Map.control(m, top="Finished", name="CloseButton")))
