@@ -47,18 +47,22 @@ CANCELS = ["Cancel", "&Cancel"]
 CUBE = "Cube"
 CUBE_LINE = 0.08
 CUBE_MARGIN = 0.03
-# The different pictures of the sample looked at before it counts as showing no cube turning
-# (the sample plays a second of the first picture, three of the turn, one of the second),
-# and the bound for a sample that shows no new picture at all.
+# The different pictures of the sample (its judged line differing) looked at before it
+# counts as showing no cube turning (the sample plays a second of the first picture, three
+# of the turn, one of the second), and the bound for a sample that shows no new picture.
 CUBE_PICTURES = 40
 CUBE_LIMIT = 150
 
 
-def line_colours(shot, x, y, width):
-    """One screen line as letters: k black, b blue (the sample's first picture), o orange
-    (its second), ? anything else (edges, mixtures)."""
-    data = subprocess.run(["convert", shot, "-crop", "%dx1+%d+%d" % (width, x, y), "+repage",
+def line_pixels(shot, x, y, width):
+    """One screen line of a picture, as 8-bit RGB bytes."""
+    return subprocess.run(["convert", shot, "-crop", "%dx1+%d+%d" % (width, x, y), "+repage",
                            "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+
+
+def line_colours(data):
+    """A line's pixels as letters: k black, b blue (the sample's first picture), o orange
+    (its second), ? anything else (edges, mixtures)."""
     letters = []
     for i in range(0, len(data) - 2, 3):
         r, g, b = data[i], data[i + 1], data[i + 2]
@@ -285,12 +289,13 @@ class Dialogs(preview.PreviewJourney):
             # itself, however long that takes.
             picture = journey.grab_screen(panel["rect"], os.path.join(
                 self.root, "cube_sample_%d.ppm" % len(samples)))
-            with open(picture, "rb") as data:
-                pictures.add(hash(data.read()))
+            # The line lies in the picture, above the panel's ever-changing time display.
+            line = line_pixels(picture, 0, line_y, panel["rect"][2])
+            pictures.add(line)
             if len(pictures) > CUBE_PICTURES:
                 raise JourneyError("the sample of \"%s\" showed %d pictures, none two of a "
                                    "cube turning (%s)" % (CUBE, CUBE_PICTURES, picture))
-            samples.append((line_colours(picture, 0, line_y, panel["rect"][2]), picture))
+            samples.append((line_colours(line), picture))
             # The picture's extent: where any of the lines shows one of the pictures (the
             # panel's border aside).
             lit = [i for line, _ in samples for i, letter in enumerate(line) if letter in "bo"]
