@@ -47,13 +47,22 @@ CANCELS = ["Cancel", "&Cancel"]
 CUBE = "Cube"
 CUBE_LINE = 0.08
 CUBE_MARGIN = 0.03
+# The different pictures of the sample (its judged line differing) looked at before it
+# counts as showing no cube turning (the sample plays a second of the first picture, three
+# of the turn, one of the second), and the bound for a sample that shows no new picture.
+CUBE_PICTURES = 40
+CUBE_LIMIT = 150
 
 
-def line_colours(shot, x, y, width):
-    """One screen line as letters: k black, b blue (the sample's first picture), o orange
-    (its second), ? anything else (edges, mixtures)."""
-    data = subprocess.run(["convert", shot, "-crop", "%dx1+%d+%d" % (width, x, y), "+repage",
+def line_pixels(shot, x, y, width):
+    """One screen line of a picture, as 8-bit RGB bytes."""
+    return subprocess.run(["convert", shot, "-crop", "%dx1+%d+%d" % (width, x, y), "+repage",
                            "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+
+
+def line_colours(data):
+    """A line's pixels as letters: k black, b blue (the sample's first picture), o orange
+    (its second), ? anything else (edges, mixtures)."""
     letters = []
     for i in range(0, len(data) - 2, 3):
         r, g, b = data[i], data[i + 1], data[i + 2]
@@ -86,11 +95,12 @@ class Dialogs(preview.PreviewJourney):
         return "Music"
 
     def through_popup(self, title, opening):
-        """Runs `opening` (a pop-up menu and keys) until the dialog `title` opens: keys
-        that come before the pop-up maps go elsewhere."""
+        """Runs `opening` (a pop-up menu and keys) until the dialog `title` opens: a click
+        that opens no pop-up, or keys that reach the pop-up before it takes them, are
+        tried again."""
         for _ in range(3):
-            opening()
             try:
+                opening()
                 self.map.wait("the dialog \"%s\"" % title, lambda m: Map.window(m, title), 5.0)
                 return title
             except JourneyError:
@@ -107,7 +117,7 @@ class Dialogs(preview.PreviewJourney):
 
         def opening():
             journey.click_at(x, y, "3")
-            time.sleep(0.5)  # the menu maps itself
+            self.wait_popup_menu("the transition's context menu", 10.0)
             keys("Up", "Return")
         return self.through_popup("Transitions", opening)
 
@@ -125,7 +135,7 @@ class Dialogs(preview.PreviewJourney):
         def opening():
             click(self.map.wait_control("the Produce button",
                                         name="MovieEditorFooterPanel_EncodeButton"))
-            time.sleep(0.5)  # the produce pop-up maps itself
+            self.wait_popup_menu("the produce pop-up", 10.0)
             keys("Down", "Return")
         return self.through_popup("Encoding", opening)
 
@@ -137,8 +147,8 @@ class Dialogs(preview.PreviewJourney):
                          if wanted in box["text"]), None)
         box = None
         for _ in range(3):
-            opening()
             try:
+                opening()
                 box = self.map.wait(what, shown, 10.0)
                 break
             except JourneyError:
@@ -156,7 +166,7 @@ class Dialogs(preview.PreviewJourney):
         def opening():
             click(self.map.wait_control("the Produce button",
                                         name="MovieEditorFooterPanel_EncodeButton"))
-            time.sleep(0.5)  # the produce pop-up maps itself
+            self.wait_popup_menu("the produce pop-up", 10.0)
             keys("Down", "Down", "Down", "Return")
         text = self.message_box("the message on the missing portal client", opening,
                                 "No video portal client is configured")
@@ -271,11 +281,21 @@ class Dialogs(preview.PreviewJourney):
         panel = Map.control(self.map.read(), top=title, name="PreviewPanel")
         line_y = int(panel["rect"][3] * CUBE_LINE)
         samples = []  # (the line's letters, the picture of the sample)
+        pictures = set()
 
         def two_instants():
-            picture = preview.crop(self.screenshot("screen"), panel["rect"], os.path.join(
-                self.root, "cube_sample_%d.png" % len(samples)))
-            samples.append((line_colours(picture, 0, line_y, panel["rect"][2]), picture))
+            # The panel alone, uncompressed: a screenshot comes quickly, and a sample that
+            # plays slowly on a busy machine is looked at until it has shown enough of
+            # itself, however long that takes.
+            picture = journey.grab_screen(panel["rect"], os.path.join(
+                self.root, "cube_sample_%d.ppm" % len(samples)))
+            # The line lies in the picture, above the panel's ever-changing time display.
+            line = line_pixels(picture, 0, line_y, panel["rect"][2])
+            pictures.add(line)
+            if len(pictures) > CUBE_PICTURES:
+                raise JourneyError("the sample of \"%s\" showed %d pictures, none two of a "
+                                   "cube turning (%s)" % (CUBE, CUBE_PICTURES, picture))
+            samples.append((line_colours(line), picture))
             # The picture's extent: where any of the lines shows one of the pictures (the
             # panel's border aside).
             lit = [i for line, _ in samples for i, letter in enumerate(line) if letter in "bo"]
@@ -287,9 +307,9 @@ class Dialogs(preview.PreviewJourney):
             if not seams or max(seams)[0] - min(seams)[0] < (right - left) // 10:
                 return False
             for seam, path in (min(seams), max(seams)):
-                shutil.copyfile(path, os.path.join(self.root, "cube_at_%d.png" % seam))
+                shutil.copyfile(path, os.path.join(self.root, "cube_at_%d.ppm" % seam))
             return True
-        poll("the sample of \"%s\" to show a cube turning" % CUBE, two_instants, 30,
+        poll("the sample of \"%s\" to show a cube turning" % CUBE, two_instants, CUBE_LIMIT,
              self.editor.alive)
 
     def cancel(self, title):

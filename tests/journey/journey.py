@@ -205,6 +205,14 @@ class Map:
                 return False
         poll(what + " to settle", quiet_now, limit, self.editor.alive if self.editor else None)
 
+    def fresh(self):
+        """Removes the map: the next one read was written after this call (the editor writes
+        a missing map again at its next look, changed or not)."""
+        try:
+            os.remove(self.path)
+        except FileNotFoundError:
+            pass
+
     @staticmethod
     def window(snapshot, title):
         for window in snapshot["windows"]:
@@ -534,11 +542,46 @@ class Journey:
         click(self.map.wait_control("its OK button", top=top, name="OKButton"))
         self.map.wait("the transition settings to close", lambda m: not Map.window(m, top))
 
+    @staticmethod
+    def takes_input(snapshot):
+        """Whether the main window takes input: a save holds it disabled while a worker
+        writes, a modal dialog while it is open, and a click on it then is lost."""
+        return any(c["enabled"] for c in snapshot["controls"] if c["top"].startswith(TITLE))
+
+    def main_window_free(self, alone=False):
+        """The map, written from now on, once it shows the main window taking input (and,
+        when `alone`, no other window)."""
+        self.map.fresh()
+        return self.map.wait("the main window to take input" + (" alone" if alone else ""),
+                             lambda m: m if self.takes_input(m) and (
+                                 not alone or len(m["windows"]) == 1) else None)
+
+    def open_by_click(self, what, button, title, patience=15.0):
+        """Clicks the main window's control `button` (a query of `Map.control`) once the
+        window takes input, and waits for the window `title` it opens. When it has not
+        come after `patience` seconds and a map written since shows the main window still
+        active and taking input with no other window, the click was lost: it is sent once
+        more."""
+        self.main_window_free()
+        click(self.map.wait_control(what, enabled=True, **button))
+        opened = lambda m: Map.window(m, title)  # noqa: E731
+        try:
+            return self.map.wait(title, opened, patience)
+        except JourneyError:
+            self.map.fresh()
+            snapshot = self.map.wait("a fresh map", lambda m: m)
+        if not self.takes_input(snapshot) or len(snapshot["windows"]) != 1 or \
+                not snapshot["windows"][0].get("active") or tool(
+                    "xdotool", "search", "--onlyvisible", "--name",
+                    "^%s$" % re.escape(title), check=False):
+            return self.map.wait(title, opened)
+        click(self.map.wait_control(what, enabled=True, **button))
+        return self.map.wait(title + " after a second click", opened)
+
     def choose_crossfade(self):
         """Opens the transition settings and chooses the crossfade; their title."""
-        click(self.map.wait_control("the Properties button", name="PropertiesButton"))
         top = "Transition settings"
-        self.map.wait("the transition settings", lambda m: Map.window(m, top))
+        self.open_by_click("the Properties button", {"name": "PropertiesButton"}, top)
         random = self.map.wait_control("the random choice", top=top,
                                        name="RandomTransitionCheckbox")
         if random.get("checked"):
@@ -680,10 +723,10 @@ class Journey:
                 continue
         raise JourneyError("the File menu did not open")
 
-    def wait_popup_menu(self, what):
+    def wait_popup_menu(self, what, limit=60.0):
         """Waits for a pop-up menu, the menu bar's menus all closed."""
         self.map.wait(what, lambda m: m["openMenus"] > 0 and
-                      not any(menu["open"] for menu in m["menus"]))
+                      not any(menu["open"] for menu in m["menus"]), limit)
 
     def file_menu(self, *moves):
         """File menu by keys: Up from nothing wraps to its last item (Quit)."""
@@ -732,8 +775,15 @@ class Journey:
         before = os.stat(self.project).st_mtime_ns
         time.sleep(0.01)  # a later modification time even on coarse clocks
         self.file_menu("Up", "Up", "Up", "Up", "Return")
-        poll("the second save", lambda: os.stat(self.project).st_mtime_ns != before,
-             30, self.editor.alive)
+        self.wait_saved(self.project, before, "the second save")
+
+    def wait_saved(self, path, before, what="the save"):
+        """Waits for a save to its end: `path` written anew (its modification time no longer
+        `before`), then the main window taking input again. The file is written by a worker
+        while the window waits disabled, and a click that comes in between is lost."""
+        poll(what + " to write the project", lambda: os.path.exists(path) and os.stat(
+            path).st_mtime_ns != before, 30, self.editor.alive)
+        self.main_window_free()
 
     def quit(self):
         """File > Quit by its key, which nothing else takes. A key that comes before the
@@ -774,8 +824,20 @@ class Journey:
         keys("Down", "Return")
         top = "Encoding"
         self.map.wait("the production wizard", lambda m: Map.window(m, top))
-        self.map.settle("the production wizard")
+        self.active_control("the production wizard", top, lambda m: Map.window(m, top))
         return top
+
+    def close_finished(self, limit):
+        """Closes the finished dialog of a production that ends within `limit` seconds by
+        its Close button, once the dialog has the focus and holds still: a window manager
+        frames and places it after the map first lists it, and a click at a place read too
+        early lands above the button, on "Open another project" (a loaded machine met a
+        "Load project" dialog after a production). Only the main window may stay."""
+        self.map.wait("the finished dialog", lambda m: Map.window(m, "Finished"), limit)
+        click(self.active_control("the finished dialog's Close button", "Finished",
+                                  lambda m: Map.control(m, top="Finished", name="CloseButton")))
+        self.map.wait("the finished dialog to close", lambda m: not Map.window(m, "Finished"))
+        self.main_window_free(alone=True)
 
     def through_wizard(self, top, index, label, path):
         """On the production wizard's first page: the format `label`, the `index`-th of the
@@ -811,10 +873,7 @@ class Journey:
         keys("Home")
         click(self.map.wait_control("Next", top=top, label="Next >"))
         self.start_production(top, self.movie)
-        close = self.map.wait_control("the finished dialog", limit=240, top="Finished",
-                                      name="CloseButton")
-        click(close)
-        self.map.wait("the finished dialog to close", lambda m: not Map.window(m, "Finished"))
+        self.close_finished(240)
 
     def produce_and_abort(self):
         """The show into AVI again, stopped by the status dialog's Abort once the frames

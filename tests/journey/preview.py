@@ -151,7 +151,7 @@ class PreviewJourney(journey.Journey):
         before = os.stat(path).st_mtime_ns
         time.sleep(0.01)  # a later modification time even on coarse clocks
         self.menu_item("File", "Save project")
-        poll("the save", lambda: os.stat(path).st_mtime_ns != before, 30, self.editor.alive)
+        self.wait_saved(path, before)
 
     def reopened_show_keeps_its_transitions(self):
         path = os.path.join(self.home, "Reopened.sedprj")

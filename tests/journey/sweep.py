@@ -234,8 +234,7 @@ class Sweep(preview.PreviewJourney):
         before = os.stat(self.project).st_mtime_ns if os.path.exists(self.project) else 0
         time.sleep(0.01)
         self.run_menu_item("File", "Save project")
-        poll("the save to write the project", lambda: os.path.exists(self.project) and
-             os.stat(self.project).st_mtime_ns != before, 30, self.editor.alive)
+        self.wait_saved(self.project, before)
 
     def overlay(self, name):
         return self.map.wait("the slide's button " + name, lambda m: next(
@@ -343,10 +342,7 @@ class Sweep(preview.PreviewJourney):
         top = self.open_production_wizard()
         self.dump(top)
         self.through_wizard(top, index, label, path)
-        close = self.map.wait_control("the finished dialog", limit=300, top="Finished",
-                                      name="CloseButton")
-        click(close)
-        self.map.wait("the finished dialog to close", lambda m: not Map.window(m, "Finished"))
+        self.close_finished(300)
         self.check_health("producing " + label)
         self.judge_file(label, path, status)
 
