@@ -34,11 +34,15 @@ struct CTrackListBoxVideoItemResolver::SRequest {
     double rotation = 0;
 };
 
-/// The detached worker; it holds the resolver, so the resolver outlives it.
+/// The worker; it holds the resolver, so the resolver outlives it. The
+/// toolkit still uses the thread after every part of it that is ours (it
+/// drops the thread's own records, under a lock it frees at the program's
+/// exit, while the thread unwinds), so the thread is joined on the GUI
+/// thread: the worker asks for that as it ends, and a shutdown joins it first.
 class CTrackListBoxVideoItemResolver::CWorker : public wxThread {
 public:
-    explicit CWorker(peru::P<CTrackListBoxVideoItemResolver> resolver)
-        : wxThread(wxTHREAD_DETACHED), m_resolver(std::move(resolver)) {}
+    CWorker(peru::P<CTrackListBoxVideoItemResolver> resolver, int serial)
+        : wxThread(wxTHREAD_JOINABLE), m_resolver(std::move(resolver)), m_serial(serial) {}
 
 protected:
     ExitCode Entry() override {
@@ -49,12 +53,18 @@ protected:
             // failures, so this is only an allocation that failed.
             wxLogWarning("Thumbnail worker ended early");
         }
-        m_resolver = nullptr;
         return nullptr;
+    }
+
+    void OnExit() override {
+        if (wxTheApp)
+            wxTheApp->CallAfter(
+                [resolver = m_resolver, serial = m_serial] { resolver->joinWorker(serial); });
     }
 
 private:
     peru::P<CTrackListBoxVideoItemResolver> m_resolver;
+    const int m_serial;
 };
 
 namespace {
@@ -222,8 +232,14 @@ bool CTrackListBoxVideoItemResolver::shutdown(int timeoutMilliseconds) {
     m_abortSignal->set();
     dropped.swap(m_queue);
     m_index.clear();
-    return m_workerEnded.wait_for(lock, std::chrono::milliseconds(timeoutMilliseconds),
-                                  [this] { return !m_workerRunning; });
+    if (!m_workerEnded.wait_for(lock, std::chrono::milliseconds(timeoutMilliseconds),
+                                [this] { return !m_workerRunning; }))
+        return false;
+    lock.unlock();
+    // Every worker has ended its loop: joining waits only for the threads' ends.
+    while (!m_workerThreads.empty())
+        joinWorker(m_workerThreads.begin()->first);
+    return true;
 }
 
 bool CTrackListBoxVideoItemResolver::isWorkerRunning() const {
@@ -234,7 +250,7 @@ bool CTrackListBoxVideoItemResolver::isWorkerRunning() const {
 void CTrackListBoxVideoItemResolver::startWorkerLocked() {
     if (m_sources.displayAspect)
         m_displayAspect = m_sources.displayAspect();
-    auto* worker = new CWorker(this);
+    auto* worker = new CWorker(this, m_nextWorkerSerial);
     if (worker->Create() != wxTHREAD_NO_ERROR) {
         delete worker;
         throw CError(kInternalError, "Could not start CTrackListBoxVideoItemListenerThread");
@@ -246,6 +262,17 @@ void CTrackListBoxVideoItemResolver::startWorkerLocked() {
         delete worker;
         throw CError(kInternalError, "Could not start CTrackListBoxVideoItemListenerThread");
     }
+    m_workerThreads[m_nextWorkerSerial++] = worker;
+}
+
+void CTrackListBoxVideoItemResolver::joinWorker(int serial) {
+    const auto found = m_workerThreads.find(serial);
+    if (found == m_workerThreads.end())
+        return;  // a shutdown joined it
+    CWorker* worker = found->second;
+    m_workerThreads.erase(found);
+    worker->Wait(wxTHREAD_WAIT_BLOCK);
+    delete worker;
 }
 
 void CTrackListBoxVideoItemResolver::runWorker() {

@@ -97,7 +97,9 @@ public:
     void setIdleHandler(wxEvtHandler* handler);
     /// Clears both handlers, drops every request and waits up to
     /// `timeoutMilliseconds` for a running worker to end, so that nothing is
-    /// posted to a handler being destroyed. True when no worker runs.
+    /// posted to a handler being destroyed. True when no worker runs; its
+    /// thread is then joined, so the program may end. The caller holds a
+    /// reference.
     bool shutdown(int timeoutMilliseconds);
     bool isWorkerRunning() const;
 
@@ -121,6 +123,8 @@ private:
     };
 
     void startWorkerLocked();
+    /// Joins and deletes the worker thread unless a shutdown did; GUI thread.
+    void joinWorker(int serial);
     /// The worker's loop.
     void runWorker();
     bool takeNextRequest(SJob& job);
@@ -152,6 +156,9 @@ private:
     mutable std::mutex m_nameLock;
     std::wstring m_currentFileName;
     std::atomic<bool> m_stopped{false};
+    // the started worker threads not joined yet, by serial; GUI thread only
+    std::map<int, CWorker*> m_workerThreads;
+    int m_nextWorkerSerial = 0;
     peru::P<peru::ISignal> m_abortSignal;
 };
 
