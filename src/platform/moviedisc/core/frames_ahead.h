@@ -1,5 +1,5 @@
 // quorvane/frames_ahead.h: frames drawn on a thread of their own while the graph encodes the
-// ones before, in order, with no more frames alive than when the graph drew each itself.
+// ones before, in order, a bounded number of frames alive at once.
 // The graphic documents of a frame are still drawn by the thread that drives the graph:
 // the drawing thread hands each bridge request over and waits, and the graph's thread
 // answers it while it waits for that frame.

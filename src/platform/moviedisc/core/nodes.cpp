@@ -29,10 +29,11 @@ using kvr::nodekit::TableHandle;
 std::atomic<unsigned> g_nodeTypes{0};
 
 /// Frames of a picture node alive at most, drawn ahead or in the graph, unless the graph
-/// waits for one (as many as when each was drawn on the graph's thread: the next frame is
-/// drawn while the encoder works on the one before, once the graph has converted it), and
-/// frames waiting in the node's output queue.
-constexpr int kFramesAlive = 1;
+/// waits for one, and frames waiting in the node's output queue. With one, the next frame
+/// was drawn only once the graph had converted the one before, and the graph waited for
+/// frames whenever the encoder took one at once; three let the drawing run ahead while
+/// the encoder is busy, for two frames' memory more.
+constexpr int kFramesAlive = 3;
 constexpr int kFramesQueued = 1;
 
 /// What a node type's plug-in keeps for the node made from it.
