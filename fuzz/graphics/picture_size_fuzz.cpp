@@ -8,19 +8,14 @@
 #include <cstdlib>
 
 #include <wx/image.h>
-#include <wx/init.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 
 #include "graphics/picture_size.h"
+#include "support/image_handlers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
-        wxInitialize();
-        wxInitAllImageHandlers();
-        return true;
-    }();
-    (void)ready;
+    lumi_fuzz::startImageHandlers();
     int64_t width = 0, height = 0;
     const bool read = graphics::readPictureSize(data, size, width, height);
     const bool within = graphics::isPictureWithinBudget(data, size);

@@ -6,20 +6,15 @@
 #include <cstdint>
 
 #include <wx/image.h>
-#include <wx/init.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 #include <wx/zipstrm.h>
 
 #include "graphics/zip_catalogue.h"
+#include "support/image_handlers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
-        wxInitialize();
-        wxInitAllImageHandlers();
-        return true;
-    }();
-    (void)ready;
+    lumi_fuzz::startImageHandlers();
     wxMemoryInputStream in(data, size);
     wxZipInputStream zip(in);
     peru::P<graphics::CZipCatalogue> catalogue = peru::newObject<graphics::CZipCatalogue>(&zip);
@@ -27,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < count && i < 64; ++i) {
         wxZipEntry* entry = catalogue->getEntry(i);
         if (catalogue->openZipEntry(*entry))
-            catalogue->loadOpenEntryPicture(entry->GetName(), wxSize(i % 2 ? 16 : -1, i % 2 ? 8 : -1));
+            catalogue->loadOpenEntryPicture(entry->GetName(),
+                                            wxSize(i % 2 ? 16 : -1, i % 2 ? 8 : -1));
     }
     wxXmlNode parent(wxXML_ELEMENT_NODE, "project");
     wxXmlNode* child = new wxXmlNode(&parent, wxXML_ELEMENT_NODE, "bytes");

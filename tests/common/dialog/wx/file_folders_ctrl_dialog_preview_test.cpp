@@ -155,6 +155,15 @@ protected:
     }
     std::string title() { return m_dialog->getPreviewView()->getTitle().utf8_string(); }
     bool hasPicture() { return m_dialog->getPreviewView()->getDocument() != nullptr; }
+    /// The pixels of the picture the pane shows once the preview settled.
+    void shownPixels(wxImage& pixels) {
+        ASSERT_TRUE(previewSettled());
+        ASSERT_TRUE(hasPicture());
+        auto* image = dynamic_cast<graphics::CGraphicImage*>(
+            m_dialog->getPreviewView()->getDocument()->getElement(0).get());
+        ASSERT_NE(image, nullptr);
+        pixels = image->getBitmap()->ConvertToImage();
+    }
     /// The colour the screen shows at the centre of the pane's picture.
     std::string centreColour() {
         CPreviewView* view = m_dialog->getPreviewView();
@@ -215,12 +224,8 @@ TEST_F(CFileFoldersCtrlDialogPreviewTest, APictureLargerThanTheScreenIsReducedTo
     std::string left, right;
     showPreview([&] {
         select("wide.png");
-        ASSERT_TRUE(previewSettled());
-        ASSERT_TRUE(hasPicture());
-        auto* image = dynamic_cast<graphics::CGraphicImage*>(
-            m_dialog->getPreviewView()->getDocument()->getElement(0).get());
-        ASSERT_NE(image, nullptr);
-        const wxImage pixels = image->getBitmap()->ConvertToImage();
+        wxImage pixels;
+        ASSERT_NO_FATAL_FAILURE(shownPixels(pixels));
         shown = pixels.GetSize();
         auto colourAt = [&](int x) {
             const int y = pixels.GetHeight() / 2;
@@ -256,12 +261,8 @@ TEST_F(CFileFoldersCtrlDialogPreviewTest, APhotoShowsUprightByItsExifOrientation
     showPreview([&] {
         for (const SCase& c : cases) {
             select("turned" + std::to_string(c.orientation) + ".jpg");
-            ASSERT_TRUE(previewSettled());
-            ASSERT_TRUE(hasPicture());
-            auto* image = dynamic_cast<graphics::CGraphicImage*>(
-                m_dialog->getPreviewView()->getDocument()->getElement(0).get());
-            ASSERT_NE(image, nullptr);
-            const wxImage pixels = image->getBitmap()->ConvertToImage();
+            wxImage pixels;
+            ASSERT_NO_FATAL_FAILURE(shownPixels(pixels));
             const bool wide = pixels.GetWidth() > pixels.GetHeight();
             const int x = wide ? pixels.GetWidth() / 4 : pixels.GetWidth() / 2;
             const int y = wide ? pixels.GetHeight() / 2 : pixels.GetHeight() / 4;
