@@ -138,9 +138,11 @@ TEST_F(MainThreadTest, PictureNodeFreedWhileAFrameAheadWaitsForItsDocumentGoesAt
     const std::string text =
         videoInfile(1, track(0, 1, 0, blank(1, "#406080")) + subtitle(0.04, 0.96));
     auto count = [] { return std::max(0L, bridgeDrawnCount()); };
-    const long before = count();
     NodeGraph g(text);
     ASSERT_TRUE(kvr_graphWork(g.graph())) << g.log();
+    // The graph's thread may already have drawn it while it waited for the first frame
+    // (frames are drawn a few ahead); after the step nothing may.
+    const long before = count();
     const auto start = std::chrono::steady_clock::now();
     g.release();
     const double seconds =
