@@ -82,6 +82,7 @@ public:
           m_renderer(std::move(m_setup->renderer)) {
         if (!m_renderer)
             throw NodeError(std::string("node type ") + type + " makes one node only");
+        m_renderer->decodeFirstPictureAhead();
         m_out = addPort(KVR_PORT_OUT, "out", kFramesQueued);
         TableHandle d(newTable());
         kvr_tableSetString(d.get(), "portclass", "data");

@@ -48,6 +48,10 @@ public:
     int64_t frameCount() const;
     double frameTime(int64_t frame) const;
     double duration() const { return m_description.video.duration; }
+    /// Starts decoding the picture of the first track that has one, on its own thread, so a
+    /// production's first frame need not wait for it (the graph is still being prepared, or
+    /// measuring the sound's loudness, meanwhile).
+    void decodeFirstPictureAhead() { prefetchNextPicture(-1); }
     /// The frame at time t as B,G,R,X bytes, top line first, stride width * 4.
     void render(double t, uint8_t* bgrx);
     /// The frame at time t as straight (not premultiplied) R,G,B,A bytes, top line first,

@@ -1,6 +1,11 @@
 // Engine nodes in a framework graph: a sink sees exact frame and sample counts and one end
 // of stream; a description that does not parse or lasts no or an absurd time gives port 0;
-// a bad or damaged picture fails the step; the render threads follow the affinity mask.
+// a bad or damaged picture fails the step; the first picture is read before the graph runs;
+// the render threads follow the affinity mask.
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -86,6 +91,31 @@ TEST_F(EngineNodeTest, PictureNodeFramesAreTheRenderersInOrder) {
     ASSERT_EQ(75u, m_sink.times.size());
     for (size_t i = 0; i < m_sink.times.size(); ++i)
         ASSERT_DOUBLE_EQ(double(i) / 25, m_sink.times[i]) << i;
+    EXPECT_EQ(drawn, m_sink.hash);
+}
+
+TEST_F(EngineNodeTest, PictureNodeReadsItsFirstPictureBeforeTheGraphRuns) {
+    // A production prepares its graph and measures its sound's loudness before the first
+    // frame: the first photo is decoded meanwhile. Gone from the disk once read, it still
+    // shows when the graph runs.
+    const std::string dir = tempFolder();
+    const std::string ppm = dir + "/first.ppm", jpeg = dir + "/first.jpg";
+    writePpm(ppm, 96, 64, [](int x, int y) { return Rgb{x * 2, y * 3, 40}; });
+    ASSERT_EQ(0, run("ffmpeg -loglevel error -y -i " + ppm + " -q:v 2 " + jpeg));
+    const std::string infile = videoInfile(1, track(0, 1, 0, pictureFilter(jpeg, 1)));
+    const uint64_t drawn = hashFrames(renderAll(infile, 48, 32));
+    const int watch = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, jpeg.c_str(), IN_CLOSE_NOWRITE), 0);
+    m_sink.hashing = true;
+    kvr_id port = animationPort(infile, 48, 32, 25, 1);
+    ASSERT_NE(0u, port);
+    pollfd read{watch, POLLIN, 0};
+    const int closed = poll(&read, 1, 30000);  // the decoder closes the file when done
+    close(watch);
+    ASSERT_EQ(1, closed) << "the first picture was not read before the graph ran";
+    ASSERT_EQ(0, std::remove(jpeg.c_str()));
+    ASSERT_TRUE(runInto(port)) << kvrtest::logText(m_context);
     EXPECT_EQ(drawn, m_sink.hash);
 }
 
