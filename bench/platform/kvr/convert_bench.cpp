@@ -1,7 +1,8 @@
 // The converter node's same-size B,G,R,X to yuv420p conversion, 1080p and 576p: swscale
 // as the node used it (bicubic, the frame interface over its threads) against the fast
-// road over a slice pool, each on one thread and on every usable processor. Wall time per
-// picture; the picture is a soft pattern with grain, as photos are.
+// road over a slice pool (AVX2 where the processor has it, and SSE2), each on one thread and
+// on every usable processor. Wall time per picture; the picture is a soft pattern with
+// grain, as photos are.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -91,16 +92,21 @@ void BM_Swscale(benchmark::State &state) {
     state.counters["threads"] = threadsOf(state);
 }
 
-void BM_Fast(benchmark::State &state) {
+/// The fast road over a slice pool, on the instruction set given.
+void fastOn(benchmark::State &state, Yuv420Road road) {
     Pictures pictures(int(state.range(0)), int(state.range(1)));
     SlicePool pool(threadsOf(state));
     const VideoPlanes src = pictures.source(), dst = pictures.target();
     for (auto _ : state) {
-        pool.run(src.height, 2, [&](int first, int end) { convertBgrxToYuv420(src, dst, first, end); });
+        pool.run(src.height, 2,
+                 [&](int first, int end) { convertBgrxToYuv420On(road, src, dst, first, end); });
         benchmark::DoNotOptimize(pictures.yuv.data());
     }
     state.counters["threads"] = threadsOf(state);
 }
+
+void BM_Fast(benchmark::State &state) { fastOn(state, Yuv420Road::kAvx2); }
+void BM_FastSse2(benchmark::State &state) { fastOn(state, Yuv420Road::kSse2); }
 
 void sizes(benchmark::internal::Benchmark *b) {
     for (int threaded = 0; threaded < 2; ++threaded) {
@@ -112,6 +118,7 @@ void sizes(benchmark::internal::Benchmark *b) {
 
 BENCHMARK(BM_Swscale)->Apply(sizes);
 BENCHMARK(BM_Fast)->Apply(sizes);
+BENCHMARK(BM_FastSse2)->Apply(sizes);
 
 }  // namespace
 

@@ -1,10 +1,11 @@
-// kvr/nodekit/bgrx_to_yuv420.cpp: SSE2 over 8 pixels a step, plain code for the last
-// columns. Coefficients carry 15 fractional bits (swscale's own precision for these
-// pictures); a lone last column or line counts its pixels twice, so every chroma sample
-// is the mean of the picture's pixels of its block.
+// kvr/nodekit/bgrx_to_yuv420.cpp: AVX2 over 32 pixels a step where the processor has it,
+// SSE2 over 16, plain code for the last columns; every road does the same integer
+// arithmetic, so they give the same bytes. Coefficients carry 15 fractional bits
+// (swscale's own precision for these pictures); a lone last column or line counts its
+// pixels twice, so every chroma sample is the mean of the picture's pixels of its block.
 #include "platform/kvr/nodekit/bgrx_to_yuv420.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <cstdint>
 
@@ -64,10 +65,10 @@ inline __m128i blockSums(const uint8_t *top, const uint8_t *bottom) {
     return _mm_unpacklo_epi64(lo2, hi2);
 }
 
-void lumaLine(const uint8_t *p, uint8_t *y, int width) {
+/// Luma of the pixels from x on.
+void lumaLine(const uint8_t *p, uint8_t *y, int width, int x = 0) {
     const __m128i coefficients = _mm_setr_epi16(kYB, kYG, kYR, 0, kYB, kYG, kYR, 0);
     const __m128i offset = _mm_set1_epi32(kYOffset);
-    int x = 0;
     for (; x + 16 <= width; x += 16) {
         const __m128i a = luma8(p + 4 * x, coefficients, offset);
         const __m128i b = luma8(p + 4 * x + 32, coefficients, offset);
@@ -77,12 +78,13 @@ void lumaLine(const uint8_t *p, uint8_t *y, int width) {
         y[x] = lumaOf(p + 4 * x);
 }
 
-void chromaLine(const uint8_t *top, const uint8_t *bottom, uint8_t *u, uint8_t *v, int width) {
+/// Chroma of the blocks from x on.
+void chromaLine(const uint8_t *top, const uint8_t *bottom, uint8_t *u, uint8_t *v, int width,
+                int x = 0) {
     const __m128i cu = _mm_setr_epi16(kUB, kUG, kUR, 0, kUB, kUG, kUR, 0);
     const __m128i cv = _mm_setr_epi16(kVB, kVG, kVR, 0, kVB, kVG, kVR, 0);
     const __m128i offset = _mm_set1_epi32(kCOffset);
     const int pairs = width / 2;
-    int x = 0;
     // 8 chroma samples from 16 pixels of each line a step.
     for (; x + 8 <= pairs; x += 8) {
         const uint8_t *t = top + 8 * x, *b = bottom + 8 * x;
@@ -108,24 +110,133 @@ void chromaLine(const uint8_t *top, const uint8_t *bottom, uint8_t *u, uint8_t *
     }
 }
 
+// The AVX2 road: the SSE2 steps on both 128-bit halves at once, whose results are put
+// back in picture order by one permutation of 4-byte groups.
+#define LUMI_AVX2 __attribute__((target("avx2")))
+
+LUMI_AVX2 inline __m256i weigh(__m256i a, __m256i b, __m256i coefficients) {
+    const __m256 pa = _mm256_castsi256_ps(_mm256_madd_epi16(a, coefficients));
+    const __m256 pb = _mm256_castsi256_ps(_mm256_madd_epi16(b, coefficients));
+    return _mm256_add_epi32(
+        _mm256_castps_si256(_mm256_shuffle_ps(pa, pb, _MM_SHUFFLE(2, 0, 2, 0))),
+        _mm256_castps_si256(_mm256_shuffle_ps(pa, pb, _MM_SHUFFLE(3, 1, 3, 1))));
+}
+
+/// Bytes packed from two registers of picture-ordered halves back into picture order.
+LUMI_AVX2 inline __m256i inOrder(__m256i packed) {
+    return _mm256_permutevar8x32_epi32(packed, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+}
+
+/// Luma of 8 pixels, in picture order within each half: 0-3 | 4-7.
+LUMI_AVX2 inline __m256i luma8(const uint8_t *p, __m256i coefficients, __m256i offset) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+    const __m256i y = weigh(_mm256_unpacklo_epi8(a, zero), _mm256_unpackhi_epi8(a, zero), coefficients);
+    return _mm256_srai_epi32(_mm256_add_epi32(y, offset), kShift);
+}
+
+LUMI_AVX2 void lumaLineAvx2(const uint8_t *p, uint8_t *y, int width) {
+    const __m256i coefficients =
+        _mm256_setr_epi16(kYB, kYG, kYR, 0, kYB, kYG, kYR, 0, kYB, kYG, kYR, 0, kYB, kYG, kYR, 0);
+    const __m256i offset = _mm256_set1_epi32(kYOffset);
+    int x = 0;
+    for (; x + 32 <= width; x += 32) {
+        const uint8_t *q = p + 4 * x;
+        const __m256i a = _mm256_packs_epi32(luma8(q, coefficients, offset),
+                                             luma8(q + 32, coefficients, offset));
+        const __m256i b = _mm256_packs_epi32(luma8(q + 64, coefficients, offset),
+                                             luma8(q + 96, coefficients, offset));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(y + x), inOrder(_mm256_packus_epi16(a, b)));
+    }
+    lumaLine(p, y, width, x);
+}
+
+/// Sums of the 2x2 blocks of 8 pixels of two lines: blocks 0, 1 | 2, 3.
+LUMI_AVX2 inline __m256i blockSums8(const uint8_t *top, const uint8_t *bottom) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(top));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bottom));
+    const __m256i lo = _mm256_add_epi16(_mm256_unpacklo_epi8(t, zero), _mm256_unpacklo_epi8(b, zero));
+    const __m256i hi = _mm256_add_epi16(_mm256_unpackhi_epi8(t, zero), _mm256_unpackhi_epi8(b, zero));
+    return _mm256_unpacklo_epi64(_mm256_add_epi16(lo, _mm256_srli_si256(lo, 8)),
+                                 _mm256_add_epi16(hi, _mm256_srli_si256(hi, 8)));
+}
+
+/// One chroma plane's 8 samples of 16 pixels' blocks, in picture order within each half:
+/// 0-3 | 4-7, as 32-bit values.
+LUMI_AVX2 inline __m256i chroma8(__m256i first, __m256i second, __m256i coefficients, __m256i offset) {
+    // first holds blocks 0, 1 | 2, 3 and second 4, 5 | 6, 7: weighed as 0-3 | 4-7.
+    const __m256i low = _mm256_permute2x128_si256(first, second, 0x20);
+    const __m256i high = _mm256_permute2x128_si256(first, second, 0x31);
+    return _mm256_srai_epi32(_mm256_add_epi32(weigh(low, high, coefficients), offset), kShift + 2);
+}
+
+LUMI_AVX2 void chromaLineAvx2(const uint8_t *top, const uint8_t *bottom, uint8_t *u, uint8_t *v,
+                              int width) {
+    const __m256i cu =
+        _mm256_setr_epi16(kUB, kUG, kUR, 0, kUB, kUG, kUR, 0, kUB, kUG, kUR, 0, kUB, kUG, kUR, 0);
+    const __m256i cv =
+        _mm256_setr_epi16(kVB, kVG, kVR, 0, kVB, kVG, kVR, 0, kVB, kVG, kVR, 0, kVB, kVG, kVR, 0);
+    const __m256i offset = _mm256_set1_epi32(kCOffset);
+    const int pairs = width / 2;
+    int x = 0;
+    // 16 chroma samples from 32 pixels of each line a step.
+    for (; x + 16 <= pairs; x += 16) {
+        const uint8_t *t = top + 8 * x, *b = bottom + 8 * x;
+        const __m256i s0 = blockSums8(t, b), s1 = blockSums8(t + 32, b + 32);
+        const __m256i s2 = blockSums8(t + 64, b + 64), s3 = blockSums8(t + 96, b + 96);
+        const __m256i us = _mm256_packs_epi32(chroma8(s0, s1, cu, offset), chroma8(s2, s3, cu, offset));
+        const __m256i vs = _mm256_packs_epi32(chroma8(s0, s1, cv, offset), chroma8(s2, s3, cv, offset));
+        const __m256i uv = inOrder(_mm256_packus_epi16(us, vs));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(u + x), _mm256_castsi256_si128(uv));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(v + x), _mm256_extracti128_si256(uv, 1));
+    }
+    chromaLine(top, bottom, u, v, width, x);
+}
+
+#undef LUMI_AVX2
+
+template <class Luma, class Chroma>
+void convertLines(const VideoPlanes &src, const VideoPlanes &dst, int first, int end, Luma luma,
+                  Chroma chroma) {
+    for (int line = first; line < end; line += 2) {
+        const uint8_t *top = src.data[0] + std::ptrdiff_t(line) * src.linesize[0];
+        const uint8_t *bottom = line + 1 < src.height ? top + src.linesize[0] : top;
+        uint8_t *y = dst.data[0] + std::ptrdiff_t(line) * dst.linesize[0];
+        luma(top, y, src.width);
+        if (line + 1 < src.height)
+            luma(bottom, y + dst.linesize[0], src.width);
+        const std::ptrdiff_t c = std::ptrdiff_t(line / 2);
+        chroma(top, bottom, dst.data[1] + c * dst.linesize[1], dst.data[2] + c * dst.linesize[2],
+               src.width);
+    }
+}
+
+const bool g_hasAvx2 = __builtin_cpu_supports("avx2");
+
 }  // namespace
+
+bool yuv420RoadAvailable(Yuv420Road road) { return road == Yuv420Road::kSse2 || g_hasAvx2; }
+
+void convertBgrxToYuv420On(Yuv420Road road, const VideoPlanes &src, const VideoPlanes &dst,
+                           int first, int end) {
+    if (road == Yuv420Road::kAvx2 && g_hasAvx2) {
+        convertLines(src, dst, first, end, lumaLineAvx2, chromaLineAvx2);
+        return;
+    }
+    convertLines(
+        src, dst, first, end, [](const uint8_t *p, uint8_t *y, int width) { lumaLine(p, y, width); },
+        [](const uint8_t *t, const uint8_t *b, uint8_t *u, uint8_t *v, int width) {
+            chromaLine(t, b, u, v, width);
+        });
+}
 
 bool bgrxToYuv420Fits(AVPixelFormat from, AVPixelFormat to) {
     return (from == AV_PIX_FMT_BGR0 || from == AV_PIX_FMT_BGRA) && to == AV_PIX_FMT_YUV420P;
 }
 
 void convertBgrxToYuv420(const VideoPlanes &src, const VideoPlanes &dst, int first, int end) {
-    for (int line = first; line < end; line += 2) {
-        const uint8_t *top = src.data[0] + std::ptrdiff_t(line) * src.linesize[0];
-        const uint8_t *bottom = line + 1 < src.height ? top + src.linesize[0] : top;
-        uint8_t *y = dst.data[0] + std::ptrdiff_t(line) * dst.linesize[0];
-        lumaLine(top, y, src.width);
-        if (line + 1 < src.height)
-            lumaLine(bottom, y + dst.linesize[0], src.width);
-        const std::ptrdiff_t c = std::ptrdiff_t(line / 2);
-        chromaLine(top, bottom, dst.data[1] + c * dst.linesize[1], dst.data[2] + c * dst.linesize[2],
-                   src.width);
-    }
+    convertBgrxToYuv420On(g_hasAvx2 ? Yuv420Road::kAvx2 : Yuv420Road::kSse2, src, dst, first, end);
 }
 
 }  // namespace kvr::nodekit

@@ -20,4 +20,12 @@ bool bgrxToYuv420Fits(AVPixelFormat from, AVPixelFormat to);
 /// threads at once. Line deltas may be negative.
 void convertBgrxToYuv420(const VideoPlanes &src, const VideoPlanes &dst, int first, int end);
 
+/// The instruction sets the conversion can use; convertBgrxToYuv420 takes the widest the
+/// processor has. Every road gives the same bytes.
+enum class Yuv420Road { kSse2, kAvx2 };
+bool yuv420RoadAvailable(Yuv420Road road);
+/// convertBgrxToYuv420 on the given road (SSE2 when the processor lacks it).
+void convertBgrxToYuv420On(Yuv420Road road, const VideoPlanes &src, const VideoPlanes &dst,
+                           int first, int end);
+
 }  // namespace kvr::nodekit

@@ -25,6 +25,9 @@ namespace {
 
 using kvr::nodekit::bgrxToYuv420Fits;
 using kvr::nodekit::convertBgrxToYuv420;
+using kvr::nodekit::convertBgrxToYuv420On;
+using kvr::nodekit::Yuv420Road;
+using kvr::nodekit::yuv420RoadAvailable;
 using kvr::nodekit::VideoPlanes;
 
 enum class Pattern { kRandom, kGradient, kPhoto, kColours };
@@ -219,6 +222,27 @@ TEST(BgrxToYuv420Test, MatchesTheBlockMeansAndSwscale) {
     }
     std::printf("lowest against swscale on smooth pictures: Y %.1f dB, U %.1f dB, V %.1f dB\n", lowest[0], lowest[1],
                 lowest[2]);
+}
+
+TEST(BgrxToYuv420Test, EveryInstructionSetGivesTheSameBytes) {
+    // The wide road's steps and its hand-over to the narrow one at every remainder of 32
+    // columns, on each pattern; the test above judges what the taken road gives.
+    if (!yuv420RoadAvailable(Yuv420Road::kAvx2))
+        GTEST_SKIP() << "this processor has no AVX2";
+    for (const Pattern pattern : {Pattern::kRandom, Pattern::kGradient, Pattern::kPhoto, Pattern::kColours})
+        for (const int width : {1, 2, 31, 32, 33, 47, 63, 64, 65, 95, 719, 720, 1920})
+            for (const int height : {1, 2, 7}) {
+                SCOPED_TRACE(std::to_string(int(pattern)) + ": " + std::to_string(width) + "x" +
+                             std::to_string(height));
+                Picture in(width, height, pattern);
+                Yuv narrow(width, height), wide(width, height);
+                const VideoPlanes s = in.planes();
+                convertBgrxToYuv420On(Yuv420Road::kSse2, s, narrow.planes(), 0, height);
+                convertBgrxToYuv420On(Yuv420Road::kAvx2, s, wide.planes(), 0, height);
+                ASSERT_EQ(narrow.y, wide.y);
+                ASSERT_EQ(narrow.u, wide.u);
+                ASSERT_EQ(narrow.v, wide.v);
+            }
 }
 
 TEST(BgrxToYuv420Test, TakesOnlyTheEnginesPicturesToYuv420) {
