@@ -1,7 +1,7 @@
 // quorvane/line_sampling_avx2.cpp: the AVX2 road of the line sampling loops. The blend
 // multiplies byte pairs (pmaddubsw: the pixels moved to signed bytes, the weights as they
-// are, the offset added back); the columns are gathered two to a register and packed eight
-// at a time. The sums are the SSE2 road's, exactly.
+// are, the offset added back) and fetches the next line ahead; the columns are gathered two
+// to a register and packed eight at a time. The sums are the SSE2 road's, exactly.
 #include "platform/moviedisc/core/line_sampling_avx2.h"
 
 #include <immintrin.h>
@@ -29,6 +29,9 @@ QUORVANE_AVX2 void blendLinesAvx2(const uint8_t* top, size_t stride, int wy, int
     const __m256i offset = _mm256_set1_epi16(int16_t(128 * kWeightOne));
     int i = 0;
     for (; i + 8 <= count; i += 8) {
+        // The line below, which the next frame line blends, is read from memory meanwhile.
+        _mm_prefetch(reinterpret_cast<const char*>(bottom + stride + size_t(i) * 4 + 256),
+                     _MM_HINT_T0);
         const __m256i t = _mm256_xor_si256(
             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + size_t(i) * 4)), flip);
         const __m256i b = _mm256_xor_si256(
@@ -52,7 +55,6 @@ QUORVANE_AVX2 int sampleLineBgrxAvx2(const int16_t* line, int left, const Column
                                      int to, uint8_t* out) {
     const int* pixel = map.pixel.data();
     const int32_t* pair4 = map.pair4.data();
-    auto at = [&](int column) { return line + size_t(pixel[column] - left) * 4; };
     // A pixel's channels beside its right neighbour's: R0 R1 G0 G1 B0 B1 A0 A1.
     const __m256i pairs = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0,
                                            1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
@@ -60,20 +62,22 @@ QUORVANE_AVX2 int sampleLineBgrxAvx2(const int16_t* line, int left, const Column
         _mm256_setr_epi8(2, 1, 0, -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128, 2, 1, 0,
                          -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128);
     const __m256i round = _mm256_set1_epi32(1 << 13);
+    // Columns c and c + 4 as R,G,B,A 32-bit integers.
+    auto columns = [&](int c) QUORVANE_AVX2 {
+        const __m256i p = _mm256_shuffle_epi8(
+            loadTwo(line + size_t(pixel[c] - left) * 4, line + size_t(pixel[c + 4] - left) * 4),
+            pairs);
+        const __m256i w = loadTwo(pair4 + size_t(c) * 4, pair4 + size_t(c + 4) * 4);
+        return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(p, w), round), 14);
+    };
     int x = from;
     for (; x + 8 <= to; x += 8) {
         const int c = x - map.x0;
-        __m256i v[4];
-        for (int j = 0; j < 4; ++j) {  // columns x + j and x + j + 4
-            const __m256i p = _mm256_shuffle_epi8(loadTwo(at(c + j), at(c + j + 4)), pairs);
-            const __m256i w = loadTwo(pair4 + size_t(c + j) * 4, pair4 + size_t(c + j + 4) * 4);
-            v[j] = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(p, w), round), 14);
-        }
         // Columns 0, 1 | 4, 5 and 2, 3 | 6, 7, then 0..3 | 4..7 as bytes.
-        const __m256i bytes =
-            _mm256_packus_epi16(_mm256_packs_epi32(v[0], v[1]), _mm256_packs_epi32(v[2], v[3]));
+        const __m256i low = _mm256_packs_epi32(columns(c), columns(c + 1));
+        const __m256i high = _mm256_packs_epi32(columns(c + 2), columns(c + 3));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + size_t(x) * 4),
-                            _mm256_shuffle_epi8(bytes, bgrx));
+                            _mm256_shuffle_epi8(_mm256_packus_epi16(low, high), bgrx));
     }
     return x;
 }
