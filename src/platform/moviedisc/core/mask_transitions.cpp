@@ -3,7 +3,9 @@
 #include "platform/moviedisc/core/mask_transitions.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/moviedisc/core/byte_blend.h"
@@ -13,6 +15,9 @@
 namespace quorvane {
 
 namespace {
+
+/// Set by tests: every pixel's weight worked out on its own.
+std::atomic<bool> g_referenceMasks{false};
 
 float edgeCoverage(double pixels) { return float(std::clamp(pixels + 0.5, 0.0, 1.0)); }
 
@@ -31,7 +36,8 @@ void addMoved(const Layer& l, double dx, double dy, int y, float* d) {
         const float* line = l.line(ly);
         const float wl = w[row * 2], wr = w[row * 2 + 1];
         // Output columns x whose two neighbours ix + x and ix + x + 1 both lie in the layer.
-        const int inFrom = std::clamp(-ix, 0, l.width), inTo = std::clamp(l.width - 1 - ix, 0, l.width);
+        const int inFrom = std::clamp(-ix, 0, l.width),
+                  inTo = std::clamp(l.width - 1 - ix, 0, l.width);
         for (int x = 0; x < l.width; ++x) {
             const int c = ix + x;
             if (x >= inFrom && x < inTo) {
@@ -77,19 +83,47 @@ template <class Mask> void blendByMask(const Layer& o, const Layer& i, Layer& ou
 
 namespace {
 
-/// Calls blend(mask) with the shape's coverage of the incoming picture, mask(x, y) at
-/// output pixel centres of a width x height frame.
+/// Where a line's coverage is plain: none outside [edgeFrom, edgeTo), whole within
+/// [fullFrom, fullTo) (inside the other or empty); only the columns between need their own.
+struct PlainSpans {
+    int edgeFrom, edgeTo, fullFrom, fullTo;
+};
+
+/// The plain spans of a line for a shape whole within halfWidth of x = centre and absent
+/// beyond reach (either negative: nowhere), in a frame width wide. A pixel of margin either
+/// side keeps rounding away from the limits.
+PlainSpans symmetricSpans(double centre, double halfWidth, double reach, int width) {
+    auto column = [&](double u) { return int(std::clamp(std::floor(u), -1.0, width + 1.0)); };
+    PlainSpans s{0, 0, 0, 0};
+    if (reach < 0)
+        return s;
+    s.edgeFrom = std::clamp(column(centre - reach - 1.5) + 1, 0, width);
+    s.edgeTo = std::clamp(column(centre + reach + 0.5) + 1, s.edgeFrom, width);
+    s.fullFrom = s.fullTo = s.edgeTo;
+    if (halfWidth > 1) {
+        const int from = std::clamp(column(centre - halfWidth + 0.5) + 1, s.edgeFrom, s.edgeTo);
+        const int to = std::clamp(column(centre + halfWidth - 1.5) + 1, from, s.edgeTo);
+        if (from < to)
+            s.fullFrom = from, s.fullTo = to;
+    }
+    return s;
+}
+
+/// Calls blend(mask, spans, columnsOnly) with the shape's coverage of the incoming picture,
+/// mask(x, y) at output pixel centres of a width x height frame, spans(y) the plain spans of
+/// the line through y and columnsOnly when the coverage does not change from line to line.
 template <class Blend>
 void withMask(MaskShape shape, const TransitionOptions& o, double p, int width, int height,
               Blend blend) {
     const double W = width, H = height;
     p = std::clamp(p, 0.0, 1.0);
+    auto anywhere = [width](double) { return PlainSpans{0, width, width, width}; };
     switch (shape) {
     case MaskShape::Cut:
-        blend([&](double, double) { return p < 0.5 ? 0.f : 1.f; });
+        blend([&](double, double) { return p < 0.5 ? 0.f : 1.f; }, anywhere, true);
         return;
     case MaskShape::Crossfade:
-        blend([&](double, double) { return float(p); });
+        blend([&](double, double) { return float(p); }, anywhere, true);
         return;
     case MaskShape::Wipe: {
         // s = 0 at the starting point, 2 at the farthest corner: a straight edge from a
@@ -100,10 +134,18 @@ void withMask(MaskShape shape, const TransitionOptions& o, double p, int width, 
         const double gradient = std::hypot(1 / rx, 1 / ry);  // change of s per pixel
         // Half a pixel beyond either end: nothing new at 0, nothing old at 1.
         const double edge = -0.5 * gradient + p * (2 + gradient);
-        blend([&](double x, double y) {
-            const double s = std::fabs(x - cx) / rx + std::fabs(y - cy) / ry;
-            return edgeCoverage((edge - s) / gradient);
-        });
+        blend(
+            [&](double x, double y) {
+                const double s = std::fabs(x - cx) / rx + std::fabs(y - cy) / ry;
+                return edgeCoverage((edge - s) / gradient);
+            },
+            [&](double y) {
+                // Whole while s <= edge - gradient / 2, absent from s >= edge + gradient / 2.
+                const double left = edge - std::fabs(y - cy) / ry;
+                return symmetricSpans(cx, (left - gradient / 2) * rx, (left + gradient / 2) * rx,
+                                      width);
+            },
+            false);
         return;
     }
     case MaskShape::Iris: {
@@ -113,12 +155,22 @@ void withMask(MaskShape shape, const TransitionOptions& o, double p, int width, 
             for (double py : {0.0, H})
                 reach = std::max(reach, std::hypot(px - cx, py - cy));
         const double radius = -0.5 + p * (reach + 1);
-        blend([&](double x, double y) {
-            // Frame distances overflow nothing: the plain root is hypot's value, at a
-            // fraction of its cost.
-            const double dx = x - cx, dy = y - cy;
-            return edgeCoverage(radius - std::sqrt(dx * dx + dy * dy));
-        });
+        blend(
+            [&](double x, double y) {
+                // Frame distances overflow nothing: the plain root is hypot's value, at a
+                // fraction of its cost.
+                const double dx = x - cx, dy = y - cy;
+                return edgeCoverage(radius - std::sqrt(dx * dx + dy * dy));
+            },
+            [&](double y) {
+                // Whole within radius - 1/2 of the centre, absent from radius + 1/2.
+                const double dy = std::fabs(y - cy);
+                auto halfChord = [dy](double r) {
+                    return r > dy ? std::sqrt(r * r - dy * dy) : -1.0;
+                };
+                return symmetricSpans(cx, halfChord(radius - 0.5), halfChord(radius + 0.5), width);
+            },
+            false);
         return;
     }
     case MaskShape::Clock: {
@@ -127,34 +179,39 @@ void withMask(MaskShape shape, const TransitionOptions& o, double p, int width, 
         // the exact angle; elsewhere a cheap monotonic stand-in for it decides.
         const double handX = std::sin(sweep), handY = std::cos(sweep);  // up is +Y
         const double handTurn = p >= 1 ? 4 : quarterTurns(handX, handY);
-        blend([&](double x, double y) {
-            double X = x - cx;
-            const double Y = cy - y;
-            if (!o.clockwise)
-                X = -X;
-            const bool nearHand = std::fabs(X * handY - Y * handX) < 2 && X * handX + Y * handY > -2;
-            const bool nearNoon = std::fabs(X) < 2 && Y > -2;
-            if (nearHand || nearNoon || std::fabs(X) + std::fabs(Y) < 3) {
-                double a = std::atan2(X, Y);  // from twelve o'clock, clockwise
-                if (a < 0)
-                    a += 2 * M_PI;
-                return edgeCoverage((sweep - a) * std::max(std::hypot(X, Y), 1.0));
-            }
-            return quarterTurns(X, Y) < handTurn ? 1.f : 0.f;
-        });
+        blend(
+            [&](double x, double y) {
+                double X = x - cx;
+                const double Y = cy - y;
+                if (!o.clockwise)
+                    X = -X;
+                const bool nearHand =
+                    std::fabs(X * handY - Y * handX) < 2 && X * handX + Y * handY > -2;
+                const bool nearNoon = std::fabs(X) < 2 && Y > -2;
+                if (nearHand || nearNoon || std::fabs(X) + std::fabs(Y) < 3) {
+                    double a = std::atan2(X, Y);  // from twelve o'clock, clockwise
+                    if (a < 0)
+                        a += 2 * M_PI;
+                    return edgeCoverage((sweep - a) * std::max(std::hypot(X, Y), 1.0));
+                }
+                return quarterTurns(X, Y) < handTurn ? 1.f : 0.f;
+            },
+            anywhere, false);
         return;
     }
     case MaskShape::Bars: {
         // At least two pixels a bar.
         const int n = std::clamp(o.count, 1, std::max(1, width / 2));
         const double bar = W / n;
-        blend([&](double x, double) {
-            // The position within its bar (x >= 0), without fmod's cost.
-            double u = std::clamp(x / bar - std::floor(x / bar), 0.0, 1.0);
-            if (!o.forward)
-                u = 1 - u;
-            return edgeCoverage((p - u) * bar);
-        });
+        blend(
+            [&](double x, double) {
+                // The position within its bar (x >= 0), without fmod's cost.
+                double u = std::clamp(x / bar - std::floor(x / bar), 0.0, 1.0);
+                if (!o.forward)
+                    u = 1 - u;
+                return edgeCoverage((p - u) * bar);
+            },
+            anywhere, true);
         return;
     }
     }
@@ -165,7 +222,7 @@ void withMask(MaskShape shape, const TransitionOptions& o, double p, int width, 
 void drawMask(MaskShape shape, const TransitionOptions& options, double p, const Layer& outgoing,
               const Layer& incoming, Layer& out) {
     withMask(shape, options, p, out.width, out.height,
-             [&](auto mask) { blendByMask(outgoing, incoming, out, mask); });
+             [&](auto mask, auto, bool) { blendByMask(outgoing, incoming, out, mask); });
 }
 
 void drawMaskBgrx(MaskShape shape, const TransitionOptions& options, double p,
@@ -183,18 +240,46 @@ void drawMaskBgrx(MaskShape shape, const TransitionOptions& options, double p,
         });
         return;
     }
-    withMask(shape, options, p, width, height, [&](auto mask) {
+    const bool reference = g_referenceMasks.load(std::memory_order_relaxed);
+    withMask(shape, options, p, width, height, [&](auto mask, auto spans, bool columnsOnly) {
         forEachSlice(height, [&](int first, int end) {
             std::vector<uint16_t> weights(static_cast<size_t>(width));
-            for (int y = first; y < end; ++y) {
-                for (int x = 0; x < width; ++x)
+            auto weigh = [&](int y, int from, int to) {
+                for (int x = from; x < to; ++x)
                     weights[size_t(x)] = uint16_t(mask(x + 0.5, y + 0.5) * kBlendOne + 0.5f);
+            };
+            if (columnsOnly && !reference)
+                weigh(first, 0, width);
+            for (int y = first; y < end; ++y) {
                 const size_t line = size_t(y) * size_t(width) * 4;
-                blendBgrx(outgoing + line, incoming + line, weights.data(), width, out + line);
+                // Columns [from, to) of the line by their own weights.
+                auto mixed = [&](int from, int to) {
+                    if (from >= to)
+                        return;
+                    if (!columnsOnly || reference)
+                        weigh(y, from, to);
+                    const size_t at = line + size_t(from) * 4;
+                    blendBgrx(outgoing + at, incoming + at, weights.data() + from, to - from,
+                              out + at);
+                };
+                auto copy = [&](const uint8_t* picture, int from, int to) {
+                    if (from < to)
+                        std::memcpy(out + line + size_t(from) * 4,
+                                    picture + line + size_t(from) * 4, size_t(to - from) * 4);
+                };
+                const PlainSpans s =
+                    reference ? PlainSpans{0, width, width, width} : spans(y + 0.5);
+                copy(outgoing, 0, s.edgeFrom);
+                mixed(s.edgeFrom, s.fullFrom);
+                copy(incoming, s.fullFrom, s.fullTo);
+                mixed(s.fullTo, s.edgeTo);
+                copy(outgoing, s.edgeTo, width);
             }
         });
     });
 }
+
+void setReferenceMasksForTesting(bool on) { g_referenceMasks = on; }
 
 void drawPush(const TransitionOptions& o, double p, const Layer& outgoing, const Layer& incoming,
               Layer& out) {
