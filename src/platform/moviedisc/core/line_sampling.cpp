@@ -18,15 +18,12 @@ void ColumnMap::reset(int first, int end) {
     const size_t count = size_t(end > first ? end - first : 0);
     pixel.resize(count);
     pair.resize(count);
-    pair4.resize(count * 4);
 }
 
 void ColumnMap::set(int x, int p, int w) {
     const size_t column = size_t(x - x0);
     pixel[column] = p;
     pair[column] = int32_t(uint32_t(w) << 16 | uint32_t(kWeightOne - w));
-    for (size_t k = 0; k < 4; ++k)
-        pair4[column * 4 + k] = pair[column];
 }
 
 namespace {

@@ -18,9 +18,8 @@ constexpr int kWeightOne = 128;
 /// blended-line pixel to its left and its weight towards the right one.
 struct ColumnMap {
     int x0 = 0;
-    std::vector<int> pixel;      // picture column
-    std::vector<int32_t> pair;   // (kWeightOne - w) in the low, w in the high 16 bits
-    std::vector<int32_t> pair4;  // each pair four times, one per channel
+    std::vector<int> pixel;     // picture column
+    std::vector<int32_t> pair;  // (kWeightOne - w) in the low, w in the high 16 bits
 
     /// Sizes the map for columns [x0, x1).
     void reset(int x0, int x1);

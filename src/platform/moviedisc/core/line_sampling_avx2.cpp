@@ -54,7 +54,7 @@ QUORVANE_AVX2 void blendLinesAvx2(const uint8_t* top, size_t stride, int wy, int
 QUORVANE_AVX2 int sampleLineBgrxAvx2(const int16_t* line, int left, const ColumnMap& map, int from,
                                      int to, uint8_t* out) {
     const int* pixel = map.pixel.data();
-    const int32_t* pair4 = map.pair4.data();
+    const int32_t* pair = map.pair.data();
     // A pixel's channels beside its right neighbour's: R0 R1 G0 G1 B0 B1 A0 A1.
     const __m256i pairs = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0,
                                            1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
@@ -62,20 +62,22 @@ QUORVANE_AVX2 int sampleLineBgrxAvx2(const int16_t* line, int left, const Column
         _mm256_setr_epi8(2, 1, 0, -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128, 2, 1, 0,
                          -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128);
     const __m256i round = _mm256_set1_epi32(1 << 13);
-    // Columns c and c + 4 as R,G,B,A 32-bit integers.
-    auto columns = [&](int c) QUORVANE_AVX2 {
-        const __m256i p = _mm256_shuffle_epi8(
-            loadTwo(line + size_t(pixel[c] - left) * 4, line + size_t(pixel[c + 4] - left) * 4),
-            pairs);
-        const __m256i w = loadTwo(pair4 + size_t(c) * 4, pair4 + size_t(c + 4) * 4);
+    // Columns c + j and c + j + 4 as R,G,B,A 32-bit integers; weights the pairs of c..c + 7.
+    auto columns = [&](int c, int j, __m256i weights) QUORVANE_AVX2 {
+        const __m256i p = _mm256_shuffle_epi8(loadTwo(line + size_t(pixel[c + j] - left) * 4,
+                                                      line + size_t(pixel[c + j + 4] - left) * 4),
+                                              pairs);
+        const __m256i w = _mm256_permutevar8x32_epi32(
+            weights, _mm256_setr_epi32(j, j, j, j, j + 4, j + 4, j + 4, j + 4));
         return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(p, w), round), 14);
     };
     int x = from;
     for (; x + 8 <= to; x += 8) {
         const int c = x - map.x0;
+        const __m256i weights = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pair + c));
         // Columns 0, 1 | 4, 5 and 2, 3 | 6, 7, then 0..3 | 4..7 as bytes.
-        const __m256i low = _mm256_packs_epi32(columns(c), columns(c + 1));
-        const __m256i high = _mm256_packs_epi32(columns(c + 2), columns(c + 3));
+        const __m256i low = _mm256_packs_epi32(columns(c, 0, weights), columns(c, 1, weights));
+        const __m256i high = _mm256_packs_epi32(columns(c, 2, weights), columns(c, 3, weights));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + size_t(x) * 4),
                             _mm256_shuffle_epi8(_mm256_packus_epi16(low, high), bgrx));
     }
