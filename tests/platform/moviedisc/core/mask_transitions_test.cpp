@@ -1,4 +1,4 @@
-// Mask transitions into bytes: the lines' plain spans (copied whole) and the bars' weights
+// Mask transitions into bytes: the lines' plain runs (copied whole) and the bars' weights
 // worked out once give every byte of the reference, each pixel weighted on its own.
 #include "platform/moviedisc/core/mask_transitions.h"
 
@@ -20,7 +20,7 @@ TransitionOptions from(double x, double y, int count = 8, bool forward = true,
     return o;
 }
 
-TEST(MaskTransitionsTest, PlainSpansGiveTheBytesOfEveryPixelWeightedAlone) {
+TEST(MaskTransitionsTest, PlainRunsGiveTheBytesOfEveryPixelWeightedAlone) {
     struct Case {
         const char* name;
         MaskShape shape;
@@ -32,7 +32,8 @@ TEST(MaskTransitionsTest, PlainSpansGiveTheBytesOfEveryPixelWeightedAlone) {
         {"wipe from off centre", MaskShape::Wipe, from(0.2, 0.7)},
         {"iris", MaskShape::Iris, from(0.5, 0.5)},
         {"iris from an edge", MaskShape::Iris, from(1, 0.3)},
-        {"clock", MaskShape::Clock, from(0.5, 0.5, 8, true, false)},
+        {"clock", MaskShape::Clock, from(0.5, 0.5)},
+        {"clock backwards", MaskShape::Clock, from(0.5, 0.5, 8, true, false)},
         {"bars", MaskShape::Bars, from(0.5, 0.5, 7)},
         {"bars backwards", MaskShape::Bars, from(0.5, 0.5, 3, false)},
     };
@@ -42,7 +43,7 @@ TEST(MaskTransitionsTest, PlainSpansGiveTheBytesOfEveryPixelWeightedAlone) {
     for (size_t i = 0; i < outgoing.size(); ++i)
         outgoing[i] = uint8_t(random()), incoming[i] = uint8_t(random());
     for (const Case& c : cases)
-        for (double p : {0.0, 0.013, 0.25, 0.5, 0.77, 0.999, 1.0}) {
+        for (double p : {0.0, 0.013, 0.125, 0.25, 0.5, 0.625, 0.77, 0.999, 1.0}) {
             std::vector<uint8_t> want(outgoing.size()), got(outgoing.size());
             setReferenceMasksForTesting(true);
             drawMaskBgrx(c.shape, c.options, p, outgoing.data(), incoming.data(), want.data(),
