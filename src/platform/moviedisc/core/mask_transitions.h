@@ -36,4 +36,8 @@ void drawMaskBgrx(MaskShape shape, const TransitionOptions& options, double p,
 void drawPushBgrx(const TransitionOptions& options, double p, const uint8_t* outgoing,
                   const uint8_t* incoming, uint8_t* out, int width, int height);
 
+/// drawMaskBgrx works out every pixel's weight on its own, as the reference its plain spans
+/// are checked against; for tests only.
+void setReferenceMasksForTesting(bool on);
+
 }  // namespace quorvane

@@ -4,10 +4,12 @@
 #include "platform/moviedisc/core/picture_painter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "platform/moviedisc/core/line_sampling.h"
 #include "platform/moviedisc/core/slices.h"
 
 #if defined(__SSE2__)
@@ -17,6 +19,9 @@
 namespace quorvane {
 
 namespace {
+
+/// Set by tests: the background bars and edges painted pixel by pixel.
+std::atomic<bool> g_referencePainting{false};
 
 /// Shadow offset as a share of the viewport width, and its strength.
 constexpr double kShadowOffset = 0.015;
@@ -51,7 +56,8 @@ inline void sample(const Image& img, double px, double py, float out[4]) {
 inline void sampleInterior(const uint8_t* top, size_t stride, float fx, float fy, float out[4]) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    const __m128i t =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
     const __m128i b =
         _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + stride)), zero);
     const __m128 t0 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(t, zero));
@@ -70,98 +76,6 @@ inline void sampleInterior(const uint8_t* top, size_t stride, float fx, float fy
         out[k] = upper + (lower - upper) * fy;
     }
 #endif
-}
-
-/// Upright pictures are sampled in fixed point: weights in 128ths of a pixel (a 256th of
-/// a picture pixel at worst, far below what a pan shows), line blends in 16 bits.
-constexpr int kWeightOne = 128;
-
-/// count pixels of a line blended with the line below it (weight wy of kWeightOne) into
-/// R,G,B,A values scaled by kWeightOne.
-inline void blendLines(const uint8_t* top, size_t stride, int wy, int count, int16_t* out) {
-    const uint8_t* bottom = top + stride;
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i keep = _mm_set1_epi16(int16_t(kWeightOne - wy)), take = _mm_set1_epi16(int16_t(wy));
-    for (; i + 4 <= count; i += 4) {  // four pixels a step
-        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + size_t(i) * 4));
-        const __m128i b =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + size_t(i) * 4));
-        const __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), keep),
-                                          _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), take));
-        const __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), keep),
-                                           _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), take));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + size_t(i) * 4), low);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + size_t(i) * 4 + 8), high);
-    }
-#endif
-    for (size_t k = size_t(i) * 4; k < size_t(count) * 4; ++k)
-        out[k] = int16_t(top[k] * (kWeightOne - wy) + bottom[k] * wy);
-}
-
-/// The columns of an upright picture's line: for each output column x (from x0), the
-/// blended-line pixel to its left and its weight towards the right one.
-struct ColumnMap {
-    int x0 = 0;
-    std::vector<int> pixel;     // picture column
-    std::vector<int32_t> pair;  // (kWeightOne - w) in the low, w in the high 16 bits
-};
-
-/// Samples output columns [from, to) of a line from its blended picture line (starting at
-/// picture column left) into R,G,B bytes: put(x, r, g, b) or, vectorised, B,G,R,X bytes.
-inline int sampleColumn(const int16_t* p, int32_t pair, int k) {
-    const int w = pair >> 16;
-    return (p[k] * (kWeightOne - w) + p[k + 4] * w + (1 << 13)) >> 14;
-}
-
-#if defined(__SSE2__)
-/// sampleColumn of the four channels at once, as R,G,B,A 32-bit integers.
-inline __m128i sampleColumns(const int16_t* p, int32_t pair) {
-    const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i v = _mm_madd_epi16(_mm_unpacklo_epi16(both, _mm_srli_si128(both, 8)),
-                                     _mm_set1_epi32(pair));
-    return _mm_srai_epi32(_mm_add_epi32(v, _mm_set1_epi32(1 << 13)), 14);
-}
-#endif
-
-void sampleLineBgrx(const int16_t* line, int left, const ColumnMap& map, int from, int to,
-                    uint8_t* out) {
-    const int* pixel = map.pixel.data();
-    const int32_t* pair = map.pair.data();
-    for (int x = from; x < to; ++x) {
-        const int column = x - map.x0;
-        const int16_t* p = line + size_t(pixel[column] - left) * 4;
-#if defined(__SSE2__)
-        __m128i v = sampleColumns(p, pair[column]);
-        v = _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 0, 1, 2));
-        v = _mm_packus_epi16(_mm_packs_epi32(v, v), v);
-        const uint32_t bytes = uint32_t(_mm_cvtsi128_si32(v)) & 0x00FFFFFFu;
-        std::memcpy(out + size_t(x) * 4, &bytes, 4);
-#else
-        uint8_t* d = out + size_t(x) * 4;
-        d[0] = uint8_t(sampleColumn(p, pair[column], 2));
-        d[1] = uint8_t(sampleColumn(p, pair[column], 1));
-        d[2] = uint8_t(sampleColumn(p, pair[column], 0));
-        d[3] = 0;
-#endif
-    }
-}
-
-void sampleLineFloat(const int16_t* line, int left, const ColumnMap& map, int from, int to,
-                     float* out) {
-    for (int x = from; x < to; ++x) {
-        const int column = x - map.x0;
-        const int16_t* p = line + size_t(map.pixel[size_t(column)] - left) * 4;
-        float* d = out + size_t(x) * 4;
-#if defined(__SSE2__)
-        _mm_storeu_ps(d, _mm_cvtepi32_ps(sampleColumns(p, map.pair[size_t(column)])));
-#else
-        for (int k = 0; k < 3; ++k)
-            d[k] = float(sampleColumn(p, map.pair[size_t(column)], k));
-#endif
-        d[3] = 255.f;
-    }
 }
 
 /// R,G,B,A floats, a blend of bytes and so within 0..255, rounded into B,G,R,X bytes.
@@ -187,12 +101,12 @@ inline float inside(const Image& img, double px, double py, double outputPerPict
     return float(std::clamp(d + 0.5, 0.0, 1.0));
 }
 
-/// The columns [from, to) of row v (within [x0, x1)) whose sample point lies at least margin
-/// picture pixels inside the picture, so that the bilinear neighbours need no clamping and the
-/// soft edge is not reached. Empty when there are none.
-void interiorSpan(const Affine& m, double v, const Image& img, double margin, int x0, int x1,
-                  int& from, int& to) {
-    double lo = x0 + 0.5, hi = x1 - 0.5;  // output pixel centres u
+/// The output pixel centres u of row v whose sample point lies at least margin picture pixels
+/// inside the picture (a negative margin: at most -margin outside it): [lo, hi], empty when
+/// hi < lo.
+void rowRange(const Affine& m, double v, const Image& img, double margin, double x0, double x1,
+              double& lo, double& hi) {
+    lo = x0 + 0.5, hi = x1 - 0.5;
     auto limit = [&](double slope, double offset, double size) {
         // margin <= slope * u + offset <= size - margin
         double a = margin - offset, b = size - margin - offset;
@@ -208,12 +122,40 @@ void interiorSpan(const Affine& m, double v, const Image& img, double margin, in
     };
     limit(m.a, m.b * v + m.c, img.width);
     limit(m.d, m.e * v + m.f, img.height);
+}
+
+/// The columns [from, to) of row v (within [x0, x1)) whose sample point lies at least margin
+/// picture pixels inside the picture, so that the bilinear neighbours need no clamping and the
+/// soft edge is not reached. Empty when there are none.
+void interiorSpan(const Affine& m, double v, const Image& img, double margin, int x0, int x1,
+                  int& from, int& to) {
+    double lo, hi;
+    rowRange(m, v, img, margin, x0, x1, lo, hi);
     from = to = x1;
     if (hi < lo)
         return;
     // One column less on either side keeps rounding away from the limits.
     from = std::clamp(int(std::ceil(lo - 0.5)) + 1, x0, x1);
     to = std::clamp(int(std::floor(hi - 0.5)), from, x1);
+}
+
+/// Widens [from, to) (within [x0, x1)) to the columns of row v that the picture seen through
+/// m, soft edge included, may reach; all others show the plain background.
+void reachSpan(const Affine& m, double v, const Image& img, double outputPerPicturePixel, int x0,
+               int x1, int& from, int& to) {
+    double lo, hi;
+    rowRange(m, v, img, -0.5 / outputPerPicturePixel - 1e-3, x0, x1, lo, hi);
+    if (hi < lo)
+        return;
+    // Two columns more on either side keep rounding away from the limits.
+    const int first = std::clamp(int(std::floor(lo - 0.5)) - 2, x0, x1);
+    const int end = std::clamp(int(std::ceil(hi - 0.5)) + 3, x0, x1);
+    if (first >= end)
+        return;
+    if (from >= to)
+        from = first, to = end;
+    else
+        from = std::min(from, first), to = std::max(to, end);
 }
 
 }  // namespace
@@ -231,12 +173,13 @@ PictureNeed neededSize(const Viewport& view, double maxZoom) {
 namespace {
 
 /// Paints into a frame of width x height through store: clear(y, from, to) for pixels
-/// outside the viewport, put(y, x, r, g, b) for opaque pixels inside it and
+/// outside the viewport, fill(y, from, to, r, g, b) for those of the plain background,
+/// put(y, x, r, g, b) for other opaque pixels inside it and
 /// putSample(y, x, rgba) or putLine(y, blended line, left, columns, from, to) for those the
 /// picture covers alone.
-template <class Clear, class Put, class PutSample, class PutLine>
+template <class Clear, class Fill, class Put, class PutSample, class PutLine>
 void paintInto(int width, int height, const Viewport& view, const Image* image,
-               const PictureLook& look, Clear clear, Put put, PutSample putSample,
+               const PictureLook& look, Clear clear, Fill fill, Put put, PutSample putSample,
                PutLine putLine) {
     const double W = view.width, H = view.height;
     // The window on the picture's scene (the viewport-sized stage the picture is fitted on).
@@ -283,19 +226,15 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
     // Upright pictures (the usual case) map columns and lines apart: the column positions
     // and weights are worked out once per frame, and each line blends its two picture lines
     // once before the columns are sampled from that blend.
-    const bool separable = lean && toPicture.b == 0 && toPicture.d == 0 && image->width >= 2 &&
-                           image->height >= 2;
+    const bool separable =
+        lean && toPicture.b == 0 && toPicture.d == 0 && image->width >= 2 && image->height >= 2;
     ColumnMap columns;
     if (separable) {
-        columns.x0 = x0;
-        columns.pixel.resize(size_t(std::max(0, x1 - x0)));
-        columns.pair.resize(columns.pixel.size());
+        columns.reset(x0, x1);
         for (int x = x0; x < x1; ++x) {
             const double sx = toPicture.a * (x + 0.5) + toPicture.c - 0.5;
             const double ix = std::clamp(std::floor(sx), 0.0, double(image->width - 2));
-            const int w = int(std::lround(std::clamp(sx - ix, 0.0, 1.0) * kWeightOne));
-            columns.pixel[size_t(x - x0)] = int(ix);
-            columns.pair[size_t(x - x0)] = int32_t(uint32_t(w) << 16 | uint32_t(kWeightOne - w));
+            columns.set(x, int(ix), int(std::lround(std::clamp(sx - ix, 0.0, 1.0) * kWeightOne)));
         }
     }
     forEachSlice(height, [&](int first, int end) {
@@ -338,7 +277,25 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
             int from = x1, to = x1;
             if (lean)
                 interiorSpan(toPicture, v, *image, margin, x0, x1, from, to);
-            general(x0, from);
+            // Beyond the reach of the picture and its shadow lies the plain background.
+            int reachFrom = x0, reachTo = x1;
+            if (!g_referencePainting.load(std::memory_order_relaxed)) {
+                reachFrom = from, reachTo = to;
+                if (hasImage) {
+                    reachSpan(toPicture, v, *image, outputPerPicturePixel, x0, x1, reachFrom,
+                              reachTo);
+                    if (look.shadow)
+                        reachSpan(toShadow, v, *image, outputPerPicturePixel, x0, x1, reachFrom,
+                                  reachTo);
+                }
+                if (reachFrom >= reachTo)
+                    reachFrom = reachTo = x1;
+                fill(y, x0, reachFrom, look.background[0], look.background[1], look.background[2]);
+                fill(y, reachTo, x1, look.background[0], look.background[1], look.background[2]);
+            }
+            if (from >= to)
+                from = to = reachTo;
+            general(reachFrom, from);
             const uint8_t* pixels = image ? image->rgba.data() : nullptr;
             const size_t stride = image ? size_t(image->width) * 4 : 0;
             if (separable && from < to) {
@@ -363,12 +320,12 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
                     const int ix = int(sx), iy = int(sy);
                     const float fx = float(sx - ix), fy = float(sy - iy);
                     float c[4];
-                    sampleInterior(pixels + size_t(iy) * stride + size_t(ix) * 4, stride, fx,
-                                   fy, c);
+                    sampleInterior(pixels + size_t(iy) * stride + size_t(ix) * 4, stride, fx, fy,
+                                   c);
                     putSample(y, x, c);
                 }
             }
-            general(to, x1);
+            general(to, reachTo);
         }
     });
 }
@@ -380,6 +337,11 @@ void paintPicture(Layer& layer, const Viewport& view, const Image* image, const 
         layer.width, layer.height, view, image, look,
         [&](int y, int from, int to) {
             std::fill(layer.line(y) + size_t(from) * 4, layer.line(y) + size_t(to) * 4, 0.f);
+        },
+        [&](int y, int from, int to, float r, float g, float b) {
+            for (float* d = layer.line(y) + size_t(from) * 4; d < layer.line(y) + size_t(to) * 4;
+                 d += 4)
+                d[0] = r, d[1] = g, d[2] = b, d[3] = 255.f;
         },
         [&](int y, int x, float r, float g, float b) {
             float* d = layer.line(y) + size_t(x) * 4;
@@ -396,6 +358,14 @@ void paintPicture(Layer& layer, const Viewport& view, const Image* image, const 
 
 namespace {
 
+/// An opaque colour (R,G,B floats) as B,G,R,X bytes.
+inline void putBgrx(float r, float g, float b, uint8_t* d) {
+    d[0] = uint8_t(std::clamp(b, 0.f, 255.f) + 0.5f);
+    d[1] = uint8_t(std::clamp(g, 0.f, 255.f) + 0.5f);
+    d[2] = uint8_t(std::clamp(r, 0.f, 255.f) + 0.5f);
+    d[3] = 0;
+}
+
 /// The bytes of a picture within view; those outside are cleared or (over) left as they are.
 void paintBgrx(uint8_t* bgrx, int width, int height, const Viewport& view, const Image* image,
                const PictureLook& look, bool over) {
@@ -406,12 +376,15 @@ void paintBgrx(uint8_t* bgrx, int width, int height, const Viewport& view, const
                 std::fill(bgrx + (size_t(y) * width + from) * 4,
                           bgrx + (size_t(y) * width + to) * 4, uint8_t(0));
         },
+        [&](int y, int from, int to, float r, float g, float b) {
+            uint8_t pixel[4];
+            putBgrx(r, g, b, pixel);
+            uint8_t* line = bgrx + size_t(y) * width * 4;
+            for (int x = from; x < to; ++x)
+                std::memcpy(line + size_t(x) * 4, pixel, 4);
+        },
         [&](int y, int x, float r, float g, float b) {
-            uint8_t* d = bgrx + (size_t(y) * width + x) * 4;
-            d[0] = uint8_t(std::clamp(b, 0.f, 255.f) + 0.5f);
-            d[1] = uint8_t(std::clamp(g, 0.f, 255.f) + 0.5f);
-            d[2] = uint8_t(std::clamp(r, 0.f, 255.f) + 0.5f);
-            d[3] = 0;
+            putBgrx(r, g, b, bgrx + (size_t(y) * width + x) * 4);
         },
         [bgrx, width](int y, int x, const float c[4]) {
             storeBgrx(c, bgrx + (size_t(y) * width + x) * 4);
@@ -423,6 +396,8 @@ void paintBgrx(uint8_t* bgrx, int width, int height, const Viewport& view, const
 }
 
 }  // namespace
+
+void setReferencePaintingForTesting(bool on) { g_referencePainting = on; }
 
 void paintPictureBgrx(uint8_t* bgrx, int width, int height, const Image* image,
                       const PictureLook& look) {

@@ -39,4 +39,8 @@ void paintPictureBgrx(uint8_t* bgrx, int width, int height, const Image* image,
 void paintPictureOverBgrx(uint8_t* bgrx, int width, int height, const Viewport& view,
                           const Image* image, const PictureLook& look);
 
+/// Paints the background bars and the picture's edges pixel by pixel, as the reference the
+/// faster spans are checked against; for tests only.
+void setReferencePaintingForTesting(bool on);
+
 }  // namespace quorvane

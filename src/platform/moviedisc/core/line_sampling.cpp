@@ -1,0 +1,157 @@
+// quorvane/line_sampling.cpp: the SSE2 road of the line sampling loops (four pixels a step
+// for the blend, one for the columns) and the choice of road, made once per process.
+#include "platform/moviedisc/core/line_sampling.h"
+
+#include <atomic>
+#include <cstring>
+
+#include "platform/moviedisc/core/line_sampling_avx2.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace quorvane {
+
+void ColumnMap::reset(int first, int end) {
+    x0 = first;
+    const size_t count = size_t(end > first ? end - first : 0);
+    pixel.resize(count);
+    pair.resize(count);
+}
+
+void ColumnMap::set(int x, int p, int w) {
+    const size_t column = size_t(x - x0);
+    pixel[column] = p;
+    pair[column] = int32_t(uint32_t(w) << 16 | uint32_t(kWeightOne - w));
+}
+
+namespace {
+
+void blendLinesSse2(const uint8_t* top, size_t stride, int wy, int count, int16_t* out) {
+    const uint8_t* bottom = top + stride;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keep = _mm_set1_epi16(int16_t(kWeightOne - wy)),
+                  take = _mm_set1_epi16(int16_t(wy));
+    for (; i + 4 <= count; i += 4) {  // four pixels a step
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + size_t(i) * 4));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + size_t(i) * 4));
+        const __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), keep),
+                                          _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), take));
+        const __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), keep),
+                                           _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), take));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + size_t(i) * 4), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + size_t(i) * 4 + 8), high);
+    }
+#endif
+    for (size_t k = size_t(i) * 4; k < size_t(count) * 4; ++k)
+        out[k] = int16_t(top[k] * (kWeightOne - wy) + bottom[k] * wy);
+}
+
+inline int sampleColumn(const int16_t* p, int32_t pair, int k) {
+    const int w = pair >> 16;
+    return (p[k] * (kWeightOne - w) + p[k + 4] * w + (1 << 13)) >> 14;
+}
+
+#if defined(__SSE2__)
+/// sampleColumn of the four channels at once, as R,G,B,A 32-bit integers.
+inline __m128i sampleColumns(const int16_t* p, int32_t pair) {
+    const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i v =
+        _mm_madd_epi16(_mm_unpacklo_epi16(both, _mm_srli_si128(both, 8)), _mm_set1_epi32(pair));
+    return _mm_srai_epi32(_mm_add_epi32(v, _mm_set1_epi32(1 << 13)), 14);
+}
+#endif
+
+void sampleLineBgrxSse2(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                        uint8_t* out) {
+    const int* pixel = map.pixel.data();
+    const int32_t* pair = map.pair.data();
+    for (int x = from; x < to; ++x) {
+        const int column = x - map.x0;
+        const int16_t* p = line + size_t(pixel[column] - left) * 4;
+#if defined(__SSE2__)
+        __m128i v = sampleColumns(p, pair[column]);
+        v = _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 0, 1, 2));
+        v = _mm_packus_epi16(_mm_packs_epi32(v, v), v);
+        const uint32_t bytes = uint32_t(_mm_cvtsi128_si32(v)) & 0x00FFFFFFu;
+        std::memcpy(out + size_t(x) * 4, &bytes, 4);
+#else
+        uint8_t* d = out + size_t(x) * 4;
+        d[0] = uint8_t(sampleColumn(p, pair[column], 2));
+        d[1] = uint8_t(sampleColumn(p, pair[column], 1));
+        d[2] = uint8_t(sampleColumn(p, pair[column], 0));
+        d[3] = 0;
+#endif
+    }
+}
+
+void sampleLineBgrxAvx2Road(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                            uint8_t* out) {
+    const int rest = sampleLineBgrxAvx2(line, left, map, from, to, out);
+    sampleLineBgrxSse2(line, left, map, rest, to, out);
+}
+
+struct Road {
+    void (*blend)(const uint8_t*, size_t, int, int, int16_t*);
+    void (*sampleBgrx)(const int16_t*, int, const ColumnMap&, int, int, uint8_t*);
+};
+
+constexpr Road kSse2{blendLinesSse2, sampleLineBgrxSse2};
+constexpr Road kAvx2{blendLinesAvx2, sampleLineBgrxAvx2Road};
+
+const Road* roadFor(SamplingRoad road) { return road == SamplingRoad::Avx2 ? &kAvx2 : &kSse2; }
+
+std::atomic<const Road*> g_road{nullptr};  // chosen on first use
+
+const Road& road() {
+    const Road* chosen = g_road.load(std::memory_order_relaxed);
+    if (!chosen) {
+        chosen =
+            roadFor(samplingRoadRuns(SamplingRoad::Avx2) ? SamplingRoad::Avx2 : SamplingRoad::Sse2);
+        g_road.store(chosen, std::memory_order_relaxed);
+    }
+    return *chosen;
+}
+
+}  // namespace
+
+bool samplingRoadRuns(SamplingRoad road) {
+    __builtin_cpu_init();
+    if (road == SamplingRoad::Avx2)
+        return __builtin_cpu_supports("avx2");
+    return true;
+}
+
+void forceSamplingRoadForTesting(SamplingRoad road) {
+    g_road.store(roadFor(road), std::memory_order_relaxed);
+}
+
+void blendLines(const uint8_t* top, size_t stride, int wy, int count, int16_t* out) {
+    road().blend(top, stride, wy, count, out);
+}
+
+void sampleLineBgrx(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                    uint8_t* out) {
+    road().sampleBgrx(line, left, map, from, to, out);
+}
+
+void sampleLineFloat(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                     float* out) {
+    for (int x = from; x < to; ++x) {
+        const int column = x - map.x0;
+        const int16_t* p = line + size_t(map.pixel[size_t(column)] - left) * 4;
+        float* d = out + size_t(x) * 4;
+#if defined(__SSE2__)
+        _mm_storeu_ps(d, _mm_cvtepi32_ps(sampleColumns(p, map.pair[size_t(column)])));
+#else
+        for (int k = 0; k < 3; ++k)
+            d[k] = float(sampleColumn(p, map.pair[size_t(column)], k));
+#endif
+        d[3] = 255.f;
+    }
+}
+
+}  // namespace quorvane

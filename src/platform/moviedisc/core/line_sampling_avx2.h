@@ -1,0 +1,18 @@
+// quorvane/line_sampling_avx2.h: the AVX2 road of the line sampling loops, eight pixels a
+// step; only called where the processor has AVX2 (see line_sampling.cpp).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/moviedisc/core/line_sampling.h"
+
+namespace quorvane {
+
+void blendLinesAvx2(const uint8_t* top, size_t stride, int wy, int count, int16_t* out);
+
+/// Columns [from, to) in steps of eight; returns the first column it left to the caller.
+int sampleLineBgrxAvx2(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                       uint8_t* out);
+
+}  // namespace quorvane

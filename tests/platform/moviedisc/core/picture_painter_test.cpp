@@ -1,0 +1,121 @@
+// The picture painter's processor roads: every pixel of a table of frames (zoom in and out,
+// pictures larger and smaller than the frame, odd widths, a viewport partly outside the
+// frame, a 2 x 2 picture, background bars, a shadow, a picture with alpha, a turned one)
+// painted by each road the processor runs, set against the SSE2 road with every pixel
+// painted one by one, today's arithmetic.
+#include "platform/moviedisc/core/picture_painter.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/moviedisc/core/line_sampling.h"
+
+namespace quorvane {
+namespace {
+
+struct PaintCase {
+    const char* name;
+    int pictureWidth, pictureHeight;
+    bool alpha;
+    int width, height;
+    Viewport view;  // 0 x 0: the whole frame
+    PictureLook look;
+};
+
+PictureLook look(double x, double y, double z, bool shadow = false, double rotation = 0) {
+    PictureLook l;
+    l.window = {x, y, z};
+    l.shadow = shadow;
+    l.rotation = rotation;
+    l.background[0] = 30, l.background[1] = 90, l.background[2] = 200;
+    return l;
+}
+
+/// Premultiplied noise: neighbours differ widely, so any weight or column off shows.
+Image noise(int width, int height, bool alpha, unsigned seed) {
+    std::mt19937 random(seed);
+    Image image;
+    image.width = width, image.height = height;
+    image.rgba.resize(size_t(width) * height * 4);
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        const int a = alpha ? int(random() % 256) : 255;
+        for (int k = 0; k < 3; ++k)
+            image.rgba[i + k] = uint8_t(random() % unsigned(a + 1));
+        image.rgba[i + 3] = uint8_t(a);
+    }
+    image.opaque = !alpha;
+    return image;
+}
+
+std::vector<uint8_t> paint(const PaintCase& c, const Image& image) {
+    std::vector<uint8_t> frame(size_t(c.width) * c.height * 4, 77);
+    if (c.view.width > 0)
+        paintPictureOverBgrx(frame.data(), c.width, c.height, c.view, &image, c.look);
+    else
+        paintPictureBgrx(frame.data(), c.width, c.height, &image, c.look);
+    return frame;
+}
+
+class PicturePainterTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        setReferencePaintingForTesting(false);
+        forceSamplingRoadForTesting(samplingRoadRuns(SamplingRoad::Avx2) ? SamplingRoad::Avx2
+                                                                         : SamplingRoad::Sse2);
+    }
+};
+
+TEST_F(PicturePainterTest, EveryRoadPaintsTheBytesOfTheReference) {
+    const PaintCase cases[] = {
+        {"zoomed out, picture larger", 600, 400, false, 320, 180, {}, look(0, 0, 0)},
+        {"zoomed in and panned", 600, 400, false, 320, 180, {}, look(0.3, -0.1, 0.4)},
+        {"picture smaller than the frame", 70, 50, false, 321, 181, {}, look(-0.2, 0.1, 0.2)},
+        {"odd widths", 333, 211, false, 197, 113, {}, look(0.05, 0.02, 0.13)},
+        {"bars beside a tall picture", 120, 300, false, 320, 180, {}, look(0, 0, 0)},
+        {"shadow", 300, 200, false, 320, 180, {}, look(0.1, 0.05, 0.05, true)},
+        {"2 x 2 picture", 2, 2, false, 64, 36, {}, look(0, 0, 0.1)},
+        {"alpha", 300, 200, true, 160, 90, {}, look(0.1, 0, 0.2, true)},
+        {"turned", 300, 200, false, 160, 90, {}, look(0, 0, 0.1, true, 0.3)},
+        {"viewport partly outside",
+         400,
+         300,
+         false,
+         320,
+         180,
+         {-37.3, 101.6, 211.4, 118.9},
+         look(-0.15, 0.2, 0.3)},
+    };
+    std::vector<SamplingRoad> roads{SamplingRoad::Sse2};
+    if (samplingRoadRuns(SamplingRoad::Avx2))
+        roads.push_back(SamplingRoad::Avx2);
+    else
+        std::printf("no AVX2 on this processor: its road is not checked\n");
+    unsigned seed = 1;
+    for (const PaintCase& c : cases) {
+        const Image image = noise(c.pictureWidth, c.pictureHeight, c.alpha, seed++);
+        setReferencePaintingForTesting(true);
+        forceSamplingRoadForTesting(SamplingRoad::Sse2);
+        const std::vector<uint8_t> want = paint(c, image);
+        setReferencePaintingForTesting(false);
+        for (SamplingRoad road : roads) {
+            forceSamplingRoadForTesting(road);
+            const std::vector<uint8_t> got = paint(c, image);
+            int wrong = 0;
+            for (size_t i = 0; i < want.size() && wrong < 5; ++i)
+                if (want[i] != got[i]) {
+                    ++wrong;
+                    ADD_FAILURE() << c.name << ", road " << int(road) << ": pixel "
+                                  << (i / 4) % size_t(c.width) << ", " << i / 4 / size_t(c.width)
+                                  << " channel " << i % 4 << " is " << int(got[i]) << ", not "
+                                  << int(want[i]);
+                }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvane
