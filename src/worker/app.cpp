@@ -91,12 +91,14 @@ void CApp::sendResult(int32_t value) {
         peru::newObject<CFunctionCallPacket>(mge::slv::kFunctionResult);
     result->setIntParameter("intresult", value);
     std::lock_guard<std::recursive_mutex> exchange(m_lock);
+    m_noticeAcks.collect(m_pipe.get());
     mge::slv::writePacket(m_pipe.get(), result.get());
 }
 
 void CApp::sendAck() {
     peru::P<mge::slv::CAckPacket> ack = peru::newObject<mge::slv::CAckPacket>();
     std::lock_guard<std::recursive_mutex> exchange(m_lock);
+    m_noticeAcks.collect(m_pipe.get());
     mge::slv::writePacket(m_pipe.get(), ack.get());
 }
 
@@ -189,8 +191,8 @@ void CApp::onCreateEncoder(const CFunctionCallPacket& call) {
     const int32_t encoderHandle = static_cast<int32_t>(indices.size());
     auto listenerFor = [&](int32_t listenerId) {
         peru::P<moviedisc::kvrstatus::IProcessListener> listener =
-            peru::newObject<mge::slv::CBoxedProcessListener>(listenerId, builderHandle,
-                                                             encoderHandle, m_pipe, &m_lock);
+            peru::newObject<mge::slv::CBoxedProcessListener>(
+                listenerId, builderHandle, encoderHandle, m_pipe, &m_lock, &m_noticeAcks);
         m_listeners.push_back(listener);
         return listener;
     };
@@ -269,9 +271,7 @@ void CApp::onGraphWork(mge::IEncoder*) {
         peru::newObject<CFunctionCallPacket>(mge::slv::kFunctionGraphWork);
     std::lock_guard<std::recursive_mutex> exchange(m_lock);
     mge::slv::writePacket(m_pipe.get(), call.get());
-    peru::P<mge::slv::IDataPacket> reply = mge::slv::readPacket(m_pipe.get());
-    if (!mge::slv::isAckPacket(reply.get()))
-        throw CSlvError("graphwork expected ack packet");
+    m_noticeAcks.owe(m_pipe.get(), "graphwork expected ack packet");
 }
 
 bool CApp::onGraphShouldAbortProcessing() {
@@ -281,6 +281,7 @@ bool CApp::onGraphShouldAbortProcessing() {
     peru::P<CFunctionCallPacket> call =
         peru::newObject<CFunctionCallPacket>(mge::slv::kFunctionShouldAbortProcessing);
     std::lock_guard<std::recursive_mutex> exchange(m_lock);
+    m_noticeAcks.collect(m_pipe.get());
     mge::slv::writePacket(m_pipe.get(), call.get());
     peru::P<mge::slv::IDataPacket> reply = mge::slv::readPacket(m_pipe.get());
     auto* result = dynamic_cast<CFunctionCallPacket*>(reply.get());

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "mge/slv/ack_packet.h"
 #include "mge/slv/function_call_packet.h"
+#include "mge/slv/notice_acks.h"
 #include "mge/slv/packet_io.h"
 #include "mge/slv/slv_error.h"
 #include "moviedisc/kvrstatus/i_rgb_image.h"
@@ -15,11 +15,10 @@
 namespace mge::slv {
 
 CBoxedProcessListener::CBoxedProcessListener(int32_t listenerId, int32_t builderHandle,
-                                             int32_t encoderHandle,
-                                             peru::P<peru::IPipeClient> pipe,
-                                             std::recursive_mutex* lock)
+                                             int32_t encoderHandle, peru::P<peru::IPipeClient> pipe,
+                                             std::recursive_mutex* lock, CNoticeAcks* acks)
     : m_listenerId(listenerId), m_builderHandle(builderHandle), m_encoderHandle(encoderHandle),
-      m_lock(lock), m_pipe(std::move(pipe)) {}
+      m_lock(lock), m_acks(acks), m_pipe(std::move(pipe)) {}
 
 CBoxedProcessListener::~CBoxedProcessListener() = default;
 
@@ -39,8 +38,7 @@ void CBoxedProcessListener::onProgressTimestamp(kvr_node_s*, double time) {
     call->setDoubleParameter("timestamp", time);
     std::lock_guard<std::recursive_mutex> exchange(*m_lock);
     writePacket(m_pipe.get(), call.get());
-    if (!isAckPacket(readPacket(m_pipe.get()).get()))
-        throw CSlvError("onProgressTimestamp, no ack packet returned");
+    m_acks->owe(m_pipe.get(), "onProgressTimestamp, no ack packet returned");
 }
 
 void CBoxedProcessListener::onProgressPicture(::moviedisc::kvrstatus::IImage* image) {
@@ -59,8 +57,7 @@ void CBoxedProcessListener::onProgressPicture(::moviedisc::kvrstatus::IImage* im
         return;
     writePacket(m_pipe.get(), call.get());
     image->writeTo(m_pipe->getOutStream().get());
-    if (!isAckPacket(readPacket(m_pipe.get()).get()))
-        throw CSlvError("onProgressPicture, no ack packet returned");
+    m_acks->owe(m_pipe.get(), "onProgressPicture, no ack packet returned");
 }
 
 bool CBoxedProcessListener::isAborted() {
@@ -69,6 +66,7 @@ bool CBoxedProcessListener::isAborted() {
     m_abortQueryCount = 0;
     peru::P<CFunctionCallPacket> call = newCall(kFunctionIsAborted);
     std::lock_guard<std::recursive_mutex> exchange(*m_lock);
+    m_acks->collect(m_pipe.get());
     writePacket(m_pipe.get(), call.get());
     peru::P<IDataPacket> reply = readPacket(m_pipe.get());
     auto* result = peru::query<CFunctionCallPacket>(reply.get());

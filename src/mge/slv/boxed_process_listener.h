@@ -14,18 +14,25 @@
 
 namespace mge::slv {
 
+class CNoticeAcks;
+
 /// Made by the worker's build-encoder request for each settings record and
 /// kept by the worker's application object. Each call-back names the builder
 /// handle, the encoder handle and the record's listener id. Time stamps cross
 /// the pipe only when they moved by more than 1.0, abort questions on every
 /// 25th call; every exchange holds `lock` (the application object's, which
-/// outlives the listener). A wrong reply raises `CSlvError`; pipe errors
-/// pass. Called by the status node it belongs to, on the graph's thread.
-class MGE_SLV_EXPORT CBoxedProcessListener : public peru::CObject,
-                                             public virtual ::moviedisc::kvrstatus::IProcessListener {
+/// outlives the listener, as `acks` does). Time stamps and pictures are
+/// notices: their acknowledgements are owed to `acks`, which reads them
+/// before the next abort question. A wrong reply raises `CSlvError`; pipe
+/// errors pass. Called by the status node it belongs to, on the graph's
+/// thread.
+class MGE_SLV_EXPORT CBoxedProcessListener
+    : public peru::CObject,
+      public virtual ::moviedisc::kvrstatus::IProcessListener {
 public:
     CBoxedProcessListener(int32_t listenerId, int32_t builderHandle, int32_t encoderHandle,
-                          peru::P<peru::IPipeClient> pipe, std::recursive_mutex* lock);
+                          peru::P<peru::IPipeClient> pipe, std::recursive_mutex* lock,
+                          CNoticeAcks* acks);
     ~CBoxedProcessListener() override;
 
     void onProgressTimestamp(kvr_node_s* node, double time) override;
@@ -41,6 +48,7 @@ private:
     int32_t m_builderHandle;
     int32_t m_encoderHandle;
     std::recursive_mutex* m_lock;  // not owned
+    CNoticeAcks* m_acks;           // not owned; guarded by m_lock
     peru::P<peru::IPipeClient> m_pipe;
     int32_t m_abortQueryCount = 0;
     double m_lastTimestamp = -1.0;

@@ -1,6 +1,7 @@
 // The worker's progress listener over a real pipe (replies written ahead on
 // the editor's end): which time stamps and abort questions cross, what a
-// picture sends, wrong replies; and the worker's call packet accessors.
+// picture sends, notices that do not wait for their acknowledgements, wrong
+// replies; and the worker's call packet accessors.
 #include "mge/slv/boxed_process_listener.h"
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "mge/slv/ack_packet.h"
 #include "mge/slv/function_call_packet.h"
+#include "mge/slv/notice_acks.h"
 #include "mge/slv/packet_io.h"
 #include "mge/slv/pipe_pair.h"
 #include "mge/slv/slv_error.h"
@@ -26,7 +28,8 @@ using peru::win32::toUTF8Bytes;
 class CBoxedProcessListenerTest : public ::testing::Test {
 protected:
     CBoxedProcessListenerTest()
-        : m_listener(peru::newObject<CBoxedProcessListener>(7, 2, 1, m_pipe.m_client, &m_lock)) {}
+        : m_listener(
+              peru::newObject<CBoxedProcessListener>(7, 2, 1, m_pipe.m_client, &m_lock, &m_acks)) {}
 
     void ack() { writePacket(m_pipe.m_server.get(), peru::newObject<CAckPacket>().get()); }
     void answer(int32_t id, int32_t value) {
@@ -54,6 +57,7 @@ protected:
 
     lumi_test::CPipePair m_pipe;
     std::recursive_mutex m_lock;
+    CNoticeAcks m_acks;
     peru::P<CBoxedProcessListener> m_listener;
     std::string pictureBytes;
 };
@@ -94,13 +98,24 @@ TEST_F(CBoxedProcessListenerTest, WrongRepliesRaise) {
         const char* message;
     } cases[] = {
         {"ack to an abort question", [&] { ack(); },
-         [&] { for (int i = 0; i < 25; ++i) m_listener->isAborted(); },
+         [&] {
+             for (int i = 0; i < 25; ++i)
+                 m_listener->isAborted();
+         },
          "isAborted, no valid result packet returned"},
         {"call 2 to an abort question", [&] { answer(2, 0); },
-         [&] { for (int i = 0; i < 25; ++i) m_listener->isAborted(); },
+         [&] {
+             for (int i = 0; i < 25; ++i)
+                 m_listener->isAborted();
+         },
          "isAborted, no valid result packet returned"},
+        // A notice's wrong reply surfaces at the next question, which reads it first.
         {"result to a time stamp", [&] { answer(kFunctionResult, 0); },
-         [&] { m_listener->onProgressTimestamp(nullptr, 50.0 + 10 * double(sent().size())); },
+         [&] {
+             m_listener->onProgressTimestamp(nullptr, 50.0 + 10 * double(sent().size()));
+             for (int i = 0; i < 25; ++i)
+                 m_listener->isAborted();
+         },
          "onProgressTimestamp, no ack packet returned"},
     };
     for (const auto& c : cases) {
@@ -114,6 +129,42 @@ TEST_F(CBoxedProcessListenerTest, WrongRepliesRaise) {
         }
         sent();
     }
+}
+
+TEST_F(CBoxedProcessListenerTest, NoticesLeaveTheirAcknowledgementsToTheNextQuestion) {
+    ack();
+    ack();
+    answer(kFunctionResult, 1);
+    m_listener->onProgressTimestamp(nullptr, 5.0);
+    std::vector<uint8_t> pixels(4 * 2 * 4, 0x42);
+    m_listener->onProgressPicture(
+        peru::newObject<::moviedisc::kvrstatus::CRGBImage>(4, 2, pixels.data(), 16).get());
+    // Both acknowledgements and the answer still wait on the worker's end.
+    EXPECT_EQ(2u, m_acks.owed());
+    EXPECT_LT(0, m_pipe.m_client->bytesAvailable());
+    for (int call = 1; call < 25; ++call)
+        m_listener->isAborted();
+    EXPECT_TRUE(m_listener->isAborted());
+    EXPECT_EQ(0u, m_acks.owed());
+    EXPECT_EQ(0, m_pipe.m_client->bytesAvailable());
+    std::vector<int32_t> ids;
+    for (const auto& call : sent())
+        ids.push_back(call->getFunctionId());
+    EXPECT_EQ((std::vector<int32_t>{kFunctionProgressTimestamp, kFunctionProgressPicture,
+                                    kFunctionIsAborted}),
+              ids);
+}
+
+TEST_F(CBoxedProcessListenerTest, AcknowledgementsAreReadOnceEnoughAreOwed) {
+    for (size_t i = 0; i < CNoticeAcks::kMaxOwed; ++i)
+        ack();
+    for (size_t i = 0; i + 1 < CNoticeAcks::kMaxOwed; ++i)
+        m_listener->onProgressTimestamp(nullptr, 2.0 * double(i + 1));
+    EXPECT_EQ(CNoticeAcks::kMaxOwed - 1, m_acks.owed());
+    m_listener->onProgressTimestamp(nullptr, 1000.0);
+    EXPECT_EQ(0u, m_acks.owed());
+    EXPECT_EQ(0, m_pipe.m_client->bytesAvailable());
+    EXPECT_EQ(CNoticeAcks::kMaxOwed, sent().size());
 }
 
 /// A picture of neither known kind.
@@ -143,8 +194,8 @@ TEST(CFunctionCallPacketWorkerTest, BooleansAndDoubles) {
     const struct {
         const char* text;  // null: absent
         bool value;
-    } cases[] = {{nullptr, false}, {"0", false}, {"1", true}, {"00", true}, {"true", true},
-                 {"", true}};
+    } cases[] = {{nullptr, false}, {"0", false},   {"1", true},
+                 {"00", true},     {"true", true}, {"", true}};
     for (const auto& c : cases) {
         if (c.text)
             call->setParameter("flag", c.text);
