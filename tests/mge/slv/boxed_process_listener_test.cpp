@@ -132,16 +132,15 @@ TEST_F(CBoxedProcessListenerTest, WrongRepliesRaise) {
 }
 
 TEST_F(CBoxedProcessListenerTest, NoticesLeaveTheirAcknowledgementsToTheNextQuestion) {
-    ack();
-    ack();
-    answer(kFunctionResult, 1);
+    // Nothing answered yet: a notice that waited would wait here for good.
     m_listener->onProgressTimestamp(nullptr, 5.0);
     std::vector<uint8_t> pixels(4 * 2 * 4, 0x42);
     m_listener->onProgressPicture(
         peru::newObject<::moviedisc::kvrstatus::CRGBImage>(4, 2, pixels.data(), 16).get());
-    // Both acknowledgements and the answer still wait on the worker's end.
     EXPECT_EQ(2u, m_acks.owed());
-    EXPECT_LT(0, m_pipe.m_client->bytesAvailable());
+    ack();
+    ack();
+    answer(kFunctionResult, 1);
     for (int call = 1; call < 25; ++call)
         m_listener->isAborted();
     EXPECT_TRUE(m_listener->isAborted());
