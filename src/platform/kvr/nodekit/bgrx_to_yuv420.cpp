@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "platform/kvr/nodekit/processor_features.h"
+
 namespace kvr::nodekit {
 
 namespace {
@@ -212,15 +214,15 @@ void convertLines(const VideoPlanes &src, const VideoPlanes &dst, int first, int
     }
 }
 
-const bool g_hasAvx2 = __builtin_cpu_supports("avx2");
-
 }  // namespace
 
-bool yuv420RoadAvailable(Yuv420Road road) { return road == Yuv420Road::kSse2 || g_hasAvx2; }
+bool yuv420RoadAvailable(Yuv420Road road) {
+    return road == Yuv420Road::kSse2 || processorHasAvx2();
+}
 
 void convertBgrxToYuv420On(Yuv420Road road, const VideoPlanes &src, const VideoPlanes &dst,
                            int first, int end) {
-    if (road == Yuv420Road::kAvx2 && g_hasAvx2) {
+    if (road == Yuv420Road::kAvx2 && processorHasAvx2()) {
         convertLines(src, dst, first, end, lumaLineAvx2, chromaLineAvx2);
         return;
     }
@@ -236,7 +238,8 @@ bool bgrxToYuv420Fits(AVPixelFormat from, AVPixelFormat to) {
 }
 
 void convertBgrxToYuv420(const VideoPlanes &src, const VideoPlanes &dst, int first, int end) {
-    convertBgrxToYuv420On(g_hasAvx2 ? Yuv420Road::kAvx2 : Yuv420Road::kSse2, src, dst, first, end);
+    const Yuv420Road road = processorHasAvx2() ? Yuv420Road::kAvx2 : Yuv420Road::kSse2;
+    convertBgrxToYuv420On(road, src, dst, first, end);
 }
 
 }  // namespace kvr::nodekit

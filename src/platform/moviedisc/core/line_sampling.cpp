@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstring>
 
+#include "platform/kvr/nodekit/processor_features.h"
 #include "platform/moviedisc/core/line_sampling_avx2.h"
 
 #if defined(__SSE2__)
@@ -119,10 +120,7 @@ const Road& road() {
 }  // namespace
 
 bool samplingRoadRuns(SamplingRoad road) {
-    __builtin_cpu_init();
-    if (road == SamplingRoad::Avx2)
-        return __builtin_cpu_supports("avx2");
-    return true;
+    return road == SamplingRoad::Sse2 || kvr::nodekit::processorHasAvx2();
 }
 
 void forceSamplingRoadForTesting(SamplingRoad road) {
