@@ -1,7 +1,9 @@
 // quorvane/strip_map.cpp: the pixel loop of strip-mapped frames, split into line slices.
 // A tap's position along the turn is the same for every pixel of its strip, so its half
 // of the bilinear sample (the two source pixels and their weights) is worked out once a
-// frame; each pixel only finds its position across.
+// frame; each pixel only finds its position across. Layers are sampled in floats; byte
+// frames in 16-bit integers with weights in 128ths, a pixel and its neighbour read as one
+// eight-byte pair, which keeps them within a level of the float sums at a third of the work.
 #include "platform/moviedisc/core/strip_map.h"
 
 #include <algorithm>
@@ -22,8 +24,8 @@ namespace {
 /// Output columns drawn together, line by line.
 constexpr int kColumnBlock = 128;
 
-/// A picture the taps read: premultiplied R,G,B,A floats (a layer) or opaque B,G,R,X bytes
-/// (read as alpha 255). Blends treat the three colour channels alike, whatever their order.
+/// A picture the taps read: premultiplied R,G,B,A floats (a layer) or opaque B,G,R,X bytes.
+/// Blends treat the three colour channels alike, whatever their order.
 template <class T> struct Picture {
     const T* pixels;
     int width, height;
@@ -34,28 +36,29 @@ template <class T> struct Picture {
 
 #if defined(__SSE2__)
 inline __m128 load(const float* p) { return _mm_loadu_ps(p); }
-inline __m128 load(const uint8_t* p) {
-    int32_t bytes;
-    std::memcpy(&bytes, p, 4);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i v = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero), zero);
-    // The fourth byte is no alpha: the picture is opaque.
-    return _mm_cvtepi32_ps(_mm_insert_epi16(v, 255, 6));
-}
 #else
 inline float channel(const float* p, int k) { return p[k]; }
-inline float channel(const uint8_t* p, int k) { return k == 3 ? 255.f : float(p[k]); }
 #endif
 
-/// A tap with what every pixel of its strip needs worked out once a frame.
-struct PreparedTap {
-    int picture;
-    int along0, along1;  // the two source strips, edges clamped
-    float alongWeight;   // towards along1
+/// What every pixel of a tap's strip needs across it, worked out once a frame.
+struct TapAcross {
     float inverseScale;  // source pixels per output pixel across
     float edge;          // coverage at the middle across, falling by 1 a pixel outwards
     float weight;
     float lift;
+
+    /// For strips whose middle across lies `half` pixels from their ends.
+    TapAcross(const StripTap& t, float half)
+        : inverseScale(1.f / t.scale), edge(half * t.scale + 0.5f), weight(t.weight), lift(t.lift) {
+    }
+};
+
+/// A tap of a layer.
+struct PreparedTap : TapAcross {
+    using TapAcross::TapAcross;
+    int picture;
+    int along0, along1;  // the two source strips, edges clamped
+    float alongWeight;   // towards along1
 };
 
 /// acc += w * (a + (b - a) * t) for four channels; out of the four-channel blend of the
@@ -105,8 +108,7 @@ inline void acrossPair(float across, int size, int& p0, int& p1, float& weight) 
 /// Adds one tap's sample at output position `pos` across (pixel centre) to acc.
 template <class T>
 __attribute__((always_inline)) inline void addTap(const PreparedTap& tap, const Picture<T>& l,
-                                                  float pos, float half, bool columns,
-                                                  float* acc) {
+                                                  float pos, float half, bool columns, float* acc) {
     const float offset = pos - half;
     const float cover = std::min(tap.edge - std::fabs(offset), 1.f);
     if (cover <= 0)
@@ -125,39 +127,12 @@ __attribute__((always_inline)) inline void addTap(const PreparedTap& tap, const 
     }
 }
 
-/// The map's pixels from two pictures of the frame's size: store(x, y, acc) writes each
-/// pixel's premultiplied R,G,B,A sum once.
-template <class T, class Store>
-void drawFrom(const StripMap& map, const Picture<T> (&pictures)[2], Store store) {
-    const int width = pictures[0].width, height = pictures[0].height;
-    const bool columns = map.columns();
-    const float half = float(columns ? height : width) / 2;
-    const int strips = map.strips();
-    std::vector<PreparedTap> taps;
-    std::vector<uint32_t> first(size_t(strips) + 1, 0);
-    for (int s = 0; s < strips; ++s) {
-        for (const StripTap* t = map.begin(s); t != map.end(s); ++t) {
-            PreparedTap p;
-            p.picture = t->picture;
-            acrossPair(t->along, columns ? width : height, p.along0, p.along1, p.alongWeight);
-            p.inverseScale = 1.f / t->scale;
-            p.edge = half * t->scale + 0.5f;
-            p.weight = t->weight;
-            p.lift = t->lift;
-            taps.push_back(p);
-        }
-        first[size_t(s) + 1] = uint32_t(taps.size());
-    }
-    // Each pixel gathers its taps and is written once. Columns go in blocks, line by line
-    // within a block: the source lines that the columns of one output line need lie apart
-    // where a face is scaled across, and a block keeps each of them to a short run of
-    // neighbouring pixels that the next output line mostly reads again.
-    auto pixel = [&](int strip, float pos, int x, int y) {
-        alignas(16) float acc[4] = {0, 0, 0, 0};
-        for (uint32_t t = first[size_t(strip)]; t < first[size_t(strip) + 1]; ++t)
-            addTap(taps[t], pictures[taps[t].picture], pos, half, columns, acc);
-        store(x, y, acc);
-    };
+/// Calls pixel(strip, pos, x, y) once for every pixel of a width x height frame, pos its
+/// centre across the strips, in slices of lines. Columns go in blocks, line by line within
+/// a block: the source lines that the columns of one output line need lie apart where a
+/// face is scaled across, and a block keeps each of them to a short run of neighbouring
+/// pixels that the next output line mostly reads again.
+template <class Pixel> void forEachPixel(int width, int height, bool columns, Pixel pixel) {
     forEachSlice(height, [&](int from, int end) {
         if (!columns) {
             for (int y = from; y < end; ++y)
@@ -169,6 +144,259 @@ void drawFrom(const StripMap& map, const Picture<T> (&pictures)[2], Store store)
             for (int y = from; y < end; ++y)
                 for (int x = x0; x < std::min(width, x0 + kColumnBlock); ++x)
                     pixel(x, float(y) + 0.5f, x, y);
+    });
+}
+
+/// The map's taps prepared by prepare(tap) into T, with the index of each strip's first.
+template <class T, class Prepare>
+void prepareTaps(const StripMap& map, Prepare prepare, std::vector<T>& taps,
+                 std::vector<uint32_t>& first) {
+    const int strips = map.strips();
+    first.assign(size_t(strips) + 1, 0);
+    for (int s = 0; s < strips; ++s) {
+        for (const StripTap* t = map.begin(s); t != map.end(s); ++t)
+            taps.push_back(prepare(*t));
+        first[size_t(s) + 1] = uint32_t(taps.size());
+    }
+}
+
+/// The map's pixels from two layers of the frame's size: store(x, y, acc) writes each
+/// pixel's premultiplied R,G,B,A sum once.
+template <class T, class Store>
+void drawFrom(const StripMap& map, const Picture<T> (&pictures)[2], Store store) {
+    const int width = pictures[0].width, height = pictures[0].height;
+    const bool columns = map.columns();
+    const float half = float(columns ? height : width) / 2;
+    std::vector<PreparedTap> taps;
+    std::vector<uint32_t> first;
+    prepareTaps(
+        map,
+        [&](const StripTap& t) {
+            PreparedTap p(t, half);
+            p.picture = t.picture;
+            acrossPair(t.along, columns ? width : height, p.along0, p.along1, p.alongWeight);
+            return p;
+        },
+        taps, first);
+    forEachPixel(width, height, columns, [&](int strip, float pos, int x, int y) {
+        alignas(16) float acc[4] = {0, 0, 0, 0};
+        for (uint32_t t = first[size_t(strip)]; t < first[size_t(strip) + 1]; ++t)
+            addTap(taps[t], pictures[taps[t].picture], pos, half, columns, acc);
+        store(x, y, acc);
+    });
+}
+
+// The byte road.
+
+constexpr int kWeightBits = 7, kWeightOne = 1 << kWeightBits;
+
+/// A tap of a byte frame: its two source strips are read as one pair from along0 on. Its
+/// coverage min(edge - |i + 0.5 - half|, 1) of output pixel i across is 1 in [fullFrom,
+/// fullTo) and nothing outside [from, to).
+struct ByteTap : TapAcross {
+    using TapAcross::TapAcross;
+    const uint8_t* picture;
+    int along0;
+    int alongWeight;  // towards along0 + 1, in 128ths
+    int from, fullFrom, fullTo, to;
+};
+
+/// The first pixel of the pair that position (pixel centres at .5) falls between, clamped
+/// to [0, size), and the weight of the second in 128ths. The last pixel is read as the
+/// second of its pair, so that a pair never reaches past the picture (size >= 2).
+inline void bytePair(float position, int size, int& first, int& weight) {
+    const float s = std::clamp(position - 0.5f, 0.f, float(size - 1));
+    first = std::min(int(s), size - 2);
+    weight = int((s - float(first)) * kWeightOne + 0.5f);
+}
+
+/// The colour between two pixel pairs (each two neighbouring B,G,R,X pixels): `between`
+/// weighs the second pair against the first, then `within` each pair's second pixel
+/// against its first, both in 128ths. Channel k of the result is byte k's blend.
+#if defined(__SSE2__)
+inline __m128 blendPairs(const uint8_t* first, const uint8_t* second, int between, int within) {
+    const __m128i zero = _mm_setzero_si128(), rounding = _mm_set1_epi16(kWeightOne / 2);
+    auto lerp = [&](__m128i a, __m128i b, int w) {
+        // (b - a) * w stays within 255 * 128: 16 bits hold it.
+        const __m128i step = _mm_mullo_epi16(_mm_sub_epi16(b, a), _mm_set1_epi16(int16_t(w)));
+        return _mm_add_epi16(a, _mm_srai_epi16(_mm_add_epi16(step, rounding), kWeightBits));
+    };
+    const __m128i a =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)), zero);
+    const __m128i b =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(second)), zero);
+    const __m128i pair = lerp(a, b, between);
+    const __m128i colour = lerp(pair, _mm_srli_si128(pair, 8), within);
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(colour, zero));
+}
+#else
+inline void blendPairs(const uint8_t* first, const uint8_t* second, int between, int within,
+                       float* colour) {
+    auto lerp = [](int a, int b, int w) {
+        return a + (((b - a) * w + kWeightOne / 2) >> kWeightBits);
+    };
+    for (int k = 0; k < 4; ++k) {
+        const int p0 = lerp(first[k], second[k], between);
+        const int p1 = lerp(first[k + 4], second[k + 4], between);
+        colour[k] = float(lerp(p0, p1, within));
+    }
+}
+#endif
+
+/// Adds a tap's share to the sums of the output pixels i in [from, to) of its strip, each
+/// at coverage cover(i): pixel i's sum at acc + (i - first) * accStep. `strip` is the
+/// tap's first source strip (its pair's first pixel on line or column 0), `step` the bytes
+/// from one pixel across to the next. Positions across are stepped from pixel to pixel in
+/// 65536ths of a pixel.
+template <bool Columns, class Cover>
+inline void addByteTap(const ByteTap& tap, const uint8_t* strip, size_t step, size_t stride,
+                       int acrossSize, float half, int from, int to, Cover cover, float* acc,
+                       int first, size_t accStep) {
+    constexpr int kFraction = 16;
+    constexpr double kOne = double(int64_t(1) << kFraction);
+    // The position of pixel i's centre on the picture, less half a pixel (as bytePair).
+    int64_t position = std::llround(
+        (double(half) + (from + 0.5 - double(half)) * double(tap.inverseScale) - 0.5) * kOne);
+    const int64_t advance = std::llround(double(tap.inverseScale) * kOne);
+    const int64_t last = int64_t(acrossSize - 1) << kFraction;
+    for (int i = from; i < to; ++i, position += advance) {
+        const int64_t at = std::clamp<int64_t>(position, 0, last);
+        const int across = std::min(int(at >> kFraction), acrossSize - 2);
+        const int acrossWeight = int(((at - (int64_t(across) << kFraction)) +
+                                      (int64_t(1) << (kFraction - kWeightBits - 1))) >>
+                                     (kFraction - kWeightBits));
+        // Columns: the pairs lie along the turn, on two lines across; lines: the pairs
+        // lie across, on the two lines along the turn.
+        const uint8_t* a = strip + size_t(across) * step;
+        const int between = Columns ? acrossWeight : tap.alongWeight;
+        const int within = Columns ? tap.alongWeight : acrossWeight;
+        const float w = tap.weight * cover(i);
+        float* sum = acc + size_t(i - first) * accStep;
+#if defined(__SSE2__)
+        __m128 c = blendPairs(a, a + stride, between, within);
+        if (tap.lift != 0)  // towards white by lift
+            c = _mm_add_ps(_mm_mul_ps(c, _mm_set1_ps(1.f - tap.lift)),
+                           _mm_set1_ps(255.f * tap.lift));
+        _mm_storeu_ps(sum, _mm_add_ps(_mm_loadu_ps(sum), _mm_mul_ps(c, _mm_set1_ps(w))));
+#else
+        float c[4];
+        blendPairs(a, a + stride, between, within, c);
+        for (int k = 0; k < 4; ++k)
+            sum[k] += w * (c[k] * (1.f - tap.lift) + 255.f * tap.lift);
+#endif
+    }
+}
+
+/// Writes `count` pixels' sums (four floats each) over black as B,G,R,X bytes: the sum is
+/// the colour.
+inline void storeByteSums(const float* sums, int count, uint8_t* d) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128 zero = _mm_setzero_ps(), white = _mm_set1_ps(255.f);
+    auto channels = [&](int k) {
+        return _mm_cvtps_epi32(_mm_min_ps(_mm_max_ps(_mm_loadu_ps(sums + k * 4), zero), white));
+    };
+    const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
+    for (; i + 4 <= count; i += 4, sums += 16, d += 16) {
+        const __m128i q = _mm_packus_epi16(_mm_packs_epi32(channels(0), channels(1)),
+                                           _mm_packs_epi32(channels(2), channels(3)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_and_si128(q, colour));
+    }
+    for (; i < count; ++i, sums += 4, d += 4) {
+        __m128i q = channels(0);
+        q = _mm_packus_epi16(_mm_packs_epi32(q, q), q);
+        const uint32_t bgr = uint32_t(_mm_cvtsi128_si32(q)) & 0x00FFFFFFu;
+        std::memcpy(d, &bgr, 4);
+    }
+#else
+    for (; i < count; ++i, sums += 4, d += 4) {
+        for (int k = 0; k < 3; ++k)
+            d[k] = uint8_t(std::clamp(sums[k], 0.f, 255.f) + 0.5f);
+        d[3] = 0;
+    }
+#endif
+}
+
+/// Columns drawn together in a byte frame and the lines of one pass over them: a pass's
+/// sums and the source lines it reads stay in the first-level cache, and its output is a
+/// cache line wide.
+constexpr int kStripGroup = 16, kLineBand = 64;
+
+/// The map's pixels from two opaque B,G,R,X frames into out (black where no tap reaches).
+/// Each tap adds its share to its strip's sums over the pixels it covers, worked out once
+/// for the tap, so that only its soft ends weigh coverage. Lines go one by one; columns in
+/// groups, a band of lines at a time.
+void drawBytes(const StripMap& map, const uint8_t* const (&pictures)[2], uint8_t* out, int width,
+               int height) {
+    const bool columns = map.columns();
+    const int acrossSize = columns ? height : width;
+    const float half = float(acrossSize) / 2;
+    const size_t stride = size_t(width) * 4;
+    // Pixel i of strip s lies at s * stripStep + i * step; `stride` always leads to the
+    // line of a pair's second pixels.
+    const size_t step = columns ? stride : 4, stripStep = columns ? 4 : stride;
+    std::vector<ByteTap> taps;
+    std::vector<uint32_t> first;
+    prepareTaps(
+        map,
+        [&](const StripTap& t) {
+            ByteTap p(t, half);
+            p.picture = pictures[t.picture];
+            bytePair(t.along, columns ? width : height, p.along0, p.alongWeight);
+            // The first pixel whose centre lies beyond `offset` from the middle.
+            auto index = [&](float offset) {
+                return std::clamp(int(std::ceil(half + offset - 0.5f)), 0, acrossSize);
+            };
+            p.from = index(-p.edge);
+            p.to = std::max(p.from, index(p.edge));
+            p.fullFrom = std::clamp(index(1 - p.edge), p.from, p.to);
+            p.fullTo = std::clamp(index(p.edge - 1), p.fullFrom, p.to);
+            return p;
+        },
+        taps, first);
+    const int group = columns ? kStripGroup : 1, band = columns ? kLineBand : acrossSize;
+    const int strips = map.strips(), groups = (strips + group - 1) / group;
+    const size_t accStep = size_t(group) * 4;
+    forEachSlice(groups, [&](int fromGroup, int endGroup) {
+        std::vector<float> acc(size_t(band) * accStep);
+        for (int g = fromGroup; g < endGroup; ++g) {
+            const int s0 = g * group, s1 = std::min(strips, s0 + group);
+            for (int b0 = 0; b0 < acrossSize; b0 += band) {
+                const int b1 = std::min(acrossSize, b0 + band);
+                std::fill(acc.begin(), acc.end(), 0.f);
+                for (int s = s0; s < s1; ++s) {
+                    float* sums = acc.data() + size_t(s - s0) * 4;
+                    for (uint32_t t = first[size_t(s)]; t < first[size_t(s) + 1]; ++t) {
+                        const ByteTap& tap = taps[t];
+                        const uint8_t* strip = tap.picture + size_t(tap.along0) * stripStep;
+                        auto soft = [&](int i) {
+                            return std::max(
+                                0.f, std::min(tap.edge - std::fabs(float(i) + 0.5f - half), 1.f));
+                        };
+                        auto add = [&](int from, int to, auto cover) {
+                            from = std::max(from, b0), to = std::min(to, b1);
+                            if (columns)
+                                addByteTap<true>(tap, strip, step, stride, acrossSize, half, from,
+                                                 to, cover, sums, b0, accStep);
+                            else
+                                addByteTap<false>(tap, strip, step, stride, acrossSize, half, from,
+                                                  to, cover, sums, b0, accStep);
+                        };
+                        add(tap.from, tap.fullFrom, soft);
+                        add(tap.fullFrom, tap.fullTo, [](int) { return 1.f; });
+                        add(tap.fullTo, tap.to, soft);
+                    }
+                }
+                // A band's pixels lie in runs: along each line of a column group, along the
+                // line of a strip.
+                if (columns)
+                    for (int i = b0; i < b1; ++i)
+                        storeByteSums(acc.data() + size_t(i - b0) * accStep, s1 - s0,
+                                      out + size_t(i) * stride + size_t(s0) * 4);
+                else
+                    storeByteSums(acc.data(), b1 - b0, out + size_t(s0) * stride + size_t(b0) * 4);
+            }
+        }
     });
 }
 
@@ -193,9 +421,22 @@ void drawStrips(const StripMap& map, const Layer& outgoing, const Layer& incomin
 
 void drawStripsBgrx(const StripMap& map, const uint8_t* outgoing, const uint8_t* incoming,
                     uint8_t* out, int width, int height) {
-    const Picture<uint8_t> pictures[2] = {{outgoing, width, height}, {incoming, width, height}};
+    if (width >= 2 && height >= 2) {
+        const uint8_t* const pictures[2] = {outgoing, incoming};
+        drawBytes(map, pictures, out, width, height);
+        return;
+    }
+    // Too narrow for pixel pairs: a frame of one line or column is sampled in floats.
+    std::vector<float> floats[2];
+    const uint8_t* bytes[2] = {outgoing, incoming};
+    for (int i = 0; i < 2; ++i) {
+        floats[i].resize(size_t(width) * size_t(height) * 4);
+        for (size_t k = 0; k < floats[i].size(); ++k)
+            floats[i][k] = k % 4 == 3 ? 255.f : float(bytes[i][k]);  // opaque
+    }
+    const Picture<float> pictures[2] = {{floats[0].data(), width, height},
+                                        {floats[1].data(), width, height}};
     drawFrom(map, pictures, [&](int x, int y, const float* acc) {
-        // Over black: the premultiplied colour is the result.
         uint8_t* d = out + (size_t(y) * size_t(width) + size_t(x)) * 4;
         for (int k = 0; k < 3; ++k)
             d[k] = uint8_t(std::clamp(acc[k], 0.f, 255.f) + 0.5f);
