@@ -4,6 +4,7 @@
 #include <exception>
 #include <mutex>
 
+#include "mge/slv/process_manager.h"
 #include "peru/global_obj_factory.h"
 #include "peru/i_thread.h"
 #include "peru/method_target.h"

@@ -6,13 +6,14 @@
 #include <mutex>
 #include <sys/types.h>
 
-#include "mge/slv/process_manager.h"
 #include "mge_slv_export.h"
 #include "peru/i_uri.h"
 #include "peru/object.h"
 #include "peru/p.h"
 
 namespace mge::slv {
+
+class CProcessManager;
 
 /// The one worker started ahead of need. `start` makes its `CProcessManager` and waits for
 /// the worker's connection on a thread of its own; the next builder request for the same
