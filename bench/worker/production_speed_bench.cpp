@@ -13,7 +13,9 @@
 //
 // The worker is measured twice: started cold by the production ("worker_s", its start on the
 // clock), and started ahead and connected before the clock starts, as the editor starts it
-// while the person is in the production wizard ("ready_worker_s", "ready_worker_over_ours").
+// while the person is in the production wizard ("ready_worker_s", "ready_worker_over_ours");
+// "worker_builder_s" and "ready_worker_builder_s" are the parts spent waiting for the builder
+// (the worker's start and connection, then the creating request).
 //
 // With LUMI_BENCH_OTHER_BIN naming another build's bin folder (an older main's, say), each
 // road is also made through that build's render worker in the same run ("other_worker_s",
@@ -247,6 +249,7 @@ struct SSetting {
     bool produce(bool outOfProcess, const SRoad& road, const SDescription& d,
                  const std::string& otherBin = "") {
         peru::P<mge::IGraphBuilder> builder;
+        const auto asked = std::chrono::steady_clock::now();
         if (!otherBin.empty()) {
             peru::P<peru::IURI> program =
                 peru::pathToURIViaSystem(peru::win32::fromUTF8Bytes(otherBin + "/vornexa"));
@@ -262,6 +265,8 @@ struct SSetting {
             builder = factory->createFfmpegGraphBuilder(outOfProcess, uri(road.file).get(),
                                                         "mux.mpeg2.ac3", uri("").get(), false);
         }
+        builderSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
         mge::SVideoEncoderInfo v;
         v.width = road.width, v.height = road.height, v.bitrate = road.bitrate;
         v.maxBitrate = road.maxBitrate, v.gopSize = 12, v.bFrameCount = 0;
@@ -323,6 +328,7 @@ struct SSetting {
     }
 
     std::string folder, report, music;
+    double builderSeconds = 0;  // how long the last production waited for its builder
     SDescription show;  // the show of ten photos
     std::vector<std::string> photos;
     kvr_context context = nullptr;
@@ -355,6 +361,7 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
             worker = timedProduction(true, road, state, s.show);
             state.counters["worker_peak_mb"] = peak.megabytes();
         }
+        state.counters["worker_builder_s"] = s.builderSeconds;
         double ready = 0;
         {
             // The worker started ahead, as while the person is in the wizard; the production
@@ -366,6 +373,7 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
             ready = timedProduction(true, road, state, s.show);
             ahead->release();
         }
+        state.counters["ready_worker_builder_s"] = s.builderSeconds;
         if (const std::string other = otherBin(); !other.empty()) {
             CWorkerPeak peak;
             const double seconds = timedProduction(true, road, state, s.show, other);
