@@ -11,6 +11,12 @@
 // graph's time outside drawing and waiting for frames: encoding, sound, muxing). Run as
 // `taskset -c 0-5 build/bin/production_speed_bench` and `taskset -c 0,1 ...`.
 //
+// The worker is measured twice: started cold by the production ("worker_s", its start on the
+// clock), and started ahead and connected before the clock starts, as the editor starts it
+// while the person is in the production wizard ("ready_worker_s", "ready_worker_over_ours");
+// "worker_builder_s" and "ready_worker_builder_s" are the parts spent waiting for the builder
+// (the worker's start and connection, then the creating request).
+//
 // With LUMI_BENCH_OTHER_BIN naming another build's bin folder (an older main's, say), each
 // road is also made through that build's render worker in the same run ("other_worker_s",
 // "worker_over_other"), and the workers' own peak memory is reported for both. The case
@@ -34,6 +40,7 @@
 #include <benchmark/benchmark.h>
 
 #include "mge/moviedisc/graph_builder_factory.h"
+#include "mge/slv/ready_worker.h"
 #include "mge/slv/worker_graph_builders.h"
 #include "peru/uri_to_path.h"
 #include "peru/win32/utf8_text.h"
@@ -242,6 +249,7 @@ struct SSetting {
     bool produce(bool outOfProcess, const SRoad& road, const SDescription& d,
                  const std::string& otherBin = "") {
         peru::P<mge::IGraphBuilder> builder;
+        const auto asked = std::chrono::steady_clock::now();
         if (!otherBin.empty()) {
             peru::P<peru::IURI> program =
                 peru::pathToURIViaSystem(peru::win32::fromUTF8Bytes(otherBin + "/vornexa"));
@@ -257,6 +265,8 @@ struct SSetting {
             builder = factory->createFfmpegGraphBuilder(outOfProcess, uri(road.file).get(),
                                                         "mux.mpeg2.ac3", uri("").get(), false);
         }
+        builderSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
         mge::SVideoEncoderInfo v;
         v.width = road.width, v.height = road.height, v.bitrate = road.bitrate;
         v.maxBitrate = road.maxBitrate, v.gopSize = 12, v.bFrameCount = 0;
@@ -318,6 +328,7 @@ struct SSetting {
     }
 
     std::string folder, report, music;
+    double builderSeconds = 0;  // how long the last production waited for its builder
     SDescription show;  // the show of ten photos
     std::vector<std::string> photos;
     kvr_context context = nullptr;
@@ -350,6 +361,19 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
             worker = timedProduction(true, road, state, s.show);
             state.counters["worker_peak_mb"] = peak.megabytes();
         }
+        state.counters["worker_builder_s"] = s.builderSeconds;
+        double ready = 0;
+        {
+            // The worker started ahead, as while the person is in the wizard; the production
+            // takes it.
+            const peru::P<mge::slv::CReadyWorker>& ahead = mge::slv::getReadyWorker();
+            ahead->start(mge::slv::getWorkerProgramUri().get());
+            if (!ahead->awaitStart())
+                state.SkipWithError("the worker started ahead did not connect");
+            ready = timedProduction(true, road, state, s.show);
+            ahead->release();
+        }
+        state.counters["ready_worker_builder_s"] = s.builderSeconds;
         if (const std::string other = otherBin(); !other.empty()) {
             CWorkerPeak peak;
             const double seconds = timedProduction(true, road, state, s.show, other);
@@ -388,6 +412,8 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
         state.counters["worker_over_encoder"] = worker / encoder.seconds;
         state.counters["ffmpeg_over_encoder"] = ffmpeg.seconds / encoder.seconds;
         state.counters["worker_over_ours"] = worker / ours;
+        state.counters["ready_worker_s"] = ready;
+        state.counters["ready_worker_over_ours"] = ready / ours;
         state.counters["ffmpeg_peak_mb"] = ffmpeg.peakMegabytes;
         state.counters["encoder_peak_mb"] = encoder.peakMegabytes;
         for (const auto& [name, seconds] : counted)

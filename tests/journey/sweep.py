@@ -340,11 +340,32 @@ class Sweep(preview.PreviewJourney):
             Map.window(m, self.main_title(m)) or {}).get("active"))
         status = self.map.read()["status"]
         top = self.open_production_wizard()
+        # The render worker starts while the person chooses, and none outlives the command.
+        poll("a render worker started beside the wizard", self.editor_workers, 30,
+                     self.editor.alive)
         self.dump(top)
         self.through_wizard(top, index, label, path)
         self.close_finished(300)
+        if self.editor_workers():
+            raise JourneyError("%s: render workers %s outlived the production" % (
+                label, self.editor_workers()))
         self.check_health("producing " + label)
         self.judge_file(label, path, status)
+
+    def editor_workers(self):
+        """The process ids of the editor's running children named "vornexa"."""
+        found = []
+        for entry in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open("/proc/%s/status" % entry) as status:
+                    fields = dict(line.rstrip("\n").split(":\t", 1) for line in status
+                                  if ":\t" in line)
+            except OSError:
+                continue  # ended meanwhile
+            if (fields.get("Name") == "vornexa" and not fields.get("State", "").startswith("Z")
+                    and fields.get("PPid") == str(self.editor.process.pid)):
+                found.append(int(entry))
+        return found
 
     def judge_file(self, label, path, status):
         probe = json.loads(tool("ffprobe", "-v", "error", "-show_streams", "-show_format",

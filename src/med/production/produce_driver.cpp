@@ -2,6 +2,7 @@
 // render worker, disc road, finished dialog.
 #include "med/production/produce_driver.h"
 
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,8 @@ extern "C" {
 #include "med/widgets/modal_dialogs.h"
 #include "mge/i_encoder.h"
 #include "mge/moviedisc/graph_builder_factory.h"
+#include "mge/slv/ready_worker.h"
+#include "mge/slv/worker_graph_builders.h"
 #include "noautorun2lib/noautorun2.h"
 #include "peru/log_manager.h"
 #include "peru/uri_to_path.h"
@@ -185,6 +188,34 @@ peru::P<mge::IGraphBuilder> createBuilder(mge::IGraphBuilderFactory& factory,
     }
     return factory.createFfmpegGraphBuilder(true, &output, road.muxer, &temp, twoPasses);
 }
+
+/// The render worker started ahead for the produce command: started when made, if `wanted`,
+/// and ended by `end` or with the command when no production took it.
+class CWorkerAhead {
+public:
+    explicit CWorkerAhead(bool wanted) : m_wanted(wanted) {
+        if (!m_wanted)
+            return;
+        try {
+            mge::slv::getReadyWorker()->start(mge::slv::getWorkerProgramUri().get());
+        } catch (const std::exception& error) {
+            // The production starts its worker itself then, and raises what fails there.
+            logLine("render worker not started ahead: " + wxString::FromUTF8(error.what()));
+        }
+    }
+    ~CWorkerAhead() { end(); }
+    CWorkerAhead(const CWorkerAhead&) = delete;
+    CWorkerAhead& operator=(const CWorkerAhead&) = delete;
+
+    void end() noexcept {
+        if (m_wanted)
+            mge::slv::getReadyWorker()->release();
+        m_wanted = false;
+    }
+
+private:
+    bool m_wanted;
+};
 
 /// The temporary folder as a URI ending with "/".
 peru::P<peru::IURI> tempFolderUri() {
@@ -368,6 +399,11 @@ void produce(int target, IProduceHost& host, const SProduceServices& services) {
         }
     } restart{host};
 
+    // The render worker starts while the person chooses, so that its start (the loader binding
+    // the engine, FFmpeg and the toolkit) is over when the production asks for it. A test that
+    // stands in for the wizard or the builders answers at once: it gets none.
+    CWorkerAhead worker(!services.runWizard && !services.createFactory &&
+                        !services.discCreatorFactory);
     TWindowPtr<CEncodeWizard> wizard(host.createEncodeWizard(target));
     const bool finished = services.runWizard ? services.runWizard(*wizard) : [&] {
         wizard->createPages();
@@ -385,6 +421,9 @@ void produce(int target, IProduceHost& host, const SProduceServices& services) {
                        wxOK | wxCANCEL | wxICON_WARNING, host.getWindow()) == wxCANCEL)
         return;
     const bool disc = wizard->isDvdChosen() || wizard->isBlurayChosen();
+    // A DVD is made in process; a Blu-ray disc makes its movies in workers.
+    if (disc && !wizard->isBlurayChosen())
+        worker.end();
     // A test's graph builders stand in for the program files.
     const bool realProduction = disc ? !services.discCreatorFactory : !services.createFactory;
     if (realProduction && !confirmProductionProgramFiles(host.getWindow()))

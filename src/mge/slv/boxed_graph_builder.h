@@ -43,6 +43,9 @@ public:
     void deleteOutputFiles() override;
     void setEncoderType(int32_t type) override;
 
+    /// The process id of the worker the builder lives in.
+    pid_t getWorkerProcessIdForTesting() const { return m_manager->getWorkerProcessIdForTesting(); }
+
 private:
     peru::P<class CFunctionCallPacket> makeCall(int32_t id) const;
 

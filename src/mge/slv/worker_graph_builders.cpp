@@ -6,6 +6,7 @@
 #include "mge/slv/boxed_graph_builder.h"
 #include "mge/slv/function_call_packet.h"
 #include "mge/slv/process_manager.h"
+#include "mge/slv/ready_worker.h"
 #include "mge/slv/slv_error.h"
 #include "peru/cast.h"
 #include "peru/system.h"
@@ -15,12 +16,15 @@ namespace mge::slv {
 
 namespace {
 
-/// Starts the worker, sends `request`, wraps the handle of its reply. No
-/// lock: nobody else knows the new manager yet.
+/// Takes the worker started ahead for `program` or starts one, sends `request`, wraps the
+/// handle of its reply. No lock: nobody else knows the manager.
 peru::P<IGraphBuilder> createInWorker(const peru::IURI* program, CFunctionCallPacket& request,
                                       SWorkerFiles files) {
-    peru::P<CProcessManager> manager = peru::newObject<CProcessManager>(program);
-    manager->waitForWorker();
+    peru::P<CProcessManager> manager = getReadyWorker()->take(program);
+    if (!manager) {
+        manager = peru::newObject<CProcessManager>(program);
+        manager->waitForWorker();
+    }
     manager->sendPacket(&request);
     peru::P<IDataPacket> reply = manager->receivePacket();
     int32_t handle = peru::cast<CFunctionCallPacket>(reply.get())->getIntParameter("intresult");

@@ -12,9 +12,9 @@ namespace mge::slv {
 /// The worker program: "vornexa" in the folder of the running program.
 MGE_SLV_EXPORT peru::P<peru::IURI> getWorkerProgramUri();
 
-/// Each starts `program` (a new `CProcessManager`), sends the creating
-/// request and answers a `CBoxedGraphBuilder` over the handle of the
-/// worker's `result`. The manager's and the packets' errors pass; a reply
+/// Each takes the worker started ahead for `program` (`CReadyWorker`) or
+/// starts one (a new `CProcessManager`), sends the creating request and
+/// answers a `CBoxedGraphBuilder` over the handle of the worker's `result`. The manager's and the packets' errors pass; a reply
 /// that is no call packet raises `peru::CCastError`. On any error the
 /// half-made manager is released, which ends the worker.
 MGE_SLV_EXPORT peru::P<IGraphBuilder>

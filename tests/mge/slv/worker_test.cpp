@@ -16,6 +16,7 @@
 #include "mge/slv/process_manager.h"
 #include "mge/slv/slv_error.h"
 #include "mge/slv/worker_graph_builders.h"
+#include "mge/slv/worker_script.h"
 #include "moviedisc/kvrstatus/i_yuv420_image.h"
 #include "peru/cast.h"
 #include "peru/exception.h"
@@ -31,33 +32,13 @@
 namespace mge::slv {
 namespace {
 
+using lumi_test::CWorkerScript;
+using lumi_test::processGone;
+using lumi_test::workerUri;
 using moviedisc::kvrstatus::IImage;
 using peru::win32::toUTF8Bytes;
 
 std::string utf8(const peru::String& text) { return toUTF8Bytes(text); }
-
-peru::P<peru::IURI> workerUri(const char* name = "mge_slv_scripted_worker") {
-    peru::P<peru::IURI> uri = peru::makeURI(peru::String(name));
-    uri->resolve(peru::getSystem()->getExecutableURI().get());
-    return uri;
-}
-
-/// Writes the worker's script and points the environment at it; the log
-/// of what the worker received is read back with `received`.
-class CWorkerScript {
-public:
-    explicit CWorkerScript(const std::string& script) {
-        m_folder.write("script", script);
-        setenv("LUMI_TEST_WORKER_SCRIPT", m_folder.path("script").c_str(), 1);
-    }
-    std::string received() const { return m_folder.read("script.log"); }
-    const lumi_test::CTempFolder& folder() const { return m_folder; }
-
-private:
-    lumi_test::CTempFolder m_folder;
-};
-
-bool processGone(pid_t pid) { return !std::filesystem::exists("/proc/" + std::to_string(pid)); }
 
 class CRecordingListener : public peru::CObject,
                            public virtual moviedisc::kvrstatus::IProcessListener {
