@@ -9,25 +9,12 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
+#include "platform/kvr/nodekit/av_error.h"
 #include "platform/moviedisc/core/dvd/dvd_error.h"
 
 namespace quorvane::dvd {
-
-namespace {
-
-/// The rendered pixels stay their owner's.
-void keepPixels(void*, uint8_t*) {}
-
-std::string avText(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
-
-}  // namespace
 
 ProgramStreamWriter::ProgramStreamWriter(const std::string& path, const DvdFormat& format,
                                          int64_t videoRate, std::string subject)
@@ -53,14 +40,12 @@ void ProgramStreamWriter::release() {
     avcodec_free_context(&m_audio);
     av_frame_free(&m_picture);
     av_frame_free(&m_sound);
-    av_frame_free(&m_rendered);
     av_packet_free(&m_packet);
-    sws_freeContext(m_scaler);
-    m_scaler = nullptr;
 }
 
 void ProgramStreamWriter::fail(const std::string& what, int code) const {
-    throw DvdError(what + (code < 0 ? ": " + avText(code) : std::string()), m_subject);
+    throw DvdError(what + (code < 0 ? ": " + kvr::nodekit::avErrorText(code) : std::string()),
+                   m_subject);
 }
 
 void ProgramStreamWriter::open(const std::string& path, int64_t videoRate) {
@@ -79,9 +64,8 @@ void ProgramStreamWriter::open(const std::string& path, int64_t videoRate) {
     m_audio = avcodec_alloc_context3(ac3);
     m_picture = av_frame_alloc();
     m_sound = av_frame_alloc();
-    m_rendered = av_frame_alloc();
     m_packet = av_packet_alloc();
-    if (!m_video || !m_audio || !m_picture || !m_sound || !m_rendered || !m_packet)
+    if (!m_video || !m_audio || !m_picture || !m_sound || !m_packet)
         throw std::bad_alloc();
 
     AVCodecContext& v = *m_video;
@@ -140,34 +124,12 @@ void ProgramStreamWriter::open(const std::string& path, int64_t videoRate) {
     if ((r = avformat_write_header(m_muxer, nullptr)) < 0)
         fail("cannot start the program stream", r);
 
-    m_picture->format = AV_PIX_FMT_YUV420P;
-    m_picture->width = v.width;
-    m_picture->height = v.height;
     m_sound->format = AV_SAMPLE_FMT_FLTP;
     m_sound->nb_samples = a.frame_size;
     m_sound->sample_rate = a.sample_rate;
     av_channel_layout_copy(&m_sound->ch_layout, &a.ch_layout);
-    if (av_frame_get_buffer(m_picture, 0) < 0 || av_frame_get_buffer(m_sound, 0) < 0)
+    if (av_frame_get_buffer(m_sound, 0) < 0)
         throw std::bad_alloc();
-    // Square pixels to the DVD's own, and to YUV; in slices on threads of its own (as many
-    // as processors).
-    m_scaler = sws_alloc_context();
-    if (!m_scaler)
-        throw std::bad_alloc();
-    av_opt_set_int(m_scaler, "srcw", m_format.renderWidth, 0);
-    av_opt_set_int(m_scaler, "srch", v.height, 0);
-    av_opt_set_int(m_scaler, "src_format", AV_PIX_FMT_BGR0, 0);
-    av_opt_set_int(m_scaler, "dstw", v.width, 0);
-    av_opt_set_int(m_scaler, "dsth", v.height, 0);
-    av_opt_set_int(m_scaler, "dst_format", AV_PIX_FMT_YUV420P, 0);
-    av_opt_set_int(m_scaler, "sws_flags", SWS_BICUBIC, 0);
-    av_opt_set_int(m_scaler, "threads", 0, 0);
-    if ((r = sws_init_context(m_scaler, nullptr, nullptr)) < 0)
-        fail("cannot convert pictures for the MPEG-2 encoder", r);
-    m_rendered->format = AV_PIX_FMT_BGR0;
-    m_rendered->width = m_format.renderWidth;
-    m_rendered->height = v.height;
-    m_rendered->linesize[0] = m_format.renderWidth * 4;
 }
 
 int ProgramStreamWriter::soundBlockFrames() const { return m_audio->frame_size; }
@@ -176,26 +138,18 @@ double ProgramStreamWriter::soundSeconds() const {
     return double(m_soundFrames) / kAudioSampleRate;
 }
 
-void ProgramStreamWriter::writePicture(const uint8_t* bgrx, bool sameAsPrevious) {
-    if (sameAsPrevious && m_pictures > 0) {
-        m_picture->pts = m_pictures++;
-        send(m_video, m_videoStream, m_picture);
-        return;
-    }
-    int r = av_frame_make_writable(m_picture);
+void ProgramStreamWriter::writePicture(const AVFrame* yuv) {
+    av_frame_unref(m_picture);
+    int r = av_frame_ref(m_picture, yuv);
     if (r < 0)
         fail("cannot encode a picture", r);
-    // The caller's pixels, lent to the converter for this call without a copy.
-    m_rendered->buf[0] = av_buffer_create(const_cast<uint8_t*>(bgrx),
-                                          size_t(m_format.renderWidth) * m_format.height * 4,
-                                          &keepPixels, nullptr, AV_BUFFER_FLAG_READONLY);
-    if (!m_rendered->buf[0])
-        throw std::bad_alloc();
-    m_rendered->data[0] = const_cast<uint8_t*>(bgrx);
-    r = sws_scale_frame(m_scaler, m_picture, m_rendered);
-    av_buffer_unref(&m_rendered->buf[0]);
-    if (r < 0)
-        fail("cannot convert a picture for the MPEG-2 encoder", r);
+    m_picture->pts = m_pictures++;
+    send(m_video, m_videoStream, m_picture);
+}
+
+void ProgramStreamWriter::repeatPicture() {
+    if (!m_picture->buf[0])
+        fail("cannot repeat a picture before the first one", 0);
     m_picture->pts = m_pictures++;
     send(m_video, m_videoStream, m_picture);
 }

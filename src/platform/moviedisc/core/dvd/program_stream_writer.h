@@ -14,7 +14,6 @@ struct AVFormatContext;
 struct AVFrame;
 struct AVPacket;
 struct AVStream;
-struct SwsContext;
 
 namespace quorvane::dvd {
 
@@ -31,11 +30,11 @@ public:
 
     /// Sound frames per call of writeSound: one AC-3 frame.
     int soundBlockFrames() const;
-    /// Encodes the next picture: B,G,R,X bytes of the format's render width and height,
-    /// top line first (scaled to the DVD width).
-    /// `sameAsPrevious`: the bytes equal the previous picture's, which is encoded again
-    /// without converting them anew.
-    void writePicture(const uint8_t* bgrx, bool sameAsPrevious = false);
+    /// Encodes the next picture: yuv420p of the format's width and height, referred to (not
+    /// copied) for as long as the encoder needs it.
+    void writePicture(const AVFrame* yuv);
+    /// Encodes the picture written last once more.
+    void repeatPicture();
     /// Encodes the next soundBlockFrames() of 16-bit interleaved stereo.
     void writeSound(const int16_t* samples);
     /// Seconds of sound written so far.
@@ -58,11 +57,9 @@ private:
     AVCodecContext* m_audio = nullptr;
     AVStream* m_videoStream = nullptr;
     AVStream* m_audioStream = nullptr;
-    AVFrame* m_picture = nullptr;
+    AVFrame* m_picture = nullptr;  // a reference to the picture written last
     AVFrame* m_sound = nullptr;
-    AVFrame* m_rendered = nullptr;  // the caller's picture during writePicture
     AVPacket* m_packet = nullptr;
-    SwsContext* m_scaler = nullptr;
     int64_t m_pictures = 0;
     int64_t m_soundFrames = 0;
     bool m_finished = false;

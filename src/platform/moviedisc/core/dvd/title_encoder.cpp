@@ -1,18 +1,18 @@
 // quorvane/dvd/title_encoder.cpp: the picture and sound loop of one title. Sound follows
-// the pictures in AC-3 frames so that the muxer interleaves them closely; the video renderer
-// works one picture ahead of the encoder, on a thread of its own.
+// the pictures in AC-3 frames so that the muxer interleaves them closely; the pictures are
+// drawn and converted a few ahead of the encoder, on a thread of their own.
 #include "platform/moviedisc/core/dvd/title_encoder.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <future>
 #include <vector>
 
 #include "platform/moviedisc/core/audio_renderer.h"
 #include "platform/moviedisc/core/dvd/dvd_error.h"
 #include "platform/moviedisc/core/dvd/program_stream_writer.h"
 #include "platform/moviedisc/core/dvd/status_reporter.h"
+#include "platform/moviedisc/core/dvd/title_pictures.h"
 
 namespace quorvane::dvd {
 
@@ -33,8 +33,8 @@ public:
               const TitleSettings& settings, const std::string& path, StatusReporter& reporter,
               OverallProgress& overall, double stillFrom)
         : m_clipId(clipId), m_index(index), m_count(count), m_stillFrom(stillFrom),
-          m_format(settings.format),
-          m_reporter(reporter), m_overall(overall), m_video(description, videoSettings(settings)),
+          m_format(settings.format), m_reporter(reporter), m_overall(overall),
+          m_video(description, videoSettings(settings)),
           m_audio(std::move(description), kAudioSampleRate, settings.baseUri),
           m_writer(path, settings.format, settings.videoRate, clipId) {
         m_audio.checkSoundFiles();
@@ -45,25 +45,16 @@ public:
         m_reporter.streamStarted(m_clipId, "audio", m_index, m_count);
         const int64_t pictures = m_video.frameCount();
         const int64_t soundEnd = soundFramesUntil(m_format, pictures);
-        const size_t bytes = size_t(m_format.renderWidth) * m_format.height * 4;
-        std::vector<uint8_t> pixels(bytes), ahead(bytes);
-        // The next picture renders while this one is encoded; declared after the buffers,
-        // the pending render ends before they go.
-        auto renderInto = [this](int64_t picture, uint8_t* into) {
-            m_video.render(std::min(m_video.frameTime(picture), m_stillFrom), into);
-        };
-        std::future<void> rendering;
-        if (pictures > 0)
-            rendering = std::async(std::launch::async, renderInto, int64_t(0), pixels.data());
+        TitlePictures drawn(m_video, m_format, m_stillFrom, pictures, m_clipId);
         auto lastPicture = Clock::now() - kPictureInterval;
         int64_t lastSecond = -1;
         for (int64_t p = 0; p < pictures; ++p) {
             const double t = m_video.frameTime(p);
-            rendering.get();
-            const bool repeated = p > 0 && m_video.repeatsPrevious();
-            if (p + 1 < pictures)
-                rendering = std::async(std::launch::async, renderInto, p + 1, ahead.data());
-            m_writer.writePicture(pixels.data(), repeated);
+            const TitlePictures::Picture picture = drawn.next();
+            if (picture.repeated())
+                m_writer.repeatPicture();
+            else
+                m_writer.writePicture(picture.yuv());
             writeSoundUntil(std::min(soundEnd, soundFramesUntil(m_format, p + 1)), soundEnd);
             ++m_overall.donePictures;
             m_reporter.working();
@@ -74,10 +65,9 @@ public:
             }
             if (Clock::now() - lastPicture >= kPictureInterval) {
                 lastPicture = Clock::now();
-                m_reporter.picture(m_clipId, m_index, pixels.data(), m_format.renderWidth,
+                m_reporter.picture(m_clipId, m_index, picture.bgrx(), m_format.renderWidth,
                                    m_format.height);
             }
-            std::swap(pixels, ahead);
         }
         writeSoundUntil(soundEnd, soundEnd);
         m_writer.finish();
