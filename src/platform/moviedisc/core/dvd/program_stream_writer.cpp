@@ -132,11 +132,25 @@ void ProgramStreamWriter::open(const std::string& path, int64_t videoRate) {
         throw std::bad_alloc();
 }
 
-int ProgramStreamWriter::soundBlockFrames() const { return m_audio->frame_size; }
+ProgramStreamWriter::SoundPackets::~SoundPackets() { clear(); }
 
-double ProgramStreamWriter::soundSeconds() const {
-    return double(m_soundFrames) / kAudioSampleRate;
+ProgramStreamWriter::SoundPackets&
+ProgramStreamWriter::SoundPackets::operator=(SoundPackets&& other) noexcept {
+    if (this != &other) {
+        clear();
+        m_packets = std::move(other.m_packets);
+        other.m_packets.clear();
+    }
+    return *this;
 }
+
+void ProgramStreamWriter::SoundPackets::clear() {
+    for (AVPacket*& packet : m_packets)
+        av_packet_free(&packet);
+    m_packets.clear();
+}
+
+int ProgramStreamWriter::soundBlockFrames() const { return m_audio->frame_size; }
 
 void ProgramStreamWriter::writePicture(const AVFrame* yuv) {
     av_frame_unref(m_picture);
@@ -144,17 +158,17 @@ void ProgramStreamWriter::writePicture(const AVFrame* yuv) {
     if (r < 0)
         fail("cannot encode a picture", r);
     m_picture->pts = m_pictures++;
-    send(m_video, m_videoStream, m_picture);
+    sendPicture(m_picture);
 }
 
 void ProgramStreamWriter::repeatPicture() {
     if (!m_picture->buf[0])
         fail("cannot repeat a picture before the first one", 0);
     m_picture->pts = m_pictures++;
-    send(m_video, m_videoStream, m_picture);
+    sendPicture(m_picture);
 }
 
-void ProgramStreamWriter::writeSound(const int16_t* samples) {
+ProgramStreamWriter::SoundPackets ProgramStreamWriter::encodeSound(const int16_t* samples) {
     int r = av_frame_make_writable(m_sound);
     if (r < 0)
         fail("cannot encode the sound", r);
@@ -166,31 +180,65 @@ void ProgramStreamWriter::writeSound(const int16_t* samples) {
     }
     m_sound->pts = m_soundFrames;
     m_soundFrames += m_sound->nb_samples;
-    send(m_audio, m_audioStream, m_sound);
+    return sendSound(m_sound);
 }
 
-void ProgramStreamWriter::send(AVCodecContext* codec, AVStream* stream, const AVFrame* frame) {
-    int r = avcodec_send_frame(codec, frame);
+ProgramStreamWriter::SoundPackets ProgramStreamWriter::drainSound() { return sendSound(nullptr); }
+
+void ProgramStreamWriter::writeSound(SoundPackets packets) {
+    for (AVPacket* packet : packets.m_packets)
+        write(packet, m_audio, m_audioStream);
+}
+
+void ProgramStreamWriter::sendPicture(const AVFrame* frame) {
+    int r = avcodec_send_frame(m_video, frame);
     if (r < 0 && !(frame == nullptr && r == AVERROR_EOF))
         fail("cannot encode the title", r);
     for (;;) {
-        r = avcodec_receive_packet(codec, m_packet);
+        r = avcodec_receive_packet(m_video, m_packet);
         if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
             return;
         if (r < 0)
             fail("cannot encode the title", r);
-        av_packet_rescale_ts(m_packet, codec->time_base, stream->time_base);
-        m_packet->stream_index = stream->index;
-        if ((r = av_interleaved_write_frame(m_muxer, m_packet)) < 0)
-            fail("cannot write the program stream", r);
+        write(m_packet, m_video, m_videoStream);
     }
 }
 
-void ProgramStreamWriter::finish() {
+ProgramStreamWriter::SoundPackets ProgramStreamWriter::sendSound(const AVFrame* frame) {
+    SoundPackets packets;
+    int r = avcodec_send_frame(m_audio, frame);
+    if (r < 0 && !(frame == nullptr && r == AVERROR_EOF))
+        fail("cannot encode the title", r);
+    for (;;) {
+        AVPacket* packet = av_packet_alloc();
+        if (!packet)
+            throw std::bad_alloc();
+        packets.m_packets.push_back(packet);
+        r = avcodec_receive_packet(m_audio, packet);
+        if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) {
+            av_packet_free(&packets.m_packets.back());
+            packets.m_packets.pop_back();
+            return packets;
+        }
+        if (r < 0)
+            fail("cannot encode the title", r);
+    }
+}
+
+/// Writes an encoded packet of `codec` to `stream`; the muxer takes its data.
+void ProgramStreamWriter::write(AVPacket* packet, const AVCodecContext* codec,
+                                const AVStream* stream) {
+    av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+    packet->stream_index = stream->index;
+    if (int r = av_interleaved_write_frame(m_muxer, packet); r < 0)
+        fail("cannot write the program stream", r);
+}
+
+void ProgramStreamWriter::finish(SoundPackets drained) {
     if (m_finished)
         return;
-    send(m_video, m_videoStream, nullptr);
-    send(m_audio, m_audioStream, nullptr);
+    sendPicture(nullptr);
+    writeSound(std::move(drained));
     int r = av_write_trailer(m_muxer);
     if (r < 0)
         fail("cannot finish the program stream", r);
