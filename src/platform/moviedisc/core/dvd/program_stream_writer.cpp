@@ -2,6 +2,7 @@
 // it (GOP, maximum rate, VBV buffer, 2048-byte packs at the DVD mux rate).
 #include "platform/moviedisc/core/dvd/program_stream_writer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@ extern "C" {
 }
 
 #include "platform/kvr/nodekit/av_error.h"
+#include "platform/kvr/nodekit/usable_cores.h"
 #include "platform/moviedisc/core/dvd/dvd_error.h"
 
 namespace quorvane::dvd {
@@ -84,7 +86,9 @@ void ProgramStreamWriter::open(const std::string& path, int64_t videoRate) {
     // I and P pictures only, as FFmpeg's own DVD target makes them: B-pictures would double
     // the encoder's motion search for little gain on slideshows.
     v.max_b_frames = 0;
-    v.thread_count = 0;
+    // Slices on threads, as the file productions' encoders have them: one per usable
+    // processor, at most one per row of macroblocks and 16.
+    v.thread_count = std::max(1, std::min({kvr::nodekit::usableCores(), (v.height + 15) / 16, 16}));
     if ((r = avcodec_open2(m_video, mpeg2, nullptr)) < 0)
         fail("cannot open the MPEG-2 encoder", r);
 
