@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,7 @@
 
 #include "platform/moviedisc/support/dvd_fixture.h"
 #include "platform/moviedisc/support/engine_fixture.h"
+#include "platform/moviedisc/support/sound_fixture.h"
 
 using namespace quorvanetest;
 
@@ -207,6 +209,56 @@ TEST_F(DvdEncodeTest, TitlePicturesAreTheRenderedOnesInTheirOrder) {
         }
     }
     EXPECT_GT(repeated, 5);
+}
+
+/// Normalised correlation of `count` left samples of two interleaved stereo sounds.
+double correlation(const int16_t* a, const int16_t* b, size_t count) {
+    double ab = 0, aa = 0, bb = 0;
+    for (size_t i = 0; i < count; ++i) {
+        ab += double(a[2 * i]) * b[2 * i];
+        aa += double(a[2 * i]) * a[2 * i];
+        bb += double(b[2 * i]) * b[2 * i];
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+
+TEST_F(DvdEncodeTest, TitleSoundIsTheRenderedOneInItsPlace) {
+    // A rising tone after a silent start: each AC-3 frame's worth differs from the others.
+    const std::string dir = scratch(), tone = dir + "/sweep.wav";
+    ASSERT_EQ(0,
+              run("ffmpeg -v error -f lavfi -i 'aevalsrc=0.5*sin(2*PI*(300+500*t)*t):s=48000:d=2' "
+                  "-ac 2 " +
+                  tone));
+    const std::string sound = audioTrack(0.4, 1.4, tone);
+    const std::string temp = scratch();
+    ASSERT_EQ(1,
+              encode(temp, authoringOf({{"sung", 2, track(0, 2, 0, blank(2, "#204060")), sound}})))
+        << lastErrorTexts().text;
+    ASSERT_EQ(0, run("ffmpeg -v error -i " + temp +
+                     "/VTS_01_1.VOB -map 0:a -f s16le -ac 2 -ar 48000 " + dir + "/decoded.raw"));
+    const std::string raw = bytesOf(dir + "/decoded.raw");
+    std::vector<int16_t> decoded(raw.size() / 2);
+    std::memcpy(decoded.data(), raw.data(), decoded.size() * 2);
+    const std::vector<int16_t> expected = nodeSamples(audioInfile(2, sound));
+    ASSERT_GE(expected.size(), size_t(2 * 96000));
+    ASSERT_GE(decoded.size(), size_t(2 * 96000));
+
+    // The encoder's delay, found once in the middle of the tone.
+    const size_t middle = 48000, span = 8192;
+    size_t delay = 0;
+    double best = -1;
+    for (size_t lag = 0; lag < 2048; ++lag) {
+        const double c = correlation(&decoded[2 * (middle + lag)], &expected[2 * middle], span);
+        if (c > best)
+            best = c, delay = lag;
+    }
+    ASSERT_GT(best, 0.95);
+    // Every AC-3 frame's worth of the tone in its place; silence before it.
+    for (size_t first = 24000; first + 1536 < 84000; first += 1536) {
+        EXPECT_GT(correlation(&decoded[2 * (first + delay)], &expected[2 * first], 1536), 0.9)
+            << "samples from " << first;
+    }
+    EXPECT_LT(rms(decoded, 0, 2 * 16000), 50);
 }
 
 TEST_F(DvdEncodeTest, FailuresGiveTheirThreeTexts) {
