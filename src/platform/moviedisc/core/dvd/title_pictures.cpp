@@ -1,7 +1,8 @@
 // quorvane/dvd/title_pictures.cpp: one block per picture holds its DVD planes, its render
-// and whether it repeats the picture before; the drawing thread fills it with the renderer
-// and swscale (the flags the encoder was always fed with), the encoding thread lends the
-// planes to the encoder and gives the block back when the last reference goes.
+// and whether it repeats the picture before. The drawing thread fills it: the renderer, the
+// file productions' conversion to YUV at the render's size (swscale's own from B,G,R,X took
+// four times as long), then swscale narrows the planes (bicubic). The encoding thread lends
+// the planes to the encoder and gives the block back when the last reference goes.
 #include "platform/moviedisc/core/dvd/title_pictures.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ extern "C" {
 }
 
 #include "platform/kvr/nodekit/av_error.h"
+#include "platform/kvr/nodekit/bgrx_to_yuv420.h"
 #include "platform/moviedisc/core/dvd/dvd_error.h"
 #include "platform/moviedisc/core/frames_ahead.h"
 #include "platform/moviedisc/core/video_renderer.h"
@@ -31,7 +33,7 @@ constexpr size_t kAlign = 64;
 
 size_t aligned(size_t n) { return (n + kAlign - 1) / kAlign * kAlign; }
 
-/// The block stays the drawing's: the frames referring to it hold a Lent below.
+/// The block stays the drawing's while the scaler refers to it.
 void keepBlock(void*, uint8_t*) {}
 
 /// Gives a block lent to FFmpeg back when its last reference goes.
@@ -95,18 +97,17 @@ TitlePictures::TitlePictures(VideoRenderer& video, const DvdFormat& format, doub
                              int64_t count, std::string subject)
     : m_video(video), m_format(format), m_stillFrom(stillFrom), m_subject(std::move(subject)),
       m_layout(std::make_unique<Layout>(format)) {
-    m_rendered = av_frame_alloc();
+    m_square = av_frame_alloc();
     m_scaled = av_frame_alloc();
     m_scaler = sws_alloc_context();
-    if (!m_rendered || !m_scaled || !m_scaler) {
+    if (!m_square || !m_scaled || !m_scaler) {
         release();
         throw std::bad_alloc();
     }
-    // Square pixels to the DVD's own, and to YUV; in slices on threads of its own (as many
-    // as processors).
+    // Square pixels to the DVD's own; in slices on threads of its own (as many as processors).
     av_opt_set_int(m_scaler, "srcw", format.renderWidth, 0);
     av_opt_set_int(m_scaler, "srch", format.height, 0);
-    av_opt_set_int(m_scaler, "src_format", AV_PIX_FMT_BGR0, 0);
+    av_opt_set_int(m_scaler, "src_format", AV_PIX_FMT_YUV420P, 0);
     av_opt_set_int(m_scaler, "dstw", format.width, 0);
     av_opt_set_int(m_scaler, "dsth", format.height, 0);
     av_opt_set_int(m_scaler, "dst_format", AV_PIX_FMT_YUV420P, 0);
@@ -118,10 +119,13 @@ TitlePictures::TitlePictures(VideoRenderer& video, const DvdFormat& format, doub
                            kvr::nodekit::avErrorText(r),
                        m_subject);
     }
-    m_rendered->format = AV_PIX_FMT_BGR0;
-    m_rendered->width = format.renderWidth;
-    m_rendered->height = format.height;
-    m_rendered->linesize[0] = format.renderWidth * 4;
+    m_square->format = AV_PIX_FMT_YUV420P;
+    m_square->width = format.renderWidth;
+    m_square->height = format.height;
+    if (av_frame_get_buffer(m_square, 0) < 0) {
+        release();
+        throw std::bad_alloc();
+    }
     m_scaled->format = AV_PIX_FMT_YUV420P;
     m_scaled->width = format.width;
     m_scaled->height = format.height;
@@ -141,7 +145,7 @@ TitlePictures::~TitlePictures() {
 }
 
 void TitlePictures::release() {
-    av_frame_free(&m_rendered);
+    av_frame_free(&m_square);
     av_frame_free(&m_scaled);
     sws_freeContext(m_scaler);
     m_scaler = nullptr;
@@ -155,15 +159,22 @@ void TitlePictures::draw(int64_t picture, uint8_t* block) {
     block[l.repeated] = repeated;
     if (repeated)
         return;
-    // The scaler refers to both pictures for the call only: lent without a copy.
-    m_rendered->buf[0] = av_buffer_create(bgrx, size_t(m_rendered->linesize[0]) * m_format.height,
-                                          &keepBlock, nullptr, AV_BUFFER_FLAG_READONLY);
-    m_rendered->data[0] = bgrx;
+    kvr::nodekit::VideoPlanes from, to;
+    from.format = AV_PIX_FMT_BGR0;
+    from.width = to.width = m_format.renderWidth;
+    from.height = to.height = m_format.height;
+    from.data[0] = bgrx;
+    from.linesize[0] = m_format.renderWidth * 4;
+    to.format = AV_PIX_FMT_YUV420P;
+    for (int i = 0; i < 3; ++i) {
+        to.data[i] = m_square->data[i];
+        to.linesize[i] = m_square->linesize[i];
+    }
+    kvr::nodekit::convertBgrxToYuv420(from, to, 0, m_format.height);
+    // The scaler refers to the block for the call only: lent without a copy.
     m_scaled->buf[0] = av_buffer_create(block, l.planes, &keepBlock, nullptr, 0);
     l.point(*m_scaled, block);
-    int r = m_rendered->buf[0] && m_scaled->buf[0] ? sws_scale_frame(m_scaler, m_scaled, m_rendered)
-                                                   : AVERROR(ENOMEM);
-    av_buffer_unref(&m_rendered->buf[0]);
+    int r = m_scaled->buf[0] ? sws_scale_frame(m_scaler, m_scaled, m_square) : AVERROR(ENOMEM);
     av_buffer_unref(&m_scaled->buf[0]);
     if (r < 0)
         throw DvdError("cannot convert a picture for the MPEG-2 encoder: " +

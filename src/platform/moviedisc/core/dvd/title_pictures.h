@@ -1,6 +1,6 @@
 // quorvane/dvd/title_pictures.h: the pictures of one title drawn ahead of its encoder on a
-// thread of their own, and there narrowed from square pixels to the DVD's own in YUV 4:2:0,
-// a few pictures alive at once whatever the title's length.
+// thread of their own, and there converted to YUV 4:2:0 and narrowed from square pixels to
+// the DVD's own, a few pictures alive at once whatever the title's length.
 #pragma once
 
 #include <cstdint>
@@ -73,7 +73,7 @@ private:
     const std::string m_subject;
     std::unique_ptr<Layout> m_layout;
     SwsContext* m_scaler = nullptr;        // the drawing thread's
-    AVFrame* m_rendered = nullptr;         // the drawing thread's: the render lent to the scaler
+    AVFrame* m_square = nullptr;           // the drawing thread's: the render in YUV
     AVFrame* m_scaled = nullptr;           // the drawing thread's: the block's planes
     std::unique_ptr<FramesAhead> m_ahead;  // last: draws with the members above
 };
