@@ -25,8 +25,9 @@ namespace quorvane::dvd {
 
 namespace {
 
-/// Pictures alive at most: drawn ahead, the one being encoded and the one the encoder may
-/// still refer to; with three the drawing waited whenever the encoder kept its picture.
+/// Pictures alive at most: drawn ahead, the one being encoded, and the last one converted,
+/// which the writer keeps for repeats and the encoder may still refer to; four leave two
+/// to draw ahead while both are kept.
 constexpr int kPicturesAlive = 4;
 
 constexpr size_t kAlign = 64;
