@@ -2,8 +2,10 @@
 // photos of 1920x1080, 5 s each without pan (10 minutes, PAL 4:3), against ffmpeg's
 // `-target pal-dvd` over the same photos (concat, scale and pad, silent AC-3) followed by
 // dvdauthor, in the same run. Counters: "ratio" is our wall time over the pipeline's (goal
-// <= 1.0), "render_fps" the pictures per second of our whole run. LUMI_BENCH_DVD_PHOTOS
-// sets a smaller photo count for a quick look.
+// <= 1.0), "render_fps" the pictures per second of our whole run, "ms_per_picture" its
+// inverse. The Ken Burns run pans and zooms every photo, so that each picture is drawn and
+// converted anew; its pipeline stays the still one. LUMI_BENCH_DVD_PHOTOS sets a smaller
+// photo count for a quick look.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -50,8 +52,14 @@ peru::P<peru::IURI> uriOf(const fs::path& folder) {
     return peru::pathToURIViaSystem(peru::String((folder.string() + "/").c_str()));
 }
 
-/// The slideshow's description: one photo track after the other, no pan, no sound.
-peru::P<moviedisc::infilexml::CInfile> slideshow(const fs::path& folder, int photos) {
+/// A Ken Burns motion: from the photo's middle at its full size into a corner, zoomed in.
+const char* const kPan =
+    "<float name=\"startx\" value=\"0\"/><float name=\"starty\" value=\"0\"/>"
+    "<float name=\"startz\" value=\"0\"/><float name=\"endx\" value=\"0.1\"/>"
+    "<float name=\"endy\" value=\"-0.05\"/><float name=\"endz\" value=\"0.2\"/>";
+
+/// The slideshow's description: one photo track after the other, no sound; panned or not.
+peru::P<moviedisc::infilexml::CInfile> slideshow(const fs::path& folder, int photos, bool pan) {
     std::string tracks;
     for (int i = 0; i < photos; ++i) {
         const std::string start = std::to_string(i * kSecondsPerPhoto),
@@ -61,13 +69,13 @@ peru::P<moviedisc::infilexml::CInfile> slideshow(const fs::path& folder, int pho
                   "\" src=\"kenburns/anim_kenburns.seq\"><boolean name=\"enableshadow\" "
                   "value=\"0\"/><float name=\"rotation\" value=\"0\"/><string name=\"color\" "
                   "value=\"#000000\"/><uri name=\"first\" value=\"file://" +
-                  photoPath(folder, i) + "\"/></filter></track>";
+                  photoPath(folder, i) + "\"/>" + (pan ? kPan : "") + "</filter></track>";
     }
     const std::string seconds = std::to_string(photos * kSecondsPerPhoto);
     return lumi_bench::describeMovie("slideshow", seconds, tracks);
 }
 
-double ourRun(const fs::path& root, int photos) {
+double ourRun(const fs::path& root, int photos, bool pan) {
     const fs::path out = root / "ours", temp = root / "ours_tmp";
     fs::create_directories(out);
     fs::create_directories(temp);
@@ -82,7 +90,7 @@ double ourRun(const fs::path& root, int photos) {
     peru::P<brm::discmenuxml::CInfile> infile = peru::newObject<brm::discmenuxml::CInfile>();
     infile->setId(peru::String("slideshow"));
     infile->setType(brm::discmenuxml::CInfile::TYPE_MOVIE);
-    infile->setMovieDescription(slideshow(root, photos));
+    infile->setMovieDescription(slideshow(root, photos, pan));
     content->getInfiles()->addInfile(infile);
     peru::P<brm::filesystem::IDiscCreator> creator = brm::filesystem::dvd::createDiscCreator();
     peru::P<peru::IArray> folders = peru::newObject<peru::CArray>();
@@ -118,7 +126,7 @@ double pipelineRun(const fs::path& root, int photos) {
     return secondsOf([&] { benchmark::DoNotOptimize(run(encode + " && " + author)); });
 }
 
-void BM_SlideshowToDvdFolder(benchmark::State& state) {
+void slideshowToDvdFolder(benchmark::State& state, bool pan) {
     const int photos = photoCount();
     char pattern[] = "/tmp/lumi_dvd_bench_XXXXXX";
     const fs::path root = mkdtemp(pattern);
@@ -129,15 +137,25 @@ void BM_SlideshowToDvdFolder(benchmark::State& state) {
     }
     double ours = 0, peer = 0;
     for (auto _ : state) {
-        ours = ourRun(root, photos);
+        ours = ourRun(root, photos, pan);
         peer = pipelineRun(root, photos);
         state.SetIterationTime(ours);
     }
+    const double pictures = photos * kSecondsPerPhoto * 25;
     state.counters["ratio"] = ours / peer;
-    state.counters["render_fps"] = photos * kSecondsPerPhoto * 25 / ours;
+    state.counters["render_fps"] = pictures / ours;
+    state.counters["ms_per_picture"] = 1000 * ours / pictures;
     state.counters["pipeline_s"] = peer;
     fs::remove_all(root);
 }
+
+void BM_SlideshowToDvdFolder(benchmark::State& state) { slideshowToDvdFolder(state, false); }
 BENCHMARK(BM_SlideshowToDvdFolder)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_KenBurnsSlideshowToDvdFolder(benchmark::State& state) { slideshowToDvdFolder(state, true); }
+BENCHMARK(BM_KenBurnsSlideshowToDvdFolder)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

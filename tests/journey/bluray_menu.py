@@ -14,8 +14,10 @@ assertion. Then the shipped theme is put back: the show goes through "Burn a
 disc" with the Blu-ray 720 entry and the wizard's default "Add a menu to the
 disc"; the burnt image is extracted with xorriso and `bdj_menu_check` plays
 its menu in libbluray's Java runtime: the hover picture at its button, an
-arrow key, OK on the menu's buttons and the top-menu key. The editor then
-quits normally.
+arrow key, OK on the menu's buttons and the top-menu key. An empty DVD+RW then
+goes into the drive and the show through "Burn a disc" with the DVD entry and
+its default menu: lsdvd reads the extracted disc's title and ffmpeg decodes each
+of its pictures. The editor then quits normally.
 """
 import os
 import pathlib
@@ -159,11 +161,11 @@ class BlurayMenu(BlurayRefusal):
             raise JourneyError("the damaged project is refused with %r" % text)
         self.show_kept("the damaged project")
 
-    def through_disc_wizard(self):
-        """"Burn a disc" with the Blu-ray 720 entry, the wizard's default menu, then its
-        last button."""
+    def through_disc_wizard(self, entry=1):
+        """"Burn a disc" with the format entry `entry` (Blu-ray 720 unless told), the
+        wizard's default menu, then its last button."""
         top = "Encoding"
-        self.open_burner_page(1)
+        self.open_burner_page(entry)
         click(self.map.wait_control("Next", top=top, label="Next >"))
         self.map.wait("the disc title page", lambda m: self.wizard_page(m) == DISC_TITLE_PAGE)
         menu = self.map.wait_control("the menu choice", top=top, name="AddMenuCheckbox")
@@ -234,7 +236,45 @@ class BlurayMenu(BlurayRefusal):
              alive=self.editor.alive)
         self.play(image)
         self.close_status_dialog()
+        self.burn_dvd()
         self.quit_unsaved()
+
+    def burn_dvd(self):
+        """The show burnt as a DVD with the default menu onto an empty DVD+RW."""
+        image = os.path.join(self.drives, "bd", "disc.iso")
+        os.remove(image)
+        self.medium, self.disc_bytes = 9, 4700 * 1000 * 1000
+        self.insert_disc()
+        self.through_disc_wizard(0)
+        poll("the burnt DVD", lambda: self.drive_state() == "written", limit=600,
+             alive=self.editor.alive)
+        folder = os.path.join(self.root, "dvd")
+        subprocess.run(["xorriso", "-osirrox", "on", "-indev", image, "-extract", "/", folder],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        titles = subprocess.run(["lsdvd", "-v", folder], stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL, text=True).stdout
+        lengths = re.findall(r"^Title: \d+, Length: (\d+):(\d+):(\d+\.\d+)", titles, re.M)
+        if not lengths:
+            raise JourneyError("lsdvd finds no title on the burnt DVD: %r" % titles)
+        hours, minutes, seconds = lengths[0]
+        length = int(hours) * 3600 + int(minutes) * 60 + float(seconds)
+        rate = re.search(r"FPS: ([\d.]+)", titles)
+        rate = float(rate.group(1)) if rate else 0
+        if not os.path.exists(os.path.join(folder, "VIDEO_TS", "VIDEO_TS.VOB")):
+            raise JourneyError("the burnt DVD has no menu")
+        # Every picture of the title decodes, and as many as its length holds.
+        decoded = subprocess.run(
+            ["ffmpeg", "-v", "error", "-i", os.path.join(folder, "VIDEO_TS", "VTS_01_1.VOB"),
+             "-map", "0:v", "-f", "framemd5", "-"],
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        pictures = sum(1 for line in decoded.stdout.splitlines() if not line.startswith("#"))
+        if decoded.returncode != 0 or decoded.stderr.strip():
+            raise JourneyError("the burnt DVD's title does not decode: %s" % decoded.stderr[-300:])
+        if length < 2 or abs(pictures - length * rate) > 2:
+            raise JourneyError("the burnt DVD's title lasts %.2f s with %d pictures" % (
+                length, pictures))
+        print("bluray menu: the DVD's title lasts %.2f s, %d pictures" % (length, pictures))
+        self.close_status_dialog()
 
     def close_status_dialog(self):
         """The disc status dialog's button reads Close once the disc is made."""

@@ -40,9 +40,12 @@ class BlurayRefusal(Journey):
         os.makedirs(self.drives)
 
     def connect_drive(self):
-        folder = os.path.join(self.drives, "bd")
-        os.makedirs(folder)
-        with open(os.path.join(folder, "drive.xml"), "w") as drive:
+        os.makedirs(os.path.join(self.drives, "bd"))
+        self.insert_disc()
+
+    def insert_disc(self):
+        """An empty disc of the class's medium and size in the virtual drive."""
+        with open(os.path.join(self.drives, "bd", "drive.xml"), "w") as drive:
             drive.write('<?xml version="1.0" encoding="UTF-8"?>\n'
                         '<drive name="Virtual BD" medium="%d" capacity="%d" state="empty">\n'
                         '  <speed value="4"/>\n</drive>\n' % (self.medium, self.disc_bytes))

@@ -1,13 +1,17 @@
-// DVD encoding by the engine: status records, failures with their three texts, aborts and
-// the temporary space. ffprobe judges the program streams; a stand-in dvdauthor script on
-// PATH plays the helper program where a test needs it slow or failing.
+// DVD encoding by the engine: status records, the pictures of a title, failures with their
+// three texts, aborts and the temporary space. ffprobe and ffmpeg judge the program streams;
+// a stand-in dvdauthor script on PATH plays the helper program where a test needs it slow or
+// failing.
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <sys/wait.h>
@@ -16,6 +20,7 @@
 
 #include "platform/moviedisc/support/dvd_fixture.h"
 #include "platform/moviedisc/support/engine_fixture.h"
+#include "platform/moviedisc/support/sound_fixture.h"
 
 using namespace quorvanetest;
 
@@ -129,6 +134,131 @@ TEST_F(DvdEncodeTest, AStillPictureFadesOutInsteadOfFreezing) {
     EXPECT_LT(half, before - 20);
     EXPECT_GT(half, late + 10);
     EXPECT_LT(late, 20);
+}
+
+/// The whole file's bytes.
+std::string bytesOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+/// Peak signal to noise of two luma planes of `size` bytes, in dB (99 when equal).
+double lumaPsnr(const char* a, const char* b, size_t size) {
+    double sum = 0;
+    for (size_t i = 0; i < size; ++i) {
+        const double d = double(uint8_t(a[i])) - double(uint8_t(b[i]));
+        sum += d * d;
+    }
+    return sum == 0 ? 99 : 10 * std::log10(255.0 * 255.0 * double(size) / sum);
+}
+
+TEST_F(DvdEncodeTest, TitlePicturesAreTheRenderedOnesInTheirOrder) {
+    // Two detailed pictures panned and zoomed, crossfaded, then one standing still: each
+    // picture differs from its neighbours but in the still end, whose pictures repeat.
+    const std::string dir = scratch(), a = dir + "/a.ppm", b = dir + "/b.ppm";
+    writePpm(a, 320, 240, [](int x, int y) {
+        return Rgb{(x / 4 + y / 4) % 2 ? 230 : 20, (x * 3) % 256, (y * 5) % 256};
+    });
+    writePpm(b, 320, 240, [](int x, int y) { return Rgb{(x * y) % 256, 255 - x / 2, y}; });
+    const double s[3] = {0.1, -0.05, 0.2}, e[3] = {-0.1, 0.1, 0.05};
+    const std::string tracks =
+        track(0, 1.2, 0, pictureFilter(a, 1.2, "#000000", 0, s, e)) +
+        track(0.8, 1.2, 1, pictureFilter(b, 1.2, "#000000", 0, e, s)) +
+        track(0.8, 0.4, 2, filter("transitions/transition_crossfade.seq", 0.4)) +
+        track(2, 0.4, 0, pictureFilter(a, 0.4));
+    const std::string temp = scratch();
+    ASSERT_EQ(1, encode(temp, authoringOf({{"moving", 2.4, tracks, ""}}))) << lastErrorTexts().text;
+
+    // The reference: the engine's own frames in square pixels, narrowed as the DVD's are.
+    const std::vector<Frame> frames = renderAll(videoInfile(2.4, tracks), 768, 576);
+    ASSERT_EQ(60u, frames.size()) << lastErrorText();
+    {
+        std::ofstream raw(dir + "/rendered.bgr0", std::ios::binary);
+        for (const Frame& f : frames)
+            raw.write(reinterpret_cast<const char*>(f.bytes.data()),
+                      std::streamsize(f.bytes.size()));
+    }
+    ASSERT_EQ(0,
+              run("ffmpeg -v error -f rawvideo -pix_fmt bgr0 -s 768x576 -i " + dir +
+                  "/rendered.bgr0 -vf scale=720:576:flags=bicubic -pix_fmt yuv420p -f rawvideo " +
+                  dir + "/expected.yuv"));
+    ASSERT_EQ(0, run("ffmpeg -v error -i " + temp + "/VTS_01_1.VOB -fps_mode passthrough " +
+                     "-pix_fmt yuv420p -f rawvideo " + dir + "/decoded.yuv"));
+    const std::string expected = bytesOf(dir + "/expected.yuv"),
+                      decoded = bytesOf(dir + "/decoded.yuv");
+    const size_t picture = 720 * 576 * 3 / 2, luma = 720 * 576;
+    ASSERT_EQ(60 * picture, expected.size());
+    ASSERT_EQ(60 * picture, decoded.size());
+    auto psnr = [&](size_t got, size_t want) {
+        return lumaPsnr(decoded.data() + got * picture, expected.data() + want * picture, luma);
+    };
+    int repeated = 0;
+    for (size_t i = 0; i < 60; ++i) {
+        const double own = psnr(i, i);
+        EXPECT_GT(own, 27) << "picture " << i;
+        // Closer to its own picture than to a neighbour that differs from it.
+        for (size_t j : {i - 1, i + 1}) {
+            if (j >= 60)
+                continue;
+            if (lumaPsnr(expected.data() + j * picture, expected.data() + i * picture, luma) ==
+                99) {
+                repeated += j > i;
+                continue;
+            }
+            EXPECT_GT(own, psnr(i, j) + 6) << "picture " << i << " against " << j;
+        }
+    }
+    EXPECT_GT(repeated, 5);
+}
+
+/// Normalised correlation of `count` left samples of two interleaved stereo sounds.
+double correlation(const int16_t* a, const int16_t* b, size_t count) {
+    double ab = 0, aa = 0, bb = 0;
+    for (size_t i = 0; i < count; ++i) {
+        ab += double(a[2 * i]) * b[2 * i];
+        aa += double(a[2 * i]) * a[2 * i];
+        bb += double(b[2 * i]) * b[2 * i];
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+
+TEST_F(DvdEncodeTest, TitleSoundIsTheRenderedOneInItsPlace) {
+    // A rising tone after a silent start: each AC-3 frame's worth differs from the others.
+    const std::string dir = scratch(), tone = dir + "/sweep.wav";
+    ASSERT_EQ(0,
+              run("ffmpeg -v error -f lavfi -i 'aevalsrc=0.5*sin(2*PI*(300+500*t)*t):s=48000:d=2' "
+                  "-ac 2 " +
+                  tone));
+    const std::string sound = audioTrack(0.4, 1.4, tone);
+    const std::string temp = scratch();
+    ASSERT_EQ(1,
+              encode(temp, authoringOf({{"sung", 2, track(0, 2, 0, blank(2, "#204060")), sound}})))
+        << lastErrorTexts().text;
+    ASSERT_EQ(0, run("ffmpeg -v error -i " + temp +
+                     "/VTS_01_1.VOB -map 0:a -f s16le -ac 2 -ar 48000 " + dir + "/decoded.raw"));
+    const std::string raw = bytesOf(dir + "/decoded.raw");
+    std::vector<int16_t> decoded(raw.size() / 2);
+    std::memcpy(decoded.data(), raw.data(), decoded.size() * 2);
+    const std::vector<int16_t> expected = nodeSamples(audioInfile(2, sound));
+    ASSERT_GE(expected.size(), size_t(2 * 96000));
+    ASSERT_GE(decoded.size(), size_t(2 * 96000));
+
+    // The encoder's delay, found once in the middle of the tone.
+    const size_t middle = 48000, span = 8192;
+    size_t delay = 0;
+    double best = -1;
+    for (size_t lag = 0; lag < 2048; ++lag) {
+        const double c = correlation(&decoded[2 * (middle + lag)], &expected[2 * middle], span);
+        if (c > best)
+            best = c, delay = lag;
+    }
+    ASSERT_GT(best, 0.95);
+    // Every AC-3 frame's worth of the tone in its place; silence before it.
+    for (size_t first = 24000; first + 1536 < 84000; first += 1536) {
+        EXPECT_GT(correlation(&decoded[2 * (first + delay)], &expected[2 * first], 1536), 0.9)
+            << "samples from " << first;
+    }
+    EXPECT_LT(rms(decoded, 0, 2 * 16000), 50);
 }
 
 TEST_F(DvdEncodeTest, FailuresGiveTheirThreeTexts) {

@@ -2,6 +2,7 @@
 // it (GOP, maximum rate, VBV buffer, 2048-byte packs at the DVD mux rate).
 #include "platform/moviedisc/core/dvd/program_stream_writer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -9,25 +10,13 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
+#include "platform/kvr/nodekit/av_error.h"
+#include "platform/kvr/nodekit/usable_cores.h"
 #include "platform/moviedisc/core/dvd/dvd_error.h"
 
 namespace quorvane::dvd {
-
-namespace {
-
-/// The rendered pixels stay their owner's.
-void keepPixels(void*, uint8_t*) {}
-
-std::string avText(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
-
-}  // namespace
 
 ProgramStreamWriter::ProgramStreamWriter(const std::string& path, const DvdFormat& format,
                                          int64_t videoRate, std::string subject)
@@ -53,14 +42,12 @@ void ProgramStreamWriter::release() {
     avcodec_free_context(&m_audio);
     av_frame_free(&m_picture);
     av_frame_free(&m_sound);
-    av_frame_free(&m_rendered);
     av_packet_free(&m_packet);
-    sws_freeContext(m_scaler);
-    m_scaler = nullptr;
 }
 
 void ProgramStreamWriter::fail(const std::string& what, int code) const {
-    throw DvdError(what + (code < 0 ? ": " + avText(code) : std::string()), m_subject);
+    throw DvdError(what + (code < 0 ? ": " + kvr::nodekit::avErrorText(code) : std::string()),
+                   m_subject);
 }
 
 void ProgramStreamWriter::open(const std::string& path, int64_t videoRate) {
@@ -79,9 +66,8 @@ void ProgramStreamWriter::open(const std::string& path, int64_t videoRate) {
     m_audio = avcodec_alloc_context3(ac3);
     m_picture = av_frame_alloc();
     m_sound = av_frame_alloc();
-    m_rendered = av_frame_alloc();
     m_packet = av_packet_alloc();
-    if (!m_video || !m_audio || !m_picture || !m_sound || !m_rendered || !m_packet)
+    if (!m_video || !m_audio || !m_picture || !m_sound || !m_packet)
         throw std::bad_alloc();
 
     AVCodecContext& v = *m_video;
@@ -100,7 +86,9 @@ void ProgramStreamWriter::open(const std::string& path, int64_t videoRate) {
     // I and P pictures only, as FFmpeg's own DVD target makes them: B-pictures would double
     // the encoder's motion search for little gain on slideshows.
     v.max_b_frames = 0;
-    v.thread_count = 0;
+    // Slices on threads, as the file productions' encoders have them: one per usable
+    // processor, at most one per row of macroblocks and 16.
+    v.thread_count = std::max(1, std::min({kvr::nodekit::usableCores(), (v.height + 15) / 16, 16}));
     if ((r = avcodec_open2(m_video, mpeg2, nullptr)) < 0)
         fail("cannot open the MPEG-2 encoder", r);
 
@@ -140,67 +128,51 @@ void ProgramStreamWriter::open(const std::string& path, int64_t videoRate) {
     if ((r = avformat_write_header(m_muxer, nullptr)) < 0)
         fail("cannot start the program stream", r);
 
-    m_picture->format = AV_PIX_FMT_YUV420P;
-    m_picture->width = v.width;
-    m_picture->height = v.height;
     m_sound->format = AV_SAMPLE_FMT_FLTP;
     m_sound->nb_samples = a.frame_size;
     m_sound->sample_rate = a.sample_rate;
     av_channel_layout_copy(&m_sound->ch_layout, &a.ch_layout);
-    if (av_frame_get_buffer(m_picture, 0) < 0 || av_frame_get_buffer(m_sound, 0) < 0)
+    if (av_frame_get_buffer(m_sound, 0) < 0)
         throw std::bad_alloc();
-    // Square pixels to the DVD's own, and to YUV; in slices on threads of its own (as many
-    // as processors).
-    m_scaler = sws_alloc_context();
-    if (!m_scaler)
-        throw std::bad_alloc();
-    av_opt_set_int(m_scaler, "srcw", m_format.renderWidth, 0);
-    av_opt_set_int(m_scaler, "srch", v.height, 0);
-    av_opt_set_int(m_scaler, "src_format", AV_PIX_FMT_BGR0, 0);
-    av_opt_set_int(m_scaler, "dstw", v.width, 0);
-    av_opt_set_int(m_scaler, "dsth", v.height, 0);
-    av_opt_set_int(m_scaler, "dst_format", AV_PIX_FMT_YUV420P, 0);
-    av_opt_set_int(m_scaler, "sws_flags", SWS_BICUBIC, 0);
-    av_opt_set_int(m_scaler, "threads", 0, 0);
-    if ((r = sws_init_context(m_scaler, nullptr, nullptr)) < 0)
-        fail("cannot convert pictures for the MPEG-2 encoder", r);
-    m_rendered->format = AV_PIX_FMT_BGR0;
-    m_rendered->width = m_format.renderWidth;
-    m_rendered->height = v.height;
-    m_rendered->linesize[0] = m_format.renderWidth * 4;
+}
+
+ProgramStreamWriter::SoundPackets::~SoundPackets() { clear(); }
+
+ProgramStreamWriter::SoundPackets&
+ProgramStreamWriter::SoundPackets::operator=(SoundPackets&& other) noexcept {
+    if (this != &other) {
+        clear();
+        m_packets = std::move(other.m_packets);
+        other.m_packets.clear();
+    }
+    return *this;
+}
+
+void ProgramStreamWriter::SoundPackets::clear() {
+    for (AVPacket*& packet : m_packets)
+        av_packet_free(&packet);
+    m_packets.clear();
 }
 
 int ProgramStreamWriter::soundBlockFrames() const { return m_audio->frame_size; }
 
-double ProgramStreamWriter::soundSeconds() const {
-    return double(m_soundFrames) / kAudioSampleRate;
-}
-
-void ProgramStreamWriter::writePicture(const uint8_t* bgrx, bool sameAsPrevious) {
-    if (sameAsPrevious && m_pictures > 0) {
-        m_picture->pts = m_pictures++;
-        send(m_video, m_videoStream, m_picture);
-        return;
-    }
-    int r = av_frame_make_writable(m_picture);
+void ProgramStreamWriter::writePicture(const AVFrame* yuv) {
+    av_frame_unref(m_picture);
+    int r = av_frame_ref(m_picture, yuv);
     if (r < 0)
         fail("cannot encode a picture", r);
-    // The caller's pixels, lent to the converter for this call without a copy.
-    m_rendered->buf[0] = av_buffer_create(const_cast<uint8_t*>(bgrx),
-                                          size_t(m_format.renderWidth) * m_format.height * 4,
-                                          &keepPixels, nullptr, AV_BUFFER_FLAG_READONLY);
-    if (!m_rendered->buf[0])
-        throw std::bad_alloc();
-    m_rendered->data[0] = const_cast<uint8_t*>(bgrx);
-    r = sws_scale_frame(m_scaler, m_picture, m_rendered);
-    av_buffer_unref(&m_rendered->buf[0]);
-    if (r < 0)
-        fail("cannot convert a picture for the MPEG-2 encoder", r);
     m_picture->pts = m_pictures++;
-    send(m_video, m_videoStream, m_picture);
+    sendPicture(m_picture);
 }
 
-void ProgramStreamWriter::writeSound(const int16_t* samples) {
+void ProgramStreamWriter::repeatPicture() {
+    if (!m_picture->buf[0])
+        fail("cannot repeat a picture before the first one", 0);
+    m_picture->pts = m_pictures++;
+    sendPicture(m_picture);
+}
+
+ProgramStreamWriter::SoundPackets ProgramStreamWriter::encodeSound(const int16_t* samples) {
     int r = av_frame_make_writable(m_sound);
     if (r < 0)
         fail("cannot encode the sound", r);
@@ -212,31 +184,65 @@ void ProgramStreamWriter::writeSound(const int16_t* samples) {
     }
     m_sound->pts = m_soundFrames;
     m_soundFrames += m_sound->nb_samples;
-    send(m_audio, m_audioStream, m_sound);
+    return sendSound(m_sound);
 }
 
-void ProgramStreamWriter::send(AVCodecContext* codec, AVStream* stream, const AVFrame* frame) {
-    int r = avcodec_send_frame(codec, frame);
+ProgramStreamWriter::SoundPackets ProgramStreamWriter::drainSound() { return sendSound(nullptr); }
+
+void ProgramStreamWriter::writeSound(SoundPackets packets) {
+    for (AVPacket* packet : packets.m_packets)
+        write(packet, m_audio, m_audioStream);
+}
+
+void ProgramStreamWriter::sendPicture(const AVFrame* frame) {
+    int r = avcodec_send_frame(m_video, frame);
     if (r < 0 && !(frame == nullptr && r == AVERROR_EOF))
         fail("cannot encode the title", r);
     for (;;) {
-        r = avcodec_receive_packet(codec, m_packet);
+        r = avcodec_receive_packet(m_video, m_packet);
         if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
             return;
         if (r < 0)
             fail("cannot encode the title", r);
-        av_packet_rescale_ts(m_packet, codec->time_base, stream->time_base);
-        m_packet->stream_index = stream->index;
-        if ((r = av_interleaved_write_frame(m_muxer, m_packet)) < 0)
-            fail("cannot write the program stream", r);
+        write(m_packet, m_video, m_videoStream);
     }
 }
 
-void ProgramStreamWriter::finish() {
+ProgramStreamWriter::SoundPackets ProgramStreamWriter::sendSound(const AVFrame* frame) {
+    SoundPackets packets;
+    int r = avcodec_send_frame(m_audio, frame);
+    if (r < 0 && !(frame == nullptr && r == AVERROR_EOF))
+        fail("cannot encode the title", r);
+    for (;;) {
+        AVPacket* packet = av_packet_alloc();
+        if (!packet)
+            throw std::bad_alloc();
+        packets.m_packets.push_back(packet);
+        r = avcodec_receive_packet(m_audio, packet);
+        if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) {
+            av_packet_free(&packets.m_packets.back());
+            packets.m_packets.pop_back();
+            return packets;
+        }
+        if (r < 0)
+            fail("cannot encode the title", r);
+    }
+}
+
+/// Writes an encoded packet of `codec` to `stream`; the muxer takes its data.
+void ProgramStreamWriter::write(AVPacket* packet, const AVCodecContext* codec,
+                                const AVStream* stream) {
+    av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+    packet->stream_index = stream->index;
+    if (int r = av_interleaved_write_frame(m_muxer, packet); r < 0)
+        fail("cannot write the program stream", r);
+}
+
+void ProgramStreamWriter::finish(SoundPackets drained) {
     if (m_finished)
         return;
-    send(m_video, m_videoStream, nullptr);
-    send(m_audio, m_audioStream, nullptr);
+    sendPicture(nullptr);
+    writeSound(std::move(drained));
     int r = av_write_trailer(m_muxer);
     if (r < 0)
         fail("cannot finish the program stream", r);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/kvr/nodekit/ac3_pack_filter.h"
 #include "platform/moviedisc/core/dvd/dvd_format.h"
@@ -14,39 +15,57 @@ struct AVFormatContext;
 struct AVFrame;
 struct AVPacket;
 struct AVStream;
-struct SwsContext;
 
 namespace quorvane::dvd {
 
-/// Confined to one thread. Throws DvdError (subject as given) when FFmpeg fails. The file
-/// is complete only after finish(); a writer dropped before leaves a cut-off file that its
+/// Confined to one thread, but for the sound's encoding (encodeSound, drainSound), which may
+/// run on another one. Throws DvdError (subject as given) when FFmpeg fails. The file is
+/// complete only after finish(); a writer dropped before leaves a cut-off file that its
 /// owner deletes.
 class ProgramStreamWriter {
 public:
+    /// AC-3 frames encoded and not written yet; frees those it still holds when it goes.
+    class SoundPackets {
+    public:
+        SoundPackets() = default;
+        ~SoundPackets();
+        SoundPackets(SoundPackets&& other) noexcept : m_packets(std::move(other.m_packets)) {}
+        SoundPackets& operator=(SoundPackets&& other) noexcept;
+
+    private:
+        friend class ProgramStreamWriter;
+        void clear();
+        std::vector<AVPacket*> m_packets;
+    };
+
     ProgramStreamWriter(const std::string& path, const DvdFormat& format, int64_t videoRate,
                         std::string subject);
     ~ProgramStreamWriter();
     ProgramStreamWriter(const ProgramStreamWriter&) = delete;
     ProgramStreamWriter& operator=(const ProgramStreamWriter&) = delete;
 
-    /// Sound frames per call of writeSound: one AC-3 frame.
+    /// Sound frames per call of encodeSound: one AC-3 frame.
     int soundBlockFrames() const;
-    /// Encodes the next picture: B,G,R,X bytes of the format's render width and height,
-    /// top line first (scaled to the DVD width).
-    /// `sameAsPrevious`: the bytes equal the previous picture's, which is encoded again
-    /// without converting them anew.
-    void writePicture(const uint8_t* bgrx, bool sameAsPrevious = false);
+    /// Encodes the next picture: yuv420p of the format's width and height, referred to (not
+    /// copied) for as long as the encoder needs it.
+    void writePicture(const AVFrame* yuv);
+    /// Encodes the picture written last once more.
+    void repeatPicture();
     /// Encodes the next soundBlockFrames() of 16-bit interleaved stereo.
-    void writeSound(const int16_t* samples);
-    /// Seconds of sound written so far.
-    double soundSeconds() const;
-    /// Drains both encoders and closes the file.
-    void finish();
+    SoundPackets encodeSound(const int16_t* samples);
+    /// What the sound encoder still holds, once the last sound is encoded.
+    SoundPackets drainSound();
+    /// Writes encoded sound, in the order it was encoded.
+    void writeSound(SoundPackets packets);
+    /// Drains the video encoder, writes `drained` (drainSound's) and closes the file.
+    void finish(SoundPackets drained);
 
 private:
     void open(const std::string& path, int64_t videoRate);
     void release();
-    void send(AVCodecContext* codec, AVStream* stream, const AVFrame* frame);
+    void sendPicture(const AVFrame* frame);
+    SoundPackets sendSound(const AVFrame* frame);
+    void write(AVPacket* packet, const AVCodecContext* codec, const AVStream* stream);
     [[noreturn]] void fail(const std::string& what, int code) const;
 
     DvdFormat m_format;
@@ -58,11 +77,9 @@ private:
     AVCodecContext* m_audio = nullptr;
     AVStream* m_videoStream = nullptr;
     AVStream* m_audioStream = nullptr;
-    AVFrame* m_picture = nullptr;
-    AVFrame* m_sound = nullptr;
-    AVFrame* m_rendered = nullptr;  // the caller's picture during writePicture
-    AVPacket* m_packet = nullptr;
-    SwsContext* m_scaler = nullptr;
+    AVFrame* m_picture = nullptr;  // a reference to the picture written last
+    AVFrame* m_sound = nullptr;    // the sound encoder's, as m_audio and m_soundFrames
+    AVPacket* m_packet = nullptr;  // the video encoder's
     int64_t m_pictures = 0;
     int64_t m_soundFrames = 0;
     bool m_finished = false;
