@@ -86,17 +86,25 @@ MovedLine::MovedLine(int width)
 
 void MovedLine::clear() { std::fill(m_sums.begin(), m_sums.end(), 0); }
 
+bool movedSourceOf(int width, int height, double dx, double dy, int y, MovedSource& s) {
+    const double sy = y - dy, sx = -dx;  // source position of the pixel's top left neighbour
+    s.iy = int(std::floor(sy)), s.ix = int(std::floor(sx));
+    // Output columns whose neighbours ix + x or ix + x + 1 lie in the picture.
+    s.from = std::clamp(-1 - s.ix, 0, width), s.to = std::clamp(width - s.ix, 0, width);
+    s.sourceFrom = std::max(0, s.ix + s.from), s.sourceTo = std::min(width, s.ix + s.to + 1);
+    return s.from < s.to && s.iy + 1 >= 0 && s.iy < height;
+}
+
 void MovedLine::add(const uint8_t* picture, int height, double dx, double dy, int y) {
     const int width = m_width;
-    const double sy = y - dy, sx = -dx;  // source position of the pixel's top left neighbour
-    const int iy = int(std::floor(sy)), ix = int(std::floor(sx));
-    const int wy = int(std::lround((sy - iy) * kMoveOne));
-    const int wx = int(std::lround((sx - ix) * kMoveOne));
-    // Output columns whose neighbours ix + x or ix + x + 1 lie in the picture.
-    const int from = std::clamp(-1 - ix, 0, width), to = std::clamp(width - ix, 0, width);
-    if (from >= to || iy + 1 < 0 || iy >= height)
+    MovedSource source;
+    if (!movedSourceOf(width, height, dx, dy, y, source))
         return;
-    // The two source lines blended (a missing one is black), between two zero pixels.
+    const int iy = source.iy, ix = source.ix, from = source.from, to = source.to;
+    const int wy = int(std::lround((y - dy - iy) * kMoveOne));
+    const int wx = int(std::lround((-dx - ix) * kMoveOne));
+    // The two source lines blended (a missing one is black) where the line takes them, between
+    // two zero pixels.
     const size_t stride = size_t(width) * 4;
     const uint8_t* top = iy >= 0 ? picture + size_t(iy) * stride : nullptr;
     const uint8_t* bottom = iy + 1 < height ? picture + size_t(iy + 1) * stride : nullptr;
@@ -107,11 +115,12 @@ void MovedLine::add(const uint8_t* picture, int height, double dx, double dy, in
     const uint8_t* first = top ? top : bottom;
     const uint8_t* second = bottom ? bottom : top;
     const int wFirst = top ? keepY : takeY, wSecond = top ? takeY : 0;
-    size_t k = 0;
+    size_t k = size_t(source.sourceFrom) * 4;
+    const size_t end = size_t(source.sourceTo) * 4;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i w1 = _mm_set1_epi16(int16_t(wFirst)), w2 = _mm_set1_epi16(int16_t(wSecond));
-    for (; k + 16 <= stride; k += 16) {
+    for (; k + 16 <= end; k += 16) {
         const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + k));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(second + k));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(line + k),
@@ -122,7 +131,7 @@ void MovedLine::add(const uint8_t* picture, int height, double dx, double dy, in
                                        _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), w2)));
     }
 #endif
-    for (; k < stride; ++k)
+    for (; k < end; ++k)
         line[k] = int16_t(first[k] * wFirst + second[k] * wSecond);
     // Output column x takes blended columns ix + x (weight kMoveOne - wx) and ix + x + 1.
     int32_t* sums = m_sums.data();
