@@ -2,6 +2,7 @@
 // under a transition are painted only where the transition takes them from.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
