@@ -138,7 +138,20 @@ void MovedLine::add(const uint8_t* picture, int height, double dx, double dy, in
     const int16_t* left = line + ptrdiff_t(ix) * 4;
 #if defined(__SSE2__)
     const __m128i pair = _mm_set1_epi32(int32_t(uint32_t(wx) << 16 | uint32_t(kMoveOne - wx)));
-    for (int x = from; x < to; ++x) {
+    int x = from;
+    for (; x + 2 <= to; x += 2) {
+        // Columns x, x + 1 and x + 1, x + 2: each pixel's channels beside its right
+        // neighbour's, for two pixels at once.
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + ptrdiff_t(x) * 4));
+        const __m128i b =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + ptrdiff_t(x) * 4 + 4));
+        __m128i* d = reinterpret_cast<__m128i*>(sums + size_t(x) * 4);
+        _mm_storeu_si128(d, _mm_add_epi32(_mm_loadu_si128(d),
+                                          _mm_madd_epi16(_mm_unpacklo_epi16(a, b), pair)));
+        _mm_storeu_si128(d + 1, _mm_add_epi32(_mm_loadu_si128(d + 1),
+                                              _mm_madd_epi16(_mm_unpackhi_epi16(a, b), pair)));
+    }
+    for (; x < to; ++x) {
         // The pixel and its right neighbour, channel by channel side by side.
         const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + ptrdiff_t(x) * 4));
         const __m128i v = _mm_madd_epi16(_mm_unpacklo_epi16(both, _mm_srli_si128(both, 8)), pair);

@@ -1,9 +1,11 @@
 // Mask transitions into bytes: the lines' plain runs (copied whole) and the bars' weights
 // worked out once give every byte of the reference, each pixel weighted on its own; and
-// every mask and push reads its pictures only within the parts it names.
+// every mask and push reads its pictures only within the parts it names; the push gives the
+// bytes of its sums worked out pixel by pixel.
 #include "platform/moviedisc/core/mask_transitions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -140,6 +142,56 @@ TEST(MaskTransitionsTest, PicturesAreReadOnlyWithinTheirParts) {
             expectSameBytes(c, p, draw(pictures.outgoing, pictures.incoming),
                             draw(onlyParts(pictures.outgoing, outgoing, pictures.random),
                                  onlyParts(pictures.incoming, incoming, pictures.random)));
+        }
+}
+
+/// The push as plain sums: each picture moved by (dx, dy), its four neighbours weighted in
+/// 128ths (zero beyond the picture), both added, rounded from 128 * 128ths.
+std::vector<uint8_t> plainPush(const TransitionOptions& o, double p, const Pictures& pictures) {
+    const double W = kWidth, H = kHeight;
+    const double dx = o.moveX * W * p, dy = o.moveY * H * p;
+    const std::pair<const std::vector<uint8_t>*, std::pair<double, double>> moved[] = {
+        {&pictures.outgoing, {dx, dy}}, {&pictures.incoming, {dx - o.moveX * W, dy - o.moveY * H}}};
+    std::vector<uint8_t> out(pictures.outgoing.size());
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            for (int k = 0; k < 3; ++k) {
+                long sum = 0;
+                for (const auto& [picture, move] : moved) {
+                    const double sy = y - move.second, sx = -move.first;
+                    const int iy = int(std::floor(sy)), ix = int(std::floor(sx));
+                    const int wy = int(std::lround((sy - iy) * 128));
+                    const int wx = int(std::lround((sx - ix) * 128));
+                    for (int r = 0; r < 2; ++r)
+                        for (int c = 0; c < 2; ++c) {
+                            const int py = iy + r, px = ix + x + c;
+                            if (py < 0 || py >= kHeight || px < 0 || px >= kWidth)
+                                continue;
+                            sum += long((*picture)[(size_t(py) * kWidth + size_t(px)) * 4 +
+                                                   size_t(k)]) *
+                                   (r ? wy : 128 - wy) * (c ? wx : 128 - wx);
+                        }
+                }
+                out[(size_t(y) * kWidth + size_t(x)) * 4 + size_t(k)] =
+                    uint8_t(std::min(255L, (sum + 8192) >> 14));
+            }
+    return out;
+}
+
+TEST(MaskTransitionsTest, PushGivesTheBytesOfItsPlainSums) {
+    const Case cases[] = {
+        {"push up and right", MaskShape::Cut, push(1, -1), true},
+        {"push down and left", MaskShape::Cut, push(-1, 1), true},
+        {"push left", MaskShape::Cut, push(-1, 0), true},
+        {"push down", MaskShape::Cut, push(0, 1), true},
+    };
+    const Pictures pictures(13);
+    for (const Case& c : cases)
+        for (double p : {0.0, 0.0031, 0.25, 0.5, 0.61, 0.999, 1.0}) {
+            std::vector<uint8_t> got(pictures.outgoing.size());
+            drawPushBgrx(c.options, p, pictures.outgoing.data(), pictures.incoming.data(),
+                         got.data(), kWidth, kHeight);
+            expectSameBytes(c, p, plainPush(c.options, p, pictures), got);
         }
 }
 
