@@ -27,8 +27,9 @@ inline uint8_t mixed(int a, int b, int w) {
 inline __m128i mixed(__m128i a, __m128i b, __m128i w) {
     const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(kBlendOne), w);
     // At most 255 * 256 + 128: exact in unsigned 16 bits.
-    const __m128i sum = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, keep), _mm_mullo_epi16(b, w)),
-                                      _mm_set1_epi16(kBlendOne / 2));
+    const __m128i sum =
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, keep), _mm_mullo_epi16(b, w)),
+                      _mm_set1_epi16(kBlendOne / 2));
     return _mm_srli_epi16(sum, 8);
 }
 #endif
@@ -142,18 +143,20 @@ void MovedLine::add(const uint8_t* picture, int height, double dx, double dy, in
     for (; x + 2 <= to; x += 2) {
         // Columns x, x + 1 and x + 1, x + 2: each pixel's channels beside its right
         // neighbour's, for two pixels at once.
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + ptrdiff_t(x) * 4));
+        const __m128i a =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + ptrdiff_t(x) * 4));
         const __m128i b =
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + ptrdiff_t(x) * 4 + 4));
         __m128i* d = reinterpret_cast<__m128i*>(sums + size_t(x) * 4);
-        _mm_storeu_si128(d, _mm_add_epi32(_mm_loadu_si128(d),
-                                          _mm_madd_epi16(_mm_unpacklo_epi16(a, b), pair)));
+        _mm_storeu_si128(
+            d, _mm_add_epi32(_mm_loadu_si128(d), _mm_madd_epi16(_mm_unpacklo_epi16(a, b), pair)));
         _mm_storeu_si128(d + 1, _mm_add_epi32(_mm_loadu_si128(d + 1),
                                               _mm_madd_epi16(_mm_unpackhi_epi16(a, b), pair)));
     }
     for (; x < to; ++x) {
         // The pixel and its right neighbour, channel by channel side by side.
-        const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + ptrdiff_t(x) * 4));
+        const __m128i both =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + ptrdiff_t(x) * 4));
         const __m128i v = _mm_madd_epi16(_mm_unpacklo_epi16(both, _mm_srli_si128(both, 8)), pair);
         __m128i* d = reinterpret_cast<__m128i*>(sums + size_t(x) * 4);
         _mm_storeu_si128(d, _mm_add_epi32(_mm_loadu_si128(d), v));

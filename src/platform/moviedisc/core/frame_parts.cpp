@@ -41,10 +41,10 @@ void FrameParts::add(int y, int from, int to) {
         return;
     }
     // Two already: into the one it touches, else the one nearer; then the two may touch.
-    const bool first = touches(s[0], added) ||
-                       (!touches(s[1], added) &&
-                        std::max(s[0].from - added.to, added.from - s[0].to) <
-                            std::max(s[1].from - added.to, added.from - s[1].to));
+    const bool first =
+        touches(s[0], added) ||
+        (!touches(s[1], added) && std::max(s[0].from - added.to, added.from - s[0].to) <
+                                      std::max(s[1].from - added.to, added.from - s[1].to));
     join(s[first ? 0 : 1], added);
     if (touches(s[0], s[1]))
         join(s[0], s[1]), n = 1;

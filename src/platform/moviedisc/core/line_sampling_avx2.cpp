@@ -54,8 +54,8 @@ QUORVANE_AVX2 void blendLinesAvx2(const uint8_t* top, size_t stride, int wy, int
         out[k] = int16_t(top[k] * (kWeightOne - wy) + bottom[k] * wy);
 }
 
-QUORVANE_AVX2 void sampleLineBgrxAvx2(const int16_t* line, int left, const ColumnMap& map,
-                                      int from, int to, uint8_t* out, int& first, int& end) {
+QUORVANE_AVX2 void sampleLineBgrxAvx2(const int16_t* line, int left, const ColumnMap& map, int from,
+                                      int to, uint8_t* out, int& first, int& end) {
     // Whole steps of the map: columns x0 + 8g .. x0 + 8g + 7.
     const int g0 = (from - map.x0 + 7) / 8, g1 = (to - map.x0) / 8;
     first = end = to;
@@ -81,8 +81,7 @@ QUORVANE_AVX2 void sampleLineBgrxAvx2(const int16_t* line, int left, const Colum
             const __m256i p = _mm256_shuffle_epi8(
                 loadTwo(base + size_t(pixel[c + j]) * 8, base + size_t(pixel[c + j + 4]) * 8),
                 pairs);
-            const __m256i w =
-                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + j * 8));
+            const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + j * 8));
             return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(p, w), round), 14);
         };
         // Columns 0, 1 | 4, 5 and 2, 3 | 6, 7, then 0..3 | 4..7 as bytes.

@@ -365,8 +365,8 @@ void drawMaskBgrx(MaskShape shape, const TransitionOptions& options, double p,
     });
 }
 
-void maskParts(MaskShape shape, const TransitionOptions& options, double p, int width,
-               int height, FrameParts& outgoing, FrameParts& incoming) {
+void maskParts(MaskShape shape, const TransitionOptions& options, double p, int width, int height,
+               FrameParts& outgoing, FrameParts& incoming) {
     // A picture is read where its weight is not 0 (or, for the outgoing one, not whole),
     // and wherever a pixel is weighted on its own.
     auto whole = [&](bool outgoingRead, bool incomingRead) {
@@ -374,7 +374,7 @@ void maskParts(MaskShape shape, const TransitionOptions& options, double p, int 
         incoming.reset(width, height, incomingRead);
     };
     if (int weight = 0; oneWeight(shape, p, weight))
-        return whole(weight < kBlendOne, weight > 0);
+        return whole(weight<kBlendOne, weight> 0);
     if (g_referenceMasks.load(std::memory_order_relaxed))
         return whole(true, true);
     withMask(shape, options, p, width, height, [&](auto, auto runsOf, bool columnsOnly) {

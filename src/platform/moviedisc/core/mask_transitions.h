@@ -40,8 +40,8 @@ void drawPushBgrx(const TransitionOptions& options, double p, const uint8_t* out
 /// The parts of the outgoing and the incoming frame that drawMaskBgrx (pushParts:
 /// drawPushBgrx) reads at progress p from frames of width x height; the others' bytes do
 /// not matter.
-void maskParts(MaskShape shape, const TransitionOptions& options, double p, int width,
-               int height, FrameParts& outgoing, FrameParts& incoming);
+void maskParts(MaskShape shape, const TransitionOptions& options, double p, int width, int height,
+               FrameParts& outgoing, FrameParts& incoming);
 void pushParts(const TransitionOptions& options, double p, int width, int height,
                FrameParts& outgoing, FrameParts& incoming);
 

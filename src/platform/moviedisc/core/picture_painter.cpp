@@ -174,9 +174,8 @@ PictureNeed neededSize(const Viewport& view, double maxZoom) {
 namespace {
 
 /// Paints into a frame of width x height (only its parts, when given) through store:
-/// clear(y, from, to) for pixels
-/// outside the viewport, fill(y, from, to, r, g, b) for those of the plain background,
-/// put(y, x, r, g, b) for other opaque pixels inside it and
+/// clear(y, from, to) for pixels outside the viewport, fill(y, from, to, r, g, b) for those
+/// of the plain background, put(y, x, r, g, b) for other opaque pixels inside it and
 /// putSample(y, x, rgba) or putLine(y, blended line, left, columns, from, to) for those the
 /// picture covers alone.
 template <class Clear, class Fill, class Put, class PutSample, class PutLine>

@@ -74,8 +74,8 @@ void drawTransition(PluginKind kind, const Parameters& parameters, double p, con
         [&](const StripMap& map) { drawStrips(map, o, i, out); });
 }
 
-void transitionParts(PluginKind kind, const Parameters& parameters, double p, int width,
-                     int height, FrameParts& outgoing, FrameParts& incoming) {
+void transitionParts(PluginKind kind, const Parameters& parameters, double p, int width, int height,
+                     FrameParts& outgoing, FrameParts& incoming) {
     drawKind(
         kind, parameters, p, width, height,
         [&](MaskShape shape, const TransitionOptions& options) {

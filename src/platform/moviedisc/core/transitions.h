@@ -31,7 +31,7 @@ void drawTransitionBgrx(PluginKind kind, const Parameters& parameters, double p,
                         int height);
 /// The parts of the outgoing and the incoming frame that drawTransitionBgrx reads at
 /// progress p (the others' bytes do not matter), so that only those need painting.
-void transitionParts(PluginKind kind, const Parameters& parameters, double p, int width,
-                     int height, FrameParts& outgoing, FrameParts& incoming);
+void transitionParts(PluginKind kind, const Parameters& parameters, double p, int width, int height,
+                     FrameParts& outgoing, FrameParts& incoming);
 
 }  // namespace quorvane

@@ -81,11 +81,11 @@ TEST(MaskTransitionsTest, PlainRunsGiveTheBytesOfEveryPixelWeightedAlone) {
         for (double p : {0.0, 0.013, 0.125, 0.25, 0.5, 0.625, 0.77, 0.999, 1.0}) {
             std::vector<uint8_t> want(pictures.outgoing.size()), got(want.size());
             setReferenceMasksForTesting(true);
-            drawMaskBgrx(c.shape, c.options, p, pictures.outgoing.data(),
-                         pictures.incoming.data(), want.data(), kWidth, kHeight);
+            drawMaskBgrx(c.shape, c.options, p, pictures.outgoing.data(), pictures.incoming.data(),
+                         want.data(), kWidth, kHeight);
             setReferenceMasksForTesting(false);
-            drawMaskBgrx(c.shape, c.options, p, pictures.outgoing.data(),
-                         pictures.incoming.data(), got.data(), kWidth, kHeight);
+            drawMaskBgrx(c.shape, c.options, p, pictures.outgoing.data(), pictures.incoming.data(),
+                         got.data(), kWidth, kHeight);
             expectSameBytes(c, p, want, got);
         }
 }
@@ -167,9 +167,10 @@ std::vector<uint8_t> plainPush(const TransitionOptions& o, double p, const Pictu
                             const int py = iy + r, px = ix + x + c;
                             if (py < 0 || py >= kHeight || px < 0 || px >= kWidth)
                                 continue;
-                            sum += long((*picture)[(size_t(py) * kWidth + size_t(px)) * 4 +
-                                                   size_t(k)]) *
-                                   (r ? wy : 128 - wy) * (c ? wx : 128 - wx);
+                            sum +=
+                                long((
+                                    *picture)[(size_t(py) * kWidth + size_t(px)) * 4 + size_t(k)]) *
+                                (r ? wy : 128 - wy) * (c ? wx : 128 - wx);
                         }
                 }
                 out[(size_t(y) * kWidth + size_t(x)) * 4 + size_t(k)] =

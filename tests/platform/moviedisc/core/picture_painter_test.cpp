@@ -163,15 +163,16 @@ TEST_F(PicturePainterTest, PartsGetTheBytesOfTheWholeFrameAndNothingElseChanges)
                 for (int x = 0; x < c.width && wrong < 5; ++x) {
                     bool inPart = false;
                     for (int i = 0; i < parts.count(y); ++i)
-                        inPart = inPart || (x >= parts.spans(y)[i].from && x < parts.spans(y)[i].to);
+                        inPart =
+                            inPart || (x >= parts.spans(y)[i].from && x < parts.spans(y)[i].to);
                     const size_t at = (size_t(y) * size_t(c.width) + size_t(x)) * 4;
                     for (size_t k = at; k < at + 4; ++k)
                         if (got[k] != (inPart ? whole[k] : 77)) {
                             ++wrong;
-                            ADD_FAILURE() << c.name << ", road " << int(road) << ": pixel " << x
-                                          << ", " << y << (inPart ? " in" : " outside")
-                                          << " the parts is " << int(got[k]) << ", not "
-                                          << int(inPart ? whole[k] : 77);
+                            ADD_FAILURE()
+                                << c.name << ", road " << int(road) << ": pixel " << x << ", " << y
+                                << (inPart ? " in" : " outside") << " the parts is " << int(got[k])
+                                << ", not " << int(inPart ? whole[k] : 77);
                             break;
                         }
                 }
