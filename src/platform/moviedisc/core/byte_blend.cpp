@@ -1,11 +1,15 @@
 // quorvane/byte_blend.cpp: SSE2 where the machine has it (the x86-64 baseline), the same
-// integer arithmetic in plain loops elsewhere; both give the same bytes.
+// integer arithmetic in plain loops elsewhere; both give the same bytes. A moved picture's
+// two lines are blended by the pictures' own line blend (line_sampling.h), whose roads
+// give those bytes too.
 #include "platform/moviedisc/core/byte_blend.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+
+#include "platform/moviedisc/core/line_sampling.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -112,28 +116,28 @@ void MovedLine::add(const uint8_t* picture, int height, double dx, double dy, in
     int16_t* line = m_blended.data() + 4;
     std::fill(m_blended.begin(), m_blended.begin() + 4, int16_t(0));
     std::fill(m_blended.end() - 4, m_blended.end(), int16_t(0));
-    const int keepY = top ? kMoveOne - wy : 0, takeY = bottom ? wy : 0;
-    const uint8_t* first = top ? top : bottom;
-    const uint8_t* second = bottom ? bottom : top;
-    const int wFirst = top ? keepY : takeY, wSecond = top ? takeY : 0;
-    size_t k = size_t(source.sourceFrom) * 4;
-    const size_t end = size_t(source.sourceTo) * 4;
+    const size_t first = size_t(source.sourceFrom) * 4, end = size_t(source.sourceTo) * 4;
+    if (top && bottom) {
+        // Both lines: the pictures' own line blend (the same sums), on the widest road.
+        blendLines(top + first, stride, wy, source.sourceTo - source.sourceFrom, line + first);
+    } else {
+        // One line: its pixels alone, weighted as they would be beside a black one.
+        const uint8_t* only = top ? top : bottom;
+        const int weight = top ? kMoveOne - wy : wy;
+        size_t k = first;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i w1 = _mm_set1_epi16(int16_t(wFirst)), w2 = _mm_set1_epi16(int16_t(wSecond));
-    for (; k + 16 <= end; k += 16) {
-        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + k));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(second + k));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(line + k),
-                         _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), w1),
-                                       _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), w2)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(line + k + 8),
-                         _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), w1),
-                                       _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), w2)));
-    }
+        const __m128i zero = _mm_setzero_si128(), w = _mm_set1_epi16(int16_t(weight));
+        for (; k + 16 <= end; k += 16) {
+            const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(only + k));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + k),
+                             _mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), w));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + k + 8),
+                             _mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), w));
+        }
 #endif
-    for (; k < end; ++k)
-        line[k] = int16_t(first[k] * wFirst + second[k] * wSecond);
+        for (; k < end; ++k)
+            line[k] = int16_t(only[k] * weight);
+    }
     // Output column x takes blended columns ix + x (weight kMoveOne - wx) and ix + x + 1.
     int32_t* sums = m_sums.data();
     const int16_t* left = line + ptrdiff_t(ix) * 4;
