@@ -1,11 +1,15 @@
 // quorvane/byte_blend.cpp: SSE2 where the machine has it (the x86-64 baseline), the same
-// integer arithmetic in plain loops elsewhere; both give the same bytes.
+// integer arithmetic in plain loops elsewhere; both give the same bytes. A moved picture's
+// two lines are blended by the pictures' own line blend (line_sampling.h), whose roads
+// give those bytes too.
 #include "platform/moviedisc/core/byte_blend.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+
+#include "platform/moviedisc/core/line_sampling.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -27,8 +31,9 @@ inline uint8_t mixed(int a, int b, int w) {
 inline __m128i mixed(__m128i a, __m128i b, __m128i w) {
     const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(kBlendOne), w);
     // At most 255 * 256 + 128: exact in unsigned 16 bits.
-    const __m128i sum = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, keep), _mm_mullo_epi16(b, w)),
-                                      _mm_set1_epi16(kBlendOne / 2));
+    const __m128i sum =
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, keep), _mm_mullo_epi16(b, w)),
+                      _mm_set1_epi16(kBlendOne / 2));
     return _mm_srli_epi16(sum, 8);
 }
 #endif
@@ -86,52 +91,76 @@ MovedLine::MovedLine(int width)
 
 void MovedLine::clear() { std::fill(m_sums.begin(), m_sums.end(), 0); }
 
+bool movedSourceOf(int width, int height, double dx, double dy, int y, MovedSource& s) {
+    const double sy = y - dy, sx = -dx;  // source position of the pixel's top left neighbour
+    s.iy = int(std::floor(sy)), s.ix = int(std::floor(sx));
+    // Output columns whose neighbours ix + x or ix + x + 1 lie in the picture.
+    s.from = std::clamp(-1 - s.ix, 0, width), s.to = std::clamp(width - s.ix, 0, width);
+    s.sourceFrom = std::max(0, s.ix + s.from), s.sourceTo = std::min(width, s.ix + s.to + 1);
+    return s.from < s.to && s.iy + 1 >= 0 && s.iy < height;
+}
+
 void MovedLine::add(const uint8_t* picture, int height, double dx, double dy, int y) {
     const int width = m_width;
-    const double sy = y - dy, sx = -dx;  // source position of the pixel's top left neighbour
-    const int iy = int(std::floor(sy)), ix = int(std::floor(sx));
-    const int wy = int(std::lround((sy - iy) * kMoveOne));
-    const int wx = int(std::lround((sx - ix) * kMoveOne));
-    // Output columns whose neighbours ix + x or ix + x + 1 lie in the picture.
-    const int from = std::clamp(-1 - ix, 0, width), to = std::clamp(width - ix, 0, width);
-    if (from >= to || iy + 1 < 0 || iy >= height)
+    MovedSource source;
+    if (!movedSourceOf(width, height, dx, dy, y, source))
         return;
-    // The two source lines blended (a missing one is black), between two zero pixels.
+    const int iy = source.iy, ix = source.ix, from = source.from, to = source.to;
+    const int wy = int(std::lround((y - dy - iy) * kMoveOne));
+    const int wx = int(std::lround((-dx - ix) * kMoveOne));
+    // The two source lines blended (a missing one is black) where the line takes them, between
+    // two zero pixels.
     const size_t stride = size_t(width) * 4;
     const uint8_t* top = iy >= 0 ? picture + size_t(iy) * stride : nullptr;
     const uint8_t* bottom = iy + 1 < height ? picture + size_t(iy + 1) * stride : nullptr;
     int16_t* line = m_blended.data() + 4;
     std::fill(m_blended.begin(), m_blended.begin() + 4, int16_t(0));
     std::fill(m_blended.end() - 4, m_blended.end(), int16_t(0));
-    const int keepY = top ? kMoveOne - wy : 0, takeY = bottom ? wy : 0;
-    const uint8_t* first = top ? top : bottom;
-    const uint8_t* second = bottom ? bottom : top;
-    const int wFirst = top ? keepY : takeY, wSecond = top ? takeY : 0;
-    size_t k = 0;
+    const size_t first = size_t(source.sourceFrom) * 4, end = size_t(source.sourceTo) * 4;
+    if (top && bottom) {
+        // Both lines: the pictures' own line blend (the same sums), on the widest road.
+        blendLines(top + first, stride, wy, source.sourceTo - source.sourceFrom, line + first);
+    } else {
+        // One line: its pixels alone, weighted as they would be beside a black one.
+        const uint8_t* only = top ? top : bottom;
+        const int weight = top ? kMoveOne - wy : wy;
+        size_t k = first;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i w1 = _mm_set1_epi16(int16_t(wFirst)), w2 = _mm_set1_epi16(int16_t(wSecond));
-    for (; k + 16 <= stride; k += 16) {
-        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + k));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(second + k));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(line + k),
-                         _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), w1),
-                                       _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), w2)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(line + k + 8),
-                         _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), w1),
-                                       _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), w2)));
-    }
+        const __m128i zero = _mm_setzero_si128(), w = _mm_set1_epi16(int16_t(weight));
+        for (; k + 16 <= end; k += 16) {
+            const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(only + k));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + k),
+                             _mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), w));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + k + 8),
+                             _mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), w));
+        }
 #endif
-    for (; k < stride; ++k)
-        line[k] = int16_t(first[k] * wFirst + second[k] * wSecond);
+        for (; k < end; ++k)
+            line[k] = int16_t(only[k] * weight);
+    }
     // Output column x takes blended columns ix + x (weight kMoveOne - wx) and ix + x + 1.
     int32_t* sums = m_sums.data();
     const int16_t* left = line + ptrdiff_t(ix) * 4;
 #if defined(__SSE2__)
     const __m128i pair = _mm_set1_epi32(int32_t(uint32_t(wx) << 16 | uint32_t(kMoveOne - wx)));
-    for (int x = from; x < to; ++x) {
+    int x = from;
+    for (; x + 2 <= to; x += 2) {
+        // Columns x, x + 1 and x + 1, x + 2: each pixel's channels beside its right
+        // neighbour's, for two pixels at once.
+        const __m128i a =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + ptrdiff_t(x) * 4));
+        const __m128i b =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + ptrdiff_t(x) * 4 + 4));
+        __m128i* d = reinterpret_cast<__m128i*>(sums + size_t(x) * 4);
+        _mm_storeu_si128(
+            d, _mm_add_epi32(_mm_loadu_si128(d), _mm_madd_epi16(_mm_unpacklo_epi16(a, b), pair)));
+        _mm_storeu_si128(d + 1, _mm_add_epi32(_mm_loadu_si128(d + 1),
+                                              _mm_madd_epi16(_mm_unpackhi_epi16(a, b), pair)));
+    }
+    for (; x < to; ++x) {
         // The pixel and its right neighbour, channel by channel side by side.
-        const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + ptrdiff_t(x) * 4));
+        const __m128i both =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + ptrdiff_t(x) * 4));
         const __m128i v = _mm_madd_epi16(_mm_unpacklo_epi16(both, _mm_srli_si128(both, 8)), pair);
         __m128i* d = reinterpret_cast<__m128i*>(sums + size_t(x) * 4);
         _mm_storeu_si128(d, _mm_add_epi32(_mm_loadu_si128(d), v));

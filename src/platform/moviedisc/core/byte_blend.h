@@ -19,6 +19,16 @@ void blendBgrx(const uint8_t* a, const uint8_t* b, const uint16_t* weights, int 
 /// The same with one weight for every pixel.
 void blendBgrx(const uint8_t* a, const uint8_t* b, int weight, int count, uint8_t* out);
 
+/// What output line y of a picture moved by (dx, dy) in a frame of width x height takes:
+/// its source lines iy and iy + 1 (those that exist), output columns [from, to) from the
+/// blended columns ix + x and ix + x + 1, and of those the picture's columns
+/// [sourceFrom, sourceTo).
+struct MovedSource {
+    int iy, ix, from, to, sourceFrom, sourceTo;
+};
+/// False when the line takes nothing of the picture.
+bool movedSourceOf(int width, int height, double dx, double dy, int y, MovedSource& source);
+
 /// Sums of moved pictures for one output line of a frame of width x height: clear() it,
 /// add() each picture moved by (dx, dy) pixels (bilinear, zero beyond the picture), then
 /// write() the line. Confined to one slice of lines.

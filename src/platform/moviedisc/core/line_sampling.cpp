@@ -2,6 +2,7 @@
 // for the blend, one for the columns) and the choice of road, made once per process.
 #include "platform/moviedisc/core/line_sampling.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -19,12 +20,16 @@ void ColumnMap::reset(int first, int end) {
     const size_t count = size_t(end > first ? end - first : 0);
     pixel.resize(count);
     pair.resize(count);
+    spread.resize((count + 7) / 8 * 32);
 }
 
 void ColumnMap::set(int x, int p, int w) {
     const size_t column = size_t(x - x0);
     pixel[column] = p;
     pair[column] = int32_t(uint32_t(w) << 16 | uint32_t(kWeightOne - w));
+    const size_t j = column % 8;
+    int32_t* to = &spread[column / 8 * 32 + j % 4 * 8 + j / 4 * 4];
+    std::fill(to, to + 4, pair[column]);
 }
 
 namespace {
@@ -91,8 +96,10 @@ void sampleLineBgrxSse2(const int16_t* line, int left, const ColumnMap& map, int
 
 void sampleLineBgrxAvx2Road(const int16_t* line, int left, const ColumnMap& map, int from, int to,
                             uint8_t* out) {
-    const int rest = sampleLineBgrxAvx2(line, left, map, from, to, out);
-    sampleLineBgrxSse2(line, left, map, rest, to, out);
+    int first = to, end = to;
+    sampleLineBgrxAvx2(line, left, map, from, to, out, first, end);
+    sampleLineBgrxSse2(line, left, map, from, first, out);
+    sampleLineBgrxSse2(line, left, map, end, to, out);
 }
 
 struct Road {

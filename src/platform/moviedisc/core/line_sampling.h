@@ -20,6 +20,9 @@ struct ColumnMap {
     int x0 = 0;
     std::vector<int> pixel;     // picture column
     std::vector<int32_t> pair;  // (kWeightOne - w) in the low, w in the high 16 bits
+    /// The pairs once more, as the eight-column steps from x0 take them: for step g and
+    /// j = 0..3, four times pair[8g + j], then four times pair[8g + j + 4].
+    std::vector<int32_t> spread;
 
     /// Sizes the map for columns [x0, x1).
     void reset(int x0, int x1);

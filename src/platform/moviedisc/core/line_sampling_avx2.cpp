@@ -1,8 +1,11 @@
 // quorvane/line_sampling_avx2.cpp: the AVX2 road of the line sampling loops. The blend
 // multiplies byte pairs (pmaddubsw: the pixels moved to signed bytes, the weights as they
 // are, the offset added back) and fetches the next line ahead; the columns are gathered two
-// to a register and packed eight at a time. The sums are the SSE2 road's, exactly.
+// to a register, weighted by the map's pairs laid out for the purpose, and packed eight at a
+// time. The sums are the SSE2 road's, exactly.
 #include "platform/moviedisc/core/line_sampling_avx2.h"
+
+#include <cstdint>
 
 #include <immintrin.h>
 
@@ -12,10 +15,10 @@ namespace {
 
 #define QUORVANE_AVX2 __attribute__((target("avx2")))
 
-QUORVANE_AVX2 inline __m256i loadTwo(const void* low, const void* high) {
+QUORVANE_AVX2 inline __m256i loadTwo(uintptr_t low, uintptr_t high) {
     return _mm256_inserti128_si256(
-        _mm256_castsi128_si256(_mm_loadu_si128(static_cast<const __m128i*>(low))),
-        _mm_loadu_si128(static_cast<const __m128i*>(high)), 1);
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(low))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(high)), 1);
 }
 
 }  // namespace
@@ -51,10 +54,18 @@ QUORVANE_AVX2 void blendLinesAvx2(const uint8_t* top, size_t stride, int wy, int
         out[k] = int16_t(top[k] * (kWeightOne - wy) + bottom[k] * wy);
 }
 
-QUORVANE_AVX2 int sampleLineBgrxAvx2(const int16_t* line, int left, const ColumnMap& map, int from,
-                                     int to, uint8_t* out) {
+QUORVANE_AVX2 void sampleLineBgrxAvx2(const int16_t* line, int left, const ColumnMap& map, int from,
+                                      int to, uint8_t* out, int& first, int& end) {
+    // Whole steps of the map: columns x0 + 8g .. x0 + 8g + 7.
+    const int g0 = (from - map.x0 + 7) / 8, g1 = (to - map.x0) / 8;
+    first = end = to;
+    if (g0 >= g1)
+        return;
+    first = map.x0 + g0 * 8, end = map.x0 + g1 * 8;
     const int* pixel = map.pixel.data();
-    const int32_t* pair = map.pair.data();
+    const int32_t* spread = map.spread.data();
+    // The blended line as if it started at picture column 0 (addresses only).
+    const uintptr_t base = reinterpret_cast<uintptr_t>(line) - uintptr_t(left) * 8;
     // A pixel's channels beside its right neighbour's: R0 R1 G0 G1 B0 B1 A0 A1.
     const __m256i pairs = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0,
                                            1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
@@ -62,26 +73,23 @@ QUORVANE_AVX2 int sampleLineBgrxAvx2(const int16_t* line, int left, const Column
         _mm256_setr_epi8(2, 1, 0, -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128, 2, 1, 0,
                          -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128);
     const __m256i round = _mm256_set1_epi32(1 << 13);
-    // Columns c + j and c + j + 4 as R,G,B,A 32-bit integers; weights the pairs of c..c + 7.
-    auto columns = [&](int c, int j, __m256i weights) QUORVANE_AVX2 {
-        const __m256i p = _mm256_shuffle_epi8(loadTwo(line + size_t(pixel[c + j] - left) * 4,
-                                                      line + size_t(pixel[c + j + 4] - left) * 4),
-                                              pairs);
-        const __m256i w = _mm256_permutevar8x32_epi32(
-            weights, _mm256_setr_epi32(j, j, j, j, j + 4, j + 4, j + 4, j + 4));
-        return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(p, w), round), 14);
-    };
-    int x = from;
-    for (; x + 8 <= to; x += 8) {
-        const int c = x - map.x0;
-        const __m256i weights = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pair + c));
+    for (int g = g0; g < g1; ++g) {
+        const int c = g * 8;
+        const int32_t* weights = spread + size_t(g) * 32;
+        // Columns c + j and c + j + 4 as R,G,B,A 32-bit integers.
+        auto columns = [&](int j) QUORVANE_AVX2 {
+            const __m256i p = _mm256_shuffle_epi8(
+                loadTwo(base + size_t(pixel[c + j]) * 8, base + size_t(pixel[c + j + 4]) * 8),
+                pairs);
+            const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + j * 8));
+            return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(p, w), round), 14);
+        };
         // Columns 0, 1 | 4, 5 and 2, 3 | 6, 7, then 0..3 | 4..7 as bytes.
-        const __m256i low = _mm256_packs_epi32(columns(c, 0, weights), columns(c, 1, weights));
-        const __m256i high = _mm256_packs_epi32(columns(c, 2, weights), columns(c, 3, weights));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + size_t(x) * 4),
+        const __m256i low = _mm256_packs_epi32(columns(0), columns(1));
+        const __m256i high = _mm256_packs_epi32(columns(2), columns(3));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + size_t(map.x0 + c) * 4),
                             _mm256_shuffle_epi8(_mm256_packus_epi16(low, high), bgrx));
     }
-    return x;
 }
 
 }  // namespace quorvane

@@ -11,8 +11,9 @@ namespace quorvane {
 
 void blendLinesAvx2(const uint8_t* top, size_t stride, int wy, int count, int16_t* out);
 
-/// Columns [from, to) in steps of eight; returns the first column it left to the caller.
-int sampleLineBgrxAvx2(const int16_t* line, int left, const ColumnMap& map, int from, int to,
-                       uint8_t* out);
+/// The columns of [from, to) in the map's steps of eight that lie wholly within it: sets
+/// [first, end) to those it sampled (first == end: none), leaving the others to the caller.
+void sampleLineBgrxAvx2(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                        uint8_t* out, int& first, int& end);
 
 }  // namespace quorvane

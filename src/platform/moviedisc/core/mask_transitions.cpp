@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/moviedisc/core/byte_blend.h"
+#include "platform/moviedisc/core/frame_parts.h"
 #include "platform/moviedisc/core/slices.h"
 #include "platform/moviedisc/core/transition_options.h"
 
@@ -295,14 +296,24 @@ void drawMask(MaskShape shape, const TransitionOptions& options, double p, const
              [&](auto mask, auto, bool) { blendByMask(outgoing, incoming, out, mask); });
 }
 
+namespace {
+
+/// Whether the shape takes one weight for the whole frame, and which at progress p.
+bool oneWeight(MaskShape shape, double p, int& weight) {
+    if (shape != MaskShape::Cut && shape != MaskShape::Crossfade)
+        return false;
+    const double q = std::clamp(p, 0.0, 1.0);
+    const double share = shape == MaskShape::Cut ? (q < 0.5 ? 0 : 1) : q;
+    weight = int(std::lround(share * kBlendOne));
+    return true;
+}
+
+}  // namespace
+
 void drawMaskBgrx(MaskShape shape, const TransitionOptions& options, double p,
                   const uint8_t* outgoing, const uint8_t* incoming, uint8_t* out, int width,
                   int height) {
-    const double q = std::clamp(p, 0.0, 1.0);
-    if (shape == MaskShape::Cut || shape == MaskShape::Crossfade) {
-        // One weight for the whole frame.
-        const double share = shape == MaskShape::Cut ? (q < 0.5 ? 0 : 1) : q;
-        const int weight = int(std::lround(share * kBlendOne));
+    if (int weight = 0; oneWeight(shape, p, weight)) {
         const size_t stride = size_t(width) * 4;
         forEachSlice(height, [&](int first, int end) {
             blendBgrx(outgoing + first * stride, incoming + first * stride, weight,
@@ -354,37 +365,94 @@ void drawMaskBgrx(MaskShape shape, const TransitionOptions& options, double p,
     });
 }
 
+void maskParts(MaskShape shape, const TransitionOptions& options, double p, int width, int height,
+               FrameParts& outgoing, FrameParts& incoming) {
+    // A picture is read where its weight is not 0 (or, for the outgoing one, not whole),
+    // and wherever a pixel is weighted on its own.
+    auto whole = [&](bool outgoingRead, bool incomingRead) {
+        outgoing.reset(width, height, outgoingRead);
+        incoming.reset(width, height, incomingRead);
+    };
+    if (int weight = 0; oneWeight(shape, p, weight))
+        return whole(weight<kBlendOne, weight> 0);
+    if (g_referenceMasks.load(std::memory_order_relaxed))
+        return whole(true, true);
+    withMask(shape, options, p, width, height, [&](auto, auto runsOf, bool columnsOnly) {
+        if (columnsOnly)
+            return whole(true, true);
+        whole(false, false);
+        std::vector<Run> runs;
+        for (int y = 0; y < height; ++y) {
+            runs.clear();
+            runsOf(y + 0.5, runs);
+            for (const Run& run : runs) {
+                if (run.weight != kBlendOne)
+                    outgoing.add(y, run.from, run.to);
+                if (run.weight != 0)
+                    incoming.add(y, run.from, run.to);
+            }
+        }
+    });
+}
+
 void setReferenceMasksForTesting(bool on) { g_referenceMasks = on; }
+
+namespace {
+
+/// The moves of the outgoing and the incoming picture of a push at progress p.
+struct PushMoves {
+    double dx, dy, inDx, inDy;
+};
+
+PushMoves pushMoves(const TransitionOptions& o, double p, int width, int height) {
+    const double W = width, H = height;
+    p = std::clamp(p, 0.0, 1.0);
+    const double dx = o.moveX * W * p, dy = o.moveY * H * p;
+    return {dx, dy, dx - o.moveX * W, dy - o.moveY * H};
+}
+
+}  // namespace
 
 void drawPush(const TransitionOptions& o, double p, const Layer& outgoing, const Layer& incoming,
               Layer& out) {
-    const double W = out.width, H = out.height;
-    p = std::clamp(p, 0.0, 1.0);
-    const double dx = o.moveX * W * p, dy = o.moveY * H * p;
+    const PushMoves m = pushMoves(o, p, out.width, out.height);
     forEachSlice(out.height, [&](int first, int end) {
         for (int y = first; y < end; ++y) {
             float* d = out.line(y);
             std::fill(d, d + size_t(out.width) * 4, 0.f);
-            addMoved(outgoing, dx, dy, y, d);
-            addMoved(incoming, dx - o.moveX * W, dy - o.moveY * H, y, d);
+            addMoved(outgoing, m.dx, m.dy, y, d);
+            addMoved(incoming, m.inDx, m.inDy, y, d);
         }
     });
 }
 
 void drawPushBgrx(const TransitionOptions& o, double p, const uint8_t* outgoing,
                   const uint8_t* incoming, uint8_t* out, int width, int height) {
-    const double W = width, H = height;
-    p = std::clamp(p, 0.0, 1.0);
-    const double dx = o.moveX * W * p, dy = o.moveY * H * p;
+    const PushMoves m = pushMoves(o, p, width, height);
     forEachSlice(height, [&](int first, int end) {
         MovedLine line(width);
         for (int y = first; y < end; ++y) {
             line.clear();
-            line.add(outgoing, height, dx, dy, y);
-            line.add(incoming, height, dx - o.moveX * W, dy - o.moveY * H, y);
+            line.add(outgoing, height, m.dx, m.dy, y);
+            line.add(incoming, height, m.inDx, m.inDy, y);
             line.write(out + size_t(y) * size_t(width) * 4);
         }
     });
+}
+
+void pushParts(const TransitionOptions& options, double p, int width, int height,
+               FrameParts& outgoing, FrameParts& incoming) {
+    const PushMoves m = pushMoves(options, p, width, height);
+    outgoing.reset(width, height, false);
+    incoming.reset(width, height, false);
+    auto take = [&](FrameParts& parts, double dx, double dy) {
+        MovedSource s;
+        for (int y = 0; y < height; ++y)
+            if (movedSourceOf(width, height, dx, dy, y, s))
+                parts.addBox(s.sourceFrom, s.iy, s.sourceTo, s.iy + 2);
+    };
+    take(outgoing, m.dx, m.dy);
+    take(incoming, m.inDx, m.inDy);
 }
 
 }  // namespace quorvane

@@ -10,6 +10,7 @@
 
 namespace quorvane {
 
+class FrameParts;
 struct TransitionOptions;
 
 enum class MaskShape {
@@ -35,6 +36,14 @@ void drawMaskBgrx(MaskShape shape, const TransitionOptions& options, double p,
                   int height);
 void drawPushBgrx(const TransitionOptions& options, double p, const uint8_t* outgoing,
                   const uint8_t* incoming, uint8_t* out, int width, int height);
+
+/// The parts of the outgoing and the incoming frame that drawMaskBgrx (pushParts:
+/// drawPushBgrx) reads at progress p from frames of width x height; the others' bytes do
+/// not matter.
+void maskParts(MaskShape shape, const TransitionOptions& options, double p, int width, int height,
+               FrameParts& outgoing, FrameParts& incoming);
+void pushParts(const TransitionOptions& options, double p, int width, int height,
+               FrameParts& outgoing, FrameParts& incoming);
 
 /// drawMaskBgrx works out every pixel's weight on its own, as the reference its plain spans
 /// are checked against; for tests only.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/moviedisc/core/frame_parts.h"
 #include "platform/moviedisc/core/line_sampling.h"
 #include "platform/moviedisc/core/slices.h"
 
@@ -172,15 +173,15 @@ PictureNeed neededSize(const Viewport& view, double maxZoom) {
 
 namespace {
 
-/// Paints into a frame of width x height through store: clear(y, from, to) for pixels
-/// outside the viewport, fill(y, from, to, r, g, b) for those of the plain background,
-/// put(y, x, r, g, b) for other opaque pixels inside it and
+/// Paints into a frame of width x height (only its parts, when given) through store:
+/// clear(y, from, to) for pixels outside the viewport, fill(y, from, to, r, g, b) for those
+/// of the plain background, put(y, x, r, g, b) for other opaque pixels inside it and
 /// putSample(y, x, rgba) or putLine(y, blended line, left, columns, from, to) for those the
 /// picture covers alone.
 template <class Clear, class Fill, class Put, class PutSample, class PutLine>
 void paintInto(int width, int height, const Viewport& view, const Image* image,
-               const PictureLook& look, Clear clear, Fill fill, Put put, PutSample putSample,
-               PutLine putLine) {
+               const PictureLook& look, const FrameParts* parts, Clear clear, Fill fill, Put put,
+               PutSample putSample, PutLine putLine) {
     const double W = view.width, H = view.height;
     // The window on the picture's scene (the viewport-sized stage the picture is fitted on).
     const double ww = W - 2.0 * look.window.z * W / 1.1, wh = ww * H / W;
@@ -240,13 +241,19 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
     forEachSlice(height, [&](int first, int end) {
         float px[4];
         std::vector<int16_t> blended;  // one line's two picture lines blended
-        for (int y = first; y < end; ++y) {
+        // Columns [clipFrom, clipTo) of line y; a pixel comes out the same whatever the range.
+        auto paintRow = [&](int y, int clipFrom, int clipTo) {
+            auto within = [clipFrom, clipTo](int from, int to, auto paintSpan) {
+                from = std::max(from, clipFrom), to = std::min(to, clipTo);
+                if (from < to)
+                    paintSpan(from, to);
+            };
             if (y < y0 || y >= y1) {
-                clear(y, 0, width);
-                continue;
+                clear(y, clipFrom, clipTo);
+                return;
             }
-            clear(y, 0, x0);
-            clear(y, x1, width);
+            within(0, x0, [&](int from, int to) { clear(y, from, to); });
+            within(x1, width, [&](int from, int to) { clear(y, from, to); });
             const double v = y + 0.5;
             auto general = [&](int from, int to) {
                 for (int x = from; x < to; ++x) {
@@ -290,26 +297,31 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
                 }
                 if (reachFrom >= reachTo)
                     reachFrom = reachTo = x1;
-                fill(y, x0, reachFrom, look.background[0], look.background[1], look.background[2]);
-                fill(y, reachTo, x1, look.background[0], look.background[1], look.background[2]);
+                auto background = [&](int from, int to) {
+                    fill(y, from, to, look.background[0], look.background[1], look.background[2]);
+                };
+                within(x0, reachFrom, background);
+                within(reachTo, x1, background);
             }
             if (from >= to)
                 from = to = reachTo;
-            general(reachFrom, from);
+            within(reachFrom, from, general);
             const uint8_t* pixels = image ? image->rgba.data() : nullptr;
             const size_t stride = image ? size_t(image->width) * 4 : 0;
-            if (separable && from < to) {
-                const double sy = toPicture.e * v + toPicture.f - 0.5;
-                const int iy = int(sy);
-                const int first = columns.pixel[size_t(from - x0)];
-                const int last = columns.pixel[size_t(to - 1 - x0)];
-                const int left = std::min(first, last), right = std::max(first, last) + 2;
-                blended.resize(size_t(right - left) * 4);
-                const int wy = int(std::lround((sy - iy) * kWeightOne));
-                blendLines(pixels + size_t(iy) * stride + size_t(left) * 4, stride, wy,
-                           right - left, blended.data());
-                putLine(y, blended.data(), left, columns, from, to);
-            } else {
+            within(from, to, [&](int from, int to) {
+                if (separable) {
+                    const double sy = toPicture.e * v + toPicture.f - 0.5;
+                    const int iy = int(sy);
+                    const int first = columns.pixel[size_t(from - x0)];
+                    const int last = columns.pixel[size_t(to - 1 - x0)];
+                    const int left = std::min(first, last), right = std::max(first, last) + 2;
+                    blended.resize(size_t(right - left) * 4);
+                    const int wy = int(std::lround((sy - iy) * kWeightOne));
+                    blendLines(pixels + size_t(iy) * stride + size_t(left) * 4, stride, wy,
+                               right - left, blended.data());
+                    putLine(y, blended.data(), left, columns, from, to);
+                    return;
+                }
                 const double rowX = toPicture.b * v + toPicture.c;
                 const double rowY = toPicture.e * v + toPicture.f;
                 for (int x = from; x < to; ++x) {
@@ -324,8 +336,16 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
                                    c);
                     putSample(y, x, c);
                 }
+            });
+            within(to, reachTo, general);
+        };
+        for (int y = first; y < end; ++y) {
+            if (!parts) {
+                paintRow(y, 0, width);
+                continue;
             }
-            general(to, reachTo);
+            for (int i = 0; i < parts->count(y); ++i)
+                paintRow(y, parts->spans(y)[i].from, parts->spans(y)[i].to);
         }
     });
 }
@@ -334,7 +354,7 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
 
 void paintPicture(Layer& layer, const Viewport& view, const Image* image, const PictureLook& look) {
     paintInto(
-        layer.width, layer.height, view, image, look,
+        layer.width, layer.height, view, image, look, nullptr,
         [&](int y, int from, int to) {
             std::fill(layer.line(y) + size_t(from) * 4, layer.line(y) + size_t(to) * 4, 0.f);
         },
@@ -368,9 +388,9 @@ inline void putBgrx(float r, float g, float b, uint8_t* d) {
 
 /// The bytes of a picture within view; those outside are cleared or (over) left as they are.
 void paintBgrx(uint8_t* bgrx, int width, int height, const Viewport& view, const Image* image,
-               const PictureLook& look, bool over) {
+               const PictureLook& look, bool over, const FrameParts* parts) {
     paintInto(
-        width, height, view, image, look,
+        width, height, view, image, look, parts,
         [&](int y, int from, int to) {
             if (!over)
                 std::fill(bgrx + (size_t(y) * width + from) * 4,
@@ -402,12 +422,12 @@ void setReferencePaintingForTesting(bool on) { g_referencePainting = on; }
 void paintPictureBgrx(uint8_t* bgrx, int width, int height, const Image* image,
                       const PictureLook& look) {
     paintBgrx(bgrx, width, height, Viewport{0, 0, double(width), double(height)}, image, look,
-              false);
+              false, nullptr);
 }
 
 void paintPictureOverBgrx(uint8_t* bgrx, int width, int height, const Viewport& view,
-                          const Image* image, const PictureLook& look) {
-    paintBgrx(bgrx, width, height, view, image, look, true);
+                          const Image* image, const PictureLook& look, const FrameParts* parts) {
+    paintBgrx(bgrx, width, height, view, image, look, true, parts);
 }
 
 }  // namespace quorvane

@@ -9,6 +9,8 @@
 
 namespace quorvane {
 
+class FrameParts;
+
 /// A Ken Burns window in the editor's values: x in half frame widths (positive to the
 /// left), y in frame heights (positive downwards), z the zoom (0 whole frame; the width
 /// would reach 0 at 0.55).
@@ -32,12 +34,14 @@ PictureNeed neededSize(const Viewport& view, double maxZoom);
 
 /// Draws image (may be null: background only) into layer within view; opaque there.
 /// paintPictureBgrx draws a whole frame of B,G,R,X bytes straight away (no layer);
-/// paintPictureOverBgrx only the pixels within view, over the frame's others.
+/// paintPictureOverBgrx only the pixels within view, over the frame's others, and of those
+/// only the parts given (of a width x height frame; null: all), each byte as a whole frame's.
 void paintPicture(Layer& layer, const Viewport& view, const Image* image, const PictureLook& look);
 void paintPictureBgrx(uint8_t* bgrx, int width, int height, const Image* image,
                       const PictureLook& look);
 void paintPictureOverBgrx(uint8_t* bgrx, int width, int height, const Viewport& view,
-                          const Image* image, const PictureLook& look);
+                          const Image* image, const PictureLook& look,
+                          const FrameParts* parts = nullptr);
 
 /// Paints the background bars and the picture's edges pixel by pixel, as the reference the
 /// faster spans are checked against; for tests only.

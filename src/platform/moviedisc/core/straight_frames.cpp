@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/moviedisc/core/compositing.h"
+#include "platform/moviedisc/core/frame_parts.h"
 #include "platform/moviedisc/core/frame_tracks.h"
 #include "platform/moviedisc/core/image.h"
 #include "platform/moviedisc/core/paths.h"
@@ -162,7 +163,8 @@ bool VideoRenderer::renderStraight(double t, uint8_t* bgrx) {
         if (opaqueItemOf(*active[i], t, hidden))
             pictureFor(hidden, placeIn(*active[i], full));
     }
-    auto paint = [&](const OpaqueItem& item, const Viewport& view, uint8_t* into, bool once) {
+    auto paint = [&](const OpaqueItem& item, const Viewport& view, uint8_t* into, bool once,
+                     const FrameParts* parts = nullptr) {
         if (!item.picture) {
             CountedTime counted(TimeCounter::Pictures);
             return fillColorBgrx(into, W, H, view, item.rgb, item.gradient);
@@ -171,7 +173,7 @@ bool VideoRenderer::renderStraight(double t, uint8_t* bgrx) {
         if (once)
             return paintPictureOnce(into, std::move(img), item.look);
         CountedTime counted(TimeCounter::Pictures);
-        paintPictureOverBgrx(into, W, H, view, img.get(), item.look);
+        paintPictureOverBgrx(into, W, H, view, img.get(), item.look, parts);
     };
     if (credits) {
         CountedTime counted(TimeCounter::Documents);
@@ -191,8 +193,11 @@ bool VideoRenderer::renderStraight(double t, uint8_t* bgrx) {
             const size_t bytes = size_t(W) * size_t(H) * 4;
             for (auto& buffer : m_transitionPictures)
                 buffer.resize(bytes);
-            paint(outgoing, full, m_transitionPictures[0].data(), false);
-            paint(incoming, full, m_transitionPictures[1].data(), false);
+            // Each picture is painted only where the transition shows it.
+            FrameParts parts[2];
+            transitionParts(kind, transition->item->parameters, p, W, H, parts[0], parts[1]);
+            paint(outgoing, full, m_transitionPictures[0].data(), false, &parts[0]);
+            paint(incoming, full, m_transitionPictures[1].data(), false, &parts[1]);
             CountedTime counted(TimeCounter::Transitions);
             drawTransitionBgrx(kind, transition->item->parameters, p,
                                m_transitionPictures[0].data(), m_transitionPictures[1].data(), bgrx,

@@ -2,6 +2,7 @@
 #include "platform/moviedisc/core/transitions.h"
 
 #include "platform/moviedisc/core/engine_error.h"
+#include "platform/moviedisc/core/frame_parts.h"
 #include "platform/moviedisc/core/mask_transitions.h"
 #include "platform/moviedisc/core/page_curl_transition.h"
 #include "platform/moviedisc/core/strip_map.h"
@@ -71,6 +72,22 @@ void drawTransition(PluginKind kind, const Parameters& parameters, double p, con
         },
         [&](const TransitionOptions& options) { drawPush(options, p, o, i, out); },
         [&](const StripMap& map) { drawStrips(map, o, i, out); });
+}
+
+void transitionParts(PluginKind kind, const Parameters& parameters, double p, int width, int height,
+                     FrameParts& outgoing, FrameParts& incoming) {
+    drawKind(
+        kind, parameters, p, width, height,
+        [&](MaskShape shape, const TransitionOptions& options) {
+            maskParts(shape, options, p, width, height, outgoing, incoming);
+        },
+        [&](const TransitionOptions& options) {
+            pushParts(options, p, width, height, outgoing, incoming);
+        },
+        [&](const StripMap&) {
+            outgoing.reset(width, height, true);
+            incoming.reset(width, height, true);
+        });
 }
 
 void drawTransitionBgrx(PluginKind kind, const Parameters& parameters, double p, const uint8_t* o,

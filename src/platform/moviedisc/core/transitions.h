@@ -11,6 +11,7 @@
 
 namespace quorvane {
 
+class FrameParts;
 struct Parameters;
 
 /// Draws transition `kind` (isTransition(kind)) at progress p (0..1, clamped) from outgoing
@@ -28,5 +29,9 @@ bool transitionIsOpaque(PluginKind kind, const Parameters& parameters);
 void drawTransitionBgrx(PluginKind kind, const Parameters& parameters, double p,
                         const uint8_t* outgoing, const uint8_t* incoming, uint8_t* out, int width,
                         int height);
+/// The parts of the outgoing and the incoming frame that drawTransitionBgrx reads at
+/// progress p (the others' bytes do not matter), so that only those need painting.
+void transitionParts(PluginKind kind, const Parameters& parameters, double p, int width, int height,
+                     FrameParts& outgoing, FrameParts& incoming);
 
 }  // namespace quorvane

@@ -2,16 +2,20 @@
 // pictures larger and smaller than the frame, odd widths, a viewport partly outside the
 // frame, a 2 x 2 picture, background bars, a shadow, a picture with alpha, a turned one)
 // painted by each road the processor runs, set against the SSE2 road with every pixel
-// painted one by one, today's arithmetic.
+// painted one by one, today's arithmetic; and the same frames painted only in some parts of
+// their lines.
 #include "platform/moviedisc/core/picture_painter.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/moviedisc/core/frame_parts.h"
 #include "platform/moviedisc/core/line_sampling.h"
 
 namespace quorvane {
@@ -69,8 +73,10 @@ protected:
     }
 };
 
-TEST_F(PicturePainterTest, EveryRoadPaintsTheBytesOfTheReference) {
-    const PaintCase cases[] = {
+/// Zoom in and out, pictures larger and smaller than the frame, odd widths, bars, a shadow,
+/// alpha, a turned picture, a viewport partly outside the frame.
+const std::vector<PaintCase>& paintCases() {
+    static const std::vector<PaintCase> cases = {
         {"zoomed out, picture larger", 600, 400, false, 320, 180, {}, look(0, 0, 0)},
         {"zoomed in and panned", 600, 400, false, 320, 180, {}, look(0.3, -0.1, 0.4)},
         {"picture smaller than the frame", 70, 50, false, 321, 181, {}, look(-0.2, 0.1, 0.2)},
@@ -89,11 +95,21 @@ TEST_F(PicturePainterTest, EveryRoadPaintsTheBytesOfTheReference) {
          {-37.3, 101.6, 211.4, 118.9},
          look(-0.15, 0.2, 0.3)},
     };
+    return cases;
+}
+
+std::vector<SamplingRoad> runningRoads() {
     std::vector<SamplingRoad> roads{SamplingRoad::Sse2};
     if (samplingRoadRuns(SamplingRoad::Avx2))
         roads.push_back(SamplingRoad::Avx2);
     else
         std::printf("no AVX2 on this processor: its road is not checked\n");
+    return roads;
+}
+
+TEST_F(PicturePainterTest, EveryRoadPaintsTheBytesOfTheReference) {
+    const std::vector<PaintCase>& cases = paintCases();
+    const std::vector<SamplingRoad> roads = runningRoads();
     unsigned seed = 1;
     for (const PaintCase& c : cases) {
         const Image image = noise(c.pictureWidth, c.pictureHeight, c.alpha, seed++);
@@ -112,6 +128,53 @@ TEST_F(PicturePainterTest, EveryRoadPaintsTheBytesOfTheReference) {
                                   << (i / 4) % size_t(c.width) << ", " << i / 4 / size_t(c.width)
                                   << " channel " << i % 4 << " is " << int(got[i]) << ", not "
                                   << int(want[i]);
+                }
+        }
+    }
+}
+
+TEST_F(PicturePainterTest, PartsGetTheBytesOfTheWholeFrameAndNothingElseChanges) {
+    std::mt19937 random(5);
+    unsigned seed = 100;
+    for (const PaintCase& c : paintCases()) {
+        const Image image = noise(c.pictureWidth, c.pictureHeight, c.alpha, seed++);
+        const Viewport view =
+            c.view.width > 0 ? c.view : Viewport{0, 0, double(c.width), double(c.height)};
+        // Lines with no part, one, two apart, two touching, and whole lines.
+        FrameParts parts;
+        parts.reset(c.width, c.height, false);
+        for (int y = 0; y < c.height; ++y) {
+            const int kind = int(random() % 5);
+            auto column = [&] { return int(random() % unsigned(c.width + 1)); };
+            if (kind == 4)
+                parts.add(y, 0, c.width);
+            for (int i = 0; i < kind && kind < 4; ++i) {
+                const int a = column(), b = column();
+                parts.add(y, std::min(a, b), std::max(a, b));
+            }
+        }
+        for (SamplingRoad road : runningRoads()) {
+            forceSamplingRoadForTesting(road);
+            std::vector<uint8_t> whole(size_t(c.width) * c.height * 4, 77), got(whole);
+            paintPictureOverBgrx(whole.data(), c.width, c.height, view, &image, c.look);
+            paintPictureOverBgrx(got.data(), c.width, c.height, view, &image, c.look, &parts);
+            int wrong = 0;
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width && wrong < 5; ++x) {
+                    bool inPart = false;
+                    for (int i = 0; i < parts.count(y); ++i)
+                        inPart =
+                            inPart || (x >= parts.spans(y)[i].from && x < parts.spans(y)[i].to);
+                    const size_t at = (size_t(y) * size_t(c.width) + size_t(x)) * 4;
+                    for (size_t k = at; k < at + 4; ++k)
+                        if (got[k] != (inPart ? whole[k] : 77)) {
+                            ++wrong;
+                            ADD_FAILURE()
+                                << c.name << ", road " << int(road) << ": pixel " << x << ", " << y
+                                << (inPart ? " in" : " outside") << " the parts is " << int(got[k])
+                                << ", not " << int(inPart ? whole[k] : 77);
+                            break;
+                        }
                 }
         }
     }
