@@ -3,7 +3,8 @@
 // of the bilinear sample (the two source pixels and their weights) is worked out once a
 // frame; each pixel only finds its position across. Layers are sampled in floats; byte
 // frames in 16-bit integers with weights in 128ths, a pixel and its neighbour read as one
-// eight-byte pair, which keeps them within a level of the float sums at a third of the work.
+// eight-byte pair, which keeps them within two levels of the float sums at about half the
+// processor time.
 #include "platform/moviedisc/core/strip_map.h"
 
 #include <algorithm>
@@ -24,12 +25,11 @@ namespace {
 /// Output columns drawn together, line by line.
 constexpr int kColumnBlock = 128;
 
-/// A picture the taps read: premultiplied R,G,B,A floats (a layer) or opaque B,G,R,X bytes.
-/// Blends treat the three colour channels alike, whatever their order.
-template <class T> struct Picture {
-    const T* pixels;
+/// A layer the taps read: premultiplied R,G,B,A floats.
+struct Picture {
+    const float* pixels;
     int width, height;
-    const T* at(int line, int column) const {
+    const float* at(int line, int column) const {
         return pixels + (size_t(line) * size_t(width) + size_t(column)) * 4;
     }
 };
@@ -63,9 +63,8 @@ struct PreparedTap : TapAcross {
 
 /// acc += w * (a + (b - a) * t) for four channels; out of the four-channel blend of the
 /// tap's two strips at the two source pixels a0, a1 (strip along0) and b0, b1 (along1).
-template <class T>
-inline void accumulate(const T* a0, const T* a1, const T* b0, const T* b1, float alongWeight,
-                       float acrossWeight, float w, float lift, float* acc) {
+inline void accumulate(const float* a0, const float* a1, const float* b0, const float* b1,
+                       float alongWeight, float acrossWeight, float w, float lift, float* acc) {
 #if defined(__SSE2__)
     const __m128 wa = _mm_set1_ps(alongWeight), wc = _mm_set1_ps(acrossWeight);
     const __m128 first = _mm_add_ps(load(a0), _mm_mul_ps(_mm_sub_ps(load(b0), load(a0)), wa));
@@ -106,8 +105,7 @@ inline void acrossPair(float across, int size, int& p0, int& p1, float& weight) 
 }
 
 /// Adds one tap's sample at output position `pos` across (pixel centre) to acc.
-template <class T>
-__attribute__((always_inline)) inline void addTap(const PreparedTap& tap, const Picture<T>& l,
+__attribute__((always_inline)) inline void addTap(const PreparedTap& tap, const Picture& l,
                                                   float pos, float half, bool columns, float* acc) {
     const float offset = pos - half;
     const float cover = std::min(tap.edge - std::fabs(offset), 1.f);
@@ -162,8 +160,8 @@ void prepareTaps(const StripMap& map, Prepare prepare, std::vector<T>& taps,
 
 /// The map's pixels from two layers of the frame's size: store(x, y, acc) writes each
 /// pixel's premultiplied R,G,B,A sum once.
-template <class T, class Store>
-void drawFrom(const StripMap& map, const Picture<T> (&pictures)[2], Store store) {
+template <class Store>
+void drawFrom(const StripMap& map, const Picture (&pictures)[2], Store store) {
     const int width = pictures[0].width, height = pictures[0].height;
     const bool columns = map.columns();
     const float half = float(columns ? height : width) / 2;
@@ -412,8 +410,8 @@ void StripMap::reset(int strips, bool columns) {
 }
 
 void drawStrips(const StripMap& map, const Layer& outgoing, const Layer& incoming, Layer& out) {
-    const Picture<float> pictures[2] = {{outgoing.line(0), outgoing.width, outgoing.height},
-                                        {incoming.line(0), incoming.width, incoming.height}};
+    const Picture pictures[2] = {{outgoing.line(0), outgoing.width, outgoing.height},
+                                 {incoming.line(0), incoming.width, incoming.height}};
     drawFrom(map, pictures, [&](int x, int y, const float* acc) {
         std::memcpy(out.line(y) + size_t(x) * 4, acc, sizeof(float) * 4);
     });
@@ -434,8 +432,8 @@ void drawStripsBgrx(const StripMap& map, const uint8_t* outgoing, const uint8_t*
         for (size_t k = 0; k < floats[i].size(); ++k)
             floats[i][k] = k % 4 == 3 ? 255.f : float(bytes[i][k]);  // opaque
     }
-    const Picture<float> pictures[2] = {{floats[0].data(), width, height},
-                                        {floats[1].data(), width, height}};
+    const Picture pictures[2] = {{floats[0].data(), width, height},
+                                 {floats[1].data(), width, height}};
     drawFrom(map, pictures, [&](int x, int y, const float* acc) {
         uint8_t* d = out + (size_t(y) * size_t(width) + size_t(x)) * 4;
         for (int k = 0; k < 3; ++k)
