@@ -42,7 +42,7 @@ Layer layerOf(const std::vector<uint8_t>& bytes, int width, int height) {
     return layer;
 }
 
-TEST(StripMapTest, BytesStayWithinALevelOfTheLayersSums) {
+TEST(StripMapTest, BytesStayWithinTwoLevelsOfTheLayersSums) {
     struct Case {
         const char* name;
         int kind;  // 0 cube, 1 flip, 2 page curl
