@@ -236,21 +236,26 @@ class BlurayMenu(BlurayRefusal):
              alive=self.editor.alive)
         self.play(image)
         self.close_status_dialog()
-        self.burn_dvd()
+        self.burn_dvd(image)
         self.quit_unsaved()
 
-    def burn_dvd(self):
-        """The show burnt as a DVD with the default menu onto an empty DVD+RW."""
-        image = os.path.join(self.drives, "bd", "disc.iso")
+    def extract(self, image, name):
+        """The burnt image's files, in the folder `name` of the journey's root."""
+        folder = os.path.join(self.root, name)
+        subprocess.run(["xorriso", "-osirrox", "on", "-indev", image, "-extract", "/", folder],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return folder
+
+    def burn_dvd(self, image):
+        """The show burnt as a DVD with the default menu onto an empty DVD+RW, written
+        to the drive's `image` as the Blu-ray disc was."""
         os.remove(image)
         self.medium, self.disc_bytes = 9, 4700 * 1000 * 1000
         self.insert_disc()
         self.through_disc_wizard(0)
         poll("the burnt DVD", lambda: self.drive_state() == "written", limit=600,
              alive=self.editor.alive)
-        folder = os.path.join(self.root, "dvd")
-        subprocess.run(["xorriso", "-osirrox", "on", "-indev", image, "-extract", "/", folder],
-                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        folder = self.extract(image, "dvd")
         titles = subprocess.run(["lsdvd", "-v", folder], stdout=subprocess.PIPE,
                                 stderr=subprocess.DEVNULL, text=True).stdout
         lengths = re.findall(r"^Title: \d+, Length: (\d+):(\d+):(\d+\.\d+)", titles, re.M)
@@ -307,9 +312,7 @@ class BlurayMenu(BlurayRefusal):
         self.no_assertion_in_log()
 
     def play(self, image):
-        folder = os.path.join(self.root, "disc")
-        subprocess.run(["xorriso", "-osirrox", "on", "-indev", image, "-extract", "/", folder],
-                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        folder = self.extract(image, "disc")
         menu = os.path.join(folder, "BDMV", "JAR", "res", "menu.xml")
         if not os.path.exists(menu):
             raise JourneyError("the burnt disc has no menu.xml")

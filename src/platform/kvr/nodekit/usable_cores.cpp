@@ -3,6 +3,7 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace kvr::nodekit {
@@ -17,6 +18,10 @@ int usableCores() {
     }
     const unsigned cores = std::thread::hardware_concurrency();
     return cores > 0 ? int(cores) : 1;
+}
+
+int sliceThreads(int height) {
+    return std::max(1, std::min({usableCores(), (height + 15) / 16, 16}));
 }
 
 }  // namespace kvr::nodekit

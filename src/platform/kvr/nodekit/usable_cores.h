@@ -9,4 +9,9 @@ namespace kvr::nodekit {
 /// count when the mask cannot be read. Any thread.
 int usableCores();
 
+/// Threads for an encoder that cuts its pictures into slices of macroblock rows for
+/// `height` lines: one per usable processor, at most one per row (it cuts no finer) and
+/// at most 16.
+int sliceThreads(int height);
+
 }  // namespace kvr::nodekit

@@ -26,12 +26,11 @@ int clampInt(int64_t v) { return v > INT32_MAX ? INT32_MAX : v < 0 ? 0 : static_
 
 void releaseTable(void *opaque, uint8_t *) { kvr_release(opaque); }
 
-/// The encoder's threads: as asked, else one per usable processor, at most one per row of
-/// macroblocks (the slice-threaded encoders cut no finer) and at most 16.
+/// The encoder's threads: as asked, else as slices need them.
 int threadCount(int64_t asked, int height) {
     if (asked > 0)
         return int(std::min<int64_t>(asked, 64));
-    return std::max(1, std::min({usableCores(), (height + 15) / 16, 16}));
+    return sliceThreads(height);
 }
 
 /// MPEG-2 level that fits the picture size (Main profile).

@@ -243,11 +243,12 @@ TEST_F(DvdEncodeTest, TitleSoundIsTheRenderedOneInItsPlace) {
     ASSERT_GE(expected.size(), size_t(2 * 96000));
     ASSERT_GE(decoded.size(), size_t(2 * 96000));
 
-    // The encoder's delay, found once in the middle of the tone.
+    // The encoder's delay (256 samples for AC-3), found once in the middle of the tone;
+    // looked for within less than a frame, so that a frame lost or added shows.
     const size_t middle = 48000, span = 8192;
     size_t delay = 0;
     double best = -1;
-    for (size_t lag = 0; lag < 2048; ++lag) {
+    for (size_t lag = 0; lag < 1024; ++lag) {
         const double c = correlation(&decoded[2 * (middle + lag)], &expected[2 * middle], span);
         if (c > best)
             best = c, delay = lag;

@@ -86,9 +86,8 @@ void ProgramStreamWriter::open(const std::string& path, int64_t videoRate) {
     // I and P pictures only, as FFmpeg's own DVD target makes them: B-pictures would double
     // the encoder's motion search for little gain on slideshows.
     v.max_b_frames = 0;
-    // Slices on threads, as the file productions' encoders have them: one per usable
-    // processor, at most one per row of macroblocks and 16.
-    v.thread_count = std::max(1, std::min({kvr::nodekit::usableCores(), (v.height + 15) / 16, 16}));
+    // Slices on threads, as the file productions' encoders have them.
+    v.thread_count = kvr::nodekit::sliceThreads(v.height);
     if ((r = avcodec_open2(m_video, mpeg2, nullptr)) < 0)
         fail("cannot open the MPEG-2 encoder", r);
 

@@ -17,6 +17,7 @@ extern "C" {
 
 #include "platform/kvr/nodekit/av_error.h"
 #include "platform/kvr/nodekit/bgrx_to_yuv420.h"
+#include "platform/kvr/nodekit/usable_cores.h"
 #include "platform/moviedisc/core/dvd/dvd_error.h"
 #include "platform/moviedisc/core/frames_ahead.h"
 #include "platform/moviedisc/core/video_renderer.h"
@@ -105,7 +106,8 @@ TitlePictures::TitlePictures(VideoRenderer& video, const DvdFormat& format, doub
         release();
         throw std::bad_alloc();
     }
-    // Square pixels to the DVD's own; in slices on threads of its own (as many as processors).
+    // Square pixels to the DVD's own; in slices on threads of its own, as the file
+    // productions' scaler.
     av_opt_set_int(m_scaler, "srcw", format.renderWidth, 0);
     av_opt_set_int(m_scaler, "srch", format.height, 0);
     av_opt_set_int(m_scaler, "src_format", AV_PIX_FMT_YUV420P, 0);
@@ -113,7 +115,7 @@ TitlePictures::TitlePictures(VideoRenderer& video, const DvdFormat& format, doub
     av_opt_set_int(m_scaler, "dsth", format.height, 0);
     av_opt_set_int(m_scaler, "dst_format", AV_PIX_FMT_YUV420P, 0);
     av_opt_set_int(m_scaler, "sws_flags", SWS_BICUBIC, 0);
-    av_opt_set_int(m_scaler, "threads", 0, 0);
+    av_opt_set_int(m_scaler, "threads", std::min(kvr::nodekit::usableCores(), 16), 0);
     if (int r = sws_init_context(m_scaler, nullptr, nullptr); r < 0) {
         release();
         throw DvdError("cannot convert pictures for the MPEG-2 encoder: " +
@@ -174,8 +176,10 @@ void TitlePictures::draw(int64_t picture, uint8_t* block) {
     kvr::nodekit::convertBgrxToYuv420(from, to, 0, m_format.height);
     // The scaler refers to the block for the call only: lent without a copy.
     m_scaled->buf[0] = av_buffer_create(block, l.planes, &keepBlock, nullptr, 0);
+    if (!m_scaled->buf[0])
+        throw std::bad_alloc();
     l.point(*m_scaled, block);
-    int r = m_scaled->buf[0] ? sws_scale_frame(m_scaler, m_scaled, m_square) : AVERROR(ENOMEM);
+    const int r = sws_scale_frame(m_scaler, m_scaled, m_square);
     av_buffer_unref(&m_scaled->buf[0]);
     if (r < 0)
         throw DvdError("cannot convert a picture for the MPEG-2 encoder: " +
