@@ -238,8 +238,7 @@ bool bgrxToYuv420Fits(AVPixelFormat from, AVPixelFormat to) {
 }
 
 void convertBgrxToYuv420(const VideoPlanes &src, const VideoPlanes &dst, int first, int end) {
-    const Yuv420Road road = processorHasAvx2() ? Yuv420Road::kAvx2 : Yuv420Road::kSse2;
-    convertBgrxToYuv420On(road, src, dst, first, end);
+    convertBgrxToYuv420On(Yuv420Road::kAvx2, src, dst, first, end);  // the widest that runs
 }
 
 }  // namespace kvr::nodekit

@@ -19,9 +19,6 @@ namespace quorvane {
 
 namespace {
 
-/// Weights of moved pictures, in 128ths of a pixel (as the pictures' own sampling).
-constexpr int kMoveOne = 128;
-
 inline uint8_t mixed(int a, int b, int w) {
     return uint8_t((a * (kBlendOne - w) + b * w + kBlendOne / 2) >> 8);
 }
@@ -106,8 +103,8 @@ void MovedLine::add(const uint8_t* picture, int height, double dx, double dy, in
     if (!movedSourceOf(width, height, dx, dy, y, source))
         return;
     const int iy = source.iy, ix = source.ix, from = source.from, to = source.to;
-    const int wy = int(std::lround((y - dy - iy) * kMoveOne));
-    const int wx = int(std::lround((-dx - ix) * kMoveOne));
+    const int wy = int(std::lround((y - dy - iy) * kWeightOne));
+    const int wx = int(std::lround((-dx - ix) * kWeightOne));
     // The two source lines blended (a missing one is black) where the line takes them, between
     // two zero pixels.
     const size_t stride = size_t(width) * 4;
@@ -123,7 +120,7 @@ void MovedLine::add(const uint8_t* picture, int height, double dx, double dy, in
     } else {
         // One line: its pixels alone, weighted as they would be beside a black one.
         const uint8_t* only = top ? top : bottom;
-        const int weight = top ? kMoveOne - wy : wy;
+        const int weight = top ? kWeightOne - wy : wy;
         size_t k = first;
 #if defined(__SSE2__)
         const __m128i zero = _mm_setzero_si128(), w = _mm_set1_epi16(int16_t(weight));
@@ -138,11 +135,11 @@ void MovedLine::add(const uint8_t* picture, int height, double dx, double dy, in
         for (; k < end; ++k)
             line[k] = int16_t(only[k] * weight);
     }
-    // Output column x takes blended columns ix + x (weight kMoveOne - wx) and ix + x + 1.
+    // Output column x takes blended columns ix + x (weight kWeightOne - wx) and ix + x + 1.
     int32_t* sums = m_sums.data();
     const int16_t* left = line + ptrdiff_t(ix) * 4;
 #if defined(__SSE2__)
-    const __m128i pair = _mm_set1_epi32(int32_t(uint32_t(wx) << 16 | uint32_t(kMoveOne - wx)));
+    const __m128i pair = _mm_set1_epi32(int32_t(uint32_t(wx) << 16 | uint32_t(kWeightOne - wx)));
     int x = from;
     for (; x + 2 <= to; x += 2) {
         // Columns x, x + 1 and x + 1, x + 2: each pixel's channels beside its right
@@ -170,7 +167,7 @@ void MovedLine::add(const uint8_t* picture, int height, double dx, double dy, in
         const int16_t* p = left + ptrdiff_t(x) * 4;
         int32_t* d = sums + size_t(x) * 4;
         for (int c = 0; c < 4; ++c)
-            d[c] += p[c] * (kMoveOne - wx) + p[c + 4] * wx;
+            d[c] += p[c] * (kWeightOne - wx) + p[c + 4] * wx;
     }
 #endif
 }

@@ -25,7 +25,8 @@ const MaskKind kMaskKinds[] = {
 };
 
 /// Draws with the drawer of the kind's shape: mask(shape, options), push(options) or
-/// strips(map).
+/// strips(mapInto), where mapInto(map) makes the frame's strip map for a drawer that
+/// needs it.
 template <class Mask, class Push, class Strips>
 void drawKind(PluginKind kind, const Parameters& parameters, double p, int width, int height,
               Mask mask, Push push, Strips strips) {
@@ -33,21 +34,29 @@ void drawKind(PluginKind kind, const Parameters& parameters, double p, int width
     for (const MaskKind& m : kMaskKinds)
         if (m.kind == kind)
             return mask(m.shape, options);
-    StripMap map;
     switch (kind) {
     case PluginKind::Push:
         return push(options);
     case PluginKind::Cube:
     case PluginKind::Flip:
-        mapTurn(kind == PluginKind::Cube ? TurnShape::Cube : TurnShape::Flip, options, p, width,
-                height, map);
-        return strips(map);
+        return strips([&](StripMap& map) {
+            mapTurn(kind == PluginKind::Cube ? TurnShape::Cube : TurnShape::Flip, options, p, width,
+                    height, map);
+        });
     case PluginKind::PageCurl:
-        mapPageCurl(options, p, width, map);
-        return strips(map);
+        return strips([&](StripMap& map) { mapPageCurl(options, p, width, map); });
     default:
         throw EngineError("not a transition");
     }
+}
+
+/// The strip drawer of drawKind for draw(map).
+template <class Draw> auto withStripMap(Draw draw) {
+    return [draw](const auto& mapInto) {
+        StripMap map;
+        mapInto(map);
+        draw(map);
+    };
 }
 
 }  // namespace
@@ -71,7 +80,7 @@ void drawTransition(PluginKind kind, const Parameters& parameters, double p, con
             drawMask(shape, options, p, o, i, out);
         },
         [&](const TransitionOptions& options) { drawPush(options, p, o, i, out); },
-        [&](const StripMap& map) { drawStrips(map, o, i, out); });
+        withStripMap([&](const StripMap& map) { drawStrips(map, o, i, out); }));
 }
 
 void transitionParts(PluginKind kind, const Parameters& parameters, double p, int width, int height,
@@ -84,7 +93,8 @@ void transitionParts(PluginKind kind, const Parameters& parameters, double p, in
         [&](const TransitionOptions& options) {
             pushParts(options, p, width, height, outgoing, incoming);
         },
-        [&](const StripMap&) {
+        [&](const auto&) {
+            // Turned and curled pictures are read everywhere: no map is needed to say so.
             outgoing.reset(width, height, true);
             incoming.reset(width, height, true);
         });
@@ -100,7 +110,7 @@ void drawTransitionBgrx(PluginKind kind, const Parameters& parameters, double p,
         [&](const TransitionOptions& options) {
             drawPushBgrx(options, p, o, i, out, width, height);
         },
-        [&](const StripMap& map) { drawStripsBgrx(map, o, i, out, width, height); });
+        withStripMap([&](const StripMap& map) { drawStripsBgrx(map, o, i, out, width, height); }));
 }
 
 }  // namespace quorvane

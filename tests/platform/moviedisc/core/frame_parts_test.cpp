@@ -61,6 +61,9 @@ TEST(FramePartsTest, WholeFramesAndBoxes) {
     EXPECT_EQ(spansOf(parts, 3), "[30,40)");
     parts.add(-1, 0, 10);  // outside the frame: nothing
     parts.add(4, 0, 10);
+    EXPECT_EQ(spansOf(parts, 0), "[5,12)");
+    EXPECT_EQ(spansOf(parts, 2), "[30,40)");
+    EXPECT_EQ(spansOf(parts, 3), "[30,40)");
 }
 
 }  // namespace

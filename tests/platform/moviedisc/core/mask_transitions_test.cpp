@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/moviedisc/core/frame_parts.h"
+#include "platform/moviedisc/core/line_sampling.h"
 #include "platform/moviedisc/core/transition_options.h"
 
 namespace quorvane {
@@ -106,6 +107,15 @@ std::vector<uint8_t> onlyParts(const std::vector<uint8_t>& picture, const FrameP
     return kept;
 }
 
+/// The pixels the parts hold.
+double pixelsIn(const FrameParts& parts) {
+    double pixels = 0;
+    for (int y = 0; y < parts.height(); ++y)
+        for (int i = 0; i < parts.count(y); ++i)
+            pixels += parts.spans(y)[i].to - parts.spans(y)[i].from;
+    return pixels;
+}
+
 TEST(MaskTransitionsTest, PicturesAreReadOnlyWithinTheirParts) {
     const Case cases[] = {
         {"cut", MaskShape::Cut, from(0.5, 0.5)},
@@ -142,6 +152,11 @@ TEST(MaskTransitionsTest, PicturesAreReadOnlyWithinTheirParts) {
             expectSameBytes(c, p, draw(pictures.outgoing, pictures.incoming),
                             draw(onlyParts(pictures.outgoing, outgoing, pictures.random),
                                  onlyParts(pictures.incoming, incoming, pictures.random)));
+            // Half way, a wipe or a push leaves out much of both pictures.
+            if (p == 0.5 && (c.shape == MaskShape::Wipe || c.isPush)) {
+                EXPECT_LT(pixelsIn(outgoing) + pixelsIn(incoming), 1.5 * kWidth * kHeight)
+                    << c.name;
+            }
         }
 }
 
@@ -187,13 +202,21 @@ TEST(MaskTransitionsTest, PushGivesTheBytesOfItsPlainSums) {
         {"push down", MaskShape::Cut, push(0, 1), true},
     };
     const Pictures pictures(13);
-    for (const Case& c : cases)
-        for (double p : {0.0, 0.0031, 0.25, 0.5, 0.61, 0.999, 1.0}) {
-            std::vector<uint8_t> got(pictures.outgoing.size());
-            drawPushBgrx(c.options, p, pictures.outgoing.data(), pictures.incoming.data(),
-                         got.data(), kWidth, kHeight);
-            expectSameBytes(c, p, plainPush(c.options, p, pictures), got);
-        }
+    // The push blends its lines through the pictures' line blend: each of its roads.
+    for (SamplingRoad road : {SamplingRoad::Sse2, SamplingRoad::Avx2}) {
+        if (!samplingRoadRuns(road))
+            continue;
+        forceSamplingRoadForTesting(road);
+        for (const Case& c : cases)
+            for (double p : {0.0, 0.0031, 0.25, 0.5, 0.61, 0.999, 1.0}) {
+                std::vector<uint8_t> got(pictures.outgoing.size());
+                drawPushBgrx(c.options, p, pictures.outgoing.data(), pictures.incoming.data(),
+                             got.data(), kWidth, kHeight);
+                expectSameBytes(c, p, plainPush(c.options, p, pictures), got);
+            }
+    }
+    forceSamplingRoadForTesting(samplingRoadRuns(SamplingRoad::Avx2) ? SamplingRoad::Avx2
+                                                                     : SamplingRoad::Sse2);
 }
 
 }  // namespace
