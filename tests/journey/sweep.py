@@ -27,6 +27,7 @@ import re
 import shutil
 import subprocess
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -340,12 +341,30 @@ class Sweep(preview.PreviewJourney):
             Map.window(m, self.main_title(m)) or {}).get("active"))
         status = self.map.read()["status"]
         top = self.open_production_wizard()
-        # The render worker starts while the person chooses, and none outlives the command.
-        poll("a render worker started beside the wizard", self.editor_workers, 30,
-                     self.editor.alive)
-        self.dump(top)
-        self.through_wizard(top, index, label, path)
-        self.close_finished(300)
+        # The render worker starts while the person chooses, the production takes it (no
+        # other worker is seen meanwhile), and none outlives the command.
+        ahead = set(poll("a render worker started beside the wizard", self.editor_workers, 30,
+                         self.editor.alive))
+        seen = set(ahead)
+        watching = threading.Event()
+        watching.set()
+
+        def watch():
+            while watching.is_set():
+                seen.update(self.editor_workers())
+                time.sleep(0.05)
+        watcher = threading.Thread(target=watch, daemon=True)
+        watcher.start()
+        try:
+            self.dump(top)
+            self.through_wizard(top, index, label, path)
+            self.close_finished(300)
+        finally:
+            watching.clear()
+            watcher.join()
+        if seen != ahead:
+            raise JourneyError("%s: the production started render workers %s beside %s, the "
+                               "one started ahead" % (label, sorted(seen - ahead), sorted(ahead)))
         if self.editor_workers():
             raise JourneyError("%s: render workers %s outlived the production" % (
                 label, self.editor_workers()))

@@ -19,7 +19,6 @@
 #include "med/app/wx_app.h"
 #include "med/shell/app_folders.h"
 #include "med/shell/movie_editor_app.h"
-#include "mge/slv/ready_worker.h"
 #include "peru/global_obj_factory.h"
 #include "peru/gui/win32/window_system.h"
 #include "peru/win32/debug_output.h"
@@ -142,9 +141,6 @@ int main(int argc, char** argv) {
             return StartWxApp(*app, findProjectArgument(arguments));
         },
         entryLog(app));
-    // A render worker started ahead and never used ends with the editor's run, before the
-    // toolkit and the registry go.
-    mge::slv::getReadyWorker()->release();
     app = nullptr;
     // The editor log's sink holds `app` by reference; the toolkit's clean-up may still assert.
     logToolkitAssertions(standardErrorLog());

@@ -22,14 +22,15 @@ class CProcessManager;
 ///
 /// A global object of the registry (`getReadyWorker`), made after the system, the pipe
 /// manager and the thread manager it needs, so that the registry's end releases it before
-/// them; the editor releases it itself when it ends. A worker still waiting when the process
-/// ends without either sees its pipe close and ends by itself.
+/// them; the editor's produce command releases what it started before it returns. A worker
+/// still waiting when the process ends without either sees its pipe close and ends by itself.
 ///
 /// Any thread: m_lock guards the slot and is never held while a start is waited for or a
 /// worker ended, so several builder requests at once get the waiting worker once (the first)
-/// and start their own for the rest. Raises nothing: a start that fails leaves nothing to
-/// take, and the request that finds nothing starts its own worker and raises that worker's
-/// error with its report, as without a worker started ahead.
+/// and start their own for the rest. Only `start` raises (what making its thread raises): a
+/// start that fails later leaves nothing to take, and the request that finds nothing starts
+/// its own worker and raises that worker's error with its report, as without a worker
+/// started ahead.
 class MGE_SLV_EXPORT CReadyWorker : public peru::CObject {
 public:
     class CStart;

@@ -88,7 +88,7 @@ TEST_F(CReadyWorkerTest, OneThatEndedOrFailedToStartIsReplacedByAFreshStart) {
     EXPECT_EQ(peru::win32::toUTF8Bytes(text), "Error in vornexa:\n\ncannot load libquorvane.so");
 }
 
-TEST_F(CReadyWorkerTest, AnotherProgramsRequestLeavesItAndReleaseEndsIt) {
+TEST_F(CReadyWorkerTest, AnotherProgramsRequestLeavesItWhileItsStartOrReleaseEndsIt) {
     const pid_t ready = startAhead();
     ASSERT_GT(ready, 0);
     peru::P<peru::IURI> missing = workerUri("no_such_worker");
@@ -97,6 +97,13 @@ TEST_F(CReadyWorkerTest, AnotherProgramsRequestLeavesItAndReleaseEndsIt) {
     getReadyWorker()->release();
     EXPECT_EQ(getReadyWorker()->getWorkerProcessIdForTesting(), 0);
     EXPECT_TRUE(processGone(ready));  // ended and reaped
+
+    // A start for another program ends the waiting worker first.
+    const pid_t replaced = startAhead();
+    ASSERT_GT(replaced, 0);
+    getReadyWorker()->start(missing.get());
+    EXPECT_TRUE(processGone(replaced));
+    EXPECT_EQ(getReadyWorker()->getWorkerProcessIdForTesting(), 0);  // the missing one's
 }
 
 TEST_F(CReadyWorkerTest, RequestsOnSeveralThreadsTakeItOnce) {
