@@ -32,7 +32,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bluray_refusal  # noqa: E402
 import journey  # noqa: E402
 from bluray_refusal import BlurayRefusal  # noqa: E402
-from journey import JourneyError, Map, click, keys, poll, tool  # noqa: E402
+from journey import JourneyError, Map, click, keys, poll, shown_windows  # noqa: E402
 
 PHOTOS = 2
 DISC_TITLE_PAGE = "med.EncodeWizard.SelectDiscTitle"
@@ -121,7 +121,7 @@ class BlurayMenu(BlurayRefusal):
         log: the dialog would stop a person at a damaged file."""
         self.editor.alive()
         # The toolkit's dialog has no title of its own: its window bears the program's name.
-        if tool("xdotool", "search", "--onlyvisible", "--name", "^lumivista$", check=False):
+        if shown_windows("^lumivista$"):
             raise JourneyError("a toolkit assertion dialog shows")
         self.no_assertion_in_log()
 
@@ -193,10 +193,9 @@ class BlurayMenu(BlurayRefusal):
         the focus, else None."""
         def either():
             if self.editor.process.poll() is None:
-                asked = tool("xdotool", "search", "--onlyvisible", "--name",
-                             "^%s$" % re.escape(QUESTION), check=False)
+                asked = shown_windows("^%s$" % re.escape(QUESTION))
                 if asked:
-                    return asked.split()[0]
+                    return asked[0]
             if ended and ended():
                 return "other"
             snapshot = self.map.read() if title else None

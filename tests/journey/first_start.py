@@ -18,8 +18,8 @@ import sys
 import time
 
 from journey import (TITLE, Journey, JourneyError, Map, PrivateScreen, click, click_at, focus,
-                     keys, native_window, poll, references_arguments, report, start_openbox,
-                     tool)
+                     keys, native_window, poll, references_arguments, report, shown_windows,
+                     start_openbox, tool)
 
 WIZARD = "New project"
 HELP = "Help: "
@@ -139,9 +139,8 @@ class FirstStart(Journey):
         question = self.over_main_window("the question \"Add files\"", "Add files")
         focus(question)
         keys("Escape")  # not now
-        poll("the question to close", lambda: not tool(
-            "xdotool", "search", "--onlyvisible", "--name", "^Add files$", check=False),
-            30, self.editor.alive)
+        poll("the question to close", lambda: not shown_windows("^Add files$"),
+             30, self.editor.alive)
 
     def over_main_window(self, what, title):
         """The window `title` once shown: transient for the main window, above it and
@@ -279,9 +278,8 @@ class FirstStart(Journey):
             window = native_window(HELP + linked, self.editor.alive)
         tool("wmctrl", "-i", "-c", window)
         title = HELP + (linked or page)
-        poll("%s to close" % what, lambda: not tool(
-            "xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title),
-            check=False), 30, self.editor.alive)
+        poll("%s to close" % what, lambda: not shown_windows("^%s$" % re.escape(title)),
+             30, self.editor.alive)
 
     def wizard_help(self):
         """The wizard's Help opens its first page's topic; the wizard goes on after."""

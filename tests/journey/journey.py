@@ -48,6 +48,19 @@ def tool(*command, check=True):
     return done.stdout.strip()
 
 
+def shown_windows(pattern):
+    """The ids of the visible windows whose title matches `pattern`. xdotool walks the
+    window tree and dies of an X error when a window in it goes away meanwhile (a dialog
+    closing), saying nothing of the others: the walk is then made again."""
+    for _ in range(20):
+        done = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
+                              capture_output=True, text=True)
+        if "X Error" not in done.stderr:
+            return done.stdout.split()
+        time.sleep(0.05)
+    raise JourneyError("xdotool could not walk the windows: %s" % done.stderr.strip())
+
+
 def poll(what, condition, limit=60.0, alive=None):
     """The first true value of `condition()`, polled every 0.1 s for `limit` seconds."""
     deadline = time.monotonic() + limit
@@ -275,19 +288,17 @@ def click(control):
     """Clicks the middle of a mapped control, its dialog raised first: without a
     window manager a closing dialog can leave its parent under the main window."""
     if control.get("top"):
-        ids = tool("xdotool", "search", "--onlyvisible", "--name",
-                   "^%s$" % re.escape(control["top"]), check=False)
+        ids = shown_windows("^%s$" % re.escape(control["top"]))
         if ids:
-            focus(ids.split("\n")[0])
+            focus(ids[0])
     click_at(*centre(control["rect"]))
 
 
 def native_window(title, alive, limit=60.0):
     """The id of a visible window the toolkit draws itself, by its exact title."""
     def found():
-        ids = tool("xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title),
-                   check=False)
-        return ids.split("\n")[0] if ids else None
+        ids = shown_windows("^%s$" % re.escape(title))
+        return ids[0] if ids else None
     return poll("the window \"%s\"" % title, found, limit, alive)
 
 
@@ -571,9 +582,8 @@ class Journey:
             self.map.fresh()
             snapshot = self.map.wait("a fresh map", lambda m: m)
         if not self.takes_input(snapshot) or len(snapshot["windows"]) != 1 or \
-                not snapshot["windows"][0].get("active") or tool(
-                    "xdotool", "search", "--onlyvisible", "--name",
-                    "^%s$" % re.escape(title), check=False):
+                not snapshot["windows"][0].get("active") or \
+                shown_windows("^%s$" % re.escape(title)):
             return self.map.wait(title, opened)
         click(self.map.wait_control(what, enabled=True, **button))
         return self.map.wait(title + " after a second click", opened)
@@ -693,9 +703,8 @@ class Journey:
         the title anew between a look at the map and the search."""
         self.map.wait("the main window", lambda m: next(
             (w for w in m["windows"] if w["title"].startswith(TITLE)), None))
-        return poll("the main window on the screen", lambda: tool(
-            "xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(TITLE),
-            check=False).split("\n")[0], 60, self.editor.alive)
+        return poll("the main window on the screen", lambda: next(
+            iter(shown_windows("^" + re.escape(TITLE))), None), 60, self.editor.alive)
 
     def focus_main_window(self):
         """Focuses the main window, looked for again when the window found by its title
@@ -791,11 +800,10 @@ class Journey:
         editor idles on: the key is pressed again while the main window still shows."""
         code = None
         for _ in range(3):
-            shown = tool("xdotool", "search", "--onlyvisible", "--name",
-                         "^" + re.escape(TITLE), check=False)
+            shown = shown_windows("^" + re.escape(TITLE))
             if not shown:
                 break  # hidden: on its way out
-            focus(shown.split("\n")[0])
+            focus(shown[0])
             keys("ctrl+q")
             code = self.editor.ended_within(20)
             if code is not None:

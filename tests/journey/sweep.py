@@ -34,7 +34,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import journey  # noqa: E402
 import preview  # noqa: E402
 from journey import (JourneyError, Map, centre, click, click_at, focus, keys, poll,  # noqa: E402
-                     tool, type_text)
+                     shown_windows, tool, type_text)
 
 PHOTOS = 6
 # Words of a failing editor: a hook the program leaves empty, a command that raised.
@@ -70,9 +70,8 @@ class Sweep(preview.PreviewJourney):
         message = journey.native_window("Error while opening", self.editor.alive)
         focus(message)
         keys("Return")
-        poll("the message to close", lambda: not tool(
-            "xdotool", "search", "--onlyvisible", "--name", "^Error while opening$",
-            check=False), 30, self.editor.alive)
+        poll("the message to close", lambda: not shown_windows("^Error while opening$"),
+             30, self.editor.alive)
         self.map.wait("%d pictures, the damaged one left out" % count,
                       lambda m: len(Map.pictures(m)) == count)
 
@@ -110,8 +109,7 @@ class Sweep(preview.PreviewJourney):
         return window["title"] if window else None
 
     def visible_windows(self):
-        ids = tool("xdotool", "search", "--onlyvisible", "--name", ".", check=False)
-        return set(ids.split()) if ids else set()
+        return set(shown_windows("."))
 
     def answer_dialogs(self, what, ok=False, limit=60):
         """Answers every window that opened since `what` ran until only the main window
