@@ -19,8 +19,10 @@ void freeAligned(void *, void *data) { std::free(data); }
 
 /// Picture-sized blocks go back here instead of to the system: a graph makes one per
 /// picture and stage, and fresh pages cost far more to touch than warm ones (a 1080p
-/// frame's block took longer to zero than to fill with the scaled picture).
-constexpr size_t kRecycledMin = size_t(1) << 20;
+/// frame's block took longer to zero than to fill with the scaled picture). From the C
+/// library's first mapping limit up: its larger blocks come as fresh pages until it has
+/// seen some go, so a DVD picture (608 KB) took fresh pages again and again in a new process.
+constexpr size_t kRecycledMin = size_t(128) << 10;
 constexpr size_t kRecycledBytes = size_t(64) << 20;
 
 class Recycler {

@@ -80,31 +80,35 @@ TEST_F(KvrValueTest, AdoptedBlockIsFreedWithItsLastUser) {
 }
 
 TEST_F(KvrValueTest, PictureBlocksAreReusedAndStillZeroed) {
-    const size_t size = 1920 * 1080 * 3 / 2;
-    auto allocate = [&](kvr_table t) {
-        void *data = nullptr;
-        EXPECT_EQ(1, kvr_tableAllocData(t, "data", size, &data));
-        return static_cast<unsigned char *>(data);
-    };
-    kvr_table first = kvr_newTable(m_context);
-    unsigned char *dirty = allocate(first);
-    std::memset(dirty, 0xAB, size);
-    kvr_release(first);
+    // A DVD picture and a 1080p one in YUV 4:2:0: the C library would map the smaller one
+    // afresh or take it from another place of its heap.
+    for (const size_t size : {size_t(720 * 576 * 3 / 2), size_t(1920 * 1080 * 3 / 2)}) {
+        SCOPED_TRACE(size);
+        auto allocate = [&](kvr_table t) {
+            void *data = nullptr;
+            EXPECT_EQ(1, kvr_tableAllocData(t, "data", size, &data));
+            return static_cast<unsigned char *>(data);
+        };
+        kvr_table first = kvr_newTable(m_context);
+        unsigned char *dirty = allocate(first);
+        std::memset(dirty, 0xAB, size);
+        kvr_release(first);
 
-    kvr_table second = kvr_newTable(m_context);
-    kvr_table third = kvr_newTable(m_context);
-    unsigned char *reused = allocate(second);
-    unsigned char *other = allocate(third);
-    EXPECT_EQ(dirty, reused) << "the dropped block comes back";
-    EXPECT_NE(reused, other) << "a block in use is never handed out twice";
-    for (unsigned char *block : {reused, other}) {
-        size_t nonZero = 0;
-        for (size_t i = 0; i < size; ++i)
-            nonZero += block[i] != 0;
-        EXPECT_EQ(0u, nonZero);
+        kvr_table second = kvr_newTable(m_context);
+        kvr_table third = kvr_newTable(m_context);
+        unsigned char *reused = allocate(second);
+        unsigned char *other = allocate(third);
+        EXPECT_EQ(dirty, reused) << "the dropped block comes back";
+        EXPECT_NE(reused, other) << "a block in use is never handed out twice";
+        for (unsigned char *block : {reused, other}) {
+            size_t nonZero = 0;
+            for (size_t i = 0; i < size; ++i)
+                nonZero += block[i] != 0;
+            EXPECT_EQ(0u, nonZero);
+        }
+        kvr_release(second);
+        kvr_release(third);
     }
-    kvr_release(second);
-    kvr_release(third);
 }
 
 TEST_F(KvrValueTest, TableXmlIsWellFormedAndHidesDataBytes) {
