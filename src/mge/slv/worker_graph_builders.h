@@ -14,9 +14,10 @@ MGE_SLV_EXPORT peru::P<peru::IURI> getWorkerProgramUri();
 
 /// Each takes the worker started ahead for `program` (`CReadyWorker`) or
 /// starts one (a new `CProcessManager`), sends the creating request and
-/// answers a `CBoxedGraphBuilder` over the handle of the worker's `result`. The manager's and the packets' errors pass; a reply
-/// that is no call packet raises `peru::CCastError`. On any error the
-/// half-made manager is released, which ends the worker.
+/// answers a `CBoxedGraphBuilder` over the handle of the worker's `result`.
+/// The manager's and the packets' errors pass; a reply that is no call
+/// packet raises `peru::CCastError`. On any error the half-made manager is
+/// released, which ends the worker.
 MGE_SLV_EXPORT peru::P<IGraphBuilder>
 createWorkerWmfGraphBuilder(const peru::IURI* program, const peru::IURI* outputUri, bool twoPass);
 /// `formatName` is the framework's container name ("mux.mpeg2").

@@ -373,8 +373,11 @@ void maskParts(MaskShape shape, const TransitionOptions& options, double p, int 
         outgoing.reset(width, height, outgoingRead);
         incoming.reset(width, height, incomingRead);
     };
-    if (int weight = 0; oneWeight(shape, p, weight))
-        return whole(weight<kBlendOne, weight> 0);
+    if (int weight = 0; oneWeight(shape, p, weight)) {
+        const bool outgoingShows = weight < kBlendOne;
+        const bool incomingShows = weight > 0;
+        return whole(outgoingShows, incomingShows);
+    }
     if (g_referenceMasks.load(std::memory_order_relaxed))
         return whole(true, true);
     withMask(shape, options, p, width, height, [&](auto, auto runsOf, bool columnsOnly) {
