@@ -5,10 +5,7 @@
 // allocations are faults.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
-
-#include <unistd.h>
 
 #include <tinyxml.h>
 
@@ -21,6 +18,7 @@
 #include "peru/exception.h"
 #include "peru/memory_block.h"
 #include "peru/memory_io_stream.h"
+#include "support/fuzz_file.h"
 
 namespace {
 
@@ -46,17 +44,7 @@ peru::P<IBlurayStruct> readerFor(uint8_t selector) {
 
 /// The metadata reader takes a path: the bytes go through one scratch file.
 void readMetadata(const uint8_t* data, size_t size) {
-    static const std::string path = [] {
-        char pattern[] = "/tmp/brm-metadata-fuzz-XXXXXX";
-        const int fd = mkstemp(pattern);
-        if (fd >= 0)
-            close(fd);
-        return std::string(pattern);
-    }();
-    if (FILE* file = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, file);
-        std::fclose(file);
-    }
+    const std::string path = lumi_fuzz::writeInputFile(data, size, "metadata");
     const std::wstring widePath(path.begin(), path.end());
     ffmpeg05_meta::CFfmpeg05Metadata metadata;
     if (metadata.read(widePath.c_str()))

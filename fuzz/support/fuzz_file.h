@@ -17,10 +17,9 @@ namespace lumi_fuzz {
 /// Inputs above this size are skipped, as libFuzzer's -max_len=1048576 does.
 inline constexpr size_t kMaxInput = size_t(1) << 20;
 
-/// Writes the bytes to a file of this process in the temporary folder, named
-/// `name` there, and answers its path; the next input overwrites it.
-inline std::string writeInputFile(const uint8_t* data, size_t size, const std::string& name) {
-    // Removed with everything in it when the process ends.
+/// A folder of this process in the temporary folder, removed with everything in it when the
+/// process ends.
+inline const std::string& inputFolder() {
     struct SFolder {
         SFolder() : path("/tmp/lumi-fuzz-" + std::to_string(getpid())) {
             mkdir(path.c_str(), 0700);
@@ -32,7 +31,13 @@ inline std::string writeInputFile(const uint8_t* data, size_t size, const std::s
         std::string path;
     };
     static const SFolder folder;
-    std::string path = folder.path + "/" + name;
+    return folder.path;
+}
+
+/// Writes the bytes to a file named `name` in this process's folder and answers its path; the
+/// next input overwrites it.
+inline std::string writeInputFile(const uint8_t* data, size_t size, const std::string& name) {
+    std::string path = inputFolder() + "/" + name;
     if (FILE* file = std::fopen(path.c_str(), "wb")) {
         if (size > 0)
             std::fwrite(data, 1, size, file);

@@ -1,31 +1,30 @@
 // Any bytes as a virtual drive's drive.xml: a drive that cannot be read is
 // left out of the list; one that can answers for its disc. Crashes,
-// sanitizer reports, hangs and leaks are faults. The drive lives in a
-// private folder made once.
+// sanitizer reports, hangs and leaks are faults. The drive lives in the
+// process's own folder, made once and removed at its end.
 #include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <filesystem>
 #include <string>
-#include <sys/stat.h>
 
 #include "dskb2.h"
+#include "support/fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16))
         return 0;
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/dskb2-fuzz-XXXXXX";
-        const std::string root = mkdtemp(pattern) ? pattern : "/tmp";
-        ::mkdir((root + "/drive").c_str(), 0700);
+    static const bool driveMade = [] {
+        const std::string& root = lumi_fuzz::inputFolder();
         setenv("DSKB_VIRTUAL_DRIVES", root.c_str(), 1);
-        return root;
+        std::error_code failed;
+        std::filesystem::create_directories(root + "/drive", failed);
+        return !failed;
     }();
-    if (FILE* file = std::fopen((folder + "/drive/drive.xml").c_str(), "wb")) {
-        std::fwrite(data, 1, size, file);
-        std::fclose(file);
-    }
+    if (!driveMade)
+        return 0;
+    lumi_fuzz::writeInputFile(data, size, "drive/drive.xml");
     const DSKB_HANDLE instance = DSKB_CreateInstance(DSKB_API_VERSION);
     DSKB_EnumerateDrives(instance);
     for (int32_t i = 0, n = DSKB_GetDriveCount(instance); i < n; ++i) {

@@ -1,26 +1,16 @@
 // Any bytes as the library's data file and as its product file: what cannot
 // be read gives empty lists; crashes, sanitizer reports, hangs and leaks are
-// faults. The files live in a private folder made once.
-#include <stdlib.h>
-#include <unistd.h>
-
+// faults. The files live in the process's own folder, removed at its end.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
+#include "support/fuzz_file.h"
 #include "zunet.h"
 
 namespace {
 
 std::wstring wideOf(const std::string& text) { return std::wstring(text.begin(), text.end()); }
-
-void writeFile(const std::string& path, const uint8_t* data, size_t size) {
-    if (FILE* file = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, file);
-        std::fclose(file);
-    }
-}
 
 void freeWide(wchar_t* text) { zunet_FreeWideString(text); }
 
@@ -29,12 +19,9 @@ void freeWide(wchar_t* text) { zunet_FreeWideString(text); }
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16))
         return 0;
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/zunet-fuzz-XXXXXX";
-        return std::string(mkdtemp(pattern) ? pattern : "/tmp");
-    }();
-    writeFile(folder + "/zunet.xml", data, size);
-    writeFile(folder + "/product.xml", data, size);
+    const std::string& folder = lumi_fuzz::inputFolder();
+    lumi_fuzz::writeInputFile(data, size, "zunet.xml");
+    lumi_fuzz::writeInputFile(data, size, "product.xml");
     zunet_Init(ZUNET_INTERFACE_VERSION);
     zunet_SetBaseFolder(wideOf(folder).c_str());
     zunet_SetProductFile(wideOf(folder + "/product.xml").c_str());

@@ -24,13 +24,14 @@
 namespace med::testing {
 
 /// Starts the toolkit and registers the creators; the caller adds its own hooks and then
-/// runs the application object's `onInit`. The home lives until the process ends. The
-/// temporary folder is private too, so that a test sees only its own files there.
+/// runs the application object's `onInit`. The home lives until the process ends and is
+/// removed then. The temporary folder is private too, so that a test sees only its own files
+/// there.
 inline lumi_test::CPinnedHome* startFrameTestApp() {
-    auto* home = new lumi_test::CPinnedHome;
-    std::ofstream(home->home(".asoundrc")) << "pcm.!default { type null }\n";
-    std::filesystem::create_directories(home->path("tmp"));
-    setenv("TMPDIR", home->path("tmp").c_str(), 1);
+    static lumi_test::CPinnedHome home;
+    std::ofstream(home.home(".asoundrc")) << "pcm.!default { type null }\n";
+    std::filesystem::create_directories(home.path("tmp"));
+    setenv("TMPDIR", home.path("tmp").c_str(), 1);
     if (!lumi_test::startTestApp())
         return nullptr;
     registerEffectHooks();
@@ -39,7 +40,7 @@ inline lumi_test::CPinnedHome* startFrameTestApp() {
     registerVideoManager();
     registerRecordingManager();
     registerPreviewPanel();
-    return home;
+    return &home;
 }
 
 /// Points the preview's player at the shipped skin, as the editor's start does.
