@@ -37,13 +37,12 @@ namespace graphics::components::test {
 class CTestScanners {
 public:
     static const std::string& folder() {
-        static const std::string path = [] {
-            char pattern[] = "/tmp/lumi_acquire_sane_XXXXXX";
-            const std::string made = mkdtemp(pattern) ? pattern : "";
-            setenv("SANE_CONFIG_DIR", made.c_str(), 1);
-            return made;
-        }();
-        return path;
+        // Removed when the program ends.
+        struct SFolder : lumi_test::CTempFolder {
+            SFolder() { setenv("SANE_CONFIG_DIR", path().c_str(), 1); }
+        };
+        static const SFolder made;
+        return made.path();
     }
     static void setBackends(const std::string& list) { write("dll.conf", list); }
     /// The test backend's options, one "name value" per line.

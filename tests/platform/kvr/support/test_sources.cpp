@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -340,14 +342,42 @@ int run(const std::string &command, std::string *output) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+namespace {
+
+/// The folders `tempFolder` made, removed when the program ends: a test that removes its own
+/// earlier loses nothing, one that fails half way leaves nothing behind.
+class CMadeFolders {
+public:
+    ~CMadeFolders() {
+        for (const std::string& folder : m_folders) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    }
+    void add(const std::string& folder) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_folders.push_back(folder);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_folders;
+};
+
+}  // namespace
+
 std::string tempFolder() {
+    static CMadeFolders made;
     const char *base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/kvr_test_XXXXXX";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
-    const char *made = mkdtemp(buf.data());
-    EXPECT_NE(nullptr, made);
-    return made ? made : "";
+    const char *folder = mkdtemp(buf.data());
+    EXPECT_NE(nullptr, folder);
+    if (!folder)
+        return "";
+    made.add(folder);
+    return folder;
 }
 
 }  // namespace kvrtest
