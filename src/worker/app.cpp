@@ -91,14 +91,14 @@ void CApp::sendResult(int32_t value) {
         peru::newObject<CFunctionCallPacket>(mge::slv::kFunctionResult);
     result->setIntParameter("intresult", value);
     std::lock_guard<std::recursive_mutex> exchange(m_lock);
-    m_noticeAcks.collect(m_pipe.get());
+    m_replies.collect(m_pipe.get());
     mge::slv::writePacket(m_pipe.get(), result.get());
 }
 
 void CApp::sendAck() {
     peru::P<mge::slv::CAckPacket> ack = peru::newObject<mge::slv::CAckPacket>();
     std::lock_guard<std::recursive_mutex> exchange(m_lock);
-    m_noticeAcks.collect(m_pipe.get());
+    m_replies.collect(m_pipe.get());
     mge::slv::writePacket(m_pipe.get(), ack.get());
 }
 
@@ -192,7 +192,7 @@ void CApp::onCreateEncoder(const CFunctionCallPacket& call) {
     auto listenerFor = [&](int32_t listenerId) {
         peru::P<moviedisc::kvrstatus::IProcessListener> listener =
             peru::newObject<mge::slv::CBoxedProcessListener>(
-                listenerId, builderHandle, encoderHandle, m_pipe, &m_lock, &m_noticeAcks);
+                listenerId, builderHandle, encoderHandle, m_pipe, &m_lock, &m_replies);
         m_listeners.push_back(listener);
         return listener;
     };
@@ -271,24 +271,22 @@ void CApp::onGraphWork(mge::IEncoder*) {
         peru::newObject<CFunctionCallPacket>(mge::slv::kFunctionGraphWork);
     std::lock_guard<std::recursive_mutex> exchange(m_lock);
     mge::slv::writePacket(m_pipe.get(), call.get());
-    m_noticeAcks.owe(m_pipe.get(), "graphwork expected ack packet");
+    m_replies.oweAck(m_pipe.get(), "graphwork expected ack packet");
 }
 
 bool CApp::onGraphShouldAbortProcessing() {
-    if (++m_abortQueryCount < 30)
-        return m_lastAbortAnswer;
-    m_abortQueryCount = 0;
-    peru::P<CFunctionCallPacket> call =
-        peru::newObject<CFunctionCallPacket>(mge::slv::kFunctionShouldAbortProcessing);
     std::lock_guard<std::recursive_mutex> exchange(m_lock);
-    m_noticeAcks.collect(m_pipe.get());
-    mge::slv::writePacket(m_pipe.get(), call.get());
-    peru::P<mge::slv::IDataPacket> reply = mge::slv::readPacket(m_pipe.get());
-    auto* result = dynamic_cast<CFunctionCallPacket*>(reply.get());
-    if (!result)
-        throw CSlvError("onGraphShouldAbortProcessing expected CFunctionCallPacket packet");
-    m_lastAbortAnswer = result->getIntParameter("intresult") != 0;
-    return m_lastAbortAnswer;
+    if (++m_abortQueryCount < 30) {
+        m_replies.collectArrived(m_pipe.get());
+    } else {
+        m_abortQueryCount = 0;
+        peru::P<CFunctionCallPacket> question =
+            peru::newObject<CFunctionCallPacket>(mge::slv::kFunctionShouldAbortProcessing);
+        m_replies.ask(m_pipe.get(), question.get(),
+                      "onGraphShouldAbortProcessing expected CFunctionCallPacket packet",
+                      &m_abortAnswer, false);
+    }
+    return m_abortAnswer.value;
 }
 
 }  // namespace worker

@@ -13,7 +13,7 @@
 #include "mge/i_graph_builder_factory.h"
 #include "mge/i_graph_work_listener.h"
 #include "mge/slv/function_call_packet.h"
-#include "mge/slv/notice_acks.h"
+#include "mge/slv/owed_replies.h"
 #include "moviedisc/handler/movie_disc_handler.h"
 #include "moviedisc/kvrstatus/i_process_listener.h"
 #include "peru/i_pipe_client.h"
@@ -28,8 +28,9 @@ namespace worker {
 /// per builder. Every builder and encoder serves one run and is released
 /// after it. Requests run on the main thread one at a time; every exchange
 /// the worker starts (results, acknowledgements, call-backs) holds `m_lock`.
-/// Graph work and the listeners' time stamps and pictures are notices whose
-/// acknowledgements `m_noticeAcks` reads before the next exchange that waits.
+/// No call-back of a run waits for the editor: the acknowledgements of graph
+/// work, time stamps and pictures and the answers to abort questions are owed
+/// to `m_replies`; an abort answer counts from the call that reads it.
 /// The constructor raises the engine binding's error when the movie engine
 /// library is missing; handlers raise `mge::slv::CSlvError` for invalid
 /// handles and wrong replies, and pass the builders' and the pipe's errors.
@@ -77,10 +78,10 @@ private:
     std::map<int32_t, std::vector<int32_t>> m_encoderIndices;
     std::recursive_mutex m_lock;  // guards the pipe for one exchange at a time
     peru::P<peru::IPipeClient> m_pipe;
-    mge::slv::CNoticeAcks m_noticeAcks;  // guarded by m_lock
+    mge::slv::COwedReplies m_replies;  // guarded by m_lock
     int32_t m_graphWorkCount = 0;
     int32_t m_abortQueryCount = 0;
-    bool m_lastAbortAnswer = false;
+    mge::slv::SOwedAnswer m_abortAnswer;  // the editor's last answer; guarded by m_lock
 };
 
 /// The process's application object, made on first request.

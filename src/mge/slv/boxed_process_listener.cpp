@@ -2,11 +2,11 @@
 #include "mge/slv/boxed_process_listener.h"
 
 #include <cmath>
+#include <utility>
 
 #include "mge/slv/function_call_packet.h"
-#include "mge/slv/notice_acks.h"
+#include "mge/slv/owed_replies.h"
 #include "mge/slv/packet_io.h"
-#include "mge/slv/slv_error.h"
 #include "moviedisc/kvrstatus/i_rgb_image.h"
 #include "moviedisc/kvrstatus/i_yuv420_image.h"
 #include "peru/cast.h"
@@ -16,9 +16,9 @@ namespace mge::slv {
 
 CBoxedProcessListener::CBoxedProcessListener(int32_t listenerId, int32_t builderHandle,
                                              int32_t encoderHandle, peru::P<peru::IPipeClient> pipe,
-                                             std::recursive_mutex* lock, CNoticeAcks* acks)
+                                             std::recursive_mutex* lock, COwedReplies* replies)
     : m_listenerId(listenerId), m_builderHandle(builderHandle), m_encoderHandle(encoderHandle),
-      m_lock(lock), m_acks(acks), m_pipe(std::move(pipe)) {}
+      m_lock(lock), m_replies(replies), m_pipe(std::move(pipe)) {}
 
 CBoxedProcessListener::~CBoxedProcessListener() = default;
 
@@ -38,7 +38,7 @@ void CBoxedProcessListener::onProgressTimestamp(kvr_node_s*, double time) {
     call->setDoubleParameter("timestamp", time);
     std::lock_guard<std::recursive_mutex> exchange(*m_lock);
     writePacket(m_pipe.get(), call.get());
-    m_acks->owe(m_pipe.get(), "onProgressTimestamp, no ack packet returned");
+    m_replies->oweAck(m_pipe.get(), "onProgressTimestamp, no ack packet returned");
 }
 
 void CBoxedProcessListener::onProgressPicture(::moviedisc::kvrstatus::IImage* image) {
@@ -57,22 +57,20 @@ void CBoxedProcessListener::onProgressPicture(::moviedisc::kvrstatus::IImage* im
         return;
     writePacket(m_pipe.get(), call.get());
     image->writeTo(m_pipe->getOutStream().get());
-    m_acks->owe(m_pipe.get(), "onProgressPicture, no ack packet returned");
+    m_replies->oweAck(m_pipe.get(), "onProgressPicture, no ack packet returned");
 }
 
 bool CBoxedProcessListener::isAborted() {
-    if (++m_abortQueryCount < 25)
-        return false;
-    m_abortQueryCount = 0;
-    peru::P<CFunctionCallPacket> call = newCall(kFunctionIsAborted);
     std::lock_guard<std::recursive_mutex> exchange(*m_lock);
-    m_acks->collect(m_pipe.get());
-    writePacket(m_pipe.get(), call.get());
-    peru::P<IDataPacket> reply = readPacket(m_pipe.get());
-    auto* result = peru::query<CFunctionCallPacket>(reply.get());
-    if (!result || result->getFunctionId() != kFunctionResult)
-        throw CSlvError("isAborted, no valid result packet returned");
-    return result->getIntParameter("intresult") != 0;
+    if (++m_abortQueryCount < 25) {
+        m_replies->collectArrived(m_pipe.get());
+    } else {
+        m_abortQueryCount = 0;
+        m_replies->ask(m_pipe.get(), newCall(kFunctionIsAborted).get(),
+                       "isAborted, no valid result packet returned", &m_abortAnswer, true);
+    }
+    // An answer counts on the call that finds it: the calls after it return false again.
+    return std::exchange(m_abortAnswer.value, false);
 }
 
 }  // namespace mge::slv

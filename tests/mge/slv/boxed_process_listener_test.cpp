@@ -1,7 +1,7 @@
 // The worker's progress listener over a real pipe (replies written ahead on
 // the editor's end): which time stamps and abort questions cross, what a
-// picture sends, notices that do not wait for their acknowledgements, wrong
-// replies; and the worker's call packet accessors.
+// picture sends, notices and questions that do not wait for their replies,
+// wrong replies; and the worker's call packet accessors.
 #include "mge/slv/boxed_process_listener.h"
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 #include "mge/slv/ack_packet.h"
 #include "mge/slv/function_call_packet.h"
-#include "mge/slv/notice_acks.h"
+#include "mge/slv/owed_replies.h"
 #include "mge/slv/packet_io.h"
 #include "mge/slv/pipe_pair.h"
 #include "mge/slv/slv_error.h"
@@ -28,8 +28,8 @@ using peru::win32::toUTF8Bytes;
 class CBoxedProcessListenerTest : public ::testing::Test {
 protected:
     CBoxedProcessListenerTest()
-        : m_listener(
-              peru::newObject<CBoxedProcessListener>(7, 2, 1, m_pipe.m_client, &m_lock, &m_acks)) {}
+        : m_listener(peru::newObject<CBoxedProcessListener>(7, 2, 1, m_pipe.m_client, &m_lock,
+                                                            &m_replies)) {}
 
     void ack() { writePacket(m_pipe.m_server.get(), peru::newObject<CAckPacket>().get()); }
     void answer(int32_t id, int32_t value) {
@@ -57,7 +57,7 @@ protected:
 
     lumi_test::CPipePair m_pipe;
     std::recursive_mutex m_lock;
-    CNoticeAcks m_acks;
+    COwedReplies m_replies;
     peru::P<CBoxedProcessListener> m_listener;
     std::string pictureBytes;
 };
@@ -80,14 +80,29 @@ TEST_F(CBoxedProcessListenerTest, TimeStampsCrossOnlyAfterMovingMoreThanOne) {
               times);
 }
 
-TEST_F(CBoxedProcessListenerTest, AbortIsAskedOnEveryTwentyFifthCall) {
-    answer(kFunctionResult, 1);
+TEST_F(CBoxedProcessListenerTest, AbortIsAskedOnEveryTwentyFifthCallAndCountsWhenRead) {
+    answer(kFunctionResult, 1);  // already there: no call reads it before it is owed
     for (int call = 1; call <= 24; ++call)
         EXPECT_FALSE(m_listener->isAborted()) << call;
     EXPECT_TRUE(sent().empty());
-    EXPECT_TRUE(m_listener->isAborted());
-    EXPECT_FALSE(m_listener->isAborted());  // not remembered
+    EXPECT_FALSE(m_listener->isAborted());  // asks and goes on
     ASSERT_EQ(1u, sent().size());
+    EXPECT_TRUE(m_listener->isAborted());   // finds the answer
+    EXPECT_FALSE(m_listener->isAborted());  // not remembered
+    EXPECT_EQ(0u, m_replies.owed());
+}
+
+TEST_F(CBoxedProcessListenerTest, NoCallWaitsForTheAnswer) {
+    for (int call = 1; call <= 25; ++call)
+        m_listener->isAborted();
+    ASSERT_EQ(1u, sent().size());
+    // Nothing answered yet: a call that waited would wait here for good.
+    for (int call = 26; call <= 40; ++call)
+        EXPECT_FALSE(m_listener->isAborted()) << call;
+    EXPECT_EQ(1u, m_replies.owed());
+    answer(kFunctionResult, 1);
+    EXPECT_TRUE(m_listener->isAborted());
+    EXPECT_EQ(0u, m_replies.owed());
 }
 
 TEST_F(CBoxedProcessListenerTest, WrongRepliesRaise) {
@@ -97,15 +112,16 @@ TEST_F(CBoxedProcessListenerTest, WrongRepliesRaise) {
         std::function<void()> act;
         const char* message;
     } cases[] = {
+        // The question's reply is read by the call after it.
         {"ack to an abort question", [&] { ack(); },
          [&] {
-             for (int i = 0; i < 25; ++i)
+             for (int i = 0; i < 26; ++i)
                  m_listener->isAborted();
          },
          "isAborted, no valid result packet returned"},
         {"call 2 to an abort question", [&] { answer(2, 0); },
          [&] {
-             for (int i = 0; i < 25; ++i)
+             for (int i = 0; i < 26; ++i)
                  m_listener->isAborted();
          },
          "isAborted, no valid result packet returned"},
@@ -137,14 +153,16 @@ TEST_F(CBoxedProcessListenerTest, NoticesLeaveTheirAcknowledgementsToTheNextQues
     std::vector<uint8_t> pixels(4 * 2 * 4, 0x42);
     m_listener->onProgressPicture(
         peru::newObject<::moviedisc::kvrstatus::CRGBImage>(4, 2, pixels.data(), 16).get());
-    EXPECT_EQ(2u, m_acks.owed());
+    EXPECT_EQ(2u, m_replies.owed());
     ack();
     ack();
     answer(kFunctionResult, 1);
     for (int call = 1; call < 25; ++call)
         m_listener->isAborted();
+    EXPECT_EQ(2u, m_replies.owed());  // only an owed answer is looked for between questions
+    EXPECT_FALSE(m_listener->isAborted());
     EXPECT_TRUE(m_listener->isAborted());
-    EXPECT_EQ(0u, m_acks.owed());
+    EXPECT_EQ(0u, m_replies.owed());
     EXPECT_EQ(0, m_pipe.m_client->bytesAvailable());
     std::vector<int32_t> ids;
     for (const auto& call : sent())
@@ -155,15 +173,15 @@ TEST_F(CBoxedProcessListenerTest, NoticesLeaveTheirAcknowledgementsToTheNextQues
 }
 
 TEST_F(CBoxedProcessListenerTest, AcknowledgementsAreReadOnceEnoughAreOwed) {
-    for (size_t i = 0; i < CNoticeAcks::kMaxOwed; ++i)
+    for (size_t i = 0; i < COwedReplies::kMaxOwed; ++i)
         ack();
-    for (size_t i = 0; i + 1 < CNoticeAcks::kMaxOwed; ++i)
+    for (size_t i = 0; i + 1 < COwedReplies::kMaxOwed; ++i)
         m_listener->onProgressTimestamp(nullptr, 2.0 * double(i + 1));
-    EXPECT_EQ(CNoticeAcks::kMaxOwed - 1, m_acks.owed());
+    EXPECT_EQ(COwedReplies::kMaxOwed - 1, m_replies.owed());
     m_listener->onProgressTimestamp(nullptr, 1000.0);
-    EXPECT_EQ(0u, m_acks.owed());
+    EXPECT_EQ(0u, m_replies.owed());
     EXPECT_EQ(0, m_pipe.m_client->bytesAvailable());
-    EXPECT_EQ(CNoticeAcks::kMaxOwed, sent().size());
+    EXPECT_EQ(COwedReplies::kMaxOwed, sent().size());
 }
 
 /// A picture of neither known kind.
