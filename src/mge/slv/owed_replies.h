@@ -22,9 +22,9 @@ struct SOwedAnswer {
     bool value = false;
 };
 
-/// The worker does not wait for the editor's reply to a notice or to an abort question, as
-/// the call-back in process does not wait for a window: its graph thread goes on while the
-/// editor wakes, reads and answers. The replies are read oldest first: every one before the
+/// The worker does not wait for the editor's reply to a notice or to an abort question: its
+/// graph thread goes on while the editor wakes, reads and answers, as it would in process,
+/// where the call-back is a plain call. The replies are read oldest first: every one before the
 /// worker's next exchange that waits (a new question, a result, an acknowledgement of its
 /// own) and whenever `kMaxOwed` are owed, so the editor never waits on a full pipe; and those
 /// that have arrived at any call-back while an answer is owed, so an abort takes effect a
