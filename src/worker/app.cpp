@@ -286,7 +286,7 @@ bool CApp::onGraphShouldAbortProcessing() {
                       "onGraphShouldAbortProcessing expected CFunctionCallPacket packet",
                       &m_abortAnswer, false);
     }
-    return m_abortAnswer.value;
+    return m_abortAnswer;
 }
 
 }  // namespace worker

@@ -81,7 +81,7 @@ private:
     mge::slv::COwedReplies m_replies;  // guarded by m_lock
     int32_t m_graphWorkCount = 0;
     int32_t m_abortQueryCount = 0;
-    mge::slv::SOwedAnswer m_abortAnswer;  // the editor's last answer; guarded by m_lock
+    bool m_abortAnswer = false;  // the editor's last answer; guarded by m_lock
 };
 
 /// The process's application object, made on first request.

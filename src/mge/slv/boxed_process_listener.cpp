@@ -70,7 +70,7 @@ bool CBoxedProcessListener::isAborted() {
                        "isAborted, no valid result packet returned", &m_abortAnswer, true);
     }
     // An answer counts on the call that finds it: the calls after it return false again.
-    return std::exchange(m_abortAnswer.value, false);
+    return std::exchange(m_abortAnswer, false);
 }
 
 }  // namespace mge::slv

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <mutex>
 
-#include "mge/slv/owed_replies.h"
 #include "mge_slv_export.h"
 #include "moviedisc/kvrstatus/i_process_listener.h"
 #include "peru/i_pipe_client.h"
@@ -14,6 +13,8 @@
 #include "peru/p.h"
 
 namespace mge::slv {
+
+class COwedReplies;
 
 /// Made by the worker's build-encoder request for each settings record and
 /// kept by the worker's application object. Each call-back names the builder
@@ -51,7 +52,7 @@ private:
     COwedReplies* m_replies;       // not owned; guarded by m_lock
     peru::P<peru::IPipeClient> m_pipe;
     int32_t m_abortQueryCount = 0;
-    SOwedAnswer m_abortAnswer;  // guarded by m_lock
+    bool m_abortAnswer = false;  // guarded by m_lock
     double m_lastTimestamp = -1.0;
 };
 

@@ -15,7 +15,7 @@ void COwedReplies::oweAck(peru::IPipeClient* pipe, const char* error) {
 }
 
 void COwedReplies::ask(peru::IPipeClient* pipe, const IDataPacket* question, const char* error,
-                       SOwedAnswer* answer, bool resultOnly) {
+                       bool* answer, bool resultOnly) {
     collect(pipe);
     writePacket(pipe, question);
     push(pipe, {error, answer, resultOnly});
@@ -52,7 +52,7 @@ void COwedReplies::readOldest(peru::IPipeClient* pipe) {
     auto* result = peru::query<CFunctionCallPacket>(reply.get());
     if (!result || (owed.resultOnly && result->getFunctionId() != kFunctionResult))
         throw CSlvError(owed.error);
-    owed.answer->value = result->getIntParameter("intresult") != 0;
+    *owed.answer = result->getIntParameter("intresult") != 0;
 }
 
 }  // namespace mge::slv

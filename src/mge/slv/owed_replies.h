@@ -16,12 +16,6 @@ namespace mge::slv {
 
 class IDataPacket;
 
-/// Where the answer to an abort question goes once it has been read: `value` is the
-/// editor's last answer ("intresult" not 0), false before the first.
-struct SOwedAnswer {
-    bool value = false;
-};
-
 /// The worker does not wait for the editor's reply to a notice or to an abort question: its
 /// graph thread goes on while the editor wakes, reads and answers, as it would in process,
 /// where the call-back is a plain call. The replies are read oldest first: every one before the
@@ -41,9 +35,10 @@ public:
     void oweAck(peru::IPipeClient* pipe, const char* error);
     /// Reads every owed reply (the previous question's answer among them), writes `question`
     /// and owes its answer: a call packet with "intresult" (the "result" call, function id 1,
-    /// when `resultOnly`) whose value goes to `answer`, which outlives its reading.
-    void ask(peru::IPipeClient* pipe, const IDataPacket* question, const char* error,
-             SOwedAnswer* answer, bool resultOnly);
+    /// when `resultOnly`); `answer`, which outlives its reading, becomes true when
+    /// "intresult" is not 0, else false.
+    void ask(peru::IPipeClient* pipe, const IDataPacket* question, const char* error, bool* answer,
+             bool resultOnly);
     /// Reads every owed reply.
     void collect(peru::IPipeClient* pipe);
     /// Reads the owed replies that have arrived, while an answer is among those owed.
@@ -53,7 +48,7 @@ public:
 private:
     struct SOwed {
         const char* error;
-        SOwedAnswer* answer;  // null for an acknowledgement
+        bool* answer;  // null for an acknowledgement
         bool resultOnly;
     };
     void push(peru::IPipeClient* pipe, const SOwed& owed);

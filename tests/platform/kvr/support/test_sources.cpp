@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <deque>
 #include <memory>
 #include <mutex>
 
 #include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
 
 namespace kvrtest {
 
@@ -342,42 +344,13 @@ int run(const std::string &command, std::string *output) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-namespace {
-
-/// The folders `tempFolder` made, removed when the program ends: a test that removes its own
-/// earlier loses nothing, one that fails half way leaves nothing behind.
-class CMadeFolders {
-public:
-    ~CMadeFolders() {
-        for (const std::string& folder : m_folders) {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
-        }
-    }
-    void add(const std::string& folder) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_folders.push_back(folder);
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::string> m_folders;
-};
-
-}  // namespace
-
 std::string tempFolder() {
-    static CMadeFolders made;
-    const char *base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/kvr_test_XXXXXX";
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    const char *folder = mkdtemp(buf.data());
-    EXPECT_NE(nullptr, folder);
-    if (!folder)
-        return "";
-    made.add(folder);
-    return folder;
+    // Kept until the program ends, then removed: a test that removes its own earlier loses
+    // nothing, one that fails half way leaves nothing behind.
+    static std::mutex mutex;
+    static std::deque<lumi_test::CTempFolder> made;
+    std::lock_guard<std::mutex> lock(mutex);
+    return made.emplace_back().path();
 }
 
 }  // namespace kvrtest
