@@ -31,21 +31,24 @@ inline bool runProgram(std::vector<std::string> argv) {
 struct SRunCost {
     bool ok = false;
     double seconds = 0;
-    double peakMegabytes = 0;  // its largest resident set, as GNU time reports it
+    double peakMegabytes = 0;     // its largest resident set, as GNU time reports it
+    double processorSeconds = 0;  // user and system time summed over its threads
 };
 
-/// Runs `argv` like runProgram under /usr/bin/time and measures its wall time and peak
-/// memory (a child spawned straight from a big process would report that one's peak).
+/// Runs `argv` like runProgram under /usr/bin/time and measures its wall time, processor time
+/// and peak memory (a child spawned straight from a big process would report that one's peak).
 inline SRunCost runProgramCounted(std::vector<std::string> argv, const std::string& scratch) {
-    argv.insert(argv.begin(), {"/usr/bin/time", "-f", "%M", "-o", scratch});
+    argv.insert(argv.begin(), {"/usr/bin/time", "-f", "%M %U %S", "-o", scratch});
     SRunCost cost;
     const auto start = std::chrono::steady_clock::now();
     cost.ok = runProgram(argv);
     cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (FILE* file = std::fopen(scratch.c_str(), "r")) {
-        double kilobytes = 0;
-        if (std::fscanf(file, "%lf", &kilobytes) == 1)
+        double kilobytes = 0, user = 0, system = 0;
+        if (std::fscanf(file, "%lf %lf %lf", &kilobytes, &user, &system) == 3) {
             cost.peakMegabytes = kilobytes / 1024;
+            cost.processorSeconds = user + system;
+        }
         std::fclose(file);
     }
     return cost;

@@ -5,10 +5,14 @@
 // x264's medium preset) as M2TS, and the DVD's 720x576 MPEG-2 at 6 Mb/s with AC-3. Beside
 // each: (a) ffmpeg's encoder alone with the same settings on the very frames the production
 // wrote, decoded beforehand to raw YUV in memory (tmpfs); (b) an ffmpeg-only pipeline of the
-// same show (scale and pad, zoompan, xfade, loudnorm). Counters: each time, each over (a),
-// peak memory (the in-process production's own, ffmpeg's), and where the production's time
-// went by the engine's counters (seconds summed over threads; "outside_frames_s" is the
-// graph's time outside drawing and waiting for frames: encoding, sound, muxing). Run as
+// same show (scale and pad, zoompan, xfade, loudnorm). The in-process production, (a) and (b)
+// run in turns, three times, and their times and ratios are the medians of the turns
+// ("ours_over_encoder", with the turns' lowest and highest; "ffmpeg_over_ours"). Counters: each
+// time, each over (a), peak memory (the in-process production's own, ffmpeg's), and where the first
+// production's time went by the engine's counters (seconds summed over threads; "outside_frames_s"
+// is the graph's time outside drawing and waiting for frames: encoding, sound, muxing), and the
+// processor time of the in-process production and of the encoder alone ("ours_processor_s",
+// "encoder_processor_s": what the show's drawing adds to the encoder's work). Run as
 // `taskset -c 0-5 build/bin/production_speed_bench` and `taskset -c 0,1 ...`.
 //
 // The worker is measured twice: started cold by the production ("worker_s", its start on the
@@ -24,8 +28,10 @@
 // second of crossfade) in process and reports the peaks and their ratio.
 #include <sched.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -83,8 +89,9 @@ std::string number(double value) {
 
 /// The encoder's settings as ffmpeg options, the same as the production's encoder node's.
 std::vector<std::string> encoderOptions(const SRoad& road) {
-    std::vector<std::string> o{"-threads", std::to_string(std::min(16, usableCores())), "-b:v",
-                               std::to_string(road.bitrate), "-g", "12"};
+    std::vector<std::string> o{"-threads", std::to_string(std::min(16, usableCores())),
+                               "-b:v",     std::to_string(road.bitrate),
+                               "-g",       "12"};
     if (road.h264) {
         for (const char* a : {"-c:v", "libx264", "-preset", "medium", "-bf", "0"})
             o.emplace_back(a);
@@ -98,6 +105,13 @@ std::vector<std::string> encoderOptions(const SRoad& road) {
 
 /// Resident memory: the peak is reset before a production and read after it.
 void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+/// User and system time of this process so far, summed over its threads.
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 double peakMegabytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
@@ -299,8 +313,8 @@ struct SSetting {
             a.insert(a.end(), {"-i", photo});
         a.insert(a.end(), {"-i", music});
         const std::string size = std::to_string(road.width) + "x" + std::to_string(road.height);
-        const std::string big = std::to_string(road.width * 3 / 2) + ":" +
-                                std::to_string(road.height * 3 / 2);
+        const std::string big =
+            std::to_string(road.width * 3 / 2) + ":" + std::to_string(road.height * 3 / 2);
         const int frames = int(kShow.slide * 25);
         const char* const kinds[] = {"fade", "wipeleft", "slideleft"};
         std::string graph;
@@ -329,7 +343,7 @@ struct SSetting {
 
     std::string folder, report, music;
     double builderSeconds = 0;  // how long the last production waited for its builder
-    SDescription show;  // the show of ten photos
+    SDescription show;          // the show of ten photos
     std::vector<std::string> photos;
     kvr_context context = nullptr;
     peru::P<mge::IGraphBuilderFactory> factory;
@@ -348,18 +362,87 @@ double timedProduction(bool outOfProcess, const SRoad& road, benchmark::State& s
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// Our production, the encoder alone and the ffmpeg-only pipeline are measured in turns, this
+/// many times: the machine's speed drifts from minute to minute by more than the distance to
+/// the goal, and runs measured back to back share the drift.
+constexpr int kTurns = 3;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+/// One in-process production: its time, its processor time and its peak memory.
+struct SOurRun {
+    double seconds = 0, processorSeconds = 0, peakMegabytes = 0;
+};
+SOurRun ourRun(const SRoad& road, benchmark::State& state) {
+    resetPeakMemory();
+    SOurRun run;
+    const double processorBefore = processorSeconds();
+    run.seconds = timedProduction(false, road, state, setting().show);
+    run.processorSeconds = processorSeconds() - processorBefore;
+    run.peakMegabytes = peakMegabytes();
+    return run;
+}
+
+/// The encoder alone on the frames the production wrote, decoded beforehand to raw YUV in
+/// memory with the same settings ("raw" names the decoded frames).
+lumi_bench::SRunCost encoderAlone(const SRoad& road, const std::string& raw) {
+    SSetting& s = setting();
+    const std::string size = std::to_string(road.width) + "x" + std::to_string(road.height);
+    std::vector<std::string> alone{"ffmpeg",   "-y",       "-loglevel", "error", "-f",
+                                   "rawvideo", "-pix_fmt", "yuv420p",   "-s",    size,
+                                   "-r",       "25",       "-i",        raw};
+    for (const std::string& o : encoderOptions(road))
+        alone.push_back(o);
+    alone.insert(alone.end(), {"-f", road.h264 ? "mpegts" : "mpeg2video", s.folder + "/alone.out"});
+    return lumi_bench::runProgramCounted(alone, s.folder + "/peak.txt");
+}
+
 void BM_Production(benchmark::State& state, const SRoad& road) {
     SSetting& s = setting();
     for (auto _ : state) {
-        resetPeakMemory();
-        const double ours = timedProduction(false, road, state, s.show);
-        state.counters["peak_mb"] = peakMegabytes();
-        const std::map<std::string, double> counted = s.lastReport();
+        // Our production, (a) the encoder alone and (b) the ffmpeg-only pipeline, in turns.
+        std::vector<double> ours, alone, oursProcessor, aloneProcessor, ffmpegOnly;
+        std::vector<double> ratios, processorRatios, ffmpegOverOurs, ffmpegOverEncoder;
+        double peak = 0, encoderPeak = 0, ffmpegPeak = 0;
+        std::map<std::string, double> counted;
+        const std::string raw = s.folder + "/frames.yuv";
+        for (int turn = 0; turn < kTurns; ++turn) {
+            const SOurRun run = ourRun(road, state);
+            if (turn == 0) {
+                counted = s.lastReport();
+                lumi_bench::runProgram({"ffmpeg", "-y", "-loglevel", "error", "-i",
+                                        s.folder + "/" + road.file, "-map", "0:v", "-f", "rawvideo",
+                                        "-pix_fmt", "yuv420p", raw});
+            }
+            const lumi_bench::SRunCost encoder = encoderAlone(road, raw);
+            const lumi_bench::SRunCost ffmpeg = lumi_bench::runProgramCounted(
+                s.pipeline(road, s.folder + "/pipeline.out"), s.folder + "/peak.txt");
+            if (!encoder.ok || !ffmpeg.ok)
+                state.SkipWithError("ffmpeg failed");
+            ours.push_back(run.seconds);
+            alone.push_back(encoder.seconds);
+            oursProcessor.push_back(run.processorSeconds);
+            aloneProcessor.push_back(encoder.processorSeconds);
+            ratios.push_back(run.seconds / encoder.seconds);
+            processorRatios.push_back(run.processorSeconds / encoder.processorSeconds);
+            ffmpegOnly.push_back(ffmpeg.seconds);
+            ffmpegOverOurs.push_back(ffmpeg.seconds / run.seconds);
+            ffmpegOverEncoder.push_back(ffmpeg.seconds / encoder.seconds);
+            peak = std::max(peak, run.peakMegabytes);
+            encoderPeak = std::max(encoderPeak, encoder.peakMegabytes);
+            ffmpegPeak = std::max(ffmpegPeak, ffmpeg.peakMegabytes);
+        }
+        std::filesystem::remove(raw);
+        const double oursMedian = median(ours), aloneMedian = median(alone);
+
         double worker = 0;
         {
-            CWorkerPeak peak;
+            CWorkerPeak workerPeak;
             worker = timedProduction(true, road, state, s.show);
-            state.counters["worker_peak_mb"] = peak.megabytes();
+            state.counters["worker_peak_mb"] = workerPeak.megabytes();
         }
         state.counters["worker_builder_s"] = s.builderSeconds;
         double ready = 0;
@@ -375,53 +458,41 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
         }
         state.counters["ready_worker_builder_s"] = s.builderSeconds;
         if (const std::string other = otherBin(); !other.empty()) {
-            CWorkerPeak peak;
+            CWorkerPeak otherPeak;
             const double seconds = timedProduction(true, road, state, s.show, other);
             state.counters["other_worker_s"] = seconds;
             state.counters["worker_over_other"] = worker / seconds;
-            state.counters["other_worker_peak_mb"] = peak.megabytes();
+            state.counters["other_worker_peak_mb"] = otherPeak.megabytes();
         }
 
-        // (a) the encoder alone on the frames the production wrote, from memory.
-        const std::string raw = s.folder + "/frames.yuv";
-        const std::string size = std::to_string(road.width) + "x" + std::to_string(road.height);
-        lumi_bench::runProgram({"ffmpeg", "-y", "-loglevel", "error", "-i",
-                                s.folder + "/" + road.file, "-map", "0:v", "-f", "rawvideo",
-                                "-pix_fmt", "yuv420p", raw});
-        std::vector<std::string> alone{"ffmpeg", "-y", "-loglevel", "error", "-f", "rawvideo",
-                                       "-pix_fmt", "yuv420p", "-s", size, "-r", "25", "-i", raw};
-        for (const std::string& o : encoderOptions(road))
-            alone.push_back(o);
-        alone.insert(alone.end(), {"-f", road.h264 ? "mpegts" : "mpeg2video",
-                                   s.folder + "/alone.out"});
-        const lumi_bench::SRunCost encoder = lumi_bench::runProgramCounted(alone, s.folder + "/peak.txt");
-        std::filesystem::remove(raw);
-        // (b) the ffmpeg-only pipeline.
-        const lumi_bench::SRunCost ffmpeg =
-            lumi_bench::runProgramCounted(s.pipeline(road, s.folder + "/pipeline.out"),
-                                         s.folder + "/peak.txt");
-        if (!encoder.ok || !ffmpeg.ok)
-            state.SkipWithError("ffmpeg failed");
-
-        state.SetIterationTime(ours);
-        state.counters["ours_s"] = ours;
+        state.SetIterationTime(oursMedian);
+        state.counters["ours_s"] = oursMedian;
+        state.counters["encoder_alone_s"] = aloneMedian;
+        state.counters["ours_over_encoder"] = median(ratios);
+        state.counters["ours_over_encoder_lowest"] =
+            *std::min_element(ratios.begin(), ratios.end());
+        state.counters["ours_over_encoder_highest"] =
+            *std::max_element(ratios.begin(), ratios.end());
+        state.counters["ours_processor_s"] = median(oursProcessor);
+        state.counters["encoder_processor_s"] = median(aloneProcessor);
+        state.counters["ours_processor_over_encoder"] = median(processorRatios);
+        state.counters["peak_mb"] = peak;
+        state.counters["encoder_peak_mb"] = encoderPeak;
         state.counters["worker_s"] = worker;
-        state.counters["encoder_alone_s"] = encoder.seconds;
-        state.counters["ffmpeg_only_s"] = ffmpeg.seconds;
-        state.counters["ours_over_encoder"] = ours / encoder.seconds;
-        state.counters["worker_over_encoder"] = worker / encoder.seconds;
-        state.counters["ffmpeg_over_encoder"] = ffmpeg.seconds / encoder.seconds;
-        state.counters["worker_over_ours"] = worker / ours;
+        state.counters["worker_over_encoder"] = worker / aloneMedian;
+        state.counters["worker_over_ours"] = worker / oursMedian;
         state.counters["ready_worker_s"] = ready;
-        state.counters["ready_worker_over_ours"] = ready / ours;
-        state.counters["ffmpeg_peak_mb"] = ffmpeg.peakMegabytes;
-        state.counters["encoder_peak_mb"] = encoder.peakMegabytes;
+        state.counters["ready_worker_over_ours"] = ready / oursMedian;
+        state.counters["ffmpeg_only_s"] = median(ffmpegOnly);
+        state.counters["ffmpeg_over_encoder"] = median(ffmpegOverEncoder);
+        state.counters["ffmpeg_over_ours"] = median(ffmpegOverOurs);
+        state.counters["ffmpeg_peak_mb"] = ffmpegPeak;
         for (const auto& [name, seconds] : counted)
             if (name != "frames")
                 state.counters[name + "_s"] = seconds;
         state.counters["frames"] = counted.count("frames") ? counted.at("frames") : 0;
         state.counters["outside_frames_s"] =
-            ours - (counted.count("waiting") ? counted.at("waiting") : 0);
+            ours.front() - (counted.count("waiting") ? counted.at("waiting") : 0);
     }
 }
 
