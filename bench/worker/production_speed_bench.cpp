@@ -8,12 +8,13 @@
 // same show (scale and pad, zoompan, xfade, loudnorm). The in-process production, (a) and (b)
 // run in turns, three times, and their times and ratios are the medians of the turns
 // ("ours_over_encoder", with the turns' lowest and highest; "ffmpeg_over_ours"). Counters: each
-// time, each over (a), peak memory (the in-process production's own, ffmpeg's), and where the first
-// production's time went by the engine's counters (seconds summed over threads; "outside_frames_s"
-// is the graph's time outside drawing and waiting for frames: encoding, sound, muxing), and the
-// processor time of the in-process production and of the encoder alone ("ours_processor_s",
-// "encoder_processor_s": what the show's drawing adds to the encoder's work). Run as
-// `taskset -c 0-5 build/bin/production_speed_bench` and `taskset -c 0,1 ...`.
+// time, each over (a), peak memory (the first in-process production's own, "peak_mb", and the later
+// ones', which start with the picture blocks the framework keeps for reuse, "peak_again_mb";
+// ffmpeg's), and where the first production's time went by the engine's counters (seconds summed
+// over threads; "outside_frames_s" is the graph's time outside drawing and waiting for frames:
+// encoding, sound, muxing), and the processor time of the in-process production and of the encoder
+// alone ("ours_processor_s", "encoder_processor_s": what the show's drawing adds to the encoder's
+// work). Run as `taskset -c 0-5 build/bin/production_speed_bench` and `taskset -c 0,1 ...`.
 //
 // The worker is measured twice: started cold by the production ("worker_s", its start on the
 // clock), and started ahead and connected before the clock starts, as the editor starts it
@@ -406,7 +407,7 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
         // Our production, (a) the encoder alone and (b) the ffmpeg-only pipeline, in turns.
         std::vector<double> ours, alone, oursProcessor, aloneProcessor, ffmpegOnly;
         std::vector<double> ratios, processorRatios, ffmpegOverOurs, ffmpegOverEncoder;
-        double peak = 0, encoderPeak = 0, ffmpegPeak = 0;
+        double peak = 0, peakAgain = 0, encoderPeak = 0, ffmpegPeak = 0;
         std::map<std::string, double> counted;
         const std::string raw = s.folder + "/frames.yuv";
         for (int turn = 0; turn < kTurns; ++turn) {
@@ -431,7 +432,10 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
             ffmpegOnly.push_back(ffmpeg.seconds);
             ffmpegOverOurs.push_back(ffmpeg.seconds / run.seconds);
             ffmpegOverEncoder.push_back(ffmpeg.seconds / encoder.seconds);
-            peak = std::max(peak, run.peakMegabytes);
+            // The first production's peak is a fresh process's; the later ones start with the
+            // picture blocks the framework keeps for reuse (at most 64 MB).
+            double& highest = turn == 0 ? peak : peakAgain;
+            highest = std::max(highest, run.peakMegabytes);
             encoderPeak = std::max(encoderPeak, encoder.peakMegabytes);
             ffmpegPeak = std::max(ffmpegPeak, ffmpeg.peakMegabytes);
         }
@@ -477,6 +481,7 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
         state.counters["encoder_processor_s"] = median(aloneProcessor);
         state.counters["ours_processor_over_encoder"] = median(processorRatios);
         state.counters["peak_mb"] = peak;
+        state.counters["peak_again_mb"] = peakAgain;
         state.counters["encoder_peak_mb"] = encoderPeak;
         state.counters["worker_s"] = worker;
         state.counters["worker_over_encoder"] = worker / aloneMedian;

@@ -77,12 +77,15 @@ TEST_F(EditTableDialogTest, TheFrameGrowsWithTheTableWithin600To1024Pixels) {
         const int wanted = static_cast<int>(ppmm * 20 * columns + 80);
         EXPECT_GE(frameWidth, 600);
         EXPECT_LE(frameWidth, 1024);
-        if (columns == 5)
+        if (columns == 5) {
             EXPECT_GE(ctrlWidth, wanted);
-        if (columns == 8)
+        }
+        if (columns == 8) {
             EXPECT_NEAR(ctrlWidth, wanted, 1);
-        if (columns == 16)
+        }
+        if (columns == 16) {
             EXPECT_EQ(frameWidth, 1024);
+        }
     }
     EXPECT_EQ(m_dialog->FindWindow(kIdTableHelp), nullptr);
 }

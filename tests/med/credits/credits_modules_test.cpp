@@ -247,10 +247,11 @@ TEST_F(CreditsModulesListTest, ShippedTemplateTextsFitTheirBoxesInTheThumbnails)
                 ASSERT_TRUE(makeCreditsThumbnail(*page, aspect, 1).IsOk());
                 for (int i = 0; i < page->getCount(); ++i) {
                     peru::P<graphics::CGraphicElement> element = page->getElement(i);
-                    if (auto* text = dynamic_cast<graphics::CGraphicText*>(element.get()))
+                    if (auto* text = dynamic_cast<graphics::CGraphicText*>(element.get())) {
                         EXPECT_FALSE(text->isOverflow())
                             << parser->getModuleName(row) << ", text " << i << ", aspect "
                             << aspect;
+                    }
                 }
             }
         }

@@ -219,10 +219,12 @@ TEST_F(CreditsWizardPagesTest, EachBackgroundKindEnablesItsControls) {
         peru::P<CCreditsWizardResult> read = throughCreditsXml(*written);
         EXPECT_EQ(read->getBackgroundType(), c.kind);
         EXPECT_TRUE(read->getFadeInOut()) << "the disabled box still counts";
-        if (c.kind == bt_image)
+        if (c.kind == bt_image) {
             EXPECT_EQ(read->getImageFile().GetFullPath(), wxString::FromUTF8(file));
-        if (c.kind == bt_singlecolor)
+        }
+        if (c.kind == bt_singlecolor) {
             EXPECT_EQ(read->getBackgroundColour(), *wxRED);
+        }
         if (c.kind == bt_gradient) {
             EXPECT_EQ(read->getBackgroundColour(), *wxBLUE);
             EXPECT_EQ(written->getImageFile().GetFullPath(), wxString::FromUTF8(file));

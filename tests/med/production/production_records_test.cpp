@@ -96,8 +96,9 @@ TEST(CProductionRecordsTest, RecordsTakeRatesLevelsAndFormatBounds) {
         EXPECT_EQ(c.qMax, video.qMax);
         EXPECT_EQ(c.vbv, video.vbvBufferSize);
         // The encoders refuse a buffer (in bits) that cannot hold one picture's share of the rate.
-        if (video.vbvBufferSize > 0)
+        if (video.vbvBufferSize > 0) {
             EXPECT_GE(int64_t(video.vbvBufferSize) * video.frameRateNum / video.frameRateDen, video.bitrate);
+        }
         EXPECT_EQ(2, video.bFrameCount);
         EXPECT_EQ(12, video.gopSize);
         EXPECT_EQ(25, video.frameRateNum);

@@ -78,8 +78,9 @@ TEST_F(DvdEncodeTest, WritesTheTitlesAndReportsEachStream) {
             streamRecords.push_back(std::to_string(r.type) + " " + r.name + " " + r.kind + " " +
                                     std::to_string(r.value1) + "/" + std::to_string(r.value2));
         if (r.type == 5) {
-            if (lastTime.count(r.name))
+            if (lastTime.count(r.name)) {
                 EXPECT_GT(r.time, lastTime[r.name]) << r.name;
+            }
             lastTime[r.name] = r.time;
         }
         if (r.type == 4) {

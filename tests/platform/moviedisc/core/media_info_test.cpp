@@ -120,10 +120,11 @@ TEST_F(MediaInfoTest, DurationsSizesAndAspectAgreeWithFfprobe) {
             EXPECT_EQ("tlm_ffmpeg05.dll", attribute(xml, "decodeinfo-video", "dll"));
         }
         auto audio = probe(file, "a");
-        if (!audio.empty())
+        if (!audio.empty()) {
             EXPECT_NEAR(std::stod(audio["duration"]),
                         std::stod(attribute(xml, "audio", "duration")), 0.01)
                 << c.file;
+        }
     }
 }
 

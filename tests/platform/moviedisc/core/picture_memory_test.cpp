@@ -81,8 +81,9 @@ TEST_F(PictureMemoryTest, PicturesOfAnySizeShowFittedWithinBoundedMemory) {
             videoInfile(2, track(0, 2, 0, pictureFilter(c.file, 2, "#000000", 0, start, end)));
         PeakGrowth growth;
         auto frames = renderAt(movie, 160, 90, {0.0, 1.96});
-        if (kMemoryMeasured)
+        if (kMemoryMeasured) {
             EXPECT_LT(growth.megabytes(), c.boundMegabytes) << c.name;
+        }
         ASSERT_EQ(2u, frames.size()) << c.name;
         // 90 lines high, so about 129 wide from x = 16 to 145.
         expectColour({0, 0, 0}, frames[0].at(8, 45), 0, std::string(c.name) + " left border");
@@ -135,8 +136,9 @@ TEST_F(PictureMemoryTest, FiveHundredPicturesOfHalfASecondEachAllShowInBoundedMe
     x->vtbl->release(x);
     EXPECT_EQ(2 * kPictures, frames) << lastErrorText();
     EXPECT_EQ(0, wrong);
-    if (kMemoryMeasured)
+    if (kMemoryMeasured) {
         EXPECT_LT(grown, 60.0);
+    }
 }
 
 }  // namespace
