@@ -5,16 +5,18 @@
 // x264's medium preset) as M2TS, and the DVD's 720x576 MPEG-2 at 6 Mb/s with AC-3. Beside
 // each: (a) ffmpeg's encoder alone with the same settings on the very frames the production
 // wrote, decoded beforehand to raw YUV in memory (tmpfs); (b) an ffmpeg-only pipeline of the
-// same show (scale and pad, zoompan, xfade, loudnorm). The in-process production, (a) and (b)
-// run in turns, three times, and their times and ratios are the medians of the turns
-// ("ours_over_encoder", with the turns' lowest and highest; "ffmpeg_over_ours"). Counters: each
-// time, each over (a), peak memory (the first in-process production's own, "peak_mb", and the later
-// ones', which start with the picture blocks the framework keeps for reuse, "peak_again_mb";
-// ffmpeg's), and where the first production's time went by the engine's counters (seconds summed
-// over threads; "outside_frames_s" is the graph's time outside drawing and waiting for frames:
-// encoding, sound, muxing), and the processor time of the in-process production and of the encoder
-// alone ("ours_processor_s", "encoder_processor_s": what the show's drawing adds to the encoder's
-// work). Run as `taskset -c 0-5 build/bin/production_speed_bench` and `taskset -c 0,1 ...`.
+// same show (scale and pad, zoompan, xfade, loudnorm). The in-process production, the ready
+// worker's (below), (a) and (b) run in turns, three times, and their times and ratios are the
+// medians of the turns ("ours_over_encoder", with the turns' lowest and highest;
+// "ready_worker_over_ours", "ffmpeg_over_ours"): the machine's speed drifts between minutes,
+// not within a turn. Counters: each time, each over (a), peak memory (the first in-process
+// production's, "peak_mb", and the later ones', which start with the picture blocks the
+// framework keeps for reuse, "peak_again_mb"; ffmpeg's), where the first production's time went
+// by the engine's counters (seconds summed over threads; "outside_frames_s" is the graph's time
+// outside drawing and waiting for frames: encoding, sound, muxing), and the processor time of
+// the in-process production and of the encoder alone ("ours_processor_s",
+// "encoder_processor_s": what the show's drawing adds to the encoder's work). Run as
+// `taskset -c 0-5 build/bin/production_speed_bench` and `taskset -c 0,1 ...`.
 //
 // The worker is measured twice: started cold by the production ("worker_s", its start on the
 // clock), and started ahead and connected before the clock starts, as the editor starts it
@@ -401,13 +403,27 @@ lumi_bench::SRunCost encoderAlone(const SRoad& road, const std::string& raw) {
     return lumi_bench::runProgramCounted(alone, s.folder + "/peak.txt");
 }
 
+/// One production through a worker started ahead and connected before the clock starts, as
+/// the editor starts it while the person is in the production wizard.
+double readyWorkerRun(const SRoad& road, benchmark::State& state) {
+    const peru::P<mge::slv::CReadyWorker>& ahead = mge::slv::getReadyWorker();
+    ahead->start(mge::slv::getWorkerProgramUri().get());
+    if (!ahead->awaitStart())
+        state.SkipWithError("the worker started ahead did not connect");
+    const double seconds = timedProduction(true, road, state, setting().show);
+    ahead->release();
+    return seconds;
+}
+
 void BM_Production(benchmark::State& state, const SRoad& road) {
     SSetting& s = setting();
     for (auto _ : state) {
-        // Our production, (a) the encoder alone and (b) the ffmpeg-only pipeline, in turns.
-        std::vector<double> ours, alone, oursProcessor, aloneProcessor, ffmpegOnly;
-        std::vector<double> ratios, processorRatios, ffmpegOverOurs, ffmpegOverEncoder;
-        double peak = 0, peakAgain = 0, encoderPeak = 0, ffmpegPeak = 0;
+        // Our production, the ready worker's, (a) the encoder alone and (b) the ffmpeg-only
+        // pipeline, in turns.
+        std::vector<double> ours, ready, alone, oursProcessor, aloneProcessor, ffmpegOnly;
+        std::vector<double> ratios, processorRatios, readyOverOurs, ffmpegOverOurs,
+            ffmpegOverEncoder;
+        double peak = 0, peakAgain = 0, encoderPeak = 0, ffmpegPeak = 0, readyBuilder = 0;
         std::map<std::string, double> counted;
         const std::string raw = s.folder + "/frames.yuv";
         for (int turn = 0; turn < kTurns; ++turn) {
@@ -418,6 +434,9 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
                                         s.folder + "/" + road.file, "-map", "0:v", "-f", "rawvideo",
                                         "-pix_fmt", "yuv420p", raw});
             }
+            ready.push_back(readyWorkerRun(road, state));
+            readyOverOurs.push_back(ready.back() / run.seconds);
+            readyBuilder = std::max(readyBuilder, s.builderSeconds);
             const lumi_bench::SRunCost encoder = encoderAlone(road, raw);
             const lumi_bench::SRunCost ffmpeg = lumi_bench::runProgramCounted(
                 s.pipeline(road, s.folder + "/pipeline.out"), s.folder + "/peak.txt");
@@ -449,18 +468,6 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
             state.counters["worker_peak_mb"] = workerPeak.megabytes();
         }
         state.counters["worker_builder_s"] = s.builderSeconds;
-        double ready = 0;
-        {
-            // The worker started ahead, as while the person is in the wizard; the production
-            // takes it.
-            const peru::P<mge::slv::CReadyWorker>& ahead = mge::slv::getReadyWorker();
-            ahead->start(mge::slv::getWorkerProgramUri().get());
-            if (!ahead->awaitStart())
-                state.SkipWithError("the worker started ahead did not connect");
-            ready = timedProduction(true, road, state, s.show);
-            ahead->release();
-        }
-        state.counters["ready_worker_builder_s"] = s.builderSeconds;
         if (const std::string other = otherBin(); !other.empty()) {
             CWorkerPeak otherPeak;
             const double seconds = timedProduction(true, road, state, s.show, other);
@@ -486,8 +493,9 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
         state.counters["worker_s"] = worker;
         state.counters["worker_over_encoder"] = worker / aloneMedian;
         state.counters["worker_over_ours"] = worker / oursMedian;
-        state.counters["ready_worker_s"] = ready;
-        state.counters["ready_worker_over_ours"] = ready / oursMedian;
+        state.counters["ready_worker_s"] = median(ready);
+        state.counters["ready_worker_builder_s"] = readyBuilder;
+        state.counters["ready_worker_over_ours"] = median(readyOverOurs);
         state.counters["ffmpeg_only_s"] = median(ffmpegOnly);
         state.counters["ffmpeg_over_encoder"] = median(ffmpegOverEncoder);
         state.counters["ffmpeg_over_ours"] = median(ffmpegOverOurs);
