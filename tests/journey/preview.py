@@ -180,13 +180,25 @@ class PreviewJourney(journey.Journey):
         except OSError:
             return ""
 
+    def placed_preview(self):
+        """The map once the window manager has taken and placed the main window and the
+        window takes input alone, with the preview's play button. The editor shows its window
+        and loads the show before a busy window manager may have framed it: the map until
+        then has the window where the editor put it, and the manager moves it after."""
+        window = self.main_window()
+        poll("the window manager to take the main window", lambda: "window state: Normal" in tool(
+            "xprop", "-id", window, "WM_STATE", check=False), 60, self.editor.alive)
+        self.main_window_free(alone=True)
+        self.map.settle("the placed main window")
+        return self.map.wait("the preview's play button",
+                             lambda m: m if overlay(m, "PreviewPlayButton") else None)
+
     def play(self):
         """Presses play and judges the picture and the time display."""
-        snapshot = self.map.wait("the preview's play button",
-                                 lambda m: m if overlay(m, "PreviewPlayButton") else None)
-        panel = self.map.wait_control("the preview panel", name="PreviewPanel")
+        snapshot = self.placed_preview()
+        panel = Map.control(snapshot, name="PreviewPanel")
         time_display = overlay(snapshot, "PreviewTimeDisplay")
-        if not time_display:
+        if not panel or not time_display:
             raise JourneyError("the preview shows no time display")
         x, y, width, _ = panel["rect"]
         # The middle of the picture above the control bar, where the photo lies whatever
@@ -198,24 +210,21 @@ class PreviewJourney(journey.Journey):
         stopped = self.screenshot("stopped")
         if chroma(crop(stopped, picture, stopped + ".picture.png")) > PHOTO_CHROMA:
             raise JourneyError("the stopped preview already shows colour")
-        # A click that comes while the panel still lays itself out can be lost: then the
-        # player never starts (no stop button) and play is pressed again.
-        for attempt in range(3):
-            click_at(*centre(overlay(snapshot, "PreviewPlayButton")["rect"]))
-            pressed = time.monotonic()
-            # Screenshots for two seconds, judged afterwards: judging takes longer.
-            shots = []
-            while time.monotonic() - pressed < 2.0:
-                shots.append(self.screenshot("playing%d-%02d" % (attempt, len(shots))))
-            self.editor.alive()
-            if any(chroma(crop(shot, picture, shot + ".picture.png")) > PHOTO_CHROMA
+        button = overlay(snapshot, "PreviewPlayButton")["rect"]
+        click_at(*centre(button))
+        pressed = time.monotonic()
+        # Screenshots for two seconds, judged afterwards: judging takes longer.
+        shots = []
+        while time.monotonic() - pressed < 2.0:
+            shots.append(self.screenshot("playing-%02d" % len(shots)))
+        self.editor.alive()
+        if not any(chroma(crop(shot, picture, shot + ".picture.png")) > PHOTO_CHROMA
                    for shot in shots):
-                break
             if overlay(self.map.read(), "PreviewStopButton"):
                 raise JourneyError("no photo in the preview within 2 s of play (%d screenshots)"
                                    % len(shots))
-        else:
-            raise JourneyError("play never started the preview")
+            raise JourneyError("play at %s did not start the preview (the map then: %s)" % (
+                button, self.map.summary()))
 
         first = crop(self.screenshot("first"), time_display["rect"],
                      os.path.join(self.root, "time1.png"))
