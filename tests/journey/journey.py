@@ -16,6 +16,7 @@ found by their titles and answered by keys. Every wait polls a condition with
 a bound.
 """
 import argparse
+import fnmatch
 import json
 import os
 import re
@@ -464,21 +465,39 @@ class Journey:
         self.map.wait("the dialog \"%s\"" % dialog, lambda m: Map.window(m, dialog))
         field = self.active_control("its file name field", dialog,
                                     lambda m: field_beside(m, dialog, "File name:"))
-        click(field)
-        type_text(folder)
-        keys("Return")
-        if pattern:
+
+        def name_field(snapshot):
+            return field_beside(snapshot, dialog, "File name:") or {}
+
+        def enter(text):
+            """Types `text` into the name field, then Return once the field shows it: keys
+            that went elsewhere are not taken for the dialog's answer."""
             click(field)
-            type_text(pattern)
+            type_text(text)
+            self.map.wait("\"%s\" in the file name field" % text,
+                          lambda m: name_field(m).get("value") == text)
             keys("Return")
+        # Until the dialog has taken the typed folder (it empties the field then) its list
+        # may still show the rows of the folder it opened in; the new listing replaces
+        # them, and a click meanwhile only focuses the list.
+        enter(folder)
+        self.map.wait("the folder %s taken" % folder, lambda m: name_field(m).get("value") == "")
+
+        def listed(snapshot):
+            """The list's rows once it lists the pattern's files (a pattern stays in the
+            field): every row a match or a folder, whose names have no extension here."""
+            for control in snapshot["controls"]:
+                if control["top"] == dialog and "rows" in control:
+                    names = [item["text"] for item in control["rows"]]
+                    if not pattern or all(fnmatch.fnmatch(name.lower(), pattern.lower())
+                                          or "." not in name for name in names):
+                        return control["rows"]
+            return []
+        if pattern:
+            enter(pattern)
 
         def row(snapshot):
-            for control in snapshot["controls"]:
-                if control["top"] == dialog:
-                    for item in control.get("rows", []):
-                        if item["text"] == entry:
-                            return item
-            return None
+            return next((item for item in listed(snapshot) if item["text"] == entry), None)
         self.map.wait("the row \"%s\"" % entry, row)
         self.map.settle("the folder's listing")
         click_at(*centre(self.map.wait("the row \"%s\"" % entry, row)["rect"]))

@@ -24,6 +24,7 @@
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
@@ -108,6 +109,10 @@ void mapControls(wxWindow& window, const std::string& top, std::string& out) {
             out += std::string(",\"checked\":") + (box->GetValue() ? "true" : "false");
         if (auto* radio = dynamic_cast<wxRadioButton*>(child))
             out += std::string(",\"checked\":") + (radio->GetValue() ? "true" : "false");
+        // A field's text: a driver learns that its keys arrived and that the dialog took
+        // what was typed (a file dialog empties its name field on taking a folder).
+        if (auto* field = dynamic_cast<wxTextCtrl*>(child))
+            out += ",\"value\":" + mapText(field->GetValue());
         if (auto* list = dynamic_cast<wxListCtrl*>(child)) {
             out += ",\"rows\":[";
             for (long i = 0; i < list->GetItemCount() && i < kListRows; ++i) {
