@@ -110,8 +110,10 @@ void mapControls(wxWindow& window, const std::string& top, std::string& out) {
         if (auto* radio = dynamic_cast<wxRadioButton*>(child))
             out += std::string(",\"checked\":") + (radio->GetValue() ? "true" : "false");
         // A field's text: a driver learns that its keys arrived and that the dialog took
-        // what was typed (a file dialog empties its name field on taking a folder).
-        if (auto* field = dynamic_cast<wxTextCtrl*>(child))
+        // what was typed (a file dialog empties its name field on taking a folder). A
+        // password stays out of the file.
+        auto* field = dynamic_cast<wxTextCtrl*>(child);
+        if (field && !field->HasFlag(wxTE_PASSWORD))
             out += ",\"value\":" + mapText(field->GetValue());
         if (auto* list = dynamic_cast<wxListCtrl*>(child)) {
             out += ",\"rows\":[";
