@@ -11,13 +11,24 @@ namespace wxutil {
 
 namespace {
 
+/// The step aside by which a move is made even to where the toolkit believes
+/// the window is already.
+const wxPoint kNudge(1, 0);
+
 /// Moves `window` over its owner even where the toolkit believes it is there
 /// already: it may not have heard where the manager put the window.
 void moveOverOwner(wxTopLevelWindow& window) {
     window.CentreOnParent(wxBOTH);
     const wxPoint place = window.GetPosition();
-    window.Move(place + wxPoint(1, 0));
+    window.Move(place + kNudge);
     window.Move(place);
+}
+
+/// Whether the window stands where it was centred: the manager confirms both
+/// moves one after the other, and the toolkit may tell a size between them.
+bool whereCentred(const wxTopLevelWindow& window, const wxPoint& placed) {
+    const wxPoint position = window.GetPosition();
+    return position == placed || position == placed + kNudge;
 }
 
 /// Centres the window on its owner, and again whenever the owner moves or
@@ -40,7 +51,7 @@ std::function<void()> centreWhileOwnerSettles(wxTopLevelWindow& window, wxWindow
     auto follow = std::make_shared<std::function<void(wxEvent&)>>(
         [shown, placed, centre](wxEvent& event) {
             event.Skip();
-            if (shown && shown->IsShown() && shown->GetPosition() == *placed)
+            if (shown && shown->IsShown() && whereCentred(*shown, *placed))
                 shown->CallAfter(centre);
         });
     owner.Bind(wxEVT_MOVE, *follow);

@@ -76,5 +76,22 @@ TEST_F(COwnerCentringTest, ADialogThatTakesItsSizeLateIsCentredForThatSize) {
         << "dialog at " << dialog->GetPosition().x << "," << dialog->GetPosition().y;
 }
 
+TEST_F(COwnerCentringTest, TheOwnerMovingBetweenTheTwoStepsOfACentringIsFollowed) {
+    owner = new wxFrame(nullptr, wxID_ANY, "owner", wxPoint(100, 100), wxSize(600, 400));
+    owner->Show();
+    dialog = new wxDialog(owner, wxID_ANY, "dialog", wxDefaultPosition, wxSize(200, 100));
+    centreOnOwnerOnceShown(*dialog);
+    dialog->Show();
+    ASSERT_TRUE(runMainLoopUntil([&] { return dialog->IsShownOnScreen() && centredOnOwner(); }));
+    runMainLoopFor(std::chrono::milliseconds(300));
+
+    // A busy manager has confirmed the step aside of the centring only.
+    dialog->Move(dialog->GetPosition() + wxPoint(1, 0));
+    runMainLoopFor(std::chrono::milliseconds(100));
+    owner->SetSize(300, 220, 700, 400);
+    EXPECT_TRUE(runMainLoopUntil([&] { return centredOnOwner(); }))
+        << "dialog at " << dialog->GetPosition().x << "," << dialog->GetPosition().y;
+}
+
 }  // namespace
 }  // namespace wxutil
