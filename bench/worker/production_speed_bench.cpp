@@ -10,8 +10,8 @@
 // medians of the turns ("ours_over_encoder", with the turns' lowest and highest;
 // "ready_worker_over_ours", "ffmpeg_over_ours"): the machine's speed drifts between minutes,
 // not within a turn. Counters: each time, each over (a), peak memory (the first in-process
-// production's, "peak_mb", and the later ones', which start with the picture blocks the
-// framework keeps for reuse, "peak_again_mb"; ffmpeg's), where the first production's time went
+// production's, "peak_mb", and the later ones', which start with what the first left kept
+// for reuse, "peak_again_mb"; ffmpeg's), where the first production's time went
 // by the engine's counters (seconds summed over threads; "outside_frames_s" is the graph's time
 // outside drawing and waiting for frames: encoding, sound, muxing), and the processor time of
 // the in-process production and of the encoder alone ("ours_processor_s",
@@ -365,9 +365,9 @@ double timedProduction(bool outOfProcess, const SRoad& road, benchmark::State& s
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Our production, the encoder alone and the ffmpeg-only pipeline are measured in turns, this
-/// many times: the machine's speed drifts from minute to minute by more than the distance to
-/// the goal, and runs measured back to back share the drift.
+/// Our production, the ready worker's, the encoder alone and the ffmpeg-only pipeline are
+/// measured in turns, this many times: the machine's speed drifts from minute to minute by
+/// more than the distance to the goal, and runs measured back to back share the drift.
 constexpr int kTurns = 3;
 
 double median(std::vector<double> values) {
@@ -415,51 +415,63 @@ double readyWorkerRun(const SRoad& road, benchmark::State& state) {
     return seconds;
 }
 
+/// One turn: our production, the ready worker's, (a) the encoder alone and (b) the
+/// ffmpeg-only pipeline, back to back.
+struct STurn {
+    SOurRun ours;
+    double ready = 0;
+    lumi_bench::SRunCost alone, ffmpeg;
+};
+
+/// A figure of every turn, in turn order.
+template <class TFigure>
+std::vector<double> figures(const std::vector<STurn>& turns, TFigure figure) {
+    std::vector<double> values;
+    for (const STurn& t : turns)
+        values.push_back(figure(t));
+    return values;
+}
+
 void BM_Production(benchmark::State& state, const SRoad& road) {
     SSetting& s = setting();
     for (auto _ : state) {
-        // Our production, the ready worker's, (a) the encoder alone and (b) the ffmpeg-only
-        // pipeline, in turns.
-        std::vector<double> ours, ready, alone, oursProcessor, aloneProcessor, ffmpegOnly;
-        std::vector<double> ratios, processorRatios, readyOverOurs, ffmpegOverOurs,
-            ffmpegOverEncoder;
-        double peak = 0, peakAgain = 0, encoderPeak = 0, ffmpegPeak = 0, readyBuilder = 0;
-        std::map<std::string, double> counted;
+        std::vector<STurn> turns;
+        std::map<std::string, double> counted;  // the first production's engine counters
+        double readyBuilder = 0;
         const std::string raw = s.folder + "/frames.yuv";
         for (int turn = 0; turn < kTurns; ++turn) {
-            const SOurRun run = ourRun(road, state);
+            STurn t;
+            t.ours = ourRun(road, state);
             if (turn == 0) {
                 counted = s.lastReport();
                 lumi_bench::runProgram({"ffmpeg", "-y", "-loglevel", "error", "-i",
                                         s.folder + "/" + road.file, "-map", "0:v", "-f", "rawvideo",
                                         "-pix_fmt", "yuv420p", raw});
             }
-            ready.push_back(readyWorkerRun(road, state));
-            readyOverOurs.push_back(ready.back() / run.seconds);
+            t.ready = readyWorkerRun(road, state);
             readyBuilder = std::max(readyBuilder, s.builderSeconds);
-            const lumi_bench::SRunCost encoder = encoderAlone(road, raw);
-            const lumi_bench::SRunCost ffmpeg = lumi_bench::runProgramCounted(
-                s.pipeline(road, s.folder + "/pipeline.out"), s.folder + "/peak.txt");
-            if (!encoder.ok || !ffmpeg.ok)
+            t.alone = encoderAlone(road, raw);
+            t.ffmpeg = lumi_bench::runProgramCounted(s.pipeline(road, s.folder + "/pipeline.out"),
+                                                     s.folder + "/peak.txt");
+            if (!t.alone.ok || !t.ffmpeg.ok)
                 state.SkipWithError("ffmpeg failed");
-            ours.push_back(run.seconds);
-            alone.push_back(encoder.seconds);
-            oursProcessor.push_back(run.processorSeconds);
-            aloneProcessor.push_back(encoder.processorSeconds);
-            ratios.push_back(run.seconds / encoder.seconds);
-            processorRatios.push_back(run.processorSeconds / encoder.processorSeconds);
-            ffmpegOnly.push_back(ffmpeg.seconds);
-            ffmpegOverOurs.push_back(ffmpeg.seconds / run.seconds);
-            ffmpegOverEncoder.push_back(ffmpeg.seconds / encoder.seconds);
-            // The first production's peak is a fresh process's; the later ones start with the
-            // picture blocks the framework keeps for reuse (at most 64 MB).
-            double& highest = turn == 0 ? peak : peakAgain;
-            highest = std::max(highest, run.peakMegabytes);
-            encoderPeak = std::max(encoderPeak, encoder.peakMegabytes);
-            ffmpegPeak = std::max(ffmpegPeak, ffmpeg.peakMegabytes);
+            turns.push_back(t);
         }
         std::filesystem::remove(raw);
-        const double oursMedian = median(ours), aloneMedian = median(alone);
+        const double oursMedian =
+            median(figures(turns, [](const STurn& t) { return t.ours.seconds; }));
+        const double aloneMedian =
+            median(figures(turns, [](const STurn& t) { return t.alone.seconds; }));
+        const std::vector<double> ratios =
+            figures(turns, [](const STurn& t) { return t.ours.seconds / t.alone.seconds; });
+        // The first production's peak is a fresh process's; the later ones start with what
+        // the first left kept for reuse (the framework's picture blocks, the C library's freed
+        // memory).
+        const std::vector<double> peaks =
+            figures(turns, [](const STurn& t) { return t.ours.peakMegabytes; });
+        auto highest = [](const std::vector<double>& values) {
+            return *std::max_element(values.begin(), values.end());
+        };
 
         double worker = 0;
         {
@@ -482,30 +494,40 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
         state.counters["ours_over_encoder"] = median(ratios);
         state.counters["ours_over_encoder_lowest"] =
             *std::min_element(ratios.begin(), ratios.end());
-        state.counters["ours_over_encoder_highest"] =
-            *std::max_element(ratios.begin(), ratios.end());
-        state.counters["ours_processor_s"] = median(oursProcessor);
-        state.counters["encoder_processor_s"] = median(aloneProcessor);
-        state.counters["ours_processor_over_encoder"] = median(processorRatios);
-        state.counters["peak_mb"] = peak;
-        state.counters["peak_again_mb"] = peakAgain;
-        state.counters["encoder_peak_mb"] = encoderPeak;
+        state.counters["ours_over_encoder_highest"] = highest(ratios);
+        state.counters["ours_processor_s"] =
+            median(figures(turns, [](const STurn& t) { return t.ours.processorSeconds; }));
+        state.counters["encoder_processor_s"] =
+            median(figures(turns, [](const STurn& t) { return t.alone.processorSeconds; }));
+        state.counters["ours_processor_over_encoder"] = median(figures(turns, [](const STurn& t) {
+            return t.ours.processorSeconds / t.alone.processorSeconds;
+        }));
+        state.counters["peak_mb"] = peaks.front();
+        state.counters["peak_again_mb"] = highest({peaks.begin() + 1, peaks.end()});
+        state.counters["encoder_peak_mb"] =
+            highest(figures(turns, [](const STurn& t) { return t.alone.peakMegabytes; }));
         state.counters["worker_s"] = worker;
         state.counters["worker_over_encoder"] = worker / aloneMedian;
         state.counters["worker_over_ours"] = worker / oursMedian;
-        state.counters["ready_worker_s"] = median(ready);
+        state.counters["ready_worker_s"] =
+            median(figures(turns, [](const STurn& t) { return t.ready; }));
         state.counters["ready_worker_builder_s"] = readyBuilder;
-        state.counters["ready_worker_over_ours"] = median(readyOverOurs);
-        state.counters["ffmpeg_only_s"] = median(ffmpegOnly);
-        state.counters["ffmpeg_over_encoder"] = median(ffmpegOverEncoder);
-        state.counters["ffmpeg_over_ours"] = median(ffmpegOverOurs);
-        state.counters["ffmpeg_peak_mb"] = ffmpegPeak;
+        state.counters["ready_worker_over_ours"] =
+            median(figures(turns, [](const STurn& t) { return t.ready / t.ours.seconds; }));
+        state.counters["ffmpeg_only_s"] =
+            median(figures(turns, [](const STurn& t) { return t.ffmpeg.seconds; }));
+        state.counters["ffmpeg_over_encoder"] = median(
+            figures(turns, [](const STurn& t) { return t.ffmpeg.seconds / t.alone.seconds; }));
+        state.counters["ffmpeg_over_ours"] = median(
+            figures(turns, [](const STurn& t) { return t.ffmpeg.seconds / t.ours.seconds; }));
+        state.counters["ffmpeg_peak_mb"] =
+            highest(figures(turns, [](const STurn& t) { return t.ffmpeg.peakMegabytes; }));
         for (const auto& [name, seconds] : counted)
             if (name != "frames")
                 state.counters[name + "_s"] = seconds;
         state.counters["frames"] = counted.count("frames") ? counted.at("frames") : 0;
         state.counters["outside_frames_s"] =
-            ours.front() - (counted.count("waiting") ? counted.at("waiting") : 0);
+            turns.front().ours.seconds - (counted.count("waiting") ? counted.at("waiting") : 0);
     }
 }
 
