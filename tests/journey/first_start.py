@@ -9,7 +9,8 @@ window is moved and resized and the editor quits; the second start opens the
 main window at that size and place, and its wizard's Existing project asks in a dialog
 titled "Load project". The wizard's Help, Settings > Help and Help > Contents open
 the topic's shipped page in the program's own help window (no browser is installed
-for it), the first judged against its reviewed picture. The language dialog offers
+for it), the first judged against its reviewed picture, the settings' page naming the
+default-font row and none of the controls the dialog hides. The language dialog offers
 no link without an address. xdotool, wmctrl, xprop and xwininfo judge.
 """
 import os
@@ -250,11 +251,22 @@ class FirstStart(Journey):
     def map_title(self, window_id):
         return tool("xdotool", "getwindowname", window_id)
 
-    def help_window(self, what, page, reference=None, linked=None):
-        """The help window once it shows `page` (the page's title is the window's): judged
-        against its reviewed picture when given one; its first link followed to the page
-        `linked` when given; then closed."""
+    def help_window(self, what, page, reference=None, linked=None, says=(), leaves_out=()):
+        """The help window once it shows `page` (the page's title is the window's): its text
+        (the UI map's) holding each of `says` and none of `leaves_out`; judged against its
+        reviewed picture when given one; its first link followed to the page `linked` when
+        given; then closed."""
         window = native_window(HELP + page, self.editor.alive)
+        if says or leaves_out:
+            # The window takes the page's title once it shows the page.
+            text = self.map.wait("%s to show its page" % what, lambda m: next(
+                (c["text"] for c in m["controls"] if c["top"] == HELP + page and c.get("text")),
+                None))
+            missing = [words for words in says if words not in text]
+            named = [words for words in leaves_out if words.lower() in text.lower()]
+            if missing or named:
+                raise JourneyError("%s leaves out %s and names %s, which its window does not have"
+                                   % (what, missing or "nothing", named or "nothing"))
         if reference or linked:
             tool("xdotool", "mousemove", "--sync", "1", "1")
             poll("%s to be stacked" % what, lambda: int(window) in stacking(), 30,
@@ -295,7 +307,10 @@ class FirstStart(Journey):
             raise JourneyError("the Settings menu holds no Common item")
         click(self.map.wait_control("the settings' Help button", top="Settings", label="Help",
                                     kind="wxButton"))
-        self.help_window("the help of the settings", "Settings")
+        self.help_window("the help of the settings", "Settings",
+                         says=["Default from Subtitle Text Editor", "TV safe zone"],
+                         leaves_out=["own file dialog", "Replace missing pictures",
+                                     "Picture duration"])
         click(self.map.wait_control("the settings' Cancel button", top="Settings",
                                     label="Cancel"))
         self.map.wait("the settings to close", lambda m: not Map.window(m, "Settings"))

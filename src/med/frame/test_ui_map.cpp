@@ -1,7 +1,8 @@
 // med/frame/test_ui_map.cpp: the test-only UI map's writer: a timer of the
 // main window that lists the windows as a driver of keys and clicks needs them
-// (with the texts of the message boxes shown, which the toolkit draws itself),
-// and replaces the file (write, then rename) only when the text changed.
+// (with the texts of the message boxes shown, which the toolkit draws itself,
+// and the help window's page), and replaces the file (write, then rename) only
+// when the text changed.
 #include "med/frame/test_ui_map.h"
 
 #include <cxxabi.h>
@@ -20,6 +21,7 @@
 #include <wx/ctrlsub.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
+#include <wx/html/htmlwin.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
@@ -115,6 +117,9 @@ void mapControls(wxWindow& window, const std::string& top, std::string& out) {
         auto* field = dynamic_cast<wxTextCtrl*>(child);
         if (field && !field->HasFlag(wxTE_PASSWORD))
             out += ",\"value\":" + mapText(field->GetValue());
+        // The help window's page as text: a driver reads what the page says.
+        if (auto* page = dynamic_cast<wxHtmlWindow*>(child))
+            out += ",\"text\":" + mapText(page->ToText());
         if (auto* list = dynamic_cast<wxListCtrl*>(child)) {
             out += ",\"rows\":[";
             for (long i = 0; i < list->GetItemCount() && i < kListRows; ++i) {

@@ -35,7 +35,7 @@ std::set<std::string> namedTopics(const fs::path& folder) {
     // A literal handed to showHelp, and the help ids of dialogs and wizard pages, which
     // are handed on by a variable.
     const std::regex shown(R"(showHelp\(\s*"([^"]+)\"\s*\))");
-    const std::regex helpId(R"re("((?:med|graphics)_[A-Za-z0-9_]+)")re");
+    const std::regex helpId(R"re("((?:med|graphics)_[A-Za-z0-9_]+(?:#[A-Za-z0-9_-]+)?)")re");
     std::set<std::string> topics;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         const std::string extension = entry.path().extension().string();
@@ -69,7 +69,16 @@ TEST(CHelpBookTest, EveryTopicTheProgramNamesHasItsPageInTheBook) {
     ASSERT_FALSE(project.empty());
     ASSERT_FALSE(contents.empty());
     for (const std::string& topic : topics) {
-        const std::string page = CChmHelp::getTopicPage(String(topic.c_str()));
+        // A topic may name a place on its page: "page#place".
+        std::string page = CChmHelp::getTopicPage(String(topic.c_str()));
+        const size_t hash = page.find('#');
+        if (hash != std::string::npos) {
+            EXPECT_NE(readText(kBook / page.substr(0, hash))
+                          .find("name=\"" + page.substr(hash + 1) + "\""),
+                      std::string::npos)
+                << topic << ": no place " << page;
+            page.erase(hash);
+        }
         EXPECT_TRUE(fs::is_regular_file(kBook / page)) << topic << ": no page " << page;
         EXPECT_NE(project.find("\n" + page + "\n"), std::string::npos)
             << page << " is not in the project's files";
