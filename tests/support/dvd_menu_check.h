@@ -1,7 +1,7 @@
 // support/dvd_menu_check.h: the menu of a DVD video folder checked as a person meets it in a
 // player (support/dvd_player.h): every button's highlight against the picture it lights (the
-// PCI's selected colours and contrasts over the menu's first picture and sub-picture: the
-// selected button at least as bright as unselected, and its frame plain to see), OK on the
+// PCI's colours and contrasts over the menu's first picture and sub-picture: the button at
+// least as bright selected and activated as unselected, its frame plain to see), OK on the
 // first button that starts a title, then the remote's MENU (root menu) and TITLE MENU keys
 // during the title, each of which must bring the video manager's menu back. Tests using it
 // link libdvdnav.
@@ -24,6 +24,7 @@ struct SDvdButtonLook {
     int button = 0;  // 1-based
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     double unselected = 0, selected = 0;  // mean luma
+    double activated = 0;                 // mean luma as OK is pressed on it
     /// The narrowest edge of the highlight: along the rectangle's middle row and column
     /// inwards from each of its four sides, the first run of pixels whose luma the highlight
     /// changes by at least kDvdFrameStep; the shortest of the four. 0 when a side has none.
@@ -128,13 +129,18 @@ private:
             if (pci->hli.btnit[b - 1].auto_action_mode ||
                 dvdnav_get_highlight_area(pci, b, 0, &area) != DVDNAV_STATUS_OK)
                 continue;
-            const SDvdButtonLook look = judge(b, area, spu, picture);
+            SDvdButtonLook look = judge(b, area, spu, picture);
+            dvdnav_highlight_area_t activated;
+            if (dvdnav_get_highlight_area(pci, b, 1, &activated) == DVDNAV_STATUS_OK)
+                look.activated = judge(b, activated, spu, picture).selected;
             m_result.looks.push_back(look);
-            if (look.selected + 0.5 < look.unselected) {
-                fail("button " + std::to_string(b) + " is darker selected (luma " +
-                     number(look.selected) + ") than unselected (" + number(look.unselected) + ")");
-                passed = false;
-            }
+            for (const auto& [state, luma] :
+                 {std::pair{"selected", look.selected}, std::pair{"activated", look.activated}})
+                if (luma + 0.5 < look.unselected) {
+                    fail("button " + std::to_string(b) + " is darker " + state + " (luma " +
+                         number(luma) + ") than unselected (" + number(look.unselected) + ")");
+                    passed = false;
+                }
             if (look.frameWidth < picture.width / kPlainFrameShareOfWidth) {
                 fail("button " + std::to_string(b) + "'s highlight changes " +
                      std::to_string(look.frameWidth) +

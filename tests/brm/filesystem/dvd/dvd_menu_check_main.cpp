@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
     for (const std::string& kind : check.checked)
         std::printf("passed: %s\n", kind.c_str());
     for (const lumi_test::SDvdButtonLook& look : check.looks)
-        std::printf("button %d (%d,%d)-(%d,%d): luma %.1f unselected, %.1f selected; frame %d "
-                    "pixels, step %.0f\n",
+        std::printf("button %d (%d,%d)-(%d,%d): luma %.1f unselected, %.1f selected, %.1f "
+                    "activated; frame %d pixels, step %.0f\n",
                     look.button, look.x0, look.y0, look.x1, look.y1, look.unselected, look.selected,
-                    look.frameWidth, look.frameStep);
+                    look.activated, look.frameWidth, look.frameStep);
     return check.failures.empty() ? 0 : 1;
 }
