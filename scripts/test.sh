@@ -59,7 +59,7 @@ packages=(
   icoutils
   libcurl4-openssl-dev ca-certificates openssl nghttp2-server
   libburn-dev libisofs-dev genisoimage xorriso udftools lsdvd dvdauthor
-  dvdbackup libdvdread-dev
+  dvdbackup libdvdread-dev libdvdnav-dev
   libsane-dev sane-utils
   openbox wmctrl libgtk-3-dev libxext-dev
   libpango1.0-dev libpixman-1-dev

@@ -17,7 +17,9 @@ its menu in libbluray's Java runtime: the hover picture at its button, an
 arrow key, OK on the menu's buttons and the top-menu key. An empty DVD+RW then
 goes into the drive and the show through "Burn a disc" with the DVD entry and
 its default menu: lsdvd reads the extracted disc's title and ffmpeg decodes each
-of its pictures. The editor then quits normally.
+of its pictures, and `dvd_menu_check` plays its menu in libdvdnav: each button lit at
+least as brightly as unselected, its frame plain to see, and the remote's MENU and TITLE
+MENU keys during the movie bringing the menu back. The editor then quits normally.
 """
 import os
 import pathlib
@@ -278,7 +280,19 @@ class BlurayMenu(BlurayRefusal):
             raise JourneyError("the burnt DVD's title lasts %.2f s with %d pictures" % (
                 length, pictures))
         print("bluray menu: the DVD's title lasts %.2f s, %d pictures" % (length, pictures))
+        self.play_dvd(folder)
         self.close_status_dialog()
+
+    def play_dvd(self, folder):
+        """The burnt DVD's menu in libdvdnav (dvd_menu_check): each button lit at least as
+        brightly as unselected with a frame plain to see, OK on the movie's button, then
+        the remote's MENU and TITLE MENU keys during the movie bring the menu back."""
+        check = subprocess.run([os.path.join(self.args.programs, "dvd_menu_check"), folder],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        print("\n".join("dvd " + line for line in check.stdout.splitlines()
+                        if line.startswith(("passed:", "failed:", "button "))))
+        if check.returncode != 0:
+            raise JourneyError("the burnt DVD's menu failed the player check")
 
     def close_status_dialog(self):
         """The disc status dialog's button reads Close once the disc is made."""

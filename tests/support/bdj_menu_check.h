@@ -1,14 +1,16 @@
 // support/bdj_menu_check.h: the menu of a Blu-ray folder checked as a person meets it in a
 // player (support/bdj_player.h): the first page's focused button in its hover picture at its
-// rectangle and the others in their normal pictures, an arrow key moving the hover, and OK on
-// a "page" (and the "back" button there), a "play" (at its chapter) and a "playall" button,
-// each followed by the top-menu key that brings the first page back. What the
+// rectangle (its frame plain to see) and the others in their normal pictures, an arrow key
+// moving the hover, and OK on a "page" (and the "back" button there), a "play" (at its
+// chapter) and a "playall" button, each followed by the top-menu key that brings the first
+// page back. What the
 // overlay must show comes from the disc's own "menu.xml" and "res/img" pictures, which
 // ImageMagick decodes. Tests using it link libbluray and TinyXML.
 #pragma once
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 
 #include "support/bdj_player.h"
 #include "support/outside_tool.h"
+#include "support/plain_frame.h"
 
 namespace lumi_test {
 
@@ -169,10 +172,35 @@ inline bool frameShows(const SBdjFrame& frame, const SDiscPicture& picture, cons
     return true;
 }
 
+/// The narrowest side of what the overlay draws over a button: the fewest pixels, along the
+/// rectangle's middle row and column inwards from each of its sides, of the first run of
+/// pixels at least half opaque. 0 when a side has none.
+inline int overlayFrameWidth(const SBdjFrame& frame, const SPixelRect& at) {
+    const int x0 = std::max(0, at.x), y0 = std::max(0, at.y);
+    const int x1 = std::min(frame.width, at.x + at.width) - 1;
+    const int y1 = std::min(frame.height, at.y + at.height) - 1;
+    if (x1 < x0 || y1 < y0)
+        return 0;
+    auto run = [&](int x, int y, int dx, int dy) {
+        int count = 0;
+        for (; x >= x0 && x <= x1 && y >= y0 && y <= y1; x += dx, y += dy) {
+            if (frame.at(x, y) >> 24 >= 128)
+                ++count;
+            else if (count)
+                break;
+        }
+        return count;
+    };
+    const int middleX = (x0 + x1) / 2, middleY = (y0 + y1) / 2;
+    return std::min({run(x0, middleY, 1, 0), run(x1, middleY, -1, 0), run(middleX, y0, 0, 1),
+                     run(middleX, y1, 0, -1)});
+}
+
 /// What one run of the check found.
 struct SMenuCheck {
     std::vector<std::string> failures;
     double firstMenuMs = -1;            // bd_play to the first page on the overlay
+    int focusFrame = 0;                 // overlayFrameWidth of the first page's focus
     std::vector<double> keyMs;          // an arrow key to its redrawn overlay
     std::vector<std::string> checked;   // "page", "back", "play", "playall" as they passed
 };
@@ -209,6 +237,10 @@ public:
             return m_result;
         }
         m_result.firstMenuMs = milliseconds(player.started(), frame.flushed);
+        m_result.focusFrame = overlayFrameWidth(frame, pixelRect(m_menu, *focus));
+        if (m_result.focusFrame < frame.width / kPlainFrameShareOfWidth)
+            fail("the focused button \"" + focus->id + "\" shows a frame of " +
+                 std::to_string(m_result.focusFrame) + " pixels, too thin to see at once");
         m_focus = focus;
         moveOnce(*focus);
         for (const char* kind : {"page", "play", "playall"})

@@ -64,6 +64,12 @@ def stretched(picture, margin):
             f'<attachment-bitmap name="{picture}"/></animation>')
 
 
+# The picture's frame, in skin pixels (one a pixel of a 1080-line menu, two thirds of one
+# of a 720-line menu, about two fifths of a DVD's): wide enough that the focused button's
+# frame is plain to see beside the play button's whole bar on every disc.
+FRAME_BORDER = 12
+
+
 def picture_skin(entries):
     """"simplemenu-picture": the movie's picture (the button's custom layer "movie") in a
     frame of the state's colour. The DVD highlight state is the frame alone, so that the
@@ -71,12 +77,12 @@ def picture_skin(entries):
     states = []
     for name, rgb in COLOURS.items():
         picture = f"frame{len(entries)}.png"
-        entries.append((picture, frame(40, 40, 4, rgb)))
+        entries.append((picture, frame(48, 48, FRAME_BORDER, rgb)))
         movie = ('' if name == "hover_low" else
                  f'<custom id="movie" horzalign="0.5" vertalign="0.5">'
-                 f'<content-margins {MARGINS.format(4)}/></custom>')
-        states.append(f'<{name} name="{name}"><layers>{movie}{stretched(picture, 8)}'
-                      f'</layers></{name}>')
+                 f'<content-margins {MARGINS.format(FRAME_BORDER)}/></custom>')
+        states.append(f'<{name} name="{name}"><layers>{movie}'
+                      f'{stretched(picture, FRAME_BORDER + 4)}</layers></{name}>')
     return ('<buttonskin id="simplemenu-picture" unique="7000000002"><states>'
             + "".join(states) + '</states></buttonskin>')
 

@@ -8,6 +8,7 @@
 #include "authed/data/graphic_movie_image.h"
 #include "graphics/moviedisc/infile_creator.h"
 #include "moviedisc/infilexml/audio.h"
+#include "moviedisc/infilexml/authoring_filter.h"
 #include "moviedisc/infilexml/filter.h"
 #include "moviedisc/infilexml/track.h"
 #include "peru/cast.h"
@@ -161,10 +162,14 @@ CDiscMenuContentProducer::produceHoverInfile(const CPage& page,
     peru::P<moviedisc::infilexml::CInfile> description =
         describeDocument(&buttonDocument, this, state, menuDuration);
     // Action buttons always form one graphic layer: the first track is the
-    // authoring filter that draws them.
+    // authoring filter that draws them. The highlight lies over the page, so
+    // what the buttons leave undrawn stays transparent instead of black as a
+    // page's bottom layer would be.
     peru::P<moviedisc::infilexml::CTrackItem> item =
         description->getVideoTracklist()->getTrack(0)->getItem();
-    peru::cast<moviedisc::infilexml::CFilter>(item.get())->addStringParameter("state", "hover_low");
+    auto* filter = peru::cast<moviedisc::infilexml::CAuthoringFilter>(item.get());
+    filter->addStringParameter("state", "hover_low");
+    filter->setNoAlpha(false);
 
     peru::P<CInfile> hover = peru::newObject<CInfile>();
     hover->setTitle(wxutil::fromWxString(page.getName()));

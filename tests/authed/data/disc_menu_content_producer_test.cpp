@@ -5,6 +5,7 @@
 #include "authed/data/disc_menu_content_producer.h"
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "graphics/skin/skin.h"
 #include "moviedisc/infilexml/audio.h"
 #include "moviedisc/infilexml/authoring_filter.h"
+#include "moviedisc/infilexml/boolean.h"
 #include "moviedisc/infilexml/filter.h"
 #include "moviedisc/infilexml/loop.h"
 #include "moviedisc/infilexml/string.h"
@@ -61,6 +63,16 @@ std::string filterParameter(const moviedisc::infilexml::CFilter& filter, const c
             return utf8Of(text->getValue());
     }
     return {};
+}
+
+/// The value of the filter's true-or-false parameter; nullopt when it has none of that name.
+std::optional<bool> filterFlag(const moviedisc::infilexml::CFilter& filter, const char* name) {
+    for (int32_t i = 0; i < filter.getParameterCount(); ++i) {
+        auto* flag = peru::query<moviedisc::infilexml::CBoolean>(filter.getParameter(i).get());
+        if (flag && utf8Of(flag->getName()) == name)
+            return flag->getValue();
+    }
+    return std::nullopt;
 }
 
 moviedisc::infilexml::CFilter* firstFilter(const CInfile& infile) {
@@ -215,6 +227,10 @@ TEST_F(DiscMenuProducerTest, MainPageWithPlayButtonGivesMovieBackgroundAndHover)
     EXPECT_EQ(hover->getType(), CInfile::TYPE_HOVER);
     ASSERT_TRUE(firstFilter(*hover));
     EXPECT_EQ(filterParameter(*firstFilter(*hover), "state"), "hover_low");
+    // The highlight is transparent where the buttons draw nothing; the page
+    // below it is the bottom layer, drawn without alpha.
+    EXPECT_EQ(filterFlag(*firstFilter(*hover), "noalpha"), false);
+    EXPECT_EQ(filterFlag(*firstFilter(*background), "noalpha"), true);
 
     const brm::discmenuxml::CDisplaySettings& display = *content->getDisplaySettings();
     EXPECT_EQ(display.getWidth(), 1050);

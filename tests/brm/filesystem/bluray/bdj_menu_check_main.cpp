@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     for (const std::string& kind : check.checked)
         std::printf("passed: %s\n", kind.c_str());
     std::printf("first menu: %.0f ms\n", check.firstMenuMs);
+    std::printf("focus frame: %d pixels\n", check.focusFrame);
     for (double ms : check.keyMs)
         std::printf("key answered: %.0f ms\n", ms);
     return failures.empty() ? 0 : 1;

@@ -440,23 +440,26 @@ TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsADvdWithAMenu) {
                    " -colorspace Gray -threshold 75% -trim -format '%w %X' info:");
     const int letteringWidth = std::stoi(lettering);
     const int letteringFirst = std::stoi(lettering.substr(lettering.find('+') + 1));
-    // Per colour index "index count first last": the one of fewest pixels is the lettering.
+    // Per colour index "index count first last": the lettering is the index a selected
+    // button shows in its lightest colour.
+    ASSERT_EQ(1u, m_handler->dvdMenus.size());
+    const lumi_test::SDvdMenu& dvdMenu = m_handler->dvdMenus[0];
+    ASSERT_EQ(4u, dvdMenu.selectColours.colours.size());
+    ASSERT_EQ(4u, dvdMenu.actionColours.colours.size());
     std::istringstream indices(m_handler->highlightColumns);
     int index = 0, count = 0, first = 0, last = 0;
-    int fewest = -1, highlightFirst = -1, highlightLast = -1;
+    int lightest = -1, highlightFirst = -1, highlightLast = -1;
+    const auto luma = [&](int i) { return int(dvdMenu.selectColours.colours[size_t(i)] >> 16); };
     while (indices >> index >> count >> first >> last)
-        if (fewest < 0 || count < fewest)
-            fewest = count, highlightFirst = first, highlightLast = last;
-    ASSERT_GT(fewest, 0) << m_handler->highlightColumns;
+        if (index >= 0 && index < 4 && dvdMenu.selectColours.contrasts[size_t(index)] > 0 &&
+            (lightest < 0 || luma(index) > luma(lightest)))
+            lightest = index, highlightFirst = first, highlightLast = last;
+    ASSERT_GE(lightest, 0) << m_handler->highlightColumns;
     EXPECT_NEAR(letteringFirst, highlightFirst, 2) << m_handler->highlightColumns;
     EXPECT_NEAR(letteringFirst + letteringWidth - 1, highlightLast, 2)
         << m_handler->highlightColumns;
     // A selected button and one being activated are lit in the theme's two palettes: the
     // same contrasts, and for some visible index another colour.
-    ASSERT_EQ(1u, m_handler->dvdMenus.size());
-    const lumi_test::SDvdMenu& dvdMenu = m_handler->dvdMenus[0];
-    ASSERT_EQ(4u, dvdMenu.selectColours.colours.size());
-    ASSERT_EQ(4u, dvdMenu.actionColours.colours.size());
     EXPECT_EQ(dvdMenu.selectColours.contrasts, dvdMenu.actionColours.contrasts);
     int recoloured = 0;
     for (size_t i = 0; i < 4; ++i)

@@ -1,10 +1,13 @@
 // DVD menus by the engine: a PAL disc with a main page of three buttons (arrow keys that
 // play a title at once among them) and a wide NTSC disc of two pages (an arrow key that
 // turns the page), judged by lsdvd, ffprobe, libdvdread's navigation tables and NAV
-// packets, dvdunauthor, xmllint and python3-PIL; faulty menus and an abort during a menu.
-// A spumux wrapper on PATH keeps the pictures and control text it is handed.
+// packets, dvdunauthor, xmllint and python3-PIL, and played in libdvdnav (the remote's MENU
+// and TITLE MENU keys during a title); a disc of 99 titles and one of a 1-second movie;
+// faulty menus and an abort during a menu. A spumux wrapper on PATH keeps the pictures and
+// control text it is handed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -18,6 +21,7 @@
 #include "platform/moviedisc/support/dvd_fixture.h"
 #include "platform/moviedisc/support/engine_fixture.h"
 #include "support/dvd_judge.h"
+#include "support/dvd_menu_check.h"
 #include "support/outside_tool.h"
 
 using namespace quorvanetest;
@@ -202,6 +206,21 @@ uint32_t ycrcb(int r, int g, int b) {
     return uint32_t(y << 16 | cr << 8 | cb);
 }
 
+/// Plays the disc in libdvdnav: OK on a button that starts a title, then the remote's MENU
+/// (root menu) and TITLE MENU keys during the title each bring the menu back.
+void expectMenuKeysDuringTitle(const std::string& disc) {
+    const lumi_test::SDvdMenuCheck played =
+        lumi_test::CDvdMenuCheck(disc).withoutHighlights().run();
+    std::string failures;
+    for (const std::string& failure : played.failures)
+        failures += failure + "\n";
+    for (const char* passed : {"title", "root menu", "title menu"})
+        EXPECT_NE(played.checked.end(),
+                  std::find(played.checked.begin(), played.checked.end(), passed))
+            << passed << "\n"
+            << failures;
+}
+
 bool near(uint32_t a, uint32_t b) {
     for (int shift : {0, 8, 16})
         if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 2)
@@ -314,6 +333,7 @@ TEST_F(DvdEncodeTest, PalMainPageLightsItsButtonsAndJumpsToTheTitles) {
     EXPECT_EQ((std::vector<std::string>{"1: jump title 1;", "2: jump title 2;", "3: jump title 1;",
                                         "4: jump title 2;", "5: jump title 1;"}),
               unauthoredButtons(disc, scratch()));
+    expectMenuKeysDuringTitle(disc);
     EXPECT_EQ(72, main.buttons[0].x0);
     EXPECT_EQ(114, main.buttons[0].y0);
     EXPECT_NEAR(1.5, main.seconds, 0.5);
@@ -391,6 +411,41 @@ TEST_F(DvdEncodeTest, WideNtscPagesJumpToEachOther) {
     EXPECT_EQ((std::vector<std::string>{"JumpSS VMGM pgc 2"}), read[1].post);
     EXPECT_NEAR(1.0, read[0].seconds, 0.5);
     EXPECT_NEAR(1.0, read[1].seconds, 0.5);
+}
+
+TEST_F(DvdEncodeTest, NinetyNineTitlesOrOneShortMovieKeepTheMenuKeys) {
+    // dvdauthor's most titles in one title set, and the shortest movie the wizard makes.
+    MenuContext context;
+    context.addBackground("mainpage", 1, "#405060");
+    struct Case {
+        int titles;
+        double seconds;
+    } cases[] = {{99, 0.2}, {1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.titles);
+        std::vector<Clip> clips;
+        for (int i = 0; i < c.titles; ++i)
+            clips.push_back(blankClip("m" + std::to_string(i), c.seconds));
+        const std::string menus =
+            "<menus default=\"main\">" +
+            menu("main", "mainpage", "", "main.first",
+                 button("main.first", "72 114 180 57",
+                        {{"down", select("main.last")}, {"enter", playTitle(0)}}) +
+                     button("main.last", "72 230 180 57",
+                            {{"up", select("main.first")}, {"enter", playTitle(c.titles - 1)}})) +
+            "</menus>";
+        const std::string temp = scratch();
+        ASSERT_EQ(1, encode(temp, authoringOf(clips, "pal", "4:3", "dvd", menus), 0, nullptr,
+                            context.get()))
+            << lastErrorTexts().text;
+        const std::string disc = asVideoTsFolder(temp);
+        EXPECT_EQ(size_t(c.titles), lsdvdTitles(disc).size());
+        lumi_test::SDvdNavigation navigation;
+        ASSERT_TRUE(lumi_test::readDvdNavigation(disc, navigation));
+        ASSERT_EQ(size_t(c.titles), navigation.titles.size());
+        EXPECT_EQ((std::vector<std::string>{"CallSS VMGM pgc 1"}), navigation.titles.back().post);
+        expectMenuKeysDuringTitle(disc);
+    }
 }
 
 TEST_F(DvdEncodeTest, FaultyMenusFailNamingTheMenuAndLeaveNothing) {

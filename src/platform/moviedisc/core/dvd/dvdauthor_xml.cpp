@@ -93,6 +93,18 @@ TiXmlElement menuPgc(const DiscMenu& m, size_t number, bool isFirst,
     return pgc;
 }
 
+/// The title set's root menu, which a remote's MENU key calls during a title: it holds no
+/// picture of its own and goes to the disc's first menu.
+TiXmlElement titleSetMenus(const DvdFormat& format, const std::string& firstMenuNumber) {
+    TiXmlElement menus("menus");
+    menus.InsertEndChild(videoElement(format));
+    TiXmlElement root("pgc");
+    root.SetAttribute("entry", "root");
+    root.InsertEndChild(textElement("pre", "jump vmgm menu " + firstMenuNumber + ";"));
+    menus.InsertEndChild(root);
+    return menus;
+}
+
 }  // namespace
 
 std::string dvdauthorXml(const DvdFormat& format, const std::vector<std::string>& titleFiles,
@@ -112,6 +124,8 @@ std::string dvdauthorXml(const DvdFormat& format, const std::vector<std::string>
     root.InsertEndChild(vmgm);
 
     TiXmlElement titleset("titleset");
+    if (!menus.empty())
+        titleset.InsertEndChild(titleSetMenus(format, firstMenuNumber));
     TiXmlElement titles("titles");
     titles.InsertEndChild(videoElement(format));
     TiXmlElement audio("audio");

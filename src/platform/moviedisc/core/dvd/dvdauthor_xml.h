@@ -22,8 +22,9 @@ struct DiscMenu {
 /// One title per program stream file (names relative to dvdauthor's working folder), each
 /// followed by the next. Without menus first play starts title 1 and the last title ends
 /// the disc; with menus every menu lies in the video manager in the given order, loops,
-/// first play and the last title go to menu `firstMenu` (0-based), each button gets the
-/// command of its "enter" key and each key action its command. The video format is given
+/// first play, the last title and the title set's root menu (the remote's MENU key during
+/// a title) go to menu `firstMenu` (0-based), each button gets the command of its "enter"
+/// key and each key action its command. The video format is given
 /// for the video manager too, which dvdauthor needs even without menus. Written with
 /// TinyXML, so every text is escaped.
 std::string dvdauthorXml(const DvdFormat& format, const std::vector<std::string>& titleFiles,
