@@ -434,12 +434,12 @@ class Sweep(preview.PreviewJourney):
                                (label, float(row)))
 
     def judge_dvd_authoring(self, path):
-        """The file for DVD authoring programs: AC-3 sound, and dvdauthor authors it as it
-        is into a disc of the show's TV system (PAL for a new show)."""
+        """The file for DVD authoring programs: the show's stereo in AC-3, and dvdauthor
+        authors it as it is into a disc of the show's TV system (PAL for a new show)."""
         audio = tool("ffprobe", "-v", "error", "-select_streams", "a", "-show_entries",
-                     "stream=codec_name", "-of", "csv=p=0", path).strip()
-        if audio != "ac3":
-            raise JourneyError("MPEG-2 video: sound %r, not AC-3" % audio)
+                     "stream=codec_name,channels,channel_layout", "-of", "csv=p=0", path).strip()
+        if audio != "ac3,2,stereo":
+            raise JourneyError("MPEG-2 video: sound %r, not stereo AC-3" % audio)
         disc = os.path.join(self.root, "dvd")
         environment = dict(os.environ, VIDEO_FORMAT="PAL")
         for step in (["-t", path], ["-T"]):
