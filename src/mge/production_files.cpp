@@ -15,10 +15,19 @@ peru::P<peru::IURI> firstPassFileUri(const peru::IURI& output, const peru::IURI*
     return peru::makeURI(name->getDescription() + suffix);
 }
 
+std::vector<peru::P<peru::IURI>> statisticsFileUris(const peru::IURI& log) {
+    std::vector<peru::P<peru::IURI>> files;
+    for (const char* suffix : {"", ".temp", ".mbtree", ".mbtree.temp"})
+        files.push_back(peru::makeURI(log.getDescription() + suffix));
+    return files;
+}
+
 std::vector<peru::P<peru::IURI>> firstPassFileUris(const peru::IURI& output,
                                                    const peru::IURI* tempFolder) {
-    return {firstPassFileUri(output, tempFolder, ".video.first"),
-            firstPassFileUri(output, tempFolder, ".video.firstpass")};
+    std::vector<peru::P<peru::IURI>> files =
+        statisticsFileUris(*firstPassFileUri(output, tempFolder, ".video.firstpass"));
+    files.insert(files.begin(), firstPassFileUri(output, tempFolder, ".video.first"));
+    return files;
 }
 
 void deleteProductionFiles(std::vector<peru::P<peru::IURI>>& files) {

@@ -16,7 +16,13 @@ namespace mge {
 MGE_EXPORT peru::P<peru::IURI> firstPassFileUri(const peru::IURI& output,
                                                 const peru::IURI* tempFolder, const char* suffix);
 
-/// Both first-pass files of a two-pass production, in the order the build lists them.
+/// The encoder's statistics of a two-pass production: the log `log` and the files the H.264
+/// encoder names after it (its macroblock tree, and both under a ".temp" name while it writes
+/// them), which the second pass reads and nothing needs after it.
+MGE_EXPORT std::vector<peru::P<peru::IURI>> statisticsFileUris(const peru::IURI& log);
+
+/// Every first-pass file of a two-pass production: the first pass's stream, then the
+/// statistics, in the order the build lists them.
 MGE_EXPORT std::vector<peru::P<peru::IURI>> firstPassFileUris(const peru::IURI& output,
                                                               const peru::IURI* tempFolder);
 

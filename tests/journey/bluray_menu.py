@@ -19,7 +19,9 @@ goes into the drive and the show through "Burn a disc" with the DVD entry and
 its default menu: lsdvd reads the extracted disc's title and ffmpeg decodes each
 of its pictures, and `dvd_menu_check` plays its menu in libdvdnav: each button lit at
 least as brightly as unselected, its frame plain to see, and the remote's MENU and TITLE
-MENU keys during the movie bringing the menu back. The editor then quits normally.
+MENU keys during the movie bringing the menu back. A DVD without a menu is then begun
+and aborted: the next disc wizard offers no menu, as the person chose last. The editor
+then quits normally and its settings keep that choice.
 """
 import os
 import pathlib
@@ -163,16 +165,27 @@ class BlurayMenu(BlurayRefusal):
             raise JourneyError("the damaged project is refused with %r" % text)
         self.show_kept("the damaged project")
 
-    def through_disc_wizard(self, entry=1):
-        """"Burn a disc" with the format entry `entry` (Blu-ray 720 unless told), the
-        wizard's default menu, then its last button."""
+    def disc_title_page(self, entry):
+        """"Burn a disc" with the format entry `entry` up to the disc title page; its
+        "Add a menu to the disc"."""
         top = "Encoding"
         self.open_burner_page(entry)
         click(self.map.wait_control("Next", top=top, label="Next >"))
         self.map.wait("the disc title page", lambda m: self.wizard_page(m) == DISC_TITLE_PAGE)
-        menu = self.map.wait_control("the menu choice", top=top, name="AddMenuCheckbox")
-        if not menu.get("checked"):
-            raise JourneyError("\"Add a menu to the disc\" is not the default")
+        return self.map.wait_control("the menu choice", top=top, name="AddMenuCheckbox")
+
+    def through_disc_wizard(self, entry=1, menu=True):
+        """"Burn a disc" with the format entry `entry` (Blu-ray 720 unless told), the menu
+        choice the wizard offers ticked (the default, then the last disc's), left so or
+        unticked for no `menu`, then the wizard's last button."""
+        top = "Encoding"
+        choice = self.disc_title_page(entry)
+        if not choice.get("checked"):
+            raise JourneyError("\"Add a menu to the disc\" is not ticked")
+        if not menu:
+            click(choice)
+            self.map.wait("the menu choice unticked", lambda m: not (Map.control(
+                m, top=top, name="AddMenuCheckbox") or {}).get("checked", True))
         last = self.map.wait("the wizard's last button", lambda m: next(
             (c for c in m["controls"] if c["top"] == top and c["class"] == "wxButton"
              and c.get("label") not in ("< Back", "Cancel", "Help", "&Help")
@@ -238,7 +251,9 @@ class BlurayMenu(BlurayRefusal):
         self.play(image)
         self.close_status_dialog()
         self.burn_dvd(image)
+        self.menu_choice_remembered()
         self.quit_unsaved()
+        self.judge_stored_menu_choice()
 
     def extract(self, image, name):
         """The burnt image's files, in the folder `name` of the journey's root."""
@@ -293,6 +308,32 @@ class BlurayMenu(BlurayRefusal):
                         if line.startswith(("passed:", "failed:", "button "))))
         if check.returncode != 0:
             raise JourneyError("the burnt DVD's menu failed the player check")
+
+    def menu_choice_remembered(self):
+        """A DVD without a menu, its production aborted at once: the next disc wizard
+        offers no menu, as the person chose last; it is cancelled."""
+        self.through_disc_wizard(0, menu=False)
+
+        def button(label):
+            return lambda m: next((c for c in m["controls"] if c["name"] == "AbortButton"
+                                   and not c["top"].startswith(journey.TITLE) and c["enabled"]
+                                   and c["label"].replace("&", "") == label), None)
+        click(self.map.wait("the disc status dialog's Abort", button("Abort"), 120))
+        self.close_status_dialog()
+        top = "Encoding"
+        if self.disc_title_page(0).get("checked"):
+            raise JourneyError("after a disc without a menu the wizard offers one")
+        click(self.map.wait_control("Cancel", top=top, label="Cancel"))
+        self.map.wait("the wizard to close", lambda m: not Map.window(m, top))
+
+    def judge_stored_menu_choice(self):
+        """The settings the editor wrote at its end keep the last menu choice."""
+        path = os.path.join(self.home, ".config", "lumivista", "registry", "HKCU.xml")
+        stored = re.search(r'name="med\.lastaddmenustate"[^>]*', open(path).read())
+        # A number of the settings file: its bytes in hexadecimal digits.
+        if not stored or not re.search(r'\bdata="0+"', stored.group(0)):
+            raise JourneyError("the settings keep the menu choice as %r" % (
+                stored.group(0) if stored else None))
 
     def close_status_dialog(self):
         """The disc status dialog's button reads Close once the disc is made."""

@@ -14,7 +14,10 @@ command's effect, that is checked too (a new picture on a slide comes from a
 TIFF through the toolkit's file chooser). Last, the show is produced through the
 wizard into every shipped file format and ffprobe and ffmpeg judge the files: their
 length against the status bar's duration, and a 16:9 shape however their pixels are;
-dvdauthor authors the MPEG-2 file made for DVD authoring programs.
+dvdauthor authors the MPEG-2 file made for DVD authoring programs. Then H.264
+productions are aborted at their first and at their last percent, and one fails as its
+target's folder vanishes: after each production the temporary folder and the home
+folder hold nothing new but the targets.
 
 Quit is left out (it would end the run); New and Load come last and are
 answered with Cancel at their first question. The play check is the preview
@@ -25,6 +28,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import threading
@@ -434,12 +438,12 @@ class Sweep(preview.PreviewJourney):
                                (label, float(row)))
 
     def judge_dvd_authoring(self, path):
-        """The file for DVD authoring programs: AC-3 sound, and dvdauthor authors it as it
-        is into a disc of the show's TV system (PAL for a new show)."""
+        """The file for DVD authoring programs: the show's stereo in AC-3, and dvdauthor
+        authors it as it is into a disc of the show's TV system (PAL for a new show)."""
         audio = tool("ffprobe", "-v", "error", "-select_streams", "a", "-show_entries",
-                     "stream=codec_name", "-of", "csv=p=0", path).strip()
-        if audio != "ac3":
-            raise JourneyError("MPEG-2 video: sound %r, not AC-3" % audio)
+                     "stream=codec_name,channels,channel_layout", "-of", "csv=p=0", path).strip()
+        if audio != "ac3,2,stereo":
+            raise JourneyError("MPEG-2 video: sound %r, not stereo AC-3" % audio)
         disc = os.path.join(self.root, "dvd")
         environment = dict(os.environ, VIDEO_FORMAT="PAL")
         for step in (["-t", path], ["-T"]):
@@ -451,12 +455,140 @@ class Sweep(preview.PreviewJourney):
     def produce_every_format(self):
         formats = [("AVI video", "avi"), ("MPEG-1 video", "mpg"), ("MPEG-2 video", "m2p.mpg"),
                    ("Windows Media video", "wmv"), ("H.264 video (M2TS)", "m2ts")]
+        before = self.production_leftovers()
         for index, (label, extension) in enumerate(formats):
             path = os.path.join(self.home, "Sweep." + extension)
             self.attempt("produce " + label,
                          lambda i=index, l=label, p=path: self.produce_format(i, l, p))
             if label == "MPEG-2 video" and os.path.exists(path):
                 self.attempt("author " + label, lambda p=path: self.judge_dvd_authoring(p))
+            self.attempt("files left by " + label, lambda: self.judge_leftovers(before))
+        for what, step in [("an abort at the first percent", self.abort_at_first_percent),
+                           ("an abort at the last percent", self.abort_at_last_percent),
+                           ("a target folder that vanishes", self.target_vanishes)]:
+            self.attempt(what, step)
+            self.attempt("files left by " + what, lambda: self.judge_leftovers(before))
+
+    # Productions that end early: what they leave.
+
+    def production_leftovers(self):
+        """Every file and folder under the editor's temporary folder, and the files of the
+        home folder (where the targets lie) but the targets'."""
+        found = set()
+        for folder, folders, files in os.walk(os.path.join(self.home, "tmp")):
+            found.update(os.path.join(folder, name) for name in folders + files)
+        found.update(os.path.join(self.home, name) for name in os.listdir(self.home)
+                     if not name.startswith("Sweep."))
+        return found
+
+    def judge_leftovers(self, before):
+        """Nothing a production wrote outside its target outlives it."""
+        left = sorted(self.production_leftovers() - before)
+        if left:
+            raise JourneyError("productions left %s" % ", ".join(
+                "%s (%d bytes)" % (os.path.relpath(path, self.home), os.path.getsize(path))
+                for path in left))
+
+    def start_m2ts(self, path):
+        """The show into `path` as H.264 video (M2TS), made in two passes at the wizard's
+        default quality; the status dialog's Abort once it shows."""
+        self.map.wait("the main window to have the focus", lambda m: (
+            Map.window(m, self.main_title(m)) or {}).get("active"))
+        top = self.open_production_wizard()
+        self.through_wizard(top, 4, "H.264 video (M2TS)", path)
+        return self.map.wait("the status dialog's Abort", self.status_button(top, "Abort"), 120)
+
+    @staticmethod
+    def status_button(wizard, label):
+        """The status dialog's own button `label` (its controls are listed under the main
+        window too, and a click through that one raises the main window over the dialog)."""
+        return lambda m: next((c for c in m["controls"] if c["name"] == "AbortButton"
+                               and c["top"] != wizard and not c["top"].startswith(journey.TITLE)
+                               and c["enabled"] and c["label"].replace("&", "") == label), None)
+
+    def end_aborted(self, path):
+        """The status dialog says the production ended early; its Close closes it, no
+        finished dialog follows and the target is not there."""
+        close = self.map.wait("the ended production's Close", self.status_button(None, "Close"),
+                              120)
+        text = (Map.control(self.map.read(), top=close["top"], name="FilenameLabel") or {}).get(
+            "label")
+        click(close)
+        self.map.wait("the status dialog to close", lambda m: not Map.window(m, close["top"]))
+        if text != "encoding aborted":
+            raise JourneyError("the ended production says %r" % text)
+        if Map.window(self.map.read(), "Finished"):
+            raise JourneyError("a production that ended early ended in the finished dialog")
+        if os.path.exists(path):
+            raise JourneyError("a production that ended early left its target")
+
+    def worker(self):
+        workers = self.editor_workers()
+        if len(workers) != 1:
+            raise JourneyError("the production runs in the render workers %s" % workers)
+        return workers[0]
+
+    def abort_at_first_percent(self):
+        path = os.path.join(self.home, "Sweep aborted early.m2ts")
+        click(self.start_m2ts(path))
+        self.end_aborted(path)
+
+    def abort_at_last_percent(self):
+        """Abort once the status dialog shows 90 % or more. The worker hears of it at its
+        next question, which may come after its last picture: then the production ends
+        whole. The worker is held while Abort is clicked, so the click meets the status
+        dialog, not a finished dialog in its place; it is clicked only while the encoder's
+        statistics are still there, so the run has not answered yet."""
+        path = os.path.join(self.home, "Sweep aborted late.m2ts")
+        statistics = os.path.join(self.home, "tmp", "lumivista-%d" % os.getuid(), "tlm_tmp",
+                                  os.path.basename(path) + ".video.firstpass")
+        abort = self.start_m2ts(path)
+
+        def late_or_done(snapshot):
+            if Map.window(snapshot, "Finished"):
+                return "finished"
+            shown = re.match(r"(\d+)% processed", (Map.control(
+                snapshot, top=abort["top"], name="ProgressLabel") or {}).get("label", ""))
+            return "late" if shown and int(shown.group(1)) >= 90 else None
+        moment = self.map.wait("90 % processed or the end", late_or_done, 300)
+        if moment == "late":
+            worker = self.worker()
+            os.kill(worker, signal.SIGSTOP)
+            try:
+                if os.path.exists(statistics):
+                    click(abort)
+                else:
+                    moment = "finished"
+            finally:
+                os.kill(worker, signal.SIGCONT)
+        ended = self.map.wait("the production's end", lambda m: (
+            "finished" if Map.window(m, "Finished") else
+            "aborted" if self.status_button(None, "Close")(m) else None), 300)
+        if ended == "aborted":
+            self.end_aborted(path)
+        else:
+            self.close_finished(60)
+            if not os.path.exists(path):
+                raise JourneyError("a production that finished left no target")
+        print("sweep: aborted at the last percent, the production %s" % (
+            "ended early" if ended == "aborted" else "ended whole all the same"), flush=True)
+
+    def target_vanishes(self):
+        """The target's folder goes while the first pass runs (the worker held meanwhile):
+        the second pass cannot write the file, and the production fails."""
+        folder = os.path.join(self.home, "Sweep vanishing")
+        os.makedirs(folder)
+        path = os.path.join(folder, "Sweep.m2ts")
+        self.start_m2ts(path)
+        worker = self.worker()
+        os.kill(worker, signal.SIGSTOP)
+        try:
+            if os.path.exists(path):
+                raise JourneyError("the second pass began before the folder could go")
+            shutil.rmtree(folder)
+        finally:
+            os.kill(worker, signal.SIGCONT)
+        self.end_aborted(path)
 
     # The sweep.
 

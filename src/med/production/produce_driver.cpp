@@ -347,7 +347,9 @@ void produceDisc(IProduceHost& host, const SDiscChoice& choice, const SProduceSe
     CWindowDisabled disabled(host.getWindow());
     CMovieEditorApp& app = *getMovieEditorApp();
     const wxFileName work = app.getUniqueTempPath();
+    // The next disc wizard offers the person's last label and menu choice.
     app.setLastDiscTitle(choice.label);
+    app.setLastAddMenuState(choice.menu);
     try {
         wxString videoText, audioText;
         host.makeMovieDescription(false, videoText, audioText);

@@ -272,7 +272,8 @@ CKvrRef<kvr_table> CFfmpegGraphBuilder::createVideoEncoderProperties(const SVide
     if (pass != 0) {
         peru::P<peru::IURI> log = tempFileUri(".video.firstpass");
         kvr_tableSetString(t, "twopass.loguri", escapedText(*log).c_str());
-        addFirstPassFile(log);
+        for (peru::P<peru::IURI>& file : statisticsFileUris(*log))
+            addFirstPassFile(std::move(file));
         kvr_tableSetInt(t, "twopass.pass", pass);
     }
     kvr_tableSetInt(t, "vbr", m_twoPass ? 1 : 0);

@@ -77,9 +77,10 @@ CProcessManager::~CProcessManager() {
 }
 
 void CProcessManager::removeReport() noexcept {
-    // A worker that ended well wrote nothing, and one the user stopped reported only
-    // the stop; any other report stays for whoever looks. The worker has ended here,
-    // so nothing writes the file after.
+    // A worker that ended well wrote nothing, one the user stopped reported only the
+    // stop, and a report the crash check read goes on whole in its error (the production
+    // logs it); any other report stays for whoever looks. The worker has ended here, so
+    // nothing writes the file after.
     try {
         std::error_code ignored;
         const std::filesystem::path report(pathOf(m_reportUri.get()));
@@ -220,6 +221,8 @@ void CProcessManager::checkWorkerCrash() {
             return;
         if (truncated)
             report += "\n[truncated]";
+        else
+            m_reportDiscarded = true;  // the error carries all of it
         throw CSlvError(peru::String("Error in vornexa:\n\n") + fromUTF8Bytes(report));
     }
     throw CSlvError(peru::String("crash in slave, but errorfile could not be opened!") +

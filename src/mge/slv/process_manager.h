@@ -91,7 +91,7 @@ private:
     std::recursive_mutex m_exchangeLock;  // held by users around each exchange
     pid_t m_pid = 0;
     bool m_reaped = false;
-    std::atomic<bool> m_reportDiscarded{false};
+    std::atomic<bool> m_reportDiscarded{false};  // also once an error carries the report
 };
 
 /// Takes the manager's exchange lock for a scope.

@@ -121,16 +121,18 @@ void CPreviewPlayer::createExtractors(const SOpenRequest& request) {
         peru::P<infilexml::CInfile> nested = description.getInfile(i);
         context->registerInfile(nested->getId(), nested->getVideoXml());
     }
-    // Each extractor is replaced as it is made, so a refusal leaves the failed one null.
+    // The last movie's extractors go first: a side without tracks gets its stand-in (the
+    // level meter, the silent track) or nothing, never the last movie's pictures or sound.
+    // A refusal leaves the failed extractor null.
+    m_animation = nullptr;
+    m_audio = nullptr;
     if (hasTracks(description.getVideoTracklist().get())) {
-        m_animation = nullptr;
         m_animation = engine.getAnimationExtractor(pictures, m_bufferListener.get(), context.get(),
                                                    1, 0);
         if (!m_animation)
             throw CwxPreviewError(engine.getLastError(), "Could not create VideoExtractor");
     }
     if (hasTracks(description.getAudioTracklist().get())) {
-        m_audio = nullptr;
         m_audio = engine.getAudioExtractor(sound);
         if (!m_audio)
             throw CwxPreviewError(engine.getLastError(), "Could not create AudioExtractor");

@@ -706,6 +706,9 @@ TEST_F(CProduceDriverTest, TheDvdAuthoringFileGoesOntoAPalAndAnNtscDvd) {
                                "\nr_frame_rate=" + c.rate))
             << streams;
         EXPECT_NE(std::string::npos, streams.find("codec_name=ac3\nsample_rate=48000")) << streams;
+        // The show's stereo stays stereo: no 5.1 made up of two channels.
+        EXPECT_EQ("channels=2\nchannel_layout=stereo\n",
+                  probe(out, "stream=channels,channel_layout -select_streams a"));
         const std::string shape = probe(out, "stream=sample_aspect_ratio:stream_tags=:format=");
         EXPECT_NE(std::string::npos, shape.find(std::string("sample_aspect_ratio=") + c.pixels))
             << shape;

@@ -277,18 +277,22 @@ TEST_F(GraphShapeTest, MetadataFileReachesTheVideoTableUnescaped) {
               xpath(graphs[0], "string(//string[@name=\"muxer.metadatauri\"])"));
 }
 
-TEST_F(GraphShapeTest, TwoPassBuildListsTheLogTwiceAndTheFirstPassStreamOnce) {
+TEST_F(GraphShapeTest, TwoPassBuildListsTheStatisticsTwiceAndTheFirstPassStreamOnce) {
     peru::P<mge::IGraphBuilder> builder = makeBuilder(EKind::Ffmpeg, true);
     ASSERT_EQ(3u, build(*builder, true, true).size());
     auto* base = dynamic_cast<CGraphBuilder*>(builder.get());
     std::vector<std::string> firstPass;
     for (const auto& uri : base->getFirstPassFiles())
         firstPass.push_back(utf8(uri->getDescription()));
-    const std::string folder = utf8(tempFolderUri()->getDescription());
-    EXPECT_EQ((std::vector<std::string>{folder + "out%20file.mpg.video.firstpass",
-                                        folder + "out%20file.mpg.video.first",
-                                        folder + "out%20file.mpg.video.firstpass"}),
-              firstPass);
+    const std::string stream =
+        utf8(tempFolderUri()->getDescription()) + "out%20file.mpg.video.first";
+    // The log and what the H.264 encoder names after it, for each pass's table.
+    const std::vector<std::string> statistics = {
+        stream + "pass", stream + "pass.temp", stream + "pass.mbtree", stream + "pass.mbtree.temp"};
+    std::vector<std::string> expected = statistics;
+    expected.push_back(stream);
+    expected.insert(expected.end(), statistics.begin(), statistics.end());
+    EXPECT_EQ(expected, firstPass);
     ASSERT_EQ(1u, base->getOutputFiles().size());
     EXPECT_EQ(utf8(outputUri("out file.mpg")->getDescription()),
               utf8(base->getOutputFiles()[0]->getDescription()));

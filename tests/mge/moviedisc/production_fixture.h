@@ -38,11 +38,11 @@ private:
     Log* m_log;
 };
 
-/// Counts work steps; stops the run at the `abortAt`-th question (0: never).
+/// Counts work steps and questions; stops the run at the `abortAt`-th question (0: never).
 class CWorkListener : public mge::IGraphWorkListener {
 public:
     void onGraphWork(mge::IEncoder*) override { ++works; }
-    bool onGraphShouldAbortProcessing() override { return abortAt > 0 && ++questions >= abortAt; }
+    bool onGraphShouldAbortProcessing() override { return ++questions >= abortAt && abortAt > 0; }
     int works = 0;
     int questions = 0;
     int abortAt = 0;

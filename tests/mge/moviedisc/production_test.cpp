@@ -1,7 +1,8 @@
 // Productions of a three-picture movie through the in-process builders into
 // a folder whose name holds a blank and a "%": ffprobe and ffmpeg judge the
-// files; the loudness analysis runs first; first-pass and output files go
-// when asked.
+// files; the loudness analysis runs first; first-pass files (the H.264
+// encoder's statistics too) and output files go when asked, also after a
+// stopped run.
 #include "mge/moviedisc/graph_builder_factory.h"
 
 #include <algorithm>
@@ -98,6 +99,8 @@ TEST_F(ProductionTest, EveryBuilderMakesAFileThatDecodesCleanly) {
          "mpeg2video", "pcm_bluray"},
         {"Blu-ray H.264", EKind::BlurayH264, nullptr, "movie h264.m2ts", false, "h264",
          "pcm_bluray"},
+        {"Blu-ray H.264, two passes", EKind::BlurayH264, nullptr, "movie h264 two.m2ts", true,
+         "h264", "pcm_bluray"},
         {"Windows Media", EKind::Wmf, nullptr, "movie one.wmv", false, "wmv2", "wmav2"},
         {"Windows Media, two passes", EKind::Wmf, nullptr, "movie two.wmv", true, "wmv2", "wmav2"},
     };
@@ -113,6 +116,8 @@ TEST_F(ProductionTest, EveryBuilderMakesAFileThatDecodesCleanly) {
             EXPECT_TRUE(m_folder.exists(std::string("a b%/") + c.file + ".video.first"));
             EXPECT_TRUE(m_folder.exists(std::string("a b%/") + c.file + ".video.firstpass"));
         }
+        if (c.twoPass && c.kind == EKind::BlurayH264)  // the H.264 encoder's own statistics
+            EXPECT_TRUE(m_folder.exists(std::string("a b%/") + c.file + ".video.firstpass.mbtree"));
         builder->deleteFirstPassFiles();
         // Only the output stays; the first-pass files are gone.
         std::vector<std::string> files = outputFolderFiles();
@@ -268,15 +273,33 @@ TEST_F(ProductionTest, LoudnessAnalysisRunsBeforeAnyPicture) {
 }
 
 TEST_F(ProductionTest, AStoppedRunLeavesNoOutputOnceDeleted) {
-    for (bool twoPass : {false, true}) {
-        SCOPED_TRACE(twoPass ? "two passes" : "one pass");
+    // H.264 in two passes is stopped at the first question and at the last one of a whole
+    // run, when its statistics are all written.
+    CWorkListener whole;
+    {
         peru::P<mge::IGraphBuilder> builder =
-            makeBuilder({"", EKind::Ffmpeg, "mux.mpeg2", "stopped.mpg", twoPass, "", ""});
+            makeBuilder({"", EKind::BlurayH264, nullptr, "whole.m2ts", true, "", ""});
+        ASSERT_TRUE(produce(*builder, whole, {videoRecord()}, {audioRecord()}));
+        builder->deleteOutputFiles();
+        builder->deleteFirstPassFiles();
+        ASSERT_EQ(std::vector<std::string>{}, outputFolderFiles());
+    }
+    const SCase mpeg2One{
+        "MPEG-2, one pass", EKind::Ffmpeg, "mux.mpeg2", "stopped.mpg", false, "", ""};
+    const SCase mpeg2Two{
+        "MPEG-2, two passes", EKind::Ffmpeg, "mux.mpeg2", "stopped.mpg", true, "", ""};
+    const SCase h264{"H.264, two passes", EKind::BlurayH264, nullptr, "stopped.m2ts", true, "", ""};
+    const std::pair<SCase, int> cases[] = {
+        {mpeg2One, 10}, {mpeg2Two, 25}, {h264, 1}, {h264, whole.questions}};
+    for (const auto& [c, abortAt] : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at question " + std::to_string(abortAt));
+        peru::P<mge::IGraphBuilder> builder = makeBuilder(c);
         CWorkListener work;
-        work.abortAt = twoPass ? 25 : 10;  // inside the main graph
+        work.abortAt = abortAt;
         EXPECT_FALSE(produce(*builder, work, {videoRecord()}, {audioRecord()}));
         EXPECT_EQ(work.abortAt, work.questions);
-        EXPECT_FALSE(outputFolderFiles().empty());
+        if (abortAt > 1)
+            EXPECT_FALSE(outputFolderFiles().empty());
         builder->deleteOutputFiles();
         builder->deleteFirstPassFiles();
         EXPECT_EQ(std::vector<std::string>{}, outputFolderFiles());

@@ -192,6 +192,8 @@ TEST(CProcessManagerTest, TheWorkerReportBecomesTheError) {
                                         false);
         });
         EXPECT_EQ(utf8(text), "Error in vornexa:\n\nFehler: Bild fehlt \xc3\xa4") << steps;
+        // The error carries the whole report: its file does not stay behind.
+        EXPECT_EQ(0, reportsHolding("Fehler: Bild fehlt")) << steps;
     }
 }
 

@@ -1,7 +1,9 @@
 // Tests of opening movies in the preview player with the real movie engine (pictures, sox
-// tones, the silent track and the level meter), its errors, and the player thread's ends.
+// tones, the silent track and the level meter, also after another movie), its errors, and
+// the player thread's ends.
 #include "moviedisc/preview/preview_player.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -135,6 +137,55 @@ TEST(CPreviewLoadingTest, AMissingSideIsStoodInForAndTheShorterSideSetsTheLength
         CEngineRig rig;  // pictures of 2 s over 1 s of sound end with the sound
         rig.open(CMovieFiles::describe(files.videoList(2), files.audioList(files.tone, 1)));
         EXPECT_DOUBLE_EQ(1.0, rig.player->getDuration());
+    }
+}
+
+TEST(CPreviewLoadingTest, ASecondMovieWithoutPicturesOrSoundKeepsNothingOfTheFirst) {
+    CMovieFiles files(2);
+    const uint32_t blue = 0xFF0000FFu;
+    auto playFirst = [&](CEngineRig& rig) {
+        rig.open(CMovieFiles::describe(files.videoList(2), files.audioList(files.tone, 2)));
+        for (int i = 0; i < 10; ++i)
+            rig.player->runTurnForTesting();
+        ASSERT_NE(std::string::npos, rig.device->getPlayedBytes().find_first_not_of('\0'));
+        ASSERT_EQ(blue, rig.presenter->records().back().firstPixel);
+    };
+    {
+        SCOPED_TRACE("a show without music after one with: silence under the pictures");
+        CEngineRig rig;
+        playFirst(rig);
+        const size_t before = rig.device->getPlayedBytes().size();
+        rig.open(CMovieFiles::describe(files.videoList(2), ""));
+        for (int i = 0; i < 10; ++i)
+            rig.player->runTurnForTesting();
+        const std::string played = rig.device->getPlayedBytes().substr(before);
+        ASSERT_FALSE(played.empty());
+        EXPECT_EQ(std::string::npos, played.find_first_not_of('\0'));
+    }
+    {
+        SCOPED_TRACE("a sound after a movie: the level meter, not the last pictures");
+        CEngineRig rig;
+        playFirst(rig);
+        const size_t shown = rig.presenter->records().size();
+        rig.open(CMovieFiles::describe("", files.audioList(files.tone, 1)));
+        EXPECT_TRUE(rig.player->isAnalyzerMode());
+        EXPECT_EQ(1, rig.host.levelMeters);
+        EXPECT_DOUBLE_EQ(1.0, rig.player->getDuration());
+        for (int i = 0; i < 10; ++i)
+            rig.player->runTurnForTesting();
+        const auto records = rig.presenter->records();
+        ASSERT_GT(records.size(), shown);
+        EXPECT_EQ(0, std::count_if(records.begin() + std::ptrdiff_t(shown), records.end(),
+                                   [&](const auto& r) { return r.firstPixel == blue; }));
+    }
+    {
+        SCOPED_TRACE("an empty movie after one: nothing plays");
+        CEngineRig rig;
+        playFirst(rig);
+        rig.open(CMovieFiles::describe("", ""));
+        EXPECT_TRUE(rig.player->isStopped());
+        EXPECT_FALSE(rig.player->hasPlayerThread());
+        EXPECT_FALSE(rig.player->getAnimationExtractor());
     }
 }
 

@@ -346,10 +346,13 @@ TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsTheShowAsADvd) {
     SDiscChoice choice;
     choice.label = "SUMMER";
     choice.pal = true;
+    getMovieEditorApp()->setLastAddMenuState(true);
     produceDisc(host, choice, services);
     EXPECT_EQ(std::vector<bool>{false}, host.previews);
     EXPECT_TRUE(m_frame->IsEnabled());
+    // The next disc wizard offers the choices of this one: its label, no menu.
     EXPECT_EQ("SUMMER", getMovieEditorApp()->getLastDiscTitle());
+    EXPECT_FALSE(getMovieEditorApp()->getLastAddMenuState());
     EXPECT_EQ((std::vector<std::string>{"burnVideoTs"}), m_handler->calls);
     EXPECT_NE(std::string::npos, m_handler->lsdvd.find("'length' : 10.")) << m_handler->lsdvd;
     const std::string lsdvd = toolOutput("lsdvd -Oy '" + m_drives.image(m_drive) + "' 2>/dev/null");
@@ -368,7 +371,9 @@ TEST_F(CDiscProductionTest, TheProduceCommandsDiscRoadBurnsABlurayWithAMenu) {
     choice.menu = true;
     choice.bluray = true;
     choice.bluray720 = true;
+    getMovieEditorApp()->setLastAddMenuState(false);
     produceDisc(host, choice, services);
+    EXPECT_TRUE(getMovieEditorApp()->getLastAddMenuState());
     ASSERT_EQ((std::vector<std::string>{"burnBluray"}), m_handler->calls)
         << m_handler->getLogText();
     const std::string& info = m_handler->blurayInfo.output;

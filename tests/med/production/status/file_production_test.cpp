@@ -1,12 +1,14 @@
 // File production end to end under Xvfb: a twelve-second three-picture slideshow through
 // the real render worker, with the status dialog and the progress listener; judged by
-// ffprobe. Then a run the user aborts, a worker that crashes and a target disk that fills up.
+// ffprobe. Then a run the user aborts, a worker that crashes and a target disk that fills up;
+// H.264 in two passes leaves only its file after its end, an abort or a crash.
 #include <signal.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -44,16 +46,18 @@ pid_t workerPid() {
 }
 
 /// The dialog's listener, which presses the abort button at the `abortAt`-th time
-/// stamp (0: never) and counts what reaches it.
+/// stamp (0: never), crashes the worker at the `crashAt`-th and counts what reaches it.
 class CPressingListener : public CMoviediscEncodeProcess {
 public:
-    CPressingListener(CEncodeStatusDialog* dialog, int abortAt)
-        : CMoviediscEncodeProcess(dialog, false, kMovieSeconds), m_dialog(dialog),
-          m_abortAt(abortAt) {}
+    CPressingListener(CEncodeStatusDialog* dialog, bool twoPass, int abortAt, int crashAt)
+        : CMoviediscEncodeProcess(dialog, twoPass, kMovieSeconds), m_dialog(dialog),
+          m_abortAt(abortAt), m_crashAt(crashAt) {}
     void onProgressTimestamp(kvr_node_s* node, double time) override {
         CMoviediscEncodeProcess::onProgressTimestamp(node, time);
         if (++stamps == m_abortAt)
             lumi_test::pressStatusDialogButton(*m_dialog);
+        if (stamps == m_crashAt)
+            kill(workerPid(), SIGKILL);
     }
     void onProgressPicture(moviedisc::kvrstatus::IImage* image) override {
         ++pictures;
@@ -65,7 +69,7 @@ public:
 
 private:
     CEncodeStatusDialog* m_dialog;
-    int m_abortAt;
+    int m_abortAt, m_crashAt;
 };
 
 class CFileProductionTest : public buildertest::ProductionFixture {
@@ -98,18 +102,23 @@ protected:
     void pressCloseWhenModal() {
         lumi_test::pressCloseWhenModal(*m_dialog, m_end, [] { return 1.0; });
     }
-    /// Builds the production in a new worker and runs it through the dialog.
-    bool produce(const std::string& file, int abortAt, bool crashWorker = false) {
-        m_builder = m_factory->createFfmpegGraphBuilder(true, outputUri(file).get(), "mux.mpeg2",
-                                                        tempFolderUri().get(), false);
-        m_listener = peru::newObject<CPressingListener>(m_dialog, abortAt);
+    /// Builds the production in a new worker and runs it through the dialog: MPEG-2 in one
+    /// pass, or with `h264` H.264 in two passes, whose encoder writes statistics of its own.
+    bool produce(const std::string& file, int abortAt, bool crashWorker = false, bool h264 = false,
+                 int crashAt = 0) {
+        m_builder =
+            h264 ? m_factory->createBlurayM2TSH264GraphBuilder(true, outputUri(file).get(),
+                                                               tempFolderUri().get(), true)
+                 : m_factory->createFfmpegGraphBuilder(true, outputUri(file).get(), "mux.mpeg2",
+                                                       tempFolderUri().get(), false);
+        m_listener = peru::newObject<CPressingListener>(m_dialog, h264, abortAt, crashAt);
         mge::SVideoEncoderInfo video = videoRecord();
         video.processListener = m_listener;
         peru::P<mge::IEncoder> encoder = m_builder->buildEncoder({video}, {audioRecord()}, nullptr);
         if (crashWorker)
             kill(workerPid(), SIGSEGV);
         return m_dialog->runProduction(*m_builder, *encoder, *outputUri(file), expectedBytes(),
-                                       false, false, SUploadRequest());
+                                       h264, false, SUploadRequest());
     }
     static int64_t expectedBytes() { return int64_t((400000 + 128000) / 8 * kMovieSeconds); }
 
@@ -189,6 +198,33 @@ TEST_F(CFileProductionTest, AFullOrReadOnlyTargetDiskEndsTheRunAndLeavesNoPartOf
         EXPECT_EQ(0, workerPid());
         EXPECT_EQ(std::vector<std::string>{}, outputFolderFiles());
         umount2(disk.c_str(), MNT_DETACH);
+    }
+}
+
+TEST_F(CFileProductionTest, H264InTwoPassesLeavesOnlyItsFileAfterItsEndAnAbortOrACrash) {
+    // The temporary folder is the output folder here: the encoder's statistics, its
+    // macroblock tree of megabytes among them, lie there while the production runs.
+    ASSERT_TRUE(produce("show.m2ts", 0, false, true));
+    const int stamps = m_listener->stamps;
+    ASSERT_GT(stamps, 4);
+    m_builder = nullptr;
+    EXPECT_EQ(std::vector<std::string>{"show.m2ts"}, outputFolderFiles());
+    std::filesystem::remove(outputPath("show.m2ts"));
+    const struct {
+        const char* name;
+        int abortAt, crashAt;
+    } cases[] = {{"aborted at the first time stamp", 1, 0},
+                 {"aborted at the last time stamp", stamps, 0},
+                 {"crashed in the first pass", 0, 2},
+                 {"crashed in the second pass", 0, stamps - 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pressCloseWhenModal();
+        EXPECT_FALSE(produce("stopped.m2ts", c.abortAt, false, true, c.crashAt));
+        EXPECT_EQ("encoding aborted", m_end.fileLabel);
+        m_builder = nullptr;
+        EXPECT_EQ(0, workerPid());
+        EXPECT_EQ(std::vector<std::string>{}, outputFolderFiles());
     }
 }
 

@@ -89,6 +89,7 @@ TEST_F(CEncodeWizardRunTest, AFinishedDiscRunEmptiesTheProfile) {
     anvil->dvdStates = {2};
     app->setLastSelectedProfile("prof.good");
     app->setLastDiscTitle("");
+    app->setLastAddMenuState(false);
     make(3);
     wizard->CallAfter([this] {
         press(wxID_FORWARD);
@@ -98,6 +99,7 @@ TEST_F(CEncodeWizardRunTest, AFinishedDiscRunEmptiesTheProfile) {
         press(wxID_FORWARD);
         EXPECT_EQ(currentPage(), med::CEncodeWizard::kDiscTitlePage);
         EXPECT_EQ(wizard->getDiscLabel(), "MySlideshow");
+        EXPECT_FALSE(wizard->isMenuWanted());  // the last disc's choice
         press(wxID_FORWARD);
     });
     ASSERT_TRUE(wizard->runWizard());
