@@ -1,8 +1,10 @@
 // support/bdj_menu_check.h: the menu of a Blu-ray folder checked as a person meets it in a
 // player (support/bdj_player.h): the first page's focused button in its hover picture at its
 // rectangle and the others in their normal pictures, an arrow key moving the hover, and OK on
-// a "page" (and the "back" button there), a "play" (at its chapter) and a "playall" button,
-// each followed by the top-menu key that brings the first page back. What the
+// a "page" (and the "back" button there), a "play" (at its chapter, and back on the page with
+// that button focused when the movie ends) and a "playall" button, each followed by the
+// top-menu key that brings the first page back; every key reaches a component with the focus
+// (libbluray hands keys to the focus owner too, and drops them, logged, without one). What the
 // overlay must show comes from the disc's own "menu.xml" and "res/img" pictures, which
 // ImageMagick decodes. Tests using it link libbluray and TinyXML.
 #pragma once
@@ -151,9 +153,8 @@ inline bool frameShows(const SBdjFrame& frame, const SDiscPicture& picture, cons
         return false;
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) {
-            const unsigned char* p =
-                reinterpret_cast<const unsigned char*>(picture.rgba.data()) +
-                (size_t(y) * picture.width + x) * 4;
+            const unsigned char* p = reinterpret_cast<const unsigned char*>(picture.rgba.data()) +
+                                     (size_t(y) * picture.width + x) * 4;
             const uint32_t argb = frame.at(at.x + x, at.y + y);
             const int alpha = int(argb >> 24);
             if (alpha == 0 && p[3] == 0)
@@ -172,9 +173,9 @@ inline bool frameShows(const SBdjFrame& frame, const SDiscPicture& picture, cons
 /// What one run of the check found.
 struct SMenuCheck {
     std::vector<std::string> failures;
-    double firstMenuMs = -1;            // bd_play to the first page on the overlay
-    std::vector<double> keyMs;          // an arrow key to its redrawn overlay
-    std::vector<std::string> checked;   // "page", "back", "play", "playall" as they passed
+    double firstMenuMs = -1;           // bd_play to the first page on the overlay
+    std::vector<double> keyMs;         // an arrow key to its redrawn overlay
+    std::vector<std::string> checked;  // "page", "back", "return", "play", "playall" as passed
 };
 
 /// Runs the menu of the folder in a player; `limit` bounds every single wait.
@@ -215,8 +216,9 @@ public:
             tryOk(kind);
         const std::vector<std::string> lines = CBdjLog::get().lines();
         for (size_t i = logged; i < lines.size(); ++i)
-            if (lines[i].find("menu fault:") != std::string::npos)
-                fail("the application logged: " + lines[i]);
+            for (const char* fault : {"menu fault:", "no focus owner", "Exception"})
+                if (lines[i].find(fault) != std::string::npos)
+                    fail("the player logged: " + lines[i]);
         return m_result;
     }
 
@@ -373,8 +375,7 @@ private:
         const uint32_t title = action.type == "play" ? 3 : 2;
         SBdjEvent started;
         if (!m_player->waitEvent(eventBefore, BD_EVENT_TITLE, title, m_limit, &started)) {
-            fail("OK on a " + action.type + " button did not start title " +
-                 std::to_string(title));
+            fail("OK on a " + action.type + " button did not start title " + std::to_string(title));
             return false;
         }
         const int64_t playlist = action.type == "play" ? std::atoi(action.clip.c_str()) : -1;
@@ -386,6 +387,17 @@ private:
         }
         if (action.type == "play" && action.chapter > 0 && !startsAtChapter(action, played))
             return false;
+        if (action.type == "play") {
+            // At the movie's end the menu comes back where it was.
+            const uint64_t playing = m_player->lastFrameNumber();
+            if (!m_player->waitEvent(played.number, BD_EVENT_TITLE, 1, m_limit) ||
+                !waitHover(playing, *m_first, *m_focus)) {
+                fail("the menu did not come back with \"" + m_focus->id +
+                     "\" focused when its movie ended");
+                return false;
+            }
+            m_result.checked.push_back("return");
+        }
         return true;
     }
 
