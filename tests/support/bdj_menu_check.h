@@ -170,6 +170,34 @@ inline bool frameShows(const SBdjFrame& frame, const SDiscPicture& picture, cons
     return true;
 }
 
+/// A disc without a menu as a person meets it: from the first play its titles play in order,
+/// each its playlist, and after the last libbluray ends the stream (the disc stops) without
+/// spinning at the title's end. What failed; empty when all passed.
+inline std::vector<std::string> checkPlainDisc(const std::string& root,
+                                               std::chrono::milliseconds limit) {
+    std::vector<std::string> failures;
+    const size_t logged = CBdjLog::get().size();
+    CBdjPlayer player(root);
+    const BLURAY_DISC_INFO* info = player.opened() ? bd_get_disc_info(player.handle()) : nullptr;
+    if (!info || info->num_titles == 0 || !player.play())
+        return {"libbluray cannot open or start the disc, or it has no title"};
+    uint64_t after = 0;
+    for (uint32_t title = 1; title <= info->num_titles; ++title) {
+        SBdjEvent event;
+        if (!player.waitEvent(after, BD_EVENT_TITLE, title, limit, &event) ||
+            !player.waitEvent(event.number, BD_EVENT_PLAYLIST, -1, limit, &event)) {
+            failures.push_back("title " + std::to_string(title) + " did not play in its turn");
+            return failures;
+        }
+        after = event.number;
+    }
+    if (!player.waitEnded(limit))
+        failures.push_back("the disc did not stop after its last title");
+    if (CBdjLog::get().count("_resume_from_play_pl", logged) > 0)
+        failures.push_back("libbluray spun at the end of the last title");
+    return failures;
+}
+
 /// What one run of the check found.
 struct SMenuCheck {
     std::vector<std::string> failures;

@@ -129,12 +129,12 @@ TEST(CBdjMenuFaultTest, ADiscWithoutMenuPlaysItsMoviesInOrderAndStops) {
     for (const auto& [movies, seconds] : {std::pair{2, 1.5}, std::pair{1, 1.0}}) {
         SCOPED_TRACE(std::to_string(movies) + " movies");
         const CBdjDisc disc(1280, 720, false, movies, seconds);
-        const size_t logged = CBdjLog::get().size();
+        for (const std::string& failure : checkPlainDisc(disc.root(), kLimit))
+            ADD_FAILURE() << failure;
+        // Each title plays its own movie.
         CBdjPlayer player(disc.root());
         ASSERT_TRUE(player.play());
         ASSERT_TRUE(player.waitEvent(0, BD_EVENT_PLAYLIST, movies - 1, kLimit));
-        // After the last movie libbluray ends the stream, as a player at a disc's stop.
-        EXPECT_TRUE(player.waitEnded(kLimit));
         std::vector<std::pair<uint32_t, uint32_t>> order, expected;
         for (const SBdjEvent& event : player.events())
             if ((event.type == BD_EVENT_TITLE && event.param != BLURAY_TITLE_FIRST_PLAY) ||
@@ -145,7 +145,6 @@ TEST(CBdjMenuFaultTest, ADiscWithoutMenuPlaysItsMoviesInOrderAndStops) {
             expected.emplace_back(BD_EVENT_PLAYLIST, movie);
         }
         EXPECT_EQ(expected, order);
-        EXPECT_EQ(0u, CBdjLog::get().count("_resume_from_play_pl", logged));
     }
 }
 
