@@ -14,7 +14,10 @@ assertion. Then the shipped theme is put back: the show goes through "Burn a
 disc" with the Blu-ray 720 entry and the wizard's default "Add a menu to the
 disc"; the burnt image is extracted with xorriso and `bdj_menu_check` plays
 its menu in libbluray's Java runtime: the hover picture at its button, an
-arrow key, OK on the menu's buttons and the top-menu key. An empty DVD+RW then
+arrow key (every key reaching a focused component), OK on the menu's buttons,
+the return to the button of a movie at its end, and the top-menu key. The show
+is burnt again as a Blu-ray with the menu choice cleared: the disc plays its
+movie and stops. An empty DVD+RW then
 goes into the drive and the show through "Burn a disc" with the DVD entry and
 its default menu: lsdvd reads the extracted disc's title and ffmpeg decodes each
 of its pictures, and `dvd_menu_check` plays its menu in libdvdnav: each button lit at
@@ -174,18 +177,19 @@ class BlurayMenu(BlurayRefusal):
         self.map.wait("the disc title page", lambda m: self.wizard_page(m) == DISC_TITLE_PAGE)
         return self.map.wait_control("the menu choice", top=top, name="AddMenuCheckbox")
 
-    def through_disc_wizard(self, entry=1, menu=True):
-        """"Burn a disc" with the format entry `entry` (Blu-ray 720 unless told), the menu
-        choice the wizard offers ticked (the default, then the last disc's), left so or
-        unticked for no `menu`, then the wizard's last button."""
+    def through_disc_wizard(self, entry=1, menu=True, offered=True):
+        """"Burn a disc" with the format entry `entry` (Blu-ray 720 unless told): the wizard
+        must offer "Add a menu to the disc" as `offered` (ticked by default, then as the
+        last disc had it), which is set to `menu`, then the wizard's last button."""
         top = "Encoding"
         choice = self.disc_title_page(entry)
-        if not choice.get("checked"):
-            raise JourneyError("\"Add a menu to the disc\" is not ticked")
-        if not menu:
+        if bool(choice.get("checked")) != offered:
+            raise JourneyError("\"Add a menu to the disc\" is %s, not the last choice" % (
+                "ticked" if choice.get("checked") else "unticked"))
+        if menu != offered:
             click(choice)
-            self.map.wait("the menu choice unticked", lambda m: not (Map.control(
-                m, top=top, name="AddMenuCheckbox") or {}).get("checked", True))
+            self.map.wait("the menu choice set", lambda m: (Map.control(
+                m, top=top, name="AddMenuCheckbox") or {}).get("checked", not menu) == menu)
         last = self.map.wait("the wizard's last button", lambda m: next(
             (c for c in m["controls"] if c["top"] == top and c["class"] == "wxButton"
              and c.get("label") not in ("< Back", "Cancel", "Help", "&Help")
@@ -250,6 +254,7 @@ class BlurayMenu(BlurayRefusal):
              alive=self.editor.alive)
         self.play(image)
         self.close_status_dialog()
+        self.burn_plain_bluray(image)
         self.burn_dvd(image)
         self.menu_choice_remembered()
         self.quit_unsaved()
@@ -262,13 +267,34 @@ class BlurayMenu(BlurayRefusal):
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return folder
 
+    def burn_plain_bluray(self, image):
+        """The show burnt again as a Blu-ray onto an empty BD-RE, the wizard's menu choice
+        cleared: the disc plays its movie and stops after it (libbluray ends the stream)."""
+        os.remove(image)
+        self.insert_disc()
+        self.through_disc_wizard(menu=False)
+        poll("the burnt disc without a menu", lambda: self.drive_state() == "written",
+             limit=600, alive=self.editor.alive)
+        folder = self.extract(image, "plain")
+        if os.path.exists(os.path.join(folder, "BDMV", "JAR", "res", "menu.xml")):
+            raise JourneyError("the disc burnt without a menu has a menu.xml")
+        check = subprocess.run([os.path.join(self.args.programs, "bdj_menu_check"), folder,
+                                "stops"],
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        print("\n".join(line for line in check.stdout.splitlines()
+                        if not line.startswith("[") and "WARNING" not in line))
+        if check.returncode != 0:
+            raise JourneyError("the disc burnt without a menu failed the player check")
+        self.close_status_dialog()
+
     def burn_dvd(self, image):
         """The show burnt as a DVD with the default menu onto an empty DVD+RW, written
         to the drive's `image` as the Blu-ray disc was."""
         os.remove(image)
         self.medium, self.disc_bytes = 9, 4700 * 1000 * 1000
         self.insert_disc()
-        self.through_disc_wizard(0)
+        # The plain Blu-ray before it left the menu choice unticked.
+        self.through_disc_wizard(0, offered=False)
         poll("the burnt DVD", lambda: self.drive_state() == "written", limit=600,
              alive=self.editor.alive)
         folder = self.extract(image, "dvd")
@@ -370,9 +396,10 @@ class BlurayMenu(BlurayRefusal):
         menu = os.path.join(folder, "BDMV", "JAR", "res", "menu.xml")
         if not os.path.exists(menu):
             raise JourneyError("the burnt disc has no menu.xml")
-        # The wizard's default menu: a button per movie and one that plays them all.
+        # The wizard's default menu: a button per movie and one that plays them all; the
+        # menu comes back on a movie's button when the movie ends.
         check = subprocess.run([os.path.join(self.args.programs, "bdj_menu_check"), folder,
-                                "play", "playall"],
+                                "play", "return", "playall"],
                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         print("\n".join(line for line in check.stdout.splitlines()
                         if not line.startswith("[") and "WARNING" not in line))

@@ -2,8 +2,10 @@
 // player (support/bdj_player.h): the first page's focused button in its hover picture at its
 // rectangle (its frame plain to see) and the others in their normal pictures, an arrow key
 // moving the hover, and OK on a "page" (and the "back" button there), a "play" (at its
-// chapter) and a "playall" button, each followed by the top-menu key that brings the first
-// page back. What the
+// chapter, and back on the page with that button focused when the movie ends) and a
+// "playall" button, each followed by the top-menu key that brings the first page back; every
+// key reaches a component with the focus (libbluray hands keys to the focus owner too, and
+// drops them, logged, without one). What the
 // overlay must show comes from the disc's own "menu.xml" and "res/img" pictures, which
 // ImageMagick decodes. Tests using it link libbluray and TinyXML.
 #pragma once
@@ -154,9 +156,8 @@ inline bool frameShows(const SBdjFrame& frame, const SDiscPicture& picture, cons
         return false;
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) {
-            const unsigned char* p =
-                reinterpret_cast<const unsigned char*>(picture.rgba.data()) +
-                (size_t(y) * picture.width + x) * 4;
+            const unsigned char* p = reinterpret_cast<const unsigned char*>(picture.rgba.data()) +
+                                     (size_t(y) * picture.width + x) * 4;
             const uint32_t argb = frame.at(at.x + x, at.y + y);
             const int alpha = int(argb >> 24);
             if (alpha == 0 && p[3] == 0)
@@ -196,13 +197,41 @@ inline int overlayFrameWidth(const SBdjFrame& frame, const SPixelRect& at) {
                      run(middleX, y1, 0, -1)});
 }
 
+/// A disc without a menu as a person meets it: from the first play its titles play in order,
+/// each its playlist, and after the last libbluray ends the stream (the disc stops) without
+/// spinning at the title's end. What failed; empty when all passed.
+inline std::vector<std::string> checkPlainDisc(const std::string& root,
+                                               std::chrono::milliseconds limit) {
+    std::vector<std::string> failures;
+    const size_t logged = CBdjLog::get().size();
+    CBdjPlayer player(root);
+    const BLURAY_DISC_INFO* info = player.opened() ? bd_get_disc_info(player.handle()) : nullptr;
+    if (!info || info->num_titles == 0 || !player.play())
+        return {"libbluray cannot open or start the disc, or it has no title"};
+    uint64_t after = 0;
+    for (uint32_t title = 1; title <= info->num_titles; ++title) {
+        SBdjEvent event;
+        if (!player.waitEvent(after, BD_EVENT_TITLE, title, limit, &event) ||
+            !player.waitEvent(event.number, BD_EVENT_PLAYLIST, -1, limit, &event)) {
+            failures.push_back("title " + std::to_string(title) + " did not play in its turn");
+            return failures;
+        }
+        after = event.number;
+    }
+    if (!player.waitEnded(limit))
+        failures.push_back("the disc did not stop after its last title");
+    if (CBdjLog::get().count("_resume_from_play_pl", logged) > 0)
+        failures.push_back("libbluray spun at the end of the last title");
+    return failures;
+}
+
 /// What one run of the check found.
 struct SMenuCheck {
     std::vector<std::string> failures;
-    double firstMenuMs = -1;            // bd_play to the first page on the overlay
-    int focusFrame = 0;                 // overlayFrameWidth of the first page's focus
-    std::vector<double> keyMs;          // an arrow key to its redrawn overlay
-    std::vector<std::string> checked;   // "page", "back", "play", "playall" as they passed
+    double firstMenuMs = -1;           // bd_play to the first page on the overlay
+    int focusFrame = 0;                // overlayFrameWidth of the first page's focus
+    std::vector<double> keyMs;         // an arrow key to its redrawn overlay
+    std::vector<std::string> checked;  // "page", "back", "return", "play", "playall" as passed
 };
 
 /// Runs the menu of the folder in a player; `limit` bounds every single wait.
@@ -247,8 +276,9 @@ public:
             tryOk(kind);
         const std::vector<std::string> lines = CBdjLog::get().lines();
         for (size_t i = logged; i < lines.size(); ++i)
-            if (lines[i].find("menu fault:") != std::string::npos)
-                fail("the application logged: " + lines[i]);
+            for (const char* fault : {"menu fault:", "no focus owner", "Exception"})
+                if (lines[i].find(fault) != std::string::npos)
+                    fail("the player logged: " + lines[i]);
         return m_result;
     }
 
@@ -405,8 +435,7 @@ private:
         const uint32_t title = action.type == "play" ? 3 : 2;
         SBdjEvent started;
         if (!m_player->waitEvent(eventBefore, BD_EVENT_TITLE, title, m_limit, &started)) {
-            fail("OK on a " + action.type + " button did not start title " +
-                 std::to_string(title));
+            fail("OK on a " + action.type + " button did not start title " + std::to_string(title));
             return false;
         }
         const int64_t playlist = action.type == "play" ? std::atoi(action.clip.c_str()) : -1;
@@ -418,6 +447,17 @@ private:
         }
         if (action.type == "play" && action.chapter > 0 && !startsAtChapter(action, played))
             return false;
+        if (action.type == "play") {
+            // At the movie's end the menu comes back where it was.
+            const uint64_t playing = m_player->lastFrameNumber();
+            if (!m_player->waitEvent(played.number, BD_EVENT_TITLE, 1, m_limit) ||
+                !waitHover(playing, *m_first, *m_focus)) {
+                fail("the menu did not come back with \"" + m_focus->id +
+                     "\" focused when its movie ended");
+                return false;
+            }
+            m_result.checked.push_back("return");
+        }
         return true;
     }
 

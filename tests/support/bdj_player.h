@@ -14,8 +14,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -182,6 +182,13 @@ public:
         return m_events;
     }
 
+    /// Waits until libbluray ends the stream (a read answers -1, as at a disc's stop): a
+    /// player's demuxer then ends its stream.
+    bool waitEnded(std::chrono::milliseconds limit) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, limit, [this] { return m_ended; });
+    }
+
 private:
     static void onOverlay(void* handle, const BD_ARGB_OVERLAY* overlay) {
         if (handle && overlay)
@@ -221,6 +228,11 @@ private:
         }
     }
 
+    bool ended() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_ended;
+    }
+
     void record(const BD_EVENT& event) {
         if (event.event == BD_EVENT_NONE)
             return;
@@ -240,7 +252,14 @@ private:
         std::vector<unsigned char> buffer(6144 * 16);
         while (!m_stop) {
             BD_EVENT event{};
-            const int read = bd_read_ext(m_bd, buffer.data(), int(buffer.size()), &event);
+            // After the stream's end only the events are polled (titles the keys start).
+            const int read =
+                bd_read_ext(m_bd, buffer.data(), ended() ? 0 : int(buffer.size()), &event);
+            if (read < 0) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_ended = true;
+                m_changed.notify_all();
+            }
             record(event);
             while (bd_get_event(m_bd, &event))
                 record(event);
@@ -260,6 +279,7 @@ private:
     SBdjFrame m_drawing;              // guarded by m_mutex
     SBdjFrame m_frame;                // guarded by m_mutex: the last flushed plane
     std::vector<SBdjEvent> m_events;  // guarded by m_mutex
+    bool m_ended = false;             // guarded by m_mutex
 };
 
 }  // namespace lumi_test

@@ -11,11 +11,15 @@ namespace {
 
 using namespace brm::structs;
 
+constexpr int32_t kNop = 0x00000000;
+constexpr int32_t kJumpObject = 0x21800000;
 constexpr int32_t kJumpTitle = 0x21810000;
+constexpr int32_t kMoveImmediate = 0x50400001;  // register in operand 1 = operand 2
 constexpr int32_t kPlayPlaylistMark = 0x42C20000;
 constexpr int32_t kPlayPlaylistMarkFromRegisters = 0x42020000;
 constexpr uint32_t kPlaylistRegister = 1983;
 constexpr uint32_t kMarkRegister = 1602;
+constexpr uint32_t kReturnRegister = 1984;  // the menu's place after a movie, 0 for none
 constexpr uint16_t kNoTopMenu = 0xFFFF;
 
 peru::P<Title> movieObjectTitle(uint16_t movieObject) {
@@ -68,6 +72,7 @@ peru::P<MovieObjectBdmv> buildMenuMovieObjects(const std::vector<uint32_t>& play
     std::vector<peru::P<MovieObject>>& objects = file->MovieObjects->movie_objects;
     for (int i = 0; i < 2; ++i) {  // first play and top menu
         peru::P<MovieObject> toMenu = movieObject(true);
+        addCommand(*toMenu, kMoveImmediate, kReturnRegister, 0);
         addCommand(*toMenu, kJumpTitle, 1, 0);
         objects.push_back(toMenu);
     }
@@ -104,11 +109,19 @@ peru::P<MovieObjectBdmv> buildPlainMovieObjects(const std::vector<uint32_t>& pla
         addCommand(*object, kPlayPlaylistMark, playlists[movie], 0);
         if (movie + 1 < playlists.size())
             addCommand(*object, kJumpTitle, uint32_t(movie + 2), 0);
+        else
+            addCommand(*object, kJumpObject, uint32_t(playlists.size() + 1), 0);
         objects.push_back(object);
     }
     peru::P<MovieObject> start = movieObject(false);
     addCommand(*start, kJumpTitle, 1, 0);
     objects.push_back(start);
+    // The jump here closes the last movie's playlist and the disc stops, as a DVD without a
+    // menu does: a movie object that ends on its play command leaves the player waiting at
+    // the end of the title for ever.
+    peru::P<MovieObject> stop = movieObject(false);
+    addCommand(*stop, kNop, 0, 0);
+    objects.push_back(stop);
     return file;
 }
 

@@ -17,9 +17,11 @@ namespace brm::filesystem::bluray {
 /// `bdjoName`. Titles 2 and 3 are movie objects 2 (play all) and 3 (play one).
 BRM_FILESYSTEM_BLURAY_EXPORT peru::P<brm::structs::IndexBdmv> buildMenuIndex(const char* bdjoName);
 
-/// Objects 0 and 1 jump to the BD-J title; object 2 plays `playlists` (the clip numbers of the
-/// movies that are not menu backgrounds) in order and returns to the menu; object 3 plays the
-/// playlist and mark that the menu application left in registers 1983 and 1602.
+/// Objects 0 and 1 clear the menu's place (register 1984: the menu opens on its first page) and
+/// jump to the BD-J title; object 2 plays `playlists` (the clip numbers of the movies that are
+/// not menu backgrounds) in order and returns to the menu; object 3 plays the playlist and mark
+/// that the menu application left in registers 1983 and 1602 and returns to the menu, which
+/// finds its place in register 1984 and those after it.
 BRM_FILESYSTEM_BLURAY_EXPORT peru::P<brm::structs::MovieObjectBdmv>
 buildMenuMovieObjects(const std::vector<uint32_t>& playlists);
 
@@ -27,8 +29,9 @@ buildMenuMovieObjects(const std::vector<uint32_t>& playlists);
 /// which starts title 1. No top menu.
 BRM_FILESYSTEM_BLURAY_EXPORT peru::P<brm::structs::IndexBdmv> buildPlainIndex(uint16_t movieCount);
 
-/// Object i plays playlist `playlists[i]` and jumps to the next movie's title (the last one
-/// stops); a last object jumps to title 1.
+/// Object i plays playlist `playlists[i]` and jumps to the next movie's title; the last movie's
+/// object jumps to the last object, which closes the playlist and stops the disc. The object
+/// after the movies' (first play) jumps to title 1.
 BRM_FILESYSTEM_BLURAY_EXPORT peru::P<brm::structs::MovieObjectBdmv>
 buildPlainMovieObjects(const std::vector<uint32_t>& playlists);
 

@@ -1,7 +1,7 @@
 // brm/filesystem/bluray/bdj_disc_fixture.h: a menu disc written by the real Blu-ray creator
 // for the menu application's tests and benchmark: two movies and a looping background of
-// 1.5 s (one picture each, encoded in process; the movies with a chapter at 1 s, a key frame), a first
-// page of three buttons ("play" plays the second movie from its chapter 1, "more" opens the
+// 1.5 s (one picture each, encoded in process; the movies with a chapter at 1 s, a key frame), a
+// first page of three buttons ("play" plays the second movie from its chapter 1, "more" opens the
 // second page, "all" plays all) and a second page of two ("again" goes back, "other" plays the
 // first movie), each button with a "normal" and a "hover" picture of its pixel size.
 #pragma once
@@ -41,10 +41,12 @@ struct SButtonPlan {
     const char* down;
 };
 
-/// The disc in a temporary folder; `withMenu` false leaves out the background and pages.
+/// The disc in a temporary folder; `withMenu` false leaves out the background and pages,
+/// `movies` and `seconds` give fewer or shorter movies.
 class CBdjDisc {
 public:
-    CBdjDisc(int width, int height, bool withMenu) : m_width(width), m_height(height) {
+    CBdjDisc(int width, int height, bool withMenu, int movies = 2, double seconds = 1.5)
+        : m_width(width), m_height(height), m_seconds(seconds) {
         std::filesystem::create_directories(m_folder.path("out"));
         std::filesystem::create_directories(m_folder.path("tmp"));
         make("ffmpeg -nostdin -v error -f lavfi -i testsrc=s=320x180 -frames:v 1 '" +
@@ -56,7 +58,8 @@ public:
         display->setWidth(width);
         display->setHeight(height);
         addMovie("first", CInfile::TYPE_MOVIE);
-        addMovie("second", CInfile::TYPE_MOVIE);
+        if (movies > 1)
+            addMovie("second", CInfile::TYPE_MOVIE);
         if (withMenu) {
             addMovie("back", CInfile::TYPE_BACKGROUND);
             addPage("mainpage", "play",
@@ -88,16 +91,20 @@ private:
     }
 
     void addMovie(const std::string& id, int32_t type) {
-        const std::string track = "<track duration=\"1.5\" start=\"0\" index=\"0\" enabled=\"1\">"
-                                  "<filter duration=\"1.5\" src=\"kenburns/anim_kenburns.seq\">"
+        const double seconds = type == CInfile::TYPE_MOVIE ? m_seconds : 1.5;
+        const std::string duration = "duration=\"" + secondsText(seconds) + "\"";
+        const std::string track = "<track " + duration +
+                                  " start=\"0\" index=\"0\" enabled=\"1\">"
+                                  "<filter " +
+                                  duration +
+                                  " src=\"kenburns/anim_kenburns.seq\">"
                                   "<uri name=\"first\" value=\"file://" +
                                   m_folder.path("picture.png") + "\"/></filter></track>";
-        peru::P<CInfile> infile =
-            addInfile(*m_content->getInfiles(), id, type,
-                      type == CInfile::TYPE_MOVIE ? CInfile::SUBTYPE_SLIDESHOW
-                                                  : CInfile::SUBTYPE_BACKGROUND,
-                      m_width, m_height, movieDescription(1.5, track));
-        if (type == CInfile::TYPE_MOVIE)
+        peru::P<CInfile> infile = addInfile(
+            *m_content->getInfiles(), id, type,
+            type == CInfile::TYPE_MOVIE ? CInfile::SUBTYPE_SLIDESHOW : CInfile::SUBTYPE_BACKGROUND,
+            m_width, m_height, movieDescription(seconds, track));
+        if (type == CInfile::TYPE_MOVIE && seconds > 1.0)
             infile->addChapter(1.0);
     }
 
@@ -111,8 +118,8 @@ private:
         const std::string blue = std::to_string(40 * row);
         // A gradient across the width (made vertical, then turned).
         make("convert -size " + std::to_string(height - 8) + "x" + std::to_string(width - 8) +
-             " 'gradient:rgba(" + colour + ",0," + blue + ",0.5)-rgba(" + colour + ",255," +
-             blue + ",1)' -rotate 90 -bordercolor none -border 4 'PNG32:" + path + "'");
+             " 'gradient:rgba(" + colour + ",0," + blue + ",0.5)-rgba(" + colour + ",255," + blue +
+             ",1)' -rotate 90 -bordercolor none -border 4 'PNG32:" + path + "'");
         return path;
     }
 
@@ -125,13 +132,12 @@ private:
             peru::P<CButton> button = peru::newObject<CButton>();
             button->setId(peru::String(plan.id));
             button->setRect(0.1, 0.1 + 0.2 * plan.row, 0.25, 0.1);
-            for (const auto& [name, hover] : {std::pair{CState::NAME_NORMAL, false},
-                                              std::pair{CState::NAME_HOVER, true}}) {
+            for (const auto& [name, hover] :
+                 {std::pair{CState::NAME_NORMAL, false}, std::pair{CState::NAME_HOVER, true}}) {
                 peru::P<CState> state = peru::newObject<CState>();
                 state->setName(name);
-                const std::string file =
-                    picture(std::string(id) + "-" + plan.id + (hover ? "-hover" : ""), plan.row,
-                            hover);
+                const std::string file = picture(
+                    std::string(id) + "-" + plan.id + (hover ? "-hover" : ""), plan.row, hover);
                 state->setSource(peru::String(file.c_str()));
                 button->addState(state);
             }
@@ -140,13 +146,11 @@ private:
             if (plan.type == CAction::TYPE_PLAY) {
                 action->setInfileId(peru::String(plan.target));
                 action->setChapter(plan.row == 0 ? 1 : 0);
-            }
-            else if (plan.target)
+            } else if (plan.target)
                 action->setTarget(peru::String(plan.target));
             button->addSelectAction(action);
-            for (const auto& [neighbour, add] :
-                 {std::pair{plan.up, &CButton::addUpAction},
-                  std::pair{plan.down, &CButton::addDownAction}}) {
+            for (const auto& [neighbour, add] : {std::pair{plan.up, &CButton::addUpAction},
+                                                 std::pair{plan.down, &CButton::addDownAction}}) {
                 if (!neighbour)
                     continue;
                 peru::P<CAction> select = peru::newObject<CAction>();
@@ -160,6 +164,7 @@ private:
     }
 
     int m_width, m_height;
+    double m_seconds;
     CTempFolder m_folder;
     peru::P<brm::discmenuxml::CContent> m_content = peru::newObject<brm::discmenuxml::CContent>();
 };

@@ -1,7 +1,8 @@
 // bdj_menu_check: runs the menu of a BDMV folder in libbluray's Java runtime and checks it as
 // a person meets it (support/bdj_menu_check.h). Usage: bdj_menu_check FOLDER [KIND...], each
-// KIND ("page", "play", "playall") a button the check must have found working. Prints what
-// failed and the two times; exits 0 when everything passed.
+// KIND ("page", "back", "play", "return", "playall") a check that must have passed; or
+// bdj_menu_check FOLDER stops, for a disc without a menu that plays its titles in order and
+// stops. Prints what failed (and the menu's two times); exits 0 when everything passed.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,8 +11,18 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bdj_menu_check FOLDER [page|play|playall ...]\n");
+        std::fprintf(stderr,
+                     "usage: bdj_menu_check FOLDER [page|back|play|return|playall ...|stops]\n");
         return 2;
+    }
+    if (argc == 3 && std::string(argv[2]) == "stops") {
+        const std::vector<std::string> failures =
+            lumi_test::checkPlainDisc(argv[1], std::chrono::milliseconds(30000));
+        for (const std::string& failure : failures)
+            std::printf("failed: %s\n", failure.c_str());
+        if (failures.empty())
+            std::printf("passed: stops\n");
+        return failures.empty() ? 0 : 1;
     }
     const lumi_test::SMenuCheck check =
         lumi_test::CMenuCheck(argv[1], std::chrono::milliseconds(30000)).run();

@@ -57,22 +57,23 @@ TEST(NavigationFilesTest, TheMenuDiscStartsTheBdjTitleAndPlaysMoviesByClipNumber
     EXPECT_EQ((std::vector<std::string>{"bdj:00000", "hdmv:2", "hdmv:3"}), titlesOf(*index));
     EXPECT_EQ(0, index->Indexes->FirstPlayback->FirstPlayback_mobj_id_ref);
     EXPECT_EQ(1, index->Indexes->TopMenu->TopMenu_mobj_id_ref);
-    EXPECT_EQ((std::vector<std::string>{"resume 21810000(1,0)", "resume 21810000(1,0)",
+    EXPECT_EQ((std::vector<std::string>{"resume 50400001(1984,0) 21810000(1,0)",
+                                        "resume 50400001(1984,0) 21810000(1,0)",
                                         "- 42C20000(0,0) 42C20000(2,0) 21810000(1,0)",
                                         "- 42020000(1983,1602) 21810000(1,0)"}),
               objectsOf(*buildMenuMovieObjects({0, 2})));
 }
 
-TEST(NavigationFilesTest, ThePlainDiscChainsItsTitlesFromTheLastObject) {
+TEST(NavigationFilesTest, ThePlainDiscChainsItsTitlesAndStopsAfterTheLast) {
     peru::P<IndexBdmv> index = buildPlainIndex(3);
     EXPECT_EQ((std::vector<std::string>{"hdmv:0", "hdmv:1", "hdmv:2"}), titlesOf(*index));
     EXPECT_EQ(3, index->Indexes->FirstPlayback->FirstPlayback_mobj_id_ref);
     EXPECT_EQ(HDMV_Interactive_Title, index->Indexes->FirstPlayback->HDMV_Title_playback_type);
     EXPECT_EQ(0xFFFF, index->Indexes->TopMenu->TopMenu_mobj_id_ref);
-    EXPECT_EQ(
-        (std::vector<std::string>{"- 42C20000(0,0) 21810000(2,0)", "- 42C20000(1,0) 21810000(3,0)",
-                                  "- 42C20000(2,0)", "- 21810000(1,0)"}),
-        objectsOf(*buildPlainMovieObjects({0, 1, 2})));
+    EXPECT_EQ((std::vector<std::string>{
+                  "- 42C20000(0,0) 21810000(2,0)", "- 42C20000(1,0) 21810000(3,0)",
+                  "- 42C20000(2,0) 21800000(4,0)", "- 21810000(1,0)", "- 00000000(0,0)"}),
+              objectsOf(*buildPlainMovieObjects({0, 1, 2})));
 }
 
 TEST(NavigationFilesTest, LibblurayReadsBothKindsOfMovieObjects) {

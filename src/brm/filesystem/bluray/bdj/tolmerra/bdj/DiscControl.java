@@ -1,5 +1,7 @@
 // tolmerra/bdj/DiscControl.java: what the menu asks of the player: the looping background
-// playlist of a page, and the movie titles (play one through two registers, play all).
+// playlist of a page, and the movie titles (play one through two registers, play all); the
+// place the menu comes back to after a movie waits in registers of its own, which the disc's
+// top-menu object clears.
 package tolmerra.bdj;
 
 import javax.media.Controller;
@@ -22,7 +24,7 @@ import org.bluray.ti.selection.TitleContext;
  * threads; the background's player is guarded by the object's lock.
  * Faults are logged, never thrown: a menu that cannot start something stays on screen.
  */
-final class DiscControl implements ControllerListener {
+final class DiscControl implements ControllerListener, MenuPlayer {
     /** The title whose movie object plays all movies in order. */
     static final int PLAY_ALL_TITLE = 2;
     /** The title whose movie object plays the playlist of PLAYLIST_REGISTER from the mark of
@@ -30,6 +32,11 @@ final class DiscControl implements ControllerListener {
     static final int PLAY_ONE_TITLE = 3;
     static final int PLAYLIST_REGISTER = 1983;
     static final int MARK_REGISTER = 1602;
+    /** 0 unless a movie started from the menu: then 2 + the focused button's position (1:
+     *  none focused); the next register holds the number of pages on the way, the following
+     *  ones their positions. */
+    static final int RETURN_REGISTER = 1984;
+    static final int RETURN_PAGES_REGISTER = 1985;
 
     private final XletContext context;
     private Player background;
@@ -40,7 +47,7 @@ final class DiscControl implements ControllerListener {
     }
 
     /** Plays the clip looped behind the menu; the same clip keeps playing, null stops it. */
-    synchronized void showBackground(String clip) {
+    public synchronized void showBackground(String clip) {
         if (clip != null && clip.equals(backgroundClip))
             return;
         stopBackground();
@@ -94,15 +101,51 @@ final class DiscControl implements ControllerListener {
     }
 
     /** Plays one movie from a chapter mark (0: its start), through the play-one title. */
-    void play(int playlist, int mark) {
+    public void play(int playlist, int mark, MenuPlace back) {
         RegisterAccess registers = RegisterAccess.getInstance();
         registers.setGPR(PLAYLIST_REGISTER, playlist);
         registers.setGPR(MARK_REGISTER, mark);
+        keep(back);
         startTitle(PLAY_ONE_TITLE);
     }
 
-    void playAll() {
+    public void playAll(MenuPlace back) {
+        keep(back);
         startTitle(PLAY_ALL_TITLE);
+    }
+
+    /** Plays all movies where the menu cannot show (it comes back to its first page). */
+    void playAll() {
+        playAll(null);
+    }
+
+    public MenuPlace returnPlace() {
+        try {
+            RegisterAccess registers = RegisterAccess.getInstance();
+            int button = registers.getGPR(RETURN_REGISTER) - 2;
+            int count = registers.getGPR(RETURN_PAGES_REGISTER);
+            if (button < -1 || count < 1 || count > MenuPlace.MAX_PAGES)
+                return null;  // cleared by the top menu, or never set
+            int[] pages = new int[count];
+            for (int i = 0; i < count; ++i)
+                pages[i] = registers.getGPR(RETURN_PAGES_REGISTER + 1 + i);
+            return new MenuPlace(pages, button);
+        } catch (Exception e) {
+            MenuLog.fault("the menu's place cannot be read: " + e);
+            return null;
+        }
+    }
+
+    private static void keep(MenuPlace back) {
+        RegisterAccess registers = RegisterAccess.getInstance();
+        if (back == null) {
+            registers.setGPR(RETURN_REGISTER, 0);
+            return;
+        }
+        registers.setGPR(RETURN_PAGES_REGISTER, back.pageCount());
+        for (int i = 0; i < back.pageCount(); ++i)
+            registers.setGPR(RETURN_PAGES_REGISTER + 1 + i, back.page(i));
+        registers.setGPR(RETURN_REGISTER, back.button + 2);
     }
 
     private void startTitle(int number) {

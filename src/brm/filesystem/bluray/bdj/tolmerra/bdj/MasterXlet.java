@@ -1,7 +1,8 @@
 // tolmerra/bdj/MasterXlet.java: the disc's menu application, started by the menu title. It
 // reads "res/menu.xml" and the pictures of "res/img" below the disc's JAR folder, shows the
-// first page over its looping background and answers the remote's arrow keys and OK; a
-// menu it cannot read at all starts all movies instead of leaving the screen black.
+// first page (or the place a movie left) over its looping background and answers the
+// remote's arrow keys and OK, by the event manager and by the focus its screen takes; a menu
+// it cannot read at all starts all movies instead of leaving the screen black.
 package tolmerra.bdj;
 
 import java.awt.event.KeyEvent;
@@ -9,18 +10,17 @@ import javax.tv.xlet.Xlet;
 import javax.tv.xlet.XletContext;
 import javax.tv.xlet.XletStateChangeException;
 import org.dvb.event.EventManager;
-import org.dvb.event.UserEvent;
-import org.dvb.event.UserEventListener;
 import org.dvb.event.UserEventRepository;
 import org.havi.ui.HScene;
 import org.havi.ui.HSceneFactory;
 
-/** The Xlet; its life cycle is the player's, and keys arrive on the Xlet's event thread. */
-public final class MasterXlet implements Xlet, UserEventListener {
+/** The Xlet; its life cycle is the player's, and keys arrive on the Xlet's event threads. */
+public final class MasterXlet implements Xlet {
     private XletContext context;
     private HScene scene;
+    private MenuScreen screen;
     private DiscControl disc;
-    private volatile MenuNavigator navigator;
+    private MenuKeys keys;
 
     public void initXlet(XletContext xletContext) throws XletStateChangeException {
         context = xletContext;
@@ -30,6 +30,7 @@ public final class MasterXlet implements Xlet, UserEventListener {
     public void startXlet() throws XletStateChangeException {
         if (scene != null) {
             scene.setVisible(true);
+            takeFocus();
             return;
         }
         String resources = discRoot() + "BDMV/JAR/res/";
@@ -43,18 +44,28 @@ public final class MasterXlet implements Xlet, UserEventListener {
         }
         scene = HSceneFactory.getInstance().getDefaultHScene();
         scene.setBackgroundMode(HScene.NO_BACKGROUND_FILL);
-        MenuScreen screen = new MenuScreen(menu);
+        screen = new MenuScreen(menu);
         scene.add(screen);
         screen.setPictures(new MenuPictures(menu, resources + "img/", screen));
-        navigator = new MenuNavigator(menu, screen, disc);
+        MenuNavigator navigator = new MenuNavigator(menu, screen, disc);
         // The keys are taken before the page shows, so that a key pressed as soon as the
         // menu is seen is answered.
-        UserEventRepository keys = new UserEventRepository("menu keys");
-        keys.addAllArrowKeys();
-        keys.addKey(KeyEvent.VK_ENTER);
-        EventManager.getInstance().addUserEventListener(this, keys);
+        keys = new MenuKeys(navigator);
+        UserEventRepository repository = new UserEventRepository("menu keys");
+        repository.addAllArrowKeys();
+        repository.addKey(KeyEvent.VK_ENTER);
+        EventManager.getInstance().addUserEventListener(keys, repository);
+        screen.setFocusable(true);
+        screen.addKeyListener(keys);
         scene.setVisible(true);
         navigator.showFirstPage();
+        takeFocus();
+    }
+
+    /** The scene and its screen take the focus, for players that hand keys to its owner. */
+    private void takeFocus() {
+        scene.requestFocus();
+        screen.requestFocus();
     }
 
     public void pauseXlet() {
@@ -63,36 +74,13 @@ public final class MasterXlet implements Xlet, UserEventListener {
     }
 
     public void destroyXlet(boolean unconditional) throws XletStateChangeException {
-        EventManager.getInstance().removeUserEventListener(this);
+        if (keys != null)
+            EventManager.getInstance().removeUserEventListener(keys);
         disc.stopBackground();
         if (scene != null) {
             scene.setVisible(false);
             HSceneFactory.getInstance().dispose(scene);
             scene = null;
-        }
-    }
-
-    public void userEventReceived(UserEvent event) {
-        if (event.getType() != KeyEvent.KEY_PRESSED || navigator == null)
-            return;
-        switch (event.getCode()) {
-        case KeyEvent.VK_UP:
-            navigator.press(MenuButton.UP);
-            break;
-        case KeyEvent.VK_DOWN:
-            navigator.press(MenuButton.DOWN);
-            break;
-        case KeyEvent.VK_LEFT:
-            navigator.press(MenuButton.LEFT);
-            break;
-        case KeyEvent.VK_RIGHT:
-            navigator.press(MenuButton.RIGHT);
-            break;
-        case KeyEvent.VK_ENTER:
-            navigator.press(MenuButton.SELECT);
-            break;
-        default:
-            break;
         }
     }
 

@@ -9,6 +9,7 @@ final class Menu {
 
     final int width, height;
     private final Vector<MenuPage> pages = new Vector<MenuPage>();
+    private final MenuIndex<MenuPage> byId = new MenuIndex<MenuPage>();
 
     Menu(int width, int height) {
         this.width = width;
@@ -17,6 +18,7 @@ final class Menu {
 
     void addPage(MenuPage page) {
         pages.addElement(page);
+        byId.add(page.id, page);
     }
 
     int pageCount() {
@@ -27,12 +29,14 @@ final class Menu {
         return pages.elementAt(index);
     }
 
-    /** The page of that id, or null. */
+    /** The first page of that id, or null. */
     MenuPage findPage(String pageId) {
-        for (int i = 0; i < pages.size(); ++i)
-            if (page(i).id.equals(pageId))
-                return page(i);
-        return null;
+        return byId.find(pageId);
+    }
+
+    /** The position of the page in the menu, or -1. */
+    int indexOf(MenuPage page) {
+        return pages.indexOf(page);
     }
 
     /** The page the disc opens with: "mainpage", else the first page; null without pages. */

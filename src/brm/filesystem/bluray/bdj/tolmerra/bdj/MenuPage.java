@@ -10,6 +10,7 @@ final class MenuPage {
     /** The clip name of the looping background, or null. */
     String backgroundClip;
     private final Vector<MenuButton> buttons = new Vector<MenuButton>();
+    private final MenuIndex<MenuButton> byId = new MenuIndex<MenuButton>();
 
     MenuPage(String id, String focusedId) {
         this.id = id;
@@ -18,6 +19,7 @@ final class MenuPage {
 
     void addButton(MenuButton button) {
         buttons.addElement(button);
+        byId.add(button.id, button);
     }
 
     int buttonCount() {
@@ -28,12 +30,14 @@ final class MenuPage {
         return buttons.elementAt(index);
     }
 
-    /** The button of that id, or null. */
+    /** The first button of that id, or null. */
     MenuButton findButton(String buttonId) {
-        for (int i = 0; i < buttons.size(); ++i)
-            if (button(i).id.equals(buttonId))
-                return button(i);
-        return null;
+        return byId.find(buttonId);
+    }
+
+    /** The position of the button on the page, or -1. */
+    int indexOf(MenuButton button) {
+        return buttons.indexOf(button);
     }
 
     /** The button that has the focus when the page opens: the focused id, else the first. */

@@ -15,7 +15,7 @@ import org.dvb.ui.UnsupportedDrawingOperationException;
  * The component in the Xlet's scene, sized to the menu's display. show() is called on the
  * Xlet's event thread, paint() on the toolkit's; the shown state is swapped under the lock.
  */
-final class MenuScreen extends Component {
+final class MenuScreen extends Component implements MenuView {
     private static final long serialVersionUID = 1L;
     /** A picture whose size is within this many pixels of its rectangle's is drawn as it is:
      *  the editor renders the pictures at the rounded button size. */
@@ -37,7 +37,7 @@ final class MenuScreen extends Component {
     }
 
     /** Shows the page with the focus on the button (null: none) and repaints. */
-    void show(MenuPage shown, MenuButton focus) {
+    public void show(MenuPage shown, MenuButton focus) {
         synchronized (lock) {
             page = shown;
             focused = focus;
