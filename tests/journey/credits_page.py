@@ -174,12 +174,19 @@ class CreditsPage(Journey):
         self.active_control("the text dialog", DIALOG, lambda m: Map.window(m, DIALOG))
         type_text(text)
         swatch = self.map.wait_control("the colour swatch", top=DIALOG, kind="wxOwnerDrawnComboBox")
-        time.sleep(0.5)  # the swatch follows the text at the dialog's next idle time
         path = os.path.join(self.root, "swatch.png")
-        grab_screen([swatch["rect"][0] + 4, swatch["rect"][1] + swatch["rect"][3] // 2, 4, 1],
-                    path)
-        shown = tool("convert", path, "-scale", "1x1!", "-format",
-                     "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]", "info:")
+
+        def shown_colour():
+            grab_screen([swatch["rect"][0] + 4, swatch["rect"][1] + swatch["rect"][3] // 2, 4,
+                         1], path)
+            return tool("convert", path, "-scale", "1x1!", "-format",
+                        "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]", "info:")
+        # The swatch follows the text at the dialog's idle time: its colour once it holds.
+        self.map.settle("the text dialog")
+        seen = []
+        shown = poll("the swatch to hold its colour", lambda: (
+            seen.append(shown_colour()) or (len(seen) > 1 and seen[-1] == seen[-2]) and seen[-1]),
+            20, self.editor.alive)
         keys("ctrl+Return")
         self.map.wait("the text dialog to close", lambda m: not Map.window(m, DIALOG))
         return tuple(int(v) for v in shown.split(","))
