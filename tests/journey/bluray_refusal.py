@@ -8,23 +8,29 @@ drive at all, leaving the burner page says "No burner found". Then a virtual
 BD-R of 20 MB is connected and found when the page is entered again: a show of
 50 s cannot fit that disc even at the lowest quality (35 s do), so leaving the
 burner page shows the box "Not enough space on disc", naming those seconds, and
-the wizard stays on that page; nothing is encoded and the disc stays empty.
+the wizard stays on that page, its disc picture one of the skin's at the size it is
+drawn at; nothing is encoded and the disc stays empty.
 """
 import argparse
 import os
 import re
 import shutil
+import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import journey  # noqa: E402
-from journey import Journey, JourneyError, Map, click, focus, keys, native_window  # noqa: E402
+from journey import (Journey, JourneyError, Map, click, focus, grab_screen, keys,  # noqa: E402
+                     native_window, tool)
 
 DISC_BYTES = 20 * 1000 * 1000
 BURNER_PAGE = "med.EncodeWizard.SelectBurner"
 REFUSAL = "Not enough space on disc"
 NO_BURNER = "No burner found"
+# The burner page's pictures of the disc in the drive, drawn at the size they are shown at.
+DISC_ANIMATIONS = ["insert_disc.anm", "burndone.anm", "burnfailed.anm"]
+DISC_PICTURE = 120
 
 
 class BlurayRefusal(Journey):
@@ -149,8 +155,39 @@ class BlurayRefusal(Journey):
         time.sleep(1)
         if page(self.map.read()) != BURNER_PAGE:
             raise JourneyError("the wizard left the burner page")
+        self.judge_disc_picture(top)
         if os.path.exists(os.path.join(self.drives, "bd", "disc.iso")):
             raise JourneyError("something was written to the disc")
+
+    def judge_disc_picture(self, top):
+        """The burner page shows a frame of its disc animations as drawn, centred in its
+        room: not scaled up, blurred, nor stretched over the room."""
+        panel = self.map.wait_control("the disc picture", top=top,
+                                      name="SelectBurnerAnimationPanel")["rect"]
+        left = panel[0] + (panel[2] - DISC_PICTURE) // 2
+        upper = panel[1] + (panel[3] - DISC_PICTURE) // 2
+        grab_screen(Map.window(self.map.read(), top)["rect"],
+                    os.path.join(self.root, "burner_page.png"))
+        shot = grab_screen([left, upper, DISC_PICTURE, DISC_PICTURE],
+                           os.path.join(self.root, "disc_picture.png"))
+        ground = tool("convert", shot, "-format", "%[pixel:p{0,0}]", "info:").strip()
+        skin = os.path.join(self.programs, "skins", "default")
+        best = None
+        for name in DISC_ANIMATIONS:
+            frames = tool("unzip", "-Z1", os.path.join(skin, name)).split()
+            for frame in frames:
+                drawn = os.path.join(self.root, "frame.png")
+                with open(drawn, "wb") as out:
+                    out.write(subprocess.run(["unzip", "-p", os.path.join(skin, name), frame],
+                                             capture_output=True, check=True).stdout)
+                tool("convert", drawn, "-background", ground, "-flatten", drawn)
+                done = subprocess.run(["compare", "-metric", "AE", "-fuzz", "12%", drawn, shot,
+                                       "null:"], capture_output=True, text=True)
+                differing = float(done.stderr.split()[0])
+                best = differing if best is None else min(best, differing)
+        if best is None or best > 0.02 * DISC_PICTURE * DISC_PICTURE:
+            raise JourneyError("the burner page's disc picture is no frame of %s as drawn "
+                               "(%s pixels differ)" % (DISC_ANIMATIONS, best))
 
     def run(self):
         with open(os.path.join(self.root, "xvfb.log"), "wb") as log:

@@ -4,19 +4,59 @@
 Under a private Xvfb (no window manager) the editor makes a 16:9 project of
 three photos and opens the credits wizard from the main window: credits at the
 end, one scrolling page, a single-colour background, scrolling from bottom to
-top. On "Edit credits page" the explanation names that direction, one template
-is placed by a double-click on its row and another by dragging its row onto
-the page. The page editor is then judged against its reviewed picture.
+top. On "Edit credits page" the explanation names that direction, the template
+thumbnails show their texts on their light ground, one template is placed by a
+double-click on its row and another by dragging its row onto the page. The page
+editor is then judged against its reviewed picture. A line typed through "New
+text" shows its colour in the text dialog's swatch; the credits are created. Then credits at the beginning on a light picture get a line
+the same way. The saved show holds each line in the colour its swatch showed,
+standing out against the page's black and against the picture.
 """
+import base64
 import os
 import sys
 import time
+from xml.etree import ElementTree
 
-from journey import (Journey, JourneyError, Map, centre, click, move_pointer, poll,
-                     references_arguments, report, tool)
+from journey import (Journey, JourneyError, Map, centre, click, click_at, grab_screen, keys,
+                     move_pointer, poll, references_arguments, report, share_of, tool,
+                     type_text)
 
 WIZARD = "Create credit pages"
+DIALOG = "Text Editor"
 PHOTOS = 3
+TEXT = "Photos: Anna Berg"
+# A light picture behind the second credits.
+LIGHT_PICTURE = "light.png"
+
+
+def colour_of(text):
+    return tuple(int(text[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def contrast(first, second):
+    """The contrast ratio of two colours, from their relative luminances."""
+    def luminance(colour):
+        linear = [(c / 255) / 12.92 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4
+                  for c in colour]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+def saved_text_colour(credits, text):
+    """The colour the saved credits draw `text` in: the innermost colour of its rich
+    text (stored as base64 text of the toolkit's XML), none without that text."""
+    for attachment in credits.iter("attachment-richtextbuffer"):
+        packed = "".join(attachment.text.split())
+        rich = ElementTree.fromstring(base64.b64decode(packed + "=" * (-len(packed) % 4)))
+        for layout in rich:
+            for paragraph in layout:
+                inherited = paragraph.get("textcolor", layout.get("textcolor", "#000000"))
+                for run in paragraph:
+                    if run.text and text in run.text:
+                        return colour_of(run.get("textcolor", inherited))
+    return None
 
 
 class CreditsPage(Journey):
@@ -125,14 +165,113 @@ class CreditsPage(Journey):
         self.compare_with_reference(shot, os.path.join(self.args.references, "credits_page.png"),
                                     "the credits page editor", self.args.update_references)
 
+    def new_text(self, text):
+        """"New text" on the page, `text` typed into the text dialog; returns the colour
+        its swatch shows once the text is typed."""
+        editor = self.map.wait_control("the page editor", top=WIZARD, name="EditorPanel")
+        # The first of the new-element buttons drawn at the editor's top left.
+        click_at(editor["rect"][0] + 44, editor["rect"][1] + 41)
+        self.active_control("the text dialog", DIALOG, lambda m: Map.window(m, DIALOG))
+        type_text(text)
+        swatch = self.map.wait_control("the colour swatch", top=DIALOG, kind="wxOwnerDrawnComboBox")
+        path = os.path.join(self.root, "swatch.png")
+
+        def shown_colour():
+            grab_screen([swatch["rect"][0] + 4, swatch["rect"][1] + swatch["rect"][3] // 2, 4,
+                         1], path)
+            return tool("convert", path, "-scale", "1x1!", "-format",
+                        "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]", "info:")
+        # The swatch follows the text at the dialog's idle time: its colour once it holds.
+        self.map.settle("the text dialog")
+        seen = []
+        shown = poll("the swatch to hold its colour", lambda: (
+            seen.append(shown_colour()) or (len(seen) > 1 and seen[-1] == seen[-2]) and seen[-1]),
+            20, self.editor.alive)
+        keys("ctrl+Return")
+        self.map.wait("the text dialog to close", lambda m: not Map.window(m, DIALOG))
+        return tuple(int(v) for v in shown.split(","))
+
+    def create_credits(self):
+        click(self.map.wait_control("Create", top=WIZARD, label="Create"))
+        self.map.wait("the credits wizard to close", lambda m: not Map.window(m, WIZARD))
+
+    def judge_thumbnails(self):
+        """The templates' texts stand out against their thumbnails' light ground."""
+        for row in self.template_rows():
+            # The thumbnail (128 x 72) stands centred above the name.
+            x, y = row["rect"][:2]
+            path = grab_screen([x + 6, y + 4, 124, 66], os.path.join(self.root, "thumbnail.png"))
+            dark = share_of(path, "intensity < 0.4")
+            if dark < 0.003:
+                raise JourneyError("the template thumbnail \"%s\" shows no text that stands out"
+                                   " (%.4f of it dark)" % (row["text"], dark))
+
+    def judge_saved_text(self, swatch):
+        """The saved credits: the typed text in a colour that stands out against the
+        page's background colour, and the colour its swatch showed."""
+        credits = next(c for c in ElementTree.parse(self.project).getroot().iter("credits")
+                       if c.get("background") == "bt_singlecolor")
+        background = colour_of(credits.get("color", "#000000"))
+        shown = saved_text_colour(credits, TEXT)
+        if shown is None:
+            raise JourneyError("the saved credits hold no text \"%s\"" % TEXT)
+        if contrast(shown, background) < 4.5:
+            raise JourneyError("\"%s\" is saved in %s on the page's %s" % (TEXT, shown,
+                                                                          background))
+        if max(abs(a - b) for a, b in zip(shown, swatch)) > 16:
+            raise JourneyError("the swatch showed %s while the text is %s" % (swatch, shown))
+
+    def credits_on_a_picture(self):
+        """Credits at the beginning on a light picture, a line typed through "New text"."""
+        click(self.map.wait_control("the Credits button", name="CreditsButton"))
+        self.map.wait("the credits wizard", lambda m: Map.window(m, WIZARD))
+        self.choose("StartRadioButton")
+        self.next_page("ScrollingPageRadioButton")
+        self.choose("ScrollingPageRadioButton")
+        self.next_page("UseBackgroundImageRadioButton")
+        self.choose("UseBackgroundImageRadioButton")
+        click(self.map.wait_control("Browse", top=WIZARD, name="BrowseBackgroundImageButton",
+                                    enabled=True))
+        self.pick("Open image file", self.media, os.path.basename(LIGHT_PICTURE), "*.png")
+        self.map.wait("the picture chosen", lambda m: (Map.control(
+            m, top=WIZARD, name="ImageFileTextCtrl") or {}).get("value", "").endswith(
+                LIGHT_PICTURE))
+        self.next_page("EditorPanel")
+        swatch = self.new_text(TEXT)
+        self.create_credits()
+        return swatch
+
+    def judge_text_on_the_picture(self, swatch):
+        """The line on the light picture stands out against the picture's mean colour."""
+        credits = next(c for c in ElementTree.parse(self.project).getroot().iter("credits")
+                       if c.get("background") == "bt_image")
+        mean = tool("convert", os.path.join(self.media, LIGHT_PICTURE), "-scale", "1x1!",
+                    "-format", "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]", "info:")
+        ground = tuple(int(v) for v in mean.split(","))
+        shown = saved_text_colour(credits, TEXT)
+        if shown is None or contrast(shown, ground) < 4.5:
+            raise JourneyError("\"%s\" is saved in %s on a picture of mean colour %s" % (
+                TEXT, shown, ground))
+        if max(abs(a - b) for a, b in zip(shown, swatch)) > 16:
+            raise JourneyError("the swatch showed %s while the text is %s" % (swatch, shown))
+
     def steps(self):
         self.make_home()
+        tool("convert", "-size", "640x360", "gradient:#fbf6ea-#e2dccb",
+             os.path.join(self.media, LIGHT_PICTURE))
         self.start_editor([], "credits")
         self.new_project()
         self.add_photos(PHOTOS)
         self.open_page_editor()
+        self.judge_thumbnails()
         self.place_templates()
         self.judge_page_editor()
+        swatch = self.new_text(TEXT)
+        self.create_credits()
+        on_picture = self.credits_on_a_picture()
+        self.save_as()
+        self.judge_saved_text(swatch)
+        self.judge_text_on_the_picture(on_picture)
 
 
 def main():

@@ -5,7 +5,7 @@ Under a private Xvfb with openbox, an empty home and the ALSA null device, the
 editor makes a show of six photos (one portrait, one turned by its EXIF
 orientation; a seventh, cut short, is refused with a message), music, a text on
 the first and one on the last photo and ten seconds of credits at the end, after
-the last photo. Then every main-window button, tool-bar button and menu item
+the last photo, with a line typed on their page. Then every main-window button, tool-bar button and menu item
 runs once, by xdotool alone; each dialog it
 opens is answered (OK where the change is cheap, else Cancel or Escape).
 After each command the editor must still run and its log must hold no missing
@@ -13,11 +13,12 @@ part and no failed command; where a screenshot or the project file shows the
 command's effect, that is checked too (a new picture on a slide comes from a
 TIFF through the toolkit's file chooser). Last, the show is produced through the
 wizard into every shipped file format and ffprobe and ffmpeg judge the files: their
-length against the status bar's duration, and a 16:9 shape however their pixels are;
-dvdauthor authors the MPEG-2 file made for DVD authoring programs. Then H.264
-productions are aborted at their first and at their last percent, and one fails as its
-target's folder vanishes: after each production the temporary folder and the home
-folder hold nothing new but the targets.
+length against the status bar's duration, a 16:9 shape however their pixels are, and
+the credits' line standing out against their black halfway through them; dvdauthor
+authors the MPEG-2 file made for DVD authoring programs. Then H.264 productions are
+aborted at their first and at their last percent, and one fails as its target's folder
+vanishes: after each production the temporary folder and the home folder hold nothing
+new but the targets.
 
 Quit is left out (it would end the run); New and Load come last and are
 answered with Cancel at their first question. The play check is the preview
@@ -41,6 +42,8 @@ from journey import (JourneyError, Map, centre, click, click_at, focus, keys, po
                      shown_windows, tool, type_text)
 
 PHOTOS = 6
+# The line of the credits, typed on their page.
+CREDITS_TEXT = "Photos: Anna Berg"
 # Words of a failing editor: a hook the program leaves empty, a command that raised.
 LOG_FAULTS = re.compile(r"is not part of this build|The command \S+ failed")
 # Buttons that answer a dialog without changing anything, best first.
@@ -55,6 +58,7 @@ class Sweep(preview.PreviewJourney):
         self.window_manager = None
         self.log_seen = 0
         self.ran = []
+        self.credits = None
 
     # Set-up.
 
@@ -314,6 +318,14 @@ class Sweep(preview.PreviewJourney):
                      "DurationTextField"]:
             click(self.map.wait_control("Next", top=top, label="Next >"))
             self.map.wait_control("the page of " + page, top=top, name=page)
+        # A line of "New text", the first of the buttons drawn at the page editor's top left.
+        editor = self.map.wait_control("the page editor", top=top, name="EditorPanel")
+        click_at(editor["rect"][0] + 44, editor["rect"][1] + 41)
+        self.active_control("the text dialog", "Text Editor",
+                            lambda m: Map.window(m, "Text Editor"))
+        type_text(CREDITS_TEXT)
+        keys("ctrl+Return")
+        self.map.wait("the text dialog to close", lambda m: not Map.window(m, "Text Editor"))
         click(self.map.wait_control("the duration", top=top, name="DurationTextField"))
         keys("ctrl+a")
         type_text("10")
@@ -326,6 +338,7 @@ class Sweep(preview.PreviewJourney):
             return found[0] if found else None
         item = self.map.wait("the credits on the timeline", credits)
         last = Map.pictures(self.map.read())[-1]
+        self.credits = (item["from"], item["to"])
         if abs(item["from"] - last["to"]) > 0.01 or abs(item["to"] - item["from"] - 10) > 0.01:
             raise JourneyError("credits at the end cover %.2f-%.2f s, the last photo ends at "
                                "%.2f s" % (item["from"], item["to"], last["to"]))
@@ -410,6 +423,7 @@ class Sweep(preview.PreviewJourney):
                 label, probe["format"]["duration"], match.group(0) if match else status))
         self.judge_shape(label, path, next(
             stream for stream in probe["streams"] if stream["codec_type"] == "video"))
+        self.judge_credits_text(label, path)
         decoded = subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-xerror", "-i", path,
                                   "-f", "null", "-"], capture_output=True, text=True)
         if decoded.returncode != 0 or decoded.stderr.strip():
@@ -436,6 +450,21 @@ class Sweep(preview.PreviewJourney):
         if abs(float(row) - 0.75) > 0.04:
             raise JourneyError("%s: the 4:3 photo covers %.2f of the frame's width, not 0.75" %
                                (label, float(row)))
+
+    def judge_credits_text(self, label, path):
+        """Halfway through the credits their line scrolls through the frame's middle, drawn
+        in a colour that stands out against the credits' black."""
+        if not self.credits:
+            return
+        frame = os.path.join(self.root, "credits.png")
+        tool("ffmpeg", "-nostdin", "-v", "error", "-y", "-ss", "%.2f" % (
+            sum(self.credits) / 2), "-i", path, "-frames:v", "1", frame)
+        ground = float(tool("convert", frame, "-colorspace", "gray", "-format", "%[fx:mean]",
+                            "info:"))
+        standing_out = journey.share_of(frame, "abs(intensity - %f) > 0.5" % ground)
+        if standing_out < 0.001:
+            raise JourneyError("%s: the credits' frame shows no text that stands out against "
+                               "its ground (%.4f of it)" % (label, standing_out))
 
     def judge_dvd_authoring(self, path):
         """The file for DVD authoring programs: the show's stereo in AC-3, and dvdauthor

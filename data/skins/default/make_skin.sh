@@ -83,8 +83,9 @@ icon32() { # draw-commands name
   convert -size 32x32 xc:none -fill '#d0d0d0' -stroke none -draw "$1" -strip "$2"
 }
 # Dialog headers: a cog (settings, music), a film strip with a play mark
-# (slideshow settings), a film frame (format), rising bars (size), a disc
-# (burner) and a page with a pen (file name).
+# (slideshow settings), a film frame (format), rising bars (size) and a page
+# with a pen (file name); the burner's, a disc going into a drive, follows the
+# disc pictures below.
 icon32 'polygon 14,1 18,1 19,6 23,8 27,5 30,9 26,13 27,16 31,18 30,22 26,22 24,26 27,30 22,31 19,27 16,28 12,31 9,29 10,25 6,23 2,25 1,21 5,18 5,14 1,11 3,7 8,8 11,5 fill #262626 circle 16,16 16,11 fill #3ebff7 circle 16,16 16,13' \
   32x32_movieeditor_settings.png
 icon32 'rectangle 2,6 29,25 fill #262626 rectangle 4,8 6,10 rectangle 4,21 6,23 rectangle 25,8 27,10 rectangle 25,21 27,23 fill #3ebff7 polygon 12,10 12,21 21,15' \
@@ -93,7 +94,6 @@ icon32 'roundrectangle 2,6 29,25 3,3 fill #262626 rectangle 6,10 25,21 fill #3eb
   32x32_select_target_format.png
 icon32 'rectangle 3,20 8,28 rectangle 11,14 16,28 rectangle 19,8 24,28 fill #3ebff7 rectangle 27,2 30,28' \
   32x32_select_filesize.png
-icon32 'circle 16,16 16,2 fill #3ebff7 circle 16,16 16,8 fill #262626 circle 16,16 16,13' 32x32_select_burner.png
 icon32 'polygon 6,2 20,2 26,8 26,30 6,30 fill #262626 rectangle 9,10 20,11 rectangle 9,14 20,15 fill #3ebff7 polygon 14,26 27,13 30,16 17,29 13,30' \
   32x32_choose_output_filename.png
 
@@ -108,12 +108,37 @@ convert -size 48x48 xc:none -fill '#c8c8c8' -draw 'rectangle 10,8 38,14 rectangl
 # disc kinds, a background gradient and the splash.
 convert -size 160x120 xc:'#1a1a1a' -fill '#303030' -draw 'rectangle 8,8 151,99' \
   -fill '#1a1a1a' -draw 'rectangle 70,100 90,112' -strip monitor.png
-convert -size 96x96 xc:none -fill '#b0b0b0' -draw 'circle 48,48 48,4' -fill "$dark" \
-  -draw 'circle 48,48 48,40' -strip videodvdfile.png
-convert -size 96x96 xc:none -fill '#4a7ab8' -draw 'circle 48,48 48,4' -fill "$dark" \
-  -draw 'circle 48,48 48,40' -strip bluray720.png
-convert -size 96x96 xc:none -fill '#2d5fa0' -draw 'circle 48,48 48,4' -fill "$dark" \
-  -draw 'circle 48,48 48,40' -strip bluray1080.png
+# A disc of a diameter, written to disc.png: its silver face with the light's
+# coloured sheen in four wedges, the clear ring round the hub and the hole.
+wedge() { # centre radius from to (degrees, clockwise from the right)
+  awk -v c="$1" -v r="$2" -v a0="$3" -v a1="$4" 'BEGIN { printf "%d,%d ", c, c
+    for (a = a0; a <= a1 + 0.01; a += 5) { t = a * 3.14159265 / 180; printf "%.1f,%.1f ", c + r * cos(t), c + r * sin(t) } }'
+}
+disc() { # diameter face sheen1 sheen2 sheen3 sheen4
+  c=$(($1 / 2)); r=$((c - 1))
+  convert -size "$1x$1" xc:none -fill "$2" -stroke "$line" -draw "circle $c,$c $c,1" -stroke none \
+    -fill "$3" -draw "polygon $(wedge $c $((r - 1)) 200 245)" -fill "$4" -draw "polygon $(wedge $c $((r - 1)) 245 290)" \
+    -fill "$5" -draw "polygon $(wedge $c $((r - 1)) 20 65)" -fill "$6" -draw "polygon $(wedge $c $((r - 1)) 65 110)" \
+    -stroke "$line" -fill '#eef0f4' -draw "circle $c,$c $c,$((c - r * 2 / 5))" -stroke none -fill '#c4c8d0' \
+    -draw "circle $c,$c $c,$((c - r / 4))" \( -size "$1x$1" xc:none -fill black \
+    -draw "circle $c,$c $c,$((c - r / 7))" \) -compose DstOut -composite -strip disc.png
+}
+# The disc entries of the production wizard (shown at 96 x 96): the disc of the
+# kind, a DVD in silver and rainbow, a Blu-ray in blue and violet, with its name below.
+disc_entry() { # label colour name
+  convert -size 96x96 xc:none disc.png -geometry +14+0 -composite -fill "$2" -stroke none \
+    -font DejaVu-Sans-Bold -pointsize 15 -gravity south -annotate +0+1 "$1" -strip "$3"
+}
+disc 68 '#d4d8e0' '#9fd4f2' '#d6b4f0' '#f2d49a' '#a8e8b8'
+disc_entry DVD '#5a6470' videodvdfile.png
+disc 68 '#b4c0d8' '#7fb0f0' '#a890f0' '#90c8f8' '#c0a8f8'
+disc_entry 'BD 720' '#4a7ab8' bluray720.png
+disc_entry 'BD 1080' '#2d5fa0' bluray1080.png
+# The burner pages' header: a disc going into a drive.
+disc 24 '#d4d8e0' '#9fd4f2' '#d6b4f0' '#f2d49a' '#a8e8b8'
+convert -size 32x32 xc:none disc.png -geometry +4+0 -composite -fill '#3a3f48' -stroke "$line" \
+  -draw 'roundrectangle 1,19 30,30 2,2' -stroke none -fill "$dark" -draw 'rectangle 4,22 27,23' \
+  -fill "$accent" -draw 'rectangle 23,26 27,27' -strip 32x32_select_burner.png
 # The production catalogue's formats and profiles: a screen in the kind's
 # colour showing what the kind holds, with its name below, so that the
 # entries differ at a glance. The screen is laid out first (screen.png),
@@ -168,20 +193,38 @@ convert -size 480x300 gradient:'#303a48'-'#0c0e12' -fill '#ffffff' -pointsize 36
   -gravity center -annotate 0 'Lumivista' -strip splash.png
 
 # Frame animations: ZIP archives of numbered PNG frames (a dot circling, a
-# growing bar or a pulsing disc).
-animation() { # name frames kind
+# growing bar, a pulsing dot, a disc going into a drive, a disc with a pulsing
+# tick or cross), drawn at the size the editor shows them: 120 x 120, the file
+# dialog's and the upload's at 64 x 64.
+animation() { # name frames kind side
   work=$(mktemp -d)
+  s=${4:-120}
   i=0
   while [ $i -lt "$2" ]; do
     case $3 in
       circle) a=$((i * 360 / $2))
-              convert -size 64x64 xc:none -fill '#555555' -draw 'circle 32,32 32,8' -fill "$accent" \
-                -draw "translate 32,32 rotate $a circle 0,-20 0,-14" -strip "$work/frame$i.png" ;;
-      bar) convert -size 64x64 xc:none -fill '#555555' -draw 'rectangle 4,26 59,38' -fill "$accent" \
-             -draw "rectangle 4,26 $((4 + 55 * (i + 1) / $2)),38" -strip "$work/frame$i.png" ;;
-      pulse) r=$((12 + 12 * i / $2))
-             convert -size 64x64 xc:none -fill "$accent" -draw "circle 32,32 32,$((32 - r))" \
+              convert -size "${s}x$s" xc:none -fill '#555555' \
+                -draw "circle $((s / 2)),$((s / 2)) $((s / 2)),$((s / 8))" -fill "$accent" \
+                -draw "translate $((s / 2)),$((s / 2)) rotate $a circle 0,$((-s * 5 / 16)) 0,$((-s * 7 / 32))" \
+                -strip "$work/frame$i.png" ;;
+      bar) convert -size "${s}x$s" xc:none -fill '#555555' \
+             -draw "rectangle $((s / 16)),$((s * 13 / 32)) $((s * 15 / 16 - 1)),$((s * 19 / 32))" -fill "$accent" \
+             -draw "rectangle $((s / 16)),$((s * 13 / 32)) $((s / 16 + (s * 7 / 8 - 1) * (i + 1) / $2)),$((s * 19 / 32))" \
+             -strip "$work/frame$i.png" ;;
+      pulse) r=$((s * 3 / 16 + s * 3 * i / (16 * $2)))
+             convert -size "${s}x$s" xc:none -fill "$accent" \
+               -draw "circle $((s / 2)),$((s / 2)) $((s / 2)),$((s / 2 - r))" -strip "$work/frame$i.png" ;;
+      insert) # the disc sinks into the drive's slot, which hides its lower part
+             convert -size "${s}x$s" xc:none disc.png -geometry "+20+$((i * 24 / $2))" -composite \
+               -fill '#3a3f48' -stroke "$line" -draw 'roundrectangle 6,84 113,113 5,5' -stroke none \
+               -fill "$dark" -draw 'rectangle 16,90 103,94' -fill "$accent" -draw 'rectangle 92,103 101,106' \
                -strip "$work/frame$i.png" ;;
+      done|failed) r=$((15 + i))
+             if [ "$3" = done ]; then badge='#3aa657'; rim='#1f6b35'; mark='polyline 80,88 87,95 100,80'
+             else badge='#d84b3a'; rim='#7a2016'; mark='line 83,81 99,97 line 99,81 83,97'; fi
+             convert -size "${s}x$s" xc:none disc.png -geometry +10+6 -composite -fill "$badge" -stroke "$rim" \
+               -strokewidth 2 -draw "circle 91,89 91,$((89 - r))" -fill none -stroke white -strokewidth 5 \
+               -draw "$mark" -strip "$work/frame$i.png" ;;
     esac
     i=$((i + 1))
   done
@@ -191,13 +234,16 @@ animation() { # name frames kind
 }
 animation inactive.anm 8 pulse
 animation preparing.anm 8 circle
-animation insert_disc.anm 8 pulse
 animation burn.anm 8 bar
-animation burndone.anm 4 pulse
-animation burnfailed.anm 4 pulse
 animation erase_disc.anm 8 bar
-animation fileopenanimation.anm 8 circle
-animation fileuploadanimation.anm 8 bar
+animation fileopenanimation.anm 8 circle 64
+animation fileuploadanimation.anm 8 bar 64
+disc 80 '#d4d8e0' '#9fd4f2' '#d6b4f0' '#f2d49a' '#a8e8b8'
+animation insert_disc.anm 8 insert
+disc 84 '#d4d8e0' '#9fd4f2' '#d6b4f0' '#f2d49a' '#a8e8b8'
+animation burndone.anm 4 done
+animation burnfailed.anm 4 failed
+rm disc.png
 
 # The program icon: 32 and 16 pixel pictures in one Windows icon file.
 convert -size 32x32 xc:none -fill "$accent" -draw 'roundrectangle 1,1 30,30 6,6' -fill '#ffffff' \
@@ -402,8 +448,11 @@ icon16 'rectangle 3,4 12,14 rectangle 2,2 13,3 rectangle 6,1 9,2' '16x16_Remove 
 icon16 'rectangle 1,10 14,14 rectangle 4,2 11,8' 16x16_edit_graphical_element.png
 icon32 'rectangle 6,2 24,30 polygon 24,2 28,6 24,6 fill #3ebff7 polygon 12,12 12,24 22,18' \
   32x32_produce_file.png
-icon32 'circle 16,16 16,2 fill #262626 circle 16,16 16,12 fill #3ebff7 circle 16,16 16,14' \
-  32x32_burn_disc.png
+# Burning a disc: the disc with the show's play mark being written onto it.
+disc 28 '#d4d8e0' '#9fd4f2' '#d6b4f0' '#f2d49a' '#a8e8b8'
+convert -size 32x32 xc:none disc.png -geometry +0+0 -composite -fill "$accent" -stroke '#1d6f94' \
+  -draw 'polygon 19,17 31,24 19,31' -strip 32x32_burn_disc.png
+rm disc.png
 icon32 'roundrectangle 2,8 30,28 4,4 fill #3ebff7 polygon 16,4 24,14 19,14 19,22 13,22 13,14 8,14' \
   32x32_upload_portal.png
 

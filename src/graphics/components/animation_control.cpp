@@ -1,6 +1,8 @@
 // graphics/components/animation_control.cpp
 #include "graphics/components/animation_control.h"
 
+#include <cmath>
+
 #include <wx/dcbuffer.h>
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
@@ -97,7 +99,9 @@ void CAnimationControl::paintBuffer(const wxSize& size) {
         const double dw = sized ? m_animationSize.x : w;
         const double dh = sized ? m_animationSize.y : h;
         wxGraphicsContext* context = dc.GetGraphicsContext();
-        m_animation->draw(context, SRect((w - dw) / 2, (h - dh) / 2, dw, dh));
+        // On whole pixels: a picture shown at its own size half a pixel off is resampled.
+        m_animation->draw(context,
+                          SRect(std::floor((w - dw) / 2), std::floor((h - dh) / 2), dw, dh));
         context->Flush();
     }
 }

@@ -36,7 +36,9 @@ public:
     /// Plays the animation; nothing without frames.
     void start();
     void setRunning(bool running) { m_running = running; }
+    /// Draws the animation centred at `size`; (-1, -1) stretches it over the control.
     void setAnimationSize(const wxSize& size) { m_animationSize = size; }
+    wxSize getAnimationSize() const { return m_animationSize; }
     /// A new animation of `frames` (owned by it when `takeOwnership`), each
     /// shown `delay` ms, installed as by `setAnimation`.
     void setFrames(std::vector<wxBitmap*>& frames, int delay, bool takeOwnership);

@@ -94,6 +94,8 @@ public:
 
 protected:
     void updatePreview();
+    /// The colour the swatch shows: that of the selection or of what is typed next.
+    wxColour shownTextColour() const;
     void updateFontButton();
     void replayEvent(wxKeyEvent& event);
 

@@ -127,15 +127,32 @@ void CEditTextDialog::OnFont(wxCommandEvent&) {
 }
 
 void CEditTextDialog::OnUpdateFontButton(wxUpdateUIEvent&) {
-    if (m_textField->HasSelection() && m_colourCombo) {
+    if (m_colourCombo) {
         m_updating = true;
-        wxRichTextAttr style;
-        if (m_textField->GetStyle(m_textField->GetSelectionRange().GetStart(), style) &&
-            style.HasTextColour())
-            m_colourCombo->selectColour(style.GetTextColour());
+        m_colourCombo->selectColour(shownTextColour());
         m_updating = false;
     }
     updateFontButton();
+}
+
+wxColour CEditTextDialog::shownTextColour() const {
+    // The selection's colour; without one the colour of what is typed next: the
+    // colour chosen for it, else that of the text before the caret, else the
+    // text's own basic colour (a new, empty text has nothing else).
+    wxRichTextAttr style;
+    if (m_textField->HasSelection()) {
+        if (m_textField->GetStyle(m_textField->GetSelectionRange().GetStart(), style) &&
+            style.HasTextColour())
+            return style.GetTextColour();
+    } else {
+        if (m_textField->GetDefaultStyleEx().HasTextColour())
+            return m_textField->GetDefaultStyleEx().GetTextColour();
+        const long caret = m_textField->GetAdjustedCaretPosition(m_textField->GetCaretPosition());
+        if (caret >= 0 && m_textField->GetStyle(caret, style) && style.HasTextColour())
+            return style.GetTextColour();
+    }
+    const wxRichTextAttr& basic = m_textField->GetBuffer().GetBasicStyle();
+    return basic.HasTextColour() ? basic.GetTextColour() : *wxBLACK;
 }
 
 template <class Change> void CEditTextDialog::changeParagraph(long flag, Change change) {

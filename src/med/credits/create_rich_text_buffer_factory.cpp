@@ -27,6 +27,8 @@ wxRichTextBuffer* CCreateRichTextBufferFactory::createBuffer(const wxRichTextBuf
 
 void CCreateRichTextBufferFactory::getDefaultAttributes(wxRichTextAttr& attributes) {
     attributes = m_app->getDefaultTextAttributes();
+    if (m_textColour.IsOk())
+        attributes.SetTextColour(m_textColour);
 }
 
 }  // namespace med

@@ -3,6 +3,8 @@
 // text attributes.
 #pragma once
 
+#include <wx/colour.h>
+
 #include "graphics/skin_manager.h"
 #include "peru/object.h"
 #include "peru/p.h"
@@ -27,10 +29,16 @@ public:
     /// A new buffer the caller owns: an independent copy of `source`, or
     /// without one an empty buffer whose basic style is the defaults.
     wxRichTextBuffer* createBuffer(const wxRichTextBuffer* source) override;
+    /// The application's defaults, in the text colour when one is set.
     void getDefaultAttributes(wxRichTextAttr& attributes) override;
+    /// New texts in `colour` from now on (a credits page's texts take the colour
+    /// that stands out against its background); an invalid colour keeps the
+    /// application's.
+    void setTextColour(const wxColour& colour) { m_textColour = colour; }
 
 private:
     peru::P<CMovieEditorApp> m_app;
+    wxColour m_textColour;
 };
 
 }  // namespace med

@@ -17,6 +17,7 @@
 #include "graphics/paint_context.h"
 #include "med/core/localize.h"
 #include "med/credits/credits_edit_layout.h"
+#include "med/credits/credits_text_colour.h"
 #include "med/credits/credits_wizard_edit_modules_list.h"
 #include "med/credits/credits_wizard_edit_pages_list.h"
 #include "med/credits/i_credits_wizard_image_preview_listener.h"
@@ -77,6 +78,7 @@ CFadingPage::CEditFadingPage(common::dialog::wx::CWizard* wizard,
     m_editor->setBackground(graphics::SFill(skins.getColour(kFadingEditorFirstColour),
                                             skins.getColour(kFadingEditorSecondColour), 1));
     m_editor->setScrollbars(2);
+    m_colours = std::make_unique<CCreditsPageColours>(*m_editor, app);
     m_editor->setDocument(newPage().get());
     peru::newObject<CEditorPainter>(this, kFadingOverlayPainterId)->addTo(*m_editor, 1);
     m_editor->getChangedHub()->add(
@@ -162,11 +164,17 @@ void CFadingPage::readFromResult(const CCreditsWizardResult& result) {
     CCreditsWizardResult::clone(m_result, result);
     if (result.getType() != ct_fading)
         return;
+    // Texts laid before another background was chosen would vanish on it.
+    const bool newGround = m_colours->follow(result, m_aspect, m_skins);
     m_duration->ChangeValue(formatCreditsDuration(result.getDuration()));
     m_pages->clearPages();
     for (int i = 0; i < result.getDocumentCount(); ++i)
-        if (peru::P<graphics::CGraphicDocument> page = result.getDocument(i))
-            m_pages->addPage(page->clone());
+        if (peru::P<graphics::CGraphicDocument> page = result.getDocument(i)) {
+            peru::P<graphics::CGraphicDocument> copy = page->clone();
+            if (newGround)
+                m_colours->fit(*copy);
+            m_pages->addPage(copy);
+        }
     if (m_pages->getPageCount() == 0)
         m_pages->addPage(newPage());
     m_pages->Select(0);
@@ -236,6 +244,7 @@ void CFadingPage::applyTemplate(int row) {
     if (row < 0 || row >= m_templates->GetItemCount() || !m_currentPage)
         return;
     peru::P<graphics::CGraphicDocument> module = m_templates->getModuleDocument(row)->clone();
+    m_colours->fit(*module);
     const int index = selectedIndex();
     if (index >= 0 && m_pages->isPageModified(index) &&
         showMessageBox(localizeToWx("med.CCreditsWizard.CEditFadingPage.overwrite.message",

@@ -27,6 +27,7 @@ class CNotifyEvent;
 
 namespace med {
 
+class CCreditsPageColours;
 class CCreditsWizardEditModulesList;
 class CCreditsWizardEditPagesList;
 class CMovieEditorApp;
@@ -91,6 +92,7 @@ private:
     CSkinManager& m_skins;
     double m_aspect;
     graphics::components::CEditor* m_editor = nullptr;
+    std::unique_ptr<CCreditsPageColours> m_colours;
     CCreditsWizardEditModulesList* m_templates = nullptr;
     CCreditsWizardEditPagesList* m_pages = nullptr;
     wxTextCtrl* m_duration = nullptr;

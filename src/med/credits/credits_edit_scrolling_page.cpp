@@ -21,6 +21,7 @@
 #include "graphics/paint_context.h"
 #include "med/core/localize.h"
 #include "med/credits/credits_edit_layout.h"
+#include "med/credits/credits_text_colour.h"
 #include "med/credits/credits_wizard_edit_modules_list.h"
 #include "med/credits/i_credits_wizard_image_preview_listener.h"
 #include "med/dialogs/editor_painter.h"
@@ -111,6 +112,7 @@ CScrollingPage::CEditScrollingPage(common::dialog::wx::CWizard* wizard,
     m_editor->setBackground(graphics::SFill(skins.getColour(kEditorFirstColour),
                                             skins.getColour(kEditorSecondColour), 1));
     m_editor->setScrollbars(2);
+    m_colours = std::make_unique<CCreditsPageColours>(*m_editor, app);
     m_editor->getChangedHub()->add(
         this, static_cast<graphics::components::NotifyHandler>(&CScrollingPage::onEditorChanged));
     m_editor->getViewHub()->add(
@@ -221,6 +223,7 @@ void CScrollingPage::readFromResult(const CCreditsWizardResult& result) {
         return;
     m_duration->ChangeValue(formatCreditsDuration(result.getDuration()));
     CCreditsWizardResult::clone(m_result, result);
+    const bool newGround = m_colours->follow(result, m_aspect, m_skins);
     if (result.getDocumentCount() > 0) {
         peru::P<graphics::CGraphicDocument> document = result.getDocument(0)->clone();
         document->add(m_spacer.get());
@@ -228,6 +231,10 @@ void CScrollingPage::readFromResult(const CCreditsWizardResult& result) {
         m_scrolling = false;
         relayout(true, false);
     }
+    // Texts laid before another background was chosen would vanish on it.
+    if (newGround)
+        if (peru::P<graphics::CGraphicContainer> document = m_editor->getDocument())
+            m_colours->fit(*document);
     m_background.reset();
 }
 
@@ -271,6 +278,8 @@ void CScrollingPage::addTemplate(int row, bool onTop) {
     peru::P<graphics::CGraphicContainer> document = m_editor->getDocument();
     if (!module || !document)
         return;
+    module = module->clone();
+    m_colours->fit(*module);
     m_editor->prepareTransition(
         peru::newObject<graphics::components::CFadeTransitionController>().get());
     stackCreditsTemplate(*document, *module, onTop, m_spacer.get());

@@ -29,6 +29,7 @@ class CNotifyEvent;
 
 namespace med {
 
+class CCreditsPageColours;
 class CCreditsWizardEditModulesList;
 class CMovieEditorApp;
 class CSkinManagerBitmap;
@@ -102,6 +103,7 @@ private:
     CSkinManager& m_skins;
     double m_aspect;
     graphics::components::CEditor* m_editor = nullptr;
+    std::unique_ptr<CCreditsPageColours> m_colours;
     CCreditsWizardEditModulesList* m_templates = nullptr;
     wxTextCtrl* m_duration = nullptr;
     wxTimer m_timer;

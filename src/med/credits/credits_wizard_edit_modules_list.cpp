@@ -7,6 +7,7 @@
 
 #include "graphics/element_casts.h"
 #include "graphics/graphic_image.h"
+#include "med/credits/credits_text_colour.h"
 #include "med/credits/credits_thumbnail.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/icon_list_rows.h"
@@ -121,6 +122,9 @@ void CCreditsWizardEditModulesList::addThumbnail(const graphics::CGraphicDocumen
         if (graphics::CGraphicImage* image = graphics::findGraphicImage(element.get(), true))
             image->setBitmap(placeholder);
     }
+    // The texts are made for the page's dark ground; on the thumbnail's light one
+    // they are drawn in a colour that stands out there.
+    fitCreditsTextColours(*preview, kCreditsThumbnailGround);
     m_thumbnails->Add(makeCreditsThumbnail(*preview, aspect, kModuleThumbnailInset));
 }
 

@@ -3,6 +3,7 @@
 
 #include <wx/imaglist.h>
 
+#include "med/credits/credits_text_colour.h"
 #include "med/credits/credits_thumbnail.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/icon_list_rows.h"
@@ -16,6 +17,14 @@ namespace {
 // its items in one row from left to right under wxLC_ALIGN_LEFT (and in one
 // column under wxLC_ALIGN_TOP): the pages form a strip along the page.
 constexpr long kPagesListStyle = wxLC_ICON | wxLC_ALIGN_LEFT | wxHSCROLL;
+
+/// The page's thumbnail, its texts in a colour that reads on the thumbnail's light
+/// ground (the page keeps its own).
+wxBitmap pageThumbnail(const graphics::CGraphicDocument& page, double aspect) {
+    peru::P<graphics::CGraphicDocument> shown = page.clone();
+    fitCreditsTextColours(*shown, kCreditsThumbnailGround);
+    return makeCreditsThumbnail(*shown, aspect, 0);
+}
 
 }  // namespace
 
@@ -51,14 +60,14 @@ wxString CCreditsWizardEditPagesList::getColumnTitle() {
 void CCreditsWizardEditPagesList::addPage(const peru::P<graphics::CGraphicDocument>& page) {
     m_pages.push_back(page);
     m_modified.push_back(false);
-    m_thumbnails->Add(makeCreditsThumbnail(*page, m_aspect, 0));
+    m_thumbnails->Add(pageThumbnail(*page, m_aspect));
     refreshItems();
 }
 
 void CCreditsWizardEditPagesList::updatePage(graphics::CGraphicDocument* page) {
     for (size_t index = 0; index < m_pages.size(); ++index) {
         if (m_pages[index].get() == page) {
-            m_thumbnails->Replace(int(index), makeCreditsThumbnail(*page, m_aspect, 0));
+            m_thumbnails->Replace(int(index), pageThumbnail(*page, m_aspect));
             Refresh();
             return;
         }

@@ -12,12 +12,14 @@
 #include <gtest/gtest.h>
 #include <wx/imaglist.h>
 #include <wx/msgdlg.h>
+#include <wx/richtext/richtextbuffer.h>
 
 #include "common/dialog/wx/wizard.h"
 #include "graphics/components/editor.h"
 #include "graphics/graphic_text.h"
 #include "graphics/small_elements.h"
 #include "med/app_test_folders.h"
+#include "med/credits/credits_text_colour.h"
 #include "med/credits/credits_wizard_edit_modules_list.h"
 #include "med/credits/credits_wizard_edit_pages_list.h"
 #include "med/credits/credits_wizard_result.h"
@@ -144,6 +146,39 @@ TEST_F(CreditsFadingPageTest, ApplyingATemplateToAModifiedPageAsksFirst) {
 
     m_page->applyTemplate(0);
     EXPECT_EQ(m_questions.size(), 2u) << "an unmodified page is not asked about";
+}
+
+// On a white page new texts are black and a template's white texts are laid in black;
+// pages laid on black follow when the background turns white.
+TEST_F(CreditsFadingPageTest, TextsStandOutAgainstAWhitePage) {
+    const auto textsStandOut = [](graphics::CGraphicDocument& page) {
+        int texts = 0;
+        for (int i = 0; i < page.getCount(); ++i)
+            if (peru::P<graphics::CGraphicText> text =
+                    graphics::toGraphicText(page.getElement(i).get())) {
+                wxRichTextAttr style;
+                text->getRichTextBuffer()->GetStyle(0, style);
+                EXPECT_GE(contrastRatio(style.GetTextColour(), *wxWHITE), 4.5);
+                ++texts;
+            }
+        return texts;
+    };
+    peru::P<CCreditsWizardResult> given = fadingResult(1);
+    given->setBackgroundColour(*wxWHITE);
+    m_page->readFromResult(*given);
+    wxRichTextAttr typed;
+    m_page->getEditor()->getRichTextBufferFactory()->getDefaultAttributes(typed);
+    EXPECT_EQ(typed.GetTextColour(), *wxBLACK);
+    m_page->applyTemplate(0);
+    EXPECT_GT(textsStandOut(*m_page->getCurrentPage()), 0);
+
+    peru::P<CCreditsWizardResult> black = fadingResult(1);
+    m_page->readFromResult(*black);
+    m_page->applyTemplate(0);
+    m_page->writeToResult(*black);
+    black->setBackgroundColour(*wxWHITE);
+    m_page->readFromResult(*black);
+    EXPECT_GT(textsStandOut(*m_page->getCurrentPage()), 0);
 }
 
 TEST_F(CreditsFadingPageTest, BackgroundShowsTheMovieAtThePageTimeOnce) {

@@ -6,12 +6,15 @@
 #include "med/credits/credits_edit_scrolling_page.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/imaglist.h>
 #include <wx/menu.h>
+#include <wx/richtext/richtextbuffer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/xml/xml.h>
@@ -20,10 +23,12 @@
 #include "common/dialog/wx/wizard.h"
 #include "graphics/components/editor.h"
 #include "graphics/components/graphic_screen_button.h"
+#include "graphics/graphic_text.h"
 #include "graphics/paint_context.h"
 #include "graphics/small_elements.h"
 #include "med/app_test_folders.h"
 #include "med/credits/credits_edit_layout.h"
+#include "med/credits/credits_text_colour.h"
 #include "med/credits/credits_wizard_edit_modules_list.h"
 #include "med/credits/credits_wizard_result.h"
 #include "med/credits/i_credits_wizard_image_preview_listener.h"
@@ -332,6 +337,98 @@ TEST_F(CreditsScrollingPageTest, TransparentBackgroundAsksTheMovieAtAValidTime) 
 
     m_page->onEditorPaint(-1, -1, context);
     EXPECT_EQ(m_preview.times.size(), 1u) << "the cached picture is drawn again";
+}
+
+/// The colours of the runs of every text on the page, the spacer left out.
+std::vector<wxColour> textColours(graphics::CGraphicContainer& document) {
+    std::vector<wxColour> colours;
+    for (int i = 0; i < document.getCount(); ++i) {
+        peru::P<graphics::CGraphicText> text =
+            graphics::toGraphicText(document.getElement(i).get());
+        wxRichTextBuffer* buffer = text ? text->getRichTextBuffer() : nullptr;
+        if (!buffer)
+            continue;
+        for (wxRichTextObject* paragraph : buffer->GetChildren())
+            for (wxRichTextObject* run :
+                 wxDynamicCast(paragraph, wxRichTextCompositeObject)->GetChildren()) {
+                const wxRichTextAttr& own = run->GetAttributes();
+                colours.push_back(own.HasTextColour() ? own.GetTextColour()
+                                                      : buffer->GetBasicStyle().GetTextColour());
+            }
+    }
+    return colours;
+}
+
+// New texts and laid templates take a colour that stands out against the page: on the
+// black page of new credits, on white, on a light and a dark picture and over the movie.
+TEST_F(CreditsScrollingPageTest, TextsStandOutAgainstTheBackground) {
+    const auto picture = [&](const char* name, const wxColour& colour) {
+        wxImage image(64, 36);
+        image.SetRGB(wxRect(0, 0, 64, 36), colour.Red(), colour.Green(), colour.Blue());
+        const std::string path = m_folders->folder.path(name);
+        EXPECT_TRUE(image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG));
+        return wxFileName(wxString::FromUTF8(path));
+    };
+    struct SCase {
+        const char* what;
+        std::function<void(CCreditsWizardResult&)> background;
+        wxColour ground;
+    };
+    const SCase cases[] = {
+        {"black", [](CCreditsWizardResult& r) { r.setBackgroundColour(*wxBLACK); }, *wxBLACK},
+        {"white", [](CCreditsWizardResult& r) { r.setBackgroundColour(*wxWHITE); }, *wxWHITE},
+        {"light picture",
+         [&](CCreditsWizardResult& r) {
+             r.setImage(picture("light.png", wxColour(240, 235, 220)));
+         },
+         wxColour(240, 235, 220)},
+        {"dark picture",
+         [&](CCreditsWizardResult& r) { r.setImage(picture("dark.png", wxColour(30, 40, 60))); },
+         wxColour(30, 40, 60)},
+        {"the movie", [](CCreditsWizardResult& r) { r.setTransparent(); }, *wxBLACK},
+    };
+    for (const SCase& test : cases) {
+        peru::P<CCreditsWizardResult> given = scrollingResult(0, 1);
+        test.background(*given);
+        m_page->readFromResult(*given);
+        for (int row = 0; row < m_page->getTemplates()->GetItemCount(); ++row)
+            m_page->addTemplate(row, false);
+        wxRichTextAttr typed;
+        m_page->getEditor()->getRichTextBufferFactory()->getDefaultAttributes(typed);
+        EXPECT_GE(contrastRatio(typed.GetTextColour(), test.ground), 4.5) << test.what;
+        const std::vector<wxColour> laid = textColours(document());
+        EXPECT_FALSE(laid.empty()) << test.what;
+        for (const wxColour& colour : laid)
+            EXPECT_GE(contrastRatio(colour, test.ground), 4.5)
+                << test.what << ": a template text in " << colour.GetAsString().utf8_string();
+    }
+
+    // Texts laid on black follow the page to a white background chosen afterwards.
+    peru::P<CCreditsWizardResult> page = scrollingResult(0, 1);
+    m_page->readFromResult(*page);
+    m_page->addTemplate(0, false);
+    m_page->writeToResult(*page);
+    page->setBackgroundColour(*wxWHITE);
+    m_page->readFromResult(*page);
+    for (const wxColour& colour : textColours(document()))
+        EXPECT_GE(contrastRatio(colour, *wxWHITE), 4.5) << colour.GetAsString().utf8_string();
+}
+
+// The template thumbnails draw their texts so that they read on their light ground.
+TEST_F(CreditsScrollingPageTest, TemplateThumbnailsShowTheirTexts) {
+    wxImageList* thumbnails = m_page->getTemplates()->GetImageList(wxIMAGE_LIST_NORMAL);
+    ASSERT_TRUE(thumbnails);
+    ASSERT_GT(thumbnails->GetImageCount(), 0);
+    for (int i = 0; i < thumbnails->GetImageCount(); ++i) {
+        const wxImage thumbnail = thumbnails->GetBitmap(i).ConvertToImage();
+        int dark = 0;
+        for (int y = 0; y < thumbnail.GetHeight(); ++y)
+            for (int x = 0; x < thumbnail.GetWidth(); ++x)
+                dark +=
+                    thumbnail.GetRed(x, y) + thumbnail.GetGreen(x, y) + thumbnail.GetBlue(x, y) <
+                    3 * 100;
+        EXPECT_GT(dark, 20) << "thumbnail " << i;
+    }
 }
 
 }  // namespace

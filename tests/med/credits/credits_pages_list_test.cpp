@@ -8,11 +8,13 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <wx/font.h>
 #include <wx/frame.h>
 #include <wx/imaglist.h>
 #include <wx/richtext/richtextbuffer.h>
 
 #include "graphics/graphic_image.h"
+#include "graphics/graphic_text.h"
 #include "med/app_test_folders.h"
 #include "med/credits/create_rich_text_buffer_factory.h"
 #include "med/shell/movie_editor_app.h"
@@ -125,6 +127,36 @@ TEST_F(CreditsPagesListTest, UpdatingRedrawsOnlyAPageOfTheList) {
     EXPECT_EQ(thumbnailColour(0), *wxRED);
     m_list->updatePage(page.get());
     EXPECT_EQ(thumbnailColour(0), wxColour(0, 0, 255));
+}
+
+// A page's white text, made for the credits' black, reads on its thumbnail's light
+// ground; the page keeps its colour.
+TEST_F(CreditsPagesListTest, ThumbnailsShowWhiteTextsReadably) {
+    wxRichTextBuffer buffer;
+    buffer.BeginTextColour(*wxWHITE);
+    buffer.BeginFont(wxFont(40, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    buffer.AddParagraph("Credits");
+    buffer.EndFont();
+    buffer.EndTextColour();
+    peru::P<graphics::CGraphicText> text;
+    graphics::CGraphicText::create(text);
+    text->setRichTextBuffer(&buffer);
+    text->setSize(graphics::SPoint(90, 30));
+    text->setTopLeft(graphics::SPoint(5, 10));
+    peru::P<graphics::CGraphicDocument> page = graphics::CGraphicDocument::create();
+    page->add(text.get());
+    m_list->addPage(page);
+    const wxImage thumbnail =
+        m_list->GetImageList(wxIMAGE_LIST_NORMAL)->GetBitmap(0).ConvertToImage();
+    int dark = 0;
+    for (int y = 0; y < thumbnail.GetHeight(); ++y)
+        for (int x = 0; x < thumbnail.GetWidth(); ++x)
+            dark +=
+                thumbnail.GetRed(x, y) + thumbnail.GetGreen(x, y) + thumbnail.GetBlue(x, y) < 300;
+    EXPECT_GT(dark, 20);
+    wxRichTextAttr kept;
+    text->getRichTextBuffer()->GetStyle(1, kept);
+    EXPECT_EQ(kept.GetTextColour(), *wxWHITE);
 }
 
 TEST(CreateRichTextBufferFactoryTest, NewBuffersTakeTheDefaultsAndCopiesStandAlone) {

@@ -192,15 +192,30 @@ wxImage shippedPicture(const std::string& name) {
 // those things in their colours, not as one grey shape.
 TEST(CShippedSkinTest, PicturesOfThingsAreDrawnInColour) {
     wxInitAllImageHandlers();
-    for (const char* name :
-         {"72x72_newProject.png", "72x72_openProject.png", "72x72_openfolder.png",
-          "72x72_openweb.png", "72x72_finishedEncoding_play.png", "72x72_service.png",
-          "72x72_service_marketplace.png", "72x72_service_more_downloads.png",
-          "72x72_service_update.png", "72x72_service_problemreport.png",
-          "32x32_create_new_project.png", "32x32_select_aspect_ratio.png", "32x32_service.png",
-          "16_9_icon.png", "4_3_icon.png", "32x32_creditswizard_selectposition.png",
-          "32x32_creditswizard_selecttype.png", "32x32_creditswizard_selectbackground.png",
-          "32x32_creditswizard_editscrolling.png"}) {
+    for (const char* name : {"72x72_newProject.png",
+                             "72x72_openProject.png",
+                             "72x72_openfolder.png",
+                             "72x72_openweb.png",
+                             "72x72_finishedEncoding_play.png",
+                             "72x72_service.png",
+                             "72x72_service_marketplace.png",
+                             "72x72_service_more_downloads.png",
+                             "72x72_service_update.png",
+                             "72x72_service_problemreport.png",
+                             "32x32_create_new_project.png",
+                             "32x32_select_aspect_ratio.png",
+                             "32x32_service.png",
+                             "16_9_icon.png",
+                             "4_3_icon.png",
+                             "32x32_creditswizard_selectposition.png",
+                             "32x32_creditswizard_selecttype.png",
+                             "32x32_creditswizard_selectbackground.png",
+                             "32x32_creditswizard_editscrolling.png",
+                             "videodvdfile.png",
+                             "bluray720.png",
+                             "bluray1080.png",
+                             "32x32_select_burner.png",
+                             "32x32_burn_disc.png"}) {
         const wxImage picture = shippedPicture(name);
         int opaque = 0, coloured = 0;
         for (int y = 0; y < picture.GetHeight(); ++y)
@@ -242,6 +257,31 @@ TEST(CShippedSkinTest, EachFormatsScreenShowsItsOwnPicture) {
             EXPECT_GT(differing * 20, screens[i].GetWidth() * screens[i].GetHeight())
                 << names[i] << " and " << names[j] << " show nearly the same screen";
         }
+}
+
+// The animations the editor shows at 120 x 120 (the file dialog's and the upload's at
+// their own 64 x 64) and the disc entries of the production wizard, shown at 96 x 96,
+// are drawn at that size: nothing is scaled up, blurred, when shown.
+TEST(CShippedSkinTest, DiscPicturesAndAnimationsAreDrawnAtTheirShownSize) {
+    const std::string in = "cd '" + kShippedSkin + "' && ";
+    const std::string frameSize = "unzip -p \"$f.anm\" frame0.png | identify -format %wx%h -";
+    EXPECT_EQ(lumi_test::run(in +
+                             "for f in inactive preparing insert_disc burn burndone "
+                             "burnfailed erase_disc; do [ \"$(" +
+                             frameSize + ")\" = 120x120 ] || { echo $f; exit 1; }; done"),
+              0);
+    EXPECT_EQ(lumi_test::run(in + "for f in fileopenanimation fileuploadanimation; do [ \"$(" +
+                             frameSize + ")\" = 64x64 ] || { echo $f; exit 1; }; done"),
+              0);
+    wxInitAllImageHandlers();
+    for (const char* name : {"videodvdfile.png", "bluray720.png", "bluray1080.png"}) {
+        const wxImage disc = shippedPicture(name);
+        EXPECT_EQ(disc.GetSize(), wxSize(96, 96)) << name;
+        // A disc with its hole, the dialog showing through, above the kind's name.
+        ASSERT_TRUE(disc.HasAlpha()) << name;
+        EXPECT_EQ(disc.GetAlpha(48, 34), 0) << name;
+        EXPECT_GT(disc.GetAlpha(48, 10), 200) << name;
+    }
 }
 
 // Every picture the code, the layouts and the skin files name is shipped, in

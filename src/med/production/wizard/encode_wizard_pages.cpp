@@ -117,6 +117,10 @@ void CEncodeWizard::updateDiscStatus() {
         animation = skins().getAnimation(name, 100);
     if (animation.get() != m_burnerAnimation->getAnimation().get() || drive != m_lastStatusDrive) {
         m_burnerAnimation->setAnimation(animation);
+        // At the size its pictures are drawn for, not stretched over the page's room.
+        if (animation)
+            m_burnerAnimation->setAnimationSize(
+                wxSize(animation->getWidth(), animation->getHeight()));
         m_burnerAnimation->start();
         fillSpeedCombo(drive);
         m_lastStatusDrive = drive;

@@ -112,6 +112,8 @@ TEST_F(CEncodeWizardTest, BurnerPageFollowsTheDisc) {
     EXPECT_EQ(wizard->getTimerForTesting()->GetInterval(), 500);
     graphics::components::CAnimationControl* animation = wizard->getBurnerAnimationForTesting();
     EXPECT_EQ(animation->getAnimation().get(), skins->getAnimation("insert_disc.anm", 100).get());
+    EXPECT_EQ(animation->getAnimationSize(), wxSize(120, 120)) << "its pictures' own size";
+    EXPECT_GE(animation->GetMinSize().x, 120);
     EXPECT_FALSE(speeds->IsEnabled());
 
     // A blank DVD goes in: the next poll shows it.
