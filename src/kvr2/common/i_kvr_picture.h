@@ -30,10 +30,11 @@ public:
     /// RGB pixels of the region in storage order: the picture's own block for
     /// the whole picture, else a new block.
     virtual peru::P<peru::IMemoryBlock> getPixels(int32_t x, int32_t y, int32_t w, int32_t h) = 0;
-    /// RGB rows of the region, top row first, `dstStride` bytes apart. A pixel is
-    /// four bytes (the 32-bit value above, in memory order B, G, R, 0xFF), so a row
-    /// takes `w` x 4 bytes and `dst` must hold (`h` - 1) x `dstStride` + `w` x 4.
-    /// Raises `CKVRError` when `dstStride` is under `w` x 4.
+    /// RGB rows of the region, top row first, `dstStride` bytes apart (negative
+    /// to write upwards from `dst`). A pixel is four bytes (the 32-bit value above,
+    /// in memory order B, G, R, 0xFF), so a row takes `w` x 4 bytes and the rows
+    /// span (`h` - 1) x |`dstStride`| + `w` x 4 bytes. Raises `CKVRError` when
+    /// |`dstStride`| is under `w` x 4.
     virtual void copyPixels(uint8_t* dst, int32_t dstStride, int32_t x, int32_t y, int32_t w,
                             int32_t h) = 0;
     virtual peru::P<IKVRPicture> getRGBPicture() = 0;

@@ -1,6 +1,7 @@
 // kvr2/common/rgb_picture.cpp: region access of RGB pictures.
 #include "kvr2/common/rgb_picture.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "kvr2/common/kvr_error.h"
@@ -29,7 +30,7 @@ peru::P<peru::IMemoryBlock> CRGBPicture::getPixels(int32_t x, int32_t y, int32_t
 void CRGBPicture::copyPixels(uint8_t* dst, int32_t dstStride, int32_t x, int32_t y, int32_t w,
                              int32_t h) {
     // A caller that counted three bytes a pixel would be written past by a quarter.
-    if (w > 0 && h > 0 && dstStride < int64_t(w) * 4)
+    if (w > 0 && h > 0 && std::llabs(dstStride) < int64_t(w) * 4)
         throw CKVRError(peru::String("CRGBPicture: a row stride of ") +
                         peru::String::fromInt(dstStride) + " bytes cannot hold " +
                         peru::String::fromInt(w) + " pixels of 4 bytes");
