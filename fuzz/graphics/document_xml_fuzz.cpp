@@ -9,31 +9,19 @@
 
 #include <wx/image.h>
 
-#include "graphics/base64_resources.h"
-#include "graphics/document_xml_text.h"
-#include "graphics/graphic_container.h"
+#include "graphics/document_input.h"
 #include "peru/exception.h"
 #include "support/gui_toolkit.h"
-
-namespace {
-
-peru::P<graphics::CGraphicDocument> readDocument(std::string_view bytes) {
-    auto document = graphics::CGraphicDocument::create();
-    auto store = peru::newObject<graphics::CBase64Resources>();
-    graphics::readGraphicDocumentText(*document, bytes, *store);
-    return document;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!lumi_fuzz::startGuiToolkit() || size > (1u << 20))
         return 0;
     try {
         std::string_view bytes(reinterpret_cast<const char*>(data), size);
-        peru::P<graphics::CGraphicDocument> document = readDocument(bytes);
+        peru::P<graphics::CGraphicDocument> document = lumi_fuzz::readDocument(bytes);
         auto store = peru::newObject<graphics::CBase64Resources>();
-        readDocument(graphics::writeGraphicDocumentText(*document, "graphicdocument", *store));
+        lumi_fuzz::readDocument(
+            graphics::writeGraphicDocumentText(*document, "graphicdocument", *store));
         document->clone();
     } catch (const peru::CException&) {
     }

@@ -1,17 +1,19 @@
-// Probes arbitrary bytes as a picture file and checks that it holds its whole picture:
-// the first byte picks the name's extension (the reader takes the format from the
-// name), the rest is the file.
+// Probes arbitrary bytes as a picture file, reads its tags, loads what the probe takes
+// fitted into a small box, and checks that it holds its whole picture: the first byte
+// picks the name's extension (the reader takes the format from the name), the rest is
+// the file.
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <string>
 
+#include "images/freeimage/error.h"
 #include "images/freeimage/free_image_reader.h"
 #include "images/freeimage/picture_data_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const char* const kExtensions[] = {"jpg", "png", "bmp", "gif", "tif",
+    static const char* const kExtensions[] = {"jpg", "png", "bmp",  "gif", "tif",
                                               "psd", "tga", "webp", "mng", "ico"};
     if (size == 0)
         return 0;
@@ -25,7 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     close(file);
     if (written) {
         const std::u16string name(path.begin(), path.end());
-        freeimage::createFreeImageReader(name)->probe();
+        auto reader = freeimage::createFreeImageReader(name);
+        reader->loadMetadata();
+        if (reader->probe()) {
+            reader->setSize(64, 48);
+            try {
+                reader->load();
+            } catch (const freeimage::CError&) {
+                // a file the probe takes may still fail to decode
+            }
+        }
         freeimage::hasWholePictureData(name);
     }
     unlink(path.c_str());

@@ -11,6 +11,7 @@
 #include "graphics/editor_decorations.h"
 #include "graphics/effect_dc.h"
 #include "graphics/paint_context.h"
+#include "graphics/pixel_values.h"
 #include "peru/cast.h"
 #include "peru/wxutil/xml_nodes.h"
 
@@ -51,8 +52,8 @@ CGraphicMirror::~CGraphicMirror() = default;
 
 void CGraphicMirror::paint(SPaintContext& context) {
     SRect box = context.matrix.transformRectPoints(getRotatedRectPoints()).getBoundingRect();
-    int width = static_cast<int>(box.width);
-    int height = static_cast<int>(box.height);
+    int width = truncateToPixel(box.width);
+    int height = truncateToPixel(box.height);
     if (m_document && width >= 1 && height >= 1 && width <= kMaxMirrorSide &&
         height <= kMaxMirrorSide && t_mirrorPaintDepth < kMaxMirrorDepth) {
         ++t_mirrorPaintDepth;

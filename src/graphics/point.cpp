@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/pixel_values.h"
+
 namespace graphics {
 
 SPoint SPoint::fromSize(const wxSize& size) { return {double(size.x), double(size.y)}; }
@@ -12,9 +14,9 @@ SPoint SPoint::fromDifference(double x1, double y1, double x2, double y2) {
     return {x1 - x2, y1 - y2};
 }
 
-wxSize SPoint::toSize() const { return wxSize(int(x), int(y)); }
+wxSize SPoint::toSize() const { return wxSize(truncateToPixel(x), truncateToPixel(y)); }
 
-wxPoint SPoint::toPoint() const { return wxPoint(int(x), int(y)); }
+wxPoint SPoint::toPoint() const { return wxPoint(truncateToPixel(x), truncateToPixel(y)); }
 
 SPoint SPoint::floor() const { return {std::floor(x), std::floor(y)}; }
 

@@ -19,7 +19,7 @@ struct GRAPHICS_EXPORT SPoint {
     /// (x1 - x2, y1 - y2).
     static SPoint fromDifference(double x1, double y1, double x2, double y2);
 
-    /// Both values truncated toward zero.
+    /// Both values truncated toward zero, clamped as `truncateToPixel` does.
     wxSize toSize() const;
     wxPoint toPoint() const;
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/pixel_values.h"
+
 namespace graphics {
 
 bool SMargins::isZero() const {
@@ -51,11 +53,14 @@ SPoint SRect::getAnchorPoint(int anchor) const {
 }
 
 wxRect SRect::getPixelCover() const {
-    return wxRect(int(std::floor(x)), int(std::floor(y)), int(std::floor(width)) + 1,
-                  int(std::floor(height)) + 1);
+    return wxRect(floorToPixel(x), floorToPixel(y), floorToPixel(width) + 1,
+                  floorToPixel(height) + 1);
 }
 
-wxRect SRect::toWxRect() const { return wxRect(int(x), int(y), int(width), int(height)); }
+wxRect SRect::toWxRect() const {
+    return wxRect(truncateToPixel(x), truncateToPixel(y), truncateToPixel(width),
+                  truncateToPixel(height));
+}
 
 bool SRect::containsRect(const SRect& other) const {
     return containsXY(other.x, other.y) &&

@@ -55,9 +55,10 @@ struct GRAPHICS_EXPORT SRect {
     SPoint getCenter() const { return {x + width / 2, y + height / 2}; }
     /// 0: origin, 1: far corner, any other: centre.
     SPoint getAnchorPoint(int anchor) const;
-    /// The integer rectangle that surely covers this one.
+    /// The integer rectangle that surely covers this one; values beyond any picture
+    /// (NaN, infinities) are clamped as `floorToPixel` does.
     wxRect getPixelCover() const;
-    /// Each value truncated toward zero.
+    /// Each value truncated toward zero, clamped as `truncateToPixel` does.
     wxRect toWxRect() const;
 
     /// Left and top edges inside, right and bottom outside.

@@ -7,6 +7,7 @@
 #include <wx/xml/xml.h>
 
 #include "graphics/paint_context.h"
+#include "graphics/pixel_values.h"
 #include "graphics/xml_values.h"
 #include "peru/cast.h"
 #include "peru/wxutil/xml_values.h"
@@ -14,10 +15,6 @@
 namespace graphics {
 
 namespace {
-
-wxPoint truncated(const SPoint& point) {
-    return {static_cast<int>(point.x), static_cast<int>(point.y)};
-}
 
 void writePenBrush(wxXmlNode* node, const wxPen& pen, const wxBrush& brush) {
     wxutil::writeBrush(node, "brush", brush);
@@ -31,7 +28,9 @@ void readPenBrush(const wxXmlNode* node, wxPen& pen, wxBrush& brush) {
 
 }  // namespace
 
-CGraphicFigure::CGraphicFigure() { setStateFlags(getStateFlags() & ~(kStateDefault | kStateSelectable)); }
+CGraphicFigure::CGraphicFigure() {
+    setStateFlags(getStateFlags() & ~(kStateDefault | kStateSelectable));
+}
 
 // --- two-point figures
 
@@ -98,8 +97,8 @@ void CGraphicFilledFigure::readXml(const wxXmlNode* node, IResourceInputStore* s
 void CGraphicLine::paint(SPaintContext& context) {
     wxDC& dc = *context.dc;
     dc.SetPen(m_pen);
-    dc.DrawLine(truncated(context.matrix.transformPoint(m_start)),
-                truncated(context.matrix.transformPoint(m_end)));
+    dc.DrawLine(context.matrix.transformPoint(m_start).toPoint(),
+                context.matrix.transformPoint(m_end).toPoint());
 }
 
 peru::P<CGraphicElement> CGraphicLine::clone() { return cloneOf(this); }
@@ -120,7 +119,7 @@ void CGraphicCircle::paint(SPaintContext& context) {
     dc.SetPen(m_pen);
     dc.SetBrush(m_brush);
     SPoint center = device.getCenter();
-    dc.DrawCircle(truncated(center), static_cast<int>(device.width / 2));
+    dc.DrawCircle(center.toPoint(), truncateToPixel(device.width / 2));
 }
 
 bool CGraphicCircle::hitTest(const SPoint& point) {
@@ -154,7 +153,7 @@ peru::P<CGraphicElement> CGraphicRectangle::clone() { return cloneOf(this); }
 
 void drawArrow(wxDC& dc, const SPoint& start, const SPoint& end, double headLength,
                double headHalfWidth) {
-    dc.DrawLine(truncated(start), truncated(end));
+    dc.DrawLine(start.toPoint(), end.toPoint());
     SPoint n{start.x - end.x, start.y - end.y};
     double length = std::hypot(n.x, n.y);
     if (length < 0.0001)
@@ -163,11 +162,13 @@ void drawArrow(wxDC& dc, const SPoint& start, const SPoint& end, double headLeng
         n = {n.x / length, n.y / length};
     SPoint p{-n.y, n.x};
     wxPoint head[3] = {
-        truncated(end),
-        truncated({end.x + headLength * n.x - headHalfWidth * p.x,
-                   end.y + headLength * n.y - headHalfWidth * p.y}),
-        truncated({end.x + headLength * n.x + headHalfWidth * p.x,
-                   end.y + headLength * n.y + headHalfWidth * p.y}),
+        end.toPoint(),
+        SPoint{end.x + headLength * n.x - headHalfWidth * p.x,
+               end.y + headLength * n.y - headHalfWidth * p.y}
+            .toPoint(),
+        SPoint{end.x + headLength * n.x + headHalfWidth * p.x,
+               end.y + headLength * n.y + headHalfWidth * p.y}
+            .toPoint(),
     };
     dc.DrawPolygon(3, head, 0, 0, wxODDEVEN_RULE);
 }
@@ -178,8 +179,8 @@ void CGraphicArrow::paint(SPaintContext& context) {
     wxDC& dc = *context.dc;
     dc.SetPen(m_pen);
     dc.SetBrush(m_brush);
-    drawArrow(dc, {std::floor(start.x), std::floor(start.y)}, {std::floor(end.x), std::floor(end.y)},
-              8, 5);
+    drawArrow(dc, {std::floor(start.x), std::floor(start.y)},
+              {std::floor(end.x), std::floor(end.y)}, 8, 5);
 }
 
 peru::P<CGraphicElement> CGraphicArrow::clone() { return cloneOf(this); }
@@ -211,15 +212,15 @@ void CGraphicDimension::paint(SPaintContext& context) {
     SPoint end = context.matrix.transformPoint(m_end);
     wxDC& dc = *context.dc;
     dc.SetPen(m_pen);
-    dc.DrawLine(truncated(start), truncated(end));
+    dc.DrawLine(start.toPoint(), end.toPoint());
     if (start.x != end.x) {
         double d = 3 * context.matrix.getScaleX();
         for (const SPoint& at : {start, end})
-            dc.DrawLine(truncated({at.x, at.y - d}), truncated({at.x, at.y + d}));
+            dc.DrawLine(SPoint{at.x, at.y - d}.toPoint(), SPoint{at.x, at.y + d}.toPoint());
     } else {
         double d = 3 * context.matrix.getScaleY();
         for (const SPoint& at : {start, end})
-            dc.DrawLine(truncated({at.x - d, at.y}), truncated({at.x + d, at.y}));
+            dc.DrawLine(SPoint{at.x - d, at.y}.toPoint(), SPoint{at.x + d, at.y}.toPoint());
     }
 }
 

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
+#include "graphics/base64_resources.h"
 #include "graphics/document_fixture.h"
 #include "graphics/document_renderer.h"
+#include "graphics/document_xml_text.h"
 #include "graphics/effect_dc.h"
 #include "graphics/graphic_mirror.h"
 #include "graphics/graphic_text.h"
@@ -15,6 +17,7 @@
 #include "graphics/paint_matrix_dc.h"
 #include "graphics/picture_judge.h"
 #include "graphics/pixels.h"
+#include "support/temp_folder.h"
 
 namespace graphics::test {
 namespace {
@@ -35,9 +38,9 @@ peru::P<CGraphicDocument> documentOf(std::initializer_list<peru::P<CGraphicRecta
 }
 
 TEST_F(DocumentRendererTest, WhiteAndBlackElementsAreBothOpaque) {
-    auto document = documentOf({filled(SRect(0, 0, 50, 50), *wxWHITE),
-                                filled(SRect(50, 0, 50, 50), *wxBLACK)},
-                               SRect(0, 0, 100, 50));
+    auto document =
+        documentOf({filled(SRect(0, 0, 50, 50), *wxWHITE), filled(SRect(50, 0, 50, 50), *wxBLACK)},
+                   SRect(0, 0, 100, 50));
     const wxBitmap result =
         renderElementsToBitmap(102, 52, document.get(), nullptr, false, SPoint(0, 0), 1);
     ASSERT_TRUE(result.IsOk());
@@ -77,7 +80,8 @@ TEST_F(DocumentRendererTest, AnEmptyMaskPaintsTheDocumentPlainly) {
         renderElementsToBitmap(102, 52, document.get(), nullptr, false, SPoint(0, 0), 1);
     const wxBitmap masked =
         renderElementsToBitmap(102, 52, document.get(), mask.get(), false, SPoint(0, 0), 1);
-    EXPECT_EQ(countPixels(masked, wxColour(255, 0, 0, 255)), countPixels(plain, wxColour(255, 0, 0, 255)));
+    EXPECT_EQ(countPixels(masked, wxColour(255, 0, 0, 255)),
+              countPixels(plain, wxColour(255, 0, 0, 255)));
     EXPECT_GT(countPixels(masked, wxColour(255, 0, 0, 255)), 50 * 50 - 1);
 }
 
@@ -89,10 +93,10 @@ TEST_F(DocumentRendererTest, SizesThatCannotBeAPictureGiveNothing) {
         SRect source;
         bool drawn;
     } cases[] = {
-        {0, 10, SRect(0, 0, 10, 10), false},      {10, 0, SRect(0, 0, 10, 10), false},
-        {0.5, 0.5, SRect(0, 0, 10, 10), false},   {1e6, 10, SRect(0, 0, 10, 10), false},
-        {10, 1e6, SRect(0, 0, 10, 10), false},    {nan, 10, SRect(0, 0, 10, 10), false},
-        {10, 10, SRect(0, 0, 0, 10), false},      {8192, 3, SRect(0, 0, 10, 10), true},
+        {0, 10, SRect(0, 0, 10, 10), false},     {10, 0, SRect(0, 0, 10, 10), false},
+        {0.5, 0.5, SRect(0, 0, 10, 10), false},  {1e6, 10, SRect(0, 0, 10, 10), false},
+        {10, 1e6, SRect(0, 0, 10, 10), false},   {nan, 10, SRect(0, 0, 10, 10), false},
+        {10, 10, SRect(0, 0, 0, 10), false},     {8192, 3, SRect(0, 0, 10, 10), true},
         {12.9, 12.9, SRect(0, 0, 10, 10), true},
     };
     for (const auto& c : cases) {
@@ -101,6 +105,52 @@ TEST_F(DocumentRendererTest, SizesThatCannotBeAPictureGiveNothing) {
         EXPECT_EQ(result.IsOk(), c.drawn) << c.width << " x " << c.height;
         if (c.drawn) {
             EXPECT_EQ(result.GetWidth(), static_cast<int>(c.width));
+        }
+    }
+}
+
+// Documents whose elements of every type have centres or sizes of NaN, the infinities,
+// plus or minus 1e32 and -0 (made by out_of_range/make_documents.py), painted both ways
+// stored documents are painted: nothing lands in the picture from centres far out of it.
+// (Infinite centres make NaN corners, painted at 0 like any NaN.)
+TEST_F(DocumentRendererTest, OutOfRangeCentresAndSizesArePainted) {
+    const struct {
+        const char* file;
+        bool nothingShown;
+    } cases[] = {
+        {"centre_nan.xml", false},
+        {"centre_inf.xml", false},
+        {"centre_minus_inf.xml", false},
+        {"centre_1e32.xml", true},
+        {"centre_minus_1e32.xml", true},
+        {"centre_minus_0.xml", false},
+        {"size_nan.xml", false},
+        {"size_inf.xml", false},
+        {"size_minus_inf.xml", false},
+        {"size_1e32.xml", false},
+        {"size_minus_1e32.xml", false},
+        {"size_minus_0.xml", false},
+        {"centre_1e32_rectangle.xml", true},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            lumi_test::readBytes(std::string(LUMI_TEST_DATA_DIR) + "/out_of_range/" + c.file);
+        ASSERT_FALSE(text.empty()) << c.file;
+        peru::P<CGraphicDocument> document = CGraphicDocument::create();
+        auto store = peru::newObject<CBase64Resources>();
+        readGraphicDocumentText(*document, text, *store);
+        EXPECT_GT(document->getCount(), 0) << c.file;
+        const wxBitmap direct =
+            renderDocumentThroughMatrix(64, 48, SMatrix::identity(), document.get(), 0);
+        ASSERT_TRUE(direct.IsOk()) << c.file;
+        renderElementsToBitmap(64, 48, document.get(), nullptr, true, SPoint(), 0);
+        if (c.nothingShown) {
+            const wxImage image = direct.ConvertToImage();
+            ASSERT_TRUE(image.HasAlpha()) << c.file;
+            int shown = 0;
+            for (int i = 0; i < 64 * 48; ++i)
+                shown += image.GetAlpha()[i] != 0;
+            EXPECT_EQ(shown, 0) << c.file;
         }
     }
 }
@@ -164,8 +214,8 @@ TEST_F(DocumentRendererTest, MappedLinesLandOnWholePixels) {
         wxMemoryDC dc(bitmap);
         // Parent: moved by (10.7, 10.7); the horizontal middle line turns
         // vertical at x = floor(10.7 + 10) = 20.
-        CPaintToDC mapping(&dc, SMatrix::makeTranslation(10.7, 10.7), *element,
-                           SRect(0, 0, 20, 20), SRect(0, 0, 20, 20));
+        CPaintToDC mapping(&dc, SMatrix::makeTranslation(10.7, 10.7), *element, SRect(0, 0, 20, 20),
+                           SRect(0, 0, 20, 20));
         mapping.setPen(*wxBLACK_PEN);
         mapping.drawLine(0, 10, 20, 10);
     }

@@ -48,6 +48,26 @@ TEST(SRectTest, UniteDeflateAndPixelCover) {
     EXPECT_EQ(SRect(0, 0, 10, 20).getAnchorPoint(7), SPoint(5, 10));
 }
 
+// Values a stored document may hold become pixels clamped to plus or minus 2^21
+// (converting them to int as they stand is undefined).
+TEST(SRectTest, OutOfRangeValuesBecomeClampedPixels) {
+    const double nan = std::nan(""), inf = HUGE_VAL, far = 1 << 21;
+    const struct {
+        double value;
+        int pixel;
+    } cases[] = {{nan, 0},           {inf, int(far)}, {-inf, -int(far)},  {1e32, int(far)},
+                 {-1e32, -int(far)}, {-0.0, 0},       {2.5e31, int(far)}, {-2.5, -3}};
+    for (const auto& c : cases) {
+        const wxRect cover = SRect(c.value, c.value, c.value, c.value).getPixelCover();
+        EXPECT_EQ(cover, wxRect(c.pixel, c.pixel, c.pixel + 1, c.pixel + 1)) << c.value;
+        const int truncated = c.value == -2.5 ? -2 : c.pixel;
+        EXPECT_EQ(SRect(c.value, c.value, c.value, c.value).toWxRect(),
+                  wxRect(truncated, truncated, truncated, truncated))
+            << c.value;
+        EXPECT_EQ(SPoint(c.value, c.value).toPoint(), wxPoint(truncated, truncated)) << c.value;
+    }
+}
+
 TEST(SMarginsTest, ArgumentOrderAndResolve) {
     const SMargins m(1, 2, 3, 4);
     EXPECT_EQ(m.top, 2);

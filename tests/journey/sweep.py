@@ -2,12 +2,13 @@
 """Every command of the main window once, in the real program.
 
 Under a private Xvfb with openbox, an empty home and the ALSA null device, the
-editor makes a show of six photos (one portrait, one turned by its EXIF
-orientation; a seventh, cut short, is refused with a message), music, a text on
-the first and one on the last photo and ten seconds of credits at the end, after
-the last photo, with a line typed on their page. Then every main-window button, tool-bar button and menu item
-runs once, by xdotool alone; each dialog it
-opens is answered (OK where the change is cheap, else Cancel or Escape).
+editor makes a show of seven photos (one portrait, one turned by its EXIF
+orientation, one whose EXIF block claims more entries than it holds, which the
+system's picture library would read past; an eighth, cut short, is refused with a
+message), music, a text on the first and one on the last photo and ten seconds of
+credits at the end, after the last photo, with a line typed on their page. Then every
+main-window button, tool-bar button and menu item runs once, by xdotool alone; each
+dialog it opens is answered (OK where the change is cheap, else Cancel or Escape).
 After each command the editor must still run and its log must hold no missing
 part and no failed command; where a screenshot or the project file shows the
 command's effect, that is checked too (a new picture on a slide comes from a
@@ -44,6 +45,9 @@ from journey import (JourneyError, Map, centre, click, click_at, focus, keys, po
 PHOTOS = 6
 # The line of the credits, typed on their page.
 CREDITS_TEXT = "Photos: Anna Berg"
+# The 424-byte photo whose first IFD claims 62,216 entries in a 252-byte EXIF segment.
+DAMAGED_EXIF = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data",
+                            "images_freeimage", "exif_entries_past_block.jpg")
 # Words of a failing editor: a hook the program leaves empty, a command that raised.
 LOG_FAULTS = re.compile(r"is not part of this build|The command \S+ failed")
 # Buttons that answer a dialog without changing anything, best first.
@@ -71,17 +75,25 @@ class Sweep(preview.PreviewJourney):
             data = whole.read()
         with open(damaged, "wb") as cut:
             cut.write(data[:len(data) // 2])
+        # Without a date taken it goes by its file's time: after the others, the last photo.
+        exif = os.path.join(self.media, "Holiday", "photo%02d.jpg" % (PHOTOS + 2))
+        shutil.copyfile(DAMAGED_EXIF, exif)
+        late = time.mktime((2024, 6, 1, 10, 0, 0, 0, 0, -1))
+        os.utime(exif, (late, late))
 
     def add_photos(self, count=PHOTOS):
-        """The folder's photos; the damaged one is named when the others are in."""
+        """The folder's photos, the one with a damaged EXIF block among them; the cut one
+        is named when the others are in."""
+        count += 1
         super().add_photos(count)
         message = journey.native_window("Error while opening", self.editor.alive)
         focus(message)
         keys("Return")
         poll("the message to close", lambda: not shown_windows("^Error while opening$"),
              30, self.editor.alive)
-        self.map.wait("%d pictures, the damaged one left out" % count,
+        self.map.wait("%d pictures, the cut one left out" % count,
                       lambda m: len(Map.pictures(m)) == count)
+        self.editor.alive()
 
     def make_photo(self, number, path):
         # Photo 2 stands upright; photo 4 lies on its side and says so in EXIF.

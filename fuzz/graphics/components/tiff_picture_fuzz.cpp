@@ -16,9 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!graphics::components::isTiff(data, size) || !graphics::isPictureWithinBudget(data, size) ||
         !graphics::readPictureSize(data, size, width, height))
         return 0;
-    // Small pictures only: the decoder's time on large ones is not what is fuzzed here.
-    if (width * height > (int64_t(1) << 22))
-        return 0;
+    // Large declared pictures too: the decoder refuses, before allocating, those whose
+    // strips the bytes cannot hold.
     const wxImage image = graphics::components::decodeTiff(data, size);
     // Of a size tag given twice the header check counts the larger; libtiff takes the first.
     if (image.IsOk() && (image.GetWidth() > width || image.GetHeight() > height))

@@ -12,6 +12,7 @@
 
 #include "images/freeimage/error.h"
 #include "images/freeimage/file_url.h"
+#include "images/freeimage/metadata_screen.h"
 #include "images/freeimage/quiet_free_image.h"
 #include "peru/gui/format/picture_budget.h"
 #include "peru/gui/format/pixel_scalers.h"
@@ -35,8 +36,12 @@ int jpegFlagsFor(int32_t targetWidth, int32_t targetHeight) {
 }
 
 // The PICT and Dr. Halo CUT decoders loop for ever on some damaged files
-// (300 bytes of 0x7F will do); photos never come in these formats.
-bool isRefused(FREE_IMAGE_FORMAT format) { return format == FIF_PICT || format == FIF_CUT; }
+// (300 bytes of 0x7F will do); the PSD and JPEG XR readers walk their EXIF
+// blocks unchecked, and the PSD reader writes past its rows on damaged depths
+// and run lengths (see `loadScreened`). Photos never come in these formats.
+bool isRefused(FREE_IMAGE_FORMAT format) {
+    return format == FIF_PICT || format == FIF_CUT || format == FIF_PSD || format == FIF_JXR;
+}
 
 // width x height when within the pixel budget, else -1. Judged before
 // multiplying: two 32-bit sizes from a file overflow even 64 bits.
@@ -57,7 +62,8 @@ int64_t countPixels(uint32_t width, uint32_t height) {
 // they are refused.
 int64_t headerPixels(const std::string& path, FREE_IMAGE_FORMAT format) {
     if (FreeImage_FIFSupportsNoPixels(format)) {
-        FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
+        peru::gui::format::jpg::SExifTags tags;
+        FIBITMAP* header = loadScreened(format, path, FIF_LOAD_NOPIXELS, tags);
         if (!header)
             return -1;
         const int64_t pixels = countPixels(FreeImage_GetWidth(header), FreeImage_GetHeight(header));
@@ -94,6 +100,18 @@ FREE_IMAGE_FORMAT readableFormat(const std::string& path) {
     return format;
 }
 
+// The tags the project's own walker read where FreeImage was given no EXIF block.
+void storeTags(const peru::gui::format::jpg::SExifTags& tags,
+               std::map<std::string, std::string>& texts, std::map<std::string, int64_t>& numbers) {
+    if (tags.hasOrientation)
+        numbers["Orientation"] = tags.orientation;
+    for (const auto& [key, text] : {std::pair<const char*, const std::string&>{"Model", tags.model},
+                                    {"DateTime", tags.dateTime},
+                                    {"DateTimeOriginal", tags.dateTimeOriginal}})
+        if (!text.empty())
+            texts[key] = text;
+}
+
 void fillPixels(uint8_t* row, int32_t count, uint8_t alpha) {
     for (int32_t i = 0; i < count; ++i, row += 4) {
         row[0] = row[1] = row[2] = 0;
@@ -116,20 +134,25 @@ FIBITMAP* CFreeImageReader::open(bool withPixels) {
     m_format = format;
     if (format == FIF_UNKNOWN)
         return nullptr;
+    peru::gui::format::jpg::SExifTags tags;
     if (!withPixels && FreeImage_FIFSupportsNoPixels(format)) {
-        FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
+        FIBITMAP* header = loadScreened(format, path, FIF_LOAD_NOPIXELS, tags);
         // The tags come with the header; decoding the picture for them
         // costs a hundred times more.
-        if (header)
+        if (header) {
             readAllTags(header);
+            storeTags(tags, m_textTags, m_numberTags);
+        }
         return header;
     }
     if (!isWithinBudget(headerPixels(path, format)))
         return nullptr;
     const int flags = format == FIF_JPEG ? jpegFlagsFor(m_targetWidth, m_targetHeight) : 0;
-    FIBITMAP* bitmap = FreeImage_Load(format, path.c_str(), flags);
-    if (bitmap)
+    FIBITMAP* bitmap = loadScreened(format, path, flags, tags);
+    if (bitmap) {
         readAllTags(bitmap);
+        storeTags(tags, m_textTags, m_numberTags);
+    }
     return bitmap;
 }
 

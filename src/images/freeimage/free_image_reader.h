@@ -14,12 +14,17 @@ namespace freeimage {
 
 /// `IFreeImageReader` over one file (a UTF-16 path, handed to FreeImage as
 /// UTF-8). The format comes from the file name; PICT and CUT files are
-/// refused (their decoders hang on damaged data). Tags of earlier loads stay;
+/// refused (their decoders hang on damaged data), and so are PSD and JPEG XR
+/// (their readers walk EXIF unchecked). JPEG and WebP files reach FreeImage
+/// without their EXIF blocks
+/// (`loadScreened`): their orientation, model and dates come from the
+/// project's bounded EXIF walker, and a damaged block leaves the picture
+/// loadable with its orientation unknown. Tags of earlier loads stay;
 /// a later load overwrites those it reads again. Pictures above the picture budget
 /// by their header are refused before their pixels are decoded; so are the
 /// formats whose size cannot be read before decoding (IFF, WBMP, XBM, DDS,
-/// SGI, JPEG 2000; GIF and MNG sizes are read from their first bytes). Made by `createFreeImageReader`; confined to
-/// one thread at a time. Raises `CError`.
+/// SGI, JPEG 2000; GIF and MNG sizes are read from their first bytes). Made by
+/// `createFreeImageReader`; confined to one thread at a time. Raises `CError`.
 class IMAGES_FREEIMAGE_EXPORT CFreeImageReader : public peru::CObject,
                                                  public virtual IFreeImageReader {
 public:

@@ -6,6 +6,7 @@
 
 #include <FreeImage.h>
 
+#include "images/freeimage/metadata_screen.h"
 #include "images/freeimage/quiet_free_image.h"
 #include "peru/string.h"
 #include "peru/win32/utf8_text.h"
@@ -41,7 +42,8 @@ bool hasWholePictureData(const std::u16string& path) {
         // the decoder tells them apart. One pixel asked for: the smallest DCT scale.
         makeFreeImageQuiet();
         const unsigned before = decoderMessagesOnThisThread();
-        FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, bytes.c_str(), 1 << 16);
+        peru::gui::format::jpg::SExifTags tags;
+        FIBITMAP* bitmap = loadScreened(FIF_JPEG, bytes, 1 << 16, tags);
         if (!bitmap)
             return false;
         FreeImage_Unload(bitmap);

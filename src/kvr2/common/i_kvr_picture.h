@@ -17,7 +17,8 @@ namespace kvr2::common {
 /// in one of four layouts (`getType`). Every picture answers 32-bit RGB
 /// (0xFF000000 | R << 16 | G << 8 | B); the YUV layouts convert once and keep
 /// the result. Region operations do not check their rectangle: the caller
-/// keeps it inside the picture. One thread at a time.
+/// keeps it inside the picture (`copyPixels` checks its stride). One thread at
+/// a time.
 class KVR2_EXPORT IKVRPicture : public virtual peru::IBase, public virtual peru::ISerializable {
 public:
     enum EType : int32_t { TYPE_RGB = 1, TYPE_YUY2 = 2, TYPE_NV12 = 3, TYPE_YV12 = 4 };
@@ -29,7 +30,11 @@ public:
     /// RGB pixels of the region in storage order: the picture's own block for
     /// the whole picture, else a new block.
     virtual peru::P<peru::IMemoryBlock> getPixels(int32_t x, int32_t y, int32_t w, int32_t h) = 0;
-    /// RGB rows of the region, top row first, `dstStride` bytes apart.
+    /// RGB rows of the region, top row first, `dstStride` bytes apart (negative
+    /// to write upwards from `dst`). A pixel is four bytes (the 32-bit value above,
+    /// in memory order B, G, R, 0xFF), so a row takes `w` x 4 bytes and the rows
+    /// span (`h` - 1) x |`dstStride`| + `w` x 4 bytes. Raises `CKVRError` when
+    /// |`dstStride`| is under `w` x 4.
     virtual void copyPixels(uint8_t* dst, int32_t dstStride, int32_t x, int32_t y, int32_t w,
                             int32_t h) = 0;
     virtual peru::P<IKVRPicture> getRGBPicture() = 0;

@@ -1,13 +1,16 @@
 // kvr2/common/rgb_picture.cpp: region access of RGB pictures.
 #include "kvr2/common/rgb_picture.h"
 
+#include <cstdlib>
 #include <cstring>
+
+#include "kvr2/common/kvr_error.h"
 
 namespace kvr2::common {
 
 CRGBPicture::CRGBPicture(const peru::P<peru::IMemoryManager>& memoryManager, double timestamp,
-                         const peru::P<peru::IMemoryBlock>& pixels, int32_t width,
-                         int32_t height, bool bottomUp)
+                         const peru::P<peru::IMemoryBlock>& pixels, int32_t width, int32_t height,
+                         bool bottomUp)
     : CPictureBase(memoryManager, timestamp, pixels, width, height, bottomUp) {}
 
 CRGBPicture::~CRGBPicture() = default;
@@ -26,6 +29,11 @@ peru::P<peru::IMemoryBlock> CRGBPicture::getPixels(int32_t x, int32_t y, int32_t
 
 void CRGBPicture::copyPixels(uint8_t* dst, int32_t dstStride, int32_t x, int32_t y, int32_t w,
                              int32_t h) {
+    // A caller that counted three bytes a pixel would be written past by a quarter.
+    if (w > 0 && h > 0 && std::llabs(dstStride) < int64_t(w) * 4)
+        throw CKVRError(peru::String("CRGBPicture: a row stride of ") +
+                        peru::String::fromInt(dstStride) + " bytes cannot hold " +
+                        peru::String::fromInt(w) + " pixels of 4 bytes");
     const uint8_t* source = data();
     const int64_t stride = static_cast<int64_t>(getWidth()) * 4;
     for (int32_t row = 0; row < h; ++row) {
@@ -36,9 +44,7 @@ void CRGBPicture::copyPixels(uint8_t* dst, int32_t dstStride, int32_t x, int32_t
     }
 }
 
-peru::P<IKVRPicture> CRGBPicture::getRGBPicture() {
-    return this;
-}
+peru::P<IKVRPicture> CRGBPicture::getRGBPicture() { return this; }
 
 peru::P<peru::IMemoryBlock> CRGBPicture::getImagePlane(int32_t plane, int32_t x, int32_t y,
                                                        int32_t nWidth, int32_t nHeight) {
@@ -47,9 +53,7 @@ peru::P<peru::IMemoryBlock> CRGBPicture::getImagePlane(int32_t plane, int32_t x,
     return getPixels(x, y, nWidth, nHeight);
 }
 
-peru::String CRGBPicture::getConverterName() {
-    return peru::String(peru::SNull());
-}
+peru::String CRGBPicture::getConverterName() { return peru::String(peru::SNull()); }
 
 void CRGBPicture::reduceByFour() {
     const int32_t width = getWidth() / 4;

@@ -1,6 +1,6 @@
 // Tests of the FreeImage reader: EXIF orientations (fixtures written by
 // exiftool, see make_fixtures.sh), capture date and camera model, the fitted
-// copy with its border, and files it cannot read.
+// copy with its border, files it cannot read, and damaged EXIF blocks.
 #include "images/freeimage/free_image_reader.h"
 
 #include <cmath>
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "images/freeimage/error.h"
+#include "images/freeimage/picture_data_check.h"
 #include "support/outside_tool.h"
 #include "support/temp_folder.h"
 
@@ -280,6 +281,60 @@ TEST(CFreeImageReaderTest, RefusesHugeOrUnmeasurablePicturesBeforeDecoding) {
         EXPECT_FALSE(reader->probe()) << name;
         EXPECT_THROW(reader->load(), CError) << name;
     }
+}
+
+// Damaged EXIF blocks (made by make_damaged_exif.py) against every way the program
+// reaches FreeImage: the probe, the tags, full and fitted loads, and the check that a
+// JPEG holds its whole picture. FreeImage's own EXIF reader crashes on several.
+TEST(CFreeImageReaderTest, DamagedExifBlocksLeaveThePhotoUsable) {
+    struct SCase {
+        const char* file;
+        int32_t orientation;  // as the reader numbers it: 2 is EXIF's 6
+    };
+    const SCase cases[] = {
+        {"exif_entries_0.jpg", 1},
+        {"exif_entries_1.jpg", 2},
+        {"exif_entries_65535.jpg", 2},
+        {"exif_entries_past_block.jpg", 1},
+        {"exif_ifd_past_block.jpg", 1},
+        {"exif_ifd_wrapping.jpg", 1},
+        {"exif_ifd_pointing_at_itself.jpg", 2},
+        {"exif_exif_ifd_past_block.jpg", 1},
+        {"exif_exif_ifd_wrapping.jpg", 1},
+        {"exif_thumbnail_wrapping.jpg", 2},
+        {"exif_thumbnail_wrapping.webp", 2},
+    };
+    lumi_test::CTempFolder folder;
+    for (const SCase& c : cases) {
+        const std::u16string path = utf16(fixture(c.file));
+        auto reader = createFreeImageReader(path);
+        EXPECT_TRUE(reader->probe()) << c.file;
+        reader->loadMetadata();
+        EXPECT_EQ(reader->getOrientation(), c.orientation) << c.file;
+        EXPECT_STREQ(reader->getDateTime(), "") << c.file;
+
+        auto full = createFreeImageReader(path);
+        ASSERT_NO_THROW(full->load()) << c.file;
+        EXPECT_EQ(full->getWidth(), 16) << c.file;
+        EXPECT_EQ(full->getHeight(), 16) << c.file;
+
+        auto fitted = createFreeImageReader(path);
+        fitted->setSize(8, 8);
+        ASSERT_NO_THROW(fitted->load()) << c.file;
+        const SPictureRect placed = fitted->getPictureRect();
+        EXPECT_EQ(placed.right - placed.left, 8) << c.file;
+
+        EXPECT_TRUE(hasWholePictureData(path)) << c.file;
+        // Bytes after the end marker send the check through the decoder.
+        const std::string trailing = folder.path() + "/trailing_" + c.file;
+        lumi_test::writeBytes(trailing, lumi_test::readBytes(fixture(c.file)) + "clip");
+        EXPECT_TRUE(hasWholePictureData(utf16(trailing))) << c.file;
+    }
+    // PSD files are refused: FreeImage's reader walks the block all the same.
+    auto psd = createFreeImageReader(utf16(fixture("exif_thumbnail_wrapping.psd")));
+    EXPECT_FALSE(psd->probe());
+    psd->loadMetadata();
+    EXPECT_THROW(psd->load(), CError);
 }
 
 }  // namespace

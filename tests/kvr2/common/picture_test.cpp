@@ -204,6 +204,30 @@ TEST(PictureTest, BottomUpCopyGivesTopRowFirstWhileGetPixelsKeepsStorageOrder) {
     EXPECT_EQ(1, rgb->getPixels(0, 0, 1, 1)->getData()[0]);
 }
 
+// Four bytes a pixel: a row of w pixels takes 4 w bytes, and a stride that counts three
+// (as a plug-in written from an older comment did) is refused before anything is written.
+TEST(PictureTest, CopyPixelsWritesFourBytesAPixelAndChecksTheStride) {
+    std::string bytes;
+    for (int i = 0; i < 8; ++i)
+        bytes += std::string{char(i), char(i), char(i), '\xFF'};
+    const struct {
+        peru::P<IKVRPicture> picture;
+        const char* what;
+    } cases[] = {{picture<CRGBPicture>(bytes, 4, 2), "RGB"},
+                 {picture<CYUY2Picture>(std::string(16, '\x80'), 4, 2), "YUY2"}};
+    for (const auto& c : cases) {
+        std::vector<uint8_t> buffer(3 * 16, 0xEE);  // two rows of 16 bytes, a guard row
+        EXPECT_THROW(c.picture->copyPixels(buffer.data(), 4 * 3, 0, 0, 4, 2), CKVRError) << c.what;
+        EXPECT_EQ(std::vector<uint8_t>(buffer.size(), 0xEE), buffer) << c.what;
+        c.picture->copyPixels(buffer.data(), 4 * 4, 0, 0, 4, 2);
+        for (size_t i = 3; i < 32; i += 4)
+            EXPECT_EQ(0xFF, buffer[i]) << c.what << " alpha of pixel " << i / 4;
+        EXPECT_EQ(std::vector<uint8_t>(16, 0xEE),
+                  std::vector<uint8_t>(buffer.begin() + 32, buffer.end()))
+            << c.what;
+    }
+}
+
 TEST(PictureTest, ClearAndCopyRegionWriteTheOwnLayout) {
     uint8_t buffer[16];
     picture<CYUY2Picture>(std::string(8, '\0'), 2, 2)->clearRegion(buffer, 8, 2, 2);
@@ -238,7 +262,8 @@ TEST(PictureTest, EachTypeRoundTripsOverTheWire) {
         EXPECT_EQ(pic->getWidth(), copy->getWidth());
         EXPECT_EQ(pic->isBottomUp(), copy->isBottomUp());
         EXPECT_EQ(1.5, copy->getTimestamp());
-        EXPECT_EQ(bytes, lumi_test::serializedBytes(*peru::newObject<CKVRPictureRemote>(copy, nullptr)));
+        EXPECT_EQ(bytes,
+                  lumi_test::serializedBytes(*peru::newObject<CKVRPictureRemote>(copy, nullptr)));
     }
 }
 
@@ -260,8 +285,10 @@ TEST(PictureTest, CraftedPicturesAreRefusedBeforeAllocating) {
         const char* text;  // null: any remote error
     };
     const SCase cases[] = {
-        {"type 5", wirePicture(5, 2, 2, 16, 16), "CKVRPictureRemote: unknown picture type received"},
-        {"type 0", wirePicture(0, 2, 2, 16, 16), "CKVRPictureRemote: unknown picture type received"},
+        {"type 5", wirePicture(5, 2, 2, 16, 16),
+         "CKVRPictureRemote: unknown picture type received"},
+        {"type 0", wirePicture(0, 2, 2, 16, 16),
+         "CKVRPictureRemote: unknown picture type received"},
         {"huge count", wirePicture(1, 2, 2, 0x7FFFFFFF, 0), nullptr},
         {"negative count", wirePicture(1, 2, 2, -16, 0), nullptr},
         {"count not the layout's", wirePicture(1, 2, 2, 12, 12), nullptr},

@@ -1,74 +1,16 @@
 // peru/gui/format/jpg/exif_orientation.cpp: walking a JPEG's marker segments to its
-// EXIF segment, then the TIFF header and the first IFD to the orientation entry.
+// EXIF segment, whose TIFF block the tag reader walks.
 #include "peru/gui/format/jpg/exif_orientation.h"
 
 #include <cstring>
+
+#include "peru/gui/format/jpg/exif_tags.h"
 
 namespace peru::gui::format::jpg {
 
 namespace {
 
 constexpr int kUpright = 1;
-constexpr uint16_t kOrientationTag = 0x0112;
-constexpr uint16_t kShortType = 3;
-
-/// The TIFF block of an EXIF segment, read in its own byte order.
-class CTiffBlock {
-public:
-    CTiffBlock(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-
-    bool readOrder() {
-        if (m_size < 8)
-            return false;
-        if (m_data[0] == 'I' && m_data[1] == 'I')
-            m_big = false;
-        else if (m_data[0] == 'M' && m_data[1] == 'M')
-            m_big = true;
-        else
-            return false;
-        uint16_t magic = 0;
-        return read16(2, magic) && magic == 42;
-    }
-    bool read16(size_t at, uint16_t& value) const {
-        if (at > m_size || m_size - at < 2)
-            return false;
-        value = m_big ? uint16_t(m_data[at] << 8 | m_data[at + 1])
-                      : uint16_t(m_data[at + 1] << 8 | m_data[at]);
-        return true;
-    }
-    bool read32(size_t at, uint32_t& value) const {
-        uint16_t first = 0, second = 0;
-        if (!read16(at, first) || !read16(at + 2, second))
-            return false;
-        value = m_big ? uint32_t(first) << 16 | second : uint32_t(second) << 16 | first;
-        return true;
-    }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    bool m_big = false;
-};
-
-int orientationOfTiff(const uint8_t* data, size_t size) {
-    CTiffBlock tiff(data, size);
-    uint32_t ifd = 0;
-    uint16_t entries = 0;
-    if (!tiff.readOrder() || !tiff.read32(4, ifd) || !tiff.read16(ifd, entries))
-        return kUpright;
-    for (uint32_t i = 0; i < entries; ++i) {
-        const size_t entry = size_t(ifd) + 2 + size_t(i) * 12;
-        uint16_t tag = 0, type = 0, value = 0;
-        if (!tiff.read16(entry, tag) || !tiff.read16(entry + 2, type))
-            return kUpright;
-        if (tag != kOrientationTag)
-            continue;
-        if (type != kShortType || !tiff.read16(entry + 8, value) || value < 1 || value > 8)
-            return kUpright;
-        return value;
-    }
-    return kUpright;
-}
 
 }  // namespace
 
@@ -94,7 +36,7 @@ int readExifOrientation(const uint8_t* data, size_t size) {
         const uint8_t* body = data + at + 4;
         const size_t bodySize = length - 2;
         if (marker == 0xE1 && bodySize >= 6 && std::memcmp(body, "Exif\0\0", 6) == 0)
-            return orientationOfTiff(body + 6, bodySize - 6);
+            return readExifTags(body + 6, bodySize - 6).orientation;
         at += 2 + length;
     }
     return kUpright;

@@ -1,5 +1,5 @@
 // The EXIF orientation read from a JPEG's bytes: both byte orders, the tag among
-// others, and bytes that hold no usable tag.
+// others, and bytes that hold no usable tag; the texts of the tag reader.
 #include "peru/gui/format/jpg/exif_orientation.h"
 
 #include <cstdint>
@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "peru/gui/format/jpg/exif_tags.h"
 
 namespace peru::gui::format::jpg {
 namespace {
@@ -80,6 +82,40 @@ TEST(ExifOrientationTest, ReadsTheTagOrSaysUpright) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(readExifOrientation(c.bytes.data(), c.bytes.size()), c.orientation) << c.what;
+}
+
+// Texts inside the block are read, those that reach past it are not, and an EXIF IFD
+// that is the first IFD again is not walked twice.
+TEST(ExifTagsTest, ReadsTextsInsideTheBlockOnly) {
+    auto le16 = [](Bytes& out, unsigned v) {
+        out.insert(out.end(), {uint8_t(v), uint8_t(v >> 8)});
+    };
+    auto le32 = [&](Bytes& out, uint32_t v) {
+        le16(out, v & 0xFFFF);
+        le16(out, v >> 16);
+    };
+    auto entry = [&](Bytes& out, unsigned tag, unsigned type, uint32_t count, uint32_t value) {
+        le16(out, tag);
+        le16(out, type);
+        le32(out, count);
+        le32(out, value);
+    };
+    Bytes block = {'I', 'I', 42, 0, 8, 0, 0, 0};
+    le16(block, 4);
+    entry(block, 0x0110, 2, 6, 62);           // "Model" at 62, inside
+    entry(block, 0x0132, 2, 20, 0xFFFFFFF0);  // "DateTime" wrapping past the end
+    entry(block, 0x0112, 3, 1, 6);
+    entry(block, 0x8769, 4, 1, 8);  // the EXIF IFD is the first one again
+    le32(block, 0);
+    block.insert(block.end(), {'C', 'a', 'm', 0, 'x', 'x'});
+    const SExifTags tags = readExifTags(block.data(), block.size());
+    EXPECT_EQ(tags.model, "Cam");
+    EXPECT_EQ(tags.dateTime, "");
+    EXPECT_EQ(tags.dateTimeOriginal, "");
+    EXPECT_EQ(tags.orientation, 6);
+    const SExifTags cut = readExifTags(block.data(), 60);  // the model's text cut off
+    EXPECT_EQ(cut.model, "");
+    EXPECT_EQ(cut.orientation, 6);
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+// images/freeimage/metadata_screen.h: picture files handed to FreeImage without the EXIF
+// blocks its own reader would walk; their tags come from the project's bounded walker.
+#pragma once
+
+#include <string>
+
+#include "peru/gui/format/jpg/exif_tags.h"
+
+struct FIBITMAP;
+
+namespace freeimage {
+
+/// Loads the file at `path` (UTF-8) as FreeImage format `format` with FreeImage's load
+/// `flags`. FreeImage 3.18's EXIF reader follows entry counts and offsets from the
+/// file past the block it is given (a first IFD that claims 62,216 entries in a
+/// 252-byte segment crashes it, also header-only loads), and its JPEG, WebP, PSD and
+/// JPEG XR readers hand it every EXIF block they meet. Of JPEG and WebP files FreeImage
+/// reads a copy in memory whose EXIF blocks are cut out or renamed; the first block's
+/// tags go to `tags`. PSD (whose reader also writes past its rows on damaged depths
+/// and run lengths) and JPEG XR are refused. Other formats load from the file as they
+/// are, `tags` untouched. Null when FreeImage makes no bitmap, the file cannot be
+/// read or is refused. Any thread.
+FIBITMAP* loadScreened(int format, const std::string& path, int flags,
+                       peru::gui::format::jpg::SExifTags& tags);
+
+}  // namespace freeimage
