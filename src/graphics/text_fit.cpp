@@ -74,10 +74,9 @@ STextFit fitTextElement(const CGraphicText& element, const wxRichTextBuffer& buf
     if (height <= fit.size.y)
         return fit;
     const bool turned = std::fabs(element.getRotation()) > 0.001;
-    const bool bounded = !turned && page.width > 0 && page.height > 0;
-    // A box made taller than its page by hand keeps its height.
-    const double limit =
-        bounded ? std::max(page.height, fit.size.y) : std::numeric_limits<double>::infinity();
+    // A box made taller than its page (scrolling credits) grows on without bound.
+    const bool bounded = !turned && page.width > 0 && page.height >= fit.size.y;
+    const double limit = bounded ? page.height : std::numeric_limits<double>::infinity();
     if (withSlack(height) > limit) {
         wxRichTextBuffer smaller;
         double factor = std::min(1.0, limit / withSlack(height));

@@ -27,7 +27,8 @@ GRAPHICS_EXPORT double laidOutTextHeight(const wxRichTextBuffer& buffer, double 
 /// A text that fits `element` keeps its place. A taller one keeps the element's width and top
 /// edge and grows downwards, moving up where it would leave `page` (a page without extent
 /// bounds nothing); when it is taller than the page, its fonts shrink until the page holds
-/// it. A turned element grows about its centre and is not bounded.
+/// it. A turned element grows about its centre, and one taller than its page downwards,
+/// neither bounded.
 GRAPHICS_EXPORT STextFit fitTextElement(const CGraphicText& element, const wxRichTextBuffer& buffer,
                                         const SRect& page);
 

@@ -93,13 +93,21 @@ TEST_F(TextFitTest, TextTallerThanThePageShrinksItsFonts) {
     EXPECT_FALSE(overflows(*text)) << "the page holds the whole text";
 }
 
-TEST_F(TextFitTest, TextThatFitsOrATurnedBoxKeepItsPlace) {
+TEST_F(TextFitTest, TextThatFitsKeepsItsPlaceAndTurnedOrTallBoxesGrowUnbounded) {
     peru::P<CGraphicText> text = titleBox();
     const STextFit word = fitTextElement(*text, titleBuffer("Sunny"), kPage);
     EXPECT_EQ(word.fontScale, 1);
     EXPECT_EQ(word.size, text->getSize());
     EXPECT_EQ(word.centre, text->getCenter());
 
+    // Taller than its page, as scrolling credits are: it grows on, in the same letters.
+    text->setSize({144, 100});
+    const STextFit scrolling =
+        fitTextElement(*text, titleBuffer(wxString('x', 40) + " " + wxString('y', 400)), kPage);
+    EXPECT_EQ(scrolling.fontScale, 1);
+    EXPECT_GT(scrolling.size.y, 100);
+
+    text->setSize({144, 15.6});
     text->setRotation(30);
     const STextFit turned = fitTextElement(*text, titleBuffer("Sunny days at the lake"), kPage);
     EXPECT_EQ(turned.centre, text->getCenter()) << "a turned box grows about its centre";
