@@ -11,7 +11,10 @@ chosen crossfade (colour that moves). The show plays to its end, where the bar s
 beside a time display it does not cover, and plays again. Three titles go in as a person
 types them: New text (a click into the empty text, then typed), Insert > Text (typed over
 a selection) and Insert > Circular Text (pasted, then typed); the saved show holds them as
-typed, each inside the photo, as is the picture information of every photo; each text
+typed, each inside the photo, as is the picture information of every photo. The theme's
+white title is typed over with a longer one: the text field shows it on a dark field and the
+dialog's preview only what is typed; once confirmed the slide, the saved show and a frame of a
+produced AVI show it on two lines, and its label on the timeline names it at once. Each text
 dialog stands centred on the main window, as do Settings and the progress window of
 adding a file. Then File > Load project opens a show whose transitions were drawn, picked
 by hand and one the catalogue no longer has; saved, loaded and saved again, it keeps its
@@ -30,7 +33,8 @@ import urllib.parse
 
 import journey
 from first_start import centred, geometry
-from journey import JourneyError, Map, centre, click, click_at, focus, keys, poll, tool, type_text
+from journey import (JourneyError, Map, centre, click, click_at, focus, keys, poll, share_of, tool,
+                     type_text)
 
 PHOTOS = 4
 MISSING_PART = "is not part of this build"
@@ -40,6 +44,17 @@ PHOTO_CHROMA = 0.1
 
 
 TEXT_EDITOR = "Text Editor"
+# The shipped theme's white title, typed over in the text dialog: in the title's 34-point
+# font it needs two lines of the title's box. A two-line box holds at least two of the
+# font's 12-unit ems.
+THEME_TITLE = "Happy Birthday!"
+SUBTITLE = "Sunny days at the lake"
+TWO_LINES = 24
+LONG_SUBTITLE = ("Two hundred characters typed as one subtitle: the summer at the lake, the "
+                 "boat, the jetty, the swims at dawn, the storms at night and the long "
+                 "evenings on the porch with our friends, and all the rest.")
+# White text (the title, a label on the timeline), as a screenshot or a frame shows it.
+WHITE = "r>0.85 && g>0.85 && b>0.85"
 # What each text dialog is given, and the text it must leave: typed into the empty text
 # after a click into it, typed over a selection, pasted and typed after.
 TITLES = ["Summer Holiday 2025", "Third text", "Summer Holiday 2025!"]
@@ -59,6 +74,55 @@ def chroma(path):
     """The mean chroma of the picture, 0 (grey) to 1."""
     return float(tool("convert", path, "-colorspace", "HCL", "-channel", "G", "-separate",
                       "+channel", "-format", "%[fx:mean]", "info:"))
+
+
+def saved_texts(text):
+    """Each text element (plain or circular) of a saved show's text: its box (left, top,
+    width, height, in page units) and its words."""
+    for match in re.finditer(r'<text(?:-circle)? [^>]*>\s*'
+                             r'<center x="([-\d.]+)" y="([-\d.]+)"/>\s*'
+                             r'<size width="([\d.]+)" height="([\d.]+)"/>.*?'
+                             r'<attachment-richtextbuffer>\s*<!\[CDATA\[(.*?)\]\]>',
+                             text, re.S):
+        cx, cy, w, h = (float(value) for value in match.groups()[:4])
+        data = "".join(match.group(5).split())
+        rich = base64.b64decode(data + "=" * (-len(data) % 4)).decode("utf-8", "replace")
+        words = html.unescape("".join(re.findall(r"<text[^>]*>([^<]*)</text>", rich)))
+        yield cx - w / 2, cy - h / 2, w, h, words
+
+
+def between_handles(rect):
+    """The left half of a selected element's screen rectangle, inside its handles."""
+    x, y, width, height = rect
+    return [x + 10, y + 10, width // 2 - 20, height - 20]
+
+
+def geometry_of(rect):
+    return "%dx%d+%d+%d" % (rect[2], rect[3], rect[0], rect[1])
+
+
+def white_profile(picture, rect, rows=True):
+    """The share of white pixels in each row (else each column) of `rect` of the picture."""
+    text = tool("convert", picture, "-crop", geometry_of(rect), "+repage",
+                "-fx", "(%s) ? 1 : 0" % WHITE, "-colorspace", "gray", "-scale",
+                "1x%d!" % rect[3] if rows else "%dx1!" % rect[2], "-depth", "16", "txt:-")
+    return [int(value) / 65535 for value in re.findall(r"^\d+,\d+: \((\d+)", text, re.M)]
+
+
+def text_lines(picture, rect):
+    """The lines of white text in `rect`: runs of rows with white in them."""
+    lines, inside = 0, False
+    for share in white_profile(picture, rect):
+        if share > 0.01 and not inside:
+            lines += 1
+        inside = share > 0.01
+    return lines
+
+
+def white_extent(picture, rect):
+    """The columns from the first to the last one with white in them (0 for none)."""
+    columns = [i for i, share in enumerate(white_profile(picture, rect, False)) if share > 0]
+    return columns[-1] - columns[0] + 1 if columns else 0
 
 
 def differing_pixels(first, second):
@@ -354,28 +418,141 @@ class PreviewJourney(journey.Journey):
         """The words of each text element of a subtitle's document; raises unless each lies
         inside the photo."""
         found = []
-        for match in re.finditer(r'<center x="([-\d.]+)" y="([-\d.]+)"/>\s*'
-                                 r'<size width="([\d.]+)" height="([\d.]+)"/>.*?'
-                                 r'<attachment-richtextbuffer>\s*<!\[CDATA\[(.*?)\]\]>',
-                                 text, re.S):
-            cx, cy, w, h = (float(value) for value in match.groups()[:4])
-            data = "".join(match.group(5).split())
-            rich = base64.b64decode(data + "=" * (-len(data) % 4)).decode("utf-8", "replace")
-            words = html.unescape("".join(re.findall(r"<text[^>]*>([^<]*)</text>", rich)))
+        for left, top, w, h, words in saved_texts(text):
             words = words.strip('"')
             found.append(words)
-            left, top = cx - w / 2, cy - h / 2
             if not (photo[0] <= left and left + w <= photo[0] + photo[2] and
                     photo[1] <= top and top + h <= photo[1] + photo[3]):
                 raise JourneyError("the text \"%s\" at %s leaves the photo %s" % (
                     words, (left, top, w, h), photo))
         return found
 
+    def theme_title_typed_over(self):
+        """The theme's white title, typed over as a person does: its text field shows white
+        text on a dark field, the dialog's preview only the text typed so far, and once
+        confirmed the whole of it shows in its grown box (the slide, the saved show and a
+        produced frame show two lines), and the title's label on the timeline names it.
+        Two hundred characters then show whole in smaller letters, and a single word."""
+        journey.move_pointer(1, 1)
+        self.lay_theme(self.shipped_themes(), "slide_theme")
+        title = self.map.wait("the theme's title on the slide", lambda m: next(
+            (e for e in m["slide"] if e["text"] == THEME_TITLE), None))
+        label = self.map.wait("the title's label on the timeline", lambda m: next(
+            (i for i in m["timeline"] if i["kind"] == "CTrackListBoxSubtitleItem" and
+             i["text"] == THEME_TITLE), None))
+        # Its bar in its lane of the subtitle row.
+        bar = [label["rect"][0], label["rect"][1] + 16 * label["lane"], label["rect"][2], 16]
+        label_before = poll("the title's label drawn", lambda: white_extent(
+            self.screenshot("label_before"), bar), 10, self.editor.alive)
+        field = self.open_text_dialog(title)
+        preview = Map.control(self.map.read(), top=TEXT_EDITOR, kind="wxWindow")
+        # Ink of the title and of the photo's own white, which stays.
+        shown = share_of(self.screenshot("title_dialog"), WHITE, geometry_of(preview["rect"]))
+        click(field)
+        keys("ctrl+a")
+        type_text("Sunny")
+
+        def typed():
+            shot = self.screenshot("title_typed")
+            white = share_of(shot, WHITE, geometry_of(field["rect"]))
+            return 0.002 < white < 0.5 and share_of(shot, WHITE, geometry_of(
+                preview["rect"])) < 0.8 * shown
+        try:
+            poll("the typed word alone, readable", typed, 10, self.editor.alive)
+        except JourneyError:
+            shot = os.path.join(self.root, "title_typed.png")
+            raise JourneyError(
+                "typing \"Sunny\" over \"%s\": the field is %.2f white, the preview %.4f "
+                "(%.4f before) (%s)" % (THEME_TITLE, share_of(shot, WHITE, geometry_of(
+                    field["rect"])), share_of(shot, WHITE, geometry_of(preview["rect"])), shown,
+                    self.root)) from None
+        type_text(SUBTITLE[len("Sunny"):])
+        title = self.confirm_text(SUBTITLE)
+        poll("the typed title on two lines of the slide", lambda: text_lines(
+            self.screenshot("title_slide"), between_handles(title["rect"])) >= 2, 10,
+             self.editor.alive)
+        poll("the label naming the typed title", lambda: white_extent(
+            self.screenshot("label_after"), bar) > label_before + 20, 10,
+             self.editor.alive)
+        self.save_again()
+        box = self.saved_box(SUBTITLE)
+        self.produce()
+        frame = os.path.join(self.root, "title_frame.png")
+        tool("ffmpeg", "-v", "error", "-y", "-ss", "%.2f" % (label["from"] + 1.5), "-i",
+             self.movie, "-frames:v", "1", frame)
+        lines = text_lines(frame, box)
+        if lines < 2:
+            raise JourneyError("the produced frame shows %d line(s) of \"%s\" in %s (%s)" % (
+                lines, SUBTITLE, box, frame))
+        # Two hundred characters: more lines than the page holds at the title's size, so
+        # its fonts shrink until the page holds them.
+        title = self.edit_title(SUBTITLE, LONG_SUBTITLE)
+        poll("the long title on its lines of the slide", lambda: text_lines(
+            self.screenshot("long_title_slide"), between_handles(title["rect"])) >= 4, 10,
+             self.editor.alive)
+        self.save_again()
+        self.saved_box(LONG_SUBTITLE)
+        # A single word fits the box it finds.
+        title = self.edit_title(LONG_SUBTITLE, "Lake")
+        poll("the word on one line of the slide", lambda: text_lines(
+            self.screenshot("word_slide"), between_handles(title["rect"])) == 1, 10,
+             self.editor.alive)
+        self.save_again()
+
+    def edit_title(self, old, new):
+        """The slide's text `old` typed over with `new` in the text dialog; the slide's
+        text `new` from the map."""
+        click(self.open_text_dialog(self.map.wait("the text \"%s\" on the slide" % old,
+                                                  lambda m: next((e for e in m["slide"]
+                                                                  if e["text"] == old), None))))
+        keys("ctrl+a")
+        type_text(new)
+        return self.confirm_text(new)
+
+    def open_text_dialog(self, element):
+        """The text dialog of the slide's `element` by a double click; its text field."""
+        # Off the middle of the text, where a selected element has a handle.
+        x, y, width, height = element["rect"]
+        journey.move_pointer(x + width // 4, y + height // 2)
+        tool("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
+        self.centred_window(TEXT_EDITOR)
+        return self.active_control("its text field", TEXT_EDITOR, lambda m: Map.control(
+            m, top=TEXT_EDITOR, kind="wxRichTextCtrl"))
+
+    def confirm_text(self, words):
+        """Ok in the text dialog; the slide's text `words` from the map."""
+        click(self.map.wait_control("its Ok button", top=TEXT_EDITOR, label="Ok"))
+        self.map.wait("the text dialog to close", lambda m: not Map.window(m, TEXT_EDITOR))
+        journey.move_pointer(1, 1)
+        return self.map.wait("the text \"%s\" on the slide" % words, lambda m: next(
+            (e for e in m["slide"] if e["text"] == words), None))
+
+    def saved_box(self, words):
+        """The box of the saved text `words`, in pixels of the show's 640 x 360 frame, once
+        judged to hold two lines of its font inside the page."""
+        with open(self.project, encoding="utf-8") as project:
+            text = project.read()
+        page = [float(v) for v in re.search(
+            r'<content-box x="([-\d.]+)" y="([-\d.]+)" width="([\d.]+)" height="([\d.]+)"',
+            text).groups()]
+        for left, top, w, h, found in saved_texts(text):
+            if words not in found:
+                continue
+            left, top = left - page[0], top - page[1]
+            if h < TWO_LINES or top < -0.01 or top + h > page[3] + 0.01:
+                raise JourneyError("the saved \"%s\" stands in %.1f x %.1f at %.1f, %.1f of "
+                                   "the %s page" % (words, w, h, left, top, page[2:]))
+            scale = 640 / page[2]
+            return [round(left * scale), round(top * scale), round(w * scale),
+                    round(h * scale)]
+        raise JourneyError("the saved show holds no text \"%s\"" % words)
+
     def settings_centred(self):
         if not self.menu_item("Settings", "Common"):
             raise JourneyError("the Settings menu holds no Common item")
         self.centred_window("Settings")
-        click(self.map.wait_control("its Cancel button", top="Settings", label="Cancel"))
+        click(self.active_control("its Cancel button", "Settings", lambda m: Map.control(
+            m, top="Settings", label="Cancel")))
         self.map.wait("the settings to close", lambda m: not Map.window(m, "Settings"))
 
     def opening_files_centred(self):
@@ -436,6 +613,7 @@ class PreviewJourney(journey.Journey):
         self.play()
         self.play_to_the_end()
         self.titles()
+        self.theme_title_typed_over()
         self.settings_centred()
         self.reopened_show_keeps_its_transitions()
         self.transition_preview()

@@ -9,11 +9,13 @@
 #include <wx/richtext/richtextbuffer.h>
 
 #include "graphics/components/color_combo_box.h"
+#include "graphics/components/editor.h"
 #include "graphics/components/font_weights.h"
 #include "graphics/components/rich_text_ctrl.h"
 #include "graphics/components/view.h"
 #include "graphics/element_casts.h"
 #include "graphics/graphic_text_circle.h"
+#include "graphics/text_fit.h"
 #include "peru/wxutil/owner_centring.h"
 #include "peru/wxutil/wx_string.h"
 
@@ -57,8 +59,12 @@ CEditTextDialog::CEditTextDialog(CEditor* editor, wxWindow* parent, long style, 
     : CModalFrame(parent, wxID_ANY,
                   wxutil::localizeWx("graphics.CEditTextDialog.Title", "Text Editor"),
                   wxDefaultPosition, wxSize(700, 400), style),
-      m_editor(editor) {
+      m_editor(editor), m_edited(element) {
     if (element) {
+        m_editedSize = element->getSize();
+        m_editedCentre = element->getCenter();
+        if (editor && editor->getDocument())
+            m_page = editor->getDocument()->getContentBox();
         peru::P<CGraphicElement> clone = element->clone();
         m_previewClone = toGraphicTextRef(clone.get());
     }
@@ -149,10 +155,23 @@ void CEditTextDialog::replayEvent(wxKeyEvent& event) {
 }
 
 void CEditTextDialog::updatePreview() {
+    m_textField->contrastWithText();
     if (!m_previewClone)
         return;
     wxRichTextBuffer text;
     m_textField->copyBufferTo(text);
+    if (!m_previewCircle) {
+        // The clone shows the text as OK will place it.
+        m_previewClone->setSize(m_editedSize);
+        m_previewClone->setCenter(m_editedCentre);
+        const STextFit fit = fitTextElement(*m_previewClone, text, m_page);
+        if (fit.fontScale != 1)
+            scaleFontSizes(text, fit.fontScale);
+        m_previewClone->setSize(fit.size);
+        m_previewClone->setCenter(fit.centre);
+        if (m_preview)
+            m_preview->setViewArea(m_previewClone->getBoundingRect());
+    }
     m_previewClone->setRichTextBuffer(&text);
     if (m_previewCircle)
         m_previewCircle->setCircleData(m_circleType);

@@ -10,6 +10,8 @@
 
 #include "graphics/components/editor_event_forwarder.h"
 #include "graphics/components/modal_frame.h"
+#include "graphics/point.h"
+#include "graphics/rect.h"
 #include "peru/p.h"
 
 class wxButton;
@@ -146,6 +148,14 @@ private:
     wxButton* m_fontButton = nullptr;
     /// The clone as a circular text; null for other texts.
     CGraphicTextCircle* m_previewCircle = nullptr;
+    /// The edited element, left out of the preview's surroundings (the clone stands for
+    /// it); null for table cells. Not owned.
+    CGraphicElement* m_edited = nullptr;
+    /// The edited element's place and the page it lies on: the clone is fitted to each
+    /// new text from there, as OK fits the element.
+    SPoint m_editedSize;
+    SPoint m_editedCentre;
+    SRect m_page;
 
     wxDECLARE_EVENT_TABLE();
 };

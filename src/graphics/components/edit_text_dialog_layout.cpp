@@ -74,7 +74,7 @@ void CEditTextDialog::buildLayout(bool menuBar, bool toolBar, bool preview, bool
         m_preview->SetMinSize(wxSize(200, -1));
         peru::P<CGraphicDocument> document = CGraphicDocument::create();
         if (m_editor)
-            m_preview->copyFrom(*m_editor, m_previewClone.get());
+            m_preview->copyFrom(*m_editor, m_edited);
         document->add(m_previewClone.get());
         m_preview->setDocument(document.get());
         m_preview->setViewArea(m_previewClone->getBoundingRect());

@@ -32,6 +32,7 @@
 #include "graphics/graphic_text.h"
 #include "graphics/graphic_text_circle.h"
 #include "graphics/placeholders.h"
+#include "graphics/text_fit.h"
 #include "peru/wxutil/pending_events.h"
 #include "peru/wxutil/wx_string.h"
 
@@ -190,6 +191,14 @@ peru::P<COperation> CEditor::editText(CGraphicElement* element) {
     if (!dialog->edit(getDialogMode(), *buffer))
         return nullptr;
     peru::P<CGraphicContainer> document = getDocument();
+    // The whole text shows: its box grows (and its fonts shrink where the page is too
+    // small), in the same step as the text.
+    STextFit fit{text->getSize(), text->getCenter(), 1};
+    if (!circle && document) {
+        fit = fitTextElement(*text, *buffer, document->getContentBox());
+        if (fit.fontScale != 1)
+            scaleFontSizes(*buffer, fit.fontScale);
+    }
     const wxString name = wxutil::localizeWx("graphics.CGraphicText.ChangeText", "Change Text");
     CElementStack result(document, name, element);
     result.add(peru::newObject<COperationSetModified>(document, name, true));
@@ -197,6 +206,14 @@ peru::P<COperation> CEditor::editText(CGraphicElement* element) {
     setText->setBufferFactory(m_textFactory);
     setText->setBuffer(*buffer);
     result.add(setText);
+    if (!fit.size.isNear(text->getSize())) {
+        auto resize = peru::newObject<COperationResize>(document, name, 0);
+        resize->setDelta(fit.size.subtract(text->getSize()));
+        result.add(resize);
+        auto move = peru::newObject<COperationMove>(document, name);
+        move->setDelta(fit.centre.subtract(text->getCenter()));
+        result.add(move);
+    }
     if (circle && dialog->getCircleType() != circle->getCircleData()) {
         auto setType = peru::newObject<COperationSetCircleType>(document, name);
         setType->setCircleType(dialog->getCircleType());

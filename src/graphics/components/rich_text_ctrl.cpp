@@ -1,8 +1,11 @@
 // graphics/components/rich_text_ctrl.cpp
 #include "graphics/components/rich_text_ctrl.h"
 
+#include <algorithm>
+
 #include <wx/mstream.h>
 #include <wx/richtext/richtextxml.h>
+#include <wx/settings.h>
 
 #include "graphics/rich_text_paint.h"
 
@@ -23,6 +26,30 @@ void boldenLegacyWeights(wxRichTextCompositeObject& composite) {
         boldenLegacyWeight(child->GetAttributes());
         if (auto* inner = wxDynamicCast(child, wxRichTextCompositeObject))
             boldenLegacyWeights(*inner);
+    }
+}
+
+/// The field behind light text.
+const wxColour kDarkField(48, 48, 48);
+/// Luma (0..1) above which a text colour counts as light.
+constexpr double kLightText = 0.6;
+
+bool isLight(const wxColour& colour) {
+    return colour.IsOk() &&
+           (0.299 * colour.Red() + 0.587 * colour.Green() + 0.114 * colour.Blue()) / 255 >
+               kLightText;
+}
+
+/// Characters in light and in dark colours, each run in the colour it is drawn in.
+void countShades(const wxRichTextCompositeObject& composite, const wxColour& inherited, long& light,
+                 long& dark) {
+    for (const wxRichTextObject* child : composite.GetChildren()) {
+        const wxRichTextAttr& own = child->GetAttributes();
+        const wxColour colour = own.HasTextColour() ? own.GetTextColour() : inherited;
+        if (auto* inner = wxDynamicCast(child, wxRichTextCompositeObject))
+            countShades(*inner, colour, light, dark);
+        else
+            (isLight(colour) ? light : dark) += std::max(1L, child->GetRange().GetLength());
     }
 }
 
@@ -50,6 +77,7 @@ bool CRichTextCtrl::setBuffer(const wxRichTextBuffer& buffer) {
     boldenLegacyWeights(own);
     own.Modify(true);
     own.GetCommandProcessor()->ClearCommands();
+    contrastWithText();
     SetInsertionPoint(0);
     LayoutContent();
     PositionCaret();
@@ -68,6 +96,25 @@ void CRichTextCtrl::copyBufferTo(wxRichTextBuffer& target) {
     target.ResetAndClearCommands();
     target.Clear();
     handler.LoadFile(&target, in);
+}
+
+void CRichTextCtrl::contrastWithText() {
+    wxRichTextBuffer& buffer = GetBuffer();
+    const wxRichTextAttr& basic = buffer.GetBasicStyle();
+    const wxColour base = basic.HasTextColour() ? basic.GetTextColour() : *wxBLACK;
+    long light = 0, dark = 0;
+    if (buffer.GetOwnRange().GetLength() > 1) {
+        countShades(buffer, base, light, dark);
+    } else {
+        const wxRichTextAttr typing = GetDefaultStyleEx();
+        (isLight(typing.HasTextColour() ? typing.GetTextColour() : base) ? light : dark) = 1;
+    }
+    const wxColour field =
+        light > dark ? kDarkField : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    if (GetBackgroundColour() == field)
+        return;
+    SetBackgroundColour(field);
+    Refresh(false);
 }
 
 void CRichTextCtrl::OnPaint(wxPaintEvent&) { graphics::paintRichTextCtrl(*this); }

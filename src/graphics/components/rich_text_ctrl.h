@@ -24,6 +24,10 @@ public:
     bool setBuffer(const wxRichTextBuffer& buffer);
     /// Replaces `target`'s content with the control's.
     void copyBufferTo(wxRichTextBuffer& target);
+    /// A field behind text that is mostly light turns dark, and back: white titles stay
+    /// readable while they are typed. The colours are those of the characters (the typing
+    /// style's for an empty text).
+    void contrastWithText();
 
 private:
     void OnPaint(wxPaintEvent& event);

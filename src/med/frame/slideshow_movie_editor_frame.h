@@ -218,6 +218,8 @@ public:
                               bool redo) override;
     void onEditorOperation(graphics::components::COperation* operation, bool undo,
                            bool redo) override;
+    /// The labels of the subtitles whose elements `operation` changed follow them.
+    void relabelSubtitlesOf(graphics::components::COperation* operation);
     void editEditorElement(peru::P<graphics::components::COperation>& operation,
                            graphics::CGraphicElement* element, bool& handled) override;
     void extendEditorMenu(wxMenu* menu) override;

@@ -9,6 +9,7 @@
 
 #include "graphics/components/editor.h"
 #include "graphics/components/editor_event_forwarder.h"
+#include "graphics/components/operation_element.h"
 #include "graphics/components/operation_text.h"
 #include "graphics/graphic_text_circle.h"
 #include "med/clip_editor/slideshow_video_editor_panel_editor.h"
@@ -237,6 +238,7 @@ void CSlideshowMovieEditorFrame::onEditorDocumentChanged() {
 
 void CSlideshowMovieEditorFrame::onEditorOperation(graphics::components::COperation* operation,
                                                    bool undo, bool redo) {
+    relabelSubtitlesOf(operation);
     auto* convert = dynamic_cast<graphics::components::COperationConvertToTextCircle*>(operation);
     if (!convert || convert->getElementCount() == 0)
         return;
@@ -250,6 +252,22 @@ void CSlideshowMovieEditorFrame::onEditorOperation(graphics::components::COperat
         subtitle->removeElement(forward ? old.get() : replacement.get());
         subtitle->addElement(forward ? replacement.get() : old.get());
     }
+}
+
+void CSlideshowMovieEditorFrame::relabelSubtitlesOf(graphics::components::COperation* operation) {
+    // A changed text shows in its subtitle's label at once, also when undone or redone.
+    auto* elements = dynamic_cast<graphics::components::COperationElement*>(operation);
+    if (!elements || !m_operationMirror || !m_timeline)
+        return;
+    bool relabelled = false;
+    for (const peru::P<graphics::CGraphicElement>& element : elements->elements())
+        if (CTrackListBoxSubtitleItem* subtitle = m_operationMirror->findOwner(element.get())) {
+            subtitle->updateText();
+            subtitle->markForRedraw();
+            relabelled = true;
+        }
+    if (relabelled)
+        m_timeline->Refresh(false);
 }
 
 }  // namespace med

@@ -33,12 +33,16 @@
 
 #include "graphics/components/graphic_screen_button.h"
 #include "graphics/components/view.h"
+#include "graphics/element_casts.h"
+#include "graphics/graphic_container.h"
+#include "graphics/graphic_text.h"
 #include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/frame/slideshow_movie_editor_frame.h"
 #include "med/main_window/slideshow_movie_editor_preview_panel.h"
 #include "med/row_list_box/dynamic_row_list_box_row_item.h"
 #include "med/row_list_box/i_dynamic_row_list_box_row.h"
 #include "med/timeline/slideshow_track_list_box.h"
+#include "med/timeline_items/track_list_box_subtitle_item.h"
 #include "moviedisc/preview/button_control.h"
 #include "moviedisc/preview/time_control.h"
 
@@ -86,6 +90,32 @@ std::string mapClassName(const std::type_info& type) {
     std::string text = status == 0 && name ? name.get() : type.name();
     const size_t colon = text.rfind("::");
     return colon == std::string::npos ? text : text.substr(colon + 2);
+}
+
+/// A subtitle's lane (its bar lies 16 pixels lower per lane); nothing for other items.
+std::string laneOf(const CDynamicRowListBoxRowItem& item) {
+    auto* subtitle = dynamic_cast<const CTrackListBoxSubtitleItem*>(&item);
+    return subtitle ? ",\"lane\":" + std::to_string(subtitle->getLane()) : std::string();
+}
+
+/// The slide's elements as the picture editor shows them: kind, text and screen rectangle.
+std::string mapSlideElements(graphics::components::CView* view) {
+    std::string out = "[";
+    peru::P<graphics::CGraphicContainer> document = view ? view->getDocument() : nullptr;
+    if (!document || !view->IsShownOnScreen())
+        return out + "]";
+    for (int i = 0; i < document->getCount(); ++i) {
+        peru::P<graphics::CGraphicElement> element = document->getElement(i);
+        peru::P<graphics::CGraphicText> text = graphics::toGraphicTextRef(element.get());
+        wxRect rect =
+            view->getTransform().transformRect(element->getBoundingRect()).getPixelCover();
+        rect.SetPosition(view->ClientToScreen(rect.GetPosition()));
+        out += out.back() == '[' ? "\n" : ",\n";
+        out += " {\"kind\":\"" + mapClassName(typeid(*element)) +
+               "\",\"text\":" + mapText(text ? text->getPlainText() : wxString()) +
+               ",\"rect\":" + mapRect(rect) + "}";
+    }
+    return out + "]";
 }
 
 void mapControls(wxWindow& window, const std::string& top, std::string& out) {
@@ -293,6 +323,7 @@ std::string describeScreen(CSlideshowMovieEditorFrame& frame, bool updateMenus) 
                        ",\"kind\":\"" + mapClassName(typeid(*item)) + "\"" +
                        ",\"from\":" + std::to_string(item->getFrom()) +
                        ",\"to\":" + std::to_string(item->getTo()) +
+                       ",\"text\":" + mapText(item->getInfoText()) + laneOf(*item) +
                        ",\"shown\":" + (visible.Intersects(rect) ? "true" : "false") +
                        ",\"rect\":" + mapRect(rect) + "}";
             }
@@ -340,7 +371,10 @@ std::string describeScreen(CSlideshowMovieEditorFrame& frame, bool updateMenus) 
             out += std::string(" {\"name\":\"") + name + "\",\"rect\":" + mapRect(rect) + "}";
         }
     }
-    out += "],\n\"menus\":" + mapMenuBar(frame, updateMenus);
+    out += "],\n\"slide\":" + mapSlideElements(frame.getClipEditor()
+                                                   ? frame.getClipEditor()->getEditorWindow()
+                                                   : nullptr);
+    out += ",\n\"menus\":" + mapMenuBar(frame, updateMenus);
     out += ",\n\"openMenus\":" + std::to_string(countOpenMenus());
     out += ",\n\"messageBoxes\":" + mapMessageBoxes();
     out += ",\n\"tools\":" + mapTools(frame.getToolBar());

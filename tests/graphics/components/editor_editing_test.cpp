@@ -23,6 +23,7 @@
 #include "graphics/components/graphic_controls.h"
 #include "graphics/components/i_dialog_provider.h"
 #include "graphics/components/operation_element_list.h"
+#include "graphics/components/rich_text_ctrl.h"
 #include "graphics/components/table_ctrl.h"
 #include "graphics/graphic_image.h"
 #include "graphics/graphic_shape.h"
@@ -195,6 +196,42 @@ TEST_F(CEditorEditingTest, CircularTextEditAddsTheCircleTypeOnlyWhenItChanged) {
                 dialog->EndModal(wxID_CANCEL);
     });
     EXPECT_FALSE(m_editor->editText(circle));
+}
+
+TEST_F(CEditorEditingTest, AnEditedTextThatWrapsGrowsItsBoxInsideThePageInTheSameStep) {
+    // A one-line title box along the bottom of the 200 x 150 page.
+    auto title = peru::newObject<CGraphicText>();
+    title->setSize(SPoint(150, 16));
+    title->setCenter(SPoint(100, 140));
+    wxRichTextBuffer text;
+    wxRichTextAttr big;
+    big.SetFontFaceName("DejaVu Sans");
+    big.SetFontPointSize(34);
+    big.SetFontWeight(wxFONTWEIGHT_BOLD);
+    text.AddParagraph("Happy Birthday!");
+    text.SetStyle(text.GetOwnRange(), big);
+    title->setRichTextBuffer(&text);
+    m_document->add(title);
+    select({title});
+    SPoint previewSize;
+    withDialog<CEditTextDialog>(
+        [&](CEditTextDialog& dialog) {
+            // Written on in the title's own style, as typing at its end does.
+            dialog.getTextField()->SetInsertionPointEnd();
+            dialog.getTextField()->WriteText(" at the lake");
+            previewSize = dialog.getPreviewClone()->getSize();
+        },
+        [&] { m_editor->runCommand(kCmdEdit); });
+    EXPECT_EQ(title->getPlainText(), "Happy Birthday! at the lake");
+    EXPECT_GT(title->getSize().y, 2 * 12.0) << "two lines of a 34-point font";
+    EXPECT_EQ(title->getSize().x, 150);
+    EXPECT_NEAR(title->getCenter().y + title->getSize().y / 2, 150, 1e-9) << "moved up";
+    EXPECT_EQ(previewSize, title->getSize()) << "the preview placed it as OK did";
+
+    m_editor->runCommand(kCmdUndo);
+    EXPECT_EQ(title->getPlainText(), "Happy Birthday!");
+    EXPECT_EQ(title->getSize(), SPoint(150, 16));
+    EXPECT_EQ(title->getCenter(), SPoint(100, 140));
 }
 
 TEST_F(CEditorEditingTest, TableEditAssignsTheEditedCopyInOneStep) {

@@ -1,6 +1,6 @@
 // The text dialog's rich-text field: an empty buffer shows empty with no
-// history; the content given back keeps its styles, replaces what the target
-// held, and its XML form is well formed (judged by xmllint).
+// history; light text gets a dark field; the content given back keeps its styles,
+// replaces what the target held, and its XML form is well formed (judged by xmllint).
 #include "graphics/components/rich_text_ctrl.h"
 
 #include <wx/frame.h>
@@ -48,6 +48,32 @@ TEST_F(RichTextCtrlTest, TheLegacyWeight92CountsAsBold) {
     wxRichTextAttr style;
     ASSERT_TRUE(m_control->GetStyle(2, style));
     EXPECT_EQ(style.GetFontWeight(), wxFONTWEIGHT_BOLD);
+}
+
+TEST_F(RichTextCtrlTest, MostlyLightTextGetsADarkFieldAndDarkTextTheUsualOne) {
+    const wxColour usual = m_control->GetBackgroundColour();
+    auto darkness = [](const wxColour& c) { return c.Red() + c.Green() + c.Blue(); };
+    wxRichTextAttr white;
+    white.SetTextColour(*wxWHITE);
+    wxRichTextBuffer title;
+    title.AddParagraph("Happy Birthday!", &white);
+    m_control->setBuffer(title);
+    EXPECT_LT(darkness(m_control->GetBackgroundColour()), 3 * 100) << "white text, dark field";
+
+    // Recoloured while edited: the field follows when asked.
+    m_control->SelectAll();
+    wxRichTextAttr black;
+    black.SetTextColour(*wxBLACK);
+    m_control->SetStyleEx(m_control->GetSelectionRange(), black,
+                          wxRICHTEXT_SETSTYLE_CHARACTERS_ONLY);
+    m_control->contrastWithText();
+    EXPECT_EQ(m_control->GetBackgroundColour(), usual);
+
+    wxRichTextBuffer empty;
+    empty.SetBasicStyle(white);
+    m_control->setBuffer(empty);
+    EXPECT_LT(darkness(m_control->GetBackgroundColour()), 3 * 100)
+        << "an empty text is typed in its basic style's white";
 }
 
 TEST_F(RichTextCtrlTest, CopiedContentKeepsItsStylesAndReplacesTheTargets) {
