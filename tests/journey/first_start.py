@@ -243,9 +243,51 @@ class FirstStart(Journey):
                                                        "first_start_maximised.png"),
                                     "the maximised main window", self.args.update_references,
                                     mask_preview=True)
+        self.file_dialogs_over_maximised(main, work_area)
         tool("wmctrl", "-i", "-r", main, "-b", "remove,maximized_vert,maximized_horz")
         poll("the main window to leave its maximised state",
              lambda: geometry(main)[2] < work_area[2] - 2, 30, self.editor.alive)
+
+    def file_dialogs_over_maximised(self, main, work_area):
+        """Add pictures' and Load project's file dialogs and the music list's, each opened
+        twice over the maximised main window: centred on it and inside the screen."""
+        def music():
+            click(self.map.wait_control("the Music button", name="MovieMusicButton"))
+            click(self.active_control("the music list's Add button", "Music",
+                                      lambda m: Map.control(m, top="Music", label="Add...")))
+        openers = [("Choose a file", lambda: click(self.map.wait_control(
+                        "the Add pictures button", label="Add pictures"))),
+                   ("Load project", lambda: self.menu_item("File", "Load project")),
+                   ("Select Soundtrack", music)]
+        left, top, width, height = work_area
+        for _ in range(2):
+            for title, open_it in openers:
+                self.main_window_free()
+                open_it()
+                self.map.wait("the dialog \"%s\"" % title, lambda m: Map.window(m, title))
+                dialog = native_window(title, self.editor.alive)
+                owner = main if title != "Select Soundtrack" else native_window(
+                    "Music", self.editor.alive)
+                try:
+                    poll("the dialog \"%s\" centred" % title,
+                         lambda: centred(geometry(dialog), geometry(owner)), 15,
+                         self.editor.alive)
+                except JourneyError:
+                    pass
+                centred_on("the dialog \"%s\"" % title, dialog, owner)
+                x, y, w, h = geometry(dialog)
+                if x < left or y < top or x + w > left + width or y + h > top + height:
+                    raise JourneyError("the dialog \"%s\" %s leaves the screen %s"
+                                       % (title, (x, y, w, h), work_area))
+                focus(dialog)
+                keys("Escape")
+                self.map.wait("the dialog \"%s\" to close" % title,
+                              lambda m: not Map.window(m, title))
+                if title == "Select Soundtrack":
+                    click(self.map.wait_control("the Music dialog's Cancel", top="Music",
+                                                label="Cancel"))
+                    self.map.wait("the Music dialog to close",
+                                  lambda m: not Map.window(m, "Music"))
 
     def map_title(self, window_id):
         return tool("xdotool", "getwindowname", window_id)
