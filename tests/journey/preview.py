@@ -13,7 +13,8 @@ types them: New text (a click into the empty text, then typed), Insert > Text (t
 a selection) and Insert > Circular Text (pasted, then typed); the saved show holds them as
 typed, each inside the photo, as is the picture information of every photo; each text
 dialog stands centred on the main window, as do Settings and the progress window of
-adding a file. Then File > Load project opens a show whose transitions were drawn, picked
+adding a file; the "?" beside the safe zone in Settings explains it, and Edit > Undo after
+an add of files takes the added picture away. Then File > Load project opens a show whose transitions were drawn, picked
 by hand and one the catalogue no longer has; saved, loaded and saved again, it keeps its
 transitions each time. The editor's log of the run never says that a part "is not part
 of this build".
@@ -375,8 +376,53 @@ class PreviewJourney(journey.Journey):
         if not self.menu_item("Settings", "Common"):
             raise JourneyError("the Settings menu holds no Common item")
         self.centred_window("Settings")
+        self.safe_zone_explained()
         click(self.map.wait_control("its Cancel button", top="Settings", label="Cancel"))
         self.map.wait("the settings to close", lambda m: not Map.window(m, "Settings"))
+
+    def safe_zone_explained(self):
+        """The "?" beside the safe zone's choice says what the safe zone is. A click that
+        comes while the manager still moves the dialog is lost and made again."""
+        def explanation(snapshot):
+            return next((box for box in snapshot.get("messageBoxes", [])
+                         if box["title"] == "TV safe zone"), None)
+        box = None
+        for _ in range(3):
+            click(self.map.wait_control("the safe zone's ?", top="Settings", label="?"))
+            try:
+                box = self.map.wait("the safe zone's explanation", explanation, 10.0)
+                break
+            except JourneyError:
+                continue
+        if not box:
+            raise JourneyError("the \"?\" beside the safe zone shows nothing")
+        if "safe zone" not in box["text"]:
+            raise JourneyError("the safe zone's explanation says \"%s\"" % box["text"])
+        focus(journey.native_window(box["title"], self.editor.alive))
+        keys("Return")
+        self.map.wait("the explanation to close", lambda m: not explanation(m))
+
+    def undo_adding(self):
+        """After an add of files Edit > Undo offers that add, and takes its picture away."""
+        count = len(Map.pictures(self.map.read()))
+        label = "Undo: Add pictures"
+
+        def offered(snapshot):
+            return any(item.get("label") == label and item["enabled"]
+                       for menu in snapshot["menus"] if menu["title"] == "Edit"
+                       for item in menu["items"])
+        self.main_window_free()
+        try:
+            self.map.wait("Edit > Undo offering the add", offered, 15.0)
+        except JourneyError:
+            edit = next(m for m in self.map.read()["menus"] if m["title"] == "Edit")
+            raise JourneyError("Edit > Undo does not offer the add: %s" % [
+                (item["label"], item["enabled"]) for item in edit["items"]
+                if item.get("label", "").startswith("Undo")]) from None
+        if not self.menu_item("Edit", label):
+            raise JourneyError("the Edit menu holds no item \"%s\"" % label)
+        self.map.wait("the added picture taken away",
+                      lambda m: len(Map.pictures(m)) == count - 1)
 
     def opening_files_centred(self):
         """The progress window of adding files stands centred on the main window. The one
@@ -440,6 +486,7 @@ class PreviewJourney(journey.Journey):
         self.reopened_show_keeps_its_transitions()
         self.transition_preview()
         self.opening_files_centred()
+        self.undo_adding()
         log = self.log_text()
         if not log:
             raise JourneyError("the editor wrote no log")

@@ -288,6 +288,9 @@ protected:
     // guards state shared with the file-add thread
     wxCriticalSection m_lock;
     peru::P<peru::ISignal> m_fileAddRunning;
+    /// The items the last add of files made (pictures, their transitions and picture
+    /// information), for Undo; empty when there is nothing to take back.
+    std::vector<peru::P<CDynamicRowListBoxRowItem>> m_addedItems;
     peru::P<CTextEffect> m_textEffect;
     std::unique_ptr<wxTimer> m_autosaveTimer;
     wxString m_pendingOpenPath;
@@ -506,6 +509,15 @@ public:
                                         const wxArrayString& videoExtensions);
     /// Whether a file add runs (other adds, loads and saves must wait for it).
     bool isAddingFiles() const;
+
+    /// Edit > Undo of the last add of files (slideshow_movie_editor_frame_add_undo.cpp):
+    /// offered while the slide editor has no step of its own to undo; it takes the
+    /// items that add made off the timeline. True when `event` (Undo's menu command or
+    /// its update) was answered here.
+    bool routeAddUndo(wxEvent& event);
+    /// Whether Undo takes back the last add now.
+    bool canUndoAdd() const;
+    void undoAdd();
 
     void onAddButton(wxCommandEvent& event);
     void onAddBlankItem(wxCommandEvent& event);

@@ -16,6 +16,7 @@
 #include "med/dialogs/edit_empty_item_dialog.h"
 #include "med/effects/plugin_item.h"
 #include "med/effects/text_effect.h"
+#include "med/frame/added_items.h"
 #include "med/frame/file_add_thread.h"
 #include "med/main_window/main_window_texts.h"
 #include "med/media/local_file_copy_dialog.h"
@@ -286,6 +287,7 @@ void CSlideshowMovieEditorFrame::addFiles(peru::P<peru::IArray> files,
             scope.beginUpdate();
             if (position < 0)
                 position = m_timeline->getTotalDuration();
+            const std::set<CDynamicRowListBoxRowItem*> before = timelineItems(*m_timeline);
             CFileAddThread thread(this, scope.m_statusFrame, paths, pictureExtensions,
                                   videoExtensions, pictureDuration, position);
             thread.start();
@@ -296,6 +298,7 @@ void CSlideshowMovieEditorFrame::addFiles(peru::P<peru::IArray> files,
             // snapshot with every new item still stacked near its insertion point.
             onFilesAdded();
             scope.endUpdate();
+            m_addedItems = itemsAddedSince(*m_timeline, before);
         }
         // A file whose name is not of a picture was refused for its kind, not for its
         // bytes: a slideshow takes pictures only.

@@ -12,6 +12,7 @@
 #include <wx/listctrl.h>
 #include <wx/utils.h>
 
+#include "graphics/components/operation.h"
 #include "graphics/graphic_element.h"
 #include "graphics/skin_manager.h"
 #include "med/clip_editor/slideshow_video_editor_panel_editor.h"

@@ -257,6 +257,7 @@ void CSlideshowMovieEditorFrame::resetForNewProject() {
     m_slideshowSettings->setAutoLengthEnabled(false);
     m_slideshowSettings->setChangeModifiedSlides(false);
     m_projectFile.Clear();
+    m_addedItems.clear();
     if (CTrackListBoxVideoItemResolver* resolver = m_timeline->getItemResolver())
         resolver->cancelAll();
     stopPreviewIfPlaying();
@@ -316,6 +317,7 @@ void CSlideshowMovieEditorFrame::onOpenPendingProject(wxCommandEvent&) {
 bool CSlideshowMovieEditorFrame::loadProject(const wxFileName& file, bool showStatus,
                                              bool isAutosave) {
     trace("+++ loadProject-START +++\n");
+    m_addedItems.clear();
     std::string bytes;
     bool loaded = false;
     try {

@@ -265,6 +265,8 @@ bool CSlideshowMovieEditorFrame::preRoute(wxEvent& event) {
             break;
         }
     }
+    if (routeAddUndo(event))
+        return true;
     if (m_creditsWizard && m_eventForwarder.forward(event, m_creditsWizard->GetEventHandler(), false))
         return true;
     if (m_clipEditor && m_clipEditor->getEditorWindow() &&
