@@ -15,6 +15,9 @@ class CDynamicRowListBox;
 /// Every item of every row of `timeline`.
 std::set<CDynamicRowListBoxRowItem*> timelineItems(const CDynamicRowListBox& timeline);
 
+/// Every item of `timeline` but the transitions, which follow from the slides.
+std::set<CDynamicRowListBoxRowItem*> timelineContent(const CDynamicRowListBox& timeline);
+
 /// The items of `timeline` that `before` does not hold, row by row in their order.
 std::vector<peru::P<CDynamicRowListBoxRowItem>>
 itemsAddedSince(const CDynamicRowListBox& timeline,

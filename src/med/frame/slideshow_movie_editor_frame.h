@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -291,6 +292,8 @@ protected:
     /// The items the last add of files made (pictures, their transitions and picture
     /// information), for Undo; empty when there is nothing to take back.
     std::vector<peru::P<CDynamicRowListBoxRowItem>> m_addedItems;
+    /// What the timeline held (transitions aside) once that add was done.
+    std::set<CDynamicRowListBoxRowItem*> m_contentAfterAdd;
     peru::P<CTextEffect> m_textEffect;
     std::unique_ptr<wxTimer> m_autosaveTimer;
     wxString m_pendingOpenPath;
@@ -511,9 +514,9 @@ public:
     bool isAddingFiles() const;
 
     /// Edit > Undo of the last add of files (slideshow_movie_editor_frame_add_undo.cpp):
-    /// offered while the slide editor has no step of its own to undo; it takes the
-    /// items that add made off the timeline. True when `event` (Undo's menu command or
-    /// its update) was answered here.
+    /// offered while the slide editor has no step of its own to undo and the timeline
+    /// holds what the add left; it takes the items that add made off the timeline. True when
+    /// `event` (Undo's menu command or its update) was answered here.
     bool routeAddUndo(wxEvent& event);
     /// Whether Undo takes back the last add now.
     bool canUndoAdd() const;

@@ -1,7 +1,7 @@
 // med/frame/slideshow_movie_editor_frame_add_undo.cpp: Edit > Undo of the last add of
-// files. The slide editor's own steps come first; once it has none, Undo takes the
-// pictures of the last add off the timeline again, with the transitions and picture
-// information that came with them.
+// files. The slide editor's own steps come first; once it has none, and while the show
+// holds what the add left, Undo takes the pictures of the last add off the timeline
+// again, with the transitions and picture information that came with them.
 #include "med/frame/added_items.h"
 #include "med/frame/slideshow_editor_frame.h"
 
@@ -14,6 +14,7 @@
 #include "med/core/localize.h"
 #include "med/row_list_box/i_dynamic_row_list_box_row.h"
 #include "med/timeline/slideshow_track_list_box.h"
+#include "med/timeline_items/track_list_box_video_transition_item.h"
 
 namespace med {
 
@@ -24,6 +25,13 @@ std::set<CDynamicRowListBoxRowItem*> timelineItems(const CDynamicRowListBox& tim
         for (int index = 0; index < held.getItemCount(); ++index)
             items.insert(held.getItem(index).get());
     }
+    return items;
+}
+
+std::set<CDynamicRowListBoxRowItem*> timelineContent(const CDynamicRowListBox& timeline) {
+    std::set<CDynamicRowListBoxRowItem*> items = timelineItems(timeline);
+    for (auto item = items.begin(); item != items.end();)
+        item = toTrackListBoxVideoTransitionItem(*item) ? items.erase(item) : std::next(item);
     return items;
 }
 
@@ -43,7 +51,9 @@ itemsAddedSince(const CDynamicRowListBox& timeline,
 }
 
 bool CSlideshowMovieEditorFrame::canUndoAdd() const {
-    if (m_addedItems.empty() || !m_timeline || isAddingFiles())
+    // Only until the show changes otherwise: an add, a delete, a title or credits since.
+    if (m_addedItems.empty() || !m_timeline || isAddingFiles() ||
+        timelineContent(*m_timeline) != m_contentAfterAdd)
         return false;
     const auto* editor =
         m_clipEditor ? dynamic_cast<graphics::components::CEditor*>(m_clipEditor->getEditorWindow())

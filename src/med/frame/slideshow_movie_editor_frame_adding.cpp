@@ -299,6 +299,7 @@ void CSlideshowMovieEditorFrame::addFiles(peru::P<peru::IArray> files,
             onFilesAdded();
             scope.endUpdate();
             m_addedItems = itemsAddedSince(*m_timeline, before);
+            m_contentAfterAdd = timelineContent(*m_timeline);
         }
         // A file whose name is not of a picture was refused for its kind, not for its
         // bytes: a slideshow takes pictures only.
