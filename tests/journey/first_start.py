@@ -11,16 +11,20 @@ titled "Load project". The wizard's Help, Settings > Help and Help > Contents op
 the topic's shipped page in the program's own help window (no browser is installed
 for it), the first judged against its reviewed picture, the settings' page naming the
 default-font row and none of the controls the dialog hides. The language dialog offers
-no link without an address. xdotool, wmctrl, xprop and xwininfo judge.
+no link without an address. Over the maximised main window the file dialogs of Add
+pictures, Load project and the music list open centred and inside the screen. The first
+window shows its button row whole in one row, and every pane is usable at each start, also
+at a third start after the second closed maximised. xdotool, wmctrl, xprop and xwininfo
+judge.
 """
 import os
 import re
 import sys
 import time
 
-from journey import (TITLE, Journey, JourneyError, Map, PrivateScreen, click, click_at, focus,
-                     keys, native_window, poll, references_arguments, report, shown_windows,
-                     start_openbox, tool)
+from journey import (TITLE, Journey, JourneyError, Map, PrivateScreen, centre, click, click_at,
+                     focus, keys, native_window, poll, references_arguments, report,
+                     shown_windows, start_openbox, tool)
 
 WIZARD = "New project"
 HELP = "Help: "
@@ -64,6 +68,36 @@ def text_contrast(picture, rect):
     darkest = min(luminance(*colour) for colour in counts)
     text = lightest if lightest - ground > ground - darkest else darkest
     return (max(text, ground) + 0.05) / (min(text, ground) + 0.05)
+
+
+BUTTON_ROW = ["MovieAddButton", "EmptyItemButton", "MovieDeleteButton", "EditMovieButton",
+              "MovieMusicButton", "ChangePictureDurationButton", "PropertiesButton",
+              "CreditsButton", "EffectButton", "RecordButton", "StepBack15Button",
+              "StepBack1Button", "StepForward1Button", "StepForward15Button",
+              "SearchPreviousCutButton", "SearchNextCutButton"]
+# The least width and height at which each pane of the main window is usable: the
+# preview's time, play button and volume fit in one row.
+PANES = {"VideoPanel": (300, 150), "PreviewPanel": (300, 150), "ThemePanel": (300, 150),
+         "TracklistPanel": (300, 150)}
+
+
+def unusable_panes(snapshot):
+    """The panes of the main window narrower or lower than usable, with their
+    rectangles; None while the map lists a pane not."""
+    found = {c["name"]: c["rect"] for c in snapshot["controls"] if c["name"] in PANES}
+    if len(found) < len(PANES):
+        return None
+    return {name: rect for name, rect in found.items()
+            if rect[2] < PANES[name][0] or rect[3] < PANES[name][1]}
+
+
+def maximise(window_id):
+    """Asks the window manager to maximise the window; answers the screen's work area
+    (x, y, width, height)."""
+    work_area = [int(value) for value in
+                 tool("xprop", "-root", "_NET_WORKAREA").split("=", 1)[1].split(",")[:4]]
+    tool("wmctrl", "-i", "-r", window_id, "-b", "add,maximized_vert,maximized_horz")
+    return work_area
 
 
 def transient_for(window_id):
@@ -183,7 +217,7 @@ class FirstStart(Journey):
 
     def existing_project_titled(self):
         """The wizard's Existing project asks for the project in a dialog titled as File >
-        Load project's; Escape leaves the wizard."""
+        Load project's; Cancel leaves the wizard."""
         # The tiles draw their labels themselves: the second of the row.
         def tiles(snapshot):
             row = sorted((c for c in snapshot["controls"] if c["top"] == WIZARD and
@@ -198,9 +232,7 @@ class FirstStart(Journey):
         if opened["title"] != "Load project":
             raise JourneyError("the open dialog of Existing project is titled \"%s\""
                                % opened["title"])
-        focus(native_window(opened["title"], self.editor.alive))
-        keys("Escape")
-        self.map.wait("the open dialog to close", lambda m: not Map.window(m, opened["title"]))
+        self.cancel(opened["title"])
 
     def readable_theme_tabs(self):
         """The theme tabs and the category caption keep a contrast of 4.5:1."""
@@ -225,9 +257,7 @@ class FirstStart(Journey):
         """The main window maximised at the first start against its reviewed picture;
         then back to its own size."""
         main = self.main_window()
-        work_area = [int(value) for value in
-                     tool("xprop", "-root", "_NET_WORKAREA").split("=", 1)[1].split(",")[:4]]
-        tool("wmctrl", "-i", "-r", main, "-b", "add,maximized_vert,maximized_horz")
+        work_area = maximise(main)
         # The manager has maximised it when the frame fills the work area and the
         # editor has laid itself out for that size (the UI map follows).
         def filled():
@@ -244,9 +274,113 @@ class FirstStart(Journey):
                                                        "first_start_maximised.png"),
                                     "the maximised main window", self.args.update_references,
                                     mask_preview=True)
+        self.file_dialogs_over_maximised(main, work_area)
         tool("wmctrl", "-i", "-r", main, "-b", "remove,maximized_vert,maximized_horz")
         poll("the main window to leave its maximised state",
              lambda: geometry(main)[2] < work_area[2] - 2, 30, self.editor.alive)
+
+    def file_dialogs_over_maximised(self, main, work_area):
+        """Add pictures' and Load project's file dialogs and the music list's, each opened
+        twice over the maximised main window: centred on it and inside the screen."""
+        def music():
+            click(self.map.wait_control("the Music button", name="MovieMusicButton"))
+            click(self.active_control("the music list's Add button", "Music",
+                                      lambda m: Map.control(m, top="Music", label="Add...")))
+        openers = [("Choose a file", lambda: click(self.map.wait_control(
+                        "the Add pictures button", label="Add pictures"))),
+                   ("Load project", lambda: self.menu_item("File", "Load project")),
+                   ("Select Soundtrack", music)]
+        left, top, width, height = work_area
+        for _ in range(2):
+            for title, open_it in openers:
+                self.main_window_free()
+                open_it()
+                self.map.wait("the dialog \"%s\"" % title, lambda m: Map.window(m, title))
+                dialog = native_window(title, self.editor.alive)
+                owner = main if title != "Select Soundtrack" else native_window(
+                    "Music", self.editor.alive)
+                try:
+                    poll("the dialog \"%s\" centred" % title,
+                         lambda: centred(geometry(dialog), geometry(owner)), 15,
+                         self.editor.alive)
+                except JourneyError:
+                    pass
+                centred_on("the dialog \"%s\"" % title, dialog, owner)
+                x, y, w, h = geometry(dialog)
+                if x < left or y < top or x + w > left + width or y + h > top + height:
+                    raise JourneyError("the dialog \"%s\" %s leaves the screen %s"
+                                       % (title, (x, y, w, h), work_area))
+                self.cancel(title)
+                if title == "Select Soundtrack":
+                    click(self.map.wait_control("the Music dialog's Cancel", top="Music",
+                                                label="Cancel"))
+                    self.map.wait("the Music dialog to close",
+                                  lambda m: not Map.window(m, "Music"))
+
+    def cancel(self, title):
+        """Cancels the dialog `title` by its Cancel button, clicked again while the dialog
+        stays: a click that comes while the manager still frames it is lost."""
+        for _ in range(5):
+            button = self.active_control("the Cancel button of \"%s\"" % title, title,
+                                         lambda m: Map.control(m, top=title, label="Cancel"))
+            click(button)
+            try:
+                self.map.wait("the dialog \"%s\" to close" % title,
+                              lambda m: not Map.window(m, title), 10)
+                return
+            except JourneyError:
+                continue
+        raise JourneyError("the dialog \"%s\" stayed after Cancel" % title)
+
+    def first_window_fits(self):
+        """The first window shows the button row below the slides whole, in one row, and
+        every pane usable."""
+        snapshot = self.map.read()
+        main = next(w for w in snapshot["windows"] if w["title"].startswith(TITLE))
+        left, top, width, height = main["rect"]
+        row = [c for c in snapshot["controls"] if c["name"] in BUTTON_ROW]
+        if len(row) < 10:
+            raise JourneyError("the map lists %d buttons of the row only" % len(row))
+        middle = centre(row[0]["rect"])[1]
+        for control in row:
+            x, y, w, h = control["rect"]
+            if x < left or x + w > left + width or y + h > top + height:
+                raise JourneyError("the first window %s cuts off \"%s\" %s"
+                                   % (main["rect"], control["label"], control["rect"]))
+            if abs(centre(control["rect"])[1] - middle) > 4:
+                raise JourneyError("the first window %s wraps the button row: \"%s\" %s"
+                                   % (main["rect"], control["label"], control["rect"]))
+        self.panes_usable("the first window")
+
+    def panes_usable(self, what):
+        """Every pane of the main window usable, once the window has laid itself out."""
+        try:
+            self.map.wait("every pane of %s usable" % what,
+                          lambda m: unusable_panes(m) == {}, 15)
+        except JourneyError:
+            raise JourneyError("%s has panes too small to use: %s"
+                               % (what, unusable_panes(self.map.read())))
+
+    def kept_maximised_layout(self, main):
+        """The main window closed maximised opens maximised at the next start, with every
+        pane usable."""
+        # The wizard of this start goes first: a new show without files.
+        if Map.window(self.map.read(), WIZARD):
+            self.new_project_without_files()
+        self.main_window_free(alone=True)
+        work_area = maximise(main)
+        poll("the main window to fill the screen",
+             lambda: geometry(main)[2] >= work_area[2] - 2, 30, self.editor.alive)
+        self.map.settle("the maximised main window")
+        self.quit()
+        self.start_editor([], "third")
+        self.wizard_over_main_window()
+        self.map.wait("the main window maximised", lambda m: next(
+            (w for w in m["windows"] if w["title"].startswith(TITLE)
+             and w["rect"][2] >= work_area[2] - 2), None))
+        self.map.settle("the maximised main window")
+        self.panes_usable("the start after closing maximised")
+        self.editor.kill()
 
     def map_title(self, window_id):
         return tool("xdotool", "getwindowname", window_id)
@@ -357,6 +491,7 @@ class FirstStart(Journey):
             self.judge_wizard(self.wizard_over_main_window())
             self.wizard_help()
             self.new_project_without_files()
+            self.first_window_fits()
             self.dialogs_over_main_window()
             self.settings_help()
             self.language_without_link()
@@ -383,7 +518,8 @@ class FirstStart(Journey):
             except JourneyError:
                 raise JourneyError("the second start opened at %s, the first closed at %s"
                                    % (geometry(main), closed_at))
-            self.editor.kill()
+            self.panes_usable("the second start")
+            self.kept_maximised_layout(main)
         except JourneyError:
             self.grab_failure()
             raise

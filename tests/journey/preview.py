@@ -16,8 +16,9 @@ white title is typed over with a longer one: the text field shows it on a dark f
 dialog's preview only what is typed; once confirmed the slide, the saved show and a frame of a
 produced AVI show it on two lines, and its label on the timeline names it at once. Each text
 dialog stands centred on the main window, as do Settings and the progress window of
-adding a file. Then File > Load project opens a show whose transitions were drawn, picked
-by hand and one the catalogue no longer has; saved, loaded and saved again, it keeps its
+adding a file; the "?" beside the safe zone in Settings explains it. Then File > Load
+project opens a show whose transitions were drawn, picked by hand and one the catalogue
+no longer has; saved, loaded and saved again, it keeps its
 transitions each time. The editor's log of the run never says that a part "is not part
 of this build".
 """
@@ -551,9 +552,32 @@ class PreviewJourney(journey.Journey):
         if not self.menu_item("Settings", "Common"):
             raise JourneyError("the Settings menu holds no Common item")
         self.centred_window("Settings")
+        self.safe_zone_explained()
         click(self.active_control("its Cancel button", "Settings", lambda m: Map.control(
             m, top="Settings", label="Cancel")))
         self.map.wait("the settings to close", lambda m: not Map.window(m, "Settings"))
+
+    def safe_zone_explained(self):
+        """The "?" beside the safe zone's choice says what the safe zone is. A click that
+        comes while the manager still moves the dialog is lost and made again."""
+        def explanation(snapshot):
+            return next((box for box in snapshot.get("messageBoxes", [])
+                         if box["title"] == "TV safe zone"), None)
+        box = None
+        for _ in range(3):
+            click(self.map.wait_control("the safe zone's ?", top="Settings", label="?"))
+            try:
+                box = self.map.wait("the safe zone's explanation", explanation, 10.0)
+                break
+            except JourneyError:
+                continue
+        if not box:
+            raise JourneyError("the \"?\" beside the safe zone shows nothing")
+        if "safe zone" not in box["text"]:
+            raise JourneyError("the safe zone's explanation says \"%s\"" % box["text"])
+        focus(journey.native_window(box["title"], self.editor.alive))
+        keys("Return")
+        self.map.wait("the explanation to close", lambda m: not explanation(m))
 
     def opening_files_centred(self):
         """The progress window of adding files stands centred on the main window. The one

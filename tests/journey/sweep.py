@@ -323,9 +323,19 @@ class Sweep(preview.PreviewJourney):
         top = "Create credit pages"
         click(self.map.wait_control("the Credits button", name="CreditsButton"))
         self.map.wait("the credits wizard", lambda m: Map.window(m, top))
-        click(self.map.wait_control("At the end", top=top, name="EndRadioButton"))
-        self.map.wait("At the end chosen", lambda m: (Map.control(
-            m, top=top, name="EndRadioButton") or {}).get("checked"))
+        # The wizard is centred on the main window once shown: a click while the manager
+        # still moves it is lost, and made again.
+        for _ in range(5):
+            click(self.active_control("At the end", top, lambda m: Map.control(
+                m, top=top, name="EndRadioButton")))
+            try:
+                self.map.wait("At the end chosen", lambda m: (Map.control(
+                    m, top=top, name="EndRadioButton") or {}).get("checked"), 10)
+                break
+            except JourneyError:
+                continue
+        else:
+            raise JourneyError("the credits wizard's \"At the end\" was not chosen")
         for page in ["ScrollingPageRadioButton", "UseColorBackgroundRadioButton",
                      "DurationTextField"]:
             click(self.map.wait_control("Next", top=top, label="Next >"))

@@ -68,7 +68,7 @@ peru::P<peru::IArray> CMovieEditorApp::showOpenFileDialog(wxWindow* parent, cons
                                                           bool multiple, bool /*secondFlag*/,
                                                           const wxString& purpose) {
     if (m_settings.applicationFileDialog)
-        return showOwnFileDialog(title, wildcard, multiple, purpose,
+        return showOwnFileDialog(parent, title, wildcard, multiple, purpose,
                                  rememberedFolder(m_settings, purpose));
     peru::P<peru::IArray> result;
     peru::newArray(result);

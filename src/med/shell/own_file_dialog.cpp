@@ -26,16 +26,17 @@ constexpr int32_t kEndOk = 5100;
 
 }  // namespace
 
-peru::P<peru::IArray> showOwnFileDialog(const wxString& title, const wxString& wildcard,
-                                        bool multiple, const wxString& purpose,
-                                        wxFileName* remembered,
+peru::P<peru::IArray> showOwnFileDialog(wxWindow* parent, const wxString& title,
+                                        const wxString& wildcard, bool multiple,
+                                        const wxString& purpose, wxFileName* remembered,
                                         const TOwnFileDialogRunner& runner) {
     peru::P<peru::IArray> chosen;
     peru::newArray(chosen);
-    const int32_t flags =
-        !multiple ? kOneFile : purpose == "addFile" ? kSeveralFilesWithPreview : kSeveralFiles;
+    const int32_t flags = !multiple              ? kOneFile
+                          : purpose == "addFile" ? kSeveralFilesWithPreview
+                                                 : kSeveralFiles;
     std::unique_ptr<common::dialog::wx::IFileFoldersCtrlDialog> dialog(
-        common::dialog::wx::createFileFoldersCtrlDialog(nullptr, flags));
+        common::dialog::wx::createFileFoldersCtrlDialog(parent, flags));
     if (!dialog)
         return chosen;
     if (auto* frame = dynamic_cast<wxTopLevelWindow*>(dialog.get()))
@@ -55,7 +56,8 @@ peru::P<peru::IArray> showOwnFileDialog(const wxString& title, const wxString& w
     if (remembered) {
         peru::P<peru::IURI> folder = dialog->getCurrentFolder();
         if (folder && folder->isScheme(peru::String(u"file")))
-            *remembered = wxFileName::DirName(wxString::FromUTF8(peru::win32::toLocalPath(folder.get())));
+            *remembered =
+                wxFileName::DirName(wxString::FromUTF8(peru::win32::toLocalPath(folder.get())));
     }
     return chosen;
 }

@@ -23,6 +23,7 @@
 #include "med/core/localize.h"
 #include "med/inet/tlm_inet_manager.h"
 #include "med/shell/movie_editor_app.h"
+#include "med/widgets/modal_dialogs.h"
 #include "med/widgets/skin_manager.h"
 #include "peru/wxutil/number_texts.h"
 #include "peru/wxutil/owner_centring.h"
@@ -95,7 +96,7 @@ CSettingsDialog::CSettingsDialog(wxWindow* parent, CMovieEditorApp& app) : m_app
     Bind(wxEVT_BUTTON, &CSettingsDialog::onOk, this, XRCID("OkButton"));
     Bind(wxEVT_BUTTON, &CSettingsDialog::onAbort, this, XRCID("AbortButton"));
     Bind(wxEVT_BUTTON, &CSettingsDialog::onHelp, this, XRCID("HelpButton"));
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) {}, XRCID("SafeZoneLabel"));
+    Bind(wxEVT_BUTTON, &CSettingsDialog::onSafeZoneHelp, this, XRCID("SafeZoneLabel"));
     for (const char* name : {"AutosaveMinutesEdit", "m_staticText831", "m_staticText130"})
         Bind(wxEVT_UPDATE_UI, &CSettingsDialog::onUpdateAutosaveControls, this, XRCID(name));
     for (const wxEventTypeTag<wxScrollEvent>& type : kScrollEvents) {
@@ -325,6 +326,16 @@ void CSettingsDialog::onOk(wxCommandEvent&) { EndModal(wxID_OK); }
 void CSettingsDialog::onAbort(wxCommandEvent&) { EndModal(wxID_ABORT); }
 
 void CSettingsDialog::onHelp(wxCommandEvent&) { m_app.showHelp("med_CSettingsDialog"); }
+
+void CSettingsDialog::onSafeZoneHelp(wxCommandEvent&) {
+    showMessageBox(localizeToWx("med.CSettingsDialog.SafeZoneHelp",
+                                "A television cuts off the edges of the picture. With this "
+                                "setting the preview marks the TV safe zone, the part of the "
+                                "picture every television shows: keep titles and other texts "
+                                "inside it."),
+                   localizeToWx("med.CSettingsDialog.SafeZoneHelpTitle", "TV safe zone"),
+                   wxOK | wxICON_INFORMATION, this);
+}
 
 void CSettingsDialog::onUpdateAutosaveControls(wxUpdateUIEvent& event) {
     event.Enable(control<wxCheckBox>(*this, "AutoSafeCheckbox")->GetValue());

@@ -55,6 +55,8 @@ private:
     void onOk(wxCommandEvent& event);
     void onAbort(wxCommandEvent& event);
     void onHelp(wxCommandEvent& event);
+    /// The "?" beside the safe zone: what the safe zone is, in a message.
+    void onSafeZoneHelp(wxCommandEvent& event);
     void onUpdateAutosaveControls(wxUpdateUIEvent& event);
     void onDurationScroll(wxScrollEvent& event);
     void onFadeScroll(wxScrollEvent& event);

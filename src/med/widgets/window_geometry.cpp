@@ -13,6 +13,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "med/shell/movie_editor_app.h"
+#include "med/widgets/main_window_layout.h"
 
 namespace med {
 
@@ -66,6 +67,8 @@ std::optional<std::pair<wxRect, bool>> storedGeometry(const wxTopLevelWindow& wi
 void applyWindowSize(wxTopLevelWindow* window) {
     if (const auto stored = storedGeometry(*window))
         window->SetSize(stored->first.GetSize());
+    else
+        fitFirstWindow(*window);
 }
 
 void applyWindowSettings(wxTopLevelWindow* window) {
@@ -82,11 +85,8 @@ void applyWindowSettings(wxTopLevelWindow* window) {
     // The splitter takes its new size first, so that its gravity does not
     // move the sash afterwards.
     window->Layout();
-    if (app.getLastSashPosition() > 0) {
-        if (auto* splitter =
-                dynamic_cast<wxSplitterWindow*>(window->FindWindow(XRCID("MainSplitter"))))
-            splitter->SetSashPosition(app.getLastSashPosition(), true);
-    }
+    if (auto* splitter = dynamic_cast<wxSplitterWindow*>(window->FindWindow(XRCID("MainSplitter"))))
+        keepSash(*splitter, std::max(0, app.getLastSashPosition()));
 }
 
 }  // namespace med

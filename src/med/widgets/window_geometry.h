@@ -29,12 +29,15 @@ MED_EXPORT wxRect fitWindowToScreen(const wxRect& stored, const wxSize& minimum,
 /// and "MainSplitter" sash on `window`, fitted to the display it opens on.
 /// A size with a component at 0 or below is not restored, nor a position
 /// with one (the window keeps its place), nor a position outside every
-/// display, nor a sash at 0 or below. The stored position is the outer
-/// corner of the window manager's frame, which a move places at the point
-/// asked whether or not the manager has announced the frame yet. Main thread.
+/// display; without a sash (0 or below) the splitter is parted by its
+/// gravity, and the sash is kept while the window takes its size
+/// (`keepSash`). The stored position is the outer corner of the window
+/// manager's frame, which a move places at the point asked whether or not the
+/// manager has announced the frame yet. Main thread.
 MED_EXPORT void applyWindowSettings(wxTopLevelWindow* window);
 
-/// The stored size alone, fitted as above, for the window before it shows:
+/// The stored size alone, fitted as above, for the window before it shows
+/// (with none, the first start's size that fits the window's controls):
 /// a window mapped at one size and resized right after reports the first
 /// size again until the server's answer to the resize comes, and a dialog
 /// centred on it meanwhile lands off centre. Main thread.

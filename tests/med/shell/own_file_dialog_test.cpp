@@ -45,15 +45,16 @@ TEST_F(COwnFileDialogTest, PurposesGiveTheirFlagsAndTheChosenFileComesBack) {
         });
         return dialog.showModal();
     };
-    peru::P<peru::IArray> chosen = showOwnFileDialog(
-        "Open music", "Pictures|*.jpg|Text|*.txt", false, "openMusic", &remembered, chooseFirstRow);
+    peru::P<peru::IArray> chosen =
+        showOwnFileDialog(nullptr, "Open music", "Pictures|*.jpg|Text|*.txt", false, "openMusic",
+                          &remembered, chooseFirstRow);
     EXPECT_EQ(title, "Open music");
     EXPECT_TRUE(singleSelection);
     EXPECT_EQ(fileTypes, 2u);
     ASSERT_EQ(chosen->getCount(), 1);
     EXPECT_EQ(peru::win32::toLocalPath(peru::cast<peru::IURI>(chosen->get(0))), temp.path("a.jpg"));
 
-    showOwnFileDialog("Add", "*.jpg|*.jpg", true, "addFile", nullptr,
+    showOwnFileDialog(nullptr, "Add", "*.jpg|*.jpg", true, "addFile", nullptr,
                       [&](common::dialog::wx::IFileFoldersCtrlDialog& shown) {
                           auto& dialog = dynamic_cast<CFileFoldersCtrlDialog&>(shown);
                           singleSelection = dialog.getList()->HasFlag(wxLC_SINGLE_SEL);

@@ -23,6 +23,7 @@
 #include "peru/localize.h"
 #include "peru/mutex_factory.h"
 #include "peru/win32/debug_output.h"
+#include "peru/wxutil/owner_centring.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace common::dialog::wx {
@@ -55,17 +56,18 @@ IFileFoldersCtrlDialog* createFileFoldersCtrlDialog(wxWindow* parent, int32_t fl
 }
 
 CFileFoldersCtrlDialog::CFileFoldersCtrlDialog(wxWindow* parent, int32_t flags, long listStyle)
-    : CFileFoldersCtrlDialogBase(parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                 wxSize(770, 514), wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL),
+    : CFileFoldersCtrlDialogBase(
+          parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(770, 514),
+          wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL | (parent ? wxFRAME_FLOAT_ON_PARENT : 0)),
       m_flags(flags) {
     m_previewLock = peru::createMutex();
     peru::newArray(m_expandOnShow);
     peru::newArray(m_chosenURIs);
-    m_fileTree = new CFilesFoldersTreeCtrl(m_treePanel, wxID_ANY, wxDefaultPosition,
-                                           wxDefaultSize, wxTR_HAS_BUTTONS | wxBORDER_NONE,
-                                           wxDefaultValidator, "treeCtrl");
-    m_fileList = new CFilesFoldersListCtrl(m_listPanel, wxID_ANY, wxDefaultPosition,
-                                           wxDefaultSize, listStyle);
+    m_fileTree =
+        new CFilesFoldersTreeCtrl(m_treePanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                  wxTR_HAS_BUTTONS | wxBORDER_NONE, wxDefaultValidator, "treeCtrl");
+    m_fileList = new CFilesFoldersListCtrl(m_listPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                           listStyle);
     m_navigator = new CQuickFileSystemNavigatorPanel(m_topPanel, wxID_ANY);
 
     m_fileList->setShowFolders(true);
@@ -135,9 +137,9 @@ void CFileFoldersCtrlDialog::setStandardIcon(wxBitmapButton* button, int32_t ico
 }
 
 void CFileFoldersCtrlDialog::connectFocus(bool connect) {
-    for (wxWindow* window : std::initializer_list<wxWindow*>{
-             m_fileTree, m_fileList, m_okButton, m_fileName, m_fileType, m_upButton,
-             m_newFolderButton}) {
+    for (wxWindow* window :
+         std::initializer_list<wxWindow*>{m_fileTree, m_fileList, m_okButton, m_fileName,
+                                          m_fileType, m_upButton, m_newFolderButton}) {
         if (connect)
             window->Bind(wxEVT_SET_FOCUS, &CFileFoldersCtrlDialog::onFocus, this);
         else
@@ -250,8 +252,8 @@ void CFileFoldersCtrlDialog::removeAllCategories() {
 
 int32_t CFileFoldersCtrlDialog::addCategory(const peru::String& name) {
     const auto index = int32_t(m_categories.size());
-    auto* button = new wxToggleButton(m_categoryBar, kFirstCategoryId + index,
-                                      wxutil::toWxString(name));
+    auto* button =
+        new wxToggleButton(m_categoryBar, kFirstCategoryId + index, wxutil::toWxString(name));
     m_categoryBar->GetSizer()->Add(button, 0, wxRIGHT, 2);
     m_categoryButtons.push_back(button);
     m_categories.emplace_back();
@@ -283,7 +285,9 @@ void CFileFoldersCtrlDialog::onCategoryToggle(wxCommandEvent& event) {
     m_currentCategory = chosen;
 }
 
-void CFileFoldersCtrlDialog::setCheckedURIs(peru::IArray* uris) { m_fileTree->setCheckedURIs(uris); }
+void CFileFoldersCtrlDialog::setCheckedURIs(peru::IArray* uris) {
+    m_fileTree->setCheckedURIs(uris);
+}
 
 bool CFileFoldersCtrlDialog::selectFile(const peru::IURI* uri) {
     if (!uri)
@@ -351,6 +355,7 @@ void CFileFoldersCtrlDialog::setShowFileSystemRoots(bool show) {
 void CFileFoldersCtrlDialog::setPosition(int32_t x, int32_t y) {
     m_x = x;
     m_y = y;
+    m_positionGiven = x != 0 || y != 0;
 }
 
 void CFileFoldersCtrlDialog::getPosition(int32_t& x, int32_t& y) const {
@@ -382,7 +387,12 @@ int32_t CFileFoldersCtrlDialog::showModal() {
     const wxSize size = GetSize();
     m_width = size.x;
     m_height = size.y;
-    if (m_x != 0 || m_y != 0) {
+    if (GetParent() && !m_positionGiven) {
+        // Over its owner, wherever a window manager puts a new window.
+        if (!m_centredOnOwner)
+            wxutil::centreOnOwnerOnceShown(*this);
+        m_centredOnOwner = true;
+    } else if (m_x != 0 || m_y != 0) {
         Move(m_x, m_y);
     } else {
         const wxPoint at = GetPosition();

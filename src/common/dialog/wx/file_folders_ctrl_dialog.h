@@ -229,7 +229,7 @@ private:
     bool m_openFolderOnOk = false;
     std::vector<SListener> m_listeners;
     std::vector<peru::String> m_previewExtensions;
-    peru::P<peru::IMutex> m_previewLock;    // guards m_previewThread
+    peru::P<peru::IMutex> m_previewLock;      // guards m_previewThread
     peru::P<CPreviewThread> m_previewThread;  // guarded by m_previewLock
     /// Stopped previews, joined when the dialog goes. GUI thread.
     std::vector<peru::P<CPreviewThread>> m_abandonedPreviews;
@@ -242,6 +242,10 @@ private:
     bool m_listFocusedLast = false;
     peru::P<peru::IArray> m_chosenURIs;
     int32_t m_x = 0, m_y = 0;
+    /// Whether the caller placed the frame; a frame with an owner is otherwise
+    /// centred on it (once, by the helper that follows the owner).
+    bool m_positionGiven = false;
+    bool m_centredOnOwner = false;
     int32_t m_width = -1, m_height = -1;
     std::vector<std::vector<peru::P<SFileSystem>>> m_categories;
     std::vector<wxToggleButton*> m_categoryButtons;

@@ -71,7 +71,7 @@ public:
     virtual void setFavorites(const peru::String& name, const peru::P<peru::IValueStore>& store) = 0;
     virtual void setShowFileSystemRoots(bool show) = 0;
     /// The frame's position, remembered between showings; (0, 0) lets the
-    /// frame place itself.
+    /// frame place itself: centred on its owner when it has one.
     virtual void setPosition(int32_t x, int32_t y) = 0;
     virtual void getPosition(int32_t& x, int32_t& y) const = 0;
     /// The frame's size; a side below 1 keeps the layout's size.
