@@ -98,6 +98,18 @@ def between_handles(rect):
     return [x + 10, y + 10, width // 2 - 20, height - 20]
 
 
+def clear_of_buttons(rect, snapshot):
+    """`rect` without the slide editor's buttons (New text, New image, ...) that stand over
+    its left part: their white labels are no text of the slide's."""
+    x, y, width, height = rect
+    right = x + width
+    for item in snapshot["overlay"]:
+        left, top, w, h = item["rect"]
+        if left <= x < left + w and top < y + height and y < top + h:
+            x = left + w + 2
+    return [x, y, max(1, right - x), height]
+
+
 def geometry_of(rect):
     return "%dx%d+%d+%d" % (rect[2], rect[3], rect[0], rect[1])
 
@@ -470,7 +482,7 @@ class PreviewJourney(journey.Journey):
         type_text(SUBTITLE[len("Sunny"):])
         title = self.confirm_text(SUBTITLE)
         poll("the typed title on two lines of the slide", lambda: text_lines(
-            self.screenshot("title_slide"), between_handles(title["rect"])) >= 2, 10,
+            self.screenshot("title_slide"), self.slide_text_area(title)) >= 2, 10,
              self.editor.alive)
         poll("the label naming the typed title", lambda: white_extent(
             self.screenshot("label_after"), bar) > label_before + 20, 10,
@@ -489,16 +501,21 @@ class PreviewJourney(journey.Journey):
         # its fonts shrink until the page holds them.
         title = self.edit_title(SUBTITLE, LONG_SUBTITLE)
         poll("the long title on its lines of the slide", lambda: text_lines(
-            self.screenshot("long_title_slide"), between_handles(title["rect"])) >= 4, 10,
+            self.screenshot("long_title_slide"), self.slide_text_area(title)) >= 4, 10,
              self.editor.alive)
         self.save_again()
         self.saved_box(LONG_SUBTITLE)
         # A single word fits the box it finds.
         title = self.edit_title(LONG_SUBTITLE, "Lake")
         poll("the word on one line of the slide", lambda: text_lines(
-            self.screenshot("word_slide"), between_handles(title["rect"])) == 1, 10,
+            self.screenshot("word_slide"), self.slide_text_area(title)) == 1, 10,
              self.editor.alive)
         self.save_again()
+
+    def slide_text_area(self, element):
+        """Where the slide shows the text of `element`, inside its handles and clear of the
+        slide editor's buttons."""
+        return clear_of_buttons(between_handles(element["rect"]), self.map.read())
 
     def edit_title(self, old, new):
         """The slide's text `old` typed over with `new` in the text dialog; the slide's
