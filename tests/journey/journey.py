@@ -198,16 +198,21 @@ class Map:
             raise JourneyError("%s (the map then: %s)" % (error, self.summary())) from None
 
     def summary(self):
-        """What a timed-out wait saw last: the windows, the timeline, the map's age."""
+        """What a timed-out wait saw last: the windows and message boxes, the timeline, the
+        map's age."""
         snapshot = self.read()
         if not snapshot:
             return "no map"
         windows = ", ".join("\"%s\"%s" % (w["title"], " active" if w.get("active") else "")
                             for w in snapshot["windows"])
+        # A message box the toolkit draws is no window of the map's: its text says why.
+        boxes = "".join("; message box \"%s\": %r %r" % (
+            box["title"], box["text"], box.get("secondary", ""))
+            for box in snapshot.get("messageBoxes", []))
         age = time.time() - os.stat(self.path).st_mtime
         stuck = "; " + self.editor.main_thread() if self.editor and age > 10 else ""
-        return "windows %s; %d timeline items; written %.1f s before%s" % (
-            windows or "none", len(snapshot["timeline"]), age, stuck)
+        return "windows %s%s; %d timeline items; written %.1f s before%s" % (
+            windows or "none", boxes, len(snapshot["timeline"]), age, stuck)
 
     def settle(self, what, quiet=0.5, limit=30.0):
         """Waits until the map has not changed for `quiet` seconds: lists that load
