@@ -15,6 +15,7 @@
 #include "peru/exception.h"
 #include "peru/file_error.h"
 #include "peru/log_manager.h"
+#include "peru/time_manager.h"
 #include "support/temp_folder.h"
 
 namespace peru {
@@ -80,16 +81,18 @@ TEST_F(CTextFileLogTest, ReplacesEveryOccurrenceOfEachField) {
 
 TEST_F(CTextFileLogTest, TruncatesAnOldFileAndTheNowTimeIsCurrent) {
     m_folder.write("a.log", "old contents that must go\r\n");
-    const time_t before = time(nullptr);
+    // The clock the log reads: time() is the kernel's coarse clock, which can still say
+    // the second before a precise reading taken after it.
+    const int64_t before = getTimeManager()->getCurrentTime() / 1000;
     {
         P<CTextFileLog> log = open(false);
         log->logInfo("c", "new");
     }  // unflushed lines reach the file when the log goes
-    const time_t after = time(nullptr);
+    const int64_t after = getTimeManager()->getCurrentTime() / 1000;
     std::string text = contents();
     std::set<std::string> clocks;
-    for (time_t t = before; t <= after; ++t)
-        clocks.insert(localClock(static_cast<int64_t>(t) * 1000));
+    for (int64_t t = before; t <= after; ++t)
+        clocks.insert(localClock(t * 1000));
     ASSERT_EQ(text.size(), 8 + std::string(" [INFO] c: new\r\n").size()) << text;
     EXPECT_TRUE(clocks.count(text.substr(0, 8))) << text;
     EXPECT_EQ(text.substr(8), " [INFO] c: new\r\n");
