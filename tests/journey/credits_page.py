@@ -132,9 +132,22 @@ class CreditsPage(Journey):
         move_pointer(x, y)
         tool("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
         one = self.wait_page_change("the first template on the page", empty)
-        # The second template is dragged onto the page, below the first one.
+        # The second template is dragged onto the page, below the first one. A drag the
+        # busy editor did not take (the button came up before it had seen the moves) left
+        # the page as it was, and a person drags again.
+        for attempt in range(3):
+            self.drag_template(rows[1])
+            try:
+                self.wait_page_change("the dragged template on the page", one)
+                return
+            except JourneyError:
+                if attempt == 2:
+                    raise
+
+    def drag_template(self, row):
+        """The template `row` dragged from the list into the page's upper half."""
         editor = self.map.wait_control("the page editor", top=WIZARD, name="EditorPanel")
-        x, y = centre(rows[1]["rect"])
+        x, y = centre(row["rect"])
         ex, ey = centre(editor["rect"])
         move_pointer(x, y)
         tool("xdotool", "mousedown", "1")
@@ -148,7 +161,6 @@ class CreditsPage(Journey):
             time.sleep(0.05)
         tool("xdotool", "mouseup", "1")
         move_pointer(1, 1)
-        self.wait_page_change("the dragged template on the page", one)
 
     def judge_page_editor(self):
         """The page and its templates (without the wizard's header and buttons)
