@@ -59,6 +59,18 @@ def saved_text_colour(credits, text):
     return None
 
 
+def judge_text_colour(credits, ground, swatch, what):
+    """The saved credits hold the typed line in a colour that stands out against `ground`
+    (`what` names it) and that its swatch showed."""
+    shown = saved_text_colour(credits, TEXT)
+    if shown is None:
+        raise JourneyError("the saved credits hold no text \"%s\"" % TEXT)
+    if contrast(shown, ground) < 4.5:
+        raise JourneyError("\"%s\" is saved in %s on %s %s" % (TEXT, shown, what, ground))
+    if max(abs(a - b) for a, b in zip(shown, swatch)) > 16:
+        raise JourneyError("the swatch showed %s while the text is %s" % (swatch, shown))
+
+
 class CreditsPage(Journey):
     def make_home(self):
         super().make_home()
@@ -77,14 +89,19 @@ class CreditsPage(Journey):
         self.map.wait(name + " chosen", lambda m: (Map.control(
             m, top=WIZARD, name=name) or {}).get("checked"))
 
-    def open_page_editor(self):
+    def scrolling_credits(self, position, background):
+        """The credits wizard opened and led to scrolling credits at `position` on a
+        background of the kind `background` (each a radio button's name)."""
         click(self.map.wait_control("the Credits button", name="CreditsButton"))
         self.map.wait("the credits wizard", lambda m: Map.window(m, WIZARD))
-        self.choose("EndRadioButton")
+        self.choose(position)
         self.next_page("ScrollingPageRadioButton")
         self.choose("ScrollingPageRadioButton")
-        self.next_page("UseColorBackgroundRadioButton")
-        self.choose("UseColorBackgroundRadioButton")
+        self.next_page(background)
+        self.choose(background)
+
+    def open_page_editor(self):
+        self.scrolling_credits("EndRadioButton", "UseColorBackgroundRadioButton")
         self.choose("ScrollBottomToTopRadioButton")
         self.next_page("EditorPanel")
         explanation = self.map.wait_control("the explanation", top=WIZARD,
@@ -223,25 +240,12 @@ class CreditsPage(Journey):
         page's background colour, and the colour its swatch showed."""
         credits = next(c for c in ElementTree.parse(self.project).getroot().iter("credits")
                        if c.get("background") == "bt_singlecolor")
-        background = colour_of(credits.get("color", "#000000"))
-        shown = saved_text_colour(credits, TEXT)
-        if shown is None:
-            raise JourneyError("the saved credits hold no text \"%s\"" % TEXT)
-        if contrast(shown, background) < 4.5:
-            raise JourneyError("\"%s\" is saved in %s on the page's %s" % (TEXT, shown,
-                                                                          background))
-        if max(abs(a - b) for a, b in zip(shown, swatch)) > 16:
-            raise JourneyError("the swatch showed %s while the text is %s" % (swatch, shown))
+        judge_text_colour(credits, colour_of(credits.get("color", "#000000")), swatch,
+                          "the page's colour")
 
     def credits_on_a_picture(self):
         """Credits at the beginning on a light picture, a line typed through "New text"."""
-        click(self.map.wait_control("the Credits button", name="CreditsButton"))
-        self.map.wait("the credits wizard", lambda m: Map.window(m, WIZARD))
-        self.choose("StartRadioButton")
-        self.next_page("ScrollingPageRadioButton")
-        self.choose("ScrollingPageRadioButton")
-        self.next_page("UseBackgroundImageRadioButton")
-        self.choose("UseBackgroundImageRadioButton")
+        self.scrolling_credits("StartRadioButton", "UseBackgroundImageRadioButton")
         click(self.map.wait_control("Browse", top=WIZARD, name="BrowseBackgroundImageButton",
                                     enabled=True))
         self.pick("Open image file", self.media, os.path.basename(LIGHT_PICTURE), "*.png")
@@ -259,13 +263,8 @@ class CreditsPage(Journey):
                        if c.get("background") == "bt_image")
         mean = tool("convert", os.path.join(self.media, LIGHT_PICTURE), "-scale", "1x1!",
                     "-format", "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]", "info:")
-        ground = tuple(int(v) for v in mean.split(","))
-        shown = saved_text_colour(credits, TEXT)
-        if shown is None or contrast(shown, ground) < 4.5:
-            raise JourneyError("\"%s\" is saved in %s on a picture of mean colour %s" % (
-                TEXT, shown, ground))
-        if max(abs(a - b) for a, b in zip(shown, swatch)) > 16:
-            raise JourneyError("the swatch showed %s while the text is %s" % (swatch, shown))
+        judge_text_colour(credits, tuple(int(v) for v in mean.split(",")), swatch,
+                          "the picture's mean colour")
 
     def steps(self):
         self.make_home()
