@@ -87,7 +87,7 @@ wxBitmap mergeCoverage(wxBitmap& colour, wxBitmap& coverage) {
 /// Both passes through `matrix` into bitmaps of the pixel size, merged.
 wxBitmap paintPasses(int pixelWidth, int pixelHeight, const SMatrix& matrix, int count,
                      CGraphicContainer* const* documents, CGraphicDocumentMask* const* masks,
-                     int scaleMode) {
+                     int scaleMode, bool textHaloOnBlack = false) {
     wxBitmap colour(pixelWidth, pixelHeight, 24);
     wxBitmap coverage(pixelWidth, pixelHeight, 24);
     {
@@ -101,6 +101,7 @@ wxBitmap paintPasses(int pixelWidth, int pixelHeight, const SMatrix& matrix, int
         context.visibleRect = context.targetRect;
         context.scaleMode = scaleMode;
         context.matrix = matrix;
+        context.textHaloOnBlack = textHaloOnBlack;
         paintAll(context, count, documents, masks);
 
         TEffectDC<wxMemoryDC, wxBitmap&> maskDC(coverage);
@@ -133,10 +134,11 @@ wxBitmap renderElementsToBitmap(double width, double height, const SRect& source
 }
 
 wxBitmap renderDocumentThroughMatrix(int width, int height, const SMatrix& matrix,
-                                     CGraphicContainer* document, int scaleMode) {
+                                     CGraphicContainer* document, int scaleMode,
+                                     bool textHaloOnBlack) {
     if (width < 1 || height < 1 || width > kMaxRenderSide || height > kMaxRenderSide || !document)
         return wxBitmap();
-    return paintPasses(width, height, matrix, 1, &document, nullptr, scaleMode);
+    return paintPasses(width, height, matrix, 1, &document, nullptr, scaleMode, textHaloOnBlack);
 }
 
 wxBitmap renderElementsToBitmap(double width, double height, const SRect& source,

@@ -43,8 +43,10 @@ GRAPHICS_EXPORT wxBitmap renderElementsToBitmap(double width, double height,
 /// One document painted through `matrix` (document units to pixels) into a
 /// `width` x `height` picture, in colour and as coverage like the above, with
 /// no fitting. A side under 1 or over kMaxRenderSide gives the null bitmap.
+/// `textHaloOnBlack`: the document is laid over a movie frame (SPaintContext).
 /// Main thread only.
 GRAPHICS_EXPORT wxBitmap renderDocumentThroughMatrix(int width, int height, const SMatrix& matrix,
-                                                     CGraphicContainer* document, int scaleMode);
+                                                     CGraphicContainer* document, int scaleMode,
+                                                     bool textHaloOnBlack = false);
 
 }  // namespace graphics

@@ -61,6 +61,7 @@ wxColour CEffectDCImpl::convertColour(const wxColour& colour) const {
 }
 
 void CEffectDCImpl::SetTextForeground(const wxColour& colour) {
+    m_state.askedTextColour = colour;
     if (!colour.IsOk() || m_state.maskMode || m_state.greyscale) {
         wxGCDCImpl::SetTextForeground(colour.IsOk() ? convertColour(colour) : colour);
         return;
@@ -159,17 +160,21 @@ void CEffectDCImpl::DoDrawRotatedText(const wxString& text, wxCoord x, wxCoord y
 
 void CEffectDCImpl::drawHaloText(const wxString& text, wxCoord x, wxCoord y) {
     const wxColour fore = m_textForegroundColour;
+    const wxColour asked = m_state.askedTextColour.IsOk() ? m_state.askedTextColour : fore;
     const wxColour& background = m_state.backgroundColour;
     const bool onBackground = m_brush.IsOk() && (m_brush.GetColour() == background ||
                                                  m_brush.GetStyle() == wxBRUSHSTYLE_TRANSPARENT);
-    if (fore != background || !(onBackground || m_backgroundMode == wxBRUSHSTYLE_TRANSPARENT)) {
+    const bool inBackground = asked.IsOk() && asked.Red() == background.Red() &&
+                              asked.Green() == background.Green() &&
+                              asked.Blue() == background.Blue();
+    if (!inBackground || !(onBackground || m_backgroundMode == wxBRUSHSTYLE_TRANSPARENT)) {
         wxGCDCImpl::DoDrawText(text, x, y);
         return;
     }
     // Halves taken before truncating: white gets 127, not 128.
     auto halo = [](unsigned char v) { return static_cast<unsigned char>(255 - v / 2.0); };
-    wxGCDCImpl::SetTextForeground(
-        wxColour(halo(fore.Red()), halo(fore.Green()), halo(fore.Blue()), 255));
+    wxGCDCImpl::SetTextForeground(convertColour(
+        wxColour(halo(asked.Red()), halo(asked.Green()), halo(asked.Blue()), 255)));
     for (int i = -1; i <= 1; ++i)
         for (int j = -1; j <= 1; ++j)
             wxGCDCImpl::DoDrawText(text, x + i, y + j);

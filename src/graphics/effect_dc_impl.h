@@ -37,6 +37,9 @@ struct SEffectState {
     double circleRadius = 0;
     double circleAngleSum = 0;
     wxColour backgroundColour{255, 255, 255, 255};
+    /// The text colour last asked for, before mask mode or greyscale converted it: halo
+    /// text decides by it, so that the coverage pass holds the halo the colour pass drew.
+    wxColour askedTextColour;
     SPoint circleCentre;
     wxString fontKey;
 };

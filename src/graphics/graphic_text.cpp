@@ -133,6 +133,10 @@ void CGraphicText::paintText(SPaintContext& context) {
 
     TEffectDC<wxGCDC, wxMemoryDC&> dc(*context.dc);
     dc.setFontCaching(true);
+    if (context.textHaloOnBlack) {
+        dc.setHaloText(true);
+        dc.setBackgroundColour(*wxBLACK);
+    }
     wxGraphicsContext* gc = centreLayoutOn(dc, context, box, density);
     if (!gc)
         return;

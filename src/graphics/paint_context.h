@@ -33,6 +33,9 @@ struct GRAPHICS_EXPORT SPaintContext {
     double scale = 1.0;
     /// Milliseconds until an animated element wants the next paint; 0 none.
     int nextRedrawDelay = 0;
+    /// Texts are drawn over a movie frame, whose ground around its pictures is black:
+    /// a text in black gets a light halo there, or it would vanish beside the picture.
+    bool textHaloOnBlack = false;
     /// A graphics context shared by nested painters; borrowed, may be null.
     TEffectGraphicsContext* graphicsContext = nullptr;
 

@@ -649,6 +649,17 @@ class Journey:
         click(self.map.wait_control("its OK button", top=top, label="OK"))
         self.map.wait("the Ken Burns dialog to close", lambda m: not Map.window(m, top))
 
+    def move_to(self, picture, what):
+        """The position onto `picture` (a timeline item of the map) by the ruler above the
+        timeline's rows; the status bar's position then lies on it."""
+        click_at(centre(picture["rect"])[0], picture["rect"][1] - 12)
+
+        def on_it(snapshot):
+            match = re.search(r"Position: (\d+):(\d+)", " ".join(snapshot["status"]))
+            at = int(match.group(1)) * 60 + int(match.group(2)) if match else -1
+            return int(picture["from"]) <= at < picture["to"]
+        self.map.wait("the position on " + what, on_it)
+
     def shipped_themes(self):
         folder = os.path.join(self.args.programs, "themes", "slideshow")
         return sorted(name[:-len(".medtheme")] for name in (

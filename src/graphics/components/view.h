@@ -137,6 +137,8 @@ public:
     void setViewArea(const SRect& area);
     void ensureVisible(const SRect& rect);
     double getZoom() const { return m_zoom; }
+    /// The document lies over a movie frame (SPaintContext::textHaloOnBlack).
+    void setTextHaloOnBlack(bool on) { m_textHaloOnBlack = on; }
     /// Clamped to 0.5..3; an anchor with both coordinates above 0 (window
     /// pixels) keeps the document point under it in place.
     void setZoom(double zoom, const wxPoint& anchor);
@@ -283,6 +285,7 @@ private:
     std::unique_ptr<CTimer> m_animationTimer;
     bool m_blinkPhase = true;
     bool m_textOverlay = true;
+    bool m_textHaloOnBlack = false;
     int m_alignment = 0;
     int m_scrollMode = 0;
     peru::P<CCustomEventHub> m_viewHub;

@@ -31,6 +31,7 @@ void CView::fillPaintContext(SPaintContext& context) {
     context.matrix = m_transform.getCurrent();
     context.paintState = 0;
     context.scale = m_zoom;
+    context.textHaloOnBlack = m_textHaloOnBlack;
 }
 
 void CView::paintView(wxDC& target) {

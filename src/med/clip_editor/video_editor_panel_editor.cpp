@@ -42,6 +42,8 @@ CVideoEditorPanelEditor::CVideoEditorPanelEditor(wxWindow* parent,
     m_editor = new graphics::components::CEditor(bitmapPanel, wxID_ANY, wxDefaultPosition,
                                                  wxDefaultSize, 0);
     setView(m_editor);
+    // The slide's texts are shown as the movie shows them over its frame.
+    m_editor->setTextHaloOnBlack(true);
     const peru::P<CMovieEditorApp>& app = getMovieEditorApp();
     if (app)
         m_editor->setRichTextBufferFactory(peru::newObject<CCreateRichTextBufferFactory>(app).get());

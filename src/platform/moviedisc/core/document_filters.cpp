@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <strings.h>
 
 #include "platform/moviedisc/core/compositing.h"
 #include "platform/moviedisc/core/engine_error.h"
@@ -66,6 +67,10 @@ std::vector<std::string> creditPages(const Parameters& parameters) {
     for (auto& page : numbered)
         pages.push_back(std::move(page.second));
     return pages;
+}
+
+bool isDiscMenuPage(const Item& item) {
+    return strcasecmp(pluginFileName(item.src).c_str(), "filter_authoring.filter") == 0;
 }
 
 void findInk(DrawnPicture& picture) {
@@ -198,6 +203,10 @@ DocumentFilters::Drawn& DocumentFilters::drawn(const Item& item, const Track& tr
             documents.push_back(std::move(text));
         d->noAlpha = prm.flag("noalpha", false);
         request.layout = QUORVANE_GRAPHICS_CONTENT_BOX;
+        // Titles and subtitles lie over the frame, pictures and black bars beside them
+        // alike; a disc-menu page is a whole picture of its own.
+        if (!isDiscMenuPage(item))
+            request.flags = QUORVANE_GRAPHICS_OVER_FRAME;
     }
     std::vector<const char*> texts;
     for (const std::string& text : documents)

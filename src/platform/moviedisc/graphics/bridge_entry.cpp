@@ -50,6 +50,7 @@ SRasterRequest copyOf(const quorvane_graphics_request& request) {
     copy.width = request.width;
     copy.height = request.height;
     copy.tileHeight = request.tileHeight;
+    copy.flags = request.flags;
     return copy;
 }
 

@@ -234,7 +234,8 @@ SRasterOutput rasteriseDocuments(const SRasterRequest& request, long& drawn) {
             shifted.pushTransform(graphics::SMatrix::makeTranslation(-ink.x, -ink.y));
             shifted.pushTransform(placement.getCurrent());
             picture = toPicture(graphics::renderDocumentThroughMatrix(
-                ink.width, ink.height, shifted.getCurrent(), documents[0].get(), 0));
+                ink.width, ink.height, shifted.getCurrent(), documents[0].get(), 0,
+                (request.flags & QUORVANE_GRAPHICS_OVER_FRAME) != 0));
             picture.x = ink.x;
             picture.y = ink.y;
         }

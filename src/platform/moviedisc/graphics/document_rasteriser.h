@@ -18,6 +18,7 @@ struct SRasterRequest {
     int width = 0;
     int height = 0;
     int tileHeight = 0;
+    int flags = 0;  // quorvane_graphics_flags
 };
 
 struct SRasterPicture {

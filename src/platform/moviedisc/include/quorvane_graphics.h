@@ -33,6 +33,14 @@ enum quorvane_graphics_layout {
     QUORVANE_GRAPHICS_SCROLL_TILES = 2
 };
 
+/** How the documents of a request are drawn. */
+enum quorvane_graphics_flags {
+    /* Content box only: the document is laid over a movie frame, whose ground around its
+     * pictures is black, so a text in black gets a light halo and shows over that ground
+     * as over the picture (as the slide editor draws it). */
+    QUORVANE_GRAPHICS_OVER_FRAME = 1
+};
+
 typedef struct quorvane_graphics_request {
     int32_t layout;
     /* Graphic-document XML texts (UTF-8), `documentCount` of them. */
@@ -47,6 +55,7 @@ typedef struct quorvane_graphics_request {
     int32_t width;
     int32_t height;
     int32_t tileHeight; /* scroll tiles only */
+    int32_t flags;      /* quorvane_graphics_flags */
 } quorvane_graphics_request;
 
 /** One picture: premultiplied B,G,R,A rows of width * 4 bytes, top line first. */

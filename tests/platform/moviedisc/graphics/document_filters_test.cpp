@@ -143,7 +143,8 @@ TEST_F(DocumentFiltersTest, FramesMatchTheDocumentsOwnRenderingOverThePhoto) {
     ASSERT_EQ(frames.size(), times.size());
     ASSERT_EQ(photoFrames.size(), times.size());
 
-    // A document's content box onto the frame, drawn through the matrix renderer.
+    // A document's content box onto the frame, drawn through the matrix renderer as the
+    // slide editor draws it over a frame.
     auto overPhoto = [&](CGraphicDocument& document, const std::string& name,
                          const std::string& photoFrame) {
         const SRect box = document.getContentBox();
@@ -152,7 +153,7 @@ TEST_F(DocumentFiltersTest, FramesMatchTheDocumentsOwnRenderingOverThePhoto) {
             graphics::SMatrix::makeScale(kWidth / box.width, kHeight / box.height));
         placement.pushTransform(graphics::SMatrix::makeTranslation(-box.x, -box.y));
         saveBitmap(graphics::renderDocumentThroughMatrix(kWidth, kHeight, placement.getCurrent(),
-                                                         &document, 0),
+                                                         &document, 0, true),
                    folder + "/" + name + ".png");
         const std::string reference = folder + "/" + name + "_reference.png";
         EXPECT_EQ(0, run("composite '" + folder + "/" + name + ".png' '" + photoFrame + "' '" +
@@ -190,6 +191,75 @@ TEST_F(DocumentFiltersTest, FramesMatchTheDocumentsOwnRenderingOverThePhoto) {
     EXPECT_TRUE(std::isinf(psnr(folder + "/frame2.png", references[2])));
     // The texts are there: the title frame is not the photo.
     EXPECT_LT(psnr(folder + "/frame0.png", folder + "/photo0.png"), 30.0);
+}
+
+TEST_F(DocumentFiltersTest, ABlackTextShowsOverTheBarsBesideAPortrait) {
+    // Two hundred characters in the new texts' black, in a box as wide as the frame,
+    // over a 1:3 portrait: the letters lie over the picture and over the black bars
+    // beside it, where they show by their halo. A disc-menu page is a picture of its
+    // own: its black stays.
+    const std::string folder = tempFolder();
+    const std::string portrait = folder + "/portrait.png";
+    ASSERT_EQ(0, run("convert -size 400x1200 xc:'#d8c890' '" + portrait + "'"));
+    P<CGraphicDocument> document = CGraphicDocument::create();
+    wxRichTextBuffer buffer;
+    wxRichTextAttr black;
+    black.SetTextColour(*wxBLACK);
+    black.SetFontSize(36);
+    buffer.AddParagraph("Two hundred characters typed as one subtitle: the summer at the lake, "
+                        "the boat, the jetty, the swims at dawn, the storms at night and the "
+                        "long evenings on the porch with our friends, and all the rest.",
+                        &black);
+    auto element = peru::newObject<graphics::CGraphicText>();
+    element->setRichTextBuffer(&buffer);
+    element->setCenter(SPoint(kWidth / 2.0, kHeight / 2.0));
+    element->setSize(SPoint(kWidth, 120));
+    document->add(element);
+    document->setContentBox(SRect(0, 0, kWidth, kHeight));
+    const int barWidth = (kWidth - kHeight / 3) / 2;
+    const struct {
+        const char* filter;
+        bool shows;
+    } cases[] = {{"subtitlefilter/filter_subtitle.filter", true},
+                 {"graphicdocument/filter_graphicdocument.filter", true},
+                 {"authoringfilter/filter_authoring.filter", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        const std::string film = videoInfile(
+            2, track(0, 2, -100000, pictureFilter(portrait, 2)) +
+                   track(0, 2, 10000000,
+                         filter(pluginPath(c.filter), 2,
+                                passthrough("plugindata", documentText(*document)))));
+        const std::vector<Frame> frames = renderAt(film, kWidth, kHeight, {1});
+        ASSERT_EQ(frames.size(), 1u);
+        const Frame& frame = frames[0];
+        // Light pixels in the text's rows of either bar, from the frame's edges on.
+        int left = kWidth, right = -1, lightInBars = 0;
+        for (int y = kHeight / 2 - 60; y < kHeight / 2 + 60; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const Rgb p = frame.at(x, y);
+                if ((x >= barWidth && x < kWidth - barWidth) || p[0] + p[1] + p[2] < 3 * 160)
+                    continue;
+                ++lightInBars;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        if (!c.shows) {
+            EXPECT_EQ(lightInBars, 0);
+            continue;
+        }
+        EXPECT_GT(lightInBars, 200);
+        EXPECT_LT(left, barWidth / 4) << "the text starts over the left bar";
+        EXPECT_GT(right, kWidth - barWidth * 3 / 4) << "and reaches far over the right one";
+        // Over the picture the letters stay black.
+        int dark = 0;
+        for (int y = kHeight / 2 - 60; y < kHeight / 2 + 60; ++y)
+            for (int x = barWidth; x < kWidth - barWidth; ++x) {
+                const Rgb p = frame.at(x, y);
+                dark += p[0] + p[1] + p[2] < 3 * 60;
+            }
+        EXPECT_GT(dark, 50);
+    }
 }
 
 /// The columns and rows of a frame whose colour differs from the background's.
