@@ -124,6 +124,24 @@ TEST_F(EffectDCTest, HaloOnlyForTextInTheBackgroundColour) {
     EXPECT_EQ(memcmp(blackWithHalo.GetData(), blackPlain.GetData(), 200 * 70 * 3), 0);
 }
 
+TEST_F(EffectDCTest, HaloTextInMaskModeCoversItsHaloToo) {
+    // The coverage pass draws every colour white, so it decides by the colour asked for:
+    // black halo text over black covers as much as the colour pass draws, halo and all.
+    auto coverage = [](bool halo) {
+        wxBitmap bitmap = solidBitmap(200, 70, *wxBLACK);
+        TEffectDC<wxMemoryDC, wxBitmap&> dc(bitmap);
+        dc.setMaskMode(true);
+        dc.setHaloText(halo);
+        dc.setBackgroundColour(*wxBLACK);
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        drawBigText(dc, "HIM", *wxBLACK);
+        return 200 * 70 - countPixels(bitmap, *wxBLACK);
+    };
+    const int plain = coverage(false);
+    EXPECT_GT(plain, 100);
+    EXPECT_GT(coverage(true), plain + plain / 10);
+}
+
 TEST_F(EffectDCTest, CircularTextBelowRadiusFifteenMarksFull) {
     wxBitmap bitmap = solidBitmap(60, 60, *wxBLACK);
     {
