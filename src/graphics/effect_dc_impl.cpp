@@ -147,39 +147,43 @@ void CEffectDCImpl::DoDrawText(const wxString& text, wxCoord x, wxCoord y) {
         m_state.circleInset = step.inset;
         return;
     }
-    if (m_state.haloText) {
-        drawHaloText(text, x, y);
-        return;
-    }
-    wxGCDCImpl::DoDrawText(text, x, y);
+    drawWithHalo([&](int dx, int dy) { wxGCDCImpl::DoDrawText(text, x + dx, y + dy); });
 }
 
 void CEffectDCImpl::DoDrawRotatedText(const wxString& text, wxCoord x, wxCoord y, double angle) {
     wxGCDCImpl::DoDrawRotatedText(text, x, y, angle);
 }
 
-void CEffectDCImpl::drawHaloText(const wxString& text, wxCoord x, wxCoord y) {
-    const wxColour fore = m_textForegroundColour;
-    const wxColour asked = m_state.askedTextColour.IsOk() ? m_state.askedTextColour : fore;
+bool CEffectDCImpl::wantsHalo() const {
+    if (!m_state.haloText)
+        return false;
+    const wxColour asked =
+        m_state.askedTextColour.IsOk() ? m_state.askedTextColour : m_textForegroundColour;
     const wxColour& background = m_state.backgroundColour;
     const bool onBackground = m_brush.IsOk() && (m_brush.GetColour() == background ||
                                                  m_brush.GetStyle() == wxBRUSHSTYLE_TRANSPARENT);
     const bool inBackground = asked.IsOk() && asked.Red() == background.Red() &&
                               asked.Green() == background.Green() &&
                               asked.Blue() == background.Blue();
-    if (!inBackground || !(onBackground || m_backgroundMode == wxBRUSHSTYLE_TRANSPARENT)) {
-        wxGCDCImpl::DoDrawText(text, x, y);
+    return inBackground && (onBackground || m_backgroundMode == wxBRUSHSTYLE_TRANSPARENT);
+}
+
+void CEffectDCImpl::drawWithHalo(const std::function<void(int, int)>& draw) {
+    if (!wantsHalo()) {
+        draw(0, 0);
         return;
     }
+    const wxColour fore = m_textForegroundColour;
+    const wxColour asked = m_state.askedTextColour.IsOk() ? m_state.askedTextColour : fore;
     // Halves taken before truncating: white gets 127, not 128.
     auto halo = [](unsigned char v) { return static_cast<unsigned char>(255 - v / 2.0); };
     wxGCDCImpl::SetTextForeground(convertColour(
         wxColour(halo(asked.Red()), halo(asked.Green()), halo(asked.Blue()), 255)));
     for (int i = -1; i <= 1; ++i)
         for (int j = -1; j <= 1; ++j)
-            wxGCDCImpl::DoDrawText(text, x + i, y + j);
+            draw(i, j);
     wxGCDCImpl::SetTextForeground(fore);
-    wxGCDCImpl::DoDrawText(text, x, y);
+    draw(0, 0);
 }
 
 SCircleStep CEffectDCImpl::drawCircleTextStep(const wxString& text, int cx, int cy, double radius,
@@ -205,8 +209,10 @@ SCircleStep CEffectDCImpl::drawCircleTextStep(const wxString& text, int cx, int 
         double degrees = 270 - step.angle * 180 / M_PI;
         if (inward)
             degrees += 180;
-        wxGCDCImpl::DoDrawRotatedText(character, wxCoord(std::floor(penX)),
-                                      wxCoord(std::floor(penY)), degrees);
+        const wxCoord x = wxCoord(std::floor(penX)), y = wxCoord(std::floor(penY));
+        drawWithHalo([&](int dx, int dy) {
+            wxGCDCImpl::DoDrawRotatedText(character, x + dx, y + dy, degrees);
+        });
         double advance = w * 1.1 * 2 * M_PI / circumference;
         if (inward)
             advance = -advance;

@@ -3,6 +3,8 @@
 // effects live here and act on calls made through any plain wxDC&.
 #pragma once
 
+#include <functional>
+
 #include <wx/colour.h>
 #include <wx/dc.h>  // defines wxUSE_GRAPHICS_CONTEXT, which dcgraph.h tests first
 #include <wx/dcgraph.h>
@@ -74,7 +76,12 @@ public:
 
 private:
     wxColour convertColour(const wxColour& colour) const;
-    void drawHaloText(const wxString& text, wxCoord x, wxCoord y);
+    /// Halo text applies to the text colour now set: asked for in the background
+    /// colour, over the background.
+    bool wantsHalo() const;
+    /// `draw` (x and y offsets in pixels) eight times around in the halo colour, then in
+    /// place in the text colour; in place alone when no halo applies.
+    void drawWithHalo(const std::function<void(int, int)>& draw);
 
     SEffectState m_state;
 };

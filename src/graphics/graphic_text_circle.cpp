@@ -54,6 +54,10 @@ void CGraphicTextCircle::paintCircle(SPaintContext& context) {
     const wxRect layoutBox(0, 0, static_cast<int>(side * fx), static_cast<int>(side * fy));
 
     TEffectDC<wxGCDC, wxMemoryDC&> dc(*context.dc);
+    if (context.textHaloOnBlack) {
+        dc.setHaloText(true);
+        dc.setBackgroundColour(*wxBLACK);
+    }
     // Layout coordinates are relative to the circle's centre; the circle
     // mode places and turns each character itself.
     if (!centreLayoutOn(dc, context, box, density))

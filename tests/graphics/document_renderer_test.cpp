@@ -13,6 +13,7 @@
 #include "graphics/effect_dc.h"
 #include "graphics/graphic_mirror.h"
 #include "graphics/graphic_text.h"
+#include "graphics/graphic_text_circle.h"
 #include "graphics/paint_context.h"
 #include "graphics/paint_matrix_dc.h"
 #include "graphics/picture_judge.h"
@@ -175,6 +176,49 @@ TEST_F(DocumentRendererTest, RotatedMirroredTextMatchesItsReference) {
     ASSERT_TRUE(result.IsOk());
     // Glyph edges may move by a shade between font versions.
     EXPECT_LT(judgeAgainstReference(result, "text_rotated_mirrored.png", "30%"), 40);
+}
+
+TEST_F(DocumentRendererTest, BlackTextsOverAFrameGetALightHalo) {
+    // Laid over a movie frame, black letters show by their halo over its black ground;
+    // elsewhere black stays black.
+    auto text = peru::newObject<CGraphicText>();
+    auto circle = peru::newObject<CGraphicTextCircle>();
+    const struct {
+        const char* kind;
+        CGraphicText* element;
+    } cases[] = {{"text", text.get()}, {"circular text", circle.get()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        c.element->setPlainText("Summer in Lisboa", true);
+        wxRichTextAttr style;
+        style.SetFontSize(20);
+        style.SetTextColour(*wxBLACK);
+        c.element->getRichTextBuffer()->SetBasicStyle(style);
+        c.element->setCenter(SPoint(80, 60));
+        c.element->setSize(SPoint(140, 100));
+        peru::P<CGraphicDocument> document = CGraphicDocument::create();
+        document->add(c.element);
+        document->setContentBox(SRect(0, 0, 160, 120));
+        auto light = [&](bool overFrame) {
+            const wxImage image = renderDocumentThroughMatrix(160, 120, SMatrix::identity(),
+                                                              document.get(), 1, overFrame)
+                                      .ConvertToImage();
+            int count = 0, dark = 0;
+            for (int y = 0; y < image.GetHeight(); ++y)
+                for (int x = 0; x < image.GetWidth(); ++x) {
+                    if (!image.HasAlpha() || image.GetAlpha(x, y) < 192)
+                        continue;
+                    const int sum = image.GetRed(x, y) + image.GetGreen(x, y) +
+                                    image.GetBlue(x, y);
+                    count += sum > 3 * 200;
+                    dark += sum < 3 * 60;
+                }
+            EXPECT_GT(dark, 20) << "the letters themselves stay black";
+            return count;
+        };
+        EXPECT_EQ(light(false), 0);
+        EXPECT_GT(light(true), 100);
+    }
 }
 
 // --- element paint matrices
