@@ -8,7 +8,7 @@ black, which lasts into the portrait and reaches beyond the portrait's left edge
 portrait the slide editor shows the title's letters over the black bar beside the picture,
 and a frame of a produced AVI shows them there too, as far left of the portrait's edge as
 the slide does. Typed over with two hundred characters, the title shows over the bar in
-the slide and in a second production alike.
+the slide, in a second production and in the preview as the show plays, alike.
 """
 import argparse
 import os
@@ -17,7 +17,7 @@ import sys
 
 import journey
 import preview
-from journey import JourneyError, Map, click, tool
+from journey import JourneyError, Map, centre, click, click_at, tool
 
 PHOTOS = 2
 TITLE = "Summer in Lisboa 2026 - the old town, the river and the trams"
@@ -46,6 +46,20 @@ def reach_beyond(picture, rect, edge):
     return edge - left[0] if left else 0
 
 
+def reach_of(shot, shown, area):
+    """How far the light pixels in `area` of the screenshot reach left of the portrait, as
+    a share of the frame's width; `shown` is the rectangle the frame is shown in. None
+    while the portrait is not to be seen."""
+    # The portrait's extent on a row low in the frame, clear of the slide's buttons.
+    row = [shown[0], shown[1] + shown[3] * 3 // 4, shown[2], 1]
+    green = [shown[0] + i for i, share in enumerate(profile(shot, row, PORTRAIT_GREEN))
+             if share > 0]
+    if len(green) < 10:
+        return None
+    frame_width = (green[-1] - green[0] + 1) * FRAME[0] / (FRAME[0] - 2 * PORTRAIT_LEFT)
+    return reach_beyond(shot, area, green[0]) / frame_width or None
+
+
 class PortraitTextJourney(preview.PreviewJourney):
     def make_home(self):
         super().make_home()
@@ -61,19 +75,31 @@ class PortraitTextJourney(preview.PreviewJourney):
             (e for e in m["slide"] if e["text"] == words), None) and m)
         element = next(e for e in snapshot["slide"] if e["text"] == words)
         slide = Map.control(snapshot, name="VideoPanel")["rect"]
+        area = preview.clear_of_buttons(element["rect"], snapshot)
+        return journey.poll("the slide's text beside the portrait", lambda: reach_of(
+            self.screenshot(name), slide, area), 10, self.editor.alive)
 
-        def reach():
-            shot = self.screenshot(name)
-            # The portrait's extent on a row below the text, clear of the slide's buttons.
-            row = [slide[0], slide[1] + slide[3] * 3 // 4, slide[2], 1]
-            green = [slide[0] + i for i, share in enumerate(profile(shot, row, PORTRAIT_GREEN))
-                     if share > 0]
-            if not green:
-                return None
-            frame_width = (green[-1] - green[0] + 1) * FRAME[0] / (FRAME[0] - 2 * PORTRAIT_LEFT)
-            area = preview.clear_of_buttons(element["rect"], snapshot)
-            return reach_beyond(shot, area, green[0]) / frame_width or None
-        return journey.poll("the slide's text beside the portrait", reach, 10, self.editor.alive)
+    def preview_reach(self):
+        """The show played in the preview: how far its text reaches left of the portrait
+        while the portrait plays, as a share of the frame's width."""
+        snapshot = self.placed_preview()
+        panel = Map.control(snapshot, name="PreviewPanel")["rect"]
+        bar = preview.overlay(snapshot, "PreviewTimeDisplay")["rect"]
+        shown = [panel[0], panel[1], panel[2], bar[1] - panel[1]]
+        click_at(*centre(preview.overlay(snapshot, "PreviewPlayButton")["rect"]))
+        self.map.wait("the preview playing", lambda m: preview.overlay(m, "PreviewStopButton"))
+        # Pictures until the show has played to its end, judged afterwards.
+        shots = []
+        while preview.overlay(self.map.read(), "PreviewStopButton") and len(shots) < 200:
+            shots.append(journey.grab_screen(shown, os.path.join(
+                self.root, "playing-%03d.png" % len(shots))))
+        self.editor.alive()
+        local = [0, 0, shown[2], shown[3]]
+        reaches = [r for r in (reach_of(shot, local, local) for shot in shots[::-1]) if r]
+        if not reaches:
+            raise JourneyError("the preview showed no text beside the portrait in %d pictures "
+                               "(%s)" % (len(shots), self.root))
+        return max(reaches)
 
     def frame_reach(self, words, movie, at):
         """In the produced frame at `at` seconds: how far the letters of `words` reach left
@@ -107,6 +133,7 @@ class PortraitTextJourney(preview.PreviewJourney):
             raise JourneyError("%s reaches %.3f of the frame's width left of the portrait in "
                                "the produced frame (%s), %.3f on the slide" % (
                                    what, frame, picture, slide))
+        return slide
 
     def steps(self):
         self.start_window_manager()
@@ -127,8 +154,12 @@ class PortraitTextJourney(preview.PreviewJourney):
         self.save_as()
         self.judge(TITLE, os.path.join(self.home, "Title.avi"), "the title")
         self.edit_title(TITLE, preview.LONG_SUBTITLE)
-        self.judge(preview.LONG_SUBTITLE, os.path.join(self.home, "Long.avi"),
-                   "the long subtitle")
+        slide = self.judge(preview.LONG_SUBTITLE, os.path.join(self.home, "Long.avi"),
+                           "the long subtitle")
+        played = self.preview_reach()
+        if abs(played - slide) > 0.03:
+            raise JourneyError("the long subtitle reaches %.3f of the frame's width left of the "
+                               "portrait in the preview, %.3f on the slide" % (played, slide))
         self.quit()
 
 
