@@ -46,6 +46,8 @@ struct SDvdMenuCheck {
     /// button is not the menu's first selection, "return after root menu", "return after
     /// title menu" and "return after title end" for that button selected again.
     std::vector<std::string> checked;
+    int firstSelected = 0;  // the menu's selection at the disc's start (1-based)
+    int titleButton = 0;    // the button the title was started from; 0 when none did
 };
 
 /// Runs the menu of the folder in a player; `blocks` bounds every single wait.
@@ -282,6 +284,8 @@ private:
                                               candidates[i]);
             if (m_player->runUntil([&] { return m_player->inTitle(); }, m_blocks)) {
                 m_titleButton = candidates[i];
+                m_result.firstSelected = m_firstSelected;
+                m_result.titleButton = m_titleButton;
                 m_result.checked.push_back("title");
                 return true;
             }
