@@ -475,26 +475,40 @@ TEST_F(DvdEncodeTest, WideNtscPagesJumpToEachOther) {
 }
 
 TEST_F(DvdEncodeTest, NinetyNineTitlesOrOneShortMovieKeepTheMenuKeys) {
-    // dvdauthor's most titles in one title set, and the shortest movie the wizard makes.
+    // dvdauthor's most titles in one title set with the most buttons it takes on a menu,
+    // each starting a title (their commands must fit the menu's program chain), and the
+    // shortest movie the wizard makes.
     MenuContext context;
     context.addBackground("mainpage", 1, "#405060");
     struct Case {
         int titles;
         double seconds;
-    } cases[] = {{99, 0.2}, {1, 1}};
+        int buttons;
+    } cases[] = {{99, 0.2, 35}, {1, 1, 2}};  // dvdauthor 0.7.2 fails on a 36th button
     for (const Case& c : cases) {
         SCOPED_TRACE(c.titles);
         std::vector<Clip> clips;
         for (int i = 0; i < c.titles; ++i)
             clips.push_back(blankClip("m" + std::to_string(i), c.seconds));
-        const std::string menus =
-            "<menus default=\"main\">" +
-            menu("main", "mainpage", "", "main.first",
-                 button("main.first", "72 114 180 57",
-                        {{"down", select("main.last")}, {"enter", playTitle(0)}}) +
-                     button("main.last", "72 230 180 57",
-                            {{"up", select("main.first")}, {"enter", playTitle(c.titles - 1)}})) +
-            "</menus>";
+        // A grid of six by six; each button's arrows go to the one before and after it, the
+        // last plays the last title.
+        std::string buttons;
+        auto name = [](int b) { return "main.b" + std::to_string(b); };
+        for (int b = 0; b < c.buttons; ++b) {
+            std::vector<std::pair<std::string, std::string>> actions;
+            if (b > 0)
+                actions.push_back({"up", select(name(b - 1))});
+            if (b + 1 < c.buttons)
+                actions.push_back({"down", select(name(b + 1))});
+            actions.push_back(
+                {"enter", playTitle(b + 1 == c.buttons ? c.titles - 1 : b % c.titles)});
+            buttons += button(name(b),
+                              std::to_string(20 + b % 6 * 115) + " " +
+                                  std::to_string(40 + b / 6 * 84) + " 100 60",
+                              actions);
+        }
+        const std::string menus = "<menus default=\"main\">" +
+                                  menu("main", "mainpage", "", name(0), buttons) + "</menus>";
         const std::string temp = scratch();
         ASSERT_EQ(1, encode(temp, authoringOf(clips, "pal", "4:3", "dvd", menus), 0, nullptr,
                             context.get()))
