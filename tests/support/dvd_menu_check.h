@@ -63,7 +63,7 @@ public:
     }
 
     SDvdMenuCheck run() {
-        if (!openAtMenu())
+        if (!openDisc())
             return m_result;
         m_player->startGathering();
         if (!waitMenu("the disc's start"))
@@ -99,7 +99,7 @@ private:
     void fail(const std::string& what) { m_result.failures.push_back(what); }
 
     /// A new player at the disc's start; false, failing, when libdvdnav cannot open it.
-    bool openAtMenu() {
+    bool openDisc() {
         m_owned = std::make_unique<CDvdPlayer>(m_folder);
         m_player = m_owned.get();
         if (m_player->opened())
@@ -278,7 +278,7 @@ private:
         std::stable_partition(candidates.begin(), candidates.end(),
                               [&](int b) { return b != m_firstSelected; });
         for (size_t i = 0; i < candidates.size(); ++i) {
-            if (i > 0 && !(openAtMenu() && waitMenu("the disc's start")))
+            if (i > 0 && !(openDisc() && waitMenu("the disc's start")))
                 return false;
             dvdnav_button_select_and_activate(m_player->handle(), m_player->pci(),
                                               candidates[i]);
