@@ -280,8 +280,7 @@ private:
         for (size_t i = 0; i < candidates.size(); ++i) {
             if (i > 0 && !(openDisc() && waitMenu("the disc's start")))
                 return false;
-            dvdnav_button_select_and_activate(m_player->handle(), m_player->pci(),
-                                              candidates[i]);
+            dvdnav_button_select_and_activate(m_player->handle(), m_player->pci(), candidates[i]);
             if (m_player->runUntil([&] { return m_player->inTitle(); }, m_blocks)) {
                 m_titleButton = candidates[i];
                 m_result.firstSelected = m_firstSelected;
@@ -309,9 +308,8 @@ private:
         if (!m_player->inTitle() && !startTitle())
             return false;
         const uint64_t seen = m_player->navPackets();
-        if (m_player->runUntil(
-                [&] { return m_player->inTitle() && m_player->navPackets() > seen; },
-                m_blocks))
+        if (m_player->runUntil([&] { return m_player->inTitle() && m_player->navPackets() > seen; },
+                               m_blocks))
             return true;
         fail("the title stopped before a key could be pressed during it");
         return false;

@@ -96,8 +96,7 @@ void CDiscCreator::create(const peru::IURI* outputFolder, const peru::IURI* temp
     if (disc->getMenu()->hasPages()) {
         const bool display720 = content->getDisplaySettings()->getHeight() != 1080;
         disc->addBDJfile(
-            createBDJfile(kBdjName, kXletClass, display720, m_jarSource.get(), createdFiles)
-                .get());
+            createBDJfile(kBdjName, kXletClass, display720, m_jarSource.get(), createdFiles).get());
     }
     disc->setMenuIdMap(menuIds);
     disc->write(outputFolder);

@@ -232,12 +232,12 @@ TEST_F(CBlurayDiscCreatorTest, AMenuDiscStartsItsBdjTitleFromFirstPlayAndTopMenu
     std::vector<std::string> created = uriTexts(*createdFiles);
     std::sort(created.begin(), created.end());
     EXPECT_EQ(created, filesBelow(folder.path("out")));
-    EXPECT_EQ((std::vector<std::string>{
-                  "BDMV/BACKUP/BDJO/00000.bdjo", "BDMV/BACKUP/JAR/00000.jar",
-                  "BDMV/BACKUP/JAR/res/menu.xml", "BDMV/BDJO/00000.bdjo", "BDMV/JAR/00000.jar",
-                  "BDMV/JAR/res/menu.xml", "CERTIFICATE/BACKUP/app.discroot.crt",
-                  "CERTIFICATE/BACKUP/id.bdmv", "CERTIFICATE/app.discroot.crt",
-                  "CERTIFICATE/id.bdmv"}),
+    EXPECT_EQ((std::vector<std::string>{"BDMV/BACKUP/BDJO/00000.bdjo", "BDMV/BACKUP/JAR/00000.jar",
+                                        "BDMV/BACKUP/JAR/res/menu.xml", "BDMV/BDJO/00000.bdjo",
+                                        "BDMV/JAR/00000.jar", "BDMV/JAR/res/menu.xml",
+                                        "CERTIFICATE/BACKUP/app.discroot.crt",
+                                        "CERTIFICATE/BACKUP/id.bdmv",
+                                        "CERTIFICATE/app.discroot.crt", "CERTIFICATE/id.bdmv"}),
               menuProgramParts(created));
     EXPECT_EQ("archive", folder.read("out/BDMV/JAR/00000.jar"));
     EXPECT_EQ(19, createdFolders->getCount());

@@ -330,8 +330,7 @@ TEST_F(CDvdEngineTest, MainPageOfThreeButtonsOpensTheDisc) {
     std::vector<std::string> neighbours;
     for (const SDvdButton& b : menus[0].buttons)
         neighbours.push_back("up " + std::to_string(b.up) + " down " + std::to_string(b.down));
-    EXPECT_EQ((std::vector<std::string>{"up 1 down 2", "up 1 down 3", "up 2 down 3"}),
-              neighbours);
+    EXPECT_EQ((std::vector<std::string>{"up 1 down 2", "up 1 down 3", "up 2 down 3"}), neighbours);
     // Played in libdvdnav the menu opens on its focused button 2; the first button's title
     // comes back to the first button after the remote's keys and after its end.
     const SDvdMenuCheck played = CDvdMenuCheck(out).withoutHighlights().run();

@@ -152,8 +152,10 @@ SUnauthoredMenu unauthoredMenu(const std::string& disc, const std::string& folde
     auto read = [&](const char* part) {
         std::string text =
             lumi_test::runTool("cd '" + folder + "' && (test -f dvdauthor.xml || dvdunauthor '" +
-                               disc + "/VIDEO_TS' >/dev/null 2>&1) && xmlstarlet sel -t -v "
-                               "'normalize-space(//vmgm/menus/pgc[1]/" + part + ")' dvdauthor.xml")
+                               disc +
+                               "/VIDEO_TS' >/dev/null 2>&1) && xmlstarlet sel -t -v "
+                               "'normalize-space(//vmgm/menus/pgc[1]/" +
+                               part + ")' dvdauthor.xml")
                 .output;
         while (!text.empty() && text.back() == '\n')
             text.pop_back();
@@ -220,9 +222,9 @@ void expectMenuKeysDuringTitle(const std::string& disc) {
     std::string failures;
     for (const std::string& failure : played.failures)
         failures += failure + "\n";
-    for (const char* passed : {"title", "root menu", "title menu", "title end",
-                               "return after root menu", "return after title menu",
-                               "return after title end"})
+    for (const char* passed :
+         {"title", "root menu", "title menu", "title end", "return after root menu",
+          "return after title menu", "return after title end"})
         EXPECT_NE(played.checked.end(),
                   std::find(played.checked.begin(), played.checked.end(), passed))
             << passed << "\n"

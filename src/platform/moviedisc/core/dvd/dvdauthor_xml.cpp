@@ -58,8 +58,7 @@ constexpr unsigned kMenuBits = 1023;
 
 /// Where a title started from button `button` (1-based) of menu `menuNumber` comes back to.
 std::string leaveReturn(size_t menuNumber, size_t button) {
-    return std::string(kReturnRegister) + " = " + std::to_string(button * 1024 + menuNumber) +
-           "; ";
+    return std::string(kReturnRegister) + " = " + std::to_string(button * 1024 + menuNumber) + "; ";
 }
 
 /// The commands of a key of `menu`, whose number is `own`; `returnButton` is the button a
@@ -68,8 +67,7 @@ std::string keyCommands(const ButtonCommand& c, const DiscMenu& menu,
                         const std::vector<DiscMenu>& menus, size_t own, size_t returnButton) {
     switch (c.kind) {
     case ButtonCommand::Kind::Title:
-        return leaveReturn(own, returnButton) + "jump title " + std::to_string(c.title) +
-               ";";
+        return leaveReturn(own, returnButton) + "jump title " + std::to_string(c.title) + ";";
     case ButtonCommand::Kind::PlayAll:
         return leaveReturn(own, returnButton) + "jump title 1;";
     case ButtonCommand::Kind::Menu:
@@ -99,8 +97,8 @@ std::string entryCommands(const DiscMenu& m, size_t number, size_t focused, bool
     if (focused)
         commands += highlight(focused) + " ";
     if (!m.buttons.areas.empty())
-        commands += "if (" + menu + " == " + std::to_string(number) + ") { " + reg + " -= " +
-                    menu + "; button = " + reg + "; } ";
+        commands += "if (" + menu + " == " + std::to_string(number) + ") { " + reg + " -= " + menu +
+                    "; button = " + reg + "; } ";
     return commands + reg + " = 0;";
 }
 
