@@ -16,13 +16,16 @@ disc"; the burnt image is extracted with xorriso and `bdj_menu_check` plays
 its menu in libbluray's Java runtime: the hover picture at its button, an
 arrow key (every key reaching a focused component), OK on the menu's buttons,
 the return to the button of a movie at its end, and the top-menu key. The show
-is burnt again as a Blu-ray with the menu choice cleared: the disc plays its
+is burnt again as a Blu-ray with the menu choice cleared: the disc holds no BD-J
+object, JAR or certificate (bd_info: one movie title, no BD-J) and plays its
 movie and stops. An empty DVD+RW then
 goes into the drive and the show through "Burn a disc" with the DVD entry and
 its default menu: lsdvd reads the extracted disc's title and ffmpeg decodes each
 of its pictures, and `dvd_menu_check` plays its menu in libdvdnav: each button lit at
 least as brightly as unselected, its frame plain to see, and the remote's MENU and TITLE
-MENU keys during the movie bringing the menu back. A DVD without a menu is then begun
+MENU keys during the movie and the movie's end bringing the menu back with the button
+selected that started the movie, "Play" rather than the thumbnail the menu opens on. A
+DVD without a menu is then begun
 and aborted: the next disc wizard offers no menu, as the person chose last. The editor
 then quits normally and its settings keep that choice.
 """
@@ -90,12 +93,16 @@ class BlurayMenu(BlurayRefusal):
 
     def linked_programs(self):
         """A copy of the program folder made of hard links, on the folder's own file
-        system: in the run folder when it shares it, else beside the program folder."""
+        system: in the run folder when links reach it from there, else beside the program
+        folder (two mounts of one file system share a device number and refuse links)."""
         programs = os.path.abspath(self.args.programs)
-        parent = self.root
-        if os.stat(parent).st_dev != os.stat(programs).st_dev:
-            parent = tempfile.mkdtemp(prefix="lumi-programs-", dir=os.path.dirname(programs))
-            self.outside_copy = parent
+        copy = os.path.join(self.root, "bin")
+        if os.stat(self.root).st_dev == os.stat(programs).st_dev and subprocess.run(
+                ["cp", "-al", programs, copy], stderr=subprocess.DEVNULL).returncode == 0:
+            return copy
+        shutil.rmtree(copy, ignore_errors=True)
+        parent = tempfile.mkdtemp(prefix="lumi-programs-", dir=os.path.dirname(programs))
+        self.outside_copy = parent
         copy = os.path.join(parent, "bin")
         subprocess.run(["cp", "-al", programs, copy], check=True)
         return copy
@@ -276,8 +283,7 @@ class BlurayMenu(BlurayRefusal):
         poll("the burnt disc without a menu", lambda: self.drive_state() == "written",
              limit=600, alive=self.editor.alive)
         folder = self.extract(image, "plain")
-        if os.path.exists(os.path.join(folder, "BDMV", "JAR", "res", "menu.xml")):
-            raise JourneyError("the disc burnt without a menu has a menu.xml")
+        self.judge_plain_files(folder)
         check = subprocess.run([os.path.join(self.args.programs, "bdj_menu_check"), folder,
                                 "stops"],
                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
@@ -286,6 +292,26 @@ class BlurayMenu(BlurayRefusal):
         if check.returncode != 0:
             raise JourneyError("the disc burnt without a menu failed the player check")
         self.close_status_dialog()
+
+    def judge_plain_files(self, folder):
+        """A disc without a menu holds only what it plays: no BD-J object, JAR, menu or
+        certificate; bd_info finds its one movie title and no BD-J."""
+        menu_parts = []
+        for parent, _, names in os.walk(folder):
+            for name in names:
+                path = os.path.relpath(os.path.join(parent, name), folder)
+                if re.search(r"(^|/)(BDJO|JAR|CERTIFICATE)/", path):
+                    menu_parts.append(path)
+        if menu_parts:
+            raise JourneyError("the disc burnt without a menu holds the menu's files %s" %
+                               sorted(menu_parts))
+        info = subprocess.run(["bd_info", folder], stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, text=True).stdout
+        for line in (r"^HDMV titles\s*:\s*1$", r"^BD-J titles\s*:\s*0$",
+                     r"^BD-J detected\s*:\s*no$"):
+            if not re.search(line, info, re.M):
+                raise JourneyError("bd_info on the disc burnt without a menu lacks %r: %s" % (
+                    line, info))
 
     def burn_dvd(self, image):
         """The show burnt as a DVD with the default menu onto an empty DVD+RW, written
@@ -326,14 +352,21 @@ class BlurayMenu(BlurayRefusal):
 
     def play_dvd(self, folder):
         """The burnt DVD's menu in libdvdnav (dvd_menu_check): each button lit at least as
-        brightly as unselected with a frame plain to see, OK on the movie's button, then
-        the remote's MENU and TITLE MENU keys during the movie bring the menu back."""
+        brightly as unselected with a frame plain to see, OK on a movie's button other than
+        the one the menu opens on, then the remote's MENU and TITLE MENU keys during the
+        movie and the movie's end bring the menu back with that button selected."""
         check = subprocess.run([os.path.join(self.args.programs, "dvd_menu_check"), folder],
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         print("\n".join("dvd " + line for line in check.stdout.splitlines()
                         if line.startswith(("passed:", "failed:", "button "))))
         if check.returncode != 0:
             raise JourneyError("the burnt DVD's menu failed the player check")
+        passed = set(re.findall(r"^passed: (.*)$", check.stdout, re.M))
+        for returned in ("return after root menu", "return after title menu",
+                         "return after title end"):
+            if returned not in passed:
+                raise JourneyError("the burnt DVD's menu was not judged for a %s: its menu "
+                                   "offers no second button to start the movie from" % returned)
 
     def menu_choice_remembered(self):
         """A DVD without a menu, its production aborted at once: the next disc wizard

@@ -1,15 +1,17 @@
 // support/dvd_menu_check.h: the menu of a DVD video folder checked as a person meets it in a
 // player (support/dvd_player.h): every button's highlight against the picture it lights (the
 // PCI's colours and contrasts over the menu's first picture and sub-picture: the button at
-// least as bright selected and activated as unselected, its frame plain to see), OK on the
-// first button that starts a title, then the remote's MENU (root menu) and TITLE MENU keys
-// during the title, each of which must bring the video manager's menu back. Tests using it
-// link libdvdnav.
+// least as bright selected and activated as unselected, its frame plain to see), OK on a
+// button that starts a title (one other than the menu's first selection where there is one),
+// then the remote's MENU (root menu) and TITLE MENU keys during the title and the title's
+// end, each of which must bring the video manager's menu back with that button selected.
+// Tests using it link libdvdnav.
 #pragma once
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +42,12 @@ constexpr int kDvdFrameStep = 40;
 struct SDvdMenuCheck {
     std::vector<std::string> failures;
     std::vector<SDvdButtonLook> looks;  // of the first menu, in button order
-    std::vector<std::string> checked;   // "highlight", "title", "root menu", "title menu"
+    /// "highlight", "title", "root menu", "title menu", "title end"; and where the title's
+    /// button is not the menu's first selection, "return after root menu", "return after
+    /// title menu" and "return after title end" for that button selected again.
+    std::vector<std::string> checked;
+    int firstSelected = 0;  // the menu's selection at the disc's start (1-based)
+    int titleButton = 0;    // the button the title was started from; 0 when none did
 };
 
 /// Runs the menu of the folder in a player; `blocks` bounds every single wait.
@@ -56,36 +63,70 @@ public:
     }
 
     SDvdMenuCheck run() {
-        CDvdPlayer player(m_folder);
-        m_player = &player;
-        if (!player.opened()) {
-            fail("libdvdnav cannot open the disc: " + player.error());
+        if (!openDisc())
             return m_result;
-        }
-        player.startGathering();
+        m_player->startGathering();
         if (!waitMenu("the disc's start"))
             return m_result;
         if (m_highlights)
             judgeHighlights();
-        player.stopGathering();
+        m_player->stopGathering();
         if (!startTitle())
             return m_result;
         for (const auto& [key, name] :
              {std::pair{DVD_MENU_Root, "root menu"}, std::pair{DVD_MENU_Title, "title menu"}}) {
             if (!backInTitle())
                 return m_result;
-            if (dvdnav_menu_call(player.handle(), key) != DVDNAV_STATUS_OK) {
-                fail(std::string("the ") + name + " key during the title: " + player.error());
+            if (dvdnav_menu_call(m_player->handle(), key) != DVDNAV_STATUS_OK) {
+                fail(std::string("the ") + name + " key during the title: " + m_player->error());
                 continue;
             }
-            if (waitMenu(std::string("the ") + name + " key during the title"))
+            if (waitMenu(std::string("the ") + name + " key during the title")) {
                 m_result.checked.push_back(name);
+                judgeReturn(name);
+            }
+        }
+        if (!backInTitle())
+            return m_result;
+        if (waitMenu("the title's end")) {
+            m_result.checked.push_back("title end");
+            judgeReturn("title end");
         }
         return m_result;
     }
 
 private:
     void fail(const std::string& what) { m_result.failures.push_back(what); }
+
+    /// A new player at the disc's start; false, failing, when libdvdnav cannot open it.
+    bool openDisc() {
+        m_owned = std::make_unique<CDvdPlayer>(m_folder);
+        m_player = m_owned.get();
+        if (m_player->opened())
+            return true;
+        fail("libdvdnav cannot open the disc: " + m_player->error());
+        return false;
+    }
+
+    /// The selected button, 0 when libdvdnav has none.
+    int highlighted() const {
+        int32_t button = 0;
+        return dvdnav_get_current_highlight(m_player->handle(), &button) == DVDNAV_STATUS_OK
+                   ? int(button)
+                   : 0;
+    }
+
+    /// The menu that came back must select the button the title was started from.
+    void judgeReturn(const std::string& after) {
+        if (m_titleButton == m_firstSelected)
+            return;  // the first selection shows nothing of a return
+        const int shown = highlighted();
+        if (shown == m_titleButton)
+            m_result.checked.push_back("return after " + after);
+        else
+            fail("after the " + after + " the menu selects button " + std::to_string(shown) +
+                 ", not button " + std::to_string(m_titleButton) + " that started the title");
+    }
 
     /// Plays until the video manager's menu shows its buttons, with a fresh NAV packet.
     bool waitMenu(const std::string& after) {
@@ -223,36 +264,52 @@ private:
         return look;
     }
 
-    /// OK on the first button whose command starts a title; true once the title plays.
+    /// OK on a button that starts a title, tried in turn from the disc's start (a button's
+    /// command may hand over to its menu's own commands, so only playing it tells): buttons
+    /// other than the menu's first selection first. True once the title plays.
     bool startTitle() {
-        pci_t* pci = m_player->pci();
-        for (int b = 1; pci && b <= m_player->buttonCount(); ++b) {
-            const uint8_t* command = pci->hli.btnit[b - 1].cmd.bytes;
-            if (command[0] != 0x30 || ((command[1] & 15) != 2 && (command[1] & 15) != 3))
-                continue;
-            dvdnav_button_select_and_activate(m_player->handle(), pci, b);
-            if (!m_player->runUntil([&] { return m_player->inTitle(); }, m_blocks)) {
-                fail("OK on button " + std::to_string(b) + " did not start its title");
+        if (m_titleButton)
+            return activate(m_titleButton);
+        m_firstSelected = highlighted();
+        std::vector<int> candidates;
+        for (int b = 1; m_player->pci() && b <= m_player->buttonCount(); ++b)
+            if (!m_player->pci()->hli.btnit[b - 1].auto_action_mode)
+                candidates.push_back(b);  // a key action's button is never selected
+        std::stable_partition(candidates.begin(), candidates.end(),
+                              [&](int b) { return b != m_firstSelected; });
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            if (i > 0 && !(openDisc() && waitMenu("the disc's start")))
                 return false;
-            }
-            if (std::find(m_result.checked.begin(), m_result.checked.end(), "title") ==
-                m_result.checked.end())
+            dvdnav_button_select_and_activate(m_player->handle(), m_player->pci(), candidates[i]);
+            if (m_player->runUntil([&] { return m_player->inTitle(); }, m_blocks)) {
+                m_titleButton = candidates[i];
+                m_result.firstSelected = m_firstSelected;
+                m_result.titleButton = m_titleButton;
                 m_result.checked.push_back("title");
-            return true;
+                return true;
+            }
         }
         fail("the menu has no button that starts a title");
         return false;
     }
 
+    /// OK on the title's button of the menu shown; true once the title plays.
+    bool activate(int button) {
+        dvdnav_button_select_and_activate(m_player->handle(), m_player->pci(), button);
+        if (m_player->runUntil([&] { return m_player->inTitle(); }, m_blocks))
+            return true;
+        fail("OK on button " + std::to_string(button) + " did not start its title again");
+        return false;
+    }
+
     /// Plays into a title again from the menu (the first time: it is playing already) and
-    /// a few video units into it, so that a key meets the title as it plays.
+    /// a video unit into it, so that a key meets the title as it plays.
     bool backInTitle() {
         if (!m_player->inTitle() && !startTitle())
             return false;
         const uint64_t seen = m_player->navPackets();
-        if (m_player->runUntil(
-                [&] { return m_player->inTitle() && m_player->navPackets() >= seen + 2; },
-                m_blocks))
+        if (m_player->runUntil([&] { return m_player->inTitle() && m_player->navPackets() > seen; },
+                               m_blocks))
             return true;
         fail("the title stopped before a key could be pressed during it");
         return false;
@@ -261,7 +318,10 @@ private:
     std::string m_folder;
     int m_blocks;
     bool m_highlights = true;
+    std::unique_ptr<CDvdPlayer> m_owned;
     CDvdPlayer* m_player = nullptr;
+    int m_firstSelected = 0;  // the menu's selection at the disc's start
+    int m_titleButton = 0;    // the button whose title the keys are pressed in
     SDvdMenuCheck m_result;
 };
 

@@ -12,27 +12,32 @@ namespace brm::filesystem::bluray {
 
 namespace {
 
-/// The tree below the output folder, parents first.
-constexpr const char* kBdmvFolders[] = {
-    "BDMV",
-    "BDMV/AUXDATA",
-    "BDMV/BACKUP",
-    "BDMV/BACKUP/BDJO",
-    "BDMV/BACKUP/CLIPINF",
-    "BDMV/BACKUP/JAR",
-    "BDMV/BACKUP/JAR/res",
-    "BDMV/BACKUP/JAR/res/img",
-    "BDMV/BACKUP/PLAYLIST",
-    "BDMV/BDJO",
-    "BDMV/CLIPINF",
-    "BDMV/JAR",
-    "BDMV/JAR/res",
-    "BDMV/JAR/res/img",
-    "BDMV/META",
-    "BDMV/PLAYLIST",
-    "BDMV/STREAM",
-    "CERTIFICATE",
-    "CERTIFICATE/BACKUP",
+/// The tree below the output folder, parents first; `menuProgram` marks the folders only a
+/// disc that starts the menu application needs.
+struct SBdmvFolder {
+    const char* name;
+    bool menuProgram;
+};
+constexpr SBdmvFolder kBdmvFolders[] = {
+    {"BDMV", false},
+    {"BDMV/AUXDATA", false},
+    {"BDMV/BACKUP", false},
+    {"BDMV/BACKUP/BDJO", false},
+    {"BDMV/BACKUP/CLIPINF", false},
+    {"BDMV/BACKUP/JAR", false},
+    {"BDMV/BACKUP/JAR/res", true},
+    {"BDMV/BACKUP/JAR/res/img", true},
+    {"BDMV/BACKUP/PLAYLIST", false},
+    {"BDMV/BDJO", false},
+    {"BDMV/CLIPINF", false},
+    {"BDMV/JAR", false},
+    {"BDMV/JAR/res", true},
+    {"BDMV/JAR/res/img", true},
+    {"BDMV/META", false},
+    {"BDMV/PLAYLIST", false},
+    {"BDMV/STREAM", false},
+    {"CERTIFICATE", true},
+    {"CERTIFICATE/BACKUP", true},
 };
 
 }  // namespace
@@ -74,13 +79,18 @@ void CDisc::write(const peru::IURI* outputFolder) {
         file->write(outputFolder);
     m_menu->setIdMap(m_menuIds);
     m_menu->write(outputFolder);
-    writeCertificates(outputFolder);
+    // The certificates serve the menu application alone; a plain disc is played by its
+    // navigation commands.
+    if (!m_bdjFiles.empty())
+        writeCertificates(outputFolder);
 }
 
 void CDisc::createFolders(const peru::IURI* outputFolder) {
-    for (const char* folder : kBdmvFolders) {
-        peru::getSystem()->createFolder(outputFileURI(outputFolder, folder).get(), false);
-        addCreated(m_createdFolders.get(), folder);
+    for (const SBdmvFolder& folder : kBdmvFolders) {
+        if (folder.menuProgram && m_bdjFiles.empty())
+            continue;
+        peru::getSystem()->createFolder(outputFileURI(outputFolder, folder.name).get(), false);
+        addCreated(m_createdFolders.get(), folder.name);
     }
 }
 

@@ -32,7 +32,9 @@ public:
 
 /// `write` creates the 19 folders of the tree (named in the created-folders list), lets each
 /// movie and BD-J file write, then the menu (its own, made with the disc, with the id map), and
-/// copies the disc-root certificate to CERTIFICATE and CERTIFICATE/BACKUP. Movies must be
+/// copies the disc-root certificate to CERTIFICATE and CERTIFICATE/BACKUP. A disc without a
+/// BD-J file gets neither the certificates nor the folders of the menu application (JAR/res
+/// and its pictures, CERTIFICATE), 13 folders in all. Movies must be
 /// `IOutputWriter`s. Errors of the parts and of the file operations pass on; files written before
 /// stay. One thread.
 class BRM_FILESYSTEM_BLURAY_EXPORT CDisc : public peru::CObject,

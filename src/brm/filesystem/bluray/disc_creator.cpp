@@ -92,9 +92,12 @@ void CDiscCreator::create(const peru::IURI* outputFolder, const peru::IURI* temp
         menuIds[id] = clipName;
     }
 
-    const bool display720 = content->getDisplaySettings()->getHeight() != 1080;
-    disc->addBDJfile(
-        createBDJfile(kBdjName, kXletClass, display720, m_jarSource.get(), createdFiles).get());
+    // Only a disc with a menu starts the menu application: a plain one holds what it plays.
+    if (disc->getMenu()->hasPages()) {
+        const bool display720 = content->getDisplaySettings()->getHeight() != 1080;
+        disc->addBDJfile(
+            createBDJfile(kBdjName, kXletClass, display720, m_jarSource.get(), createdFiles).get());
+    }
     disc->setMenuIdMap(menuIds);
     disc->write(outputFolder);
 }

@@ -23,11 +23,11 @@ using TVideoEncoderFactory = std::function<peru::P<IVideoEncoder>(
 
 /// Encodes every movie and background of the document into the temporary base folder (the
 /// streams and their metadata files), then writes the disc: one clip per encoded infile, named
-/// by the infile's position, the BD-J object with the JAR, the navigation files and the
-/// certificates. An abort heard after the encoding ends `create` quietly with nothing written.
-/// Raises `brm::filesystem::CError` "could not map infileid to video uri" ("map error") when
-/// the encoder left a movie without its stream or metadata; the encoder's and the writers'
-/// errors pass on. Keeps nothing between calls.
+/// by the infile's position, the navigation files and, for a document whose menu holds pages,
+/// the BD-J object with the JAR and the certificates. An abort heard after the encoding ends
+/// `create` quietly with nothing written. Raises `brm::filesystem::CError` "could not map infileid
+/// to video uri" ("map error") when the encoder left a movie without its stream or metadata; the
+/// encoder's and the writers' errors pass on. Keeps nothing between calls.
 class BRM_FILESYSTEM_BLURAY_EXPORT CDiscCreator : public peru::CObject,
                                                   public virtual IDiscCreator {
 public:

@@ -35,9 +35,10 @@ public:
     /// Keeps a copy of `ids`.
     virtual void setIdMap(const TMenuIdMap& ids) { m_ids = ids; }
     void write(const peru::IURI* outputFolder) override;
+    /// True when the menu node holds a page: the disc then starts the BD-J menu title.
+    bool hasPages() const;
 
 private:
-    bool hasPages() const;
     void writeIndex(const peru::IURI* outputFolder);
     void writeMovieObjects(const peru::IURI* outputFolder);
     void writeIndexNoMenu(const peru::IURI* outputFolder);

@@ -261,7 +261,7 @@ TEST_F(CBdmvTreeTest, UnreadableMetadataStopsTheMovieBeforeAnyOfItsFiles) {
                   std::string(error.what()));
         EXPECT_EQ(0u, peru::utf8Of(error.getType()).rfind("error reading metadata\n\n", 0));
     }
-    EXPECT_EQ(19, createdFolders->getCount());
+    EXPECT_EQ(13, createdFolders->getCount());  // a disc without BD-J file
     EXPECT_EQ(0, createdFiles->getCount());
     EXPECT_TRUE(fs::is_empty(folder.path("out/BDMV/CLIPINF")));
     EXPECT_TRUE(folder.exists("tmp/a.m2ts"));

@@ -1,10 +1,11 @@
 // The Blu-ray creator with a fake stream encoder that leaves fixture streams and metadata: clip
-// numbering by infile position, chapters, the id map, aborts, missing encoder output and
-// clip names.
+// numbering by infile position, chapters, the id map, aborts, missing encoder output, clip
+// names, and the menu application's files only on a disc with a menu.
 #include "brm/filesystem/bluray/disc_creator.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "brm/filesystem/bluray/bitrate_calculator.h"
 #include "brm/filesystem/error.h"
 #include "brm/filesystem/recording_listener.h"
+#include "brm/filesystem/uri_texts.h"
 #include "brm/structs/playlist_bdmv.h"
 #include "brm/structs/struct_bytes.h"
 #include "peru/array.h"
@@ -63,6 +65,28 @@ private:
     peru::P<brm::discmenuxml::CInfiles> m_infiles;
     bool m_mapMetadata;
 };
+
+/// Every file below `root` by its path from there, sorted.
+std::vector<std::string> filesBelow(const std::string& root) {
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            files.push_back(fs::relative(entry.path(), root).string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+/// The names among `names` that belong to the menu application: its BD-J object, JAR,
+/// menu description and pictures, and the certificates.
+std::vector<std::string> menuProgramParts(std::vector<std::string> names) {
+    std::vector<std::string> parts;
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        if (name.find("BDJO/") != std::string::npos || name.find("JAR/") != std::string::npos ||
+            name.rfind("CERTIFICATE", 0) == 0)
+            parts.push_back(name);
+    return parts;
+}
 
 class CBlurayDiscCreatorTest : public ::testing::Test {
 protected:
@@ -128,8 +152,7 @@ TEST_F(CBlurayDiscCreatorTest, ClipsAreNumberedByInfilePositionAndKeepLateChapte
                                      uint32_t((54000000 + 181 * 90000 - 1000) / 2)}),
               marksOf("00000"));
     EXPECT_EQ(2u, marksOf("00002").size());
-    EXPECT_EQ(19, createdFolders->getCount());
-    EXPECT_EQ("archive", folder.read("out/BDMV/JAR/00000.jar"));
+    EXPECT_EQ(13, createdFolders->getCount());  // no menu: none of the menu application's
 }
 
 TEST_F(CBlurayDiscCreatorTest, AnAbortHeardAfterTheEncodingWritesNothing) {
@@ -177,6 +200,13 @@ TEST_F(CBlurayDiscCreatorTest, LibblurayOpensAPlainDiscAtItsFirstMovie) {
         EXPECT_NE(std::string::npos, listing.find(title)) << listing;
     EXPECT_EQ(0, firstPlayedPlaylist(root));
     EXPECT_EQ(0, run("bd_info '" + root + "' > /dev/null 2>&1"));
+
+    // The disc holds what the created list names, and nothing of the menu application.
+    std::vector<std::string> created = uriTexts(*createdFiles);
+    std::sort(created.begin(), created.end());
+    EXPECT_EQ(created, filesBelow(root));
+    EXPECT_EQ(std::vector<std::string>{}, menuProgramParts(created));
+    EXPECT_EQ(std::vector<std::string>{}, menuProgramParts(uriTexts(*createdFolders)));
 }
 
 TEST_F(CBlurayDiscCreatorTest, AMenuDiscStartsItsBdjTitleFromFirstPlayAndTopMenu) {
@@ -198,6 +228,19 @@ TEST_F(CBlurayDiscCreatorTest, AMenuDiscStartsItsBdjTitleFromFirstPlayAndTopMenu
     EXPECT_TRUE(libblurayReadsBdjo(folder.path("out/BDMV/BDJO/00000.bdjo")));
     EXPECT_TRUE(libblurayReadsMovieObjects(folder.path("out/BDMV/MovieObject.bdmv")));
     EXPECT_EQ(0, run("xmllint --noout '" + folder.path("out/BDMV/JAR/res/menu.xml") + "'"));
+    // The menu application's files are on the disc as the created list names them.
+    std::vector<std::string> created = uriTexts(*createdFiles);
+    std::sort(created.begin(), created.end());
+    EXPECT_EQ(created, filesBelow(folder.path("out")));
+    EXPECT_EQ((std::vector<std::string>{"BDMV/BACKUP/BDJO/00000.bdjo", "BDMV/BACKUP/JAR/00000.jar",
+                                        "BDMV/BACKUP/JAR/res/menu.xml", "BDMV/BDJO/00000.bdjo",
+                                        "BDMV/JAR/00000.jar", "BDMV/JAR/res/menu.xml",
+                                        "CERTIFICATE/BACKUP/app.discroot.crt",
+                                        "CERTIFICATE/BACKUP/id.bdmv",
+                                        "CERTIFICATE/app.discroot.crt", "CERTIFICATE/id.bdmv"}),
+              menuProgramParts(created));
+    EXPECT_EQ("archive", folder.read("out/BDMV/JAR/00000.jar"));
+    EXPECT_EQ(19, createdFolders->getCount());
 }
 
 TEST(CBlurayDiscCreatorSpaceTest, NoFreeBytesMeansABd25) {

@@ -18,6 +18,7 @@
 #include "peru/array.h"
 #include "quorvane.h"
 #include "support/dvd_judge.h"
+#include "support/dvd_menu_check.h"
 #include "support/outside_tool.h"
 #include "support/temp_folder.h"
 
@@ -326,14 +327,18 @@ TEST_F(CDvdEngineTest, MainPageOfThreeButtonsOpensTheDisc) {
     std::vector<SDvdMenu> menus;
     ASSERT_TRUE(readDvdMenus(out, menus));
     ASSERT_EQ(1u, menus.size());
-    EXPECT_EQ((std::vector<std::string>{"SetHL_BTN 2"}), menus[0].pre);
-    std::vector<std::string> commands;
+    std::vector<std::string> neighbours;
     for (const SDvdButton& b : menus[0].buttons)
-        commands.push_back(b.command + " up " + std::to_string(b.up) + " down " +
-                           std::to_string(b.down));
-    EXPECT_EQ((std::vector<std::string>{"JumpTT 1 up 1 down 2", "JumpTT 2 up 1 down 3",
-                                        "JumpTT 1 up 2 down 3"}),
-              commands);
+        neighbours.push_back("up " + std::to_string(b.up) + " down " + std::to_string(b.down));
+    EXPECT_EQ((std::vector<std::string>{"up 1 down 2", "up 1 down 3", "up 2 down 3"}), neighbours);
+    // Played in libdvdnav the menu opens on its focused button 2; the first button's title
+    // comes back to the first button after the remote's keys and after its end.
+    const SDvdMenuCheck played = CDvdMenuCheck(out).withoutHighlights().run();
+    EXPECT_TRUE(played.failures.empty()) << played.failures.front();
+    EXPECT_EQ((std::vector<std::string>{"title", "root menu", "return after root menu",
+                                        "title menu", "return after title menu", "title end",
+                                        "return after title end"}),
+              played.checked);
     // The writer's rectangle of (0.1, 0.2, 0.25, 0.1), its lines made even.
     ASSERT_FALSE(menus[0].buttons.empty());
     EXPECT_EQ(72, menus[0].buttons[0].x0);

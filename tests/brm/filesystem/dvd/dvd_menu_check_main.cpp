@@ -1,6 +1,7 @@
 // dvd_menu_check: plays the menu of a DVD video folder in libdvdnav and checks it as a person
 // meets it (support/dvd_menu_check.h). Usage: dvd_menu_check FOLDER. Prints what failed,
-// what passed and each button's look; exits 0 when everything passed.
+// what passed, the button the title was started from and each button's look; exits 0 when
+// everything passed.
 #include <cstdio>
 #include <string>
 
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
         std::printf("failed: %s\n", failure.c_str());
     for (const std::string& kind : check.checked)
         std::printf("passed: %s\n", kind.c_str());
+    if (check.titleButton)
+        std::printf("button %d started the title; the menu opened on button %d\n",
+                    check.titleButton, check.firstSelected);
     for (const lumi_test::SDvdButtonLook& look : check.looks)
         std::printf("button %d (%d,%d)-(%d,%d): luma %.1f unselected, %.1f selected, %.1f "
                     "activated; frame %d pixels, step %.0f\n",

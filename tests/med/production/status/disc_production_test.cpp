@@ -285,8 +285,11 @@ TEST_P(CBlurayProductionTest, ASlideshowBecomesABurntBluray) {
     const std::string files = imageFiles();
     for (const char* file :
          {"/BDMV/index.bdmv", "/BDMV/MovieObject.bdmv", "/BDMV/PLAYLIST/00000.mpls",
-          "/BDMV/CLIPINF/00000.clpi", "/BDMV/STREAM/00000.m2ts", "/BDMV/JAR/00000.jar"})
+          "/BDMV/CLIPINF/00000.clpi", "/BDMV/STREAM/00000.m2ts"})
         EXPECT_NE(std::string::npos, files.find(file)) << file << " in " << files;
+    // A disc without a menu holds nothing of the menu application.
+    for (const char* part : {".bdjo", ".jar", "menu.xml", "CERTIFICATE"})
+        EXPECT_EQ(std::string::npos, files.find(part)) << part << " in " << files;
     EXPECT_EQ(std::string::npos, files.find(".hidden")) << files;
     int exitCode = -1;
     const std::string info =

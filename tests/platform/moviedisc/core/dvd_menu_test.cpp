@@ -142,19 +142,26 @@ std::string mainPageButtons() {
            button("main.outside", "800 100 50 50", {{"enter", kPlayAll}});
 }
 
-/// The commands dvdunauthor reads back for the buttons of the first menu: "name: command"
-/// per button, commands with their blanks squeezed.
-std::vector<std::string> unauthoredButtons(const std::string& disc, const std::string& folder) {
-    const lumi_test::SToolResult run = lumi_test::runTool(
-        "cd '" + folder + "' && dvdunauthor '" + disc + "/VIDEO_TS' >/dev/null 2>&1 && "
-        "xmlstarlet sel -t -m '//vmgm/menus/pgc[1]//button' -v 'concat(@name, \": \", "
-        "normalize-space(.))' -n dvdauthor.xml");
-    std::vector<std::string> lines;
-    std::istringstream in(run.output);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty())
-            lines.push_back(line);
-    return lines;
+/// The commands dvdunauthor reads back for the first menu, its blanks squeezed: the pre
+/// commands, and the post commands, where dvdauthor puts the buttons' commands of more than
+/// one instruction.
+struct SUnauthoredMenu {
+    std::string pre, post;
+};
+SUnauthoredMenu unauthoredMenu(const std::string& disc, const std::string& folder) {
+    auto read = [&](const char* part) {
+        std::string text =
+            lumi_test::runTool("cd '" + folder + "' && (test -f dvdauthor.xml || dvdunauthor '" +
+                               disc +
+                               "/VIDEO_TS' >/dev/null 2>&1) && xmlstarlet sel -t -v "
+                               "'normalize-space(//vmgm/menus/pgc[1]/" +
+                               part + ")' dvdauthor.xml")
+                .output;
+        while (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        return text;
+    };
+    return {read("pre"), read("post")};
 }
 
 /// The hover picture of the main page: the buttons in the palette's colours (one slightly
@@ -207,14 +214,17 @@ uint32_t ycrcb(int r, int g, int b) {
 }
 
 /// Plays the disc in libdvdnav: OK on a button that starts a title, then the remote's MENU
-/// (root menu) and TITLE MENU keys during the title each bring the menu back.
+/// (root menu) and TITLE MENU keys during the title and the title's end each bring the menu
+/// back, with the title's button selected again.
 void expectMenuKeysDuringTitle(const std::string& disc) {
     const lumi_test::SDvdMenuCheck played =
         lumi_test::CDvdMenuCheck(disc).withoutHighlights().run();
     std::string failures;
     for (const std::string& failure : played.failures)
         failures += failure + "\n";
-    for (const char* passed : {"title", "root menu", "title menu"})
+    for (const char* passed :
+         {"title", "root menu", "title menu", "title end", "return after root menu",
+          "return after title menu", "return after title end"})
         EXPECT_NE(played.checked.end(),
                   std::find(played.checked.begin(), played.checked.end(), passed))
             << passed << "\n"
@@ -311,17 +321,15 @@ TEST_F(DvdEncodeTest, PalMainPageLightsItsButtonsAndJumpsToTheTitles) {
     } table[] = {
         {"first play", navigation.firstPlay, {"JumpSS VMGM pgc 1"}},
         {"after the last title", navigation.titles.at(1).post, {"CallSS VMGM pgc 1"}},
-        {"entry: the default button", main.pre, {"SetHL_BTN 2"}},
-        {"the menu loops", main.post, {"JumpSS VMGM pgc 1"}},
     };
     for (const Expected& e : table)
         EXPECT_EQ(e.expected, e.actual) << e.what;
+    // The menu loops where no button's commands come first.
+    EXPECT_NE(main.post.end(), std::find(main.post.begin(), main.post.end(), "JumpSS VMGM pgc 1"));
     // Three buttons, then the key actions, which run as soon as a key moves to them.
     ASSERT_EQ(5u, main.buttons.size());
-    const char* commands[] = {"JumpTT 1", "JumpTT 2", "JumpTT 1", "JumpTT 2", "JumpTT 1"};
     const int ups[] = {1, 1, 2}, downs[] = {2, 3, 3}, lefts[] = {1, 2, 5}, rights[] = {4, 4, 3};
     for (size_t b = 0; b < 5; ++b) {
-        EXPECT_EQ(commands[b], main.buttons[b].command) << b;
         EXPECT_EQ(b >= 3, main.buttons[b].autoAction) << b;
         if (b >= 3)
             continue;
@@ -330,9 +338,17 @@ TEST_F(DvdEncodeTest, PalMainPageLightsItsButtonsAndJumpsToTheTitles) {
         EXPECT_EQ(lefts[b], main.buttons[b].left) << b;
         EXPECT_EQ(rights[b], main.buttons[b].right) << b;
     }
-    EXPECT_EQ((std::vector<std::string>{"1: jump title 1;", "2: jump title 2;", "3: jump title 1;",
-                                        "4: jump title 2;", "5: jump title 1;"}),
-              unauthoredButtons(disc, scratch()));
+    // Before its title each button leaves itself and its menu in g0 (button x 1024 + menu 1);
+    // the key actions leave the menu's default button 2. The menu's entry selects the
+    // default, or the button g0 names for it, and forgets g0.
+    const SUnauthoredMenu unauthored = unauthoredMenu(disc, scratch());
+    for (const char* started : {"g0 = 1025; jump title 1;", "g0 = 2049; jump title 2;",
+                                "g0 = 3073; jump title 1;", "g0 = 2049; jump title 1;"})
+        EXPECT_NE(std::string::npos, unauthored.post.find(started)) << started << "\n"
+                                                                    << unauthored.post;
+    EXPECT_NE(std::string::npos, unauthored.pre.find("button = 2k;")) << unauthored.pre;
+    EXPECT_NE(std::string::npos, unauthored.pre.find("button = g0;")) << unauthored.pre;
+    EXPECT_EQ(0u, unauthored.pre.rfind("g0 = 0;") + 7 - unauthored.pre.size()) << unauthored.pre;
     expectMenuKeysDuringTitle(disc);
     EXPECT_EQ(72, main.buttons[0].x0);
     EXPECT_EQ(114, main.buttons[0].y0);
@@ -371,7 +387,8 @@ TEST_F(DvdEncodeTest, WideNtscPagesJumpToEachOther) {
              button("main.next", "72 384 144 48",
                     {{"up", playMenu("page1")}, {"enter", playMenu("page1")}})) +
         menu("page1", "page1", "", "page1.back",
-             button("page1.back", "72 384 144 48", {{"enter", playMenu("main")}})) +
+             button("page1.back", "72 384 144 48", {{"enter", playMenu("main")}}) +
+                 button("page1.play", "360 384 144 48", {{"enter", playTitle(0)}})) +
         "</menus>";
     const std::string temp = scratch();
     Recorder recorder;
@@ -401,39 +418,99 @@ TEST_F(DvdEncodeTest, WideNtscPagesJumpToEachOther) {
     ASSERT_EQ(2u, read.size());
     // "up" on the main page's button turns the page at once.
     ASSERT_EQ(2u, read[0].buttons.size());
-    ASSERT_EQ(1u, read[1].buttons.size());
+    ASSERT_EQ(2u, read[1].buttons.size());
     EXPECT_EQ("JumpSS VMGM pgc 2", read[0].buttons[0].command);
     EXPECT_EQ(2, read[0].buttons[0].up);
     EXPECT_EQ(1, read[0].buttons[0].down);
     EXPECT_EQ("JumpSS VMGM pgc 2", read[0].buttons[1].command);
     EXPECT_TRUE(read[0].buttons[1].autoAction);
     EXPECT_EQ("JumpSS VMGM pgc 1", read[1].buttons[0].command);
-    EXPECT_EQ((std::vector<std::string>{"JumpSS VMGM pgc 2"}), read[1].post);
+    // The second page loops where no button's commands come first.
+    EXPECT_NE(read[1].post.end(),
+              std::find(read[1].post.begin(), read[1].post.end(), "JumpSS VMGM pgc 2"));
     EXPECT_NEAR(1.0, read[0].seconds, 0.5);
     EXPECT_NEAR(1.0, read[1].seconds, 0.5);
+
+    // In libdvdnav a title started from the second page's second button comes back to that
+    // page with the button selected, after the remote's MENU key and after the title's end.
+    lumi_test::CDvdPlayer player(disc);
+    ASSERT_TRUE(player.opened()) << player.error();
+    auto waitPage = [&](bool second) {
+        const uint64_t seen = player.navPackets();
+        // The main page's second button is the key action; the second page has none.
+        return player.runUntil(
+            [&] {
+                return player.inVideoManagerMenu() && player.navPackets() > seen &&
+                       player.buttonCount() == 2 &&
+                       bool(player.pci()->hli.btnit[1].auto_action_mode) != second;
+            },
+            20000);
+    };
+    auto press = [&](int button) {
+        dvdnav_button_select_and_activate(player.handle(), player.pci(), button);
+    };
+    auto highlighted = [&] {
+        int32_t button = 0;
+        dvdnav_get_current_highlight(player.handle(), &button);
+        return button;
+    };
+    ASSERT_TRUE(waitPage(false));
+    press(1);
+    ASSERT_TRUE(waitPage(true));
+    EXPECT_EQ(1, highlighted());
+    for (const char* after : {"the MENU key", "the title's end"}) {
+        SCOPED_TRACE(after);
+        press(2);
+        ASSERT_TRUE(player.runUntil([&] { return player.inTitle(); }, 20000));
+        if (std::string(after) == "the MENU key") {
+            ASSERT_EQ(DVDNAV_STATUS_OK, dvdnav_menu_call(player.handle(), DVD_MENU_Root));
+        }
+        ASSERT_TRUE(waitPage(true));
+        EXPECT_EQ(2, highlighted());
+    }
+    // A page opened by its button starts on its default button again.
+    press(1);
+    ASSERT_TRUE(waitPage(false));
+    press(1);
+    ASSERT_TRUE(waitPage(true));
+    EXPECT_EQ(1, highlighted());
 }
 
 TEST_F(DvdEncodeTest, NinetyNineTitlesOrOneShortMovieKeepTheMenuKeys) {
-    // dvdauthor's most titles in one title set, and the shortest movie the wizard makes.
+    // dvdauthor's most titles in one title set with the most buttons it takes on a menu,
+    // each starting a title (their commands must fit the menu's program chain), and the
+    // shortest movie the wizard makes.
     MenuContext context;
     context.addBackground("mainpage", 1, "#405060");
     struct Case {
         int titles;
         double seconds;
-    } cases[] = {{99, 0.2}, {1, 1}};
+        int buttons;
+    } cases[] = {{99, 0.2, 35}, {1, 1, 2}};  // dvdauthor 0.7.2 fails on a 36th button
     for (const Case& c : cases) {
         SCOPED_TRACE(c.titles);
         std::vector<Clip> clips;
         for (int i = 0; i < c.titles; ++i)
             clips.push_back(blankClip("m" + std::to_string(i), c.seconds));
-        const std::string menus =
-            "<menus default=\"main\">" +
-            menu("main", "mainpage", "", "main.first",
-                 button("main.first", "72 114 180 57",
-                        {{"down", select("main.last")}, {"enter", playTitle(0)}}) +
-                     button("main.last", "72 230 180 57",
-                            {{"up", select("main.first")}, {"enter", playTitle(c.titles - 1)}})) +
-            "</menus>";
+        // A grid of six by six; each button's arrows go to the one before and after it, the
+        // last plays the last title.
+        std::string buttons;
+        auto name = [](int b) { return "main.b" + std::to_string(b); };
+        for (int b = 0; b < c.buttons; ++b) {
+            std::vector<std::pair<std::string, std::string>> actions;
+            if (b > 0)
+                actions.push_back({"up", select(name(b - 1))});
+            if (b + 1 < c.buttons)
+                actions.push_back({"down", select(name(b + 1))});
+            actions.push_back(
+                {"enter", playTitle(b + 1 == c.buttons ? c.titles - 1 : b % c.titles)});
+            buttons += button(name(b),
+                              std::to_string(20 + b % 6 * 115) + " " +
+                                  std::to_string(40 + b / 6 * 84) + " 100 60",
+                              actions);
+        }
+        const std::string menus = "<menus default=\"main\">" +
+                                  menu("main", "mainpage", "", name(0), buttons) + "</menus>";
         const std::string temp = scratch();
         ASSERT_EQ(1, encode(temp, authoringOf(clips, "pal", "4:3", "dvd", menus), 0, nullptr,
                             context.get()))

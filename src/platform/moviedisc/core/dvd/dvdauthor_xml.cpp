@@ -47,14 +47,29 @@ size_t menuNumber(const std::vector<DiscMenu>& menus, const std::string& id) {
 
 std::string highlight(size_t button) { return "button = " + std::to_string(button * 1024) + ";"; }
 
-/// The commands of a key; empty when it does nothing.
+// A title started from a menu leaves in one register the button that started it, times 1024
+// as the highlight register takes it, plus the menu's number. The disc's first menu, which
+// the end of the titles and the remote's MENU and TITLE MENU keys reach, passes it on to its
+// menu, which selects that button and forgets the register. One register set per button
+// keeps a full menu of buttons within the commands a program chain may hold.
+constexpr const char* kReturnRegister = "g0";
+constexpr const char* kReturnMenu = "g1";  // the return's menu number, worked out on entry
+constexpr unsigned kMenuBits = 1023;
+
+/// Where a title started from button `button` (1-based) of menu `menuNumber` comes back to.
+std::string leaveReturn(size_t menuNumber, size_t button) {
+    return std::string(kReturnRegister) + " = " + std::to_string(button * 1024 + menuNumber) + "; ";
+}
+
+/// The commands of a key of `menu`, whose number is `own`; `returnButton` is the button a
+/// title started by them comes back to. Empty when the key does nothing.
 std::string keyCommands(const ButtonCommand& c, const DiscMenu& menu,
-                        const std::vector<DiscMenu>& menus) {
+                        const std::vector<DiscMenu>& menus, size_t own, size_t returnButton) {
     switch (c.kind) {
     case ButtonCommand::Kind::Title:
-        return "jump title " + std::to_string(c.title) + ";";
+        return leaveReturn(own, returnButton) + "jump title " + std::to_string(c.title) + ";";
     case ButtonCommand::Kind::PlayAll:
-        return "jump title 1;";
+        return leaveReturn(own, returnButton) + "jump title 1;";
     case ButtonCommand::Kind::Menu:
         return "jump menu " + std::to_string(menuNumber(menus, c.target)) + ";";
     case ButtonCommand::Kind::Select: {
@@ -67,14 +82,34 @@ std::string keyCommands(const ButtonCommand& c, const DiscMenu& menu,
     return {};
 }
 
+/// The pre commands of menu `number` (1-based): the first menu passes a return meant for
+/// another menu on; each selects its default button (`focused`, 0: none) or the button a
+/// title left for it.
+std::string entryCommands(const DiscMenu& m, size_t number, size_t focused, bool isFirst,
+                          const std::vector<DiscMenu>& menus) {
+    const std::string reg = kReturnRegister, menu = kReturnMenu;
+    std::string commands = menu + " = " + reg + " & " + std::to_string(kMenuBits) + "; ";
+    if (isFirst)
+        for (size_t other = 1; other <= menus.size(); ++other)
+            if (other != number)
+                commands += "if (" + menu + " == " + std::to_string(other) + ") jump menu " +
+                            std::to_string(other) + "; ";
+    if (focused)
+        commands += highlight(focused) + " ";
+    if (!m.buttons.areas.empty())
+        commands += "if (" + menu + " == " + std::to_string(number) + ") { " + reg + " -= " + menu +
+                    "; button = " + reg + "; } ";
+    return commands + reg + " = 0;";
+}
+
 TiXmlElement menuPgc(const DiscMenu& m, size_t number, bool isFirst,
                      const std::vector<DiscMenu>& menus) {
     TiXmlElement pgc("pgc");
     if (isFirst)
         pgc.SetAttribute("entry", "title");
     pgc.SetAttribute("palette", m.paletteFile.c_str());
-    if (const size_t focused = buttonNumber(m.buttons.areas, m.menu->defaultButton))
-        pgc.InsertEndChild(textElement("pre", highlight(focused)));
+    const size_t focused = buttonNumber(m.buttons.areas, m.menu->defaultButton);
+    pgc.InsertEndChild(textElement("pre", entryCommands(m, number, focused, isFirst, menus)));
     TiXmlElement vob("vob");
     vob.SetAttribute("file", m.file.c_str());
     pgc.InsertEndChild(vob);
@@ -85,10 +120,14 @@ TiXmlElement menuPgc(const DiscMenu& m, size_t number, bool isFirst,
         button.SetAttribute("name", name.c_str());
         pgc.InsertEndChild(button);
     };
-    for (const ButtonArea& a : m.buttons.areas)
-        addButton(a.button->id, keyCommands(a.button->enter, m, menus));
+    for (size_t i = 0; i < m.buttons.areas.size(); ++i)
+        addButton(m.buttons.areas[i].button->id,
+                  keyCommands(m.buttons.areas[i].button->enter, m, menus, number, i + 1));
+    // A key action cannot tell whose arrow key ran it: its title comes back to the menu's
+    // default button.
+    const size_t keyReturn = focused ? focused : 1;
     for (const KeyAction& k : m.buttons.actions)
-        addButton(k.name, keyCommands(k.command, m, menus));
+        addButton(k.name, keyCommands(k.command, m, menus, number, keyReturn));
     pgc.InsertEndChild(textElement("post", "jump menu " + std::to_string(number) + ";"));
     return pgc;
 }

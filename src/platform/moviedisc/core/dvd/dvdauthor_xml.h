@@ -24,7 +24,9 @@ struct DiscMenu {
 /// the disc; with menus every menu lies in the video manager in the given order, loops,
 /// first play, the last title and the title set's root menu (the remote's MENU key during
 /// a title) go to menu `firstMenu` (0-based), each button gets the command of its "enter"
-/// key and each key action its command. The video format is given
+/// key and each key action its command. A title started from a menu comes back to that menu
+/// with the button that started it selected (a key action's title with the menu's default
+/// button), through registers g0 and g1. The video format is given
 /// for the video manager too, which dvdauthor needs even without menus. Written with
 /// TinyXML, so every text is escaped.
 std::string dvdauthorXml(const DvdFormat& format, const std::vector<std::string>& titleFiles,

@@ -58,8 +58,10 @@ public final class MasterXlet implements Xlet {
         screen.setFocusable(true);
         screen.addKeyListener(keys);
         scene.setVisible(true);
-        navigator.showFirstPage();
+        // The focus is asked for before the page is drawn, so that the player has granted it
+        // by the time a person sees the page and presses a key.
         takeFocus();
+        navigator.showFirstPage();
     }
 
     /** The scene and its screen take the focus, for players that hand keys to its owner. */
