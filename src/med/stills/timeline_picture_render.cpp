@@ -119,7 +119,8 @@ wxBitmap creditsPicture(const CCreditsWizardResult& credits, double elapsed, dou
     wxBitmap scrolled =
         ownedBitmap(graphics::renderTiledBitmap(&tiling, display.x, display.y,
                                                 credits.getDuration(), under,
-                                                first->getContentBox(), page, elapsed));
+                                                graphics::scrollingCreditsArea(*first), page,
+                                                elapsed));
     if (kind == bt_transparent && scrolled.IsOk())
         return ownedBitmap(graphics::limitAlpha(scrolled, kTransparentCreditsAlpha));
     return scrolled;

@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Scrolling credits come out as their page shows them.
+
+Under a private Xvfb the editor makes a 16:9 show of two photos and opens the
+credits wizard: credits at the end, scrolling, on a single colour, a line typed
+through "New text", ten seconds. The page's frame is grabbed from the screen;
+then the show is produced as AVI. In the produced frames the line has the
+height, the left edge and the number of lines it has in the page's frame, all
+relative to the frame, and it scrolls through the frame over the ten seconds:
+it enters from below as the credits begin, passes the middle halfway and
+leaves at the top as they end.
+"""
+import os
+import subprocess
+import sys
+
+from credits_page import TEXT, WIZARD, CreditsPage
+from journey import (JourneyError, Map, click, click_at, keys, move_pointer, references_arguments, report,
+                     tool, type_text)
+
+PHOTOS = 2
+DURATION = 10
+# Shares of the credits' length at which the line's place in the frame is judged.
+INSTANTS = (0.06, 0.25, 0.5, 0.75, 0.94)
+# Grey values above this are the line's ink on the black ground, also while the credits
+# fade in and out over their first and last second.
+INK = 64
+
+
+class Picture:
+    """The grey values of a picture (or of its `crop`, [x, y, w, h]) read by ImageMagick."""
+
+    def __init__(self, path, crop=None):
+        arguments = [path] + (["-crop", "%dx%d+%d+%d" % tuple(crop), "+repage"] if crop else [])
+        size = tool("convert", *arguments, "-format", "%w %h", "info:")
+        self.width, self.height = (int(v) for v in size.split())
+        self.grey = subprocess.run(["convert", *arguments, "-colorspace", "gray", "-depth", "8",
+                                    "gray:-"], capture_output=True, check=True).stdout
+
+    def at(self, x, y):
+        return self.grey[y * self.width + x]
+
+    def box_of(self, test, share):
+        """The smallest [x, y, w, h] holding the pixels whose grey value passes `test` in
+        the rows where at least `share` of the pixels pass it."""
+        xs, ys = [], []
+        for y in range(self.height):
+            row = self.grey[y * self.width:(y + 1) * self.width]
+            found = [x for x, v in enumerate(row) if test(v)]
+            if len(found) >= share * self.width:
+                xs += [found[0], found[-1]]
+                ys.append(y)
+        if not ys:
+            return None
+        return [min(xs), ys[0], max(xs) - min(xs) + 1, ys[-1] - ys[0] + 1]
+
+
+def ink(picture, frame):
+    """The light ink inside `frame` ([x, y, w, h] of `picture`): its rows as runs (a line of
+    text each) and its leftmost column, both relative to the frame; None without ink."""
+    x0, y0, width, height = frame
+    rows, left = [], None
+    for y in range(y0, y0 + height):
+        lit = [x for x in range(x0, x0 + width) if picture.at(x, y) > INK]
+        if lit:
+            rows.append(y - y0)
+            left = lit[0] - x0 if left is None else min(left, lit[0] - x0)
+    if not rows:
+        return None
+    runs = []
+    for y in rows:
+        if runs and y <= runs[-1][1] + 1:
+            runs[-1][1] = y + 1
+        else:
+            runs.append([y, y + 1])
+    return {"lines": [(a / height, b / height) for a, b in runs], "left": left / width,
+            "top": runs[0][0] / height, "bottom": runs[-1][1] / height,
+            "pixel": 1 / height}
+
+
+class CreditsOutput(CreditsPage):
+    def make_home(self):
+        super().make_home()
+        folder = os.path.join(self.media, "Holiday")
+        for number in range(PHOTOS + 1, 4):
+            path = os.path.join(folder, "photo%02d.jpg" % number)
+            if os.path.exists(path):
+                os.remove(path)
+
+    def page_ink(self):
+        """The typed line on the page, once it is no longer selected, measured in the page's
+        frame: the black of the single colour inside the frame picture."""
+        editor = self.map.wait_control("the page editor", top=WIZARD, name="EditorPanel")
+        path = os.path.join(self.root, "page.png")
+        # A click on the frame's empty lower left corner leaves the line unselected.
+        x, y, width, height = editor["rect"]
+        click_at(x + width // 5, y + height * 2 // 3)
+        move_pointer(1, 1)
+        self.map.settle("the page")
+        previous = None
+        for _ in range(20):
+            tool("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (
+                width, height, x, y), "+repage", path)
+            shot = open(path, "rb").read()
+            if shot == previous:
+                break
+            previous = shot
+        page = Picture(path)
+        frame = page.box_of(lambda v: v == 0, 0.3)
+        if not frame or frame[2] < width // 3:
+            raise JourneyError("the page shows no black frame: %s" % frame)
+        found = ink(page, frame)
+        if not found:
+            raise JourneyError("the page shows no line in its frame %s" % frame)
+        return found
+
+    def credits_span(self):
+        def credits(snapshot):
+            found = [i for i in snapshot["timeline"]
+                     if i["kind"] == "CTrackListBoxCreditsItem"]
+            return found[0] if found else None
+        item = self.map.wait("the credits on the timeline", credits)
+        if abs(item["to"] - item["from"] - DURATION) > 0.01:
+            raise JourneyError("the credits last %.2f s, not %d" % (
+                item["to"] - item["from"], DURATION))
+        return item["from"], item["to"]
+
+    def movie_ink(self, time):
+        path = os.path.join(self.root, "frame.png")
+        tool("ffmpeg", "-nostdin", "-v", "error", "-y", "-ss", "%.3f" % time, "-i", self.movie,
+             "-frames:v", "1", path)
+        picture = Picture(path)
+        return ink(picture, [0, 0, picture.width, picture.height])
+
+    def judge_movie_against_page(self, page, span):
+        """The line as the page shows it: its lines, their height and its left edge within a
+        few percent of the frame; its block passing the frame at an even speed, from just
+        below it as the credits begin to just above it as they end."""
+        block = page["bottom"] - page["top"]
+        start, end = span
+        for share in INSTANTS:
+            time = start + share * (end - start)
+            found = self.movie_ink(time)
+            # The block's centre, in frame heights from the top: below the frame at the
+            # start, above it at the end.
+            centre = 1 + block / 2 - (1 + block) * share
+            what = "the credits' frame at %.2f s (%d %% of them)" % (time, share * 100)
+            if not found:
+                raise JourneyError("%s shows no line; the page's line should stand at %.2f of "
+                                   "the frame's height" % (what, centre))
+            if share in (INSTANTS[0], INSTANTS[-1]):
+                # Entering and leaving: only the part inside the frame shows.
+                if share < 0.5 and found["top"] < 0.85:
+                    raise JourneyError("%s: the line already stands at %.3f" % (
+                        what, found["top"]))
+                if share > 0.5 and found["bottom"] > 0.15:
+                    raise JourneyError("%s: the line still reaches down to %.3f" % (
+                        what, found["bottom"]))
+                continue
+            if len(found["lines"]) != len(page["lines"]):
+                raise JourneyError("%s: %d lines where the page shows %d" % (
+                    what, len(found["lines"]), len(page["lines"])))
+            height = found["lines"][0][1] - found["lines"][0][0]
+            wanted = page["lines"][0][1] - page["lines"][0][0]
+            if abs(height - wanted) > max(0.05 * wanted, 1.5 * page["pixel"]):
+                raise JourneyError("%s: the first line is %.3f of the frame's height, on the "
+                                   "page %.3f" % (what, height, wanted))
+            if abs(found["left"] - page["left"]) > 0.02:
+                raise JourneyError("%s: the line starts at %.3f of the frame's width, on the "
+                                   "page at %.3f" % (what, found["left"], page["left"]))
+            shown = (found["top"] + found["bottom"]) / 2
+            if abs(shown - centre) > 0.03:
+                raise JourneyError("%s: the line's middle stands at %.3f of the frame's "
+                                   "height, scrolling over the credits' length puts it at %.3f"
+                                   % (what, shown, centre))
+
+    def steps(self):
+        self.make_home()
+        self.start_editor([], "credits output")
+        self.new_project()
+        self.add_photos(PHOTOS)
+        self.scrolling_credits("EndRadioButton", "UseColorBackgroundRadioButton")
+        self.next_page("EditorPanel")
+        self.new_text(TEXT)
+        click(self.map.wait_control("the duration", top=WIZARD, name="DurationTextField"))
+        keys("ctrl+a")
+        type_text(str(DURATION))
+        page = self.page_ink()
+        self.create_credits()
+        span = self.credits_span()
+        self.produce()
+        self.judge_movie_against_page(page, span)
+
+
+def main():
+    return report("credits output", CreditsOutput(references_arguments(__doc__.split("\n")[0])))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
