@@ -24,17 +24,16 @@ namespace {
 
 const wxString kTransparentBackground = "bt_transparent";
 
-/// How far below its top an element draws: a level text no further than its last line,
-/// which its box clips.
-double drawnHeight(CGraphicElement& element) {
-    const double height = element.getRotatedSize().y;
+/// How far below its bounding rectangle's top an element draws: a level text no further
+/// than its last line, which its box clips.
+double drawnHeight(CGraphicElement& element, double boxHeight) {
     peru::P<CGraphicText> text = toGraphicText(&element);
     if (!text || std::fabs(text->getRotation()) > 0.001)
-        return height;
+        return boxHeight;
     const wxRichTextBuffer* buffer = text->getRichTextBuffer();
     if (!buffer)
         return 0;
-    return std::min(height, laidOutTextHeight(*buffer, text->getSize().x));
+    return std::min(boxHeight, laidOutTextHeight(*buffer, text->getSize().x));
 }
 
 }  // namespace
@@ -46,8 +45,9 @@ SRect scrollingCreditsArea(CGraphicContainer& document) {
     bool found = false;
     for (int i = 0; i < document.getCount(); ++i) {
         const peru::P<CGraphicElement> element = document.getElement(i);
-        const double elementTop = element->getTopLeft().y;
-        const double elementBottom = elementTop + drawnHeight(*element);
+        const SRect box = element->getBoundingRect();
+        const double elementTop = box.y;
+        const double elementBottom = elementTop + drawnHeight(*element, box.height);
         top = found ? std::min(top, elementTop) : elementTop;
         bottom = found ? std::max(bottom, elementBottom) : elementBottom;
         found = true;
