@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""Scrolling credits come out as their page shows them.
+"""Credits come out as their pages show them.
 
-Under a private Xvfb the editor makes a 16:9 show of two photos and opens the
-credits wizard: credits at the end, scrolling, on a single colour, a line typed
-through "New text", ten seconds. The page's frame is grabbed from the screen;
+Under a private Xvfb the editor makes a 16:9 show of two photos and gets two
+sets of credits through the credits wizard, each on a single colour with a line
+typed through "New text" and ten seconds long: fading credits at the beginning
+and scrolling credits at the end. Each page's frame is grabbed from the screen;
 then the show is produced as AVI. In the produced frames the line has the
-height, the left edge and the number of lines it has in the page's frame, all
-relative to the frame, and it scrolls through the frame over the ten seconds:
-it enters from below as the credits begin, passes the middle halfway and
-leaves at the top as they end.
+height, the left edge and the number of lines it has in its page's frame, all
+relative to the frame. The fading line stands where its page shows it; the
+scrolling one passes through the frame over the ten seconds: it enters from
+below as the credits begin, passes the middle halfway and leaves at the top as
+they end.
 """
 import os
 import subprocess
@@ -25,6 +27,8 @@ INSTANTS = (0.06, 0.25, 0.5, 0.75, 0.94)
 # Grey values above this are the line's ink on the black ground, also while the credits
 # fade in and out over their first and last second.
 INK = 64
+# And grey values up to this the black ground, as a video codec gives it back.
+GROUND = 24
 
 
 class Picture:
@@ -56,12 +60,18 @@ class Picture:
 
 
 def ink(picture, frame):
-    """The light ink inside `frame` ([x, y, w, h] of `picture`): its rows as runs (a line of
-    text each) and its leftmost column, both relative to the frame; None without ink."""
+    """The light ink on the black inside `frame` ([x, y, w, h] of `picture`): its rows as runs
+    (a line of text each) and its leftmost column, both relative to the frame; None without
+    ink."""
     x0, y0, width, height = frame
     rows, left = [], None
     for y in range(y0, y0 + height):
-        lit = [x for x in range(x0, x0 + width) if picture.at(x, y) > INK]
+        # Between the row's first and last black pixel: the editor's buttons may stand
+        # over the frame's edge.
+        ground = [x for x in range(x0, x0 + width) if picture.at(x, y) <= GROUND]
+        if not ground:
+            continue
+        lit = [x for x in range(ground[0], ground[-1]) if picture.at(x, y) > INK]
         if lit:
             rows.append(y - y0)
             left = lit[0] - x0 if left is None else min(left, lit[0] - x0)
@@ -78,6 +88,22 @@ def ink(picture, frame):
             "pixel": 1 / height}
 
 
+def judge_lines(found, page, what):
+    """The lines `found` in a frame as the `page` shows them: as many, the first as high and
+    starting as far left, relative to the frame."""
+    if len(found["lines"]) != len(page["lines"]):
+        raise JourneyError("%s: %d lines where the page shows %d" % (
+            what, len(found["lines"]), len(page["lines"])))
+    height = found["lines"][0][1] - found["lines"][0][0]
+    wanted = page["lines"][0][1] - page["lines"][0][0]
+    if abs(height - wanted) > max(0.05 * wanted, 1.5 * page["pixel"]):
+        raise JourneyError("%s: the first line is %.3f of the frame's height, on the page %.3f"
+                           % (what, height, wanted))
+    if abs(found["left"] - page["left"]) > 0.02:
+        raise JourneyError("%s: the line starts at %.3f of the frame's width, on the page at "
+                           "%.3f" % (what, found["left"], page["left"]))
+
+
 class CreditsOutput(CreditsPage):
     def make_home(self):
         super().make_home()
@@ -87,14 +113,14 @@ class CreditsOutput(CreditsPage):
             if os.path.exists(path):
                 os.remove(path)
 
-    def page_ink(self):
-        """The typed line on the page, once it is no longer selected, measured in the page's
-        frame: the black of the single colour inside the frame picture."""
+    def page_ink(self, name, empty):
+        """The typed line on the page, measured in the page's frame (the black of the single
+        colour inside the frame picture) once a click on the editor's empty place `empty`
+        (shares of its width and height) has left it unselected."""
         editor = self.map.wait_control("the page editor", top=WIZARD, name="EditorPanel")
-        path = os.path.join(self.root, "page.png")
-        # A click on the frame's empty lower left corner leaves the line unselected.
+        path = os.path.join(self.root, name + "_page.png")
         x, y, width, height = editor["rect"]
-        click_at(x + width // 5, y + height * 2 // 3)
+        click_at(x + int(width * empty[0]), y + int(height * empty[1]))
         move_pointer(1, 1)
         self.map.settle("the page")
         previous = None
@@ -114,16 +140,37 @@ class CreditsOutput(CreditsPage):
             raise JourneyError("the page shows no line in its frame %s" % frame)
         return found
 
-    def credits_span(self):
+    def credits(self, position, kind, empty):
+        """Credits at `position` of `kind` (the wizard's radio buttons) on a single colour
+        with the typed line, DURATION seconds long; the line as their page shows it."""
+        click(self.map.wait_control("the Credits button", name="CreditsButton"))
+        self.map.wait("the credits wizard", lambda m: Map.window(m, WIZARD))
+        self.choose(position)
+        self.next_page(kind)
+        self.choose(kind)
+        self.next_page("UseColorBackgroundRadioButton")
+        self.choose("UseColorBackgroundRadioButton")
+        self.next_page("EditorPanel")
+        self.new_text(TEXT)
+        click(self.map.wait_control("the duration", top=WIZARD, name="DurationTextField"))
+        keys("ctrl+a")
+        type_text(str(DURATION))
+        page = self.page_ink(kind, empty)
+        self.create_credits()
+        return page
+
+    def credits_spans(self):
+        """The times of the credits at the beginning and of those at the end."""
         def credits(snapshot):
             found = [i for i in snapshot["timeline"]
                      if i["kind"] == "CTrackListBoxCreditsItem"]
-            return found[0] if found else None
-        item = self.map.wait("the credits on the timeline", credits)
-        if abs(item["to"] - item["from"] - DURATION) > 0.01:
-            raise JourneyError("the credits last %.2f s, not %d" % (
-                item["to"] - item["from"], DURATION))
-        return item["from"], item["to"]
+            return sorted(found, key=lambda i: i["from"]) if len(found) == 2 else None
+        items = self.map.wait("both credits on the timeline", credits)
+        for item in items:
+            if abs(item["to"] - item["from"] - DURATION) > 0.01:
+                raise JourneyError("credits last %.2f s, not %d" % (
+                    item["to"] - item["from"], DURATION))
+        return [(item["from"], item["to"]) for item in items]
 
     def movie_ink(self, time):
         path = os.path.join(self.root, "frame.png")
@@ -132,7 +179,7 @@ class CreditsOutput(CreditsPage):
         picture = Picture(path)
         return ink(picture, [0, 0, picture.width, picture.height])
 
-    def judge_movie_against_page(self, page, span):
+    def judge_scrolling_against_page(self, page, span):
         """The line as the page shows it: its lines, their height and its left edge within a
         few percent of the frame; its block passing the frame at an even speed, from just
         below it as the credits begin to just above it as they end."""
@@ -144,7 +191,7 @@ class CreditsOutput(CreditsPage):
             # The block's centre, in frame heights from the top: below the frame at the
             # start, above it at the end.
             centre = 1 + block / 2 - (1 + block) * share
-            what = "the credits' frame at %.2f s (%d %% of them)" % (time, share * 100)
+            what = "the scrolling credits' frame at %.2f s (%d %% of them)" % (time, share * 100)
             if not found:
                 raise JourneyError("%s shows no line; the page's line should stand at %.2f of "
                                    "the frame's height" % (what, centre))
@@ -157,39 +204,39 @@ class CreditsOutput(CreditsPage):
                     raise JourneyError("%s: the line still reaches down to %.3f" % (
                         what, found["bottom"]))
                 continue
-            if len(found["lines"]) != len(page["lines"]):
-                raise JourneyError("%s: %d lines where the page shows %d" % (
-                    what, len(found["lines"]), len(page["lines"])))
-            height = found["lines"][0][1] - found["lines"][0][0]
-            wanted = page["lines"][0][1] - page["lines"][0][0]
-            if abs(height - wanted) > max(0.05 * wanted, 1.5 * page["pixel"]):
-                raise JourneyError("%s: the first line is %.3f of the frame's height, on the "
-                                   "page %.3f" % (what, height, wanted))
-            if abs(found["left"] - page["left"]) > 0.02:
-                raise JourneyError("%s: the line starts at %.3f of the frame's width, on the "
-                                   "page at %.3f" % (what, found["left"], page["left"]))
+            judge_lines(found, page, what)
             shown = (found["top"] + found["bottom"]) / 2
             if abs(shown - centre) > 0.03:
                 raise JourneyError("%s: the line's middle stands at %.3f of the frame's "
                                    "height, scrolling over the credits' length puts it at %.3f"
                                    % (what, shown, centre))
 
+    def judge_fading_against_page(self, page, span):
+        """The single fading page's line where the page shows it, between its fades."""
+        start, end = span
+        for share in (0.25, 0.5, 0.75):
+            time = start + share * (end - start)
+            found = self.movie_ink(time)
+            what = "the fading credits' frame at %.2f s" % time
+            if not found:
+                raise JourneyError("%s shows no line" % what)
+            judge_lines(found, page, what)
+            if abs(found["top"] - page["top"]) > 0.02:
+                raise JourneyError("%s: the line's top stands at %.3f of the frame's height, "
+                                   "on the page at %.3f" % (what, found["top"], page["top"]))
+
     def steps(self):
         self.make_home()
         self.start_editor([], "credits output")
         self.new_project()
         self.add_photos(PHOTOS)
-        self.scrolling_credits("EndRadioButton", "UseColorBackgroundRadioButton")
-        self.next_page("EditorPanel")
-        self.new_text(TEXT)
-        click(self.map.wait_control("the duration", top=WIZARD, name="DurationTextField"))
-        keys("ctrl+a")
-        type_text(str(DURATION))
-        page = self.page_ink()
-        self.create_credits()
-        span = self.credits_span()
+        # The fading page fills its editor; the scrolling page's frame leaves room below.
+        fading = self.credits("StartRadioButton", "FadingPagesRadioButton", (0.5, 0.98))
+        scrolling = self.credits("EndRadioButton", "ScrollingPageRadioButton", (0.2, 0.67))
+        spans = self.credits_spans()
         self.produce()
-        self.judge_movie_against_page(page, span)
+        self.judge_fading_against_page(fading, spans[0])
+        self.judge_scrolling_against_page(scrolling, spans[1])
 
 
 def main():
