@@ -20,7 +20,8 @@ enum EThumbnailKind : int {
     kThumbnailGradient = 2,
 };
 
-/// Kind 0: the picture `file` fitted into 600 x 600/aspect; kind 1: that
+/// Kind 0: the picture `file` fitted into 600 x 600/aspect and centred on
+/// black in that box, as a frame of the movie shows it; kind 1: that
 /// box filled with `colour`; kind 2: the skin picture "gradient.png" with
 /// each pixel the colour scaled by the pixel's red value (/ 256). Null when
 /// the file or the skin picture does not load, or for another kind.

@@ -211,6 +211,30 @@ TEST_F(CTimelinePictureTest, TransparentCreditsLieOverThePicture) {
     EXPECT_EQ(kBlue, shadeAt(opaque->ConvertToImage(), 160, 90));
 }
 
+TEST_F(CTimelinePictureTest, CreditsOnAPictureOfAnotherShapeKeepItsProportions) {
+    // A 4:3 picture behind 16:9 credits stands between black bars, as the movie shows it.
+    wxImage green(400, 300);
+    green.SetRGB(wxRect(0, 0, 400, 300), 0, 255, 0);
+    ASSERT_TRUE(green.SaveFile(s_folder->path("green43.png"), wxBITMAP_TYPE_PNG));
+    for (int type : {ct_scrolling, ct_fading}) {
+        peru::P<CTrackListBoxCreditsItem> credits = whiteCredits(false, 0, 10, type);
+        peru::P<CCreditsWizardResult> result = copyTrackItemReferenceA(*credits);
+        result->setImage(file("green43.png"));
+        result->getDocument(0)->removeElement(result->getDocument(0)->getElement(0).get());
+        std::unique_ptr<wxBitmap> still = render({credits}, 5.0);
+        ASSERT_TRUE(still) << type;
+        const wxImage image = still->ConvertToImage();
+        ASSERT_EQ(wxSize(320, 180), image.GetSize());
+        // 240 of the 320 columns: bars of 40 on either side.
+        for (const int x : {5, 36})
+            EXPECT_LT(image.GetRed(x, 90) + image.GetGreen(x, 90) + image.GetBlue(x, 90), 30)
+                << type << " at " << x;
+        for (const int x : {44, 160, 276})
+            EXPECT_EQ(kGreen, shadeAt(image, x, 90)) << type << " at " << x;
+        EXPECT_LT(image.GetGreen(316, 90), 30) << type;
+    }
+}
+
 TEST_F(CTimelinePictureTest, BlankSlidesFailedPicturesAndNothing) {
     auto data = peru::newObject<CEmptyItemData>();
     data->setColour(wxColour(0, 0, 255));
