@@ -120,17 +120,20 @@ class CreditsOutput(CreditsPage):
         editor = self.map.wait_control("the page editor", top=WIZARD, name="EditorPanel")
         path = os.path.join(self.root, name + "_page.png")
         x, y, width, height = editor["rect"]
-        click_at(x + int(width * empty[0]), y + int(height * empty[1]))
-        move_pointer(1, 1)
         self.map.settle("the page")
-        previous = None
-        for _ in range(20):
-            tool("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (
-                width, height, x, y), "+repage", path)
-            shot = open(path, "rb").read()
-            if shot == previous:
+        before = self.wait_page_change("the page with the new line", None)
+        # A click the busy editor did not take leaves the line selected: clicked again.
+        for attempt in range(3):
+            click_at(x + int(width * empty[0]), y + int(height * empty[1]))
+            move_pointer(1, 1)
+            try:
+                self.wait_page_change("the line unselected", before)
                 break
-            previous = shot
+            except JourneyError:
+                if attempt == 2:
+                    raise
+        tool("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (
+            width, height, x, y), "+repage", path)
         page = Picture(path)
         frame = page.box_of(lambda v: v == 0, 0.3)
         if not frame or frame[2] < width // 3:
