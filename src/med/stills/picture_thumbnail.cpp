@@ -43,12 +43,15 @@ std::unique_ptr<wxBitmap> boxedPicture(const wxBitmap& fitted, double aspect) {
 
 }  // namespace
 
+std::unique_ptr<wxBitmap> createFittedPicture(const wxFileName& file, double aspect) {
+    return loadPictureWithDate(file, 0, kThumbnailWidth, aspect).bitmap;
+}
+
 std::unique_ptr<wxBitmap> createPictureThumbnail(int kind, double aspect, const wxFileName& file,
                                                  const wxColour& colour, CSkinManager& skins) {
     switch (kind) {
     case kThumbnailPicture: {
-        std::unique_ptr<wxBitmap> fitted =
-            loadPictureWithDate(file, 0, kThumbnailWidth, aspect).bitmap;
+        std::unique_ptr<wxBitmap> fitted = createFittedPicture(file, aspect);
         return fitted ? boxedPicture(*fitted, aspect) : nullptr;
     }
     case kThumbnailColour: {

@@ -25,6 +25,10 @@ enum EThumbnailKind : int {
 /// box filled with `colour`; kind 2: the skin picture "gradient.png" with
 /// each pixel the colour scaled by the pixel's red value (/ 256). Null when
 /// the file or the skin picture does not load, or for another kind.
+/// The picture `file` alone, fitted into the thumbnail box of `aspect` (600 wide): what
+/// of a kind 0 thumbnail is the picture. Null when the file does not load.
+MED_EXPORT std::unique_ptr<wxBitmap> createFittedPicture(const wxFileName& file, double aspect);
+
 MED_EXPORT std::unique_ptr<wxBitmap> createPictureThumbnail(int kind, double aspect,
                                                             const wxFileName& file,
                                                             const wxColour& colour,
