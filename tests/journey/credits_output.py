@@ -17,8 +17,8 @@ import subprocess
 import sys
 
 from credits_page import TEXT, WIZARD, CreditsPage
-from journey import (JourneyError, Map, click, click_at, keys, move_pointer, references_arguments, report,
-                     tool, type_text)
+from journey import (JourneyError, Map, click, click_at, keys, move_pointer,
+                     references_arguments, report, tool, type_text)
 
 PHOTOS = 2
 DURATION = 10
@@ -32,13 +32,12 @@ GROUND = 24
 
 
 class Picture:
-    """The grey values of a picture (or of its `crop`, [x, y, w, h]) read by ImageMagick."""
+    """The grey values of a picture, read by ImageMagick."""
 
-    def __init__(self, path, crop=None):
-        arguments = [path] + (["-crop", "%dx%d+%d+%d" % tuple(crop), "+repage"] if crop else [])
-        size = tool("convert", *arguments, "-format", "%w %h", "info:")
+    def __init__(self, path):
+        size = tool("convert", path, "-format", "%w %h", "info:")
         self.width, self.height = (int(v) for v in size.split())
-        self.grey = subprocess.run(["convert", *arguments, "-colorspace", "gray", "-depth", "8",
+        self.grey = subprocess.run(["convert", path, "-colorspace", "gray", "-depth", "8",
                                     "gray:-"], capture_output=True, check=True).stdout
 
     def at(self, x, y):
@@ -112,6 +111,19 @@ class CreditsOutput(CreditsPage):
             path = os.path.join(folder, "photo%02d.jpg" % number)
             if os.path.exists(path):
                 os.remove(path)
+
+    def choose(self, name):
+        """Clicks a radio button of the wizard until it holds: a click while the wizard
+        still settles is lost."""
+        for attempt in range(5):
+            click(self.map.wait_control("the choice " + name, top=WIZARD, name=name))
+            try:
+                self.map.wait(name + " chosen", lambda m: (Map.control(
+                    m, top=WIZARD, name=name) or {}).get("checked"), 10)
+                return
+            except JourneyError:
+                if attempt == 4:
+                    raise
 
     def page_ink(self, name, empty):
         """The typed line on the page, measured in the page's frame (the black of the single
