@@ -159,8 +159,8 @@ TEST_F(CreditFramesTest, ScrollingAreaEndsAtTheLastDrawnLineAcrossThePage) {
         return document;
     };
     // The line as the element lays out its own copy of the text.
-    const double line = laidOutTextHeight(
-        *toGraphicText(text(0)->getElement(1).get())->getRichTextBuffer(), 40);
+    const double line =
+        laidOutTextHeight(*toGraphicText(text(0)->getElement(1).get())->getRichTextBuffer(), 40);
     ASSERT_GT(line, 1);
     ASSERT_LT(line, 10);
     peru::P<CGraphicDocument> boxed = text(0);

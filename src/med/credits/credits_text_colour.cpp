@@ -111,9 +111,8 @@ wxColour creditsGroundColour(const CCreditsWizardResult& result, double aspect,
         const std::unique_ptr<wxBitmap> picture =
             result.getBackgroundType() == bt_image
                 ? createFittedPicture(result.getImageFile(), aspect)
-                : createPictureThumbnail(result.getBackgroundType(), aspect,
-                                         result.getImageFile(), result.getBackgroundColour(),
-                                         skins);
+                : createPictureThumbnail(result.getBackgroundType(), aspect, result.getImageFile(),
+                                         result.getBackgroundColour(), skins);
         return picture ? averageColour(*picture) : *wxBLACK;
     }
     default:

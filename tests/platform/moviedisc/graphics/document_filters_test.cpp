@@ -411,10 +411,10 @@ TEST_F(DocumentFiltersTest, PagesCreditsScrollAcrossTheFrameOverTheirWholeDurati
         // top.
         const double entered = c.duration * lineHeight / travel;
         const double leaving = c.duration - entered;
-        const std::string film =
-            videoInfile(c.duration, track(0, c.duration, 0,
-                                          creditsFilter(c.duration, "bt_singlecolor",
-                                                        "ct_scrolling", {documentText(*document)})));
+        const std::string film = videoInfile(
+            c.duration, track(0, c.duration, 0,
+                              creditsFilter(c.duration, "bt_singlecolor", "ct_scrolling",
+                                            {documentText(*document)})));
         const std::vector<Frame> frames =
             renderAt(film, kWidth, kHeight, {0, entered, c.duration / 2, leaving}, 250);
         ASSERT_EQ(frames.size(), 4u);
