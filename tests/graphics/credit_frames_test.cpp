@@ -1,7 +1,8 @@
 // Credit frames: the fade table, the tile grid and its cache (needed tiles,
 // trimming after a paint, the 40-tile ceiling, scrolling through many
-// pages), scrolling frames that show the right part of the document, and
-// fading frames with and without a background.
+// pages), scrolling frames that show the right part of the document, the
+// area scrolling credits pass through, and fading frames with and without a
+// background.
 #include "graphics/credit_frames.h"
 
 #include <memory>

@@ -1,6 +1,7 @@
 // The still of a timeline moment: clips through the real movie engine over FFmpeg-made
 // videos (cuts, in-point, a clip shorter than the end margin), a transition split with its
-// icon, transparent credits laid over a picture, blank slides and a failed picture.
+// icon, transparent credits laid over a picture, credits on a picture of another shape,
+// blank slides and a failed picture.
 #include "med/stills/timeline_picture_render.h"
 
 #include <cstdlib>

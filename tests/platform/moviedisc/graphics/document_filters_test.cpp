@@ -1,6 +1,7 @@
 // Titles, subtitles and credits drawn by the engine, judged by ImageMagick against the
 // same documents drawn by the graphic documents' own renderers and laid over the same
-// photo frame; and documents the filters refuse.
+// photo frame; credits as their page stores them, scrolling over their whole duration at
+// their page's scale; and documents the filters refuse.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
