@@ -12,8 +12,11 @@
 #include "graphics/effect_dc.h"
 #include "graphics/graphic_bitmap_tiling.h"
 #include "graphics/graphic_container.h"
+#include "graphics/graphic_element.h"
+#include "graphics/graphic_text.h"
 #include "graphics/matrix_stack.h"
 #include "graphics/paint_context.h"
+#include "graphics/text_fit.h"
 
 namespace graphics {
 
@@ -21,7 +24,36 @@ namespace {
 
 const wxString kTransparentBackground = "bt_transparent";
 
+/// How far below its bounding rectangle's top an element draws: a level text no further
+/// than its last line, which its box clips.
+double drawnHeight(CGraphicElement& element, double boxHeight) {
+    peru::P<CGraphicText> text = toGraphicText(&element);
+    if (!text || std::fabs(text->getRotation()) > 0.001)
+        return boxHeight;
+    const wxRichTextBuffer* buffer = text->getRichTextBuffer();
+    if (!buffer)
+        return 0;
+    return std::min(boxHeight, laidOutTextHeight(*buffer, text->getSize().x));
+}
+
 }  // namespace
+
+SRect scrollingCreditsArea(CGraphicContainer& document) {
+    if (document.hasContentBox())
+        return document.getContentBox();
+    double top = 0, bottom = 0;
+    bool found = false;
+    for (int i = 0; i < document.getCount(); ++i) {
+        const peru::P<CGraphicElement> element = document.getElement(i);
+        const SRect box = element->getBoundingRect();
+        const double elementTop = box.y;
+        const double elementBottom = elementTop + drawnHeight(*element, box.height);
+        top = found ? std::min(top, elementTop) : elementTop;
+        bottom = found ? std::max(bottom, elementBottom) : elementBottom;
+        found = true;
+    }
+    return SRect(0, top, kScrollingCreditsWidth, std::max(0.0, bottom - top));
+}
 
 wxBitmap* makeBitmap(int width, int height, const wxBitmap* source) {
     if (width < 1 || height < 1)

@@ -24,6 +24,9 @@ class CGraphicDocument;
 /// Frame sides are clamped to this many pixels.
 constexpr int kMaxCreditFrameSide = 8192;
 
+/// Width of a scrolling credits document: its frame is this wide and 100 / aspect high.
+constexpr double kScrollingCreditsWidth = 100;
+
 /// One frame of fading credits.
 struct SFadingFrameParameters {
     /// Shown one after another, each for the same time slot.
@@ -53,6 +56,12 @@ GRAPHICS_EXPORT wxBitmap* renderTiledBitmap(CGraphicBitmapTiling* tiling, int wi
                                             double duration, const wxBitmap* background,
                                             const SRect& content, SPoint window,
                                             double position);
+
+/// The part of a scrolling credits document that passes through the frame: its content
+/// box when it has one; else, as the credits page edits it, the page's whole width and
+/// from the top of its first element down to the last line it draws (a text's box may
+/// reach far below its text). Main thread only: texts are laid out on a memory DC.
+GRAPHICS_EXPORT SRect scrollingCreditsArea(CGraphicContainer& document);
 
 /// The document whose slot holds the position (a position on a boundary
 /// belongs to the earlier one), faded in and out; null past the last

@@ -1,7 +1,8 @@
 // Credit frames: the fade table, the tile grid and its cache (needed tiles,
 // trimming after a paint, the 40-tile ceiling, scrolling through many
-// pages), scrolling frames that show the right part of the document, and
-// fading frames with and without a background.
+// pages), scrolling frames that show the right part of the document, the
+// area scrolling credits pass through, and fading frames with and without a
+// background.
 #include "graphics/credit_frames.h"
 
 #include <memory>
@@ -10,10 +11,13 @@
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/richtext/richtextbuffer.h>
 
 #include "graphics/document_fixture.h"
 #include "graphics/graphic_bitmap_tiling.h"
+#include "graphics/graphic_text.h"
 #include "graphics/pixels.h"
+#include "graphics/text_fit.h"
 #include "peru/exception.h"
 
 namespace graphics {
@@ -138,6 +142,47 @@ TEST_F(CreditFramesTest, ScrollingFrameShowsTheViewOfItsPosition) {
     for (double position : {0.0, 1100.0}) {
         wxImage outside = frameAt(position);
         EXPECT_EQ(countPixels(outside, wxColour(0, 0, 0, 0)), 200 * 200) << position;
+    }
+}
+
+TEST_F(CreditFramesTest, ScrollingAreaEndsAtTheLastDrawnLineAcrossThePage) {
+    // A line of text in a box far taller than the line, below a square.
+    wxRichTextBuffer buffer;
+    buffer.AddParagraph("Photos: Anna Berg");
+    auto text = [&](double rotation) {
+        peru::P<CGraphicDocument> document = withSquare(SRect(30, 5, 10, 10), *wxRED);
+        auto element = peru::newObject<CGraphicText>();
+        element->setRichTextBuffer(&buffer);
+        element->setSize(SPoint(40, 20));
+        element->setTopLeft(SPoint(35, 20));
+        element->setRotation(rotation);
+        document->add(element);
+        return document;
+    };
+    // The line as the element lays out its own copy of the text.
+    const double line =
+        laidOutTextHeight(*toGraphicText(text(0)->getElement(1).get())->getRichTextBuffer(), 40);
+    ASSERT_GT(line, 1);
+    ASSERT_LT(line, 10);
+    peru::P<CGraphicDocument> boxed = text(0);
+    boxed->setContentBox(SRect(0, 0, 640, 1400));
+    const struct {
+        const char* what;
+        peru::P<CGraphicDocument> document;
+        SRect area;
+    } cases[] = {
+        {"a level line", text(0), SRect(0, 5, 100, 15 + line)},
+        // Turned, the box stands 40 high about its centre at 30: 10 to 50.
+        {"a turned box", text(90), SRect(0, 5, 100, 45)},
+        {"a content box", boxed, SRect(0, 0, 640, 1400)},
+        {"nothing", CGraphicDocument::create(), SRect(0, 0, 100, 0)},
+    };
+    for (const auto& c : cases) {
+        const SRect area = scrollingCreditsArea(*c.document);
+        EXPECT_NEAR(area.x, c.area.x, 0.01) << c.what;
+        EXPECT_NEAR(area.y, c.area.y, 0.01) << c.what;
+        EXPECT_NEAR(area.width, c.area.width, 0.01) << c.what;
+        EXPECT_NEAR(area.height, c.area.height, 0.01) << c.what;
     }
 }
 

@@ -106,9 +106,13 @@ wxColour creditsGroundColour(const CCreditsWizardResult& result, double aspect,
         return result.getBackgroundColour();
     case bt_image:
     case bt_gradient: {
+        // The picture's own colours, without the bars beside a picture of another shape:
+        // the lines stand over the picture.
         const std::unique_ptr<wxBitmap> picture =
-            createPictureThumbnail(result.getBackgroundType(), aspect, result.getImageFile(),
-                                   result.getBackgroundColour(), skins);
+            result.getBackgroundType() == bt_image
+                ? createFittedPicture(result.getImageFile(), aspect)
+                : createPictureThumbnail(result.getBackgroundType(), aspect, result.getImageFile(),
+                                         result.getBackgroundColour(), skins);
         return picture ? averageColour(*picture) : *wxBLACK;
     }
     default:

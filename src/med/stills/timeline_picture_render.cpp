@@ -116,10 +116,9 @@ wxBitmap creditsPicture(const CCreditsWizardResult& credits, double elapsed, dou
         return ownedBitmap(graphics::makeBitmap(display.x, display.y, under));
     peru::P<graphics::CGraphicDocument> first = credits.getDocument(0);
     graphics::CGraphicBitmapTiling tiling(first.get(), display, page, kCreditsTiles);
-    wxBitmap scrolled =
-        ownedBitmap(graphics::renderTiledBitmap(&tiling, display.x, display.y,
-                                                credits.getDuration(), under,
-                                                first->getContentBox(), page, elapsed));
+    wxBitmap scrolled = ownedBitmap(
+        graphics::renderTiledBitmap(&tiling, display.x, display.y, credits.getDuration(), under,
+                                    graphics::scrollingCreditsArea(*first), page, elapsed));
     if (kind == bt_transparent && scrolled.IsOk())
         return ownedBitmap(graphics::limitAlpha(scrolled, kTransparentCreditsAlpha));
     return scrolled;

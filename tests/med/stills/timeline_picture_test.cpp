@@ -1,6 +1,7 @@
 // The still of a timeline moment: clips through the real movie engine over FFmpeg-made
 // videos (cuts, in-point, a clip shorter than the end margin), a transition split with its
-// icon, transparent credits laid over a picture, blank slides and a failed picture.
+// icon, transparent credits laid over a picture, credits on a picture of another shape,
+// blank slides and a failed picture.
 #include "med/stills/timeline_picture_render.h"
 
 #include <cstdlib>
@@ -209,6 +210,30 @@ TEST_F(CTimelinePictureTest, TransparentCreditsLieOverThePicture) {
     ASSERT_TRUE(opaque);
     EXPECT_EQ(wxSize(320, 180), opaque->GetSize());
     EXPECT_EQ(kBlue, shadeAt(opaque->ConvertToImage(), 160, 90));
+}
+
+TEST_F(CTimelinePictureTest, CreditsOnAPictureOfAnotherShapeKeepItsProportions) {
+    // A 4:3 picture behind 16:9 credits stands between black bars, as the movie shows it.
+    wxImage green(400, 300);
+    green.SetRGB(wxRect(0, 0, 400, 300), 0, 255, 0);
+    ASSERT_TRUE(green.SaveFile(s_folder->path("green43.png"), wxBITMAP_TYPE_PNG));
+    for (int type : {ct_scrolling, ct_fading}) {
+        peru::P<CTrackListBoxCreditsItem> credits = whiteCredits(false, 0, 10, type);
+        peru::P<CCreditsWizardResult> result = copyTrackItemReferenceA(*credits);
+        result->setImage(file("green43.png"));
+        result->getDocument(0)->removeElement(result->getDocument(0)->getElement(0).get());
+        std::unique_ptr<wxBitmap> still = render({credits}, 5.0);
+        ASSERT_TRUE(still) << type;
+        const wxImage image = still->ConvertToImage();
+        ASSERT_EQ(wxSize(320, 180), image.GetSize());
+        // 240 of the 320 columns: bars of 40 on either side.
+        for (const int x : {5, 36})
+            EXPECT_LT(image.GetRed(x, 90) + image.GetGreen(x, 90) + image.GetBlue(x, 90), 30)
+                << type << " at " << x;
+        for (const int x : {44, 160, 276})
+            EXPECT_EQ(kGreen, shadeAt(image, x, 90)) << type << " at " << x;
+        EXPECT_LT(image.GetGreen(316, 90), 30) << type;
+    }
 }
 
 TEST_F(CTimelinePictureTest, BlankSlidesFailedPicturesAndNothing) {

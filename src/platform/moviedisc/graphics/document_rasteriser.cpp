@@ -209,7 +209,11 @@ SRasterOutput rasteriseDocuments(const SRasterRequest& request, long& drawn) {
         documents.push_back(readDocument(text, store, request.state));
 
     SRasterOutput output;
-    const SRect box = documents[0]->getContentBox();
+    // Scrolling credits pass through the frame from their first element to their last
+    // drawn line, across the page's width.
+    const SRect box = request.layout == QUORVANE_GRAPHICS_SCROLL_TILES
+                          ? graphics::scrollingCreditsArea(*documents[0])
+                          : documents[0]->getContentBox();
     output.contentBox[0] = box.x;
     output.contentBox[1] = box.y;
     output.contentBox[2] = box.width;

@@ -1,6 +1,7 @@
 // Titles, subtitles and credits drawn by the engine, judged by ImageMagick against the
 // same documents drawn by the graphic documents' own renderers and laid over the same
-// photo frame; and documents the filters refuse.
+// photo frame; credits as their page stores them, scrolling over their whole duration at
+// their page's scale; and documents the filters refuse.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "graphics/graphic_text.h"
 #include "graphics/matrix_stack.h"
 #include "graphics/simple_figures.h"
+#include "graphics/text_fit.h"
 #include "platform/moviedisc/graphics/document_film.h"
 
 namespace quorvanetest {
@@ -443,6 +445,65 @@ TEST_F(DocumentFiltersTest, CreditsScrollTopToBottomAsBottomToTopBackwards) {
     }
     // And the credits do move.
     EXPECT_LT(psnr(folder + "/up0.png", folder + "/up1.png"), 30.0);
+}
+
+TEST_F(DocumentFiltersTest, PagesCreditsScrollAcrossTheFrameOverTheirWholeDuration) {
+    // Credits as their page stores them: no content box, the page 100 units wide, each
+    // line in a text box of the editor's default height, far taller than the line. The
+    // frame shows the page's width; the first line enters from below as the credits start
+    // and the last one leaves at the top as they end.
+    constexpr double kLeft = 20, kBoxWidth = 60, kBoxHeight = 20, kSpacing = 8;
+    constexpr double kScale = kWidth / 100.0;
+    constexpr double kWindow = 100.0 * kHeight / kWidth;
+    const struct {
+        int lines;
+        double duration;
+    } cases[] = {{1, 2}, {1, 120}, {60, 2}, {60, 120}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lines << " lines over " << c.duration << " s");
+        P<CGraphicDocument> document = CGraphicDocument::create();
+        wxRichTextAttr white;
+        white.SetTextColour(*wxWHITE);
+        double lineHeight = 0;
+        for (int line = 0; line < c.lines; ++line) {
+            wxRichTextBuffer buffer;
+            buffer.AddParagraph(wxString::Format("Photos: Anna Berg %d", line), &white);
+            auto element = peru::newObject<graphics::CGraphicText>();
+            element->setRichTextBuffer(&buffer);
+            lineHeight = graphics::laidOutTextHeight(*element->getRichTextBuffer(), kBoxWidth);
+            element->setSize(SPoint(kBoxWidth, kBoxHeight));
+            element->setTopLeft(SPoint(kLeft, line * kSpacing));
+            document->add(element);
+        }
+        ASSERT_GT(lineHeight, 1);
+        ASSERT_LT(lineHeight, kSpacing);
+        const double travel = (c.lines - 1) * kSpacing + lineHeight + kWindow;
+        // The first line whole just above the frame's bottom; the last one just below its
+        // top.
+        const double entered = c.duration * lineHeight / travel;
+        const double leaving = c.duration - entered;
+        const std::string film = videoInfile(
+            c.duration, track(0, c.duration, 0,
+                              creditsFilter(c.duration, "bt_singlecolor", "ct_scrolling",
+                                            {documentText(*document)})));
+        const std::vector<Frame> frames =
+            renderAt(film, kWidth, kHeight, {0, entered, c.duration / 2, leaving}, 250);
+        ASSERT_EQ(frames.size(), 4u);
+        const Rgb ground = frames[0].at(kWidth - 1, kHeight - 1);
+        EXPECT_LT(inkOf(frames[0], ground).left, 0) << "a line shows before the credits began";
+        const double line = lineHeight * kScale;
+        const SInk first = inkOf(frames[1], ground);
+        ASSERT_GE(first.left, 0) << "the first line has not come in";
+        EXPECT_GE(first.top, kHeight - line - 4);
+        const SInk last = inkOf(frames[3], ground);
+        ASSERT_GE(last.left, 0) << "the last line has left before the credits' end";
+        EXPECT_LE(last.bottom, line + 4);
+        // At the page's scale and place: the box's left edge, a few pixels of side bearing.
+        for (const SInk& ink : {first, last, inkOf(frames[2], ground)}) {
+            EXPECT_NEAR(ink.left, kLeft * kScale, 4);
+            EXPECT_LE(ink.right, (kLeft + kBoxWidth) * kScale);
+        }
+    }
 }
 
 /// A document picture (inline, as JPEG) whose header claims 65500 x 65500 pixels.
