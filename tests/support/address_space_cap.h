@@ -15,10 +15,12 @@ namespace lumi_test {
 /// The child's exit codes besides the body's own answer.
 inline constexpr int kCapOutOfMemory = 2;  ///< the body ran out of its address space
 inline constexpr int kCapNotSet = 3;       ///< the cap could not be set
+inline constexpr int kCapRaised = 4;       ///< the body raised another exception
 
 /// Runs `body` (answering an exit code: 0 for success, 1 for a wrong result) in a
 /// forked child whose address space may grow by `megabytes` beyond what it holds at
-/// the fork; `kCapOutOfMemory` when it raised `std::bad_alloc`. The child's code, or
+/// the fork; `kCapOutOfMemory` when it raised `std::bad_alloc`, `kCapRaised` when
+/// it raised anything else. The child's code, or
 /// -1 when it did not exit. AddressSanitizer reserves address space beyond any cap:
 /// tests skip under it.
 template <typename Body> int runWithAddressSpaceCap(unsigned megabytes, Body body) {
@@ -41,6 +43,9 @@ template <typename Body> int runWithAddressSpaceCap(unsigned megabytes, Body bod
             _exit(body());
         } catch (const std::bad_alloc&) {
             _exit(kCapOutOfMemory);
+        } catch (...) {
+            // Never back into the test framework: the child would run the rest.
+            _exit(kCapRaised);
         }
     }
     int status = 0;

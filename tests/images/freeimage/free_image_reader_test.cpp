@@ -442,7 +442,7 @@ TEST(CFreeImageReaderTest, HeadersTheFileCannotHoldAreRefusedWithin64MB) {
         }
         return 0;
     });
-    EXPECT_EQ(answer, 0) << "1: taken, 2: out of memory, 3: no cap";
+    EXPECT_EQ(answer, 0) << "1: taken, 2: out of memory, 3: no cap, 4: raised";
 }
 
 }  // namespace

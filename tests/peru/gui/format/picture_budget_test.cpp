@@ -20,11 +20,13 @@
 #include "peru/gui/format/gif_image_loader.h"
 #include "peru/gui/format/i_animation.h"
 #include "peru/gui/format/i_animation_state.h"
+#include "peru/gui/format/image_manager.h"
 #include "peru/gui/format/jpg/jpg_loader.h"
 #include "peru/gui/format/mng/mng_error.h"
 #include "peru/gui/format/mng/mng_loader.h"
 #include "peru/gui/format/tga_image_loader.h"
 #include "peru/stream_error.h"
+#include "support/address_space_cap.h"
 #include "support/trickle_in_stream.h"
 
 namespace peru::gui {
@@ -103,13 +105,61 @@ TEST(PictureBudgetTest, PicturesOverTheBudgetFailBeforeAllocating) {
     }
 }
 
+// A PNG whose header claims 3 x 67,108,867 pixels in 57 bytes, and an MNG whose TERM
+// chunk repeats its 3 x 3 frame 0x7FFFFFFF times without a delay, through the editor's
+// image manager (as the file dialog's preview reads any picture, under any name) in a
+// child whose address space may grow by at most 64 MB: the PNG is refused before its
+// 805 MB canvas is allocated, the MNG gives its first frame, and as an animation it
+// ends after the frame bound.
+TEST(PictureBudgetTest, DeclaredSizesAndRepeatsTheBytesCannotHoldStayBounded) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves address space beyond any cap";
+#endif
+    const int answer = lumi_test::runWithAddressSpaceCap(64, [] {
+        auto manager = newObject<CImageManager>();
+        manager->addImageLoader(newObject<CTGAImageLoader>().get());
+        manager->addImageLoader(newObject<format::mng::CMNGLoader>().get());
+        manager->addImageLoader(newObject<format::jpg::CJPGLoader>().get());
+        manager->addImageLoader(newObject<CGIFImageLoader>().get());
+        try {
+            manager->tryLoadImage(
+                namedStream(readCodecFixture("tall.png"), "file:///tall.png").get(), {});
+            return 10;
+        } catch (const CFileCorruptedError&) {
+        }
+        const std::vector<uint8_t> endless = readCodecFixture("endless.mng");
+        for (const char* uri : {"file:///endless.png", "file:///endless.mng"}) {
+            P<IImage> image = manager->tryLoadImage(namedStream(endless, uri).get(), {});
+            if (std::string(uri).find(".png") != std::string::npos &&
+                (!image || image->getSize().width != 3))
+                return 11;
+        }
+        P<IAnimation> animation = newObject<format::mng::CMNGLoader>()->tryLoadAnimation(
+            namedStream(endless, "file:///endless.mng").get(), {});
+        if (!animation)
+            return 12;
+        P<IAnimationState> state = animation->createState();
+        int64_t frames = 1;
+        while (state->advance() && frames <= kMaxAnimationFrames)
+            ++frames;
+        return frames <= kMaxAnimationFrames ? 0 : 13;
+    });
+    EXPECT_EQ(answer, 0)
+        << "2: out of memory, 3: no cap, 4: raised, 10: PNG taken, 11: no first frame, "
+           "12: no animation, 13: frames beyond the bound";
+}
+
 TEST(PictureBudgetTest, TheBudgetIsCheckedWithoutOverflow) {
     struct SCase {
         int64_t width, height;
         bool refused;
     } cases[] = {
-        {16384, 16384, false}, {16385, 16384, true}, {0, int64_t(1) << 40, false},
-        {int64_t(1) << 40, int64_t(1) << 40, true}, {-1, 1, true}, {65535, 65535, true},
+        {16384, 16384, false},
+        {16385, 16384, true},
+        {0, int64_t(1) << 40, false},
+        {int64_t(1) << 40, int64_t(1) << 40, true},
+        {-1, 1, true},
+        {65535, 65535, true},
     };
     for (const SCase& c : cases) {
         bool refused = false;

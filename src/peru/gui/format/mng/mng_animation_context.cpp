@@ -25,6 +25,15 @@ constexpr int32_t kMaxAdvanceWaits = 10;
 constexpr int64_t kMaxCanvasWorkPerStep =
     int64_t(16) * kMaxAnimationCanvasSide * kMaxAnimationCanvasSide;
 
+// Whether a PNG or JNG file of `bytes` can hold a picture of this size: deflate packs
+// at most 1032 bytes in one (258 bytes in a length and a distance of a bit each) and
+// a pixel takes at least a bit; a JPEG's 8 x 8 block takes at least a bit, less still.
+// An MNG's canvas may be larger than its pictures, but it is held to the animation
+// canvas limit.
+bool canHoldStill(uint32_t width, uint32_t height, int64_t bytes) {
+    return int64_t(width) * height <= bytes * 8 * 1032;
+}
+
 bool isMNGSignature(const IMemoryBlock* data) {
     return data && data->getSize() >= 4 && std::memcmp(data->getData(), "\x8aMNG", 4) == 0;
 }
@@ -56,6 +65,9 @@ struct SContextCallbacks {
         CMNGAnimationContext* context = self(handle);
         try {
             checkPictureSize(width, height, nullptr);
+            if (!context->m_animated &&
+                !canHoldStill(width, height, context->m_data ? context->m_data->getSize() : 0))
+                throw CFileCorruptedError();
             if (context->m_animated &&
                 (width > kMaxAnimationCanvasSide || height > kMaxAnimationCanvasSide))
                 throw CFileCorruptedError();
@@ -83,14 +95,21 @@ struct SContextCallbacks {
         return canvas->getFirstRow() + int64_t(line) * canvas->getStride();
     }
 
-    // Called as each frame or layer is complete: the place to stop a step
-    // that has done too much work.
+    // Called as each frame or layer is complete: the place to stop a step that has
+    // done too much work, or an animation that shows more frames than the bound (a
+    // TERM chunk may repeat its frames 2^31 times without a delay): that one ends
+    // as a finished animation. Inside a frame loop libmng does not heed the answer,
+    // so the step is stopped by refusing its next allocation (the next frame's rows).
     static mng_bool MNG_DECL refresh(mng_handle handle, mng_uint32, mng_uint32, mng_uint32,
                                      mng_uint32) {
         CMNGAnimationContext* context = self(handle);
-        if (context->m_canvasWork <= kMaxCanvasWorkPerStep)
+        if (++context->m_frames > kMaxAnimationFrames)
+            context->m_cut = true;
+        else if (context->m_canvasWork <= kMaxCanvasWorkPerStep)
             return MNG_TRUE;
-        context->m_pending = std::make_exception_ptr(CFileCorruptedError());
+        else if (!context->m_pending)
+            context->m_pending = std::make_exception_ptr(CFileCorruptedError());
+        context->m_libraryMemory.refused = true;
         return MNG_FALSE;
     }
 
@@ -154,16 +173,20 @@ void CMNGAnimationContext::start() {
     }
     mng_retcode result = mng_readdisplay(handle);
     for (int32_t wait = 0; wait < kMaxStartWaits && result == MNG_NEEDTIMERWAIT &&
-                           m_deadline - m_tick == 1 && !m_pending;
+                           m_deadline - m_tick == 1 && !m_pending && !m_cut;
          ++wait) {
         m_tick = m_deadline;
         result = mng_display_resume(handle);
     }
     check(result, MNG_NEEDTIMERWAIT);
-    m_finished = result == 0;
+    m_finished = result == 0 || m_cut;
 }
 
 void CMNGAnimationContext::check(int32_t result, int32_t allowed) {
+    if (m_cut) {
+        m_pending = nullptr;
+        return;
+    }
     if (m_pending) {
         std::exception_ptr pending = m_pending;
         m_pending = nullptr;
@@ -186,7 +209,7 @@ bool CMNGAnimationContext::advance() {
         m_tick = m_deadline;
         mng_retcode result = mng_display_resume(static_cast<mng_handle>(m_handle));
         check(result, MNG_NEEDTIMERWAIT);
-        if (result == 0) {
+        if (result == 0 || m_cut) {
             m_finished = true;
             return true;
         }
@@ -213,7 +236,8 @@ void CMNGAnimationContext::endDecoding() {
         return;
     CMNGMemoryScope memory(m_libraryMemory);
     auto handle = static_cast<mng_handle>(m_handle);
-    mng_display_freeze(handle);
+    // No freeze first: freezing a running display resumes it, and it would draw
+    // into a canvas that may have been handed over (`takeImage`).
     mng_cleanup(&handle);
     m_handle = nullptr;
 }
