@@ -190,6 +190,26 @@ FIBITMAP* loadFromBytes(FREE_IMAGE_FORMAT format, std::string& bytes, int flags)
     return bitmap;
 }
 
+/// Whether every chunk of an MNG or JNG file lies inside it: FreeImage's reader
+/// allocates a chunk's declared length before it reads a byte of it.
+bool chunksLieInside(const std::string& bytes) {
+    const uint8_t* data = bytesOf(bytes);
+    const size_t n = bytes.size();
+    for (size_t at = 8; at < n;) {
+        if (n - at < 12)
+            return false;
+        const size_t length = size_t(data[at]) << 24 | size_t(data[at + 1]) << 16 |
+                              size_t(data[at + 2]) << 8 | data[at + 3];
+        if (length > n - at - 12)
+            return false;
+        if (std::memcmp(data + at + 4, "MEND", 4) == 0 ||
+            std::memcmp(data + at + 4, "IEND", 4) == 0)
+            return true;
+        at += 12 + length;
+    }
+    return true;
+}
+
 bool isScreened(FREE_IMAGE_FORMAT format) {
     return format == FIF_JPEG || format == FIF_WEBP || format == FIF_PSD || format == FIF_JXR;
 }
@@ -220,6 +240,12 @@ bool readJpegFileHeader(const std::string& path, SJpegHeader& header, uint64_t& 
 
 FIBITMAP* loadScreened(int format, const std::string& path, int flags, SExifTags& tags) {
     const auto fif = FREE_IMAGE_FORMAT(format);
+    if (fif == FIF_MNG || fif == FIF_JNG) {
+        std::string bytes;
+        bool whole = false;
+        if (!readFile(path, 0, bytes, whole) || !chunksLieInside(bytes))
+            return nullptr;
+    }
     if (!isScreened(fif))
         return FreeImage_Load(fif, path.c_str(), flags);
     if (fif == FIF_JXR || fif == FIF_PSD)

@@ -17,12 +17,14 @@ namespace freeimage {
 /// 252-byte segment crashes it, also header-only loads), and its JPEG, WebP, PSD and
 /// JPEG XR readers hand it every EXIF block they meet. Of JPEG and WebP files FreeImage
 /// reads a copy in memory whose EXIF blocks are cut out or renamed; their tags go to
-/// `tags` (a JPEG's as `readJpegHeader` reads them, a WebP's from its first block). PSD (whose
-/// reader also writes past its rows on damaged depths and run lengths) and JPEG XR are refused, and
-/// so is a JPEG whose bytes cannot hold the picture its frame declares (`canHoldPicture`): libjpeg
-/// allocates for a progressive picture's every block before it reads a byte of data. Other formats
-/// load from the file as they are, `tags` untouched. Null when FreeImage makes no bitmap, the file
-/// cannot be read or is refused. Any thread.
+/// `tags` (a JPEG's as `readJpegHeader` reads them, a WebP's from its first block).
+/// PSD (whose reader also writes past its rows on damaged depths and run lengths) and
+/// JPEG XR are refused, and so are a JPEG whose bytes cannot hold the picture its
+/// frame declares (`canHoldPicture`: libjpeg allocates for a progressive picture's
+/// every block before it reads a byte of data) and an MNG or JNG file with a chunk
+/// longer than the bytes it holds (FreeImage allocates the declared length). Other
+/// formats load from the file as they are, `tags` untouched. Null when FreeImage makes
+/// no bitmap, the file cannot be read or is refused. Any thread.
 FIBITMAP* loadScreened(int format, const std::string& path, int flags,
                        peru::gui::format::jpg::SExifTags& tags);
 
