@@ -38,6 +38,13 @@ using lumi_test::readCodecFixture;
 constexpr int kRefused = 0;
 constexpr int kLoaded = 3;
 constexpr long kMostKilobytes = 256 * 1024;
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer keeps up to 256 MB of freed blocks in quarantine: a frame's rows
+// freed and made again for each frame stay resident.
+constexpr long kMostKilobytesOfRows = 2 * kMostKilobytes;
+#else
+constexpr long kMostKilobytesOfRows = kMostKilobytes;
+#endif
 
 /// Runs `load` in a child process; answers kRefused when it raised
 /// `CFileCorruptedError`, another code otherwise, and the child's peak
@@ -81,6 +88,7 @@ TEST(PictureBudgetTest, PicturesOverTheBudgetFailBeforeAllocating) {
         const char* file;
         std::function<void()> load;
         int result = kRefused;
+        long mostKilobytes = kMostKilobytes;
     } cases[] = {
         {"huge.tga",
          [] { loadPicture(*newObject<CTGAImageLoader>(), "huge.tga", "file:///huge.tga"); }},
@@ -94,6 +102,11 @@ TEST(PictureBudgetTest, PicturesOverTheBudgetFailBeforeAllocating) {
         // An embedded picture far larger than its canvas.
         {"huge_embedded.mng",
          [] { playAnimation("huge_embedded.mng", "file:///huge_embedded.mng"); }},
+        // A 6,488,067 x 3 picture in a 3 x 3 canvas repeated 2^31 times (found by
+        // fuzzing): libmng works through its rows for each frame; a few frames play.
+        {"wide_embedded.mng",
+         [] { playAnimation("wide_embedded.mng", "file:///wide_embedded.mng"); }, kLoaded,
+         kMostKilobytesOfRows},
         // Frames without delays over the largest animation canvas play through.
         {"many_frames.mng", [] { playAnimation("many_frames.mng", "file:///many_frames.mng"); },
          kLoaded},
@@ -101,7 +114,7 @@ TEST(PictureBudgetTest, PicturesOverTheBudgetFailBeforeAllocating) {
     for (const SCase& c : cases) {
         long peak = 0;
         EXPECT_EQ(c.result, inChild(c.load, peak)) << c.file;
-        EXPECT_LT(peak, kMostKilobytes) << c.file;
+        EXPECT_LT(peak, c.mostKilobytes) << c.file;
     }
 }
 

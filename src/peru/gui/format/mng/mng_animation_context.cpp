@@ -2,6 +2,7 @@
 // playback position, its clock and its canvas.
 #include "peru/gui/format/mng/mng_animation_context.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -32,6 +33,35 @@ constexpr int64_t kMaxCanvasWorkPerStep =
 // canvas limit.
 bool canHoldStill(uint32_t width, uint32_t height, int64_t bytes) {
     return int64_t(width) * height <= bytes * 8 * 1032;
+}
+
+uint32_t big32(const uint8_t* at) {
+    return uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | at[3];
+}
+
+// The pixels of the largest picture inside an MNG (PNG, JNG or delta-PNG header of a
+// frame); raises `CFileCorruptedError` for one over the picture budget. libmng clips
+// such a picture to the canvas but works through its every row, each time a frame
+// shows it.
+int64_t largestEmbeddedPicture(const IMemoryBlock* data) {
+    const auto* bytes = data->getData();
+    const size_t size = size_t(std::max(0, data->getSize()));
+    int64_t largest = 0;
+    for (size_t at = 8; size >= 12 && at <= size - 12;) {
+        const size_t length = big32(bytes + at);
+        const uint8_t* type = bytes + at + 4;
+        if (length >= 8 && length <= size - at - 12 &&
+            (std::memcmp(type, "IHDR", 4) == 0 || std::memcmp(type, "JHDR", 4) == 0 ||
+             std::memcmp(type, "BASI", 4) == 0)) {
+            const uint32_t width = big32(bytes + at + 8), height = big32(bytes + at + 12);
+            checkPictureSize(width, height, nullptr);
+            largest = std::max(largest, int64_t(width) * height);
+        }
+        if (length > size - at - 12)
+            break;
+        at += 12 + length;
+    }
+    return largest;
 }
 
 bool isMNGSignature(const IMemoryBlock* data) {
@@ -103,7 +133,7 @@ struct SContextCallbacks {
     static mng_bool MNG_DECL refresh(mng_handle handle, mng_uint32, mng_uint32, mng_uint32,
                                      mng_uint32) {
         CMNGAnimationContext* context = self(handle);
-        if (++context->m_frames > kMaxAnimationFrames)
+        if (++context->m_frames > context->m_frameBound)
             context->m_cut = true;
         else if (context->m_canvasWork <= kMaxCanvasWorkPerStep)
             return MNG_TRUE;
@@ -166,6 +196,13 @@ void CMNGAnimationContext::start() {
     mng_set_maxcanvassize(handle, side, side);
 
     int32_t size = m_data ? m_data->getSize() : 0;
+    // The frames an animation shows work through its largest picture each time: all
+    // of them together are held to what one step may do on the largest canvas.
+    m_frameBound = kMaxAnimationFrames;
+    if (m_animated)
+        m_frameBound = std::clamp<int64_t>(
+            kMaxCanvasWorkPerStep / std::max<int64_t>(1, largestEmbeddedPicture(m_data.get())), 1,
+            kMaxAnimationFrames);
     if (size > 0) {
         // Ownership is "taken" so that libmng keeps no copy; the release
         // callback leaves the bytes to the block.

@@ -20,9 +20,10 @@ struct SContextCallbacks;
 /// timer deadline libmng asks for, so frames come as fast as they are asked
 /// for and their delays are reported, not waited for. Made with `newObject`
 /// over the file's bytes, which it keeps alive; confined to one thread. After
-/// `kMaxAnimationFrames` frames the animation is finished, however often the
-/// file repeats them. Construction and `advance` raise `CMNGError` for files libmng refuses,
-/// `CFileCorruptedError` for pictures above the picture budget, MNG canvases
+/// `kMaxAnimationFrames` frames (fewer when its pictures are large: together
+/// they visit at most 16 of the largest canvases' pixels) the animation is
+/// finished, however often the file repeats them. Construction and `advance` raise `CMNGError` for
+/// files libmng refuses, `CFileCorruptedError` for pictures above the picture budget, MNG canvases
 /// above the animation canvas limit, files whose pictures need more memory
 /// than the budget, steps that would visit the canvas more than 16 times, and
 /// PNG and JNG files whose bytes cannot hold the picture their header declares,
@@ -66,8 +67,9 @@ private:
     // current step.
     SMNGMemoryAccount m_libraryMemory;
     int64_t m_canvasWork = 0;
-    int64_t m_frames = 0;  // refreshes since the start: frames and layers shown
-    bool m_cut = false;    // the frame bound ended the animation
+    int64_t m_frames = 0;      // refreshes since the start: frames and layers shown
+    int64_t m_frameBound = 0;  // set by the start: fewer for large pictures in the frames
+    bool m_cut = false;        // the frame bound ended the animation
     uint32_t m_canvasWidth = 0;
     uint32_t m_canvasHeight = 0;
     P<IRGBAImage> m_canvas;
