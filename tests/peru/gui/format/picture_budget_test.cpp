@@ -107,6 +107,10 @@ TEST(PictureBudgetTest, PicturesOverTheBudgetFailBeforeAllocating) {
         {"wide_embedded.mng",
          [] { playAnimation("wide_embedded.mng", "file:///wide_embedded.mng"); }, kLoaded,
          kMostKilobytesOfRows},
+        // No frame at all, repeated 4,286,578,432 times by its TERM chunk (found by
+        // fuzzing): the repeats end at the frame bound.
+        {"endless_nothing.mng",
+         [] { playAnimation("endless_nothing.mng", "file:///endless_nothing.mng"); }, kLoaded},
         // Frames without delays over the largest animation canvas play through.
         {"many_frames.mng", [] { playAnimation("many_frames.mng", "file:///many_frames.mng"); },
          kLoaded},

@@ -143,6 +143,17 @@ struct SContextCallbacks {
         return MNG_FALSE;
     }
 
+    // Called as a TERM chunk starts the animation again: a file that shows no frame
+    // at all would repeat its nothing 2^31 times. Each repeat counts as a frame.
+    static mng_bool MNG_DECL processMend(mng_handle handle, mng_uint32, mng_uint32) {
+        CMNGAnimationContext* context = self(handle);
+        if (++context->m_frames <= context->m_frameBound)
+            return MNG_TRUE;
+        context->m_cut = true;
+        context->m_libraryMemory.refused = true;
+        return MNG_FALSE;
+    }
+
     static mng_uint32 MNG_DECL getTickCount(mng_handle handle) {
         return mng_uint32(self(handle)->m_tick);
     }
@@ -184,6 +195,7 @@ void CMNGAnimationContext::start() {
     mng_setcb_processheader(handle, C::processHeader);
     mng_setcb_getcanvasline(handle, C::getCanvasLine);
     mng_setcb_refresh(handle, C::refresh);
+    mng_setcb_processmend(handle, C::processMend);
     mng_setcb_gettickcount(handle, C::getTickCount);
     mng_setcb_settimer(handle, C::setTimer);
     mng_setcb_openstream(handle, acceptStream);
