@@ -9,12 +9,14 @@ namespace moviedisc::infilexml {
 
 namespace {
 
-/// Whether TinyXML's parser would give back less than `bytes`: it drops the leading and
-/// trailing spaces of a text node and reads each inner run as one. Its printer writes
-/// every other byte below 32 as a character reference, which the parser decodes.
-bool isCondensed(const std::string& bytes) {
-    return !bytes.empty() &&
-           (bytes.front() == ' ' || bytes.back() == ' ' || bytes.find("  ") != std::string::npos);
+/// Whether TinyXML's parser would drop spaces at the ends of `bytes`: it drops the
+/// leading and trailing white space of a text node (its printer writes every byte
+/// below 32 as a character reference, which the parser decodes, so only plain spaces
+/// are lost). An inner run of spaces reads as one, as it always has: the documents
+/// that travel this way (a page's XML, indented) lose nothing by it, and they keep
+/// their form.
+bool losesEdgeSpaces(const std::string& bytes) {
+    return !bytes.empty() && (bytes.front() == ' ' || bytes.back() == ' ');
 }
 
 /// Appends `bytes` as CDATA sections, which TinyXML reads as they stand: one section
@@ -44,17 +46,23 @@ peru::String CPassThrough::getElementName() const { return "passthrough"; }
 
 void CPassThrough::readXml(const TiXmlElement& element) {
     CFilterParam::readXml(element);
-    const TiXmlNode* child = element.FirstChild();
-    const TiXmlText* text = child ? child->ToText() : nullptr;
-    m_text =
-        text ? codePageText(text->Value(), text->ValueStr().size()) : peru::String(peru::SNull());
+    // The text nodes from the first child on: one, or the CDATA sections of a text
+    // with spaces at its ends.
+    std::string bytes;
+    bool hasText = false;
+    for (const TiXmlNode* child = element.FirstChild(); child && child->ToText();
+         child = child->NextSibling()) {
+        bytes += child->ToText()->ValueStr();
+        hasText = true;
+    }
+    m_text = hasText ? codePageText(bytes.data(), bytes.size()) : peru::String(peru::SNull());
 }
 
 void CPassThrough::writeXml(TiXmlElement& element) const {
     CFilterParam::writeXml(element);
     const std::string bytes = codePageBytes(m_text);
-    // A text that TinyXML would condense comes back as written from CDATA sections.
-    if (isCondensed(bytes))
+    // A text with spaces at its ends comes back as written from CDATA sections.
+    if (losesEdgeSpaces(bytes))
         appendAsCData(element, bytes);
     else
         element.LinkEndChild(new TiXmlText(bytes.c_str()));

@@ -82,14 +82,25 @@ TEST(CFilterParamTest, BooleansReadTrueOnlyForTrueOrOne) {
     }
 }
 
-// Texts that TinyXML's parser would condense or decode come back as written, and print
-// as they did: the credits filter's pages and the authoring filter's documents travel
-// to the worker this way.
+// Texts with spaces at their ends, or that TinyXML's parser would decode, come back as
+// written and print as they did: the credits filter's pages and the authoring filter's
+// documents travel to the worker this way.
 TEST(CFilterParamTest, PassThroughTextsComeBackAsWritten) {
     const char* const texts[] = {
-        " leading",  "trailing ",        "  both  ",       "inner  run  of   spaces", "   ",
-        "one space", "tab\tand\nline",   "\n  indented\n", "&#x41; is no A",          "&amp; & &#",
-        "",          "<page> x </page>",
+        " leading",
+        "trailing ",
+        "  both  ",
+        " inner  run  of   spaces ",
+        "   ",
+        "one space",
+        "tab\tand\nline",
+        " \n  indented\n ",
+        "&#x41; is no A",
+        "&amp; & &#",
+        "",
+        " <page> x </page> ",
+        " ]]> twice ]]>",
+        "]]> ",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
@@ -98,9 +109,9 @@ TEST(CFilterParamTest, PassThroughTextsComeBackAsWritten) {
         EXPECT_EQ(String(text), back->getText());
         EXPECT_EQ(printed(*back, "passthrough"), once);
     }
-    // What TinyXML gives back prints as before.
-    EXPECT_EQ(printed(*peru::newObject<CPassThrough>("p", "a b & c"), "passthrough"),
-              "<passthrough name=\"p\">a b &amp; c</passthrough>\n");
+    // What has no spaces at its ends prints as before; its inner runs read as one.
+    EXPECT_EQ(printed(*peru::newObject<CPassThrough>("p", "a  b & c"), "passthrough"),
+              "<passthrough name=\"p\">a  b &amp; c</passthrough>\n");
 }
 
 TEST(CFilterParamTest, MimeStringsKeepWhatPassThroughCondenses) {
