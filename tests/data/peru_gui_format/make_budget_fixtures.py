@@ -11,6 +11,10 @@ leak; the fuzz corpora hold the same files.
   largest an animation may have).
 - broken_jdat.jng: a JNG whose JPEG data (64 x 48) differs from its header
   (200 x 200): libmng fails on it and keeps its row buffers.
+- tall.png, endless.mng: see the end of this script.
+wide_embedded.mng (a 6,488,067 x 3 picture in a 3 x 3 canvas repeated 2^31
+times) and endless_nothing.mng (no frame, repeated 4,286,578,432 times) are
+fuzzing findings kept as they were found, not made here.
 Run from this folder: /usr/bin/python3 make_budget_fixtures.py
 """
 import struct
