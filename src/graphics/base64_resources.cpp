@@ -1,6 +1,7 @@
 // graphics/base64_resources.cpp: the inline base64 store.
 #include "graphics/base64_resources.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -79,6 +80,30 @@ private:
     std::unique_ptr<uint8_t[]> m_bytes;
 };
 
+/// A font weight the toolkit takes: a multiple of 100 up to 1000, or one of the old
+/// constants 90 to 92. A stored buffer's weight comes from the file, and any other
+/// value fails the toolkit's assertions when the text is drawn.
+wxFontWeight takenWeight(int weight) {
+    if (weight >= 90 && weight <= 92)
+        return static_cast<wxFontWeight>(weight);
+    if (weight < 1 || weight > 1000)
+        return wxFONTWEIGHT_NORMAL;
+    return static_cast<wxFontWeight>(std::max(100, (weight + 50) / 100 * 100));
+}
+
+void repairWeight(wxRichTextAttr& attributes) {
+    if (attributes.HasFontWeight())
+        attributes.SetFontWeight(takenWeight(attributes.GetFontWeight()));
+}
+
+/// Every font weight of the object and its children, as the toolkit takes them.
+void repairWeights(wxRichTextObject& object) {
+    repairWeight(object.GetAttributes());
+    if (auto* composite = dynamic_cast<wxRichTextCompositeObject*>(&object))
+        for (wxRichTextObject* child : composite->GetChildren())
+            repairWeights(*child);
+}
+
 }  // namespace
 
 CBase64Resources::CBase64Resources() : m_factory(getSkinManager().get()) {
@@ -156,8 +181,7 @@ void CBase64Resources::addBitmap(wxXmlNode* parent, const wxString& name, const 
     wxImage image = bitmap.ConvertToImage();
     bool transparent = image.HasMask() || image.HasAlpha();
     wxMemoryOutputStream stream;
-    if (!image.SaveFile(stream, transparent ? wxjng::kJngBitmapType
-                                            : wxBITMAP_TYPE_JPEG))
+    if (!image.SaveFile(stream, transparent ? wxjng::kJngBitmapType : wxBITMAP_TYPE_JPEG))
         return;
     wxXmlNode* node = addBase64Node(parent, name, stream);
     node->AddAttribute("extension", transparent ? "jng" : "jpg");
@@ -176,6 +200,13 @@ wxRichTextBuffer* CBase64Resources::getRichTextBuffer(const wxXmlNode* parent,
     wxRichTextBuffer* buffer = m_factory ? m_factory->createBuffer(nullptr) : new wxRichTextBuffer;
     wxRichTextXMLHandler handler("XML", "xml", wxRICHTEXT_TYPE_XML);
     handler.LoadFile(buffer, *stream);
+    repairWeights(*buffer);
+    wxRichTextAttr basic = buffer->GetBasicStyle();
+    repairWeight(basic);
+    buffer->SetBasicStyle(basic);
+    wxRichTextAttr initial = buffer->GetDefaultStyle();
+    repairWeight(initial);
+    buffer->SetDefaultStyle(initial);
     buffer->Modify(true);
     return buffer;
 }
@@ -249,9 +280,7 @@ wxBitmap* CBase64Resources::loadBitmap(const wxXmlNode* parent, const wxString& 
     return new wxBitmap(image);
 }
 
-wxString CBase64Resources::getTypeName(const wxXmlNode* node) {
-    return node->GetAttribute("type");
-}
+wxString CBase64Resources::getTypeName(const wxXmlNode* node) { return node->GetAttribute("type"); }
 
 peru::P<IReusableResource> CBase64Resources::getUniqueResource(const wxXmlNode* node,
                                                                const wxString& type,

@@ -12,6 +12,7 @@
 #include "graphics/element_types.h"
 #include "graphics/geometry_functions.h"
 #include "graphics/paint_context.h"
+#include "graphics/pixel_values.h"
 #include "graphics/xml_values.h"
 #include "peru/cast.h"
 #include "peru/wxutil/wx_string.h"
@@ -55,10 +56,10 @@ bool CGraphicElement::hitTest(const SPoint& point) {
     // Most elements are upright; the pointer moves over all of them.
     if (rotation == 0)
         return rect.contains(point);
-    SMatrix turn = SMatrix::multiply(
-        SMatrix::makeTranslation(center.x, center.y),
-        SMatrix::multiply(SMatrix::makeRotation(degreesToRadians(-rotation)),
-                          SMatrix::makeTranslation(-center.x, -center.y)));
+    SMatrix turn =
+        SMatrix::multiply(SMatrix::makeTranslation(center.x, center.y),
+                          SMatrix::multiply(SMatrix::makeRotation(degreesToRadians(-rotation)),
+                                            SMatrix::makeTranslation(-center.x, -center.y)));
     return rect.contains(turn.transformPoint(point));
 }
 
@@ -69,8 +70,8 @@ bool CGraphicElement::isTransparentAt(double x, double y, const SPaintContext& c
     p.y -= box.y;
     if (!SRect(0, 0, box.width, box.height).contains(p))
         return true;
-    int width = static_cast<int>(box.width);
-    int height = static_cast<int>(box.height);
+    int width = truncateToPixel(box.width);
+    int height = truncateToPixel(box.height);
     if (width <= 0 || height <= 0 || width > kMaxHitMaskSide || height > kMaxHitMaskSide)
         return true;
     if (!m_hitMask || !m_hitBox.isNear(box, 0.001)) {
@@ -81,7 +82,8 @@ bool CGraphicElement::isTransparentAt(double x, double y, const SPaintContext& c
         {
             CEffectDC dc(bitmap);
             SPaintContext local = context.copyWithDC(&dc, nullptr);
-            local.matrix = SMatrix::multiply(SMatrix::makeTranslation(-box.x, -box.y), context.matrix);
+            local.matrix =
+                SMatrix::multiply(SMatrix::makeTranslation(-box.x, -box.y), context.matrix);
             paint(local);
         }
         wxImage image = bitmap.ConvertToImage();
@@ -92,8 +94,8 @@ bool CGraphicElement::isTransparentAt(double x, double y, const SPaintContext& c
             memset(m_hitMask.get(), 255, static_cast<size_t>(width) * height);
         m_hitBox = box;
     }
-    int row = static_cast<int>(p.y);
-    int column = static_cast<int>(p.x);
+    int row = truncateToPixel(p.y);
+    int column = truncateToPixel(p.x);
     if (row >= height || column >= width)
         return true;
     return m_hitMask[static_cast<size_t>(row) * width + column] < kOpaqueFrom;
@@ -237,7 +239,9 @@ void CGraphicElement::readXml(const wxXmlNode* node, IResourceInputStore* /*stor
         }
 }
 
-int64_t CGraphicElement::getUniqueId() { return static_cast<int64_t>(reinterpret_cast<intptr_t>(this)); }
+int64_t CGraphicElement::getUniqueId() {
+    return static_cast<int64_t>(reinterpret_cast<intptr_t>(this));
+}
 
 bool CGraphicElement::hasGroups() const {
     for (const auto& [group, on] : m_groups)

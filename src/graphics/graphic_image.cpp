@@ -16,6 +16,7 @@
 #include "graphics/element_graphics.h"
 #include "graphics/image_painter.h"
 #include "graphics/paint_context.h"
+#include "graphics/pixel_values.h"
 #include "graphics/skin_manager.h"
 #include "graphics/xml_values.h"
 #include "peru/cast.h"
@@ -163,9 +164,9 @@ void CGraphicImage::paintDecorations(SPaintContext& context) {
     if (context.paintState == 2 && !m_scaleMargins.isZero()) {
         const SMargins& m = m_scaleMargins;
         dc.SetPen(makeFramePen(0, wxPENSTYLE_DOT));
-        dc.DrawRectangle(static_cast<int>(bounds.x + m.left), static_cast<int>(bounds.y + m.top),
-                         static_cast<int>(bounds.width - m.left - m.right),
-                         static_cast<int>(bounds.height - m.top - m.bottom));
+        dc.DrawRectangle(truncateToPixel(bounds.x + m.left), truncateToPixel(bounds.y + m.top),
+                         truncateToPixel(bounds.width - m.left - m.right),
+                         truncateToPixel(bounds.height - m.top - m.bottom));
     }
 }
 
@@ -174,15 +175,15 @@ void CGraphicImage::paintBitmap(SPaintContext& context) {
         return;
     SRect bounds = context.matrix.transformRectPoints(getRotatedRectPoints()).getBoundingRect();
     if (m_noScale && m_scaleMargins.isZero() && context.scaleMode == 1) {
-        context.dc->DrawBitmap(*m_bitmap, static_cast<int>(bounds.x), static_cast<int>(bounds.y),
+        context.dc->DrawBitmap(*m_bitmap, truncateToPixel(bounds.x), truncateToPixel(bounds.y),
                                true);
         return;
     }
     SRect rect;
     rect.setCenterSize(getCenter(), getSize());
     SRect box = context.matrix.transformRect(rect);
-    int width = static_cast<int>(box.width);
-    int height = static_cast<int>(box.height);
+    int width = truncateToPixel(box.width);
+    int height = truncateToPixel(box.height);
     if (width < 1 || height < 1 || width > kMaxScaledSide || height > kMaxScaledSide)
         return;
     if (m_scaleMargins.isZero()) {
@@ -200,7 +201,7 @@ void CGraphicImage::paintBitmap(SPaintContext& context) {
     }
     const wxBitmap& scaled = scaledFor(context, width, height);
     if (getRotation() == 0)
-        context.dc->DrawBitmap(scaled, static_cast<int>(box.x), static_cast<int>(box.y), true);
+        context.dc->DrawBitmap(scaled, truncateToPixel(box.x), truncateToPixel(box.y), true);
     else
         drawTransformed(context, scaled, box, box);
 }

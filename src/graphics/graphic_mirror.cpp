@@ -75,8 +75,8 @@ void CGraphicMirror::paint(SPaintContext& context) {
         if (!image.HasAlpha())
             image.InitAlpha();
         fadeRows(image);
-        context.dc->DrawBitmap(wxBitmap(image, 32), static_cast<int>(box.x),
-                               static_cast<int>(box.y), false);
+        context.dc->DrawBitmap(wxBitmap(image, 32), truncateToPixel(box.x), truncateToPixel(box.y),
+                               false);
     }
     if (isEditorPaint(context)) {
         context.dc->SetBrush(*wxTRANSPARENT_BRUSH);
@@ -164,8 +164,8 @@ CGraphicDocumentMask::~CGraphicDocumentMask() = default;
 void CGraphicDocumentMask::graphicChanged(CGraphicBase* /*graphic*/) { m_maskBitmap.reset(); }
 
 wxBitmap* CGraphicDocumentMask::getMaskBitmap(const SPaintContext& context) {
-    int width = static_cast<int>(context.targetRect.width);
-    int height = static_cast<int>(context.targetRect.height);
+    int width = truncateToPixel(context.targetRect.width);
+    int height = truncateToPixel(context.targetRect.height);
     if (width < 1 || height < 1 || width > kMaxMirrorSide || height > kMaxMirrorSide)
         return nullptr;
     wxRect cover = context.matrix.transformRect(getBoundingBox()).getPixelCover();

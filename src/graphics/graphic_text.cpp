@@ -11,6 +11,7 @@
 #include "graphics/effect_dc.h"
 #include "graphics/paint_context.h"
 #include "graphics/paint_matrix_dc.h"
+#include "graphics/pixel_values.h"
 #include "graphics/skin_manager.h"
 #include "peru/cast.h"
 #include "peru/wxutil/wx_string.h"
@@ -111,7 +112,8 @@ void CGraphicText::paintDecorations(SPaintContext& context) {
                       device.y + device.height);
     }
     if (isEmpty())
-        drawPlaceholder(dc, wxutil::localizeWx("graphics.Text.ClickToEdit", "Double click to edit!"),
+        drawPlaceholder(dc,
+                        wxutil::localizeWx("graphics.Text.ClickToEdit", "Double click to edit!"),
                         SRect(box.x, box.y, box.width, box.height), hovered,
                         getSkinManager()->getBitmap("22x22_ClickText.png", true));
 }
@@ -127,7 +129,7 @@ void CGraphicText::paintText(SPaintContext& context) {
     const double fx = density.x, fy = density.y;
     if (!(fx > 0) || !(fy > 0))
         return;
-    wxRect layoutBox(0, 0, static_cast<int>(getSize().x * fx), static_cast<int>(getSize().y * fy));
+    wxRect layoutBox(0, 0, truncateToPixel(getSize().x * fx), truncateToPixel(getSize().y * fy));
     if (layoutBox.width <= 0 || layoutBox.height <= 0)
         return;
 
@@ -153,7 +155,7 @@ void CGraphicText::paintText(SPaintContext& context) {
         m_buffer->Invalidate(wxRICHTEXT_ALL);
         m_buffer->SetMargins(0);
         m_buffer->Layout(dc, drawing, layoutBox, layoutBox, kLayoutStyle);
-        int height = static_cast<int>(m_buffer->GetCachedSize().y / fy);
+        int height = truncateToPixel(m_buffer->GetCachedSize().y / fy);
         m_overflow = height > getSize().y;
         m_layoutDirty = false;
     }
@@ -221,7 +223,8 @@ void CGraphicText::writeXml(wxXmlNode* node, IResourceOutputStore* store) {
     wxXmlNode* font = wxutil::addXmlChild(node, kDefaultFont);
     if (!m_defaultStyle.GetFontFaceName().empty())
         font->AddAttribute("font", m_defaultStyle.GetFontFaceName());
-    font->AddAttribute("fontStyle", wxString::Format("%d", styleToXml(m_defaultStyle.GetFontStyle())));
+    font->AddAttribute("fontStyle",
+                       wxString::Format("%d", styleToXml(m_defaultStyle.GetFontStyle())));
     font->AddAttribute("fontWeight",
                        wxString::Format("%d", weightToXml(m_defaultStyle.GetFontWeight())));
     font->AddAttribute("fontUnderlined", m_defaultStyle.GetFontUnderlined() ? "true" : "false");

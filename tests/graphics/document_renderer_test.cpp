@@ -11,6 +11,7 @@
 #include "graphics/document_renderer.h"
 #include "graphics/document_xml_text.h"
 #include "graphics/effect_dc.h"
+#include "graphics/graphic_image.h"
 #include "graphics/graphic_mirror.h"
 #include "graphics/graphic_text.h"
 #include "graphics/graphic_text_circle.h"
@@ -152,6 +153,64 @@ TEST_F(DocumentRendererTest, OutOfRangeCentresAndSizesArePainted) {
             for (int i = 0; i < 64 * 48; ++i)
                 shown += image.GetAlpha()[i] != 0;
             EXPECT_EQ(shown, 0) << c.file;
+        }
+    }
+}
+
+// Elements with what each paints (an image with its picture, a text with its lines, a
+// mirror with a document) whose sizes are NaN, infinite, 1e32 or just past an int's
+// range, and a mirror far out of the picture, painted both ways,
+// in the editor's states, and hit for transparency: every size reaches the device
+// context through the clamp, and nothing of them lands in the picture. The sanitizer
+// pass replays the same documents (fuzz corpus "every_size_*.xml").
+TEST_F(DocumentRendererTest, ElementsWithWhatTheyPaintTakeAnySize) {
+    const double values[] = {std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(), 1e32, -1e32, 3e9};
+    wxImage red(8, 8);
+    red.SetRGB(wxRect(0, 0, 8, 8), 255, 0, 0);
+    for (double value : values) {
+        SCOPED_TRACE(value);
+        peru::P<CGraphicDocument> document = CGraphicDocument::create();
+        auto image = peru::newObject<CGraphicImage>();
+        image->setBitmap(wxBitmap(red));
+        auto text = peru::newObject<CGraphicText>();
+        text->setPlainText("Lumivista", true);
+        auto mirror = peru::newObject<CGraphicMirror>();
+        peru::P<CGraphicDocument> mirrored = CGraphicDocument::create();
+        mirrored->add(rectangleAt(0, 0, 10, 10).get());
+        mirror->setDocument(mirrored.get());
+        for (CGraphicElement* element :
+             {static_cast<CGraphicElement*>(image.get()), static_cast<CGraphicElement*>(text.get()),
+              static_cast<CGraphicElement*>(mirror.get())}) {
+            element->setCenter(SPoint(32, 24));
+            element->setSize(SPoint(value, value));
+            document->add(element);
+        }
+        auto far = peru::newObject<CGraphicMirror>();
+        far->setDocument(mirrored.get());
+        far->setCenter(SPoint(value, -value));
+        far->setSize(SPoint(10, 10));
+        document->add(far.get());
+        document->setContentBox(SRect(0, 0, 64, 48));
+        const wxBitmap direct =
+            renderDocumentThroughMatrix(64, 48, SMatrix::identity(), document.get(), 0);
+        ASSERT_TRUE(direct.IsOk());
+        const wxImage shown = direct.ConvertToImage();
+        ASSERT_TRUE(shown.HasAlpha());
+        EXPECT_EQ(shown.GetAlpha()[24 * 64 + 32], 0);
+        renderElementsToBitmap(64, 48, document.get(), nullptr, true, SPoint(), 1);
+        wxBitmap editor(64, 48, 24);
+        wxMemoryDC dc(editor);
+        SPaintContext context(&dc, nullptr);
+        context.targetRect = SRect(0, 0, 64, 48);
+        context.visibleRect = context.targetRect;
+        for (int state : {1, 2}) {
+            context.paintState = state;
+            for (int i = 0; i < document->getCount(); ++i) {
+                document->getElement(i)->paint(context);
+                EXPECT_TRUE(document->getElement(i)->isTransparentAt(32, 24, context));
+            }
         }
     }
 }

@@ -1,7 +1,9 @@
 // A 24-megapixel JPEG (6000 x 4000, written once into a temporary file)
 // fitted into 1920 x 1080: the reader (reduced-size JPEG decode, turn,
 // bilinear fit with border) against FreeImage's full decode followed by its
-// bilinear rescale, in one run. Compare the times for the ratio.
+// bilinear rescale, in one run. Compare the times for the ratio. Then the
+// probe of the 244-byte progressive 16000 x 16000 header against the probe of
+// a 64 x 32 photo: a header the file cannot hold costs no more than a photo.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -67,7 +69,24 @@ void BM_FreeImageLoadAndRescale(benchmark::State& state) {
     }
 }
 
+void probe(benchmark::State& state, const char* name) {
+    const std::string file = std::string(LUMI_TEST_DATA_DIR) + "/" + name;
+    const std::u16string path(file.begin(), file.end());
+    for (auto _ : state) {
+        auto reader = freeimage::createFreeImageReader(path);
+        benchmark::DoNotOptimize(reader->probe());
+    }
+}
+
+void BM_ProbeHeaderTheFileCannotHold(benchmark::State& state) {
+    probe(state, "header_only_progressive_16000.jpg");
+}
+
+void BM_ProbePhoto(benchmark::State& state) { probe(state, "orientation_6.jpg"); }
+
 }  // namespace
 
+BENCHMARK(BM_ProbeHeaderTheFileCannotHold)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProbePhoto)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReaderFitsPhoto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreeImageLoadAndRescale)->Unit(benchmark::kMillisecond);

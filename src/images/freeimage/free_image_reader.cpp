@@ -53,14 +53,23 @@ int64_t countPixels(uint32_t width, uint32_t height) {
 
 // Sizes come from the file: a crafted header must not drive a huge
 // allocation in the decoder. Pixels by the header alone, -1 when it does not
-// read or is beyond the budget. Formats whose decoder cannot read its header
-// alone are measured from the first bytes of the file: the logical screen of
-// a GIF (little-endian 16-bit at 6), the MHDR frame of an MNG (big-endian
-// 32-bit at 16). KOALA pictures are always 320 x 200. -1 for the other such
-// formats (IFF, WBMP, XBM, DDS, SGI, JPEG 2000): they are no photo formats,
-// and a crafted header would drive the decoder's allocation unchecked, so
+// read or is beyond the budget. A JPEG's header is read without its decoder,
+// which allocates for a progressive picture's every block even for a header,
+// and refused when the file cannot hold the picture it declares. Formats whose decoder cannot read
+// its header alone are measured from the first bytes of the file: the logical screen of a GIF
+// (little-endian 16-bit at 6), the MHDR frame of an MNG (big-endian 32-bit at 16). KOALA pictures
+// are always 320 x 200. -1 for the other such formats (IFF, WBMP, XBM, DDS, SGI, JPEG 2000): they
+// are no photo formats, and a crafted header would drive the decoder's allocation unchecked, so
 // they are refused.
 int64_t headerPixels(const std::string& path, FREE_IMAGE_FORMAT format) {
+    if (format == FIF_JPEG) {
+        peru::gui::format::jpg::SJpegHeader header;
+        uint64_t fileSize = 0;
+        if (!readJpegFileHeader(path, header, fileSize) ||
+            !peru::gui::format::jpg::canHoldPicture(header, fileSize))
+            return -1;
+        return countPixels(header.width, header.height);
+    }
     if (FreeImage_FIFSupportsNoPixels(format)) {
         peru::gui::format::jpg::SExifTags tags;
         FIBITMAP* header = loadScreened(format, path, FIF_LOAD_NOPIXELS, tags);
@@ -135,6 +144,15 @@ FIBITMAP* CFreeImageReader::open(bool withPixels) {
     if (format == FIF_UNKNOWN)
         return nullptr;
     peru::gui::format::jpg::SExifTags tags;
+    if (!withPixels && format == FIF_JPEG) {
+        // FreeImage would keep no EXIF tag of a JPEG's (the screen cuts them), and its
+        // header load allocates for a progressive picture's every block.
+        peru::gui::format::jpg::SJpegHeader header;
+        uint64_t fileSize = 0;
+        if (readJpegFileHeader(path, header, fileSize))
+            storeTags(header.tags, m_textTags, m_numberTags);
+        return nullptr;
+    }
     if (!withPixels && FreeImage_FIFSupportsNoPixels(format)) {
         FIBITMAP* header = loadScreened(format, path, FIF_LOAD_NOPIXELS, tags);
         // The tags come with the header; decoding the picture for them

@@ -21,7 +21,10 @@ namespace freeimage {
 /// project's bounded EXIF walker, and a damaged block leaves the picture
 /// loadable with its orientation unknown. Tags of earlier loads stay;
 /// a later load overwrites those it reads again. Pictures above the picture budget
-/// by their header are refused before their pixels are decoded; so are the
+/// by their header are refused before their pixels are decoded, and so is a JPEG
+/// whose bytes cannot hold the blocks its frame declares (a JPEG's header is read
+/// without FreeImage, whose header load allocates a progressive picture's
+/// coefficients); so are the
 /// formats whose size cannot be read before decoding (IFF, WBMP, XBM, DDS,
 /// SGI, JPEG 2000; GIF and MNG sizes are read from their first bytes). Made by
 /// `createFreeImageReader`; confined to one thread at a time. Raises `CError`.

@@ -14,8 +14,13 @@ namespace freeimage {
 
 namespace {
 
+using peru::gui::format::jpg::canHoldPicture;
+using peru::gui::format::jpg::CJpegSegmentWalker;
 using peru::gui::format::jpg::readExifTags;
+using peru::gui::format::jpg::readJpegHeader;
 using peru::gui::format::jpg::SExifTags;
+using peru::gui::format::jpg::SJpegHeader;
+using peru::gui::format::jpg::SJpegSegment;
 
 // A JPEG's header segments nearly always fit; a larger header (an ICC profile, an
 // MPF preview) reads the whole file.
@@ -54,17 +59,14 @@ bool readFile(const std::string& path, size_t limit, std::string& bytes, bool& w
     return true;
 }
 
-/// The tags of the first EXIF block met (`found` tells whether it was met). A JPEG's
-/// block follows the "Exif" signature; WebP files may leave it out.
-void takeTags(const uint8_t* block, size_t size, bool signatureNeeded, bool& found,
-              SExifTags& tags) {
+/// The tags of a WebP's first EXIF chunk (`found` tells whether it was met), which may
+/// leave out the "Exif" signature of a JPEG's block.
+void takeTags(const uint8_t* block, size_t size, bool& found, SExifTags& tags) {
     if (found)
         return;
     if (size >= kExifSignatureSize && std::memcmp(block, kExifSignature, kExifSignatureSize) == 0) {
         block += kExifSignatureSize;
         size -= kExifSignatureSize;
-    } else if (signatureNeeded) {
-        return;
     }
     tags = readExifTags(block, size);
     found = true;
@@ -78,138 +80,74 @@ bool isXmp(const uint8_t* body, size_t size) {
     return size > kXmpSignatureSize && std::memcmp(body, kXmpSignature, kXmpSignatureSize) == 0;
 }
 
-/// The position of the next marker's code byte from `at` as libjpeg looks for it
-/// between segments: other bytes skipped up to an FF, fill FFs skipped, FF 00 no
-/// marker. `n` when there is none.
-size_t nextMarker(const std::string& in, size_t at) {
-    const size_t n = in.size();
-    const uint8_t* data = bytesOf(in);
-    while (at < n) {
-        while (at < n && data[at] != 0xFF)
-            ++at;
-        while (at < n && data[at] == 0xFF)
-            ++at;
-        if (at >= n || data[at] != 0x00)
-            return at;
-        ++at;
-    }
-    return n;
+bool isCutApp1(const uint8_t* data, const SJpegSegment& segment) {
+    return segment.marker == 0xE1 && !isXmp(data + segment.body, segment.bodySize);
 }
 
-/// The end of entropy-coded data from `at`: the first FF (of a run of fill FFs) that
-/// starts a marker other than a restart. Restarts and stuffed FF 00 are data, as for
-/// libjpeg's decoders.
-size_t entropyEnd(const std::string& in, size_t at) {
-    const size_t n = in.size();
-    const uint8_t* data = bytesOf(in);
-    while (at < n) {
-        if (data[at] != 0xFF) {
-            ++at;
-            continue;
-        }
-        size_t code = at + 1;
-        while (code < n && data[code] == 0xFF)
-            ++code;
-        if (code >= n)
-            return n;
-        if (data[code] != 0x00 && (data[code] < 0xD0 || data[code] > 0xD7))
-            return at;
-        at = code + 1;
-    }
-    return n;
-}
-
-/// Whether libjpeg reads a length after the marker: frames, tables, scans, restart
-/// intervals, line counts, application segments and comments. libjpeg stops at any
-/// other marker, but FreeImage lets it go on after an unknown one, as after a restart.
-bool hasLength(uint8_t marker) {
-    return (marker >= 0xC0 && marker <= 0xCF) || (marker >= 0xDA && marker <= 0xDD) ||
-           (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE;
-}
-
-/// `in` without its APP1 segments other than XMP. With `headerOnly` the copy ends
-/// after the first scan header (an end marker added); false when `in` ends before
-/// it, which a shortened read of the file needs to know. `pictureEnd` is where the
-/// copy of what follows the end marker starts (the copy's size without one).
-bool jpegWithoutExif(const std::string& in, bool headerOnly, std::string& out, SExifTags& tags,
-                     size_t& pictureEnd) {
+/// `in` without its APP1 segments other than XMP, segments walked as libjpeg walks
+/// them. With `headerOnly` the copy ends after the first scan header (an end marker
+/// added); false when `in` ends before it, which a shortened read of the file needs to
+/// know. `pictureEnd` is where the copy of what follows the end marker starts (the
+/// copy's size without one).
+bool jpegWithoutExif(const std::string& in, bool headerOnly, std::string& out, size_t& pictureEnd) {
     const size_t n = in.size();
     const uint8_t* data = bytesOf(in);
     out.clear();
     pictureEnd = std::string::npos;
-    if (n < 2 || data[0] != 0xFF || data[1] != 0xD8) {
+    CJpegSegmentWalker walker(data, n);
+    if (!walker.isJpeg()) {
         out = in;  // libjpeg refuses it at once
         return true;
     }
     out.assign(in, 0, 2);
-    bool tagsFound = false;
-    size_t at = 2;
-    for (;;) {
-        const size_t code = nextMarker(in, at);
-        if (code >= n) {
-            out.append(in, at, n - at);
-            return !headerOnly;
-        }
-        const uint8_t marker = data[code];
-        const size_t afterCode = code + 1;
-        if (marker == 0xD9) {  // end of image: what follows is for the decoder to judge
-            out.append(in, at, afterCode - at);
+    SJpegSegment segment;
+    while (walker.next(segment)) {
+        if (segment.marker == 0xD9) {  // end of image: what follows is for the decoder to judge
+            out.append(in, segment.from, segment.end - segment.from);
             pictureEnd = out.size();
-            out.append(in, afterCode, n - afterCode);
+            out.append(in, segment.end, n - segment.end);
             return true;
         }
-        if (!hasLength(marker)) {
-            out.append(in, at, afterCode - at);
-            at = afterCode;
-            continue;
-        }
-        if (n - afterCode < 2) {
-            out.append(in, at, n - at);
-            return !headerOnly;
-        }
-        // A length under 2 holds no body: libjpeg goes on after the length bytes.
-        const size_t length =
-            std::max<size_t>(size_t(data[afterCode]) << 8 | data[afterCode + 1], 2);
-        const size_t end = afterCode + length;
-        const size_t bodyAt = afterCode + 2;
-        const size_t bodySize = std::min(end, n) - bodyAt;
-        if (marker == 0xE1 && !isXmp(data + bodyAt, bodySize)) {
-            out.append(in, at, code - 1 - at);  // the garbage and fill before the FF
-            takeTags(data + bodyAt, bodySize, true, tagsFound, tags);
-            if (end > n)
+        if (segment.hasLength && isCutApp1(data, segment)) {
+            // the garbage and fill before the marker's FF
+            out.append(in, segment.from, segment.code - 1 - segment.from);
+            if (segment.end > n)
                 return !headerOnly;  // the rest of the file was the segment's
-            at = end;
             continue;
         }
-        if (end > n) {
-            out.append(in, at, n - at);  // the rest of the file is the segment's body
+        if (segment.end > n) {
+            out.append(in, segment.from, n - segment.from);  // the rest is the segment's
             return !headerOnly;
         }
-        out.append(in, at, end - at);
-        at = end;
-        if (marker == 0xDA) {  // start of scan
-            if (headerOnly) {
-                out.append("\xFF\xD9", 2);
-                return true;
-            }
-            const size_t dataEnd = entropyEnd(in, at);
-            out.append(in, at, dataEnd - at);
-            at = dataEnd;
+        out.append(in, segment.from, segment.end - segment.from);
+        if (segment.marker == 0xDA && headerOnly) {
+            out.append("\xFF\xD9", 2);
+            return true;
         }
     }
+    out.append(in, walker.position(), n - walker.position());
+    return !headerOnly;
 }
 
-/// Whether an "Exif" APP1 segment is left before `end` in the copy, wherever it
-/// starts: the last guard should libjpeg find a segment where the walk above found
-/// none. Data that follows the picture (a second picture of the camera's) is not read.
-bool hasExifSegment(const std::string& copy, size_t end) {
-    static const char kSegment[] = "\xFF\xE1";
+/// Whether the copy still holds an APP1 segment that is not XMP before `end`, walked
+/// as libjpeg will walk it: bytes spliced together around a cut segment may make a
+/// marker where the first walk found none. Data that follows the picture (a second
+/// picture of the camera's) is not read.
+bool hasCutSegmentLeft(const std::string& copy, size_t end) {
     end = std::min(end, copy.size());
-    for (size_t at = copy.find(kSegment, 0, 2); at != std::string::npos && at + 10 <= end;
-         at = copy.find(kSegment, at + 1, 2))
-        if (copy.compare(at + 4, kExifSignatureSize, kExifSignature, kExifSignatureSize) == 0)
+    CJpegSegmentWalker walker(bytesOf(copy), end);
+    SJpegSegment segment;
+    while (walker.next(segment))
+        if (segment.hasLength && isCutApp1(bytesOf(copy), segment))
             return true;
     return false;
+}
+
+/// The size of the file at `path`; 0 when it cannot be told.
+uint64_t fileSizeOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const auto size = file ? std::streamoff(file.tellg()) : std::streamoff(0);
+    return size > 0 ? uint64_t(size) : 0;
 }
 
 // ---- WebP ----
@@ -233,7 +171,7 @@ void webpWithoutExif(std::string& bytes, SExifTags& tags) {
         if (std::memcmp(data + at, "VP8X", 4) == 0 && held >= 1)
             data[body] &= uint8_t(~0x08);
         if (std::memcmp(data + at, "EXIF", 4) == 0) {
-            takeTags(data + body, held, false, tagsFound, tags);
+            takeTags(data + body, held, tagsFound, tags);
             std::memcpy(data + at, "exif", 4);
         }
         if (size > n - body)
@@ -252,37 +190,87 @@ FIBITMAP* loadFromBytes(FREE_IMAGE_FORMAT format, std::string& bytes, int flags)
     return bitmap;
 }
 
+/// Whether every chunk of an MNG or JNG file lies inside it: FreeImage's reader
+/// allocates a chunk's declared length before it reads a byte of it.
+bool chunksLieInside(const std::string& bytes) {
+    const uint8_t* data = bytesOf(bytes);
+    const size_t n = bytes.size();
+    for (size_t at = 8; at < n;) {
+        if (n - at < 12)
+            return false;
+        const size_t length = size_t(data[at]) << 24 | size_t(data[at + 1]) << 16 |
+                              size_t(data[at + 2]) << 8 | data[at + 3];
+        if (length > n - at - 12)
+            return false;
+        if (std::memcmp(data + at + 4, "MEND", 4) == 0 ||
+            std::memcmp(data + at + 4, "IEND", 4) == 0)
+            return true;
+        at += 12 + length;
+    }
+    return true;
+}
+
 bool isScreened(FREE_IMAGE_FORMAT format) {
     return format == FIF_JPEG || format == FIF_WEBP || format == FIF_PSD || format == FIF_JXR;
 }
 
+/// Up to `limit` bytes of the JPEG at `path`, or all of it when its header reaches
+/// beyond them; its size and its header. False when it cannot be read.
+bool readJpeg(const std::string& path, size_t limit, std::string& bytes, SJpegHeader& header,
+              uint64_t& fileSize) {
+    bool whole = false;
+    if (!readFile(path, limit, bytes, whole))
+        return false;
+    header = readJpegHeader(bytesOf(bytes), bytes.size());
+    if (!whole && header.scanData == 0) {
+        if (!readFile(path, 0, bytes, whole))
+            return false;
+        header = readJpegHeader(bytesOf(bytes), bytes.size());
+    }
+    fileSize = whole ? bytes.size() : fileSizeOf(path);
+    return true;
+}
+
 }  // namespace
+
+bool readJpegFileHeader(const std::string& path, SJpegHeader& header, uint64_t& fileSize) {
+    std::string bytes;
+    return readJpeg(path, kHeaderPrefix, bytes, header, fileSize);
+}
 
 FIBITMAP* loadScreened(int format, const std::string& path, int flags, SExifTags& tags) {
     const auto fif = FREE_IMAGE_FORMAT(format);
+    if (fif == FIF_MNG || fif == FIF_JNG) {
+        std::string bytes;
+        bool whole = false;
+        if (!readFile(path, 0, bytes, whole) || !chunksLieInside(bytes))
+            return nullptr;
+    }
     if (!isScreened(fif))
         return FreeImage_Load(fif, path.c_str(), flags);
     if (fif == FIF_JXR || fif == FIF_PSD)
         return nullptr;
     std::string bytes;
-    bool whole = false;
-    const bool headerOnly = fif == FIF_JPEG && (flags & FIF_LOAD_NOPIXELS) != 0;
-    if (!readFile(path, headerOnly ? kHeaderPrefix : 0, bytes, whole))
-        return nullptr;
-    if (bytes.size() > 0xFFFFFFFFu)
-        return nullptr;  // FreeImage's memory streams count in 32 bits
     if (fif == FIF_JPEG) {
+        const bool headerOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
+        SJpegHeader header;
+        uint64_t fileSize = 0;
+        if (!readJpeg(path, headerOnly ? kHeaderPrefix : 0, bytes, header, fileSize))
+            return nullptr;
+        // Refused before the decoder allocates for a picture the file cannot hold.
+        if (!canHoldPicture(header, fileSize) || bytes.size() > 0xFFFFFFFFu)
+            return nullptr;  // (FreeImage's memory streams count in 32 bits)
+        tags = header.tags;
         std::string copy;
         size_t pictureEnd = 0;
-        if (!jpegWithoutExif(bytes, headerOnly, copy, tags, pictureEnd) && !whole) {
-            if (!readFile(path, 0, bytes, whole))
-                return nullptr;
-            jpegWithoutExif(bytes, headerOnly, copy, tags, pictureEnd);
-        }
-        if (hasExifSegment(copy, pictureEnd))
+        jpegWithoutExif(bytes, headerOnly, copy, pictureEnd);
+        if (hasCutSegmentLeft(copy, pictureEnd))
             return nullptr;
         return loadFromBytes(fif, copy, flags);
     }
+    bool whole = false;
+    if (!readFile(path, 0, bytes, whole) || bytes.size() > 0xFFFFFFFFu)
+        return nullptr;
     webpWithoutExif(bytes, tags);
     return loadFromBytes(fif, bytes, flags);
 }

@@ -38,9 +38,11 @@ SExtensionKind extensionKind(int kind) {
     case 1:
         return {1, {".wmv", ".avi", ".mpeg", ".mpg", ".vob", ".asf"}};
     case 2:
+        // No ".psd": the picture reader refuses Photoshop files (its decoder writes past
+        // its rows on damaged ones), and a person should not be offered what is refused.
         return {3,
-                {".bmp", ".ico", ".jpg", ".jif", ".jpeg", ".jpe", ".png", ".tga", ".tif",
-                 ".tiff", ".gif", ".psd"}};
+                {".bmp", ".ico", ".jpg", ".jif", ".jpeg", ".jpe", ".png", ".tga", ".tif", ".tiff",
+                 ".gif"}};
     default:
         return {0, {}};
     }
@@ -168,8 +170,7 @@ std::unique_ptr<quorvane_file_types, SFileTypesReleaser> CMovieDiscHandler::enum
     return std::unique_ptr<quorvane_file_types, SFileTypesReleaser>(types);
 }
 
-void CMovieDiscHandler::getValidExtensions(int kind, int& defaultCount,
-                                           wxArrayString& extensions) {
+void CMovieDiscHandler::getValidExtensions(int kind, int& defaultCount, wxArrayString& extensions) {
     extensions.Clear();
     const SExtensionKind wanted = extensionKind(kind);
     for (const char* extension : wanted.defaults)

@@ -7,8 +7,10 @@
 namespace moviedisc::infilexml {
 
 /// Name and text empty when new. The text is written as a text node that
-/// TinyXML escapes; TinyXML condenses white space when reading, so leading
-/// and trailing blanks are lost and inner runs read as one blank. An element
+/// TinyXML escapes; TinyXML condenses white space when reading (leading and
+/// trailing blanks lost, inner runs read as one), so a text with blanks at
+/// its ends is written as CDATA instead and comes back as written; inner runs
+/// of a text written as a text node still read as one blank. An element
 /// without text reads the null string. Rules of `CFilterParam`.
 class MOVIEDISC_INFILEXML_EXPORT CPassThrough : public CFilterParam {
 public:

@@ -11,6 +11,10 @@ leak; the fuzz corpora hold the same files.
   largest an animation may have).
 - broken_jdat.jng: a JNG whose JPEG data (64 x 48) differs from its header
   (200 x 200): libmng fails on it and keeps its row buffers.
+- tall.png, endless.mng: see the end of this script.
+wide_embedded.mng (a 6,488,067 x 3 picture in a 3 x 3 canvas repeated 2^31
+times) and endless_nothing.mng (no frame, repeated 4,286,578,432 times) are
+fuzzing findings kept as they were found, not made here.
 Run from this folder: /usr/bin/python3 make_budget_fixtures.py
 """
 import struct
@@ -55,3 +59,14 @@ jpeg = open('colour.jpg', 'rb').read()
 write('broken_jdat.jng', b'\x8bJNG\r\n\x1a\n' +
       chunk(b'JHDR', struct.pack('>IIBBBBBBBB', 200, 200, 10, 8, 8, 0, 0, 0, 0, 0)) +
       chunk(b'JDAT', jpeg) + chunk(b'IEND'))
+# A 61-byte PNG whose header claims 3 x 67,108,867 pixels (inside the budget, an
+# 805 MB canvas), and a 96-byte MNG of one 3 x 3 frame whose TERM chunk repeats it
+# 0x7FFFFFFF times without a delay.
+write('tall.png', b'\x89PNG\r\n\x1a\n' +
+      chunk(b'IHDR', struct.pack('>IIBBBBB', 3, 67108867, 8, 0, 0, 0, 0)) +
+      chunk(b'IDAT', zlib.compress(b'\0\0\0\0')))
+write('endless.mng', b'\x8aMNG\r\n\x1a\n' +
+      chunk(b'MHDR', struct.pack('>IIIIIII', 3, 3, 1000, 0, 0, 0, 1)) +
+      chunk(b'TERM', struct.pack('>BBII', 3, 0, 0, 0x7FFFFFFF)) +
+      chunk(b'IHDR', struct.pack('>IIBBBBB', 3, 3, 8, 0, 0, 0, 0)) +
+      chunk(b'IDAT', zlib.compress(b'\0\x80\x80\x80' * 3, 9)) + chunk(b'IEND') + chunk(b'MEND'))

@@ -2,16 +2,11 @@
 // make_tiff_strips.py): refused before the picture's raster is allocated.
 #include "graphics/components/tiff_picture.h"
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <new>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "support/address_space_cap.h"
 #include "support/temp_folder.h"
 
 namespace graphics::components {
@@ -55,29 +50,9 @@ TEST(TiffPictureTest, HeaderOnlyPictureIsRefusedWithin64MB) {
 #endif
     const std::string bytes = tiffFixture("header_only_16384.tif");
     ASSERT_EQ(bytes.size(), 138u);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        long pages = 0;
-        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(statm, "%ld", &pages) != 1)
-                pages = 0;
-            std::fclose(statm);
-        }
-        const rlim_t cap = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(64) << 20);
-        const rlimit limit{cap, cap};
-        if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
-            _exit(3);
-        try {
-            _exit(decode(bytes).IsOk() ? 1 : 0);
-        } catch (const std::bad_alloc&) {
-            _exit(2);
-        }
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: decoded, 2: out of memory, 3: no cap";
+    EXPECT_EQ(lumi_test::runWithAddressSpaceCap(64, [&] { return decode(bytes).IsOk() ? 1 : 0; }),
+              0)
+        << "1: decoded, 2: out of memory, 3: no cap";
 }
 
 }  // namespace

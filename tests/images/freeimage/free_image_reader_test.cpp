@@ -1,9 +1,11 @@
 // Tests of the FreeImage reader: EXIF orientations (fixtures written by
 // exiftool, see make_fixtures.sh), capture date and camera model, the fitted
-// copy with its border, files it cannot read, and damaged EXIF blocks.
+// copy with its border, files it cannot read, damaged EXIF blocks, EXIF blocks
+// where segment walks tell them apart, and headers the file cannot hold.
 #include "images/freeimage/free_image_reader.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -13,6 +15,8 @@
 
 #include "images/freeimage/error.h"
 #include "images/freeimage/picture_data_check.h"
+#include "peru/gui/format/jpg/exif_orientation.h"
+#include "support/address_space_cap.h"
 #include "support/outside_tool.h"
 #include "support/temp_folder.h"
 
@@ -335,6 +339,110 @@ TEST(CFreeImageReaderTest, DamagedExifBlocksLeaveThePhotoUsable) {
     EXPECT_FALSE(psd->probe());
     psd->loadMetadata();
     EXPECT_THROW(psd->load(), CError);
+}
+
+// The orientation exiftool reads, 1 when it finds none.
+int exiftoolOrientation(const std::string& path) {
+    const auto result = lumi_test::runTool("exiftool -n -s3 -Orientation '" + path + "'");
+    return result.output.empty() ? 1 : std::atoi(result.output.c_str());
+}
+
+// EXIF's orientations 0 to 8 as the reader numbers them: only the turns count.
+constexpr int32_t kReaderOrientation[9] = {1, 1, 1, 3, 1, 1, 2, 1, 4};
+
+// Photos whose EXIF blocks only a walk of their segments as libjpeg's tells apart
+// (made by make_exif_walk_fixtures.py): the probe, the tags-only load, the whole load
+// and the file dialog's preview give exiftool's orientation, the picture is djpeg's
+// turned by it, and both loads give the same date.
+TEST(CFreeImageReaderTest, EveryReaderOfAPhotoWalksItsSegmentsToExiftoolsOrientation) {
+    const char* const names[] = {
+        "inside_comment",   "inside_app13",       "inside_app2_preview",     "inside_huffman_table",
+        "orientation_long", "orientation_byte",   "bad_block_then_good",     "two_good_blocks",
+        "after_first_scan", "stray_bytes_before", "app1_length_1_before",    "exif_body_0",
+        "exif_body_1",      "exif_body_65533",    "lookalike_in_every_body",
+    };
+    lumi_test::CTempFolder folder;
+    for (const char* name : names) {
+        const std::string file = fixture(std::string("walk_") + name + ".jpg");
+        SCOPED_TRACE(file);
+        const int orientation = exiftoolOrientation(file);
+        ASSERT_TRUE(orientation >= 1 && orientation <= 8) << orientation;
+        const int turn = orientation == 6   ? 90
+                         : orientation == 8 ? 270
+                         : orientation == 3 ? 180
+                                            : 0;
+        ASSERT_EQ(lumi_test::run("djpeg -pnm '" + file + "' | convert - -rotate " +
+                                 std::to_string(turn) + " '" + folder.path("ref.ppm") + "'"),
+                  0);
+        const std::u16string path = utf16(file);
+
+        auto tags = createFreeImageReader(path);
+        EXPECT_TRUE(tags->probe());
+        tags->loadMetadata();
+        EXPECT_EQ(tags->getOrientation(), kReaderOrientation[orientation]);
+
+        auto whole = createFreeImageReader(path);
+        ASSERT_NO_THROW(whole->load());
+        EXPECT_EQ(whole->getOrientation(), kReaderOrientation[orientation]);
+        EXPECT_STREQ(whole->getDateTime(), tags->getDateTime());
+        writePPM(folder.path("ours.ppm"), copyOf(*whole));
+        const auto psnr = lumi_test::runTool("compare -metric PSNR '" + folder.path("ours.ppm") +
+                                             "' '" + folder.path("ref.ppm") + "' null: 2>&1");
+        EXPECT_GT(std::atof(psnr.output.c_str()), 20.0) << psnr.output;
+
+        const std::string bytes = lumi_test::readBytes(file);
+        EXPECT_EQ(peru::gui::format::jpg::readExifOrientation(
+                      reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+                  orientation);
+        EXPECT_TRUE(hasWholePictureData(path));
+    }
+    // Of two good blocks each tag comes from the first that holds it.
+    auto two = createFreeImageReader(utf16(fixture("walk_two_good_blocks.jpg")));
+    two->loadMetadata();
+    EXPECT_STREQ(two->getDateTime(), "2024:01:01 10:00:00");
+    // EXIF after the first scan is no photo's: neither load dates the picture by it.
+    auto late = createFreeImageReader(utf16(fixture("walk_after_first_scan.jpg")));
+    late->load();
+    EXPECT_STREQ(late->getDateTime(), "");
+}
+
+// Headers whose declared size their few bytes of scan cannot hold (made by
+// make_exif_walk_fixtures.py), read in a child whose address space may grow by at most
+// 64 MB: libjpeg's coefficient buffers of the 244-byte progressive 16000 x 16000 file
+// alone take 1.5 GB. The probe, both loads and the data check refuse them all.
+TEST(CFreeImageReaderTest, HeadersTheFileCannotHoldAreRefusedWithin64MB) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves address space beyond any cap";
+#endif
+    const char* const names[] = {
+        "header_only_progressive_16000.jpg", "header_only_baseline_16000.jpg",
+        "header_only_progressive_65535.jpg", "header_only_baseline_65535.jpg"};
+    ASSERT_EQ(lumi_test::readBytes(fixture(names[0])).size(), 244u);
+    const int answer = lumi_test::runWithAddressSpaceCap(64, [&] {
+        for (const char* name : names) {
+            auto reader = createFreeImageReader(utf16(fixture(name)));
+            if (reader->probe())
+                return 1;
+            reader->loadMetadata();
+            auto fitted = createFreeImageReader(utf16(fixture(name)));
+            fitted->setSize(64, 48);
+            try {
+                fitted->load();
+                return 1;
+            } catch (const CError&) {
+            }
+            // Cut before its end marker, the file goes through the decoder.
+            const std::string bytes = lumi_test::readBytes(fixture(name));
+            const std::string cut = std::string(P_tmpdir) + "/lumi_cut_" + name;
+            lumi_test::writeBytes(cut, bytes.substr(0, bytes.size() - 2));
+            const bool whole = hasWholePictureData(utf16(cut));
+            std::remove(cut.c_str());
+            if (whole)
+                return 1;
+        }
+        return 0;
+    });
+    EXPECT_EQ(answer, 0) << "1: taken, 2: out of memory, 3: no cap, 4: raised";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <wx/log.h>
 
+#include "images/freeimage/error.h"
+#include "images/freeimage/free_image_reader.h"
 #include "med/core/byte_size.h"
 #include "med/core/error.h"
 #include "med/media/movie_disc_error.h"
@@ -72,8 +74,8 @@ TEST(CMovieDiscHandlerMovieInfoTest, ReadsTheEngineXml) {
          "<bool key='dmoused' value='1'/></metadata></decodeinfo-audio></media-info>",
          64, 48, 0, 0, false, false, "ffmpeg.mp3"},
         // 5: zero picture size
-        {"<media-info><video width='0' height='0' duration='1'/></media-info>", 64, 48, 1, 0,
-         false, false, ""},
+        {"<media-info><video width='0' height='0' duration='1'/></media-info>", 64, 48, 1, 0, false,
+         false, ""},
         // 6: text that does not parse, cut-off UTF-8 and an empty text
         {"<media-info><video width='5'", 64, 48, 0, 0, false, false, ""},
         {"<media-info><video x='\xC3", 64, 48, 0, 0, false, false, ""},
@@ -148,8 +150,10 @@ TEST(CMovieDiscHandlerTest, ValidExtensionsAreDefaultsThenTheEnginesOfTheKind) {
     const Case cases[] = {
         {0, 4, {".mp3", ".wma", ".wav", ".tlmaudio", ".flac"}},
         {1, 6, {".wmv", ".avi", ".mpeg", ".mpg", ".vob", ".asf", ".mkv"}},
-        {2, 12, {".bmp", ".ico", ".jpg", ".jif", ".jpeg", ".jpe", ".png", ".tga", ".tif",
-                 ".tiff", ".gif", ".psd"}},
+        {2,
+         11,
+         {".bmp", ".ico", ".jpg", ".jif", ".jpeg", ".jpe", ".png", ".tga", ".tif", ".tiff",
+          ".gif"}},
         {7, 0, {}},
     };
     for (const Case& c : cases) {
@@ -219,17 +223,15 @@ TEST(FormatFileSizeTest, WholeUnitsAboveEachBoundary) {
         const char* text;
     };
     const Case cases[] = {
-        {0, true, "0 Bytes"},           {1023, true, "1023 Bytes"},
-        {1024, true, "1024 Bytes"},     {1025, true, "1 KB"},
-        {1048576, true, "1024 KB"},     {1572864, true, "1 MB"},
-        {1073741824, true, "1024 MB"},  {3221225472, true, "3 GB"},
-        {3221225472, false, "3072 MB"}, {5368709120, true, "5 GB"},
-        {1048577, false, "1 MB"},       {-5, true, "-5 Bytes"},
+        {0, true, "0 Bytes"},          {1023, true, "1023 Bytes"}, {1024, true, "1024 Bytes"},
+        {1025, true, "1 KB"},          {1048576, true, "1024 KB"}, {1572864, true, "1 MB"},
+        {1073741824, true, "1024 MB"}, {3221225472, true, "3 GB"}, {3221225472, false, "3072 MB"},
+        {5368709120, true, "5 GB"},    {1048577, false, "1 MB"},   {-5, true, "-5 Bytes"},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(std::string(cases[i].text), wxutil::toWxString(med::formatFileSize(cases[i].bytes,
-                                                                  cases[i].gigabytes))
-                                                  .ToStdString())
+        EXPECT_EQ(std::string(cases[i].text),
+                  wxutil::toWxString(med::formatFileSize(cases[i].bytes, cases[i].gigabytes))
+                      .ToStdString())
             << "case " << i;
 }
 
@@ -248,8 +250,8 @@ TEST(CMovieDiscHandlerTest, HookMakesAHandlerOverTheRealEngine) {
     EXPECT_TRUE(handler->getGraphicsInfo().Contains("software"));
 
     const std::string file = ::testing::TempDir() + "/handler_tone.wav";
-    ASSERT_EQ(0, system(("sox -n -r 44100 -c 2 '" + file + "' synth 2.5 sine 440 vol 0.3")
-                            .c_str()));
+    ASSERT_EQ(0,
+              system(("sox -n -r 44100 -c 2 '" + file + "' synth 2.5 sine 440 vol 0.3").c_str()));
     auto info = handler->readMediaInfoEx(wxString::FromUTF8(file.c_str()), 0, 0, 0, 2, nullptr);
     ASSERT_TRUE(info);
     EXPECT_NEAR(2.5, info->getAudioDuration(), 0.01);
@@ -260,6 +262,38 @@ TEST(CMovieDiscHandlerTest, HookMakesAHandlerOverTheRealEngine) {
     EXPECT_EQ(768, display->getWidth());
     EXPECT_DOUBLE_EQ(0.04, display->getFrameDuration());
     EXPECT_DOUBLE_EQ(4.0 / 3.0, display->getAspectRatio());
+}
+
+// Every picture extension the editor offers, given a small picture of its format made by
+// ImageMagick: the editor's picture reader and the real engine both read it.
+TEST(CMovieDiscHandlerTest, EveryPictureExtensionOfferedCanBeRead) {
+    med::registerMovieDiscHandler();
+    med::THeld<CMovieDiscHandler> held = med::getAppHooks().createMovieDiscHandler();
+    ASSERT_TRUE(held.get());
+    wxArrayString extensions;
+    int defaults = 0;
+    held.get()->getValidExtensions(2, defaults, extensions);
+    ASSERT_FALSE(extensions.empty());
+    for (const wxString& offered : extensions) {
+        const std::string extension = offered.Lower().ToStdString().substr(1);
+        SCOPED_TRACE(extension);
+        // ImageMagick's names of the formats the other extensions stand for; BMP in
+        // the Windows 3 form of most files (FreeImage 3.18 reads no V5 header).
+        const std::string format = extension == "jif" || extension == "jpe" ? "jpg"
+                                   : extension == "tif"                     ? "tiff"
+                                   : extension == "bmp"                     ? "bmp3"
+                                                                            : extension;
+        const std::string file = ::testing::TempDir() + "/offered." + extension;
+        ASSERT_EQ(0, system(("convert -size 8x6 xc:red '" + format + ":" + file + "'").c_str()));
+        auto reader = freeimage::createFreeImageReader(std::u16string(file.begin(), file.end()));
+        EXPECT_TRUE(reader->probe());
+        EXPECT_NO_THROW(reader->load());
+        EXPECT_EQ(reader->getWidth(), 8);
+        auto info =
+            held.get()->readMediaInfoEx(wxString::FromUTF8(file.c_str()), 0, 0, 0, 1, nullptr);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->getPictureSize(), wxSize(8, 6));
+    }
 }
 
 }  // namespace

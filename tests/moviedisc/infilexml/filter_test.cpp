@@ -63,14 +63,10 @@ TEST(CFilterParamTest, BooleansReadTrueOnlyForTrueOrOne) {
         bool value;
         const char* writtenBack;
     } cases[] = {
-        {"<boolean value=\"true\"/>", true, "true"},
-        {"<boolean value=\"false\"/>", false, "false"},
-        {"<boolean value=\"1\"/>", true, "1"},
-        {"<boolean value=\"yes\"/>", false, "0"},
-        {"<boolean value=\"TRUE\"/>", false, "0"},
-        {"<boolean/>", false, "0"},
-        {"<bool value=\"1\"/>", true, "true"},
-        {"<bool/>", false, "false"},
+        {"<boolean value=\"true\"/>", true, "true"}, {"<boolean value=\"false\"/>", false, "false"},
+        {"<boolean value=\"1\"/>", true, "1"},       {"<boolean value=\"yes\"/>", false, "0"},
+        {"<boolean value=\"TRUE\"/>", false, "0"},   {"<boolean/>", false, "0"},
+        {"<bool value=\"1\"/>", true, "true"},       {"<bool/>", false, "false"},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         TiXmlDocument document;
@@ -86,9 +82,41 @@ TEST(CFilterParamTest, BooleansReadTrueOnlyForTrueOrOne) {
     }
 }
 
+// Texts with spaces at their ends, or that TinyXML's parser would decode, come back as
+// written and print as they did: the credits filter's pages and the authoring filter's
+// documents travel to the worker this way.
+TEST(CFilterParamTest, PassThroughTextsComeBackAsWritten) {
+    const char* const texts[] = {
+        " leading",
+        "trailing ",
+        "  both  ",
+        " inner  run  of   spaces ",
+        "   ",
+        "one space",
+        "tab\tand\nline",
+        " \n  indented\n ",
+        "&#x41; is no A",
+        "&amp; & &#",
+        "",
+        " <page> x </page> ",
+        " ]]> twice ]]>",
+        "]]> ",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const std::string once = printed(*peru::newObject<CPassThrough>("p", text), "passthrough");
+        P<CPassThrough> back = readAs<CPassThrough>(once);
+        EXPECT_EQ(String(text), back->getText());
+        EXPECT_EQ(printed(*back, "passthrough"), once);
+    }
+    // What has no spaces at its ends prints as before; its inner runs read as one.
+    EXPECT_EQ(printed(*peru::newObject<CPassThrough>("p", "a  b & c"), "passthrough"),
+              "<passthrough name=\"p\">a  b &amp; c</passthrough>\n");
+}
+
 TEST(CFilterParamTest, MimeStringsKeepWhatPassThroughCondenses) {
-    P<CString> mime = readAs<CString>(
-        "<string name=\"t\" usesmime=\"1\"><![CDATA[YSAmIGIKYw==]]></string>");
+    P<CString> mime =
+        readAs<CString>("<string name=\"t\" usesmime=\"1\"><![CDATA[YSAmIGIKYw==]]></string>");
     EXPECT_TRUE(mime->getUsesMime());
     EXPECT_EQ(String("a & b\nc"), mime->getValue());
     EXPECT_EQ("<string name=\"t\" usesmime=\"1\">\n\t<![CDATA[YSAmIGIKYw==]]>\n</string>\n",
@@ -122,14 +150,16 @@ TEST(CFilterParamTest, MimeStringEdgeCases) {
             EXPECT_TRUE(read->getValue()->isNull()) << "case " << i;
     }
     for (const char* bad : {"<string usesmime=\"1\">QUJD RA==</string>",
-                            "<string usesmime=\"1\"><![CDATA[QUJD\xC3\xA9" "A==]]></string>"})
+                            "<string usesmime=\"1\"><![CDATA[QUJD\xC3\xA9"
+                            "A==]]></string>"})
         EXPECT_EQ(String("invalid Base64 text in string parameter"),
                   lumi_test::errorTextOf<peru::CError>([&] { readAs<CString>(bad); }))
             << bad;
 }
 
 TEST(CFilterParamTest, FactoryKnowsSevenKinds) {
-    for (const char* name : {"string", "passthrough", "boolean", "bool", "uri", "float", "integer"}) {
+    for (const char* name :
+         {"string", "passthrough", "boolean", "bool", "uri", "float", "integer"}) {
         P<CFilterParam> param = createFilterParam(name);
         EXPECT_EQ(String(name), param->getElementName());
         EXPECT_TRUE(param->getName()->isEmpty());

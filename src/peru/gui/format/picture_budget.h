@@ -24,6 +24,10 @@ inline constexpr uint32_t kMaxAnimationCanvasSide = 4096;
 inline constexpr int64_t kMaxAnimationPixels =
     int64_t(4) * kMaxAnimationCanvasSide * kMaxAnimationCanvasSide;
 
+/// Animations show at most this many frames: a file that repeats its frames
+/// beyond them (an MNG may loop 2^31 times) ends there, a finished animation.
+inline constexpr int64_t kMaxAnimationFrames = 10000;
+
 /// Raises `CFileCorruptedError` (naming `uri`) when a picture of this size
 /// is over the budget or the size is negative.
 PERU_GUI_FORMAT_EXPORT void checkPictureSize(int64_t width, int64_t height, const IURI* uri);

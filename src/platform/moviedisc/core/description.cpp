@@ -75,8 +75,11 @@ Parameter readParameter(const TiXmlElement& e) {
         const TiXmlText* text = child ? child->ToText() : nullptr;
         p.value = text ? decodeBase64(text->Value()) : std::string();
     } else if (p.kind == "passthrough") {
-        const char* text = e.GetText();
-        p.value = text ? text : "";
+        // One text node, or the CDATA sections of a text with blanks to keep.
+        p.value.clear();
+        for (const TiXmlNode* child = e.FirstChild(); child && child->ToText();
+             child = child->NextSibling())
+            p.value += child->ToText()->ValueStr();
     }
     return p;
 }

@@ -20,11 +20,13 @@
 #include "peru/gui/format/gif_image_loader.h"
 #include "peru/gui/format/i_animation.h"
 #include "peru/gui/format/i_animation_state.h"
+#include "peru/gui/format/image_manager.h"
 #include "peru/gui/format/jpg/jpg_loader.h"
 #include "peru/gui/format/mng/mng_error.h"
 #include "peru/gui/format/mng/mng_loader.h"
 #include "peru/gui/format/tga_image_loader.h"
 #include "peru/stream_error.h"
+#include "support/address_space_cap.h"
 #include "support/trickle_in_stream.h"
 
 namespace peru::gui {
@@ -36,6 +38,13 @@ using lumi_test::readCodecFixture;
 constexpr int kRefused = 0;
 constexpr int kLoaded = 3;
 constexpr long kMostKilobytes = 256 * 1024;
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer keeps up to 256 MB of freed blocks in quarantine: a frame's rows
+// freed and made again for each frame stay resident.
+constexpr long kMostKilobytesOfRows = 2 * kMostKilobytes;
+#else
+constexpr long kMostKilobytesOfRows = kMostKilobytes;
+#endif
 
 /// Runs `load` in a child process; answers kRefused when it raised
 /// `CFileCorruptedError`, another code otherwise, and the child's peak
@@ -79,6 +88,7 @@ TEST(PictureBudgetTest, PicturesOverTheBudgetFailBeforeAllocating) {
         const char* file;
         std::function<void()> load;
         int result = kRefused;
+        long mostKilobytes = kMostKilobytes;
     } cases[] = {
         {"huge.tga",
          [] { loadPicture(*newObject<CTGAImageLoader>(), "huge.tga", "file:///huge.tga"); }},
@@ -92,6 +102,15 @@ TEST(PictureBudgetTest, PicturesOverTheBudgetFailBeforeAllocating) {
         // An embedded picture far larger than its canvas.
         {"huge_embedded.mng",
          [] { playAnimation("huge_embedded.mng", "file:///huge_embedded.mng"); }},
+        // A 6,488,067 x 3 picture in a 3 x 3 canvas repeated 2^31 times (found by
+        // fuzzing): libmng works through its rows for each frame; a few frames play.
+        {"wide_embedded.mng",
+         [] { playAnimation("wide_embedded.mng", "file:///wide_embedded.mng"); }, kLoaded,
+         kMostKilobytesOfRows},
+        // No frame at all, repeated 4,286,578,432 times by its TERM chunk (found by
+        // fuzzing): the repeats end at the frame bound.
+        {"endless_nothing.mng",
+         [] { playAnimation("endless_nothing.mng", "file:///endless_nothing.mng"); }, kLoaded},
         // Frames without delays over the largest animation canvas play through.
         {"many_frames.mng", [] { playAnimation("many_frames.mng", "file:///many_frames.mng"); },
          kLoaded},
@@ -99,8 +118,52 @@ TEST(PictureBudgetTest, PicturesOverTheBudgetFailBeforeAllocating) {
     for (const SCase& c : cases) {
         long peak = 0;
         EXPECT_EQ(c.result, inChild(c.load, peak)) << c.file;
-        EXPECT_LT(peak, kMostKilobytes) << c.file;
+        EXPECT_LT(peak, c.mostKilobytes) << c.file;
     }
+}
+
+// A PNG whose header claims 3 x 67,108,867 pixels in 57 bytes, and an MNG whose TERM
+// chunk repeats its 3 x 3 frame 0x7FFFFFFF times without a delay, through the editor's
+// image manager (as the file dialog's preview reads any picture, under any name) in a
+// child whose address space may grow by at most 64 MB: the PNG is refused before its
+// 805 MB canvas is allocated, the MNG gives its first frame, and as an animation it
+// ends after the frame bound.
+TEST(PictureBudgetTest, DeclaredSizesAndRepeatsTheBytesCannotHoldStayBounded) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves address space beyond any cap";
+#endif
+    const int answer = lumi_test::runWithAddressSpaceCap(64, [] {
+        auto manager = newObject<CImageManager>();
+        manager->addImageLoader(newObject<CTGAImageLoader>().get());
+        manager->addImageLoader(newObject<format::mng::CMNGLoader>().get());
+        manager->addImageLoader(newObject<format::jpg::CJPGLoader>().get());
+        manager->addImageLoader(newObject<CGIFImageLoader>().get());
+        try {
+            manager->tryLoadImage(
+                namedStream(readCodecFixture("tall.png"), "file:///tall.png").get(), {});
+            return 10;
+        } catch (const CFileCorruptedError&) {
+        }
+        const std::vector<uint8_t> endless = readCodecFixture("endless.mng");
+        for (const char* uri : {"file:///endless.png", "file:///endless.mng"}) {
+            P<IImage> image = manager->tryLoadImage(namedStream(endless, uri).get(), {});
+            if (std::string(uri).find(".png") != std::string::npos &&
+                (!image || image->getSize().width != 3))
+                return 11;
+        }
+        P<IAnimation> animation = newObject<format::mng::CMNGLoader>()->tryLoadAnimation(
+            namedStream(endless, "file:///endless.mng").get(), {});
+        if (!animation)
+            return 12;
+        P<IAnimationState> state = animation->createState();
+        int64_t frames = 1;
+        while (state->advance() && frames <= kMaxAnimationFrames)
+            ++frames;
+        return frames <= kMaxAnimationFrames ? 0 : 13;
+    });
+    EXPECT_EQ(answer, 0)
+        << "2: out of memory, 3: no cap, 4: raised, 10: PNG taken, 11: no first frame, "
+           "12: no animation, 13: frames beyond the bound";
 }
 
 TEST(PictureBudgetTest, TheBudgetIsCheckedWithoutOverflow) {
@@ -108,8 +171,12 @@ TEST(PictureBudgetTest, TheBudgetIsCheckedWithoutOverflow) {
         int64_t width, height;
         bool refused;
     } cases[] = {
-        {16384, 16384, false}, {16385, 16384, true}, {0, int64_t(1) << 40, false},
-        {int64_t(1) << 40, int64_t(1) << 40, true}, {-1, 1, true}, {65535, 65535, true},
+        {16384, 16384, false},
+        {16385, 16384, true},
+        {0, int64_t(1) << 40, false},
+        {int64_t(1) << 40, int64_t(1) << 40, true},
+        {-1, 1, true},
+        {65535, 65535, true},
     };
     for (const SCase& c : cases) {
         bool refused = false;

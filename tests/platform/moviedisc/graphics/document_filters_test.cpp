@@ -525,6 +525,38 @@ std::string hugePictureDocument() {
     return text.substr(0, open + 9) + encoded.get() + text.substr(close);
 }
 
+// A page in CDATA sections, as the editor writes a text with blanks to keep (a section
+// ending inside each "]]>" of the text): the subtitle filter reads the whole page and
+// draws the frame of the plain form.
+TEST_F(DocumentFiltersTest, APageInCDataSectionsDrawsAsThePlainPage) {
+    const std::string page = "  " + documentText(*subtitleDocument()) + " ";
+    ASSERT_NE(page.find("]]>"), std::string::npos) << "no CDATA in the page to split";
+    std::string sections = "<![CDATA[";
+    for (size_t at = 0; at < page.size(); ++at) {
+        if (page.compare(at, 3, "]]>") == 0) {
+            sections += "]]]]><![CDATA[>";
+            at += 2;
+        } else {
+            sections += page[at];
+        }
+    }
+    sections += "]]>";
+    auto film = [](const std::string& parameter) {
+        return videoInfile(2, track(0, 2, -100000000, blank(2, "#204060")) +
+                                  track(0, 2, 10000000,
+                                        filter(pluginPath("subtitlefilter/filter_subtitle.filter"),
+                                               2, parameter)));
+    };
+    const std::vector<Frame> plain =
+        renderAt(film(passthrough("plugindata", page)), 1280, 720, {1});
+    const std::vector<Frame> split = renderAt(
+        film("<passthrough name=\"plugindata\">" + sections + "</passthrough>"), 1280, 720, {1});
+    ASSERT_EQ(plain.size(), 1u);
+    ASSERT_EQ(split.size(), 1u);
+    EXPECT_NE(inkOf(plain[0], plain[0].at(5, 5)).left, -1) << "no subtitle drawn";
+    EXPECT_EQ(split[0].bytes, plain[0].bytes);
+}
+
 TEST_F(DocumentFiltersTest, BadDocumentsFailNamingTheFilter) {
     const std::string good = documentText(*titleDocument());
     std::string unknown = good;

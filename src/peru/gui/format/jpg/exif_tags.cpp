@@ -13,6 +13,7 @@ constexpr uint16_t kOrientationTag = 0x0112;
 constexpr uint16_t kDateTimeTag = 0x0132;
 constexpr uint16_t kExifIfdTag = 0x8769;
 constexpr uint16_t kDateTimeOriginalTag = 0x9003;
+constexpr uint16_t kByteType = 1;
 constexpr uint16_t kAsciiType = 2;
 constexpr uint16_t kShortType = 3;
 constexpr uint16_t kLongType = 4;
@@ -41,6 +42,27 @@ public:
         value = m_big ? uint16_t(m_data[at] << 8 | m_data[at + 1])
                       : uint16_t(m_data[at + 1] << 8 | m_data[at]);
         return true;
+    }
+    /// The first value of an unsigned entry (BYTE, SHORT or LONG), which stands in the
+    /// entry itself: cameras and editors store the orientation in any of the three.
+    bool readUnsigned(size_t entry, uint16_t type, uint32_t& value) const {
+        uint16_t shortValue = 0;
+        switch (type) {
+        case kByteType:
+            if (entry + 8 >= m_size)
+                return false;
+            value = m_data[entry + 8];
+            return true;
+        case kShortType:
+            if (!read16(entry + 8, shortValue))
+                return false;
+            value = shortValue;
+            return true;
+        case kLongType:
+            return read32(entry + 8, value);
+        default:
+            return false;
+        }
     }
     bool read32(size_t at, uint32_t& value) const {
         uint16_t first = 0, second = 0;
@@ -93,10 +115,9 @@ SExifTags readExifTags(const uint8_t* data, size_t size) {
             if (!tiff.read16(entry, tag) || !tiff.read16(entry + 2, type))
                 break;
             if (pass == 0 && tag == kOrientationTag) {
-                uint16_t value = 0;
-                if (type == kShortType && tiff.read16(entry + 8, value) && value >= 1 &&
-                    value <= 8) {
-                    tags.orientation = value;
+                uint32_t value = 0;
+                if (tiff.readUnsigned(entry, type, value) && value >= 1 && value <= 8) {
+                    tags.orientation = int(value);
                     tags.hasOrientation = true;
                 }
             } else if (pass == 0 && tag == kExifIfdTag && type == kLongType) {

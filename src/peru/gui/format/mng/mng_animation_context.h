@@ -19,11 +19,14 @@ struct SContextCallbacks;
 /// RGBA canvas (bytes R, G, B, A). Time is simulated: the clock jumps to each
 /// timer deadline libmng asks for, so frames come as fast as they are asked
 /// for and their delays are reported, not waited for. Made with `newObject`
-/// over the file's bytes, which it keeps alive; confined to one thread.
-/// Construction and `advance` raise `CMNGError` for files libmng refuses,
-/// `CFileCorruptedError` for pictures above the picture budget, MNG canvases
+/// over the file's bytes, which it keeps alive; confined to one thread. After
+/// `kMaxAnimationFrames` frames (fewer when its pictures are large: together
+/// they visit at most 16 of the largest canvases' pixels) the animation is
+/// finished, however often the file repeats them. Construction and `advance` raise `CMNGError` for
+/// files libmng refuses, `CFileCorruptedError` for pictures above the picture budget, MNG canvases
 /// above the animation canvas limit, files whose pictures need more memory
-/// than the budget and steps that would visit the canvas more than 16 times,
+/// than the budget, steps that would visit the canvas more than 16 times, and
+/// PNG and JNG files whose bytes cannot hold the picture their header declares,
 /// `COutOfmemoryException` when libmng's memory runs out within the budget,
 /// and `std::bad_alloc` when libmng cannot start.
 class PERU_GUI_FORMAT_EXPORT CMNGAnimationContext : public CObject {
@@ -64,6 +67,9 @@ private:
     // current step.
     SMNGMemoryAccount m_libraryMemory;
     int64_t m_canvasWork = 0;
+    int64_t m_frames = 0;      // refreshes since the start: frames and layers shown
+    int64_t m_frameBound = 0;  // set by the start: fewer for large pictures in the frames
+    bool m_cut = false;        // the frame bound ended the animation
     uint32_t m_canvasWidth = 0;
     uint32_t m_canvasHeight = 0;
     P<IRGBAImage> m_canvas;

@@ -23,6 +23,8 @@ CMNGMemoryScope::~CMNGMemoryScope() { t_account = m_previous; }
 
 mng_ptr MNG_DECL allocateZeroed(mng_size_t length) {
     const int64_t held = t_account ? t_account->bytes : 0;
+    if (t_account && t_account->refused)
+        return nullptr;
     if (length > uint64_t(kMaxPictureBytes) || held + int64_t(length) > kMaxPictureBytes) {
         if (t_account)
             t_account->overBudget = true;

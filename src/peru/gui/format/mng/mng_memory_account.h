@@ -11,6 +11,9 @@ namespace peru::gui::format::mng {
 struct SMNGMemoryAccount {
     int64_t bytes = 0;
     bool overBudget = false;
+    /// Set to stop a display that runs on inside libmng: callbacks that cannot fail
+    /// the display (a refresh inside a frame loop) make its next allocation fail.
+    bool refused = false;
 };
 
 }  // namespace peru::gui::format::mng

@@ -51,8 +51,12 @@ Bytes tiff(bool bigEndian, uint16_t type, uint16_t orientation) {
         put16(out, tag);
         put16(out, tag == 0x0112 ? type : 3);
         put32(out, 1);
-        put16(out, value);
-        put16(out, 0);
+        if (tag == 0x0112 && type == 4) {
+            put32(out, value);
+        } else {
+            put16(out, value);
+            put16(out, 0);
+        }
     }
     put32(out, 0);
     return out;
@@ -72,7 +76,10 @@ TEST(ExifOrientationTest, ReadsTheTagOrSaysUpright) {
         {"little-endian", turned, 6},
         {"big-endian", jpegWithExif(tiff(true, 3, 8)), 8},
         {"half a turn", jpegWithExif(tiff(false, 3, 3)), 3},
-        {"a long instead of a short", jpegWithExif(tiff(false, 4, 6)), 1},
+        {"a long instead of a short", jpegWithExif(tiff(false, 4, 6)), 6},
+        {"a long, big-endian", jpegWithExif(tiff(true, 4, 8)), 8},
+        {"a byte", jpegWithExif(tiff(false, 1, 3)), 3},
+        {"a signed short", jpegWithExif(tiff(false, 8, 6)), 1},
         {"out of range", jpegWithExif(tiff(true, 3, 9)), 1},
         {"no EXIF segment", noExif, 1},
         {"cut inside the segment", cut, 1},
