@@ -203,9 +203,12 @@ Image loadJpeg(const std::string& path, FILE* file, const PictureNeed& need, int
         jpeg_destroy_decompress(&info);
         checkSize(path, info.image_width, info.image_height);
     }
-    for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next)
+    // The first EXIF block that holds an orientation wins, as in the editor's reader.
+    int found = 0;
+    for (jpeg_saved_marker_ptr m = info.marker_list; m && !found; m = m->next)
         if (m->marker == JPEG_APP0 + 1)
-            orientation = exifOrientation(m->data, m->data_length);
+            found = exifOrientation(m->data, m->data_length);
+    orientation = found ? found : 1;
     info.out_color_space = JCS_EXT_RGBA;
     // The smallest scale n/8 that still fills the need (the need is upright, the file may
     // be stored turned).
@@ -342,26 +345,41 @@ Image loadWithFfmpeg(const std::string& path, const PictureNeed& need, bool& opa
 
 int exifOrientation(const uint8_t* data, size_t size) {
     if (size < 14 || std::memcmp(data, "Exif\0\0", 6) != 0)
-        return 1;
+        return 0;
     const uint8_t* tiff = data + 6;
     size_t n = size - 6;
     bool le = tiff[0] == 'I' && tiff[1] == 'I';
     if (!le && !(tiff[0] == 'M' && tiff[1] == 'M'))
-        return 1;
+        return 0;
     uint32_t ifd = read32(tiff + 4, le);
     if (ifd > n || n - ifd < 2)
-        return 1;
+        return 0;
     unsigned count = read16(tiff + ifd, le);
     for (unsigned i = 0; i < count; ++i) {
         size_t entry = ifd + 2 + size_t(i) * 12;
         if (entry + 12 > n)
             break;
-        if (read16(tiff + entry, le) == 0x0112) {
-            unsigned v = read16(tiff + entry + 8, le);
-            return v >= 1 && v <= 8 ? int(v) : 1;
+        if (read16(tiff + entry, le) != 0x0112)
+            continue;
+        // Cameras and editors store it as SHORT, LONG or BYTE; the value stands in
+        // the entry itself.
+        uint32_t v = 0;
+        switch (read16(tiff + entry + 2, le)) {
+        case 1:
+            v = tiff[entry + 8];
+            break;
+        case 3:
+            v = read16(tiff + entry + 8, le);
+            break;
+        case 4:
+            v = read32(tiff + entry + 8, le);
+            break;
+        default:
+            return 0;
         }
+        return v >= 1 && v <= 8 ? int(v) : 0;
     }
-    return 1;
+    return 0;
 }
 
 double neededScale(int width, int height, const PictureNeed& need) {

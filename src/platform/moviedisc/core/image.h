@@ -44,7 +44,8 @@ double neededScale(int width, int height, const PictureNeed& need);
 /// than a quarter larger.
 bool servesNeed(const Image& image, const PictureNeed& need);
 
-/// The EXIF orientation (1..8) in the bytes of an APP1 "Exif" segment, or 1.
+/// The EXIF orientation (1..8) in the bytes of an APP1 "Exif" segment, or 0 where the
+/// segment holds none (or none that reads).
 int exifOrientation(const uint8_t* data, size_t size);
 
 }  // namespace quorvane

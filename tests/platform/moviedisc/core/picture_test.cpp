@@ -67,6 +67,37 @@ TEST_F(PictureTest, RotationAndExifOrientationTurnThePictureClockwise) {
     }
 }
 
+TEST_F(PictureTest, PhotosTurnByTheOrientationTheEditorsReadersFind) {
+    // Photos whose EXIF blocks only a walk of their segments tells apart, or whose
+    // orientation is stored as LONG or BYTE: each shows as djpeg's picture turned by the
+    // orientation exiftool reads, as the editor shows it.
+    const struct {
+        const char* name;
+        int degrees;
+    } cases[] = {{"orientation_long", 90},    {"orientation_byte", 270},
+                 {"bad_block_then_good", 90}, {"two_good_blocks", 180},
+                 {"inside_comment", 90},      {"after_first_scan", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string photo = std::string(LUMI_PHOTO_DATA_DIR) + "/walk_" + c.name + ".jpg";
+        const std::string turned = m_dir + "/" + c.name + ".ppm";
+        ASSERT_EQ(0, run("djpeg -pnm '" + photo + "' | convert - -rotate " +
+                         std::to_string(c.degrees) + " '" + turned + "'"));
+        auto ours = renderAt(videoInfile(2, track(0, 2, 0, pictureFilter(photo, 2))), 160, 90,
+                             {0.0});
+        auto want = renderAt(videoInfile(2, track(0, 2, 0, pictureFilter(turned, 2))), 160, 90,
+                             {0.0});
+        ASSERT_EQ(1u, ours.size());
+        ASSERT_EQ(1u, want.size());
+        double difference = 0;
+        for (int y = 0; y < 90; ++y)
+            for (int x = 0; x < 160; ++x)
+                for (int channel = 0; channel < 3; ++channel)
+                    difference += std::abs(ours[0].at(x, y)[channel] - want[0].at(x, y)[channel]);
+        EXPECT_LT(difference / (160 * 90 * 3), 4.0);
+    }
+}
+
 TEST_F(PictureTest, TurnedPictureKeepsTheDetailOfItsTurnedSize) {
     // A portrait picture turned a quarter right into a landscape frame needs the pixels of
     // its turned size: stripes 4 frame pixels apart show as sharp as those of the same
