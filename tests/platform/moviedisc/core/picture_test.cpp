@@ -74,19 +74,18 @@ TEST_F(PictureTest, PhotosTurnByTheOrientationTheEditorsReadersFind) {
     const struct {
         const char* name;
         int degrees;
-    } cases[] = {{"orientation_long", 90},    {"orientation_byte", 270},
-                 {"bad_block_then_good", 90}, {"two_good_blocks", 180},
-                 {"inside_comment", 90},      {"after_first_scan", 0}};
+    } cases[] = {{"orientation_long", 90}, {"orientation_byte", 270}, {"bad_block_then_good", 90},
+                 {"two_good_blocks", 180}, {"inside_comment", 90},    {"after_first_scan", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string photo = std::string(LUMI_PHOTO_DATA_DIR) + "/walk_" + c.name + ".jpg";
         const std::string turned = m_dir + "/" + c.name + ".ppm";
         ASSERT_EQ(0, run("djpeg -pnm '" + photo + "' | convert - -rotate " +
                          std::to_string(c.degrees) + " '" + turned + "'"));
-        auto ours = renderAt(videoInfile(2, track(0, 2, 0, pictureFilter(photo, 2))), 160, 90,
-                             {0.0});
-        auto want = renderAt(videoInfile(2, track(0, 2, 0, pictureFilter(turned, 2))), 160, 90,
-                             {0.0});
+        auto ours =
+            renderAt(videoInfile(2, track(0, 2, 0, pictureFilter(photo, 2))), 160, 90, {0.0});
+        auto want =
+            renderAt(videoInfile(2, track(0, 2, 0, pictureFilter(turned, 2))), 160, 90, {0.0});
         ASSERT_EQ(1u, ours.size());
         ASSERT_EQ(1u, want.size());
         double difference = 0;
@@ -268,8 +267,8 @@ TEST_F(PictureTest, NextPictureDecodedAheadFailsOnlyWhenItIsDue) {
     const unsigned char damaged[] = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x03, 0x42, 0x42, 0x42};
     std::fwrite(damaged, 1, sizeof damaged, f);
     std::fclose(f);
-    std::string movie = videoInfile(
-        2, track(0, 1, 0, pictureFilter(good, 1)) + track(1, 1, 0, pictureFilter(bad, 1)));
+    std::string movie = videoInfile(2, track(0, 1, 0, pictureFilter(good, 1)) +
+                                           track(1, 1, 0, pictureFilter(bad, 1)));
     quorvane_animation_node_params p{};
     p.width = 32, p.height = 18, p.infile = movie.c_str(), p.frameRateNum = 25, p.frameRateDen = 1;
     quorvane_extractor* x = MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 1, 0, nullptr);
