@@ -6,10 +6,12 @@ The editor runs as an unprivileged user (root, whom no mode stops, drops to the 
 the folder "Tree": it holds a photo, a folder the user may not read at its top and one
 three levels down, a link whose folder is gone and a folder of photos beside them. Every
 readable photo comes onto the timeline, then one message box names both locked folders
-and nothing else; the editor runs on and its log names them too.
+and nothing else; the editor runs on and its log names them too, and no picture of the
+window (the File menu's among them) as missing.
 """
 import argparse
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -100,6 +102,10 @@ class AddingFolders(Journey):
                 raise JourneyError("the log does not name %s" % folder)
         if "is not part of this build" in log:
             raise JourneyError("the log names a missing part")
+        # The menus' pictures are built with the main window.
+        missing = re.findall(r'The skin picture "[^"]*" (?:is missing|does not decode)', log)
+        if missing:
+            raise JourneyError("pictures of the window are missing: %s" % missing)
 
     def steps(self):
         self.make_home()
