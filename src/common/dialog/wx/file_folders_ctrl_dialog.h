@@ -189,6 +189,8 @@ private:
     /// The file type in force: the typed one, else the combo's, else the
     /// first; null without any.
     CExtension* filterInForce();
+    /// Whether the list shows the file under the filter in force.
+    bool isListed(peru::IURI* file);
     void fillFileTypes();
     /// The existing entry a typed path or URI names, in folder form for a
     /// folder; null for none.

@@ -24,6 +24,13 @@ peru::IURI* uriAt(peru::IArray* uris, int32_t index) {
     return peru::cast<peru::IURI>(uris->get(index));
 }
 
+bool containsURI(peru::IArray* uris, peru::IURI* uri) {
+    for (int32_t i = 0; i < uris->getCount(); ++i)
+        if (uriAt(uris, i)->getDescription() == uri->getDescription())
+            return true;
+    return false;
+}
+
 }  // namespace
 
 void CFileFoldersCtrlDialog::onOkClick(wxCommandEvent&) {
@@ -33,6 +40,11 @@ void CFileFoldersCtrlDialog::onOkClick(wxCommandEvent&) {
         if (entry && entry->isFolder()) {
             typedText(typed);
             return;
+        }
+        // A file typed by name is the choice, also one the filter keeps out of the list.
+        if (entry && !containsURI(m_chosenURIs.get(), entry.get())) {
+            m_chosenURIs->clear();
+            m_chosenURIs->add(entry.get());
         }
     }
     if (m_openFolderOnOk && m_chosenURIs->getCount() > 0) {
