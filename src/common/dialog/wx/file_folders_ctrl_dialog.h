@@ -243,6 +243,8 @@ private:
     bool m_treeFocusedLast = false;
     bool m_listFocusedLast = false;
     peru::P<peru::IArray> m_chosenURIs;
+    // The file typed by name that the last OK took; the answer while nothing else is chosen.
+    peru::P<peru::IURI> m_typedFile;
     int32_t m_x = 0, m_y = 0;
     /// Whether the caller placed the frame; a frame with an owner is otherwise
     /// centred on it (once, by the helper that follows the owner).

@@ -35,6 +35,7 @@ bool containsURI(peru::IArray* uris, peru::IURI* uri) {
 
 void CFileFoldersCtrlDialog::onOkClick(wxCommandEvent&) {
     const wxString typed = m_fileName->GetValue();
+    m_typedFile = nullptr;
     if (!typed.empty()) {
         peru::P<peru::IURI> entry = resolveTypedEntry(typed);
         if (entry && entry->isFolder()) {
@@ -45,6 +46,7 @@ void CFileFoldersCtrlDialog::onOkClick(wxCommandEvent&) {
         if (entry && !containsURI(m_chosenURIs.get(), entry.get())) {
             m_chosenURIs->clear();
             m_chosenURIs->add(entry.get());
+            m_typedFile = entry;
         }
     }
     if (m_openFolderOnOk && m_chosenURIs->getCount() > 0) {
@@ -106,6 +108,9 @@ peru::P<peru::IArray> CFileFoldersCtrlDialog::getSelectedURIs() {
     if (m_chosenURIs->getCount() > 0) {
         peru::newArray(chosen);
         chosen->addArray(m_chosenURIs.get());
+    } else if (m_typedFile) {
+        peru::newArray(chosen);
+        chosen->add(m_typedFile.get());
     } else if (m_treeChecks) {
         chosen = m_fileTree->getCheckedURIs();
     } else {

@@ -238,6 +238,10 @@ TEST_F(CFileFoldersCtrlDialogTest, ANameTypedIsChosenByOkAlsoWhenTheFilterHidesI
         const std::string path = std::string("d/") + c.typed;
         EXPECT_EQ(listener->results,
                   (std::vector<std::vector<std::string>>{{uriText(uri(path, false).get())}}));
+        // What the caller reads once the dialog has ended.
+        peru::P<peru::IArray> chosen = m_dialog->getSelectedURIs();
+        ASSERT_EQ(chosen->getCount(), 1);
+        EXPECT_EQ(uriText(peru::cast<peru::IURI>(chosen->get(0))), uriText(uri(path, false).get()));
         delete m_dialog;
         m_dialog = nullptr;
     }
