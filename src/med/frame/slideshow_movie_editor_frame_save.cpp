@@ -195,11 +195,17 @@ void CSlideshowMovieEditorFrame::onSaveProjectAs(wxCommandEvent&) {
     const wxString wildcard = wxString::Format(
         "*%s (*%s)|*%s|%s (*.*)|*.*", getProjectFileTypeName(), extension, extension,
         localizeToWx("med.CSlideshowMovieEditorFrame.allfiles", "All files"));
+    // Never the working folder (the source tree, for the start script): the open project's
+    // folder, else where the last project was saved.
+    const wxString folder = m_projectFile.IsOk() && m_projectFile.DirExists()
+                                ? m_projectFile.GetPath()
+                                : m_application->getLastSaveProjectPath().GetPath();
     if (m_application->showWxFileDialog(
             this, localizeToWx("med.CSlideshowMovieEditorFrame.saveprojecttitle", "Save project"),
-            localizeToWx("med.CSlideshowMovieEditorFrame.defaultfilename", "MyProject"), wxString(),
-            wildcard, chosen))
-        saveProject(chosen, false);
+            localizeToWx("med.CSlideshowMovieEditorFrame.defaultfilename", "MyProject"), folder,
+            wildcard, chosen) &&
+        saveProject(chosen, false))
+        m_application->setLastSaveProjectPath(wxFileName::DirName(chosen.GetPath()));
 }
 
 bool CSlideshowMovieEditorFrame::saveProject(const wxFileName& file, bool keepRecordingsFolder) {
