@@ -182,6 +182,10 @@ void CSlideshowMovieEditorFrame::onSelectTime(CDynamicRowListBox* listBox, doubl
     if (m_timeline && !m_timeline->isMouseOverTimeScale())
         return;
     showTime(seconds, true);
+    // A playing (or paused) preview goes on from the chosen time, where the editor now is.
+    if (m_previewPanel && m_clipEditor &&
+        (m_previewPanel->isPlaying() || m_previewPanel->isPaused()))
+        m_previewPanel->seek(m_clipEditor->getCurrentTime());
 }
 
 void CSlideshowMovieEditorFrame::stopPreviewIfPlaying() {
