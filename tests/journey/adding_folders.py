@@ -50,6 +50,14 @@ class AddingFolders(Journey):
         for folder in LOCKED:
             os.chmod(os.path.join(self.tree, folder), 0)
 
+    def clean_up(self):
+        # A user who is not root may remove the locked folders only once they open again.
+        for folder in LOCKED:
+            path = os.path.join(self.tree, folder)
+            if os.path.isdir(path):
+                os.chmod(path, 0o755)
+        super().clean_up()
+
     def start_editor(self, arguments, name):
         if self.uid == os.geteuid():
             return super().start_editor(arguments, name)
