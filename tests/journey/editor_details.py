@@ -2,7 +2,8 @@
 """Small things a person meets in the editor, each as a person meets it.
 
 Under a private Xvfb with openbox, started from a working folder of its own: a new show
-saved by a bare name lands in the user's documents folder, never the working folder;
+saved by a bare name lands in the user's documents folder with the project extension,
+never the working folder;
 saved once elsewhere, the next new show is saved where that one went. Then a show of
 photos: F1 with the timeline focused and with the slide editor focused opens the main
 window's help page, which says what a click on the time scale does; F1 in Settings, in the
@@ -100,14 +101,14 @@ class EditorDetails(PreviewJourney):
         """A new show saved by a bare name goes to the documents folder; after a save
         elsewhere, the next new show's save dialog opens there."""
         self.new_show()
-        self.save_by_name("Save project", "First.sedprj", os.path.join(self.documents, "First.sedprj"))
+        self.save_by_name("Save project", "First", os.path.join(self.documents, "First.sedprj"))
         # Save project as, to a folder of the person's choice.
         second = os.path.join(self.shows, "Second.sedprj")
         self.save_by_name("Save project as...", second, second)
         self.quit()
         self.start_editor([], "second")
         self.new_show()
-        self.save_by_name("Save project", "Third.sedprj", os.path.join(self.shows, "Third.sedprj"))
+        self.save_by_name("Save project", "Third", os.path.join(self.shows, "Third.sedprj"))
         self.quit()
 
     # Help.
