@@ -23,6 +23,7 @@
 #include "med/shell/movie_editor_app.h"
 #include "med/shell/picture_loading.h"
 #include "med/widgets/dialog_header.h"
+#include "med/widgets/help_key.h"
 #include "med/widgets/modal_dialogs.h"
 #include "med/widgets/skin_manager.h"
 #include "moviedisc/preview/overlay_preview_panel.h"
@@ -135,6 +136,7 @@ CKenBurnsDialog::CKenBurnsDialog(wxWindow* parent, SKenBurnsDialogServices servi
     Bind(wxEVT_BUTTON,
          [](wxCommandEvent&) { getMovieEditorApp()->showHelp("med_CKenBurnsDialog"); },
          XRCID("HelpButton"));
+    bindHelpKey(*this, XRCID("HelpButton"));
     Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { onTemplateActivated(); },
          kTemplateListId);
     Bind(wxEVT_UPDATE_UI, &CKenBurnsDialog::onUpdateDeleteTemplate, this,

@@ -9,7 +9,6 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
-#include "common/dialog/wx/file_collector.h"
 #include "med/clip_editor/slideshow_video_editor_panel_editor.h"
 #include "med/core/localize.h"
 #include "med/core/uri_functions.h"
@@ -19,6 +18,7 @@
 #include "med/frame/file_add_thread.h"
 #include "med/main_window/main_window_texts.h"
 #include "med/media/local_file_copy_dialog.h"
+#include "med/media/media_file_collection.h"
 #include "med/media/movie_disc_handler.h"
 #include "med/media/moviedisc_status_frame.h"
 #include "med/media/select_file_order_dialog.h"
@@ -44,22 +44,6 @@ enum EMediaKind : int { kVideoMedia = 1, kPictureMedia = 2 };
 
 peru::IURI* uriAt(peru::IArray* uris, int32_t index) {
     return peru::query<peru::IURI>(uris->get(index));
-}
-
-/// The files of `entries` (URIs; folders searched for `extensions`), behind the collector's
-/// progress dialog. A folder that cannot be listed gives nothing (and a log line).
-peru::P<peru::IArray> collectFiles(wxWindow* parent, peru::IArray* entries,
-                                   const wxArrayString& extensions, CMovieEditorApp& app) {
-    markFolderUris(entries);
-    peru::P<peru::IArray> files = peru::CArray::create();
-    common::dialog::wx::CFileCollector collector(parent);
-    try {
-        collector.collect(entries, extensions, files.get());
-    } catch (const peru::CException& error) {
-        // The search names the folder it could not list; nothing was collected.
-        app.writeLog("media files not collected: " + wxutil::toWxString(error.getText()));
-    }
-    return files;
 }
 
 /// Whether some entry of `uris` names a file with one of the suffixes.
@@ -179,12 +163,11 @@ wxString CSlideshowMovieEditorFrame::formatMediaWildcard(const wxArrayString& pi
             allPatterns << ";";
         }
         const wxString patterns = wxutil::joinStrings(pictureExtensions);
-        filters << wxString::Format(
-            "%s |%s", localizeToWx("med.filetypes.picture", "Image files"), patterns);
+        filters << wxString::Format("%s |%s", localizeToWx("med.filetypes.picture", "Image files"),
+                                    patterns);
         allPatterns << patterns;
     }
-    return wxString::Format("%s |%s|%s|",
-                            localizeToWx("med.filetypes.all", "All supported files"),
+    return wxString::Format("%s |%s|%s|", localizeToWx("med.filetypes.all", "All supported files"),
                             allPatterns, filters) +
            localizeToWx("med.filetypes.allFiles", "All files") + " (*.*)|*.*";
 }
@@ -200,16 +183,16 @@ void CSlideshowMovieEditorFrame::addFilesWithDialog(double position) {
         "addFile");
     if (!chosen || chosen->getCount() == 0)
         return;
-    peru::P<peru::IArray> files =
-        collectFiles(this, chosen.get(), extensions.all, *m_application);
+    const SCollectedMediaFiles collected =
+        collectMediaFiles(this, chosen.get(), extensions.all, *m_application);
+    peru::P<peru::IArray> files = collected.files;
     copyRemoteFilesLocally(files.get());
-    double pictureDuration = 0;
-    if (containsExtension(files.get(), extensions.pictures)) {
-        pictureDuration = getCurrentPictureDuration();
-        if (!(pictureDuration > 0))
-            return;
-    }
-    addFiles(files, extensions.pictures, extensions.videos, pictureDuration, position);
+    // Pictures without a positive duration are not added.
+    const bool hasPictures = containsExtension(files.get(), extensions.pictures);
+    const double pictureDuration = hasPictures ? getCurrentPictureDuration() : 0.0;
+    if (!hasPictures || pictureDuration > 0)
+        addFiles(files, extensions.pictures, extensions.videos, pictureDuration, position);
+    reportUnreadableFolders(this, collected.unreadableFolders.get());
 }
 
 void CSlideshowMovieEditorFrame::onDropFiles(wxDropFilesEvent& event) {
@@ -219,8 +202,9 @@ void CSlideshowMovieEditorFrame::onDropFiles(wxDropFilesEvent& event) {
     peru::P<peru::IArray> dropped = peru::CArray::create();
     for (int i = 0; i < event.GetNumberOfFiles(); ++i)
         dropped->add(peru::pathToURIViaSystem(wxutil::fromWxString(event.GetFiles()[i])).get());
-    peru::P<peru::IArray> files =
-        collectFiles(this, dropped.get(), extensions.all, *m_application);
+    const SCollectedMediaFiles collected =
+        collectMediaFiles(this, dropped.get(), extensions.all, *m_application);
+    peru::P<peru::IArray> files = collected.files;
     copyRemoteFilesLocally(files.get());
     const double pictureDuration =
         containsExtension(files.get(), extensions.pictures) ? getCurrentPictureDuration() : 0.0;
@@ -231,6 +215,7 @@ void CSlideshowMovieEditorFrame::onDropFiles(wxDropFilesEvent& event) {
         position = m_timeline->timeAt(inside.x, inside.y);
     }
     addFiles(files, extensions.pictures, extensions.videos, pictureDuration, position);
+    reportUnreadableFolders(this, collected.unreadableFolders.get());
 }
 
 void CSlideshowMovieEditorFrame::copyRemoteFilesLocally(peru::IArray* files) {

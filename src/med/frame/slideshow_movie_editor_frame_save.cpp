@@ -195,11 +195,31 @@ void CSlideshowMovieEditorFrame::onSaveProjectAs(wxCommandEvent&) {
     const wxString wildcard = wxString::Format(
         "*%s (*%s)|*%s|%s (*.*)|*.*", getProjectFileTypeName(), extension, extension,
         localizeToWx("med.CSlideshowMovieEditorFrame.allfiles", "All files"));
-    if (m_application->showWxFileDialog(
+    // Never the working folder (the source tree, for the start script): the open project's
+    // folder, else where the last project was saved.
+    const wxString folder = m_projectFile.IsOk() && m_projectFile.DirExists()
+                                ? m_projectFile.GetPath()
+                                : m_application->getLastSaveProjectPath().GetPath();
+    if (!m_application->showWxFileDialog(
             this, localizeToWx("med.CSlideshowMovieEditorFrame.saveprojecttitle", "Save project"),
-            localizeToWx("med.CSlideshowMovieEditorFrame.defaultfilename", "MyProject"), wxString(),
+            localizeToWx("med.CSlideshowMovieEditorFrame.defaultfilename", "MyProject"), folder,
             wildcard, chosen))
-        saveProject(chosen, false);
+        return;
+    // The toolkit's save dialog keeps a name as typed: without the extension the project
+    // would not show under Load project's file type. The dialog asked only about the name
+    // as typed.
+    if (!chosen.HasExt()) {
+        chosen.SetExt(extension.Mid(1));
+        if (chosen.FileExists() &&
+            wxMessageBox(localizeToWx("med.CEncodeWizard.FileExists.Message",
+                                      "The file you have entered already exists. Do you want "
+                                      "to overwrite it?"),
+                         localizeToWx("med.CEncodeWizard.FileExists.Title", "Overwrite file"),
+                         wxYES_NO | wxICON_QUESTION, this) != wxYES)
+            return;
+    }
+    if (saveProject(chosen, false))
+        m_application->setLastSaveProjectPath(wxFileName::DirName(chosen.GetPath()));
 }
 
 bool CSlideshowMovieEditorFrame::saveProject(const wxFileName& file, bool keepRecordingsFolder) {

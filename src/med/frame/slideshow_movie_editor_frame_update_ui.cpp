@@ -6,6 +6,7 @@
 #include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
+#include <wx/xrc/xmlres.h>
 
 #include "graphics/components/editor.h"
 #include "graphics/components/editor_event_forwarder.h"
@@ -132,6 +133,21 @@ void CSlideshowMovieEditorFrame::onCharHook(wxKeyEvent& event) {
         if (view)
             view->resetZoom();
         return;
+    case WXK_F1: {
+        // Wherever the focus is (the timeline, the slide editor): the window's Help button.
+        // An accelerator would not do: the slide editor takes every menu command first.
+        wxWindow* help = FindWindow(XRCID("MovieEditorFooterPanel_HelpButton"));
+        if (!help)
+            help = FindWindow("MovieEditorFooterPanel_HelpButton");
+        if (help) {
+            wxCommandEvent click(wxEVT_BUTTON, help->GetId());
+            click.SetEventObject(help);
+            ProcessWindowEvent(click);
+            return;
+        }
+        event.Skip();
+        return;
+    }
     default:
         forwardToTimeline(event);
         event.Skip();
@@ -166,6 +182,10 @@ void CSlideshowMovieEditorFrame::onSelectTime(CDynamicRowListBox* listBox, doubl
     if (m_timeline && !m_timeline->isMouseOverTimeScale())
         return;
     showTime(seconds, true);
+    // A playing (or paused) preview goes on from the chosen time, where the editor now is.
+    if (m_previewPanel && m_clipEditor &&
+        (m_previewPanel->isPlaying() || m_previewPanel->isPaused()))
+        m_previewPanel->seek(m_clipEditor->getCurrentTime());
 }
 
 void CSlideshowMovieEditorFrame::stopPreviewIfPlaying() {

@@ -378,6 +378,12 @@ std::string describeScreen(CSlideshowMovieEditorFrame& frame, bool updateMenus) 
     out += ",\n\"openMenus\":" + std::to_string(countOpenMenus());
     out += ",\n\"messageBoxes\":" + mapMessageBoxes();
     out += ",\n\"tools\":" + mapTools(frame.getToolBar());
+    // Where the preview plays (the timeline's play marker, -1 while stopped) and where the
+    // slide editor stands.
+    if (CSlideshowTrackListBox* timeline = frame.getTimeline())
+        out += ",\n\"playMarker\":" + std::to_string(timeline->getTimeMarker(0));
+    if (CSlideshowVideoEditorPanelEditor* clip = frame.getClipEditor())
+        out += ",\n\"editorTime\":" + std::to_string(clip->getCurrentTime());
     out += ",\n\"status\":[";
     if (auto* status = dynamic_cast<wxStatusBar*>(wxWindow::FindWindowByName("StatusBar", &frame)))
         for (int i = 0; i < status->GetFieldsCount(); ++i)

@@ -15,6 +15,7 @@
 #include "med/music/i_update_slideshow_select_music_dialog.h"
 #include "med/music/music_manager.h"
 #include "med/shell/movie_editor_app.h"
+#include "med/widgets/help_key.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/skin_manager_bitmap.h"
 #include "med/widgets/window_geometry.h"
@@ -94,8 +95,7 @@ CSelectMusicDialog::CSelectMusicDialog(
     Bind(wxEVT_UPDATE_UI, &CSelectMusicDialog::onUpdateMoveDown, this,
          XRCID("MoveDownMusicButton"));
 
-    wxAcceleratorEntry help(wxACCEL_NORMAL, WXK_F1, XRCID("HelpButton"));
-    SetAcceleratorTable(wxAcceleratorTable(1, &help));
+    bindHelpKey(*this, XRCID("HelpButton"));
     SetSize(640, 480);
     centreOver(parent, this);
 }

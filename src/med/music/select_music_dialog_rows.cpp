@@ -10,10 +10,10 @@
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 
-#include "common/dialog/wx/file_collector.h"
 #include "med/core/localize.h"
 #include "med/core/uri_functions.h"
 #include "med/main_window/main_window_texts.h"
+#include "med/media/media_file_collection.h"
 #include "med/media/movie_disc_handler.h"
 #include "med/media/moviedisc_status_frame.h"
 #include "med/music/add_music_files_thread.h"
@@ -72,21 +72,12 @@ void CSelectMusicDialog::onDropFiles(wxDropFilesEvent& event) {
 }
 
 void CSelectMusicDialog::addFilesAndFolders(peru::IArray* uris) {
-    markFolderUris(uris);
-    peru::P<peru::IArray> files = peru::CArray::create();
-    {
-        common::dialog::wx::CFileCollector collector(this);
-        try {
-            collector.collect(uris, audioExtensions(), files.get());
-        } catch (const peru::CException& error) {
-            // The search names the folder it could not list; nothing was collected.
-            getMovieEditorApp()->writeLog("music files not collected: " +
-                                          wxutil::toWxString(error.getText()));
-        }
-    }
-    if (files->getCount() > 0)
-        addFiles(files.get());
+    const SCollectedMediaFiles collected =
+        collectMediaFiles(this, uris, audioExtensions(), *getMovieEditorApp());
+    if (collected.files->getCount() > 0)
+        addFiles(collected.files.get());
     UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    reportUnreadableFolders(this, collected.unreadableFolders.get());
 }
 
 void CSelectMusicDialog::addFiles(peru::IArray* uris) {

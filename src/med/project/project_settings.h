@@ -25,7 +25,9 @@ struct SProjectSettings {
     bool autoLengthEnabled = false;
     double transitionProportion = 0.5;
     bool backgroundEnabled = false;
-    bool backgroundCastShadows = false;
+    // As a fresh slideshow has it: a project without a background stores no shadow flag,
+    // and reads back the one it was saved with.
+    bool backgroundCastShadows = true;
     bool backgroundAutomaticColour = true;
     wxColour backgroundColour = *wxBLACK;
     bool musicOnStartCredits = true;

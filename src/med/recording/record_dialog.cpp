@@ -17,6 +17,7 @@
 #include "med/recording/recording_manager.h"
 #include "med/shell/movie_editor_app.h"
 #include "med/widgets/dialog_header.h"
+#include "med/widgets/help_key.h"
 #include "med/widgets/modal_dialogs.h"
 #include "med/widgets/skin_manager.h"
 #include "med/widgets/window_geometry.h"
@@ -65,8 +66,7 @@ CRecordDialog::CRecordDialog(wxWindow* parent, IRecordingOwner* owner,
     Bind(wxEVT_CHOICE, &CRecordDialog::onDeviceSelected, this, XRCID("DeviceChoice"));
     Bind(wxEVT_TIMER, &CRecordDialog::onTimer, this, kTimerId);
     Bind(wxEVT_CLOSE_WINDOW, &CRecordDialog::onClose, this);
-    wxAcceleratorEntry help(wxACCEL_NORMAL, WXK_F1, XRCID("HelpButton"));
-    SetAcceleratorTable(wxAcceleratorTable(1, &help));
+    bindHelpKey(*this, XRCID("HelpButton"));
     Fit();
     centreOver(parent, this);
 }

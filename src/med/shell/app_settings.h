@@ -33,6 +33,8 @@ struct SAppSettings {
     wxString lastSelectedProfile;
     wxString lastSelectedFormat;
     wxFileName lastLoadProjectPath;
+    /// Where the last project was saved; at first the user's documents or home folder.
+    wxFileName lastSaveProjectPath;
     wxFileName lastLoadMusicPath;
     wxFileName lastAddFilePath;
     /// Minutes; 0 or less switches autosave off.

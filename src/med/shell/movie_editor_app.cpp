@@ -42,6 +42,16 @@ wxFileName userHomeFolder() {
     return wxFileName::DirName(wxString::FromUTF8(peru::win32::os::homeFolder().c_str()));
 }
 
+/// The user's documents folder where there is one, else the home folder.
+wxFileName userDocumentsFolder() {
+    for (const peru::win32::os::SUserFolder& folder : peru::win32::os::listUserFolders())
+        if (folder.key == "DOCUMENTS")
+            return wxFileName::DirName(wxString::FromUTF8(folder.path.c_str()));
+    wxFileName documents = userHomeFolder();
+    documents.AppendDir("Documents");
+    return documents.DirExists() ? documents : userHomeFolder();
+}
+
 /// Tags are ASCII ("de-DE"), so each character is one UTF-16 unit.
 tlm_lang::CLanguageCode languageOfTag(const wxString& code) {
     std::u16string tag;
@@ -93,6 +103,7 @@ CMovieEditorApp::CMovieEditorApp(const SAppFolderRoots& roots)
 
     m_folders = std::make_unique<CAppFolders>(roots);
     m_settings.lastLoadProjectPath = userHomeFolder();
+    m_settings.lastSaveProjectPath = userDocumentsFolder();
     m_settings.lastLoadMusicPath = m_folders->getMusicRoot();
     m_settings.lastAddFilePath = m_folders->getPicturesRoot();
 

@@ -196,6 +196,10 @@ public:
     void setLastLoadProjectPath(const wxFileName& folder) {
         m_settings.lastLoadProjectPath = folder;
     }
+    wxFileName getLastSaveProjectPath() const { return m_settings.lastSaveProjectPath; }
+    void setLastSaveProjectPath(const wxFileName& folder) {
+        m_settings.lastSaveProjectPath = folder;
+    }
     wxFileName getLastLoadMusicPath() const { return m_settings.lastLoadMusicPath; }
     void setLastLoadMusicPath(const wxFileName& folder) { m_settings.lastLoadMusicPath = folder; }
     wxFileName getLastAddFilePath() const { return m_settings.lastAddFilePath; }

@@ -182,6 +182,9 @@ void readRegistrySettings(CRegistryKey& userKey, CRegistryKey& machineKey, SAppS
     if (userKey.queryValue("med.lastdefaulteditorimagepath", editorImage))
         extras.lastDefaultEditorImagePath = wxFileName(editorImage);
     read.folder("med.lastloadprojectpath", settings.lastLoadProjectPath, home, home);
+    const wxFileName documents = settings.lastSaveProjectPath.IsOk() ? settings.lastSaveProjectPath
+                                                                     : home;
+    read.folder("med.lastsaveprojectpath", settings.lastSaveProjectPath, documents, documents);
     read.folder("med.lastloadmusicpath", settings.lastLoadMusicPath, home,
                 host.getUserMusicFolder());
     read.folder("med.lastaddfilepath", settings.lastAddFilePath, home,
@@ -246,6 +249,7 @@ void writeRegistrySettings(CRegistryKey& userKey, const SAppSettings& settings,
     userKey.setValue("med.lastselectedformat", settings.lastSelectedFormat);
     number("med.autosaveinterval", settings.autosaveInterval);
     userKey.setValue("med.lastloadprojectpath", settings.lastLoadProjectPath.GetFullPath());
+    userKey.setValue("med.lastsaveprojectpath", settings.lastSaveProjectPath.GetFullPath());
     userKey.setValue("med.lastloadmusicpath", settings.lastLoadMusicPath.GetFullPath());
     userKey.setValue("med.lastaddfilepath", settings.lastAddFilePath.GetFullPath());
     userKey.setValue("med.lastdisctitle", settings.lastDiscTitle);

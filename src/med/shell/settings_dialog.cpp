@@ -23,6 +23,7 @@
 #include "med/core/localize.h"
 #include "med/inet/tlm_inet_manager.h"
 #include "med/shell/movie_editor_app.h"
+#include "med/widgets/help_key.h"
 #include "med/widgets/modal_dialogs.h"
 #include "med/widgets/skin_manager.h"
 #include "peru/wxutil/number_texts.h"
@@ -96,6 +97,7 @@ CSettingsDialog::CSettingsDialog(wxWindow* parent, CMovieEditorApp& app) : m_app
     Bind(wxEVT_BUTTON, &CSettingsDialog::onOk, this, XRCID("OkButton"));
     Bind(wxEVT_BUTTON, &CSettingsDialog::onAbort, this, XRCID("AbortButton"));
     Bind(wxEVT_BUTTON, &CSettingsDialog::onHelp, this, XRCID("HelpButton"));
+    bindHelpKey(*this, XRCID("HelpButton"));
     Bind(wxEVT_BUTTON, &CSettingsDialog::onSafeZoneHelp, this, XRCID("SafeZoneLabel"));
     for (const char* name : {"AutosaveMinutesEdit", "m_staticText831", "m_staticText130"})
         Bind(wxEVT_UPDATE_UI, &CSettingsDialog::onUpdateAutosaveControls, this, XRCID(name));

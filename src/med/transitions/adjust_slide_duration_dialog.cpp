@@ -30,6 +30,7 @@
 #include "med/shell/movie_editor_app.h"
 #include "med/transitions/select_random_transitions_dialog.h"
 #include "med/widgets/dialog_header.h"
+#include "med/widgets/help_key.h"
 #include "med/widgets/modal_dialogs.h"
 #include "med/widgets/window_geometry.h"
 #include "med/widgets/xrc_controls.h"
@@ -83,8 +84,7 @@ CAdjustSlideDurationDialog::CAdjustSlideDurationDialog(wxWindow* parent,
     m_kenBurnsCombo->SetSelection(0);
     m_autoRadio->SetLabel(
         localizeToWx("med.CAdjustSlideDurationDialog.AutoLengthLabel", "Adapt to music length"));
-    wxAcceleratorEntry help(wxACCEL_NORMAL, WXK_F1, XRCID("HelpButton"));
-    SetAcceleratorTable(wxAcceleratorTable(1, &help));
+    bindHelpKey(*this, XRCID("HelpButton"));
 
     m_preview = std::make_unique<CTransitionPreview>(*this, m_services.preview);
     m_preview->createPanel(requireControl<wxPanel>(*this, kSlideDurationLayout, "PreviewPanel"),

@@ -187,13 +187,15 @@ TEST(CSlideshowEditorFrameFilesTest, TheLayoutsParseAndTheArtIsSoundPng) {
     std::string pictures;
     for (const char* name :
          {"title_fixed.png", "title.png", "moviebutton_blue_normal.png", "moviebutton_blue_hover.png",
-          "moviebutton_blue_pressed.png", "moviebutton_blue_disabled.png", "16x16_New.png",
-          "16x16_Open.png", "16x16_Save.png", "16x16_Save As.png", "16x16_close.png",
+          "moviebutton_blue_pressed.png", "moviebutton_blue_disabled.png", "16x16_close.png",
           "16x16_movieeditor_settings.png", "16x16_language_id_tool.png", "16x16_about.png",
           "16x16_video_add.png", "16x16_video_beginend.png", "16x16_transition_settings.png",
           "16x16_Remove (Delete).png", "16x16_edit_graphical_element.png",
           "32x32_produce_file.png", "32x32_burn_disc.png", "32x32_upload_portal.png"})
         pictures += " '" + data + "/skins/default/" + name + "'";
+    // The menu bar takes these from the graphic editor's art.
+    for (const char* name : {"16x16_New.png", "16x16_Open.png", "16x16_Save.png", "16x16_Save As.png"})
+        pictures += " '" + data + "/skins/graphics/" + name + "'";
     lumi_test::SToolResult check = lumi_test::runTool("pngcheck -q" + pictures + " 2>&1");
     EXPECT_EQ(0, check.exitCode) << check.output;
 }

@@ -1,5 +1,6 @@
 // What the writer stores the reader gives back, for every kind of element,
 // and every cut-off copy of a saved project is refused.
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,13 +24,15 @@ namespace {
 
 class CProjectRoundTripTest : public lumi_test::CGuiTest {
 protected:
-    /// A project with one element of every kind.
-    static std::string savedProject() {
+    /// A project with one element of every kind; `change` alters its settings.
+    static std::string savedProject(const std::function<void(SProjectSettings&)>& change = {}) {
         peru::P<CXmlWriter> writer = createXmlWriter(true, 2);
         writer->setLog([](const wxString&) {});
         SProjectSettings settings;
         settings.pictureDuration = 6.5;
         settings.transition = "med.plugins.transition.crossfade";
+        if (change)
+            change(settings);
         writeProjectSettings(*writer, settings);
         writer->setTitle("Tom & Jerry <live>");
         writer->setVideoNorm(2);
@@ -112,6 +115,34 @@ TEST_F(CProjectRoundTripTest, EveryWrittenElementReadsBack) {
     EXPECT_EQ(state.recordings[0].volume, 0.75);
     ASSERT_EQ(state.music.size(), 1u);
     EXPECT_EQ(state.music[0].volume, 1.25);
+}
+
+TEST_F(CProjectRoundTripTest, BackgroundSettingsComeBackAsSaved) {
+    struct SCase {
+        bool enabled, shadows, automatic;
+        wxColour colour;
+    } const cases[] = {
+        // A new slideshow: no background, shadows ticked.
+        {false, true, true, *wxBLACK},
+        {true, false, true, *wxBLACK},
+        {true, true, false, wxColour(0x12, 0x34, 0x56)},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const SCase& c = cases[i];
+        peru::P<CSettingsReader> read = reader(savedProject([&c](SProjectSettings& saved) {
+            saved.backgroundEnabled = c.enabled;
+            saved.backgroundCastShadows = c.shadows;
+            saved.backgroundAutomaticColour = c.automatic;
+            saved.backgroundColour = c.colour;
+        }));
+        ASSERT_TRUE(read->loadState()) << i;
+        const SProjectSettings settings =
+            readProjectSettings(read->getState().settings, read->getState().version);
+        EXPECT_EQ(settings.backgroundEnabled, cases[i].enabled) << i;
+        EXPECT_EQ(settings.backgroundCastShadows, cases[i].shadows) << i;
+        EXPECT_EQ(settings.backgroundAutomaticColour, cases[i].automatic) << i;
+        EXPECT_EQ(settings.backgroundColour, cases[i].colour) << i;
+    }
 }
 
 TEST_F(CProjectRoundTripTest, EveryCutOffCopyIsRefused) {

@@ -22,7 +22,9 @@ for folder, skin in code_folders.items():
                 continue
             for name in re.findall(r'"(' + picture + r')"', line):
                 if not name.startswith("_"):
-                    named.add((skin, name, source.relative_to(root)))
+                    # The graphic editor's art provider serves "art" pictures of any code.
+                    art = re.search(r'\bart\("' + re.escape(name) + '"', line)
+                    named.add(("graphics" if art else skin, name, source.relative_to(root)))
             for stem in stem_pattern.findall(line):
                 for suffix in (".png", "_hover.png", "_pressed.png"):
                     named.add((skin, stem + suffix, source.relative_to(root)))

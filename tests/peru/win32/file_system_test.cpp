@@ -228,6 +228,24 @@ TEST_F(CFileSystemTest, FolderCursorsSortIgnoringCaseAndFilterByPattern) {
                  CFileNotFoundError);
 }
 
+TEST_F(CFileSystemTest, FolderCursorListsLinksByWhatTheyLeadTo) {
+    // A walk of a folder tree descends into what the cursor calls folders: a link whose
+    // folder is gone is a link and no folder, listed without ending the walk.
+    fs::create_directories(temp.path("tree/real"));
+    fs::create_directory_symlink(temp.path("tree/real"), temp.path("tree/to-folder"));
+    fs::create_directory_symlink(temp.path("tree/vanished"), temp.path("tree/gone"));
+    P<IFileObjectCursor> cursor =
+        fileSystem->createFolderCursor(temp.uri("tree/").get(), String(SNull()));
+    std::vector<std::string> seen;
+    while (cursor->moveToNext()) {
+        std::string uri = toUTF8Bytes(cursor->getURI()->toUTF8String());
+        seen.push_back(uri.substr(uri.rfind("tree/") + 5) + (cursor->isLink() ? " link" : "") +
+                       (cursor->isFolder() ? " folder" : ""));
+    }
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"gone link", "real/ folder", "to-folder/ link folder"}));
+}
+
 TEST_F(CFileSystemTest, VolumesAndObjectChains) {
     P<IFileSystemVolume> volume = fileSystem->getVolume(temp.uri("x").get());
     EXPECT_TRUE(toUTF8Bytes(volume->getId()).rfind("osfs:/", 0) == 0);
@@ -389,8 +407,8 @@ TEST(CFileSystemWatchTest, MountTableChangesReachTheManagersListenersOnTheirThre
 
     // A stick arrives (written aside and renamed, as a whole), the disc goes.
     std::string changed = table;
-    changed.erase(changed.find("32 21 11:0"), changed.find('\n', changed.find("32 21 11:0")) -
-                                                   changed.find("32 21 11:0") + 1);
+    changed.erase(changed.find("32 21 11:0"),
+                  changed.find('\n', changed.find("32 21 11:0")) - changed.find("32 21 11:0") + 1);
     changed += "40 21 8:33 / /media/user/NEW rw - vfat /dev/sdc1 rw\n";
     temp.write("mountinfo.new", changed);
     fs::rename(temp.path("mountinfo.new"), temp.path("mountinfo"));

@@ -71,4 +71,12 @@ void CFileCollector::collect(peru::IArray* chosen, const wxArrayString& extensio
     result->addArray(m_directFiles.get());
 }
 
+peru::P<peru::IArray> CFileCollector::getUnreadableFolders() const {
+    peru::P<peru::IArray> folders;
+    peru::newArray(folders);
+    if (!m_dialog->getCancelSignal()->wait(0))
+        m_dialog->appendUnreadableFolders(folders.get());
+    return folders;
+}
+
 }  // namespace common::dialog::wx

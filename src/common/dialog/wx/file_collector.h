@@ -33,9 +33,15 @@ public:
     /// whose lower-case extension (".jpg") is in `extensions`; every file
     /// when `extensions` is empty. Found files come first, depth-first from
     /// the last folder, then the chosen files in order. Cancel leaves
-    /// `result` empty. A folder that cannot be listed ends the search with
-    /// the file system's error, `result` left empty.
+    /// `result` empty. A folder that cannot be listed is passed and named
+    /// by `getUnreadableFolders`; what the other folders hold is collected.
+    /// Raises only when the search could not run or failed outside the file
+    /// system, `result` then left empty.
     void collect(peru::IArray* chosen, const wxArrayString& extensions, peru::IArray* result);
+
+    /// The folder URIs the last `collect` could not list, in the order met;
+    /// empty after a Cancel.
+    peru::P<peru::IArray> getUnreadableFolders() const;
 
     /// The progress dialog, for tests.
     CFileCollectorDialog* getDialogForTesting() const { return m_dialog; }

@@ -25,6 +25,7 @@ CFileCollector::CFileCollectorDialog::CFileCollectorDialog(wxWindow* parent)
     peru::newMutex(m_lock);
     peru::newArray(m_folderStack);
     peru::newArray(m_foundFiles);
+    peru::newArray(m_unreadableFolders);
     m_cancel = peru::createSignal();
     m_finished = peru::createSignal();
     Bind(wxEVT_TIMER, &CFileCollectorDialog::onTimer, this, kRefreshTimerId);
@@ -64,6 +65,11 @@ void CFileCollector::CFileCollectorDialog::addFoundFile(peru::IURI* file) {
     m_foundFiles->add(file);
 }
 
+void CFileCollector::CFileCollectorDialog::addUnreadableFolder(peru::IURI* folder) {
+    peru::CMutexLocker lock(m_lock);
+    m_unreadableFolders->add(folder);
+}
+
 void CFileCollector::CFileCollectorDialog::setError(const peru::CException& error) {
     m_error = error.clone();
 }
@@ -71,6 +77,11 @@ void CFileCollector::CFileCollectorDialog::setError(const peru::CException& erro
 void CFileCollector::CFileCollectorDialog::appendFoundFiles(peru::IArray* result) {
     peru::CMutexLocker lock(m_lock);
     result->addArray(m_foundFiles.get());
+}
+
+void CFileCollector::CFileCollectorDialog::appendUnreadableFolders(peru::IArray* result) {
+    peru::CMutexLocker lock(m_lock);
+    result->addArray(m_unreadableFolders.get());
 }
 
 void CFileCollector::CFileCollectorDialog::refresh() {

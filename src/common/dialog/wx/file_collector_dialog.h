@@ -17,12 +17,13 @@
 namespace common::dialog::wx {
 
 /// Made with `new` by `CFileCollector`, destroyed with it (`Destroy`). The
-/// folder stack, the found files and the current-folder text are shared
+/// folder stack, the found files, the unreadable folders and the current-folder text are shared
 /// with the search thread under `m_lock`; the error is written by the
 /// thread before it sets the finished signal, and read after. Everything
 /// else is main-thread only. Raises nothing of its own.
 class COMMON_DIALOG_WX_EXPORT CFileCollector::CFileCollectorDialog
-    : public CFileCollectorDialogBase, public IFileSearchState {
+    : public CFileCollectorDialogBase,
+      public IFileSearchState {
 public:
     explicit CFileCollectorDialog(wxWindow* parent);
     ~CFileCollectorDialog() override;
@@ -34,11 +35,14 @@ public:
     peru::P<peru::IURI> popFolder() override;
     void pushFolder(peru::IURI* folder) override;
     void addFoundFile(peru::IURI* file) override;
+    void addUnreadableFolder(peru::IURI* folder) override;
     void setError(const peru::CException& error);
     /// Null while the search has not failed. Read after the finished
     /// signal.
     peru::P<peru::CException> getError() const { return m_error; }
     void appendFoundFiles(peru::IArray* result);
+    /// The folders the search could not list, in the order met.
+    void appendUnreadableFolders(peru::IArray* result);
 
     const peru::P<peru::ISignal>& getCancelSignal() const { return m_cancel; }
     const peru::P<peru::ISignal>& getFinishedSignal() const { return m_finished; }
@@ -53,8 +57,9 @@ private:
     void onTimer(wxTimerEvent& event);
 
     peru::P<peru::IMutex> m_lock;
-    peru::P<peru::IArray> m_folderStack;  // guarded by m_lock
-    peru::P<peru::IArray> m_foundFiles;   // guarded by m_lock
+    peru::P<peru::IArray> m_folderStack;        // guarded by m_lock
+    peru::P<peru::IArray> m_foundFiles;         // guarded by m_lock
+    peru::P<peru::IArray> m_unreadableFolders;  // guarded by m_lock
     wxTimer m_refreshTimer;
     wxArrayString m_extensions;
     peru::P<peru::ISignal> m_cancel;

@@ -17,10 +17,10 @@ class CFileSearch;
 
 /// A detached toolkit thread made with `new` and `Run` by `collect`; it
 /// deletes itself when it ends. It runs the search over the dialog's folder
-/// stack until the stack is empty, the cancel signal is set or a folder
-/// cannot be listed, and sets the finished signal last: after that it
-/// touches neither the dialog nor the collector. Errors are stored in the
-/// dialog, never raised.
+/// stack until the stack is empty or the cancel signal is set (a folder
+/// that cannot be listed is noted in the dialog and passed), and sets the finished signal last:
+/// after that it touches neither the dialog nor the collector. Errors are stored in the dialog,
+/// never raised.
 class CFileCollector::CFileCollectorDialogThread : public wxThread {
 public:
     CFileCollectorDialogThread(CFileCollectorDialog* dialog, const wxArrayString& extensions);

@@ -189,6 +189,8 @@ private:
     /// The file type in force: the typed one, else the combo's, else the
     /// first; null without any.
     CExtension* filterInForce();
+    /// Whether the list shows the file under the filter in force.
+    bool isListed(peru::IURI* file);
     void fillFileTypes();
     /// The existing entry a typed path or URI names, in folder form for a
     /// folder; null for none.
@@ -241,6 +243,8 @@ private:
     bool m_treeFocusedLast = false;
     bool m_listFocusedLast = false;
     peru::P<peru::IArray> m_chosenURIs;
+    // The file typed by name that the last OK took; the answer while nothing else is chosen.
+    peru::P<peru::IURI> m_typedFile;
     int32_t m_x = 0, m_y = 0;
     /// Whether the caller placed the frame; a frame with an owner is otherwise
     /// centred on it (once, by the helper that follows the owner).

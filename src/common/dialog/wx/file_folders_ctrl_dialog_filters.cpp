@@ -12,6 +12,7 @@
 #include "peru/localize.h"
 #include "peru/uri.h"
 #include "peru/win32/debug_output.h"
+#include "peru/win32/file_system_paths.h"
 #include "peru/wxutil/wx_string.h"
 
 namespace common::dialog::wx {
@@ -104,6 +105,16 @@ bool CFileFoldersCtrlDialog::isPreviewExtension(const peru::String& extension) c
     return false;
 }
 
+bool CFileFoldersCtrlDialog::isListed(peru::IURI* file) {
+    try {
+        peru::P<peru::IFileSystem> fileSystem = m_fileList->getFileSystem();
+        peru::P<peru::IFileObject> entry = fileSystem ? fileSystem->getFileObject(file) : nullptr;
+        return entry && accept(entry.get());
+    } catch (const peru::CException&) {
+        return false;  // an entry the shown file system cannot describe has no row
+    }
+}
+
 bool CFileFoldersCtrlDialog::accept(peru::IFileObject* entry) {
     if (entry->isFolder())
         return true;
@@ -153,6 +164,12 @@ void CFileFoldersCtrlDialog::onFileNameEnter(wxCommandEvent&) { typedText(m_file
 peru::P<peru::IURI> CFileFoldersCtrlDialog::resolveTypedEntry(const wxString& text) {
     using common::components::wx::CQuickFileSystemNavigatorPanel;
     peru::P<peru::IURI> uri = CQuickFileSystemNavigatorPanel::resolveTypedPath(text);
+    // A bare name is an entry of the folder the list shows, listed under the filter or not.
+    const peru::P<peru::IURI>& shown = m_fileList->getFolder();
+    if (!uri && !text.StartsWith("/") && !text.Contains("/") && shown &&
+        peru::win32::isFileURI(shown.get()))
+        uri = CQuickFileSystemNavigatorPanel::resolveTypedPath(
+            wxString::FromUTF8(peru::win32::toLocalPath(shown.get())) + "/" + text);
     if (!uri || uri->isFolder())
         return uri;
     try {
@@ -177,10 +194,15 @@ void CFileFoldersCtrlDialog::typedText(const wxString& text) {
         m_fileList->reload();
         return;
     }
-    if (peru::P<peru::IURI> uri = resolveTypedEntry(text)) {
-        selectFile(uri.get());
-        m_fileName->ChangeValue(wxEmptyString);
-    }
+    peru::P<peru::IURI> uri = resolveTypedEntry(text);
+    if (!uri)
+        return;
+    // A file the filter keeps out of the list has no row to choose: its name stays in the
+    // field, for OK to take.
+    if (!uri->isFolder() && !isListed(uri.get()))
+        return;
+    selectFile(uri.get());
+    m_fileName->ChangeValue(wxEmptyString);
 }
 
 }  // namespace common::dialog::wx

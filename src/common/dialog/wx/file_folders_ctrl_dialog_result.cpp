@@ -24,15 +24,29 @@ peru::IURI* uriAt(peru::IArray* uris, int32_t index) {
     return peru::cast<peru::IURI>(uris->get(index));
 }
 
+bool containsURI(peru::IArray* uris, peru::IURI* uri) {
+    for (int32_t i = 0; i < uris->getCount(); ++i)
+        if (uriAt(uris, i)->getDescription() == uri->getDescription())
+            return true;
+    return false;
+}
+
 }  // namespace
 
 void CFileFoldersCtrlDialog::onOkClick(wxCommandEvent&) {
     const wxString typed = m_fileName->GetValue();
+    m_typedFile = nullptr;
     if (!typed.empty()) {
         peru::P<peru::IURI> entry = resolveTypedEntry(typed);
         if (entry && entry->isFolder()) {
             typedText(typed);
             return;
+        }
+        // A file typed by name is the choice, also one the filter keeps out of the list.
+        if (entry && !containsURI(m_chosenURIs.get(), entry.get())) {
+            m_chosenURIs->clear();
+            m_chosenURIs->add(entry.get());
+            m_typedFile = entry;
         }
     }
     if (m_openFolderOnOk && m_chosenURIs->getCount() > 0) {
@@ -94,6 +108,9 @@ peru::P<peru::IArray> CFileFoldersCtrlDialog::getSelectedURIs() {
     if (m_chosenURIs->getCount() > 0) {
         peru::newArray(chosen);
         chosen->addArray(m_chosenURIs.get());
+    } else if (m_typedFile) {
+        peru::newArray(chosen);
+        chosen->add(m_typedFile.get());
     } else if (m_treeChecks) {
         chosen = m_fileTree->getCheckedURIs();
     } else {

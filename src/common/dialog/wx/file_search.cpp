@@ -24,8 +24,8 @@ peru::P<peru::IURI> inFolderForm(peru::IURI* uri) {
     // not UTF-8 needs; the decoded path would lose them.
     if (uri->isScheme(u"file"))
         return peru::win32::toFileURI(peru::win32::toLocalPath(uri), true);
-    return peru::makeURI(componentOrNull(uri->hasScheme(), uri->getScheme()),
-                         uri->getPath() + u"/", componentOrNull(uri->hasHost(), uri->getHost()),
+    return peru::makeURI(componentOrNull(uri->hasScheme(), uri->getScheme()), uri->getPath() + u"/",
+                         componentOrNull(uri->hasHost(), uri->getHost()),
                          componentOrNull(uri->hasPort(), uri->getPortText()),
                          componentOrNull(uri->hasUserInfo(), uri->getUserInfo()),
                          componentOrNull(uri->hasQuery(), uri->getQuery()),
@@ -57,6 +57,10 @@ void CPlainFileSearchState::pushFolder(peru::IURI* folder) { folders.emplace_bac
 
 void CPlainFileSearchState::addFoundFile(peru::IURI* file) { found.emplace_back(file); }
 
+void CPlainFileSearchState::addUnreadableFolder(peru::IURI* folder) {
+    unreadable.emplace_back(folder);
+}
+
 CFileSearch::CFileSearch(IFileSearchState& state, const wxArrayString& extensions)
     : m_state(state) {
     for (const wxString& extension : extensions)
@@ -84,14 +88,20 @@ void CFileSearch::run(const std::function<bool()>& stop) {
 void CFileSearch::listFolder(peru::IURI* folder) {
     if (!m_listedFolders.insert(folderKey(folder)).second)
         return;
-    peru::P<peru::IFileObjectCursor> cursor =
-        peru::getFileSystemManager()->createFolderCursor(folder, peru::String(peru::SNull()));
-    while (cursor->moveToNext()) {
-        peru::P<peru::IURI> entry = cursor->getURI();
-        if (cursor->isFolder())
-            m_state.pushFolder(entry.get());
-        else if (isWanted(entry.get()))
-            m_state.addFoundFile(entry.get());
+    try {
+        peru::P<peru::IFileObjectCursor> cursor =
+            peru::getFileSystemManager()->createFolderCursor(folder, peru::String(peru::SNull()));
+        while (cursor->moveToNext()) {
+            peru::P<peru::IURI> entry = cursor->getURI();
+            if (cursor->isFolder())
+                m_state.pushFolder(entry.get());
+            else if (isWanted(entry.get()))
+                m_state.addFoundFile(entry.get());
+        }
+    } catch (const peru::CException&) {
+        // One folder the user may not read (lost+found, another user's) must not cost the
+        // files of all the others; the folder is named to the person instead.
+        m_state.addUnreadableFolder(folder);
     }
 }
 

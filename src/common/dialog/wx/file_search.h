@@ -24,6 +24,8 @@ public:
     virtual peru::P<peru::IURI> popFolder() = 0;
     virtual void pushFolder(peru::IURI* folder) = 0;
     virtual void addFoundFile(peru::IURI* file) = 0;
+    /// A folder whose listing failed; the search went on without it.
+    virtual void addUnreadableFolder(peru::IURI* folder) = 0;
 };
 
 /// A search state over plain lists, for a search that runs on its maker's
@@ -33,17 +35,21 @@ public:
     peru::P<peru::IURI> popFolder() override;
     void pushFolder(peru::IURI* folder) override;
     void addFoundFile(peru::IURI* file) override;
+    void addUnreadableFolder(peru::IURI* folder) override;
 
     std::vector<peru::P<peru::IURI>> folders;
     std::vector<peru::P<peru::IURI>> found;
+    std::vector<peru::P<peru::IURI>> unreadable;
 };
 
 /// Takes folders from the end of the state's stack until it is empty,
 /// lists each through the file system manager once (a folder reached again
 /// through a link is skipped), pushes its subfolders and adds its files
 /// whose lower-case extension is in the list (every file for an empty
-/// list). Confined to the thread that runs it; listing errors of the file
-/// system pass through.
+/// list). A folder the file system cannot list (no permission, gone, a
+/// failure midway) goes to the state's unreadable folders, keeping what its
+/// listing gave before the failure, and the search goes on. Confined to the
+/// thread that runs it; raises nothing of the file system's.
 class COMMON_DIALOG_WX_EXPORT CFileSearch {
 public:
     /// `extensions` is copied deeply, so the search may run on another

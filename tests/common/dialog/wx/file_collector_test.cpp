@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,8 +119,7 @@ protected:
         std::vector<std::string> paths;
         const std::string root = m_tree.path() + "/";
         for (int32_t i = 0; i < m_result->getCount(); ++i) {
-            std::string path =
-                peru::win32::toLocalPath(peru::cast<peru::IURI>(m_result->get(i)));
+            std::string path = peru::win32::toLocalPath(peru::cast<peru::IURI>(m_result->get(i)));
             paths.push_back(path.rfind(root, 0) == 0 ? path.substr(root.size()) : path);
         }
         return paths;
@@ -149,8 +149,7 @@ TEST_F(CFileCollectorTest, CollectsDepthFirstOnceEachThenTheChosenFiles) {
         {{"/"}, {".jpg"}, {"a.jpg", "c/y.jpg", "B/x.JPG", "B/deep/z.jpg"}},
         {{"/"},
          {},
-         {"a.jpg", "bild.\xC3\x84RW", "d.png", "c/note.txt", "c/y.jpg", "B/x.JPG",
-          "B/deep/z.jpg"}},
+         {"a.jpg", "bild.\xC3\x84RW", "d.png", "c/note.txt", "c/y.jpg", "B/x.JPG", "B/deep/z.jpg"}},
         {{"/"}, {wxString::FromUTF8(".\xC3\xA4rw")}, {"bild.\xC3\x84RW"}},
         {{"B/", "c/"}, {".jpg"}, {"c/y.jpg", "B/x.JPG", "B/deep/z.jpg"}},
         {{"d.png", "c/", "a.jpg"}, {".jpg"}, {"c/y.jpg", "d.png", "a.jpg"}},
@@ -190,7 +189,8 @@ TEST_F(CFileCollectorTest, NameThatIsNotUtf8OpensTheSameFile) {
     extensions.Add(".jpg");
     collector.collect(m_chosen.get(), extensions, m_result.get());
     ASSERT_EQ(result(), (std::vector<std::string>{name, "c/y.jpg"}));
-    struct stat collected {}, original {};
+    struct stat collected {
+    }, original{};
     std::string path = peru::win32::toLocalPath(peru::cast<peru::IURI>(m_result->get(0)));
     ASSERT_EQ(stat(path.c_str(), &collected), 0) << path;
     ASSERT_EQ(stat(m_tree.path(name).c_str(), &original), 0);
@@ -223,34 +223,44 @@ TEST_F(CFileCollectorTest, ShowsTheSearchInItsDialog) {
     delete collector;
 }
 
-TEST_F(CFileCollectorTest, FailureEndsTheSearchAfterTheThread) {
+/// The URIs of `uris` as texts.
+std::vector<std::string> textsOf(peru::IArray* uris) {
+    std::vector<std::string> texts;
+    for (int32_t i = 0; i < uris->getCount(); ++i)
+        texts.push_back(
+            peru::win32::toUTF8Bytes(peru::cast<peru::IURI>(uris->get(i))->toUTF8String()));
+    return texts;
+}
+
+TEST_F(CFileCollectorTest, FolderFailingMidwayIsNamedAndTheSearchGoesOn) {
     CFakeFileSystem* fake = addFakeFileSystem();
+    // The last chosen folder is listed first: its tenth entry fails.
     fake->failAtEntry = 10;
     m_chosen->add(peru::makeURI(u"fake:///top/").get());
+    m_chosen->add(peru::makeURI(u"fake:///other/").get());
     auto* collector = new CFileCollector(nullptr);
-    try {
-        collector->collect(m_chosen.get(), wxArrayString(), m_result.get());
-        ADD_FAILURE() << "no error";
-    } catch (const peru::CException& error) {
-        EXPECT_EQ(error.getText(), peru::String(u"the disk is on fire"));
-        EXPECT_EQ(error.getType(), peru::String(u"Test error"));
-    }
+    collector->collect(m_chosen.get(), wxArrayString(), m_result.get());
     EXPECT_TRUE(collector->getDialogForTesting()->getFinishedSignal()->wait(0));
-    EXPECT_EQ(m_result->getCount(), 0);
+    std::vector<std::string> found = textsOf(m_result.get());
+    ASSERT_EQ(found.size(), 9u + 20u);
+    EXPECT_EQ(found[8], "fake:///other/file8.jpg") << "what the failing folder gave is kept";
+    EXPECT_EQ(found[9], "fake:///top/file0.jpg");
+    EXPECT_EQ(textsOf(collector->getUnreadableFolders().get()),
+              std::vector<std::string>{"fake:///other/"});
     delete collector;  // the sanitizer pass checks that nothing touches it later
 }
 
-TEST_F(CFileCollectorTest, BadChoicesRaiseTheFileSystemsError) {
+TEST_F(CFileCollectorTest, ChosenFoldersThatCannotBeListedAreNamed) {
     const char* const uris[] = {"nosuchscheme:///x/", "file:///no/such/folder/here/"};
-    for (const char* text : uris) {
-        SCOPED_TRACE(text);
-        m_chosen->clear();
+    for (const char* text : uris)
         m_chosen->add(peru::makeURI(peru::String(text)).get());
-        CFileCollector collector(nullptr);
-        EXPECT_THROW(collector.collect(m_chosen.get(), wxArrayString(), m_result.get()),
-                     peru::CException);
-        EXPECT_EQ(m_chosen->getCount(), 1) << "the choice is left as it was";
-    }
+    choose("a.jpg");
+    CFileCollector collector(nullptr);
+    collector.collect(m_chosen.get(), wxArrayString(), m_result.get());
+    EXPECT_EQ(result(), std::vector<std::string>{"a.jpg"});
+    EXPECT_EQ(textsOf(collector.getUnreadableFolders().get()),
+              (std::vector<std::string>{uris[1], uris[0]}));
+    EXPECT_EQ(m_chosen->getCount(), 3) << "the choice is left as it was";
 }
 
 TEST_F(CFileCollectorTest, CancelClickedGivesNothing) {
@@ -277,43 +287,60 @@ TEST_F(CFileCollectorTest, CancelClickedGivesNothing) {
 constexpr const char* kUnreadableChildVariable = "LUMI_TEST_UNREADABLE_TREE";
 constexpr int kChildCannotReachTree = 77;
 
-/// The search over a tree whose folder "locked" cannot be listed: the
-/// listing's error ends it after the readable files were found.
-void expectSearchEndsAtTheLockedFolder(const std::string& tree) {
+constexpr int kManyPictures = 2000;
+
+/// The search over a tree with a folder that cannot be listed at its top and one three
+/// levels down, a link to a folder that is gone and a folder of many pictures: it goes
+/// past both locked folders, naming them, and finds every readable picture.
+void expectSearchPassesTheLockedFolders(const std::string& tree) {
     common::dialog::wx::CPlainFileSearchState state;
     state.folders.push_back(peru::win32::toFileURI(tree, true));
-    CFileSearch search(state, wxArrayString());
-    try {
-        search.run([] { return false; });
-        ADD_FAILURE() << "the locked folder was listed";
-    } catch (const peru::CException& error) {
-        EXPECT_NE(std::string::npos,
-                  peru::win32::toUTF8Bytes(error.getText()).find("Permission denied"))
-            << peru::win32::toUTF8Bytes(error.getText());
-    }
-    ASSERT_EQ(state.found.size(), 1u);
-    EXPECT_EQ(peru::win32::toLocalPath(state.found[0].get()), tree + "/a.jpg");
+    wxArrayString extensions;
+    extensions.Add(".jpg");
+    CFileSearch search(state, extensions);
+    search.run([] { return false; });
+    std::vector<std::string> unreadable;
+    for (const peru::P<peru::IURI>& folder : state.unreadable)
+        unreadable.push_back(peru::win32::toLocalPath(folder.get()));
+    EXPECT_EQ(unreadable, (std::vector<std::string>{tree + "/locked", tree + "/a/b/c/locked"}));
+    std::set<std::string> found;
+    for (const peru::P<peru::IURI>& file : state.found)
+        found.insert(peru::win32::toLocalPath(file.get()));
+    EXPECT_EQ(found.size(), state.found.size()) << "each file once";
+    EXPECT_EQ(found.size(), size_t(kManyPictures) + 2);
+    EXPECT_TRUE(found.count(tree + "/a.jpg"));
+    EXPECT_TRUE(found.count(tree + "/a/b/c/deep.jpg"));
+    EXPECT_TRUE(found.count(tree + "/many/p1999.jpg"));
 }
 
 // CI runs as root, whom no mode stops: the search then runs in a child that
 // drops to an unprivileged user (util-linux's setpriv) and runs this test
 // alone.
-TEST(CFileSearchTest, UnreadableFolderEndsTheSearchWithItsError) {
+TEST(CFileSearchTest, UnreadableFoldersArePassedAndNamed) {
     if (const char* tree = std::getenv(kUnreadableChildVariable)) {
         if (::access(tree, R_OK | X_OK) != 0)
             std::_Exit(kChildCannotReachTree);
-        expectSearchEndsAtTheLockedFolder(tree);
+        expectSearchPassesTheLockedFolders(tree);
         return;
     }
     lumi_test::CTempFolder temp;
     const std::string tree = temp.path("tree");
     std::filesystem::create_directories(tree + "/locked");
-    temp.write("tree/a.jpg", "a");
-    temp.write("tree/locked/hidden.jpg", "hidden");
+    std::filesystem::create_directories(tree + "/a/b/c/locked");
+    std::filesystem::create_directories(tree + "/many");
+    std::filesystem::create_directory_symlink(tree + "/vanished", tree + "/gone");
+    for (const char* file : {"tree/a.jpg", "tree/locked/hidden.jpg", "tree/a/b/c/deep.jpg",
+                             "tree/a/b/c/locked/hidden.jpg"})
+        temp.write(file, file);
+    for (int i = 0; i < kManyPictures; ++i)
+        temp.write("tree/many/p" + std::to_string(i) + ".jpg", "p");
     ASSERT_EQ(0, ::chmod(temp.path().c_str(), 0755));
-    ASSERT_EQ(0, ::chmod((tree + "/locked").c_str(), 0));
+    for (const char* locked : {"/locked", "/a/b/c/locked"})
+        ASSERT_EQ(0, ::chmod((tree + locked).c_str(), 0));
     if (::geteuid() != 0) {
-        expectSearchEndsAtTheLockedFolder(tree);
+        expectSearchPassesTheLockedFolders(tree);
+        for (const char* locked : {"/locked", "/a/b/c/locked"})
+            ::chmod((tree + locked).c_str(), 0755);  // so that the folder can be removed
         return;
     }
     char self[PATH_MAX] = {};
@@ -323,7 +350,7 @@ TEST(CFileSearchTest, UnreadableFolderEndsTheSearchWithItsError) {
     lumi_test::CChildProcess child(
         {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "env",
          std::string(kUnreadableChildVariable) + "=" + tree, "ASAN_OPTIONS=detect_leaks=0", self,
-         "--gtest_filter=CFileSearchTest.UnreadableFolderEndsTheSearchWithItsError"});
+         "--gtest_filter=CFileSearchTest.UnreadableFoldersArePassedAndNamed"});
     if (!child.isStarted())
         GTEST_SKIP() << "setpriv (util-linux) is missing: no unprivileged child";
     while (!child.hasEnded())

@@ -212,6 +212,41 @@ TEST_F(CFileFoldersCtrlDialogTest, OkWithATypedFolderNavigatesAndKeepsTheDialogO
     EXPECT_EQ(field, "");
 }
 
+TEST_F(CFileFoldersCtrlDialogTest, ANameTypedIsChosenByOkAlsoWhenTheFilterHidesIt) {
+    struct SCase {
+        const char* typed;
+        bool enter;  // Return in the field before OK
+    } const cases[] = {{"clip.mp4", false}, {"clip.mp4", true}, {"a.jpg", false}};
+    folder("d");
+    file("d/a.jpg");
+    file("d/clip.mp4");
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.enter ? " with Return" : ""));
+        make(0);
+        m_dialog->setWildcard(u"Pictures |*.jpg|All files (*.*)|*.*");
+        auto listener = peru::newObject<CRecordingDialogListener>();
+        m_dialog->addListener(listener.get(), false);
+        std::vector<std::string> listed;
+        const int32_t code = show([&] {
+            open("d");
+            listed = rows();
+            typeIntoFileName(c.typed, c.enter);
+            clickOk();
+        });
+        EXPECT_EQ(listed, std::vector<std::string>{"a.jpg"});
+        EXPECT_EQ(code, CFileFoldersCtrlDialog::kEndOk);
+        const std::string path = std::string("d/") + c.typed;
+        EXPECT_EQ(listener->results,
+                  (std::vector<std::vector<std::string>>{{uriText(uri(path, false).get())}}));
+        // What the caller reads once the dialog has ended.
+        peru::P<peru::IArray> chosen = m_dialog->getSelectedURIs();
+        ASSERT_EQ(chosen->getCount(), 1);
+        EXPECT_EQ(uriText(peru::cast<peru::IURI>(chosen->get(0))), uriText(uri(path, false).get()));
+        delete m_dialog;
+        m_dialog = nullptr;
+    }
+}
+
 TEST_F(CFileFoldersCtrlDialogTest, TypedPathsThatNameNothingChangeNothing) {
     folder("d");
     make(0);
@@ -349,9 +384,11 @@ TEST_F(CFileFoldersCtrlDialogTest, FocusRulesChooseFromTheTreeOrTheListLast) {
         wxCommandEvent click(wxEVT_BUTTON, m_dialog->getOkButtonForTesting()->GetId());
         m_dialog->getOkButtonForTesting()->GetEventHandler()->ProcessEvent(click);
 
-        // Another control in between forgets the choice.
+        // Another control in between forgets the choice; the name the list put into the
+        // field is gone too (a name left there would be the choice).
         focus(list());
         focus(m_dialog->getFileNameFieldForTesting());
+        m_dialog->getFileNameFieldForTesting()->ChangeValue(wxEmptyString);
         focus(m_dialog->getOkButtonForTesting());
         m_dialog->getOkButtonForTesting()->GetEventHandler()->ProcessEvent(click);
     });
