@@ -7,7 +7,9 @@
 #include "platform/moviedisc/core/nodes.h"
 
 #include <atomic>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "platform/kvr/nodekit/media_tables.h"
 #include "platform/kvr/nodekit/node_base.h"
@@ -96,9 +98,15 @@ public:
         describePort(m_out, d.get());
     }
     ~AnimationNode() override {
-        reportCountedSince(m_counted, "frames=" + std::to_string(m_frame) + " size=" +
-                                          std::to_string(m_setup->width) + "x" +
-                                          std::to_string(m_setup->height));
+        std::string sent;
+        for (int count : m_sentPerSecond)
+            sent += (sent.empty() ? "" : ",") + std::to_string(count);
+        const double start = std::chrono::duration<double>(m_started.time_since_epoch()).count();
+        reportCountedSince(m_counted, "frames=" + std::to_string(m_frame) +
+                                          " size=" + std::to_string(m_setup->width) + "x" +
+                                          std::to_string(m_setup->height) +
+                                          " started=" + std::to_string(start) +
+                                          " sent=" + (sent.empty() ? "0" : sent));
     }
 
 protected:
@@ -133,16 +141,31 @@ protected:
                               m_setup->format.aspectDen);
             push(m_out, t.get());
             ++m_frame;
+            countSent();
         }
     }
 
 private:
+    /// Frames sent in each second since the node was made, kept while times are reported.
+    void countSent() {
+        if (!m_timeline)
+            return;
+        const auto second = size_t(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count());
+        if (second >= m_sentPerSecond.size())
+            m_sentPerSecond.resize(second + 1, 0);
+        ++m_sentPerSecond[second];
+    }
+
     AnimationSetup* m_setup;
     std::unique_ptr<VideoRenderer> m_renderer;  // the node's own: freed with its graph
     std::unique_ptr<FramesAhead> m_ahead;       // uses m_renderer: goes first
     int m_out = 0;
     int64_t m_frame = 0;
-    CountedSeconds m_counted = countedSeconds();  // the engine's counters when the node began
+    CountedSeconds m_counted = (forgetLongestSteps(), countedSeconds());  // when the node began
+    const bool m_timeline = timeReportWanted();
+    const std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
+    std::vector<int> m_sentPerSecond;
 };
 
 class AudioNode : public NodeBase {
