@@ -497,9 +497,13 @@ double timedProduction(bool outOfProcess, const SRoad& road, benchmark::State& s
 }
 
 /// Our production, the ready worker's, the encoder alone and the ffmpeg-only pipeline are
-/// measured in turns, this many times: the machine's speed drifts from minute to minute by
-/// more than the distance to the goal, and runs measured back to back share the drift.
-constexpr int kTurns = 3;
+/// measured in turns, three unless LUMI_BENCH_TURNS asks for another number: the machine's
+/// speed drifts from minute to minute by more than the distance to the goal, and runs
+/// measured back to back share the drift.
+int turnCount() {
+    const char* asked = std::getenv("LUMI_BENCH_TURNS");
+    return asked && std::atoi(asked) > 0 ? std::atoi(asked) : 3;
+}
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -643,7 +647,7 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
         std::map<std::string, double> counted;  // the first production's engine counters
         double readyBuilder = 0;
         const std::string raw = s.folder + "/frames.yuv";
-        for (int turn = 0; turn < kTurns; ++turn) {
+        for (int turn = 0, count = turnCount(); turn < count; ++turn) {
             STurn t;
             t.ours = ourRun(road, state, turn == 0 && timelineWanted());
             if (turn == 0) {
@@ -679,7 +683,7 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
         const std::vector<double> peaks =
             figures(turns, [](const STurn& t) { return t.ours.peakMegabytes; });
         auto highest = [](const std::vector<double>& values) {
-            return *std::max_element(values.begin(), values.end());
+            return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
         };
 
         double worker = 0;
