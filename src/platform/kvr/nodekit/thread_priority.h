@@ -5,9 +5,11 @@
 namespace kvr::nodekit {
 
 /// The nice value of threads whose pixel work (frames drawn ahead, slice helpers) gives way
-/// to an encoder: where both want a processor the encoder gets about three times their
-/// share, and they still take every processor the encoder leaves idle.
-constexpr int kPixelWorkNice = 5;
+/// to an encoder: where both want a processor the encoder gets about one and a half times
+/// their share, and they still take every processor the encoder leaves idle. Measured on
+/// six cores shared with other work, 5 (three times) let the drawing fall behind there and
+/// the encoder wait a second more in a 35-s show than with 0.
+constexpr int kPixelWorkNice = 2;
 
 /// Gives the calling thread at least `nice` (0 to 19): a thread already lower keeps its
 /// value, so nothing needs privileges. Any thread; a refusal leaves the thread as it was.

@@ -33,10 +33,11 @@ std::atomic<unsigned> g_nodeTypes{0};
 /// Frames of a picture node alive at most, drawn ahead or in the graph, unless the graph
 /// waits for one, and frames waiting in the node's output queue. With three the encoder
 /// waited for frames through the dear stretches (a 3-D transition, a clip's start, a big
-/// PNG pushed in: 20-29 ms a frame to draw against 13 to encode at 1080p); six carry it over
-/// the dearest frames at 3 more frames' memory (25 MB at 1080p): ten kept a production's
-/// peak 15 % above what three did, an encoder of x264's own thread choice included.
-constexpr int kFramesAlive = 6;
+/// PNG pushed in: 20-29 ms a frame to draw against 13 to encode at 1080p); five carry it
+/// over the dearest frames for 2 frames' memory more (20 MB at 1080p, mapped in huge
+/// pages). More would take a production's peak over 15 % above what it was with three and
+/// an encoder of fewer threads: x264's own thread choice already takes about 10 %.
+constexpr int kFramesAlive = 5;
 constexpr int kFramesQueued = 1;
 
 /// What a node type's plug-in keeps for the node made from it.
