@@ -36,7 +36,7 @@ std::atomic<unsigned> g_nodeTypes{0};
 /// PNG pushed in: 20-29 ms a frame to draw against 13 to encode at 1080p); five carry it
 /// over the dearest frames for 2 frames' memory more (20 MB at 1080p, mapped in huge
 /// pages). More would take a production's peak over 15 % above what it was with three and
-/// an encoder of fewer threads: x264's own thread choice already takes about 10 %.
+/// an encoder of fewer threads: x264's own thread choice already takes about 12 %.
 constexpr int kFramesAlive = 5;
 constexpr int kFramesQueued = 1;
 
