@@ -1,22 +1,29 @@
-// worker/production_speed_bench.cpp: a production against its own encoder, in one run. A 21-s
-// show (ten 6000x4000 JPEGs of 3 s with Ken Burns, crossfading, wiping and pushing into each
-// other for 1 s, music with normalisation) is made through the graph builder in process and
-// through the render worker, on two roads: 1920x1080 H.264 at 8 Mb/s (GOP 12, no B-frames,
-// x264's medium preset) as M2TS, and the DVD's 720x576 MPEG-2 at 6 Mb/s with AC-3. Beside
-// each: (a) ffmpeg's encoder alone with the same settings on the very frames the production
-// wrote, decoded beforehand to raw YUV in memory (tmpfs); (b) an ffmpeg-only pipeline of the
-// same show (scale and pad, zoompan, xfade, loudnorm). The in-process production, the ready
-// worker's (below), (a) and (b) run in turns, three times, and their times and ratios are the
-// medians of the turns ("ours_over_encoder", with the turns' lowest and highest;
-// "ready_worker_over_ours", "ffmpeg_over_ours"): the machine's speed drifts between minutes,
-// not within a turn. Counters: each time, each over (a), peak memory (the first in-process
-// production's, "peak_mb", and the later ones', which start with what the first left kept
-// for reuse, "peak_again_mb"; ffmpeg's), where the first production's time went
-// by the engine's counters (seconds summed over threads; "outside_frames_s" is the graph's time
-// outside drawing and waiting for frames: encoding, sound, muxing), and the processor time of
-// the in-process production and of the encoder alone ("ours_processor_s",
-// "encoder_processor_s": what the show's drawing adds to the encoder's work). Run as
-// `taskset -c 0-5 build/bin/production_speed_bench` and `taskset -c 0,1 ...`.
+// worker/production_speed_bench.cpp: a production against its own encoder, in one run. A 35-s
+// show as people make them (ten photos with Ken Burns: four 24 MP JPEGs, two of 12 MP, an
+// 8 MP portrait turned by EXIF, a 6 MP and a 0.5 MP one, a 3000x2000 PNG with alpha; a 5-s
+// 1280x720 H.264 clip; 1-s transitions of every kind among them, the 3-D ones too; music with
+// normalisation) is made through the graph builder in process and through the render
+// worker, on two roads: 1920x1080 H.264 at 8 Mb/s (GOP 12, no B-frames, x264's medium
+// preset) as M2TS, and the DVD's 720x576 MPEG-2 at 6 Mb/s with AC-3. Beside each: (a)
+// ffmpeg's encoder alone with the same settings, at its own thread choice, on the very
+// frames the production wrote, decoded beforehand to raw YUV in memory (tmpfs): the floor;
+// (b) an ffmpeg-only pipeline of the same show (scale and pad, zoompan, xfade, loudnorm). The
+// in-process production, the ready worker's (below), (a) and (b) run in turns, three times,
+// and their times and ratios are the medians of the turns ("ours_over_encoder", with the
+// turns' lowest and highest; "ready_worker_over_ours", "ffmpeg_over_ours"): the machine's
+// speed drifts between minutes, not within a turn. Counters: each time, each over (a), peak
+// memory (the first in-process production's, "peak_mb", and the later ones', which start
+// with what the first left kept for reuse, "peak_again_mb"; ffmpeg's), where the first
+// production's time went by the engine's counters (seconds summed over threads; "waiting_s"
+// is the encoder's thread waiting for drawn frames, "longest_waiting_s" its longest single
+// wait, "waiting_share" the waiting over the production's time; "outside_frames_s" is the
+// graph's time outside waiting for frames: encoding, sound, muxing), and the processor time
+// of the in-process production and of the encoder alone ("ours_processor_s",
+// "encoder_processor_s": what the show's drawing adds to the encoder's work). With
+// LUMI_BENCH_TIMELINE=1 the first production also prints, per second, the frames it sent
+// and the cores it kept busy. With LUMI_BENCH_QUICK=1 only the in-process production and (a)
+// run (for before-and-after turns). Run as
+// `taskset -c 5-10 build/bin/production_speed_bench` and `taskset -c 9,10 ...`.
 //
 // The worker is measured twice: started cold by the production ("worker_s", its start on the
 // clock), and started ahead and connected before the clock starts, as the editor starts it
@@ -37,10 +44,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -53,21 +63,82 @@
 #include "mge/slv/worker_graph_builders.h"
 #include "peru/uri_to_path.h"
 #include "peru/win32/utf8_text.h"
+#include "support/ken_burns_filter.h"
 #include "support/run_program.h"
 #include "tlm_kvr.h"
 
 namespace {
 
-/// A show: photos of `slide` seconds, each going over into the next for `fade` seconds.
+/// A show: photos and a clip, each going over into the next for `fade` seconds, photos of
+/// `slide` seconds (the clip of its own length).
 struct SShow {
     int photos;
     double slide, fade;
-    double length() const { return (photos - 1) * (slide - fade) + slide; }
+    bool withClip;
+    /// Where the clip stands among the items, and how long it lasts.
+    static constexpr int kClipAt = 6;
+    static constexpr double kClipLength = 5;
+    int items() const { return photos + (withClip && photos >= kClipAt ? 1 : 0); }
+    bool isClip(int item) const { return withClip && photos >= kClipAt && item == kClipAt; }
+    double duration(int item) const { return isClip(item) ? kClipLength : slide; }
+    double start(int item) const {
+        double t = 0;
+        for (int i = 0; i < item; ++i)
+            t += duration(i) - fade;
+        return t;
+    }
+    double length() const { return start(items() - 1) + duration(items() - 1); }
 };
-const SShow kShow{10, 3.0, 1.0};
-constexpr int kPhotoFiles = 10;  // distinct pictures; a longer show names them again
-const char* const kTransitions[] = {"transition_crossfade.seq", "transition_wipe.seq",
-                                    "transition_push.seq"};
+/// 35 s: ten photos of 4 s and a 5-s clip, 1-s transitions.
+const SShow kShow{10, 4.0, 1.0, true};
+
+/// The photos, as a person's camera and phone leave them: four 24 MP JPEGs, two of 12 MP,
+/// a 3000x2000 PNG with alpha, an 8 MP portrait turned by its EXIF orientation, 6 MP and
+/// 0.5 MP ones.
+struct SPhoto {
+    int width, height;
+    const char* kind;  // "jpg", "png" (with alpha), "exif" (a JPEG stored on its side)
+};
+const SPhoto kPhotos[] = {{6000, 4000, "jpg"}, {6000, 4000, "jpg"}, {4000, 3000, "jpg"},
+                          {3000, 2000, "png"}, {6000, 4000, "jpg"}, {3264, 2448, "exif"},
+                          {4000, 3000, "jpg"}, {866, 577, "jpg"},   {6000, 4000, "jpg"},
+                          {3000, 2000, "jpg"}};
+constexpr int kPhotoFiles = int(std::size(kPhotos));  // a longer show names them again
+
+/// Every kind of transition, the 3-D ones among them: the push into the PNG, the iris after
+/// it, the crossfade into the clip and the cube out of it are the dearest to draw.
+struct STransition {
+    const char* file;
+    const char* parameters;
+    const char* ffmpegKind;  // the nearest of ffmpeg's xfade kinds
+};
+const STransition kTransitions[] = {
+    {"transition_push.seq",
+     "<float name=\"factorX\" value=\"1\"/><float name=\"factorY\" value=\"0\"/>", "slideleft"},
+    {"transition_wipe.seq",
+     "<float name=\"OffsetX\" value=\"0\"/><float name=\"OffsetY\" value=\"1\"/>", "wipeup"},
+    {"transition_push.seq",
+     "<float name=\"factorX\" value=\"0\"/><float name=\"factorY\" value=\"1\"/>", "slideup"},
+    {"transition_iris.seq",
+     "<float name=\"OffsetX\" value=\"0.5\"/><float name=\"OffsetY\" value=\"0.5\"/>",
+     "circleopen"},
+    {"transition_clock.seq", "<float name=\"factor_clockwise\" value=\"-1\"/>", "radial"},
+    {"transition_crossfade.seq", "", "fade"},
+    {"transition_cube3d.seq",
+     "<float name=\"factor_clockwise\" value=\"1\"/><float name=\"factor_horizontal\" "
+     "value=\"1\"/>",
+     "slideright"},
+    {"transition_bars.seq",
+     "<integer name=\"countofitems\" value=\"8\"/><integer name=\"forward\" value=\"0\"/>",
+     "hlslice"},
+    {"transition_flip3d.seq",
+     "<float name=\"factor_clockwise\" value=\"-1\"/><float name=\"factor_horizontal\" "
+     "value=\"0\"/>",
+     "squeezeh"},
+    {"transition_page3d.seq", "<integer name=\"forward\" value=\"1\"/>", "diagtl"},
+};
+/// The show of 10 and of 100 short photos for the memory case: crossfades only.
+const STransition kCrossfade{"transition_crossfade.seq", "", "fade"};
 
 /// One road: what the production makes and how ffmpeg makes the same.
 struct SRoad {
@@ -90,11 +161,11 @@ std::string number(double value) {
     return text.str();
 }
 
-/// The encoder's settings as ffmpeg options, the same as the production's encoder node's.
+/// The encoder's settings as ffmpeg options, the same as the production's encoder node's but
+/// the threads, which are the encoder's own choice for the cores it may use (x264's: one and
+/// a half frame threads a core): the floor a production is measured against.
 std::vector<std::string> encoderOptions(const SRoad& road) {
-    std::vector<std::string> o{"-threads", std::to_string(std::min(16, usableCores())),
-                               "-b:v",     std::to_string(road.bitrate),
-                               "-g",       "12"};
+    std::vector<std::string> o{"-b:v", std::to_string(road.bitrate), "-g", "12"};
     if (road.h264) {
         for (const char* a : {"-c:v", "libx264", "-preset", "medium", "-bf", "0"})
             o.emplace_back(a);
@@ -192,12 +263,27 @@ struct SSetting {
 
     void makeShow() {
         for (int i = 0; i < kPhotoFiles; ++i) {
-            photos.push_back(folder + "/photo" + std::to_string(i) + ".jpg");
+            const SPhoto& p = kPhotos[i];
+            const bool png = std::string(p.kind) == "png";
+            photos.push_back(folder + "/photo" + std::to_string(i) + (png ? ".png" : ".jpg"));
+            const std::string size = std::to_string(p.width) + "x" + std::to_string(p.height);
+            // A PNG: a round picture on a see-through ground.
+            const std::string look =
+                png ? "hue=h=" + std::to_string(i * 36) +
+                          ",format=rgba,geq=r='r(X,Y)':g='g(X,Y)':b='b(X,Y)':a='255*lt(hypot(X-W/"
+                          "2\\,Y-H/2)\\,H/2)'"
+                    : "hue=h=" + std::to_string(i * 36);
             lumi_bench::runProgram({"ffmpeg", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
-                                    "testsrc2=s=6000x4000", "-vf",
-                                    "hue=h=" + std::to_string(i * 36), "-frames:v", "1", "-q:v",
+                                    "testsrc2=s=" + size, "-vf", look, "-frames:v", "1", "-q:v",
                                     "3", photos.back()});
+            if (std::string(p.kind) == "exif")
+                lumi_bench::runProgram({"exiftool", "-q", "-overwrite_original", "-n",
+                                        "-Orientation=6", photos.back()});
         }
+        clip = folder + "/clip.mp4";
+        lumi_bench::runProgram({"ffmpeg", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
+                                "testsrc2=s=1280x720:r=25:d=" + number(SShow::kClipLength), "-c:v",
+                                "libx264", "-pix_fmt", "yuv420p", "-b:v", "4M", clip});
         show = describe(kShow);
         music = musicOf(kShow.length());
     }
@@ -207,9 +293,11 @@ struct SSetting {
     std::string photo(int i) {
         if (i < kPhotoFiles)
             return photos[size_t(i)];
-        const std::string name = folder + "/photo" + std::to_string(i) + ".jpg";
+        const std::string& same = photos[size_t(i % kPhotoFiles)];
+        const std::string name = folder + "/photo" + std::to_string(i) +
+                                 std::filesystem::path(same).extension().string();
         if (!std::filesystem::exists(name))
-            std::filesystem::create_symlink(photos[size_t(i % kPhotoFiles)], name);
+            std::filesystem::create_symlink(same, name);
         return name;
     }
 
@@ -223,27 +311,33 @@ struct SSetting {
         return name;
     }
 
-    /// The show's photos with Ken Burns, crossfading, wiping and pushing into each other, and
-    /// music.
-    SDescription describe(const SShow& s) {
+    /// The show's photos with Ken Burns and its clip going over into each other through
+    /// every kind of transition (only crossfades where `crossfades`), and music.
+    SDescription describe(const SShow& s, bool crossfades = false) {
         std::string tracks;
-        for (int i = 0; i < s.photos; ++i) {
-            const double start = i * (s.slide - s.fade);
-            const bool odd = i % 2;
-            tracks += "<track duration=\"" + number(s.slide) + "\" start=\"" + number(start) +
-                      "\" index=\"0\" enabled=\"1\"><filter duration=\"" + number(s.slide) +
-                      "\" src=\"kenburns/anim_kenburns.seq\"><string name=\"color\" "
-                      "value=\"#000000\"/><uri name=\"first\" value=\"file://" +
-                      photo(i) + "\"/><float name=\"startx\" value=\"" + (odd ? "0.05" : "-0.05") +
-                      "\"/><float name=\"starty\" value=\"-0.03\"/><float name=\"startz\" "
-                      "value=\"0.02\"/><float name=\"endx\" value=\"" +
-                      (odd ? "-0.08" : "0.08") +
-                      "\"/><float name=\"endy\" value=\"0.05\"/><float name=\"endz\" "
-                      "value=\"0.2\"/></filter></track>";
-            if (i > 0)
+        for (int item = 0, photoIndex = 0; item < s.items(); ++item) {
+            const double start = s.start(item), duration = s.duration(item);
+            const bool odd = item % 2;
+            if (s.isClip(item)) {
+                tracks += "<track duration=\"" + number(duration) + "\" start=\"" + number(start) +
+                          "\" index=\"0\" enabled=\"1\"><video duration=\"" + number(duration) +
+                          "\" starttime=\"0\" src=\"" + clip +
+                          "\" rotation=\"0\" mirrorvertical=\"0\" "
+                          "mirrorhorizontal=\"0\"/></track>";
+            } else {
+                tracks += "<track duration=\"" + number(duration) + "\" start=\"" + number(start) +
+                          "\" index=\"0\" enabled=\"1\">" +
+                          lumi_bench::kenBurnsFilter("kenburns/anim_kenburns.seq", number(duration),
+                                                     photo(photoIndex++), odd) +
+                          "</track>";
+            }
+            if (item > 0) {
+                const STransition& t = crossfades ? kCrossfade : transitionInto(item);
                 tracks += "<track duration=\"" + number(s.fade) + "\" start=\"" + number(start) +
                           "\" index=\"5\" enabled=\"1\"><filter duration=\"" + number(s.fade) +
-                          "\" src=\"transitions/" + kTransitions[i % 3] + "\"/></track>";
+                          "\" src=\"transitions/" + t.file + "\">" + t.parameters +
+                          "</filter></track>";
+            }
         }
         const std::string length = number(s.length());
         SDescription d;
@@ -255,6 +349,10 @@ struct SSetting {
                   "\" starttime=\"0\" src=\"file://" + musicOf(s.length()) +
                   "\"/></track></audiotracklist></infile>";
         return d;
+    }
+    /// The transition into item `item` (from 1) of a show.
+    static const STransition& transitionInto(int item) {
+        return kTransitions[size_t(item - 1) % std::size(kTransitions)];
     }
 
     peru::P<peru::IURI> uri(const std::string& name) const {
@@ -304,38 +402,71 @@ struct SSetting {
         std::map<std::string, double> counted;
         std::istringstream words(last);
         for (std::string word; words >> word;)
-            if (auto eq = word.find('='); eq != std::string::npos && word.rfind("size", 0) != 0)
+            if (auto eq = word.find('=');
+                eq != std::string::npos && word.rfind("size", 0) != 0 && word.rfind("sent", 0) != 0)
                 counted[word.substr(0, eq)] = std::atof(word.c_str() + eq + 1);
         return counted;
     }
 
-    /// The ffmpeg-only pipeline of the show for a road.
+    /// The frames the last reporting production sent in each second of its picture node.
+    std::vector<int> lastSentPerSecond() const {
+        std::ifstream in(report);
+        std::string line, last;
+        while (std::getline(in, line))
+            last = line;
+        std::vector<int> sent;
+        const size_t at = last.find(" sent=");
+        if (at == std::string::npos)
+            return sent;
+        std::istringstream counts(last.substr(at + 6, last.find(' ', at + 6) - at - 6));
+        for (std::string count; std::getline(counts, count, ',');)
+            sent.push_back(std::atoi(count.c_str()));
+        return sent;
+    }
+
+    /// The ffmpeg-only pipeline of the show for a road: photos scaled, padded and zoomed,
+    /// the clip scaled, the nearest of xfade's kinds for each transition.
     std::vector<std::string> pipeline(const SRoad& road, const std::string& out) const {
         std::vector<std::string> a{"ffmpeg", "-y", "-loglevel", "error"};
-        for (const std::string& photo : photos)
-            a.insert(a.end(), {"-i", photo});
+        const int items = kShow.items();
+        for (int item = 0, photoIndex = 0; item < items; ++item) {
+            if (kShow.isClip(item))
+                a.insert(a.end(), {"-i", clip});
+            else
+                a.insert(a.end(),
+                         {"-loop", "1", "-framerate", "25", "-t", number(kShow.duration(item)),
+                          "-i", photos[size_t(photoIndex++ % kPhotoFiles)]});
+        }
         a.insert(a.end(), {"-i", music});
         const std::string size = std::to_string(road.width) + "x" + std::to_string(road.height);
+        const std::string fit = std::to_string(road.width) + ":" + std::to_string(road.height);
         const std::string big =
             std::to_string(road.width * 3 / 2) + ":" + std::to_string(road.height * 3 / 2);
-        const int frames = int(kShow.slide * 25);
-        const char* const kinds[] = {"fade", "wipeleft", "slideleft"};
         std::string graph;
-        for (int i = 0; i < kShow.photos; ++i)
-            graph += "[" + std::to_string(i) + ":v]scale=" + big +
-                     ":force_original_aspect_ratio=decrease,pad=" + big +
-                     ":(ow-iw)/2:(oh-ih)/2,zoompan=z='1.02+0.18*on/" + std::to_string(frames) +
-                     "':x='iw/2-iw/zoom/2':y='ih/2-ih/zoom/2':d=" + std::to_string(frames) +
-                     ":s=" + size + ":fps=25,setsar=1[v" + std::to_string(i) + "];";
+        for (int item = 0; item < items; ++item) {
+            const std::string in = "[" + std::to_string(item) + ":v]";
+            const std::string name = "[v" + std::to_string(item) + "];";
+            const int frames = int(kShow.duration(item) * 25);
+            if (kShow.isClip(item))
+                graph += in + "scale=" + fit + ":force_original_aspect_ratio=decrease,pad=" + fit +
+                         ":(ow-iw)/2:(oh-ih)/2,fps=25,format=yuv420p,setsar=1" + name;
+            else
+                graph += in + "scale=" + big + ":force_original_aspect_ratio=decrease,pad=" + big +
+                         ":(ow-iw)/2:(oh-ih)/2,format=yuv420p,zoompan=z='1.02+0.18*on/" +
+                         std::to_string(frames) +
+                         "':x='iw/2-iw/zoom/2':y='ih/2-ih/zoom/2':d=1:s=" + size +
+                         ":fps=25,setsar=1" + name;
+        }
         std::string last = "v0";
-        for (int i = 1; i < kShow.photos; ++i) {
-            const std::string next = "x" + std::to_string(i);
-            graph += "[" + last + "][v" + std::to_string(i) + "]xfade=transition=" + kinds[i % 3] +
-                     ":duration=" + number(kShow.fade) +
-                     ":offset=" + number(i * (kShow.slide - kShow.fade)) + "[" + next + "];";
+        for (int item = 1; item < items; ++item) {
+            const std::string next = "x" + std::to_string(item);
+            graph += "[" + last + "][v" + std::to_string(item) +
+                     "]xfade=transition=" + transitionInto(item).ffmpegKind +
+                     ":duration=" + number(kShow.fade) + ":offset=" + number(kShow.start(item)) +
+                     "[" + next + "];";
             last = next;
         }
-        graph += "[" + std::to_string(kShow.photos) + ":a]loudnorm[a]";
+        graph += "[" + std::to_string(items) + ":a]loudnorm[a]";
         a.insert(a.end(), {"-filter_complex", graph, "-map", "[" + last + "]", "-map", "[a]",
                            "-pix_fmt", "yuv420p", "-t", number(kShow.length())});
         for (const std::string& o : encoderOptions(road))
@@ -344,7 +475,7 @@ struct SSetting {
         return a;
     }
 
-    std::string folder, report, music;
+    std::string folder, report, music, clip;
     double builderSeconds = 0;  // how long the last production waited for its builder
     SDescription show;          // the show of ten photos
     std::vector<std::string> photos;
@@ -366,26 +497,103 @@ double timedProduction(bool outOfProcess, const SRoad& road, benchmark::State& s
 }
 
 /// Our production, the ready worker's, the encoder alone and the ffmpeg-only pipeline are
-/// measured in turns, this many times: the machine's speed drifts from minute to minute by
-/// more than the distance to the goal, and runs measured back to back share the drift.
-constexpr int kTurns = 3;
+/// measured in turns, three unless LUMI_BENCH_TURNS asks for another number: the machine's
+/// speed drifts from minute to minute by more than the distance to the goal, and runs
+/// measured back to back share the drift.
+int turnCount() {
+    const char* asked = std::getenv("LUMI_BENCH_TURNS");
+    return asked && std::atoi(asked) > 0 ? std::atoi(asked) : 3;
+}
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
+/// Whether an environment switch is on ("1", not "0" or unset).
+bool switchedOn(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value && std::string(value) != "0";
+}
+
+/// The processor time this process used in each second while it was watched (cores busy),
+/// read ten times a second, with the steady clock's seconds when the watch began.
+class CCoresWatch {
+public:
+    CCoresWatch() : m_started(std::chrono::steady_clock::now()), m_thread([this] { watch(); }) {}
+    ~CCoresWatch() { stop(); }
+    void stop() {
+        m_done = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    double started() const {
+        return std::chrono::duration<double>(m_started.time_since_epoch()).count();
+    }
+    /// Busy cores in each second; after stop().
+    const std::vector<double>& perSecond() const { return m_perSecond; }
+
+private:
+    void watch() {
+        double second = 0, before = processorSeconds();
+        while (!m_done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const double now =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
+            if (now >= second + 1 || m_done) {
+                const double used = processorSeconds();
+                m_perSecond.push_back((used - before) / (now - second));
+                before = used, second = now;
+            }
+        }
+    }
+
+    const std::chrono::steady_clock::time_point m_started;
+    std::atomic<bool> m_done{false};
+    std::vector<double> m_perSecond;
+    std::thread m_thread;  // last: it starts when the rest is set
+};
+
+/// Whether the first production prints its per-second timeline (LUMI_BENCH_TIMELINE=1).
+bool timelineWanted() { return switchedOn("LUMI_BENCH_TIMELINE"); }
+/// Whether only our production and the encoder alone run (LUMI_BENCH_QUICK=1).
+bool quick() { return switchedOn("LUMI_BENCH_QUICK"); }
+
+/// Prints frames sent and cores busy in each second of a production.
+void printTimeline(const char* road, const std::vector<int>& sent, double sentStarted,
+                   const CCoresWatch& cores) {
+    std::printf("timeline of %s (second: frames sent, cores busy)\n", road);
+    const int offset = int(std::lround(sentStarted - cores.started()));
+    const std::vector<double>& busy = cores.perSecond();
+    for (size_t second = 0; second < std::max(busy.size(), sent.size() + size_t(offset));
+         ++second) {
+        const long frame = long(second) - offset;
+        const int frames = frame >= 0 && size_t(frame) < sent.size() ? sent[size_t(frame)] : 0;
+        std::printf("  %3zu: %3d %5.2f\n", second, frames,
+                    second < busy.size() ? busy[second] : 0.0);
+    }
+    std::fflush(stdout);
+}
+
 /// One in-process production: its time, its processor time and its peak memory.
 struct SOurRun {
     double seconds = 0, processorSeconds = 0, peakMegabytes = 0;
 };
-SOurRun ourRun(const SRoad& road, benchmark::State& state) {
+SOurRun ourRun(const SRoad& road, benchmark::State& state, bool timeline = false) {
     resetPeakMemory();
     SOurRun run;
     const double processorBefore = processorSeconds();
+    std::unique_ptr<CCoresWatch> cores;
+    if (timeline)
+        cores = std::make_unique<CCoresWatch>();
     run.seconds = timedProduction(false, road, state, setting().show);
     run.processorSeconds = processorSeconds() - processorBefore;
     run.peakMegabytes = peakMegabytes();
+    if (cores) {
+        cores->stop();
+        printTimeline(road.h264 ? "H.264" : "DVD", setting().lastSentPerSecond(),
+                      setting().lastReport()["started"], *cores);
+    }
     return run;
 }
 
@@ -439,20 +647,25 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
         std::map<std::string, double> counted;  // the first production's engine counters
         double readyBuilder = 0;
         const std::string raw = s.folder + "/frames.yuv";
-        for (int turn = 0; turn < kTurns; ++turn) {
+        for (int turn = 0, count = turnCount(); turn < count; ++turn) {
             STurn t;
-            t.ours = ourRun(road, state);
+            t.ours = ourRun(road, state, turn == 0 && timelineWanted());
             if (turn == 0) {
                 counted = s.lastReport();
                 lumi_bench::runProgram({"ffmpeg", "-y", "-loglevel", "error", "-i",
                                         s.folder + "/" + road.file, "-map", "0:v", "-f", "rawvideo",
                                         "-pix_fmt", "yuv420p", raw});
             }
-            t.ready = readyWorkerRun(road, state);
-            readyBuilder = std::max(readyBuilder, s.builderSeconds);
             t.alone = encoderAlone(road, raw);
-            t.ffmpeg = lumi_bench::runProgramCounted(s.pipeline(road, s.folder + "/pipeline.out"),
-                                                     s.folder + "/peak.txt");
+            if (!quick()) {
+                t.ready = readyWorkerRun(road, state);
+                readyBuilder = std::max(readyBuilder, s.builderSeconds);
+                t.ffmpeg = lumi_bench::runProgramCounted(
+                    s.pipeline(road, s.folder + "/pipeline.out"), s.folder + "/peak.txt");
+                t.ffmpeg.ok = t.ffmpeg.ok && t.ffmpeg.seconds > 0;
+            } else {
+                t.ffmpeg.ok = true;
+            }
             if (!t.alone.ok || !t.ffmpeg.ok)
                 state.SkipWithError("ffmpeg failed");
             turns.push_back(t);
@@ -470,17 +683,17 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
         const std::vector<double> peaks =
             figures(turns, [](const STurn& t) { return t.ours.peakMegabytes; });
         auto highest = [](const std::vector<double>& values) {
-            return *std::max_element(values.begin(), values.end());
+            return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
         };
 
         double worker = 0;
-        {
+        if (!quick()) {
             CWorkerPeak workerPeak;
             worker = timedProduction(true, road, state, s.show);
             state.counters["worker_peak_mb"] = workerPeak.megabytes();
         }
         state.counters["worker_builder_s"] = s.builderSeconds;
-        if (const std::string other = otherBin(); !other.empty()) {
+        if (const std::string other = otherBin(); !other.empty() && !quick()) {
             CWorkerPeak otherPeak;
             const double seconds = timedProduction(true, road, state, s.show, other);
             state.counters["other_worker_s"] = seconds;
@@ -523,8 +736,12 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
         state.counters["ffmpeg_peak_mb"] =
             highest(figures(turns, [](const STurn& t) { return t.ffmpeg.peakMegabytes; }));
         for (const auto& [name, seconds] : counted)
-            if (name != "frames")
+            if (name != "frames" && name != "started")
                 state.counters[name + "_s"] = seconds;
+        // The encoder's thread waiting for drawn frames, against the production's time.
+        const double waiting = counted.count("waiting") ? counted.at("waiting") : 0;
+        state.counters["waiting_share"] = waiting / turns.front().ours.seconds;
+        state.counters["cores"] = usableCores();
         state.counters["frames"] = counted.count("frames") ? counted.at("frames") : 0;
         state.counters["outside_frames_s"] =
             turns.front().ours.seconds - (counted.count("waiting") ? counted.at("waiting") : 0);
@@ -539,8 +756,8 @@ void BM_PeakMemoryFlat(benchmark::State& state) {
         double peak[2] = {0, 0}, seconds = 0;
         const int counts[2] = {10, 100};
         for (int i = 0; i < 2; ++i) {
-            const SShow show{counts[i], 1.0, 0.5};
-            const SDescription d = s.describe(show);
+            const SShow show{counts[i], 1.0, 0.5, false};
+            const SDescription d = s.describe(show, true);
             resetPeakMemory();
             const double spent = timedProduction(false, kDvd, state, d);
             peak[i] = peakMegabytes();

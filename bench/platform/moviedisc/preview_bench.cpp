@@ -19,6 +19,7 @@
 #include "quorvane.h"
 
 #include "bench_files.h"
+#include "support/ken_burns_filter.h"
 
 namespace {
 
@@ -59,17 +60,10 @@ std::string slideshow() {
             const double length = i + 1 == kPhotos ? kMovie - start : kSlide;
             const bool odd = i % 2;
             tracks += "<track duration=\"" + std::to_string(length) + "\" start=\"" +
-                      std::to_string(start) + "\" index=\"0\"><filter duration=\"" +
-                      std::to_string(length) +
-                      "\" src=\"anim_kenburns.seq\"><string name=\"color\" value=\"#000000\"/>"
-                      "<uri name=\"first\" value=\"file://" +
-                      files[size_t(i)] + "\"/><float name=\"startx\" value=\"" +
-                      (odd ? "0.05" : "-0.05") +
-                      "\"/><float name=\"starty\" value=\"-0.03\"/><float name=\"startz\" "
-                      "value=\"0.02\"/><float name=\"endx\" value=\"" +
-                      (odd ? "-0.08" : "0.08") +
-                      "\"/><float name=\"endy\" value=\"0.05\"/><float name=\"endz\" "
-                      "value=\"0.2\"/></filter></track>";
+                      std::to_string(start) + "\" index=\"0\">" +
+                      lumi_bench::kenBurnsFilter("anim_kenburns.seq", std::to_string(length),
+                                                 files[size_t(i)], odd) +
+                      "</track>";
             if (i > 0)
                 tracks += "<track duration=\"1\" start=\"" + std::to_string(start) +
                           "\" index=\"5\"><filter duration=\"1\" "

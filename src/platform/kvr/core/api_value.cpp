@@ -110,7 +110,7 @@ int kvr_tableSetData(kvr_table table, const char *name, const void *data, size_t
     return setEntry(table, name, [&](Context *c) {
         if (!data && size)
             throw Error(KVR_E_INVALID_ARG, "data block without address");
-        auto block = DataBlock::allocate(size);
+        auto block = DataBlock::allocateForOverwrite(size);
         if (size)
             std::memcpy(block->data(), data, size);
         return make<DataValue>(c, block);
@@ -126,15 +126,27 @@ int kvr_tableSetDataAdopt(kvr_table table, const char *name, void *data, size_t 
     });
 }
 
-int kvr_tableAllocData(kvr_table table, const char *name, size_t size, void **data) {
+namespace {
+
+int allocData(kvr_table table, const char *name, size_t size, void **data, bool cleared) {
     if (data)
         *data = nullptr;
     return setEntry(table, name, [&](Context *c) {
-        auto block = DataBlock::allocate(size);
+        auto block = cleared ? DataBlock::allocate(size) : DataBlock::allocateForOverwrite(size);
         if (data)
             *data = block->data();
         return make<DataValue>(c, block);
     });
+}
+
+}  // namespace
+
+int kvr_tableAllocData(kvr_table table, const char *name, size_t size, void **data) {
+    return allocData(table, name, size, data, true);
+}
+
+int kvr_tableAllocDataForOverwrite(kvr_table table, const char *name, size_t size, void **data) {
+    return allocData(table, name, size, data, false);
 }
 
 int kvr_tableRemove(kvr_table table, const char *name) {

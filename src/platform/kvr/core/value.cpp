@@ -77,7 +77,7 @@ void giveBack(void *size, void *data) { recycler().give(reinterpret_cast<uintptr
 
 }  // namespace
 
-std::shared_ptr<DataBlock> DataBlock::allocate(size_t size) {
+std::shared_ptr<DataBlock> DataBlock::allocateForOverwrite(size_t size) {
     const size_t rounded = size ? (size + 63) / 64 * 64 : 64;
     const bool recycled = rounded >= kRecycledMin;
     void *p = recycled ? recycler().take(rounded) : nullptr;
@@ -85,11 +85,16 @@ std::shared_ptr<DataBlock> DataBlock::allocate(size_t size) {
         p = std::aligned_alloc(64, rounded);
     if (!p)
         throw std::bad_alloc();
-    std::memset(p, 0, rounded);
     if (recycled)
         return std::make_shared<DataBlock>(p, size, &giveBack,
                                            reinterpret_cast<void *>(uintptr_t(rounded)));
     return std::make_shared<DataBlock>(p, size, &freeAligned, nullptr);
+}
+
+std::shared_ptr<DataBlock> DataBlock::allocate(size_t size) {
+    std::shared_ptr<DataBlock> block = allocateForOverwrite(size);
+    std::memset(block->data(), 0, size ? (size + 63) / 64 * 64 : 64);
+    return block;
 }
 
 DataBlock::~DataBlock() {

@@ -54,6 +54,9 @@ public:
         : m_data(data), m_size(size), m_free(freeFn), m_opaque(opaque) {}
     /// A zeroed, 64-byte aligned block owned by this object.
     static std::shared_ptr<DataBlock> allocate(size_t size);
+    /// The same with its bytes left as they were (a picture block taken back holds the
+    /// picture before): for a caller that writes every byte it or a reader uses.
+    static std::shared_ptr<DataBlock> allocateForOverwrite(size_t size);
     DataBlock(const DataBlock &) = delete;
     DataBlock &operator=(const DataBlock &) = delete;
     ~DataBlock();

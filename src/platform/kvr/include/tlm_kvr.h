@@ -209,6 +209,9 @@ KVR_EXPORT int kvr_tableSetDataAdopt(kvr_table table, const char *name, void *da
                                      kvr_data_free_func free_fn, void *opaque);
 /** A new zeroed block of size bytes (64-byte aligned); *data gets its address. */
 KVR_EXPORT int kvr_tableAllocData(kvr_table table, const char *name, size_t size, void **data);
+/** The same with the block's bytes left as they were, for a caller that writes every byte
+    that it or a reader uses (a picture converted whole). */
+KVR_EXPORT int kvr_tableAllocDataForOverwrite(kvr_table table, const char *name, size_t size, void **data);
 KVR_EXPORT int kvr_tableRemove(kvr_table table, const char *name);
 KVR_EXPORT int kvr_tableHas(kvr_table table, const char *name);
 /** Integer entries; doubles truncated, fractions rounded down. */

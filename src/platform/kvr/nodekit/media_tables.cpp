@@ -81,7 +81,7 @@ VideoPlanes readVideo(kvr_table table) {
 }
 
 TableHandle newVideoTable(kvr_context context, kvr_table like, AVPixelFormat format, int width, int height,
-                          VideoPlanes &planes) {
+                          VideoPlanes &planes, bool overwrittenWhole) {
     TableHandle t(like ? kvr_asTable(kvr_valueClone(kvr_asValue(like))) : kvr_newTable(context));
     if (!t)
         throw NodeError("cannot make a picture table");
@@ -99,7 +99,9 @@ TableHandle newVideoTable(kvr_context context, kvr_table like, AVPixelFormat for
         total += (sizes[p] + 63) & ~size_t(63);
     }
     void *data = nullptr;
-    if (!kvr_tableAllocData(t.get(), "data", total, &data))
+    const int allocated = overwrittenWhole ? kvr_tableAllocDataForOverwrite(t.get(), "data", total, &data)
+                                           : kvr_tableAllocData(t.get(), "data", total, &data);
+    if (!allocated)
         throw NodeError("cannot allocate a picture");
     planes = VideoPlanes{};
     planes.format = format;

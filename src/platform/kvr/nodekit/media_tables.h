@@ -42,9 +42,10 @@ std::string pixelFormatName(AVPixelFormat format);
 /// the data block is too small for them.
 VideoPlanes readVideo(kvr_table table);
 /// A copy of like (times and other entries) with a fresh block for a picture of
-/// this format and size; planes gets the writable planes.
+/// this format and size; planes gets the writable planes. The block is cleared unless
+/// `overwrittenWhole` (the caller writes every line of every plane).
 TableHandle newVideoTable(kvr_context context, kvr_table like, AVPixelFormat format, int width, int height,
-                          VideoPlanes &planes);
+                          VideoPlanes &planes, bool overwrittenWhole = false);
 
 struct AudioBlock {
     int sampleRate = 0;

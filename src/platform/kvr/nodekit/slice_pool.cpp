@@ -1,9 +1,20 @@
-// kvr/nodekit/slice_pool.cpp: one slice per thread and run, taken under the lock.
+// kvr/nodekit/slice_pool.cpp: a few slices per thread and run, taken under the lock, the
+// helpers at the priority of pixel work: a helper an encoder keeps from its processor leaves
+// its share to the caller, which holds its own priority.
 #include "platform/kvr/nodekit/slice_pool.h"
 
 #include <algorithm>
 
+#include "platform/kvr/nodekit/thread_priority.h"
+
 namespace kvr::nodekit {
+
+namespace {
+
+/// Slices of a run per thread: a late helper holds the run up by a quarter of its share.
+constexpr int kSlicesPerThread = 4;
+
+}  // namespace
 
 SlicePool::SlicePool(int threads) {
     for (int i = 1; i < threads; ++i)
@@ -23,7 +34,7 @@ SlicePool::~SlicePool() {
 void SlicePool::run(int lines, int grain, const std::function<void(int, int)> &work) {
     if (lines <= 0)
         return;
-    const int slices = std::min(threads(), (lines + grain - 1) / grain);
+    const int slices = std::min(threads() * kSlicesPerThread, (lines + grain - 1) / grain);
     if (slices <= 1) {
         work(0, lines);
         return;
@@ -56,6 +67,7 @@ void SlicePool::share(std::unique_lock<std::mutex> &lock) {
 }
 
 void SlicePool::serve() {
+    lowerCallingThreadPriority(kPixelWorkNice);
     std::unique_lock<std::mutex> lock(m_lock);
     for (;;) {
         m_wake.wait(lock, [this] { return m_stop || (m_work && m_next < m_lines); });

@@ -1,5 +1,6 @@
 // kvr/nodekit/slice_pool.h: a node's own threads for pixel work on the graph's thread: a
-// picture's lines cut into slices, the calling thread taking its share.
+// picture's lines cut into slices, the calling thread taking its share; the helpers give way
+// to an encoder that wants their processors.
 #pragma once
 
 #include <condition_variable>

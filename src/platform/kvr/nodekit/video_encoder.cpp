@@ -26,10 +26,14 @@ int clampInt(int64_t v) { return v > INT32_MAX ? INT32_MAX : v < 0 ? 0 : static_
 
 void releaseTable(void *opaque, uint8_t *) { kvr_release(opaque); }
 
-/// The encoder's threads: as asked, else as slices need them.
-int threadCount(int64_t asked, int height) {
+/// The encoder's threads: as asked; else x264's own choice, one and a half frame threads per
+/// usable processor (with as many as processors it is 5-18 % slower at 1080p, and the
+/// drawing of a production gives way to it); else as slices need them.
+int threadCount(int64_t asked, const AVCodec &codec, int height) {
     if (asked > 0)
         return int(std::min<int64_t>(asked, 64));
+    if (std::string(codec.name) == "libx264")
+        return std::max(1, usableCores() * 3 / 2);
     return sliceThreads(height);
 }
 
@@ -121,7 +125,7 @@ void VideoEncoder::open(kvr_table d, int width, int height, AVRational frameRate
     int64_t parNum = 1, parDen = 1;
     if (kvr_tableGetFract(d, "pixelaspectratio", &parNum, &parDen) && parNum > 0 && parDen > 0)
         c.sample_aspect_ratio = AVRational{static_cast<int>(parNum), static_cast<int>(parDen)};
-    c.thread_count = threadCount(entry(d, "threads", 0), c.height);
+    c.thread_count = threadCount(entry(d, "threads", 0), *codec, c.height);
     if (codec->id == AV_CODEC_ID_MPEG2VIDEO && kvr_tableHas(d, "mpeg2.profile")) {
         c.profile = FF_PROFILE_MPEG2_MAIN;
         c.level = mpeg2Level(c.width, c.height);

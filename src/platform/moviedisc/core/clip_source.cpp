@@ -43,6 +43,7 @@ ClipSource::ClipSource(const std::string& path) : m_path(path) {
 }
 
 ClipSource::~ClipSource() {
+    sws_freeContext(m_sws);
     av_packet_free(&m_packet);
     av_frame_free(&m_next);
     av_frame_free(&m_frame);
@@ -122,22 +123,27 @@ std::shared_ptr<Image> ClipSource::convert(const Item& item) {
     double sar = aspect.num > 0 && aspect.den > 0 ? av_q2d(aspect) : 1.0;
     int outW = std::max(1, int(std::lround(cw * std::max(sar, 1.0))));
     int outH = std::max(1, int(std::lround(ch / std::min(sar, 1.0))));
-    // Full picture to RGBA first, then the clipping rectangle is cut out while shaping.
-    auto full = std::make_shared<Image>();
-    full->width = w, full->height = h;
-    full->rgba.resize(size_t(w) * h * 4);
-    SwsContext* sws = sws_getContext(w, h, AVPixelFormat(m_frame->format), w, h, AV_PIX_FMT_RGBA,
-                                     SWS_POINT, nullptr, nullptr, nullptr);
-    if (!sws)
+    m_sws = sws_getCachedContext(m_sws, w, h, AVPixelFormat(m_frame->format), w, h,
+                                 AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr);
+    if (!m_sws)
         fail(m_path, "unsupported pixel format");
-    uint8_t* dst[1] = {full->rgba.data()};
-    int stride[1] = {w * 4};
-    sws_scale(sws, m_frame->data, m_frame->linesize, 0, h, dst, stride);
-    sws_freeContext(sws);
     auto out = std::make_shared<Image>();
     out->width = outW, out->height = outH;
     out->opaque = true;
     out->rgba.resize(size_t(outW) * outH * 4);
+    int stride[1] = {w * 4};
+    // A picture shown whole and upright is converted straight into the frame's image
+    // (swscale makes it opaque); else whole first, and the rectangle cut out while shaping.
+    const bool whole = cx == 0 && cy == 0 && cw == w && ch == h && outW == w && outH == h &&
+                       !item.mirrorHorizontal && !item.mirrorVertical;
+    if (whole) {
+        uint8_t* dst[1] = {out->rgba.data()};
+        sws_scale(m_sws, m_frame->data, m_frame->linesize, 0, h, dst, stride);
+        return out;
+    }
+    m_whole.resize(size_t(w) * h * 4);
+    uint8_t* dst[1] = {m_whole.data()};
+    sws_scale(m_sws, m_frame->data, m_frame->linesize, 0, h, dst, stride);
     for (int y = 0; y < outH; ++y) {
         int sy = cy + std::min(ch - 1, int(double(y) * ch / outH));
         if (item.mirrorVertical)
@@ -146,7 +152,7 @@ std::shared_ptr<Image> ClipSource::convert(const Item& item) {
             int sx = cx + std::min(cw - 1, int(double(x) * cw / outW));
             if (item.mirrorHorizontal)
                 sx = cx + cw - 1 - (sx - cx);
-            const uint8_t* s = &full->rgba[(size_t(sy) * w + sx) * 4];
+            const uint8_t* s = &m_whole[(size_t(sy) * w + sx) * 4];
             uint8_t* d = &out->rgba[(size_t(y) * outW + x) * 4];
             d[0] = s[0], d[1] = s[1], d[2] = s[2], d[3] = 255;
         }

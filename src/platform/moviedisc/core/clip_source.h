@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/moviedisc/core/image.h"
 
@@ -50,6 +51,8 @@ private:
     bool m_ended = false;
     std::shared_ptr<Image> m_converted;  // m_frame as shaped last
     double m_convertedTime = -1;
+    SwsContext* m_sws = nullptr;  // the last conversion's, kept while pictures keep their kind
+    std::vector<uint8_t> m_whole;  // the whole picture in RGBA where a part is cut or reshaped
 };
 
 }  // namespace quorvane

@@ -8,6 +8,7 @@
 #include <exception>
 #include <mutex>
 
+#include "platform/kvr/nodekit/thread_priority.h"
 #include "platform/moviedisc/core/page_allocator.h"
 #include "platform/moviedisc/core/time_counters.h"
 
@@ -84,6 +85,9 @@ FramesAhead::~FramesAhead() {
 }
 
 void FramesAhead::drawAll(State& s) {
+    // The frames drawn ahead cover the dear ones; meanwhile the encoder, which waits for none,
+    // goes first where both want a processor.
+    kvr::nodekit::lowerCallingThreadPriority(kvr::nodekit::kPixelWorkNice);
     Relay relay(s);
     setGraphicsRelay(&relay);
     for (int64_t frame = 0; frame < s.count; ++frame) {

@@ -7,7 +7,9 @@
 #include "platform/moviedisc/core/nodes.h"
 
 #include <atomic>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "platform/kvr/nodekit/media_tables.h"
 #include "platform/kvr/nodekit/node_base.h"
@@ -29,11 +31,13 @@ using kvr::nodekit::TableHandle;
 std::atomic<unsigned> g_nodeTypes{0};
 
 /// Frames of a picture node alive at most, drawn ahead or in the graph, unless the graph
-/// waits for one, and frames waiting in the node's output queue. With one, the next frame
-/// was drawn only once the graph had converted the one before, and the graph waited for
-/// frames whenever the encoder took one at once; three let the drawing run ahead while
-/// the encoder is busy, for two frames' memory more.
-constexpr int kFramesAlive = 3;
+/// waits for one, and frames waiting in the node's output queue. With three the encoder
+/// waited for frames through the dear stretches (a 3-D transition, a clip's start, a big
+/// PNG pushed in: 20-29 ms a frame to draw against 13 to encode at 1080p); five carry it
+/// over the dearest frames for 2 frames' memory more (20 MB at 1080p, mapped in huge
+/// pages). More would take a production's peak over 15 % above what it was with three and
+/// an encoder of fewer threads: x264's own thread choice already takes about 12 %.
+constexpr int kFramesAlive = 5;
 constexpr int kFramesQueued = 1;
 
 /// What a node type's plug-in keeps for the node made from it.
@@ -96,9 +100,15 @@ public:
         describePort(m_out, d.get());
     }
     ~AnimationNode() override {
-        reportCountedSince(m_counted, "frames=" + std::to_string(m_frame) + " size=" +
-                                          std::to_string(m_setup->width) + "x" +
-                                          std::to_string(m_setup->height));
+        std::string sent;
+        for (int count : m_sentPerSecond)
+            sent += (sent.empty() ? "" : ",") + std::to_string(count);
+        const double start = std::chrono::duration<double>(m_started.time_since_epoch()).count();
+        reportCountedSince(m_counted, "frames=" + std::to_string(m_frame) +
+                                          " size=" + std::to_string(m_setup->width) + "x" +
+                                          std::to_string(m_setup->height) +
+                                          " started=" + std::to_string(start) +
+                                          " sent=" + (sent.empty() ? "0" : sent));
     }
 
 protected:
@@ -133,16 +143,31 @@ protected:
                               m_setup->format.aspectDen);
             push(m_out, t.get());
             ++m_frame;
+            countSent();
         }
     }
 
 private:
+    /// Frames sent in each second since the node was made, kept while times are reported.
+    void countSent() {
+        if (!m_timeline)
+            return;
+        const auto second = size_t(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count());
+        if (second >= m_sentPerSecond.size())
+            m_sentPerSecond.resize(second + 1, 0);
+        ++m_sentPerSecond[second];
+    }
+
     AnimationSetup* m_setup;
     std::unique_ptr<VideoRenderer> m_renderer;  // the node's own: freed with its graph
     std::unique_ptr<FramesAhead> m_ahead;       // uses m_renderer: goes first
     int m_out = 0;
     int64_t m_frame = 0;
-    CountedSeconds m_counted = countedSeconds();  // the engine's counters when the node began
+    CountedSeconds m_counted = (forgetLongestSteps(), countedSeconds());  // when the node began
+    const bool m_timeline = timeReportWanted();
+    const std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
+    std::vector<int> m_sentPerSecond;
 };
 
 class AudioNode : public NodeBase {

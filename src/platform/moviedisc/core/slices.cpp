@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/kvr/nodekit/thread_priority.h"
 #include "platform/kvr/nodekit/usable_cores.h"
 
 namespace quorvane {
@@ -92,6 +93,8 @@ public:
 
 private:
     [[noreturn]] void run() {
+        // Drawing gives way to an encoder that wants the same processors.
+        kvr::nodekit::lowerCallingThreadPriority(kvr::nodekit::kPixelWorkNice);
         for (;;) {
             std::shared_ptr<Job> job;
             {

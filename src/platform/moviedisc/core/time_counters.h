@@ -33,13 +33,20 @@ private:
     std::chrono::steady_clock::time_point m_start;
 };
 
-/// The seconds counted so far, one per counter.
+/// The seconds counted so far, one per counter, and the longest single step of each since
+/// forgetLongestSteps.
 struct CountedSeconds {
     double seconds[int(TimeCounter::Count)] = {};
+    double longest[int(TimeCounter::Count)] = {};
 };
 CountedSeconds countedSeconds();
-/// Appends one line "name=seconds ..." of what was counted since `since` to the file named
-/// by QUORVANE_TIME_REPORT; nothing when it is unset or cannot be written.
+/// Starts the longest steps anew (a production's own, not the one's before it).
+void forgetLongestSteps();
+/// Appends one line "label name=seconds ... longest_name=seconds ..." of what was counted
+/// since `since` to the file named by QUORVANE_TIME_REPORT; nothing when it is unset or
+/// cannot be written.
 void reportCountedSince(const CountedSeconds& since, const std::string& label);
+/// Whether QUORVANE_TIME_REPORT names a file to report to.
+bool timeReportWanted();
 
 }  // namespace quorvane

@@ -14,6 +14,7 @@
 #include "platform/moviedisc/core/engine_error.h"
 #include "platform/moviedisc/core/frame_tracks.h"
 #include "platform/moviedisc/core/image.h"
+#include "platform/moviedisc/core/merged_line.h"
 #include "platform/moviedisc/core/paths.h"
 #include "platform/moviedisc/core/picture_painter.h"
 #include "platform/moviedisc/core/plugins.h"
@@ -220,16 +221,8 @@ void VideoRenderer::render(double t, uint8_t* bgrx) {
     prefetchNextPicture(t);
     if (stack.direct)
         return;
-    writeMergedLines(stack.layers, m_settings.width, m_settings.height, bgrx,
-                     [](const float* p, uint8_t* out, int width) {
-                         for (int x = 0; x < width; ++x) {
-                             // Over black: the premultiplied colour is the result.
-                             for (int c = 0; c < 3; ++c)
-                                 out[x * 4 + 2 - c] =
-                                     uint8_t(std::clamp(p[x * 4 + c], 0.f, 255.f) + 0.5f);
-                             out[x * 4 + 3] = 0;
-                         }
-                     });
+    // Over black: the premultiplied colour is the result.
+    writeMergedLines(stack.layers, m_settings.width, m_settings.height, bgrx, &writeMergedBgrx);
 }
 
 void VideoRenderer::renderRgba(double t, uint8_t* rgba) {

@@ -1,9 +1,13 @@
 // The slice pool: every line of every run converted once, in slices that start on the
-// grain, whatever the thread and line counts; a run returns only when its slices are done.
+// grain, whatever the thread and line counts; a run returns only when its slices are done;
+// the helpers give way to an encoder, the caller keeps its priority.
 #include "platform/kvr/nodekit/slice_pool.h"
+#include "platform/kvr/nodekit/thread_priority.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +15,7 @@
 namespace {
 
 using kvr::nodekit::SlicePool;
+using kvr::nodekit::callingThreadNice;
 
 TEST(SlicePoolTest, EveryRunCoversEachLineOnceInSlicesOnTheGrain) {
     for (int threads : {1, 2, 5, 16}) {
@@ -37,6 +42,27 @@ TEST(SlicePoolTest, EveryRunCoversEachLineOnceInSlicesOnTheGrain) {
             EXPECT_EQ(0, misplaced.load());
         }
     }
+}
+
+TEST(SlicePoolTest, HelpersGiveWayWhileTheCallerKeepsItsPriority) {
+    const int caller = callingThreadNice();
+    SlicePool pool(4);
+    const std::thread::id calling = std::this_thread::get_id();
+    std::atomic<int> helperSlices{0}, lowestHelper{99}, callerSeen{-1};
+    pool.run(64, 2, [&](int, int) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // slow: the helpers take some
+        const int nice = callingThreadNice();
+        if (std::this_thread::get_id() == calling) {
+            callerSeen = nice;
+            return;
+        }
+        ++helperSlices;
+        for (int seen = lowestHelper; nice < seen && !lowestHelper.compare_exchange_weak(seen, nice);) {
+        }
+    });
+    ASSERT_GT(helperSlices.load(), 0);
+    EXPECT_GE(lowestHelper.load(), kvr::nodekit::kPixelWorkNice);
+    EXPECT_EQ(caller, callerSeen.load());
 }
 
 }  // namespace

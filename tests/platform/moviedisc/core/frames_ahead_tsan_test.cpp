@@ -2,8 +2,11 @@
 // while the frames before are given back, or when it is waited for; the drawing thread's
 // graphic-document requests are answered on the thread that takes the frames, while it
 // waits for them; a failure reaches that thread; freed in the middle, also while a request
-// waits for its answer, it stops at once, and frames still out may come back later.
+// waits for its answer, it stops at once, and frames still out may come back later; the
+// drawing and its slice helpers give way to the taking thread's work.
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <future>
 #include <stdexcept>
@@ -12,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/kvr/nodekit/thread_priority.h"
 #include "platform/moviedisc/core/frames_ahead.h"
+#include "platform/moviedisc/core/slices.h"
 
 namespace {
 
@@ -151,6 +156,38 @@ TEST(FramesAheadTest, WhileAFrameIsOutTheNextIsDrawnOnlyWhenWaitedFor) {
     }
     --held;
     giveBack(kept);
+}
+
+TEST(FramesAheadTest, DrawingAndItsSliceHelpersGiveWayToTheTakingThread) {
+    using kvr::nodekit::callingThreadNice;
+    const int taking = callingThreadNice();
+    const int drawingNice = std::max(taking, kvr::nodekit::kPixelWorkNice);
+    quorvane::setRenderThreads(4);
+    std::atomic<int> drawing{-1}, lowestHelper{99}, helperSlices{0};
+    {
+        FramesAhead ahead(3, kBytes, 1, [&](int64_t frame, uint8_t* bgrx) {
+            drawing = callingThreadNice();
+            const std::thread::id drawer = std::this_thread::get_id();
+            // Slow slices: the helpers take some of them.
+            quorvane::forEachSlice(64, [&](int, int) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                if (std::this_thread::get_id() == drawer)
+                    return;
+                ++helperSlices;
+                for (int seen = lowestHelper; callingThreadNice() < seen &&
+                                              !lowestHelper.compare_exchange_weak(seen, callingThreadNice());) {
+                }
+            });
+            std::memset(bgrx, int(frame), kBytes);
+        });
+        for (int64_t frame = 0; frame < 3; ++frame)
+            giveBack(takeFrame(ahead, frame));
+    }
+    quorvane::setRenderThreads(0);
+    EXPECT_EQ(drawingNice, drawing.load());
+    ASSERT_GT(helperSlices.load(), 0);
+    EXPECT_GE(lowestHelper.load(), kvr::nodekit::kPixelWorkNice);
+    EXPECT_EQ(taking, callingThreadNice());
 }
 
 TEST(FramesAheadTest, FreedAtAnyPointItStops) {

@@ -94,6 +94,55 @@ TEST_F(EngineNodeTest, PictureNodeFramesAreTheRenderersInOrder) {
     EXPECT_EQ(drawn, m_sink.hash);
 }
 
+TEST_F(EngineNodeTest, PictureNodeSendsEveryFrameOfDearShowsInOrder) {
+    // Shows whose frames the drawing ahead falls behind on: only 3-D transitions, a clip
+    // of 60 pictures a second, a hundred photos of half a second each.
+    const std::string dir = tempFolder();
+    const std::string a = dir + "/a.ppm", b = dir + "/b.ppm", clip = dir + "/clip.mkv";
+    writePpm(a, 96, 64, [](int x, int y) { return Rgb{x * 2, y * 3, 40}; });
+    writePpm(b, 64, 96, [](int x, int y) { return Rgb{200, x * 3, y * 2}; });
+    ASSERT_EQ(0, run("ffmpeg -y -loglevel error -f lavfi -i testsrc2=s=320x180:r=60:d=2 -c:v "
+                     "ffv1 -pix_fmt yuv420p " +
+                     clip));
+    const char* const turns[] = {"transition_cube3d.seq", "transition_flip3d.seq",
+                                 "transition_page3d.seq"};
+    std::string turning, photos;
+    for (int i = 0; i < 6; ++i) {
+        turning += track(i * 0.5, 1, 0, pictureFilter(i % 2 ? b : a, 1, "#203040"));
+        if (i > 0)
+            turning +=
+                track(i * 0.5, 0.5, 5, filter(std::string("transitions/") + turns[i % 3], 0.5));
+    }
+    for (int i = 0; i < 100; ++i)
+        photos += track(i * 0.5, 0.5, 0, pictureFilter(i % 3 ? a : b, 0.5));
+    const std::string video = "<video duration=\"2\" starttime=\"0\" src=\"" + clip +
+                              "\" rotation=\"0\" mirrorvertical=\"0\" mirrorhorizontal=\"0\"/>";
+    const struct {
+        const char* name;
+        std::string infile;
+        size_t frames;
+    } shows[] = {
+        {"3-D transitions only", videoInfile(3.5, turning), 88},
+        {"a 60/s clip", videoInfile(2, track(0, 2, 0, video)), 50},
+        {"100 photos of 0.5 s", videoInfile(50, photos), 1250},
+    };
+    for (const auto& show : shows) {
+        SCOPED_TRACE(show.name);
+        const uint64_t drawn = hashFrames(renderAll(show.infile, 48, 32));
+        kvr_release(m_graph);
+        m_graph = kvr_newGraph(m_context, 0);
+        m_sink = kvrtest::SinkRecord{};
+        m_sink.hashing = true;
+        kvr_id port = animationPort(show.infile, 48, 32, 25, 1);
+        ASSERT_NE(0u, port);
+        ASSERT_TRUE(runInto(port)) << kvrtest::logText(m_context);
+        ASSERT_EQ(show.frames, m_sink.times.size());
+        for (size_t i = 0; i < m_sink.times.size(); ++i)
+            ASSERT_DOUBLE_EQ(double(i) / 25, m_sink.times[i]) << i;
+        EXPECT_EQ(drawn, m_sink.hash);
+    }
+}
+
 TEST_F(EngineNodeTest, PictureNodeReadsItsFirstPictureBeforeTheGraphRuns) {
     // A production prepares its graph and measures its sound's loudness before the first
     // frame: the first photo is decoded meanwhile. Gone from the disk once read, it still

@@ -136,8 +136,9 @@ private:
             fitW = std::max(2, std::min(fitW, width));
             fitH = std::max(2, std::min(fitH, height));
         }
+        // Either black fills the whole picture first or the conversion writes all of it.
         VideoPlanes dst;
-        TableHandle out = newVideoTable(context(), in, format, width, height, dst);
+        TableHandle out = newVideoTable(context(), in, format, width, height, dst, true);
         if (m_resize)
             kvr_tableSetFract(out.get(), "pixelaspectratio", 0, std::lround(dstPar * 1000), 1000);
         uint8_t *target[4] = {};

@@ -1,6 +1,8 @@
 // Productions through the "tlm_ffmpeg05" module, judged by ffprobe and ffmpeg.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -43,6 +45,13 @@ protected:
         kvr_release(g);
         return ok;
     }
+    /// The default settings in `format` into `file` of the test's folder.
+    kvrtest::ProductionSettings formatInto(const char *format, const char *file) const {
+        kvrtest::ProductionSettings s;
+        s.format = format;
+        s.output = m_folder + "/" + file;
+        return s;
+    }
 
     kvr_context m_context = nullptr;
     kvrtest::SourceSettings m_source;
@@ -67,9 +76,7 @@ TEST_F(FfmpegProductionTest, EachFormatGivesAPlayableFileWithTheExpectedStreams)
     m_source.frames = 30;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.format);
-        kvrtest::ProductionSettings s;
-        s.format = c.format;
-        s.output = m_folder + "/" + c.file;
+        const kvrtest::ProductionSettings s = formatInto(c.format, c.file);
         ASSERT_TRUE(produce(s));
         // By kind: a DVD program stream also carries its navigation packets.
         auto p =
@@ -223,13 +230,27 @@ TEST_F(FfmpegProductionTest, BadSettingsFailWithTheReasonInLogAndStatus) {
 
 TEST_F(FfmpegProductionTest, VideoEncodersUseTheProcessorsOfTheAffinityMask) {
     // As under "taskset -c 0,1": the machine's other processors do not count.
+    // MPEG-2 cuts its pictures into slices, one per processor; x264 takes its own choice of
+    // frame threads, one and a half per processor, as it writes into its stream.
     lumi_test::CNarrowedAffinity two(2);
     ASSERT_TRUE(two.applied()) << "the tests need two processors";
-    kvrtest::ProductionSettings s;
-    s.output = m_folder + "/two.mpg";
-    ASSERT_TRUE(produce(s));
-    EXPECT_NE(std::string::npos, logText(m_context).find("ffmpeg05.encoder: mpeg2video with 2 threads"))
-        << logText(m_context);
+    struct Case {
+        const char *format, *file, *logged, *inStream;
+    } cases[] = {
+        {"mux.mpeg2", "two.mpg", "ffmpeg05.encoder: mpeg2video with 2 threads", nullptr},
+        {"mux.m2ts.h264.lpcm", "two.m2ts", "ffmpeg05.encoder: libx264 with 3 threads", " threads=3 "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.format);
+        const kvrtest::ProductionSettings s = formatInto(c.format, c.file);
+        ASSERT_TRUE(produce(s));
+        EXPECT_NE(std::string::npos, logText(m_context).find(c.logged)) << logText(m_context);
+        if (c.inStream) {
+            std::ifstream in(s.output, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_NE(std::string::npos, bytes.find(c.inStream));
+        }
+    }
 }
 
 }  // namespace
