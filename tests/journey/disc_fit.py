@@ -7,7 +7,9 @@ photos and the Blu-ray 1080 entry with the wizard's default menu. A virtual BD-R
 space sits just below what the show and its menu need passes the burner page (the show
 alone would fit) and is refused at Finish with "Not enough space on disc"; nothing is
 written. The disc then holds just a little more than that, and Finish again burns the
-show: the image fits the disc and ffmpeg decodes each of its two streams whole.
+show: the image fits the disc and ffmpeg decodes each of its two streams whole. A DVD+R
+too small for the show as a DVD is told, once the DVD is made and before anything is
+written, how many megabytes the movie needs and the disc holds.
 """
 import os
 import re
@@ -140,10 +142,31 @@ class DiscFit(BlurayRefusal):
             if decoded.returncode != 0:
                 raise JourneyError("%s does not decode: %s" % (stream, decoded.stderr[-500:]))
 
+    def dvd_told_before_writing(self):
+        """A DVD+R too small for the produced DVD: the encoded show is not written, and a
+        box says how many megabytes it needs and the disc holds."""
+        os.remove(self.image())
+        self.medium, self.disc_bytes = 8, 5 * 1000 * 1000  # DVD+R
+        self.insert_disc()
+        top = "Encoding"
+        self.open_burner_page(0)
+        click(self.map.wait_control("Next", top=top, label="Next >"))
+        self.map.wait("the disc title page", lambda m: self.wizard_page(m) == DISC_TITLE_PAGE)
+        click(self.last_button(top))
+        text = self.answer_message(REFUSAL)
+        told = re.match(r"The movie needs (\d+) MB, the disc holds 4 MB\. Nothing was written "
+                        r"to the disc\. .*a lower quality.*shorter.*more free space\.$", text)
+        if not told or int(told.group(1)) <= 4:
+            raise JourneyError("the DVD too large for its disc is told %r" % text)
+        self.close_status_dialog()
+        if self.drive_state() != "empty" or os.path.exists(self.image()):
+            raise JourneyError("the DVD too large for its disc reached it")
+
     def burn(self):
         self.save_as()
         needed = FIXED_BYTES + int((self.show_length() + MENU_SECONDS) * BYTES_PER_SECOND)
         self.refused_then_burnt(needed)
+        self.dvd_told_before_writing()
 
 
 if __name__ == "__main__":
