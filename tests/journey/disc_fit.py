@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
-"""A Blu-ray the production wizard lets through fits its disc, and one just too large is
-refused before anything is encoded.
+"""A Blu-ray the production wizard lets through fits its disc, one just too large is
+refused before anything is encoded, and Abort while a disc is written stops the write.
 
 The refusal journey's steps (bluray_refusal.py) with a show of five detailed 1920x1080
 photos and the Blu-ray 1080 entry with the wizard's default menu. A virtual BD-R whose
 space sits just below what the show and its menu need passes the burner page (the show
 alone would fit) and is refused at Finish with "Not enough space on disc"; nothing is
 written. The disc then holds just a little more than that, and Finish again burns the
-show: the image fits the disc and ffmpeg decodes each of its two streams whole. A DVD+R
+show: the image fits the disc and ffmpeg decodes each of its two streams whole. The
+written disc then becomes a used BD-RE of 50 MB, written at its slowest speed (the disc
+library paces a virtual drive's write by it): Abort while the disc is written asks "Stop
+writing the disc?", saying that the disc's old contents are gone, and Yes stops the
+write: the status dialog says that the process was aborted and the disc is not left
+written. A DVD+R
 too small for the show as a DVD is told, once the DVD is made and before anything is
 written, how many megabytes the movie needs and the disc holds.
 """
@@ -20,11 +25,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bluray_refusal  # noqa: E402
 import journey  # noqa: E402
 from bluray_refusal import BlurayRefusal  # noqa: E402
-from journey import JourneyError, Map, click, poll  # noqa: E402
+from journey import JourneyError, Map, click, keys, poll  # noqa: E402
 
 PHOTOS = 5
 DISC_TITLE_PAGE = "med.EncodeWizard.SelectDiscTitle"
 REFUSAL = "Not enough space on disc"
+QUESTION = "Stop writing the disc?"
 # What the show and its 10-s menu take at the lowest quality of 1080, by hand: 2 MiB of
 # small files and file system, 756144 bytes for each of the two streams' buffers and last
 # units, and a second of 1080 at the lowest quality with its sound and packing.
@@ -81,11 +87,18 @@ class DiscFit(BlurayRefusal):
              and c.get("label") not in ("< Back", "Cancel", "Help", "&Help")
              and c.get("enabled")), None))
 
-    def to_disc_title_page(self):
+    def to_disc_title_page(self, slowest=False):
         """"Burn a disc" with the Blu-ray 1080 entry up to the disc title page, its menu
-        left ticked."""
+        left ticked; the speed list's last (slowest) speed when `slowest`."""
         top = "Encoding"
         self.open_burner_page(2)
+        if slowest:
+            speeds = self.map.wait_control("the speed list", top=top, name="SpeedCombo",
+                                           enabled=True)
+            # The list's arrow at its right end opens it; its text field would not.
+            x, y, width, height = speeds["rect"]
+            journey.click_at(x + width - height // 2, y + height // 2)
+            keys(*(["Down"] * (len(speeds["items"]) - 1)), "Return")
         click(self.map.wait_control("Next", top=top, label="Next >"))
         self.map.wait("the disc title page", lambda m: self.wizard_page(m) == DISC_TITLE_PAGE)
         if not self.map.wait_control("the menu choice", top=top,
@@ -145,7 +158,8 @@ class DiscFit(BlurayRefusal):
     def dvd_told_before_writing(self):
         """A DVD+R too small for the produced DVD: the encoded show is not written, and a
         box says how many megabytes it needs and the disc holds."""
-        os.remove(self.image())
+        if os.path.exists(self.image()):
+            os.remove(self.image())
         self.medium, self.disc_bytes = 8, 5 * 1000 * 1000  # DVD+R
         self.insert_disc()
         top = "Encoding"
@@ -162,10 +176,42 @@ class DiscFit(BlurayRefusal):
         if self.drive_state() != "empty" or os.path.exists(self.image()):
             raise JourneyError("the DVD too large for its disc reached it")
 
+    def aborted_while_written(self):
+        """The written disc as a used BD-RE written at its slowest speed: erased, then Abort
+        while it is written asks first, says that the old contents are gone, and Yes stops
+        the write."""
+        self.medium, self.speeds, self.disc_bytes = 14, [4, 1], 50 * 1000 * 1000
+        self.insert_disc("written")
+        top = self.to_disc_title_page(slowest=True)
+        click(self.last_button(top))
+        abort = self.map.wait("the disc being written", lambda m: next(
+            # The dialog's own button: a click through its parent's listing of it raises
+            # the main window over the dialog.
+            (c for c in m["controls"] if c["name"] == "AbortButton" and c["enabled"]
+             and not c["top"].startswith(journey.TITLE)
+             and c["label"].replace("&", "") == "Abort" and any(
+                 l["name"] == "MessageLabel" and l["top"] == c["top"]
+                 and l["label"] == "writing disc" for l in m["controls"])), None), 120)
+        click(abort)
+        box = journey.native_window(QUESTION, self.editor.alive)
+        text = self.map.wait("the text of the question", lambda m: next(
+            (b["text"] for b in m.get("messageBoxes", []) if b["title"] == QUESTION), None))
+        if "its old contents are gone" not in text:
+            raise JourneyError("the question while the disc is written says %r" % text)
+        journey.focus(box)
+        keys("alt+y")
+        self.map.wait("the write stopped", lambda m: any(
+            c["name"] == "MessageLabel" and c["label"] == "process aborted"
+            for c in m["controls"]), 120)
+        self.close_status_dialog()
+        if self.drive_state() == "written":
+            raise JourneyError("the stopped write left the disc written")
+
     def burn(self):
         self.save_as()
         needed = FIXED_BYTES + int((self.show_length() + MENU_SECONDS) * BYTES_PER_SECOND)
         self.refused_then_burnt(needed)
+        self.aborted_while_written()
         self.dvd_told_before_writing()
 
 
