@@ -378,6 +378,14 @@ class BlurayMenu(BlurayRefusal):
                                    and not c["top"].startswith(journey.TITLE) and c["enabled"]
                                    and c["label"].replace("&", "") == label), None)
         click(self.map.wait("the disc status dialog's Abort", button("Abort"), 120))
+        # A click that comes once the encoded DVD is being written asks first whether to
+        # stop: not stopped, the write ends as a click during the encoding would not.
+        asked = poll("the question whether to stop or the status dialog's Close", lambda: (
+            shown_windows("^Stop writing the disc\\?$") or button("Close")(
+                self.map.read() or {"controls": []})), 120, self.editor.alive)
+        if isinstance(asked, list):
+            journey.focus(asked[0])
+            keys("Escape")
         self.close_status_dialog()
         top = "Encoding"
         if self.disc_title_page(0).get("checked"):

@@ -36,8 +36,9 @@ public:
     int32_t getScreenType() const { return m_screenType; }
     /// Width and height of the menu pages in pixels; 0 x 0 for an unknown disc.
     graphics::SPoint getMenuSize() const;
-    /// Seconds of a menu page.
-    double getMenuDuration() const { return 10.0; }
+    /// Seconds of a menu page (longer where its background movie or music asks for it).
+    static constexpr double kMenuDuration = 10.0;
+    double getMenuDuration() const { return kMenuDuration; }
 
     void addPage(const peru::P<CPage>& page) { m_pages.push_back(page); }
     int32_t getPageCount() const { return int32_t(m_pages.size()); }

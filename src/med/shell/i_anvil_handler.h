@@ -45,6 +45,9 @@ public:
     /// By disc kind, not measured: CD 650 MB, dual-layer DVD 7500 MB, other
     /// DVD 4500 MB, anything else 0 (MB = 1048576 bytes).
     virtual uint64_t getFreeBytesOnDisc(int32_t drive) = 0;
+    /// Measured: the bytes a write can fill, all of a rewritable disc (erased first), else
+    /// its free space; 0 without drive or disc.
+    virtual uint64_t getWritableBytes(int32_t drive) = 0;
     /// The longest disc title in characters; -1 without drive or disc.
     virtual int32_t getMaxTitleLength(int32_t drive) = 0;
     virtual wxArrayDouble getWriteSpeeds(int32_t drive) = 0;
@@ -58,6 +61,9 @@ public:
     /// Writes a Blu-ray folder tree (hidden files left out); as `burnVideoTs`.
     virtual bool burnBluray(int32_t drive, const wxFileName& folder, wxEvtHandler* target,
                             double speed, const wxString& title) = 0;
+    /// Asks the erase or write started last to stop; its finishing event then reports a
+    /// failure. Nothing when none runs.
+    virtual void abortWriting() = 0;
 };
 
 }  // namespace med

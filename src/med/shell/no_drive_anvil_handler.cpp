@@ -28,6 +28,8 @@ bool CNoDriveAnvilHandler::isCd(int32_t) { return false; }
 bool CNoDriveAnvilHandler::isRewritable(int32_t) { return false; }
 bool CNoDriveAnvilHandler::isEmpty(int32_t) { return false; }
 uint64_t CNoDriveAnvilHandler::getFreeBytesOnDisc(int32_t) { return 0; }
+uint64_t CNoDriveAnvilHandler::getWritableBytes(int32_t) { return 0; }
+void CNoDriveAnvilHandler::abortWriting() {}
 int32_t CNoDriveAnvilHandler::getMaxTitleLength(int32_t) { return -1; }
 wxArrayDouble CNoDriveAnvilHandler::getWriteSpeeds(int32_t) { return wxArrayDouble(); }
 bool CNoDriveAnvilHandler::eraseDisc(int32_t, wxEvtHandler*, double) { return false; }

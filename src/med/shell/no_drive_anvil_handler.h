@@ -26,11 +26,13 @@ public:
     bool isRewritable(int32_t drive) override;
     bool isEmpty(int32_t drive) override;
     uint64_t getFreeBytesOnDisc(int32_t drive) override;
+    uint64_t getWritableBytes(int32_t drive) override;
     int32_t getMaxTitleLength(int32_t drive) override;
     wxArrayDouble getWriteSpeeds(int32_t drive) override;
     bool eraseDisc(int32_t drive, wxEvtHandler* target, double speed) override;
     bool burnVideoTs(int32_t drive, const wxFileName& folder, wxEvtHandler* target, double speed,
                      const wxString& title) override;
+    void abortWriting() override;
     bool burnBluray(int32_t drive, const wxFileName& folder, wxEvtHandler* target, double speed,
                     const wxString& title) override;
 };

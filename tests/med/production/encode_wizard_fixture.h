@@ -95,6 +95,8 @@ public:
     bool isRewritable(int32_t) override { return false; }
     bool isEmpty(int32_t drive) override { return at(dvdStates, drive) == 2; }
     uint64_t getFreeBytesOnDisc(int32_t) override { return freeBytesOnDisc; }
+    uint64_t getWritableBytes(int32_t) override { return freeBytesOnDisc; }
+    void abortWriting() override {}
     int32_t getMaxTitleLength(int32_t) override { return 32; }
     wxArrayDouble getWriteSpeeds(int32_t drive) override {
         wxArrayDouble result;

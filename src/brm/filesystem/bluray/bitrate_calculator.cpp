@@ -61,17 +61,21 @@ const MovieRate& CBitrateCalculator::movieAt(int32_t movie) const {
     return m_movies[size_t(movie)];
 }
 
+bool CBitrateCalculator::fitsAt(double q) const {
+    int64_t remaining = m_availableBytes;
+    for (const MovieRate& movie : m_movies) {
+        remaining -= movie.audioBytes + movie.overheadBytes;
+        remaining -= int64_t(movie.duration * (q * double(baseRateOf(movie))));
+        if (remaining < 0)
+            return false;
+    }
+    return remaining > 0;
+}
+
 double CBitrateCalculator::solveQualityFactor() const {
     double q = 1.0;
     do {
-        int64_t remaining = m_availableBytes;
-        for (const MovieRate& movie : m_movies) {
-            remaining -= movie.audioBytes + movie.overheadBytes;
-            remaining -= int64_t(movie.duration * (q * double(baseRateOf(movie))));
-            if (remaining < 0)
-                break;
-        }
-        if (remaining > 0)
+        if (fitsAt(q))
             return q;
         q -= kQualityStep;
     } while (q > kQualityStep);
@@ -99,15 +103,6 @@ int64_t knownDiscBytesOr25(int64_t bytes) { return bytes > 0 ? bytes : kBd25Byte
 
 int64_t availableBytesOf(int32_t low, int32_t high) {
     return knownDiscBytesOr25(int64_t(uint64_t(uint32_t(high)) << 32 | uint64_t(uint32_t(low))));
-}
-
-int64_t longestMovieAtLowestQuality(int64_t availableBytes, int32_t displayWidth,
-                                    int32_t movieWidth, int32_t movieHeight) {
-    const int64_t baseRate =
-        CBitrateCalculator::baseRateOf(true, displayWidth, movieWidth, movieHeight);
-    const double bytesPerSecond =
-        kLowestQuality * double(baseRate) + kAudioBytesPerSecond + kOverheadBytesPerSecond;
-    return int64_t(double(knownDiscBytesOr25(availableBytes)) / bytesPerSecond);
 }
 
 int64_t estimateNeededSpace(int64_t availableBytes, int32_t displayWidth, int32_t displayHeight,

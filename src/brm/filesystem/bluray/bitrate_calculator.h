@@ -52,6 +52,9 @@ public:
     /// The common quality factor: 1.0, 0.95, 0.90 ... the first that leaves bytes over;
     /// 0.1 when none does. Computed anew on every call.
     double solveQualityFactor() const;
+    /// True when every movie at the factor `q`, with its sound and multiplex share, leaves
+    /// bytes of the available space over.
+    bool fitsAt(double q) const;
     /// Video bytes per second plus the sound and multiplex share.
     int64_t getStreamByteRate(int32_t movie);
 
@@ -80,14 +83,6 @@ BRM_FILESYSTEM_BLURAY_EXPORT int64_t knownDiscBytesOr25(int64_t bytes);
 /// space that is not known (0, or a negative count) reads as a BD-25, never as no limit.
 BRM_FILESYSTEM_BLURAY_EXPORT int64_t availableBytesOf(int32_t low, int32_t high);
 
-/// The longest single movie, in whole seconds, that fits `availableBytes` (a BD-25 when 0 or
-/// less) at the lowest quality factor, with its sound and multiplex share. The movie's size
-/// on a display `displayWidth` wide chooses its class as in `CBitrateCalculator`; a size of 0
-/// takes the largest class the display shows.
-BRM_FILESYSTEM_BLURAY_EXPORT int64_t longestMovieAtLowestQuality(int64_t availableBytes,
-                                                                 int32_t displayWidth,
-                                                                 int32_t movieWidth,
-                                                                 int32_t movieHeight);
 
 /// The bytes the streams of a disc's movies need (24 frames per second): the sum of each
 /// stream's byte rate times its duration. Leaves "needed space <GiB> GB" in the debugger

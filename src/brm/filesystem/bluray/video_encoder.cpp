@@ -28,6 +28,7 @@ namespace brm::filesystem::bluray {
 
 using brm::discmenuxml::CDisplaySettings;
 using brm::discmenuxml::CInfile;
+using brm::discmenuxml::CInfiles;
 using moviedisc::infilexml::codePageBytes;
 
 namespace {
@@ -129,26 +130,23 @@ CVideoEncoder::CVideoEncoder(bool inWorkers, peru::P<CDisplaySettings> display,
       m_filterBase(uriText(filterBase)), m_animationBase(uriText(animationBase)),
       m_themeBase(uriText(themeBase)), m_inWorkers(inWorkers), m_display(std::move(display)),
       m_engine(std::move(engine)) {
-    std::vector<int32_t> widths, heights;
-    std::vector<double> durations;
-    for (int32_t i = 0; i < m_infiles->getInfileCount(); ++i) {
+    for (int32_t i = 0, position = 0; i < m_infiles->getInfileCount(); ++i) {
         peru::P<CInfile> infile = m_infiles->getInfile(i);
         if (!infile->isMovieOrBackground()) {
             m_positions.push_back(-1);
             continue;
         }
-        m_positions.push_back(int32_t(widths.size()));
+        m_positions.push_back(position++);
         m_totalCost += getMovieCost(*infile);
-        widths.push_back(infile->getWidth());
-        heights.push_back(infile->getHeight());
-        durations.push_back(durationOf(*infile));
     }
-    peru::P<CBitrateCalculator> calculator = peru::newObject<CBitrateCalculator>(
+    // The calculator plans with what the disc holds beside the streams' packing, the small
+    // files and the file system, so the disc it plans fits.
+    const std::vector<SDiscMovie> movies = discMoviesOf(*m_infiles);
+    peru::P<CBitrateCalculator> calculator = makeDiscCalculator(
         availableBytesOf(availableLow, availableHigh),
         m_display->getDisplayFormat() == CDisplaySettings::DISPLAY_PAL, m_display->getWidth(),
-        m_display->getHeight(), int32_t(widths.size()), widths.data(), heights.data(),
-        durations.data());
-    for (int32_t position = 0; position < int32_t(widths.size()); ++position)
+        m_display->getHeight(), movies);
+    for (int32_t position = 0; position < int32_t(movies.size()); ++position)
         m_bitrates.push_back(int32_t(calculator->getVideoBitrate(position)));
 }
 
@@ -364,6 +362,26 @@ void CVideoEncoder::encodeMovie(SRun& run, int32_t index) {
     }
     if (!run.listener->isAborted())
         m_listener->onStreamFinished(id, kStreamPhase, position, count);
+}
+
+std::vector<SDiscMovie> discMoviesOf(const CInfiles& infiles) {
+    std::vector<SDiscMovie> movies;
+    for (int32_t i = 0; i < infiles.getInfileCount(); ++i) {
+        peru::P<CInfile> infile = infiles.getInfile(i);
+        if (infile->isMovieOrBackground())
+            movies.push_back({infile->getWidth(), infile->getHeight(), durationOf(*infile)});
+    }
+    return movies;
+}
+
+SDiscNeed discNeedOf(const CDisplaySettings& display, const CInfiles& infiles,
+                     int64_t freeBytes) {
+    const std::vector<SDiscMovie> movies = discMoviesOf(infiles);
+    peru::P<CBitrateCalculator> calculator = makeDiscCalculator(
+        freeBytes, display.getDisplayFormat() == CDisplaySettings::DISPLAY_PAL,
+        display.getWidth(), display.getHeight(), movies);
+    return {neededDiscBytes(*calculator, movies),
+            calculator->fitsAt(CBitrateCalculator::kLowestQuality)};
 }
 
 peru::P<IVideoEncoder> createVideoEncoder(bool inWorkers, peru::P<CDisplaySettings> display,

@@ -12,6 +12,7 @@
 
 #include "brm/discmenuxml/display_settings.h"
 #include "brm/discmenuxml/infile.h"
+#include "brm/filesystem/bluray/disc_space.h"
 #include "brm/filesystem/i_disc_creator_listener.h"
 #include "brm/filesystem/i_video_encoder.h"
 #include "mge/encoder_info.h"
@@ -100,6 +101,21 @@ private:
     int32_t m_workers = 0;
     peru::P<moviedisc::handler::CMovieDiscHandler> m_engine;
 };
+
+/// The movies and menu backgrounds of `infiles` that the encoder makes streams of, in
+/// their order.
+BRM_FILESYSTEM_BLURAY_EXPORT std::vector<SDiscMovie>
+discMoviesOf(const brm::discmenuxml::CInfiles& infiles);
+
+/// What the disc of `infiles` needs on a disc with `freeBytes` free: the bytes at the
+/// factor the encoder will choose and whether even the lowest factor fits.
+struct SDiscNeed {
+    int64_t bytes = 0;
+    bool fits = false;
+};
+BRM_FILESYSTEM_BLURAY_EXPORT SDiscNeed discNeedOf(const brm::discmenuxml::CDisplaySettings& display,
+                                                  const brm::discmenuxml::CInfiles& infiles,
+                                                  int64_t freeBytes);
 
 /// A new encoder over the process-wide movie engine binding.
 BRM_FILESYSTEM_BLURAY_EXPORT peru::P<IVideoEncoder>

@@ -88,6 +88,12 @@ void addFolderTree(anvil::CFolder& folder, const wxString& local,
 
 peru::P<IAnvilHandler> createHandler() { return peru::newObject<CAnvilHandler>(); }
 
+/// A rewritable disc is erased before it is written, so all of it is free then.
+uint64_t writableBytesOf(anvil::IDisc& disc) {
+    const int64_t bytes = disc.isRewritable() ? disc.getCapacity() : disc.getFreeSpace();
+    return uint64_t(std::max<int64_t>(bytes, 0));
+}
+
 }  // namespace
 
 CAnvilHandler::CAnvilHandler() : m_anvil(peru::newObject<anvil::CAnvil>()) {}
@@ -159,10 +165,8 @@ uint64_t CAnvilHandler::getFreeBytesOnDisc(int32_t drive) {
     if (!disc)
         return 0;
     if (disc->isBluray()) {
-        // Measured: a Blu-ray's streams are sized to it. A rewritable disc is
-        // erased before it is written, so all of it is free then.
-        const int64_t bytes = disc->isRewritable() ? disc->getCapacity() : disc->getFreeSpace();
-        const uint64_t free = uint64_t(std::max<int64_t>(bytes, 0));
+        // Measured: a Blu-ray's streams are sized to it.
+        const uint64_t free = writableBytesOf(*disc);
         getMovieEditorApp()->writeLog(
             wxString::Format("getFreeBytesOnDisc() == %d mb", int32_t(free / kMiB)));
         return free;
@@ -177,6 +181,11 @@ uint64_t CAnvilHandler::getFreeBytesOnDisc(int32_t drive) {
         megabytes = 4500;
     getMovieEditorApp()->writeLog(wxString::Format("getFreeBytesOnDisc() == %d mb", megabytes));
     return uint64_t(megabytes) * kMiB;
+}
+
+uint64_t CAnvilHandler::getWritableBytes(int32_t drive) {
+    peru::P<anvil::IDisc> disc = freshDisc(drive);
+    return disc ? writableBytesOf(*disc) : 0;
 }
 
 int32_t CAnvilHandler::getMaxTitleLength(int32_t drive) {
@@ -197,6 +206,7 @@ bool CAnvilHandler::eraseDisc(int32_t drive, wxEvtHandler* target, double speed)
     if (!disc)
         return false;
     peru::P<anvil::IDataProjectWriter> writer = disc->createWriter();
+    m_writer = writer;
     return writer && writer->erase(target, speed);
 }
 
@@ -239,7 +249,13 @@ bool CAnvilHandler::writeProject(int32_t drive, const peru::P<anvil::IDataProjec
     if (!dataDisc)
         throw notADataDiscError();
     peru::P<anvil::IDataProjectWriter> writer = dataDisc->createWriter();
+    m_writer = writer;
     return writer && writer->write(project, target, speed);
+}
+
+void CAnvilHandler::abortWriting() {
+    if (m_writer)
+        m_writer->abort();
 }
 
 void registerAnvilHandler() { getAppHooks().createAnvilHandler = &createHandler; }

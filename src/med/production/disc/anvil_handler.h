@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/anvil/wx/anvil.h"
+#include "common/anvil/wx/i_data_project_writer.h"
 #include "med/shell/i_anvil_handler.h"
 #include "peru/object.h"
 #include "peru/p.h"
@@ -39,11 +40,13 @@ public:
     bool isRewritable(int32_t drive) override;
     bool isEmpty(int32_t drive) override;
     uint64_t getFreeBytesOnDisc(int32_t drive) override;
+    uint64_t getWritableBytes(int32_t drive) override;
     int32_t getMaxTitleLength(int32_t drive) override;
     wxArrayDouble getWriteSpeeds(int32_t drive) override;
     bool eraseDisc(int32_t drive, wxEvtHandler* target, double speed) override;
     bool burnVideoTs(int32_t drive, const wxFileName& folder, wxEvtHandler* target, double speed,
                      const wxString& title) override;
+    void abortWriting() override;
     bool burnBluray(int32_t drive, const wxFileName& folder, wxEvtHandler* target, double speed,
                     const wxString& title) override;
 
@@ -59,6 +62,8 @@ private:
                       wxEvtHandler* target, double speed);
 
     peru::P<common::anvil::wx::CAnvil> m_anvil;
+    // The erase or write started last, which `abortWriting` stops.
+    peru::P<common::anvil::wx::IDataProjectWriter> m_writer;
 };
 
 /// Makes the application object's binding a `CAnvilHandler`.

@@ -11,6 +11,7 @@
 #include <wx/dcmemory.h>
 #include <wx/gauge.h>
 #include <wx/image.h>
+#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -19,6 +20,7 @@
 
 #include "brm/discmenuxml/content.h"
 #include "brm/filesystem/bluray/disc_creator.h"
+#include "brm/filesystem/bluray/video_encoder.h"
 #include "brm/filesystem/dvd/disc_creator.h"
 #include "brm/filesystem/i_disc_creator.h"
 #include "common/anvil/wx/project_write_event.h"
@@ -27,6 +29,7 @@
 #include "med/core/error.h"
 #include "med/core/image_functions.h"
 #include "med/core/localize.h"
+#include "med/production/status/disc_space_check.h"
 #include "med/production/status/moviedisc_encode_status_events.h"
 #include "med/production/status/moviedisc_encode_thread.h"
 #include "med/shell/i_anvil_handler.h"
@@ -59,6 +62,8 @@ constexpr int64_t kWaitStepMs = 100;
 const wxRect kMonitorScreen(30, 13, 62, 76);
 constexpr float kPictureTilt = 0.145f;
 constexpr unsigned char kPictureAlpha = 0xAA;
+// The disc library's last phase of a write: once there the disc is changed for good.
+constexpr int32_t kWriteClosingPhase = 3;
 
 /// `value` truncated toward zero, within int's range (0 for not a number).
 int truncated(double value) {
@@ -182,6 +187,19 @@ bool CMoviediscEncodeStatusDialog::runDiscProduction(
     CTemporaryFolders removeAtEnd(output, work);
     // Events are dispatched during the run: nothing else may start meanwhile.
     wxWindowDisabler otherWindowsOff(this);
+    m_writing = m_erased = m_finishing = false;
+
+    // A Blu-ray plans its streams for the free space; one that cannot fit even at the
+    // lowest quality is not encoded at all.
+    if (bluray && freeBytes > 0 && content && content->getDisplaySettings() &&
+        content->getInfiles()) {
+        const brm::filesystem::bluray::SDiscNeed need = brm::filesystem::bluray::discNeedOf(
+            *content->getDisplaySettings(), *content->getInfiles(), int64_t(freeBytes));
+        if (!need.fits) {
+            refuseTooSmall(uint64_t(need.bytes), freeBytes);
+            return closeWhenAsked(false);
+        }
+    }
 
     m_remainingTimeEnabled = false;
     m_remainingTimeTimer.StartOnce(60000);
@@ -227,32 +245,65 @@ bool CMoviediscEncodeStatusDialog::runDiscProduction(
     } else {
         if (thread->error)
             std::rethrow_exception(thread->error);
+        // The tree as it will be written: a disc too small for it is left as it is.
+        const uint64_t writable = m_handler->getWritableBytes(drive);
+        const uint64_t measured = measuredImageBytes(output.GetPath());
+        if (writable > 0 && measured > writable) {
+            refuseTooSmall(measured, writable);
+            return closeWhenAsked(false);
+        }
+        m_writing = true;
         if (!m_handler->isEmpty(drive) && m_handler->isRewritable(drive)) {
-            m_erasing = true;
+            m_erasing = m_erased = true;
             m_burnDone->reset();
             if (m_handler->eraseDisc(drive, this, speed))
                 waitForBurnDone();
             m_erasing = false;
             m_handler->closeTray(drive);
         }
-        result = true;
         m_burnFailed = true;
-        m_burnDone->reset();
-        const wxFileName folder = wxFileName::DirName(output.GetPath());
-        const bool started = bluray ? m_handler->burnBluray(drive, folder, this, speed, label)
-                                    : m_handler->burnVideoTs(drive, folder, this, speed, label);
-        if (started)
-            waitForBurnDone();
-        if (m_burnFailed)
-            result = false;
+        if (!m_aborted) {
+            m_burnDone->reset();
+            const wxFileName folder = wxFileName::DirName(output.GetPath());
+            const bool started = bluray ? m_handler->burnBluray(drive, folder, this, speed, label)
+                                        : m_handler->burnVideoTs(drive, folder, this, speed, label);
+            if (started)
+                waitForBurnDone();
+        }
+        m_writing = false;
+        result = !m_burnFailed;
+        // A write that ended before the stop took hold has written the disc.
+        if (m_aborted && !result) {
+            setPhase(5);
+            m_messageLabel->SetLabel(
+                localizeToWx("med.CMoviediscEncodeStatusDialog.processaborted", "process aborted"));
+        }
     }
+    return closeWhenAsked(result);
+}
 
+bool CMoviediscEncodeStatusDialog::closeWhenAsked(bool result) {
     m_closing = true;
+    m_abortButton->Enable();
     m_abortButton->SetLabel(localizeToWx("med.CMoviediscEncodeStatusDialog.closebutton", "&Close"));
     m_progressLabel->SetLabel(wxString());
     m_progressBar->SetValue(m_progressBar->GetRange());
     ShowModal();
     return result;
+}
+
+void CMoviediscEncodeStatusDialog::refuseTooSmall(uint64_t needed, uint64_t holds) {
+    setPhase(5);
+    m_messageLabel->SetLabel(localizeToWx("med.CMoviediscEncodeStatusDialog.notenoughspace",
+                                          "not enough space on the disc"));
+    const wxString text = discTooSmallText(needed, holds);
+    getMovieEditorApp()->writeLog("disc production: " + text);
+    const wxString caption = localizeToWx("med.CEncodeWizard.NotEnoughSpaceOnDisc.caption",
+                                          "Not enough space on disc");
+    if (m_messageBox)
+        m_messageBox(text, caption, wxOK | wxICON_ERROR);
+    else
+        wxMessageDialog(this, text, caption, wxOK | wxICON_ERROR).ShowModal();
 }
 
 void CMoviediscEncodeStatusDialog::dispatchAndHook() {
@@ -387,8 +438,40 @@ void CMoviediscEncodeStatusDialog::showPicture(const CMoviediscImageEvent& event
 void CMoviediscEncodeStatusDialog::onAbortButton(wxCommandEvent&) {
     if (m_closing)
         EndModal(wxID_OK);
+    else if (m_writing)
+        askToStopWriting();
     else
         m_aborted = true;
+}
+
+void CMoviediscEncodeStatusDialog::askToStopWriting() {
+    if (m_finishing || m_aborted)
+        return;
+    // What a stop costs: the disc library stops libburn at once, and a disc stopped part-way
+    // holds neither its old contents (once erased) nor the new ones.
+    const wxString text =
+        m_erasing
+            ? localizeToWx("med.CMoviediscEncodeStatusDialog.stoperasing",
+                           "Stop erasing the disc now? What is erased already is gone, and the "
+                           "disc has to be erased again before it can be written.")
+        : m_erased
+            ? localizeToWx("med.CMoviediscEncodeStatusDialog.stopwriting.erased",
+                           "The disc was erased for this production: its old contents are gone. "
+                           "Stop writing the disc now? It can only be used again once it is "
+                           "erased and written anew.")
+            : localizeToWx("med.CMoviediscEncodeStatusDialog.stopwriting",
+                           "Stop writing the disc now? A disc stopped part-way may not be usable "
+                           "afterwards.");
+    const wxString caption =
+        localizeToWx("med.CMoviediscEncodeStatusDialog.stopwriting.title", "Stop writing the disc?");
+    const long style = wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION;
+    const int answer = m_messageBox ? m_messageBox(text, caption, style)
+                                    : wxMessageDialog(this, text, caption, style).ShowModal();
+    // The write may have passed its last point of return while the question showed.
+    if (answer != wxID_YES || m_finishing || !m_writing)
+        return;
+    m_aborted = true;
+    m_handler->abortWriting();
 }
 
 void CMoviediscEncodeStatusDialog::onRemainingTimeTimer(wxTimerEvent&) {
@@ -399,8 +482,16 @@ void CMoviediscEncodeStatusDialog::onBurnStarted(wxEvent&) { setPhase(m_erasing 
 
 void CMoviediscEncodeStatusDialog::onBurnProgress(wxEvent& event) {
     setPhase(m_erasing ? 6 : 3);
-    const double progress =
-        static_cast<common::anvil::wx::CProjectWriteEvent&>(event).getProgress();
+    const auto& write = static_cast<common::anvil::wx::CProjectWriteEvent&>(event);
+    if (!m_erasing && write.getPhase() == kWriteClosingPhase && !m_finishing) {
+        // Past this point the library cannot stop: Abort goes out of reach.
+        m_finishing = true;
+        m_abortButton->Disable();
+    }
+    if (m_finishing)
+        m_messageLabel->SetLabel(localizeToWx("med.CMoviediscEncodeStatusDialog.finishingdisc",
+                                              "finishing the disc, which can no longer be stopped"));
+    const double progress = write.getProgress();
     const int range = m_progressBar->GetRange();
     m_progressBar->SetValue(std::max(0, std::min(range, truncated(range * progress))));
     m_progressLabel->SetLabel(wxString::Format("%d%%", truncated(progress * 100)));

@@ -62,6 +62,8 @@ public:
 
     /// Makes the creator of a Blu-ray (true) or DVD disc.
     using TCreatorFactory = std::function<peru::P<brm::filesystem::IDiscCreator>(bool bluray)>;
+    /// Shows a message box (text, caption, wxMessageDialog style) and answers its button id.
+    using TMessageBox = std::function<int(const wxString&, const wxString&, long)>;
 
     /// Raises `CError` (kMissingResource) when the layout
     /// "med.MoviediscEncodeStatusDialog" is not loaded. Null `skins` and
@@ -71,7 +73,11 @@ public:
     ~CMoviediscEncodeStatusDialog() override;
 
     /// Produces the disc into a temporary folder, erases a used rewritable
-    /// disc, burns and waits for "&Close". True when the disc was burnt.
+    /// disc, burns and waits for "&Close". True when the disc was burnt. A Blu-ray
+    /// that cannot fit even at the lowest quality is refused before it is encoded, and
+    /// any produced tree larger than the disc before the disc is erased or written; a
+    /// message box says by how much. Abort stops the encoding at once and, once asked
+    /// and answered Yes, the erase or the write until the disc is being finished.
     bool runDiscProduction(int32_t drive, double speed,
                            const peru::P<brm::discmenuxml::CContent>& content,
                            const wxString& label, bool bluray);
@@ -82,6 +88,7 @@ public:
     bool ProcessEvent(wxEvent& event) override;
 
     void setCreatorFactoryForTesting(TCreatorFactory factory) { m_creatorFactory = factory; }
+    void setMessageBoxForTesting(TMessageBox messageBox) { m_messageBox = messageBox; }
     /// Called at the end of each wait step of the run (GUI thread).
     void setWaitHookForTesting(std::function<void()> hook) { m_waitHook = hook; }
     /// As if the remaining-time timer had fired.
@@ -96,6 +103,13 @@ private:
     void onBurnProgress(wxEvent& event);
     void onBurnStarted(wxEvent& event);
     void onBurnFinished(wxEvent& event);
+    /// During an erase or write: asks whether to stop, saying what is lost, and stops it
+    /// on Yes.
+    void askToStopWriting();
+    /// Tells that the disc needs `needed` bytes but holds `holds`; the run then fails.
+    void refuseTooSmall(uint64_t needed, uint64_t holds);
+    /// Turns Abort into "&Close" and waits for it; answers `result`.
+    bool closeWhenAsked(bool result);
 
     void setStepAnimation(int step, const wxString& name);
     void showProgress(double fraction, double remainingSeconds);
@@ -121,6 +135,7 @@ private:
     wxTimer m_remainingTimeTimer;
     TCreatorFactory m_creatorFactory;
     std::function<void()> m_waitHook;
+    TMessageBox m_messageBox;
 
     // Read by the encode thread through the bridge.
     std::atomic<bool> m_aborted{false};
@@ -129,6 +144,11 @@ private:
     std::atomic<bool> m_picturePending{false};
     bool m_burnFailed = false;
     bool m_erasing = false;
+    // An erase or write runs; the disc was erased for this run; the write is past the
+    // point where it can be stopped.
+    bool m_writing = false;
+    bool m_erased = false;
+    bool m_finishing = false;
     bool m_closing = false;
     bool m_remainingTimeEnabled = false;
     int m_phase = 0;

@@ -36,6 +36,7 @@ class CQualityControlGauge;
 namespace med {
 
 class CQualityEstimate;
+struct SDiscTooSmall;
 
 /// The wizard window (id 6255). Made with `new` by the produce command, which
 /// calls `createPages`, then `runWizard`, reads the results after a finished
@@ -196,6 +197,10 @@ private:
     bool checkUploadLogin();
     bool checkDiscInDrive(int32_t drive);
     bool checkDiscCapacityAndSpace(int32_t drive);
+    /// For a Blu-ray entry: refuses a show that cannot fit the disc at the lowest quality,
+    /// with the menu's background movie when `withMenu`.
+    bool checkBlurayFitsWith(int32_t drive, bool withMenu);
+    void refuseDiscTooSmall(const SDiscTooSmall& tooSmall);
     bool checkTargetFile();
     bool refuse(const char* captionKey, const char* caption, const char* textKey, const char* text);
     void enteredTargetFilePage();

@@ -63,7 +63,8 @@ void CEncodeWizard::validatePage(wxWizardEvent& event) {
         allowed = checkUploadLogin() && checkTargetFile();
     } else if (name == kDiscTitlePage && !page->GetNext()) {
         const int32_t drive = getDriveIndex();
-        allowed = checkDiscInDrive(drive);
+        // The menu, now chosen, puts its background movie on the disc as well.
+        allowed = checkDiscInDrive(drive) && (!isMenuWanted() || checkBlurayFitsWith(drive, true));
         if (allowed) {
             m_dvdChosen = isDvdEntrySelected();
             m_blurayChosen = isBlurayEntrySelected();
@@ -206,28 +207,12 @@ bool CEncodeWizard::checkDiscCapacityAndSpace(int32_t drive) {
     disc.isDvd = anvil()->isDvd(drive);
     disc.isDualLayer = anvil()->isDualLayer(drive);
     disc.blurayState = bluray ? anvil()->getBlurayDiscState(drive) : 0;
-    std::optional<SDiscTooSmall> tooSmall = checkDiscCapacity(dvd, bluray, disc, m_duration);
-    if (!tooSmall && bluray && !dvd)
-        tooSmall = checkBlurayFits(anvil()->getFreeBytesOnDisc(drive), isBluray720(), m_duration);
-    if (tooSmall) {
-        // A disc that holds less than a minute names its seconds, not "0 minutes".
-        wxString text =
-            tooSmall->seconds.empty()
-                ? localizeToWx("med.CEncodeWizard.NotEnoughSpaceOnDisc.message",
-                               "Not enough space on the inserted disc available. For your disc "
-                               "type (%DISCTYPE%) %DURATION% minutes are allowed.")
-                : localizeToWx("med.CEncodeWizard.NotEnoughSpaceOnDisc.seconds.message",
-                               "Not enough space on the inserted disc available. For your disc "
-                               "type (%DISCTYPE%) %DURATION% seconds are allowed.");
-        text.Replace("%DISCTYPE%", tooSmall->discType);
-        text.Replace("%DURATION%",
-                     tooSmall->seconds.empty() ? tooSmall->minutes : tooSmall->seconds);
-        showMessage(text,
-                    localizeToWx("med.CEncodeWizard.NotEnoughSpaceOnDisc.caption",
-                                 "Not enough space on disc"),
-                    wxOK | wxICON_ERROR);
+    if (std::optional<SDiscTooSmall> tooSmall = checkDiscCapacity(dvd, bluray, disc, m_duration)) {
+        refuseDiscTooSmall(*tooSmall);
         return false;
     }
+    if (!checkBlurayFitsWith(drive, false))
+        return false;
     const wxString temporary = app().getTempFolder().GetFullPath();
     if (!hasEnoughTemporarySpaceIn(temporary, bluray, m_services.freeSpace))
         return refuse("med.CEncodeWizard.FreeSpace.Title",
@@ -236,6 +221,34 @@ bool CEncodeWizard::checkDiscCapacityAndSpace(int32_t drive) {
                       "Please make sure that the temp volume has at least 10GB (DVD) or (30GB "
                       "Blu-ray) of free space left.");
     return true;
+}
+
+bool CEncodeWizard::checkBlurayFitsWith(int32_t drive, bool withMenu) {
+    if (isDvdEntrySelected() || !isBlurayEntrySelected())
+        return true;
+    std::optional<SDiscTooSmall> tooSmall =
+        checkBlurayFits(anvil()->getFreeBytesOnDisc(drive), isBluray720(), m_duration, withMenu);
+    if (tooSmall)
+        refuseDiscTooSmall(*tooSmall);
+    return !tooSmall;
+}
+
+void CEncodeWizard::refuseDiscTooSmall(const SDiscTooSmall& tooSmall) {
+    // A disc that holds less than a minute names its seconds, not "0 minutes".
+    wxString text =
+        tooSmall.seconds.empty()
+            ? localizeToWx("med.CEncodeWizard.NotEnoughSpaceOnDisc.message",
+                           "Not enough space on the inserted disc available. For your disc "
+                           "type (%DISCTYPE%) %DURATION% minutes are allowed.")
+            : localizeToWx("med.CEncodeWizard.NotEnoughSpaceOnDisc.seconds.message",
+                           "Not enough space on the inserted disc available. For your disc "
+                           "type (%DISCTYPE%) %DURATION% seconds are allowed.");
+    text.Replace("%DISCTYPE%", tooSmall.discType);
+    text.Replace("%DURATION%", tooSmall.seconds.empty() ? tooSmall.minutes : tooSmall.seconds);
+    showMessage(text,
+                localizeToWx("med.CEncodeWizard.NotEnoughSpaceOnDisc.caption",
+                             "Not enough space on disc"),
+                wxOK | wxICON_ERROR);
 }
 
 bool CEncodeWizard::checkTargetFile() {

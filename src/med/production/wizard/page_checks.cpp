@@ -5,13 +5,15 @@
 #include <cerrno>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
-#include "brm/filesystem/bluray/bitrate_calculator.h"
+#include "authed/data/project.h"
+#include "brm/filesystem/bluray/disc_space.h"
 #include "peru/win32/os/file_tree.h"
 #include "peru/win32/os/system_error.h"
 #include "peru/win32/os/temp_file.h"
@@ -36,10 +38,16 @@ std::optional<SDiscTooSmall> checkDiscCapacity(bool dvdEntry, bool blurayEntry,
     return std::nullopt;
 }
 
-std::optional<SDiscTooSmall> checkBlurayFits(uint64_t freeBytes, bool is720, double duration) {
+std::optional<SDiscTooSmall> checkBlurayFits(uint64_t freeBytes, bool is720, double duration,
+                                             bool withMenu) {
+    namespace bluray = brm::filesystem::bluray;
     const int64_t bytes = int64_t(std::min<uint64_t>(freeBytes, INT64_MAX));
+    // The menu's background movie is a page long, at the display's size.
+    std::vector<bluray::SDiscMovie> menu;
+    if (withMenu)
+        menu.push_back({0, 0, authed::data::CProject::kMenuDuration});
     const int64_t seconds =
-        brm::filesystem::bluray::longestMovieAtLowestQuality(bytes, is720 ? 1280 : 1920, 0, 0);
+        bluray::longestMovieAtLowestQuality(bytes, is720 ? 1280 : 1920, 0, 0, menu);
     if (!(duration > double(seconds)))
         return std::nullopt;
     SDiscTooSmall tooSmall{"Blu-ray", wxString::Format("%lld", (long long)(seconds / 60)), ""};

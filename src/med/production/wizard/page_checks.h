@@ -42,12 +42,14 @@ struct SDiscTooSmall {
 MED_PRODUCTION_EXPORT std::optional<SDiscTooSmall>
 checkDiscCapacity(bool dvdEntry, bool blurayEntry, const SDiscInDrive& disc, double duration);
 
-/// Why a Blu-ray show of `duration` seconds cannot fit `freeBytes` (a BD-25
-/// when 0) even at the lowest quality, with the whole minutes that fit (the
-/// seconds when that is under a minute); none
-/// when it fits. `is720`: the 720 entry, else the 1080 one.
+/// Why a Blu-ray show of `duration` seconds cannot fit `freeBytes` (a BD-25 when 0) even at
+/// the lowest quality, with its sound, the menu's background movie when `withMenu`, the
+/// disc's small files and file system, as the encoder will plan them; with the whole
+/// minutes that fit (the seconds when that is under a minute). None when it fits. `is720`:
+/// the 720 entry, else the 1080 one.
 MED_PRODUCTION_EXPORT std::optional<SDiscTooSmall> checkBlurayFits(uint64_t freeBytes, bool is720,
-                                                                   double duration);
+                                                                   double duration,
+                                                                   bool withMenu = false);
 
 /// False when `freeBytes` is below what a DVD (`bluray` false) or Blu-ray
 /// production needs.

@@ -106,6 +106,11 @@ void VideoEncoder::open(kvr_table d, int width, int height, AVRational frameRate
     c.rc_min_rate = entry(d, "bitrate.min", 0);
     if (c.rc_min_rate > c.bit_rate)
         c.rc_min_rate = 0;
+    // A mean rate with a tolerance but no maximum: the tolerance bounds the rate, so that
+    // the stream keeps to the share of the disc it was given rather than drifting above it.
+    if (int64_t tol = entry(d, "bitrate.tolerance", 0); c.rc_max_rate == 0 && c.bit_rate > 0 &&
+                                                        tol > 0 && entry(d, "vbvbuffersize", 0) > 0)
+        c.rc_max_rate = c.bit_rate + tol;
     // A buffer size only bounds the rate together with a maximum rate.
     c.rc_buffer_size = c.rc_max_rate > 0 ? clampInt(entry(d, "vbvbuffersize", 0)) : 0;
     if (c.rc_max_rate > 0 && c.rc_buffer_size <= 0)

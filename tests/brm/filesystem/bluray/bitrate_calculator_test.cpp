@@ -126,24 +126,6 @@ TEST(CBitrateCalculatorTest, ADiscOfUnknownSizeIsSizedAsABd25) {
     }
 }
 
-TEST(CBitrateCalculatorTest, LongestMovieAtTheLowestFactor) {
-    using brm::filesystem::bluray::longestMovieAtLowestQuality;
-    const struct {
-        int64_t bytes;
-        int32_t display, width, height;
-        int64_t seconds;
-    } cases[] = {
-        // 25025314816 / (0.1 x 3739861 + 192300) bytes per second.
-        {kBd25Bytes, 1920, 0, 0, 44191},    {0, 1920, 0, 0, 44191},
-        {-5, 1920, 1920, 1080, 44191},      {2000000000, 1920, 1920, 1080, 3531},
-        {2000000000, 1280, 0, 0, 4925},      // 720 class: 0.1 x 2137869 + 192300
-        {2000000000, 1920, 640, 480, 7196},  // SD class: 0.1 x 856276 + 192300
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.seconds, longestMovieAtLowestQuality(c.bytes, c.display, c.width, c.height))
-            << c.bytes << " " << c.display << " " << c.width;
-}
-
 TEST(CBitrateCalculatorTest, QualityMapsTheFactorToZeroToOne) {
     EXPECT_DOUBLE_EQ(1.0, calculatorFor(1, 1920, {})->getQuality());
     EXPECT_DOUBLE_EQ(0.0, calculatorFor(0, 1920, {})->getQuality());

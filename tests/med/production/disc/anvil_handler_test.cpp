@@ -258,5 +258,22 @@ TEST_F(CAnvilHandlerTest, ABlurayTreeBurnsWithoutHiddenEntriesOrLinksLeadingOut)
     EXPECT_EQ(0, exitCode) << info;
 }
 
+TEST_F(CAnvilHandlerTest, AnAbortedWriteFailsAndLeavesTheDiscAsItWas) {
+    addDrive(m_drives, "a-bdr", 13, false, 25025314816);
+    const std::string folder = dskb2_test::makeBdmvFolder(m_drives);
+    auto handler = peru::newObject<CAnvilHandler>();
+    handler->abortWriting();  // none runs: nothing happens
+    EXPECT_EQ(25025314816ull, handler->getWritableBytes(0));
+    CWriteEvents events;
+    ASSERT_TRUE(handler->burnBluray(0, wxFileName::DirName(folder), &events, 0, "BLURAY"));
+    handler->abortWriting();
+    ASSERT_TRUE(events.waitFinished());
+    EXPECT_FALSE(events.success);
+    EXPECT_FALSE(std::filesystem::exists(m_drives.image("a-bdr")));
+    EXPECT_TRUE(handler->isEmpty(0));
+    // Measured like the Blu-ray free space, and nothing without a disc.
+    EXPECT_EQ(0ull, handler->getWritableBytes(17));
+}
+
 }  // namespace
 }  // namespace med

@@ -28,6 +28,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "brm/discmenuxml/content.h"
+#include "brm/filesystem/bluray/bluray_disc_fixture.h"
 #include "brm/filesystem/encode_error.h"
 #include "brm/filesystem/i_disc_creator.h"
 #include "brm/filesystem/i_disc_creator_listener.h"
@@ -113,12 +114,39 @@ public:
     bool isRewritable(int32_t) override { return rewritable; }
     bool isEmpty(int32_t) override { return empty; }
     uint64_t getFreeBytesOnDisc(int32_t) override { return freeBytes; }
+    uint64_t getWritableBytes(int32_t) override { return writableBytes; }
+    void abortWriting() override {
+        calls.push_back("abortWriting");
+        writeAborted = true;
+    }
     int32_t getMaxTitleLength(int32_t) override { return 32; }
     wxArrayDouble getWriteSpeeds(int32_t) override { return wxArrayDouble(); }
     bool eraseDisc(int32_t, wxEvtHandler* target, double) override {
         calls.push_back("erase");
+        if (slowEraseSteps > 0) {
+            m_eraser = std::thread([this, target] { slowly(target, slowEraseSteps, atEraseStep); });
+            return true;
+        }
         finish(target, true);
         return true;
+    }
+    /// Progress every 100 ms from a thread of its own, as the wrapper's; the library's
+    /// closing phase from `closingFromStep` on; a stop asked for ends it as failed.
+    void slowly(wxEvtHandler* target, int steps, const std::function<void(int)>& atStep) {
+        using common::anvil::wx::CProjectWriteEvent;
+        for (int step = 1; step <= steps; ++step) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (writeAborted && (closingFromStep == 0 || step < closingFromStep)) {
+                finish(target, false);
+                return;
+            }
+            const int32_t phase = closingFromStep > 0 && step >= closingFromStep ? 3 : 2;
+            target->AddPendingEvent(CProjectWriteEvent(
+                common::anvil::wx::EVT_PROJECT_WRITE_PROGRESS, phase, step / double(steps)));
+            if (atStep)
+                atStep(step);
+        }
+        finish(target, true);
     }
     bool burnVideoTs(int32_t, const wxFileName& folder, wxEvtHandler* target, double,
                      const wxString& title) override {
@@ -137,17 +165,7 @@ public:
         burnStart = std::chrono::steady_clock::now();
         using common::anvil::wx::CProjectWriteEvent;
         if (slowBurnSteps > 0) {
-            // Progress every 100 ms from a thread of its own, as the wrapper's.
-            m_burner = std::thread([this, target] {
-                for (int step = 1; step <= slowBurnSteps; ++step) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                    target->AddPendingEvent(CProjectWriteEvent(
-                        common::anvil::wx::EVT_PROJECT_WRITE_PROGRESS, 1, step / 30.0));
-                    if (atBurnStep)
-                        atBurnStep(step);
-                }
-                finish(target, true);
-            });
+            m_burner = std::thread([this, target] { slowly(target, slowBurnSteps, atBurnStep); });
             return true;
         }
         target->AddPendingEvent(CProjectWriteEvent(common::anvil::wx::EVT_PROJECT_WRITE_STARTED));
@@ -166,18 +184,21 @@ public:
     bool rewritable = false;
     bool burnSucceeds = true;
     ~CRecordingHandler() override {
-        if (m_burner.joinable())
-            m_burner.join();
+        for (std::thread* worker : {&m_burner, &m_eraser})
+            if (worker->joinable())
+                worker->join();
     }
 
     uint64_t freeBytes = 4500ull * 1048576;
+    uint64_t writableBytes = 4500ull * 1048576;
+    std::atomic<bool> writeAborted{false};
     bool burntFolderExisted = false;
-    int slowBurnSteps = 0;
-    /// Called on the burning thread after each step of a slow burn.
-    std::function<void(int)> atBurnStep;
+    int slowBurnSteps = 0, slowEraseSteps = 0, closingFromStep = 0;
+    /// Called on the burning (erasing) thread after each step of a slow burn (erase).
+    std::function<void(int)> atBurnStep, atEraseStep;
     long burnStartTicks = 0;
     std::chrono::steady_clock::time_point burnStart;
-    std::thread m_burner;
+    std::thread m_burner, m_eraser;
     std::vector<std::string> calls;
 };
 
@@ -398,9 +419,15 @@ TEST_F(CMoviediscEncodeStatusDialogTest, OnlyAUsedRewritableDiscIsErasedBeforeTh
 TEST_F(CMoviediscEncodeStatusDialogTest, TheGuiThreadIdlesYetAnswersTheAbortButtonDuringTheBurn) {
     std::atomic<int> waits{0};
     std::atomic<int> answeredAt{-1};
+    // The click asks whether to stop the write; No lets it go on.
+    std::atomic<bool> asked{false};
+    m_dialog->setMessageBoxForTesting([&](const wxString&, const wxString&, long) {
+        asked = true;
+        return wxID_NO;
+    });
     m_dialog->setWaitHookForTesting([&] {
         ++waits;
-        if (answeredAt < 0 && m_dialog->isAborted())
+        if (answeredAt < 0 && asked)
             answeredAt = waits.load();
     });
     // Halfway the abort button is clicked, and the burn goes on only once the
@@ -416,15 +443,15 @@ TEST_F(CMoviediscEncodeStatusDialogTest, TheGuiThreadIdlesYetAnswersTheAbortButt
         click->SetEventObject(button);
         clickedAt = waits.load();
         button->GetEventHandler()->QueueEvent(click);
-        for (int i = 0; i < 3000 && !m_dialog->isAborted(); ++i)
+        for (int i = 0; i < 3000 && !asked; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        answered = m_dialog->isAborted();
+        answered = asked.load();
     };
     // Three seconds of burning; a wait that spun would use all of them.
     m_handler->slowBurnSteps = 30;
     EXPECT_TRUE(run([](brm::filesystem::IDiscCreatorListener&) {}));
     // Each wait step lasts at most 100 ms: the click that came during one was
-    // answered at the end of the next at the latest. The burn is not stopped.
+    // answered at the end of the next at the latest. The burn, not stopped, ends well.
     EXPECT_TRUE(answered);
     EXPECT_GT(answeredAt.load(), clickedAt.load());
     EXPECT_LE(answeredAt - clickedAt, 2) << "clicked after wait " << clickedAt.load();
@@ -435,6 +462,157 @@ TEST_F(CMoviediscEncodeStatusDialogTest, TheGuiThreadIdlesYetAnswersTheAbortButt
     EXPECT_GE(wallSeconds, 3.0);
     EXPECT_LT(cpuSeconds, 0.2 * wallSeconds) << cpuSeconds << " s of " << wallSeconds << " s";
     EXPECT_EQ(4, m_endPhase);
+}
+
+/// Queues a click on the dialog's Abort button, as a person's click comes.
+void clickAbort(wxDialog& dialog) {
+    wxWindow* button = dialog.FindWindow(XRCID("AbortButton"));
+    auto* click = new wxCommandEvent(wxEVT_BUTTON, button->GetId());
+    click->SetEventObject(button);
+    button->GetEventHandler()->QueueEvent(click);
+}
+
+TEST_F(CMoviediscEncodeStatusDialogTest, AbortInEachPhaseStopsOrSaysWhatAStopCosts) {
+    struct SCase {
+        const char* phase;
+        bool usedRewritable;  // erased before the write
+        int eraseStep, burnStep;  // the slow erase's or burn's step of the click; 0: none
+        int answer;  // to the question, when one is asked
+        const char* asked;  // a part of the question; "" when none may come
+        bool burnt;
+        const char* message;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"preparing", false, 0, 0, wxID_YES, "", false, "process aborted", {}},
+        {"menu", true, 0, 0, wxID_YES, "", false, "process aborted", {}},
+        {"erasing", true, 3, 0, wxID_YES, "What is erased already is gone", false,
+         "process aborted", {"erase", "abortWriting", "closeTray"}},
+        {"writing after the erase", true, 0, 3, wxID_YES, "its old contents are gone", false,
+         "process aborted", {"erase", "closeTray", "burnVideoTs HOLIDAY", "abortWriting"}},
+        {"writing, not stopped", false, 0, 3, wxID_NO, "may not be usable", true,
+         "burning successful", {"burnVideoTs HOLIDAY"}},
+        {"verifying", false, 0, 8, wxID_YES, "", true, "burning successful",
+         {"burnVideoTs HOLIDAY"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.phase);
+        m_handler = peru::newObject<CRecordingHandler>();
+        m_dialog->Destroy();
+        m_dialog = new Dialog(m_frame, m_skins.get(), m_handler.get());
+        m_handler->empty = !c.usedRewritable;
+        m_handler->rewritable = c.usedRewritable;
+        m_handler->slowEraseSteps = c.eraseStep ? 10 : 0;
+        m_handler->slowBurnSteps = 10;
+        m_handler->closingFromStep = 6;  // the library's last phase, past any stop
+        const auto clickAt = [this](int wanted) {
+            return [this, wanted](int step) {
+                if (step == wanted)
+                    clickAbort(*m_dialog);
+            };
+        };
+        m_handler->atEraseStep = clickAt(c.eraseStep);
+        m_handler->atBurnStep = clickAt(c.burnStep);
+        std::vector<std::string> questions;
+        m_dialog->setMessageBoxForTesting([&](const wxString& text, const wxString&, long) {
+            questions.push_back(std::string(text.utf8_str()));
+            return c.answer;
+        });
+        bool finishingShown = false, abortOffWhileFinishing = true;
+        int waits = 0;
+        const bool encoding = !c.eraseStep && !c.burnStep;
+        m_dialog->setWaitHookForTesting([&] {
+            if (encoding && ++waits == 2)
+                clickAbort(*m_dialog);
+            if (label("MessageLabel").StartsWith("finishing the disc")) {
+                finishingShown = true;
+                abortOffWhileFinishing &= !m_dialog->FindWindow(XRCID("AbortButton"))->IsEnabled();
+            }
+        });
+        const bool burnt = run([&](brm::filesystem::IDiscCreatorListener& listener) {
+            // The menu's background movie is encoded after the show.
+            if (std::string(c.phase) == "menu")
+                listener.onStreamStarted(peru::String("menu"), 0, 1, 2);
+            for (int i = 0; encoding && i < 6000 && !listener.isAborted(); ++i)
+                wxMilliSleep(10);
+        });
+        EXPECT_EQ(c.burnt, burnt);
+        EXPECT_EQ(c.message, m_endMessage);
+        EXPECT_EQ(c.calls, m_handler->calls);
+        if (*c.asked) {
+            ASSERT_EQ(1u, questions.size());
+            EXPECT_NE(std::string::npos, questions[0].find(c.asked)) << questions[0];
+        } else {
+            EXPECT_TRUE(questions.empty()) << questions[0];
+        }
+        EXPECT_TRUE(abortOffWhileFinishing);
+        EXPECT_EQ(c.burnStep > 0 && c.burnt, finishingShown);
+        EXPECT_EQ("&Close", m_closeLabel);
+        EXPECT_FALSE(foldersRemain());
+    }
+}
+
+TEST_F(CMoviediscEncodeStatusDialogTest, ADiscTooSmallIsToldBeforeAnythingIsWritten) {
+    std::vector<std::string> told;
+    m_dialog->setMessageBoxForTesting([&](const wxString& text, const wxString& caption, long) {
+        told.push_back(std::string(caption.utf8_str()) + ": " + std::string(text.utf8_str()));
+        return wxID_OK;
+    });
+    // A used rewritable disc that would be erased; the produced tree (3 MB and the image's
+    // structures) is larger than the 2 MB it holds.
+    m_handler->empty = false;
+    m_handler->rewritable = true;
+    m_handler->writableBytes = 2 * 1048576;
+    EXPECT_FALSE(run([this](brm::filesystem::IDiscCreatorListener&) {
+        std::ofstream(m_creator->folders[0] + "/VTS_01_1.VOB") << std::string(3 * 1048576, 'v');
+    }));
+    ASSERT_EQ(1u, told.size());
+    EXPECT_EQ(0u, told[0].find("Not enough space on disc: The movie needs 5 MB, the disc holds "
+                               "2 MB. Nothing was written to the disc."))
+        << told[0];
+    EXPECT_NE(std::string::npos, told[0].find("make the show shorter")) << told[0];
+    EXPECT_EQ("not enough space on the disc", m_endMessage);
+    EXPECT_EQ(5, m_endPhase);
+    EXPECT_TRUE(m_handler->calls.empty());
+    EXPECT_FALSE(foldersRemain());
+
+    // A Blu-ray of 35 s at 1080 with a 10-s menu cannot fit 20 MB even at the lowest
+    // quality: it is not even encoded.
+    told.clear();
+    m_dialog->Destroy();
+    m_dialog = new Dialog(m_frame, m_skins.get(), m_handler.get());
+    m_dialog->setMessageBoxForTesting([&](const wxString& text, const wxString&, long) {
+        told.push_back(std::string(text.utf8_str()));
+        return wxID_OK;
+    });
+    m_handler->freeBytes = m_handler->writableBytes = 20000000;
+    auto content = peru::newObject<brm::discmenuxml::CContent>();
+    {
+        peru::P<brm::discmenuxml::CDisplaySettings> display = content->getDisplaySettings();
+        peru::P<brm::discmenuxml::CDisplaySettings> wanted =
+            lumi_test::blurayDisplay(brm::discmenuxml::CDisplaySettings::DISPLAY_PAL);
+        display->setFormat(wanted->getFormat());
+        display->setAspect(wanted->getAspect());
+        display->setDisplayFormat(wanted->getDisplayFormat());
+        display->setWidth(1920);
+        display->setHeight(1080);
+    }
+    lumi_test::addInfile(*content->getInfiles(), "show", brm::discmenuxml::CInfile::TYPE_MOVIE,
+                         brm::discmenuxml::CInfile::SUBTYPE_SLIDESHOW, 1920, 1080,
+                         lumi_test::movieDescription(35));
+    lumi_test::addInfile(*content->getInfiles(), "menu",
+                         brm::discmenuxml::CInfile::TYPE_BACKGROUND,
+                         brm::discmenuxml::CInfile::SUBTYPE_BACKGROUND, 1920, 1080,
+                         lumi_test::movieDescription(10));
+    bool encoded = false;
+    m_creator = peru::newObject<CScriptedCreator>(
+        [&](brm::filesystem::IDiscCreatorListener&) { encoded = true; });
+    m_dialog->setCreatorFactoryForTesting([this](bool) { return m_creator; });
+    pressCloseWhenModal();
+    EXPECT_FALSE(m_dialog->runDiscProduction(0, 4.0, content, "HOLIDAY", true));
+    EXPECT_FALSE(encoded);
+    ASSERT_EQ(1u, told.size());
+    EXPECT_EQ(0u, told[0].find("The movie needs 31 MB, the disc holds 19 MB.")) << told[0];
+    EXPECT_TRUE(m_handler->calls.empty());
 }
 
 TEST_F(CMoviediscEncodeStatusDialogTest, ADiscRemovedDuringTheBurnFailsTheRun) {

@@ -159,17 +159,21 @@ TEST_F(CEncodeWizardTest, DiscAndCapacity) {
         {"moviediscdvdoutput", 2, 0, true, true, 14400, ""},
         {"moviediscdvdoutput", 2, 0, true, true, 14401, "(DVD-8) 240 minutes"},
         {"moviediscblurayoutput1080", 1, 2, false, false, 14401, "(Blu-ray) 240 minutes"},
-        // A Blu-ray show must fit the disc at the lowest quality: 130 minutes of
-        // 1080 fit a BD-25 (at a lower quality), not 2 GB, which holds 58.
+        // A Blu-ray show must fit the disc at the lowest quality with its sound, the
+        // streams' packing, the small files and the file system: 130 minutes of 1080 fit a
+        // BD-25 (at a lower quality), not 2 GB, which holds 52.
         {"moviediscblurayoutput1080", 1, 2, false, false, 7800, ""},
-        {"moviediscblurayoutput1080", 1, 2, false, false, 7800, "(Blu-ray) 58 minutes", 2000000000},
-        {"moviediscblurayoutput1080", 1, 2, false, false, 3531, "", 2000000000},
-        {"moviediscblurayoutput720", 1, 2, false, false, 4925, "", 2000000000},
-        {"moviediscblurayoutput720", 1, 2, false, false, 4926, "(Blu-ray) 82 minutes", 2000000000},
-        // Less than a minute fits: its seconds, not "0 minutes".
-        {"moviediscblurayoutput1080", 1, 2, false, false, 35, "", 20000000},
-        {"moviediscblurayoutput1080", 1, 2, false, false, 36, "(Blu-ray) 35 seconds are allowed.",
+        {"moviediscblurayoutput1080", 1, 2, false, false, 7800, "(Blu-ray) 52 minutes", 2000000000},
+        {"moviediscblurayoutput1080", 1, 2, false, false, 3158, "", 2000000000},
+        {"moviediscblurayoutput720", 1, 2, false, false, 4294, "", 2000000000},
+        {"moviediscblurayoutput720", 1, 2, false, false, 4295, "(Blu-ray) 71 minutes", 2000000000},
+        // Less than a minute fits: its seconds, not "0 minutes". A disc of 1 MB holds none.
+        {"moviediscblurayoutput1080", 1, 2, false, false, 27, "", 20000000},
+        {"moviediscblurayoutput1080", 1, 2, false, false, 28, "(Blu-ray) 27 seconds are allowed.",
          20000000},
+        {"moviediscblurayoutput720", 1, 2, false, false, 36, "", 20000000},
+        {"moviediscblurayoutput1080", 1, 2, false, false, 1, "(Blu-ray) 0 seconds are allowed.",
+         1000000},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const SCase& c = cases[i];
