@@ -1,10 +1,12 @@
-// graphics/clipboard.cpp
+// graphics/clipboard.cpp: what the clipboard offers is asked with a bounded wait
+// (clipboard_targets.h); the data itself through the toolkit.
 #include "graphics/clipboard.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/richtext/richtextbuffer.h>
 
+#include "graphics/clipboard_targets.h"
 #include "graphics/data_object_graphic_document.h"
 #include "graphics/element_types.h"
 #include "graphics/graphic_container.h"
@@ -33,10 +35,6 @@ private:
     bool m_open;
 };
 
-bool offers(const wxDataFormat& format) {
-    COpenClipboard clipboard;
-    return clipboard && wxTheClipboard->IsSupported(format);
-}
 
 /// The plain form that goes before ours: a bitmap of a lone picture, the
 /// text of a lone text element; null for anything else.
@@ -64,6 +62,15 @@ peru::P<CClipboard> CClipboard::get() {
     return peru::getGlobalObject<CClipboard>(&key, &createClipboard);
 }
 
+CClipboard::CClipboard() : m_targets(std::make_unique<CClipboardTargets>()) {}
+
+CClipboard::~CClipboard() = default;
+
+bool CClipboard::offers(const wxDataFormat& format) {
+    COpenClipboard clipboard;
+    return clipboard && m_targets->offers(format);
+}
+
 bool CClipboard::hasText() { return offers(wxDF_UNICODETEXT) || offers(wxDF_TEXT); }
 
 bool CClipboard::hasBitmap() { return offers(wxDF_BITMAP); }
@@ -73,7 +80,7 @@ bool CClipboard::hasGraphicDocument() { return offers(CDataObjectGraphicDocument
 wxString CClipboard::getText() {
     COpenClipboard clipboard;
     wxTextDataObject text;
-    if (!clipboard || !wxTheClipboard->IsSupported(text.GetFormat()) ||
+    if (!clipboard || !m_targets->offers(text.GetFormat()) ||
         !wxTheClipboard->GetData(text))
         return wxString();
     return text.GetText();
@@ -82,7 +89,7 @@ wxString CClipboard::getText() {
 wxBitmap CClipboard::getBitmap() {
     COpenClipboard clipboard;
     wxBitmapDataObject bitmap;
-    if (!clipboard || !wxTheClipboard->IsSupported(wxDF_BITMAP) ||
+    if (!clipboard || !m_targets->offers(wxDF_BITMAP) ||
         !wxTheClipboard->GetData(bitmap))
         return wxNullBitmap;
     return bitmap.GetBitmap();
@@ -108,7 +115,7 @@ peru::P<CGraphicDocument> CClipboard::pasteGraphicDocument() {
     if (!clipboard)
         return nullptr;
     CDataObjectGraphicDocument data;
-    if (!wxTheClipboard->IsSupported(data.GetFormat()) || !wxTheClipboard->GetData(data))
+    if (!m_targets->offers(data.GetFormat()) || !wxTheClipboard->GetData(data))
         return nullptr;
     peru::P<CGraphicDocument> document = CGraphicDocument::create();
     CDataObjectGraphicDocument::readDocument(data, *document);

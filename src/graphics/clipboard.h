@@ -4,6 +4,8 @@
 // format itself is data_object_graphic_document.h.
 #pragma once
 
+#include <memory>
+
 #include <wx/bitmap.h>
 #include <wx/string.h>
 
@@ -11,8 +13,11 @@
 #include "peru/object.h"
 #include "peru/p.h"
 
+class wxDataFormat;
+
 namespace graphics {
 
+class CClipboardTargets;
 class CGraphicContainer;
 class CGraphicDocument;
 
@@ -25,6 +30,8 @@ class CGraphicDocument;
 class GRAPHICS_EXPORT CClipboard : public peru::CObject {
 public:
     static peru::P<CClipboard> get();
+    CClipboard();
+    ~CClipboard() override;
 
     bool hasText();
     bool hasBitmap();
@@ -39,6 +46,11 @@ public:
     /// A new document from our format (empty when the data held none); null
     /// when the clipboard does not offer the format.
     peru::P<CGraphicDocument> pasteGraphicDocument();
+
+private:
+    bool offers(const wxDataFormat& format);
+
+    std::unique_ptr<CClipboardTargets> m_targets;
 };
 
 }  // namespace graphics
