@@ -38,7 +38,7 @@ print_phases() {
 source scripts/display_pool.sh
 source scripts/test_reruns.sh
 sanitizer_build=""
-trap 'status=$?; [ -z "$sanitizer_build" ] || kill -- "-$sanitizer_build" 2>/dev/null
+trap 'status=$?; [ -z "$sanitizer_build" ] || kill -- "-$sanitizer_build" 2>/dev/null || true
 stop_display_pool; print_phases; print_unsteady_tests; exit $status' EXIT
 
 packages=(
