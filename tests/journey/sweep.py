@@ -21,8 +21,8 @@ aborted at their first and at their last percent, and one fails as its target's 
 vanishes: after each production the temporary folder and the home folder hold nothing
 new but the targets.
 
-Quit is left out (it would end the run); New and Load come last and are
-answered with Cancel at their first question. The play check is the preview
+Quit is left out (it would end the run); New and Load come last among the menus
+and are answered with Cancel at their first question. The play check is the preview
 journey's (preview.py).
 
 With --part the sweep makes the show and then runs one of its parts alone: the
