@@ -121,10 +121,14 @@ sanitizer_targets=(peru_tests peru_win32_tests peru_gui_format_tests
 # lowest priority, on the cores they leave idle; its output goes to a log of its own,
 # shown once it has ended. What is left of it when the tests end is its phase.
 sanitizer_log=build-asan/sanitizer-build.log
-# A process group of its own, so that an early end of the run ends the whole build.
-nice -n 19 setsid cmake --build build-asan -j "$jobs" --target "${sanitizer_targets[@]}" \
-  >"$sanitizer_log" 2>&1 &
+# A process group of its own (job control), so that an early end of the run ends the
+# whole build; not a session of its own, which the kernel would schedule as a group
+# beside the tests' session, with an equal share of the cores whatever its niceness.
+set -m
+nice -n 19 cmake --build build-asan -j "$jobs" --target "${sanitizer_targets[@]}" \
+  </dev/null >"$sanitizer_log" 2>&1 &
 sanitizer_build=$!
+set +m
 sanitizer_start=$SECONDS
 # wait_for_sanitizer_build: the build's end and its status, its log's end shown.
 wait_for_sanitizer_build() {
