@@ -55,6 +55,9 @@ DAMAGED_EXIF = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "d
                             "images_freeimage", "exif_entries_past_block.jpg")
 # Words of a failing editor: a hook the program leaves empty, a command that raised.
 LOG_FAULTS = re.compile(r"is not part of this build|The command \S+ failed")
+# Seconds without a new window, in maps written after a command, before the command's
+# dialogs count as answered.
+QUIET = 2.5
 # Buttons that answer a dialog without changing anything, best first.
 CANCELS = ["Cancel", "&Cancel", "Close", "&Close", "No", "&No", "Abort"]
 OKS = ["OK", "&OK", "Ok", "Yes", "&Yes", "Finish", "Close", "&Close"]
@@ -149,6 +152,9 @@ class Sweep(preview.PreviewJourney):
         deadline = time.monotonic() + limit
         quiet_since = time.monotonic()
         self.cut_off = 0
+        # Only maps written after the command count: on a busy machine a dialog it opens
+        # may show seconds later, and the quiet then must last that long.
+        self.map.fresh()
         while time.monotonic() < deadline:
             self.editor.alive()
             snapshot = self.map.read()
@@ -159,7 +165,7 @@ class Sweep(preview.PreviewJourney):
             dialogs = [w for w in snapshot["windows"] if w["title"] != main]
             native = self.visible_windows() - self.base_windows
             if not dialogs and not native:
-                if time.monotonic() - quiet_since > 1.0:
+                if time.monotonic() - quiet_since > QUIET:
                     return
                 time.sleep(0.1)
                 continue
@@ -200,6 +206,8 @@ class Sweep(preview.PreviewJourney):
                     if self.cut_off >= 3:
                         raise JourneyError("its button %s lies outside the dialog \"%s\"" % (
                             label, title))
+                    # Each round judges a map written after this one.
+                    self.map.fresh()
                     return
                 click(button)
                 return
