@@ -376,6 +376,23 @@ class PreviewJourney(journey.Journey):
                     break
         return self.centred_window(TEXT_EDITOR)
 
+    def close_text_editor(self):
+        """Ok in the text dialog, and its close. When it is still open after 10 s and a
+        map written since shows it active, the busy editor lost the click: it is clicked
+        once more, as a person does."""
+        for attempt in range(3):
+            click(self.map.wait_control("its Ok button", top=TEXT_EDITOR, label="Ok"))
+            try:
+                self.map.wait("the text dialog to close",
+                              lambda m: not Map.window(m, TEXT_EDITOR), 10.0)
+                return
+            except JourneyError:
+                self.map.fresh()
+                snapshot = self.map.wait("a fresh map", lambda m: m)
+                if attempt == 2 or not (Map.window(snapshot, TEXT_EDITOR) or {}).get("active"):
+                    break
+        self.map.wait("the text dialog to close", lambda m: not Map.window(m, TEXT_EDITOR))
+
     def text_dialog(self, open_it, *steps):
         """Opens the text dialog with `open_it`, clicks into its text field, runs the
         steps (text to type or keys to press) and answers Ok."""
@@ -388,8 +405,7 @@ class PreviewJourney(journey.Journey):
                 keys(*step)
             else:
                 type_text(step)
-        click(self.map.wait_control("its Ok button", top=TEXT_EDITOR, label="Ok"))
-        self.map.wait("the text dialog to close", lambda m: not Map.window(m, TEXT_EDITOR))
+        self.close_text_editor()
 
     def titles(self):
         """Three titles typed as a person types them, through the slide's New text, Insert >
@@ -560,8 +576,7 @@ class PreviewJourney(journey.Journey):
 
     def confirm_text(self, words):
         """Ok in the text dialog; the slide's text `words` from the map."""
-        click(self.map.wait_control("its Ok button", top=TEXT_EDITOR, label="Ok"))
-        self.map.wait("the text dialog to close", lambda m: not Map.window(m, TEXT_EDITOR))
+        self.close_text_editor()
         journey.move_pointer(1, 1)
         return self.map.wait("the text \"%s\" on the slide" % words, lambda m: next(
             (e for e in m["slide"] if e["text"] == words), None))
