@@ -1,12 +1,10 @@
-// graphics/clipboard.cpp: what the clipboard offers is asked with a bounded wait
-// (clipboard_targets.h); the data itself through the toolkit.
+// graphics/clipboard.cpp
 #include "graphics/clipboard.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/richtext/richtextbuffer.h>
 
-#include "graphics/clipboard_targets.h"
 #include "graphics/data_object_graphic_document.h"
 #include "graphics/element_types.h"
 #include "graphics/graphic_container.h"
@@ -35,6 +33,10 @@ private:
     bool m_open;
 };
 
+bool offers(const wxDataFormat& format) {
+    COpenClipboard clipboard;
+    return clipboard && wxTheClipboard->IsSupported(format);
+}
 
 /// The plain form that goes before ours: a bitmap of a lone picture, the
 /// text of a lone text element; null for anything else.
@@ -62,15 +64,6 @@ peru::P<CClipboard> CClipboard::get() {
     return peru::getGlobalObject<CClipboard>(&key, &createClipboard);
 }
 
-CClipboard::CClipboard() : m_targets(std::make_unique<CClipboardTargets>()) {}
-
-CClipboard::~CClipboard() = default;
-
-bool CClipboard::offers(const wxDataFormat& format) {
-    COpenClipboard clipboard;
-    return clipboard && m_targets->offers(format);
-}
-
 bool CClipboard::hasText() { return offers(wxDF_UNICODETEXT) || offers(wxDF_TEXT); }
 
 bool CClipboard::hasBitmap() { return offers(wxDF_BITMAP); }
@@ -80,7 +73,7 @@ bool CClipboard::hasGraphicDocument() { return offers(CDataObjectGraphicDocument
 wxString CClipboard::getText() {
     COpenClipboard clipboard;
     wxTextDataObject text;
-    if (!clipboard || !m_targets->offers(text.GetFormat()) ||
+    if (!clipboard || !wxTheClipboard->IsSupported(text.GetFormat()) ||
         !wxTheClipboard->GetData(text))
         return wxString();
     return text.GetText();
@@ -89,7 +82,7 @@ wxString CClipboard::getText() {
 wxBitmap CClipboard::getBitmap() {
     COpenClipboard clipboard;
     wxBitmapDataObject bitmap;
-    if (!clipboard || !m_targets->offers(wxDF_BITMAP) ||
+    if (!clipboard || !wxTheClipboard->IsSupported(wxDF_BITMAP) ||
         !wxTheClipboard->GetData(bitmap))
         return wxNullBitmap;
     return bitmap.GetBitmap();
@@ -115,7 +108,7 @@ peru::P<CGraphicDocument> CClipboard::pasteGraphicDocument() {
     if (!clipboard)
         return nullptr;
     CDataObjectGraphicDocument data;
-    if (!m_targets->offers(data.GetFormat()) || !wxTheClipboard->GetData(data))
+    if (!wxTheClipboard->IsSupported(data.GetFormat()) || !wxTheClipboard->GetData(data))
         return nullptr;
     peru::P<CGraphicDocument> document = CGraphicDocument::create();
     CDataObjectGraphicDocument::readDocument(data, *document);

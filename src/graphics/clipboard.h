@@ -4,8 +4,6 @@
 // format itself is data_object_graphic_document.h.
 #pragma once
 
-#include <memory>
-
 #include <wx/bitmap.h>
 #include <wx/string.h>
 
@@ -13,11 +11,8 @@
 #include "peru/object.h"
 #include "peru/p.h"
 
-class wxDataFormat;
-
 namespace graphics {
 
-class CClipboardTargets;
 class CGraphicContainer;
 class CGraphicDocument;
 
@@ -30,8 +25,6 @@ class CGraphicDocument;
 class GRAPHICS_EXPORT CClipboard : public peru::CObject {
 public:
     static peru::P<CClipboard> get();
-    CClipboard();
-    ~CClipboard() override;
 
     bool hasText();
     bool hasBitmap();
@@ -46,11 +39,6 @@ public:
     /// A new document from our format (empty when the data held none); null
     /// when the clipboard does not offer the format.
     peru::P<CGraphicDocument> pasteGraphicDocument();
-
-private:
-    bool offers(const wxDataFormat& format);
-
-    std::unique_ptr<CClipboardTargets> m_targets;
 };
 
 }  // namespace graphics

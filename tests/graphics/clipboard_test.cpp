@@ -6,12 +6,10 @@
 #include "graphics/clipboard.h"
 
 #include <chrono>
-#include <csignal>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/clipbrd.h>
 #include <wx/image.h>
 #include <wx/richtext/richtextbuffer.h>
 
@@ -49,13 +47,8 @@ protected:
         return lumi_test::readBytes(path);
     }
 
-    /// Pastes what xclip offers as our format from `path`. A copy of an earlier test is
-    /// given up first: until xclip takes the clipboard, it would answer.
+    /// Pastes what xclip offers as our format from `path`.
     peru::P<CGraphicDocument> pasteFrom(const std::string& path) {
-        if (wxTheClipboard->Open()) {
-            wxTheClipboard->Clear();
-            wxTheClipboard->Close();
-        }
         lumi_test::CChildProcess xclip(
             {"xclip", "-quiet", "-selection", "clipboard", "-t", kFormat, "-i", path});
         EXPECT_TRUE(peru::testing::runMainLoopUntil(
@@ -185,22 +178,6 @@ TEST_F(ClipboardTest, ClipboardWithoutOurFormatPastesNothing) {
     EXPECT_FALSE(CClipboard::get()->hasBitmap());
     EXPECT_EQ(CClipboard::get()->getText(), wxString("plain words"));
     EXPECT_FALSE(CClipboard::get()->pasteGraphicDocument());
-}
-
-TEST_F(ClipboardTest, AnOwnerThatDoesNotAnswerOffersNothingWithinABound) {
-    lumi_test::writeBytes(folder.path() + "/words", "plain words");
-    lumi_test::CChildProcess xclip(
-        {"xclip", "-quiet", "-selection", "clipboard", "-i", folder.path() + "/words"});
-    ASSERT_TRUE(peru::testing::runMainLoopUntil([] { return CClipboard::get()->hasText(); }));
-    // Stopped, it keeps the selection and answers nothing: the toolkit would wait 30 s
-    // for each question, twice for text.
-    kill(xclip.pid(), SIGSTOP);
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(CClipboard::get()->hasText());
-    EXPECT_FALSE(CClipboard::get()->hasBitmap());
-    EXPECT_EQ(CClipboard::get()->getText(), wxString());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
-    kill(xclip.pid(), SIGCONT);
 }
 
 }  // namespace

@@ -48,7 +48,6 @@ public:
     CChildProcess& operator=(const CChildProcess&) = delete;
 
     bool isStarted() const { return m_pid > 0; }
-    pid_t pid() const { return m_pid; }
     /// Reaps the child once it has ended; never waits.
     bool hasEnded() {
         if (m_pid <= 0 || m_ended)
