@@ -84,10 +84,20 @@ class CreditsPage(Journey):
         return self.map.wait_control(what, top=WIZARD, name=what)
 
     def choose(self, name):
-        """Clicks a radio button of the wizard and waits for it to hold."""
-        click(self.map.wait_control("the choice " + name, top=WIZARD, name=name))
-        self.map.wait(name + " chosen", lambda m: (Map.control(
-            m, top=WIZARD, name=name) or {}).get("checked"))
+        """Clicks a radio button of the wizard and waits for it to hold. A click that comes
+        while the wizard still lays out the page it turned to is lost and the button stays
+        as it was (the map then is not written again): it is clicked once more, as a
+        person does; a second click on a chosen button changes nothing."""
+        self.map.settle("the wizard's page")
+        for attempt in range(3):
+            click(self.map.wait_control("the choice " + name, top=WIZARD, name=name))
+            try:
+                self.map.wait(name + " chosen", lambda m: (Map.control(
+                    m, top=WIZARD, name=name) or {}).get("checked"), 10.0)
+                return
+            except JourneyError:
+                if attempt == 2:
+                    raise
 
     def scrolling_credits(self, position, background):
         """The credits wizard opened and led to scrolling credits at `position` on a
@@ -235,11 +245,20 @@ class CreditsPage(Journey):
                 raise JourneyError("the template thumbnail \"%s\" shows no text that stands out"
                                    " (%.4f of it dark)" % (row["text"], dark))
 
+    def saved_credits(self, background):
+        """The saved show's credits on a background of the kind `background`."""
+        saved = list(ElementTree.parse(self.project).getroot().iter("credits"))
+        kinds = [c.get("background") for c in saved]
+        credits = next((c for c in saved if c.get("background") == background), None)
+        if credits is None:
+            raise JourneyError("the saved show holds no credits on %s (credits on %s)" % (
+                background, kinds or "nothing"))
+        return credits
+
     def judge_saved_text(self, swatch):
         """The saved credits: the typed text in a colour that stands out against the
         page's background colour, and the colour its swatch showed."""
-        credits = next(c for c in ElementTree.parse(self.project).getroot().iter("credits")
-                       if c.get("background") == "bt_singlecolor")
+        credits = self.saved_credits("bt_singlecolor")
         judge_text_colour(credits, colour_of(credits.get("color", "#000000")), swatch,
                           "the page's colour")
 
@@ -259,8 +278,7 @@ class CreditsPage(Journey):
 
     def judge_text_on_the_picture(self, swatch):
         """The line on the light picture stands out against the picture's mean colour."""
-        credits = next(c for c in ElementTree.parse(self.project).getroot().iter("credits")
-                       if c.get("background") == "bt_image")
+        credits = self.saved_credits("bt_image")
         mean = tool("convert", os.path.join(self.media, LIGHT_PICTURE), "-scale", "1x1!",
                     "-format", "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]", "info:")
         judge_text_colour(credits, tuple(int(v) for v in mean.split(",")), swatch,

@@ -476,11 +476,22 @@ class Journey:
 
         def enter(text):
             """Types `text` into the name field, then Return once the field shows it: keys
-            that went elsewhere are not taken for the dialog's answer."""
-            click(field)
-            type_text(text)
-            self.map.wait("\"%s\" in the file name field" % text,
-                          lambda m: name_field(m).get("value") == text)
+            that went elsewhere are not taken for the dialog's answer. When the field does
+            not show it after 10 s, keys the busy editor lost left it short: it is typed
+            anew over what it holds, as a person does."""
+            for attempt in range(3):
+                click(field)
+                if attempt:
+                    keys("ctrl+a")
+                type_text(text)
+                try:
+                    self.map.wait("\"%s\" in the file name field" % text,
+                                  lambda m: name_field(m).get("value") == text,
+                                  10.0 if attempt < 2 else 60.0)
+                    break
+                except JourneyError:
+                    if attempt == 2:
+                        raise
             keys("Return")
         # Until the dialog has taken the typed folder (it empties the field then) its list
         # may still show the rows of the folder it opened in; the new listing replaces

@@ -356,11 +356,47 @@ class PreviewJourney(journey.Journey):
         position = [item["label"] for item in items].index(label)
         keys(*(["Up"] * (len(items) - position)), "Return")
 
+    def open_text_editor(self, open_it, patience=15.0):
+        """Runs `open_it` (a click, a double click or the menu's keys) and waits for the
+        text dialog. When it has not come after `patience` seconds and a map written since
+        shows the main window active and taking input alone, the busy editor lost the
+        input: it is sent once more, as a person does."""
+        for attempt in range(3):
+            open_it()
+            try:
+                journey.native_window(TEXT_EDITOR, self.editor.alive, patience)
+                break
+            except JourneyError:
+                self.map.fresh()
+                snapshot = self.map.wait("a fresh map", lambda m: m)
+                idle = self.takes_input(snapshot) and len(snapshot["windows"]) == 1 and \
+                    snapshot["windows"][0].get("active") and not journey.shown_windows(
+                        "^%s$" % re.escape(TEXT_EDITOR))
+                if not idle or attempt == 2:
+                    break
+        return self.centred_window(TEXT_EDITOR)
+
+    def close_text_editor(self):
+        """Ok in the text dialog, and its close. When it is still open after 10 s and a
+        map written since shows it active, the busy editor lost the click: it is clicked
+        once more, as a person does."""
+        for attempt in range(3):
+            click(self.map.wait_control("its Ok button", top=TEXT_EDITOR, label="Ok"))
+            try:
+                self.map.wait("the text dialog to close",
+                              lambda m: not Map.window(m, TEXT_EDITOR), 10.0)
+                return
+            except JourneyError:
+                self.map.fresh()
+                snapshot = self.map.wait("a fresh map", lambda m: m)
+                if attempt == 2 or not (Map.window(snapshot, TEXT_EDITOR) or {}).get("active"):
+                    break
+        self.map.wait("the text dialog to close", lambda m: not Map.window(m, TEXT_EDITOR))
+
     def text_dialog(self, open_it, *steps):
         """Opens the text dialog with `open_it`, clicks into its text field, runs the
         steps (text to type or keys to press) and answers Ok."""
-        open_it()
-        self.centred_window(TEXT_EDITOR)
+        self.open_text_editor(open_it)
         field = self.active_control("its text field", TEXT_EDITOR, lambda m: Map.control(
             m, top=TEXT_EDITOR, kind="wxRichTextCtrl"))
         click(field)
@@ -369,8 +405,7 @@ class PreviewJourney(journey.Journey):
                 keys(*step)
             else:
                 type_text(step)
-        click(self.map.wait_control("its Ok button", top=TEXT_EDITOR, label="Ok"))
-        self.map.wait("the text dialog to close", lambda m: not Map.window(m, TEXT_EDITOR))
+        self.close_text_editor()
 
     def titles(self):
         """Three titles typed as a person types them, through the slide's New text, Insert >
@@ -531,16 +566,17 @@ class PreviewJourney(journey.Journey):
         """The text dialog of the slide's `element` by a double click; its text field."""
         # Off the middle of the text, where a selected element has a handle.
         x, y, width, height = element["rect"]
-        journey.move_pointer(x + width // 4, y + height // 2)
-        tool("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
-        self.centred_window(TEXT_EDITOR)
+
+        def double_click():
+            journey.move_pointer(x + width // 4, y + height // 2)
+            tool("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
+        self.open_text_editor(double_click)
         return self.active_control("its text field", TEXT_EDITOR, lambda m: Map.control(
             m, top=TEXT_EDITOR, kind="wxRichTextCtrl"))
 
     def confirm_text(self, words):
         """Ok in the text dialog; the slide's text `words` from the map."""
-        click(self.map.wait_control("its Ok button", top=TEXT_EDITOR, label="Ok"))
-        self.map.wait("the text dialog to close", lambda m: not Map.window(m, TEXT_EDITOR))
+        self.close_text_editor()
         journey.move_pointer(1, 1)
         return self.map.wait("the text \"%s\" on the slide" % words, lambda m: next(
             (e for e in m["slide"] if e["text"] == words), None))

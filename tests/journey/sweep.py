@@ -21,9 +21,14 @@ aborted at their first and at their last percent, and one fails as its target's 
 vanishes: after each production the temporary folder and the home folder hold nothing
 new but the targets.
 
-Quit is left out (it would end the run); New and Load come last and are
-answered with Cancel at their first question. The play check is the preview
+Quit is left out (it would end the run); New and Load come last among the menus
+and are answered with Cancel at their first question. The play check is the preview
 journey's (preview.py).
+
+With --part the sweep makes the show and then runs one of its parts alone: the
+buttons and tools ("commands"), the menus ("menus"), the productions but H.264
+("formats"), or H.264 made whole and ended early ("m2ts"), so that the parts can run
+side by side, each in an editor of its own.
 """
 import argparse
 import json
@@ -50,9 +55,19 @@ DAMAGED_EXIF = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "d
                             "images_freeimage", "exif_entries_past_block.jpg")
 # Words of a failing editor: a hook the program leaves empty, a command that raised.
 LOG_FAULTS = re.compile(r"is not part of this build|The command \S+ failed")
+# Seconds without a new window, in maps written after a command, before the command's
+# dialogs count as answered.
+QUIET = 2.5
 # Buttons that answer a dialog without changing anything, best first.
 CANCELS = ["Cancel", "&Cancel", "Close", "&Close", "No", "&No", "Abort"]
 OKS = ["OK", "&OK", "Ok", "Yes", "&Yes", "Finish", "Close", "&Close"]
+# The shipped file formats in the wizard's order, with their files' extensions; H.264
+# (M2TS) last.
+FORMATS = [("AVI video", "avi"), ("MPEG-1 video", "mpg"), ("MPEG-2 video", "m2p.mpg"),
+           ("Windows Media video", "wmv"), ("H.264 video (M2TS)", "m2ts")]
+# The sweep's parts, each of which may run alone on a show of its own (--part), in the
+# order a whole sweep runs them.
+PARTS = ["commands", "menus", "formats", "m2ts"]
 
 
 class Sweep(preview.PreviewJourney):
@@ -137,6 +152,9 @@ class Sweep(preview.PreviewJourney):
         deadline = time.monotonic() + limit
         quiet_since = time.monotonic()
         self.cut_off = 0
+        # Only maps written after the command count: on a busy machine a dialog it opens
+        # may show seconds later, and the quiet then must last that long.
+        self.map.fresh()
         while time.monotonic() < deadline:
             self.editor.alive()
             snapshot = self.map.read()
@@ -147,7 +165,7 @@ class Sweep(preview.PreviewJourney):
             dialogs = [w for w in snapshot["windows"] if w["title"] != main]
             native = self.visible_windows() - self.base_windows
             if not dialogs and not native:
-                if time.monotonic() - quiet_since > 1.0:
+                if time.monotonic() - quiet_since > QUIET:
                     return
                 time.sleep(0.1)
                 continue
@@ -188,6 +206,8 @@ class Sweep(preview.PreviewJourney):
                     if self.cut_off >= 3:
                         raise JourneyError("its button %s lies outside the dialog \"%s\"" % (
                             label, title))
+                    # Each round judges a map written after this one.
+                    self.map.fresh()
                     return
                 click(button)
                 return
@@ -503,17 +523,26 @@ class Sweep(preview.PreviewJourney):
             if authored.returncode != 0 or "ERR:" in authored.stderr:
                 raise JourneyError("MPEG-2 video: dvdauthor: %s" % authored.stderr[-300:])
 
-    def produce_every_format(self):
-        formats = [("AVI video", "avi"), ("MPEG-1 video", "mpg"), ("MPEG-2 video", "m2p.mpg"),
-                   ("Windows Media video", "wmv"), ("H.264 video (M2TS)", "m2ts")]
-        before = self.production_leftovers()
-        for index, (label, extension) in enumerate(formats):
+    def produce(self, formats, before):
+        """The show produced into each of `formats` (indices into FORMATS), each judged."""
+        for index in formats:
+            label, extension = FORMATS[index]
             path = os.path.join(self.home, "Sweep." + extension)
             self.attempt("produce " + label,
                          lambda i=index, l=label, p=path: self.produce_format(i, l, p))
             if label == "MPEG-2 video" and os.path.exists(path):
                 self.attempt("author " + label, lambda p=path: self.judge_dvd_authoring(p))
             self.attempt("files left by " + label, lambda: self.judge_leftovers(before))
+
+    def formats(self):
+        """The show produced into every shipped file format but H.264 (M2TS)."""
+        self.produce(range(len(FORMATS) - 1), self.production_leftovers())
+
+    def m2ts(self):
+        """The show produced as H.264 video (M2TS); then H.264 productions aborted at their
+        first and at their last percent, and one whose target's folder vanishes."""
+        before = self.production_leftovers()
+        self.produce([len(FORMATS) - 1], before)
         for what, step in [("an abort at the first percent", self.abort_at_first_percent),
                            ("an abort at the last percent", self.abort_at_last_percent),
                            ("a target folder that vanishes", self.target_vanishes)]:
@@ -707,6 +736,28 @@ class Sweep(preview.PreviewJourney):
                 self.attempt("menu %s > %s" % (menu["title"], item["label"]),
                              lambda t=menu["title"], l=item["label"]: self.run_menu_item(t, l))
 
+    def commands(self):
+        """Every button, tool and menu item but the productions, then Save."""
+        texts = self.project_count("//text | //element[@type='text']")
+        if texts < 1:
+            self.faults.append("New text: the saved show holds no text element")
+            print("sweep: " + self.faults[-1], file=sys.stderr, flush=True)
+        if self.project_count("//image[@name='scan.tif']") < 1:
+            self.faults.append("New picture from a TIFF: the saved show holds no picture")
+            print("sweep: " + self.faults[-1], file=sys.stderr, flush=True)
+        self.attempt("Rotate", self.rotate)
+        self.attempt("Play", self.play)
+        self.sweep_buttons()
+        self.sweep_tools()
+        self.attempt("Save", self.save)
+
+    def menus(self):
+        """Every menu item, New and Load last."""
+        self.sweep_menus()
+        self.attempt("File > New", lambda: self.run_menu_item("File", "New"))
+        self.attempt("File > Load project",
+                     lambda: self.run_menu_item("File", "Load project"))
+
     def run(self):
         with open(os.path.join(self.root, "xvfb.log"), "wb") as log:
             self.screen = journey.PrivateScreen(log)
@@ -725,23 +776,9 @@ class Sweep(preview.PreviewJourney):
             self.attempt("Text on the last photo", self.add_text_on_the_last_photo)
             self.attempt("Credits", self.credits_at_the_end)
             self.save_as()
-            texts = self.project_count("//text | //element[@type='text']")
-            if texts < 1:
-                self.faults.append("New text: the saved show holds no text element")
-                print("sweep: " + self.faults[-1], file=sys.stderr, flush=True)
-            if self.project_count("//image[@name='scan.tif']") < 1:
-                self.faults.append("New picture from a TIFF: the saved show holds no picture")
-                print("sweep: " + self.faults[-1], file=sys.stderr, flush=True)
-            self.attempt("Rotate", self.rotate)
-            self.attempt("Play", self.play)
-            self.sweep_buttons()
-            self.sweep_tools()
-            self.sweep_menus()
-            self.attempt("Save", self.save)
-            self.produce_every_format()
-            self.attempt("File > New", lambda: self.run_menu_item("File", "New"))
-            self.attempt("File > Load project",
-                         lambda: self.run_menu_item("File", "Load project"))
+            for part in PARTS:
+                if self.args.part in (part, None):
+                    getattr(self, part)()
             if self.faults:
                 raise JourneyError("%d of %d commands failed" % (len(self.faults),
                                                                   len(self.ran)))
@@ -765,6 +802,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--programs", required=True, help="the folder of the built editor")
     parser.add_argument("--keep", help="a folder that keeps the run's files")
+    parser.add_argument("--part", choices=PARTS,
+                        help="only this part of the sweep, after the show is made (all parts"
+                        " when left out)")
     arguments = parser.parse_args()
     arguments.reference = None
     arguments.update_reference = False
@@ -775,7 +815,8 @@ def main():
     except JourneyError as error:
         print("sweep: %s" % error, file=sys.stderr)
         return 1
-    print("sweep: passed (%d commands)" % len(sweep.ran))
+    print("sweep%s: passed (%d commands)" % (
+        " " + arguments.part if arguments.part else "", len(sweep.ran)))
     return 0
 
 

@@ -43,6 +43,9 @@ inline bool startTestApp() {
     static char name[] = "lumi_gui_tests";
     static char* argv[] = {name, nullptr};
     wxApp::SetInstance(new CTestApp);
+    // Messages of the toolkit's start (a display it cannot open) go to stderr too: the
+    // default target would show them in a modal box, which no one answers.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
 }
 

@@ -24,6 +24,22 @@ if [ -z "${display:-}" ]; then
 fi
 export DISPLAY=":$display"
 unset XAUTHORITY
+# The server may be resetting as the last test's last client left, and a client that
+# connects meanwhile is cut off ("Unable to initialize GTK+"). A keeper client that
+# stays connected, checked by a second one, holds the server up while the program
+# starts; it goes with the program.
+keeper=""
+for attempt in $(seq 100); do
+  xprop -root -spy >/dev/null 2>&1 9>&- &
+  keeper=$!
+  if xdpyinfo >/dev/null 2>&1 9>&- && kill -0 "$keeper" 2>/dev/null; then
+    break
+  fi
+  kill "$keeper" 2>/dev/null
+  wait "$keeper" 2>/dev/null
+  keeper=""
+  sleep 0.1
+done
 # The program runs in a process group of its own, without the lock: whatever
 # it leaves running is ended with it, or that client would keep the server
 # from resetting.
@@ -33,4 +49,5 @@ program=$!
 wait "$program"
 status=$?
 kill -KILL -- "-$program" 2>/dev/null
+[ -z "$keeper" ] || kill "$keeper" 2>/dev/null
 exit $status

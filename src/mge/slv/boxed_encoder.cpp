@@ -77,11 +77,12 @@ bool CBoxedEncoder::serveCall(const CFunctionCallPacket& call, IGraphWorkListene
         IProcessListener* target = findListener(call);
         bool aborted = target && target->isAborted();
         sendResult(aborted);
-        // The worker's later packets stay unread: the manager's release
-        // ends it.
         if (aborted) {
             // The worker's work step fails with the abort and it reports that: no error.
+            // Its later packets stay unread, so no request can follow on this pipe: the
+            // worker is ended now, and the builder deletes what it wrote itself.
             m_manager->discardReport();
+            m_manager->endWorker();
             outcome = false;
         }
         return !aborted;

@@ -54,6 +54,11 @@ CProcessManager::CProcessManager(const peru::IURI* programUri)
                                                       "vornexa_", "_log")) {}
 
 CProcessManager::~CProcessManager() {
+    endWorker();
+    removeReport();
+}
+
+void CProcessManager::endWorker() noexcept {
     try {
         if (m_server)
             m_server->stop();
@@ -72,8 +77,8 @@ CProcessManager::~CProcessManager() {
             os::killChild(m_pid);
             os::waitForChild(m_pid, -1, exitCode);
         }
+        m_reaped = true;
     }
-    removeReport();
 }
 
 void CProcessManager::removeReport() noexcept {

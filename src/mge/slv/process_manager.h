@@ -65,6 +65,11 @@ public:
     /// work step the abort makes) is no error, so the report goes with the
     /// manager like an empty one. Any thread.
     void discardReport() { m_reportDiscarded = true; }
+    /// Gives up the exchange with a worker that ends by itself (an abort left its later
+    /// packets unread): closes the pipe, waits for the worker to end (killed after 10 s)
+    /// and reaps it, so that the files it wrote can be deleted here. The worker no
+    /// longer counts as running. Main thread, under the exchange lock.
+    void endWorker() noexcept;
 
     const peru::P<peru::IURI>& getReportUri() const { return m_reportUri; }
     /// The worker's process id; 0 before the start.

@@ -9,13 +9,17 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <glib.h>
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/image.h>
+#include <wx/toplevel.h>
 
 #include "graphics/components/acquire_image_dialog.h"
 #include "graphics/components/app.h"
@@ -146,6 +150,52 @@ inline std::string identifySize(const std::string& path) {
     return lumi_test::runTool("identify -format '%w %h' '" + path + "' 2>&1").output;
 }
 
+/// Runs `steps` on the acquisition dialog once it is modal. The dialog may run the main
+/// loop before it is (the toolkit asks the clipboard's owner while it shows the dialog),
+/// so a call queued before it opens could come too early and leave it open for good. A
+/// dialog that never opens, or is still open 30 s after it did, is a failure, and the
+/// open one is ended, so a test waits far less than its batch may.
+inline void whenAcquireDialogIsModal(std::function<void(CAcquireImageDialog&)> steps) {
+    struct SWatch {
+        std::function<void(CAcquireImageDialog&)> steps;
+        std::chrono::steady_clock::time_point deadline;
+        const wxWindow* dialog = nullptr;  // compared, never used: it may be gone
+    };
+    auto* watch = new SWatch{std::move(steps),
+                             std::chrono::steady_clock::now() + std::chrono::seconds(30)};
+    g_timeout_add_full(
+        G_PRIORITY_DEFAULT_IDLE, 10,
+        [](gpointer data) -> gboolean {
+            auto* watch = static_cast<SWatch*>(data);
+            CAcquireImageDialog* modal = nullptr;
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* dialog = dynamic_cast<CAcquireImageDialog*>(window);
+                    dialog && dialog->IsModal() && (!watch->dialog || window == watch->dialog))
+                    modal = dialog;
+            const bool late = std::chrono::steady_clock::now() > watch->deadline;
+            if (!watch->dialog && modal) {
+                watch->dialog = modal;
+                watch->deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+                // From the toolkit's own pending calls, as a click comes: its idle source
+                // stays ready while the steps dispatch what is pending.
+                wxTheApp->CallAfter([steps = watch->steps, modal] { steps(*modal); });
+                return G_SOURCE_CONTINUE;
+            }
+            if (watch->dialog && !modal)
+                return G_SOURCE_REMOVE;
+            if (!late)
+                return G_SOURCE_CONTINUE;
+            if (modal) {
+                ADD_FAILURE() << "the acquisition dialog was still open 30 s after the steps";
+                modal->EndModal(wxID_CANCEL);
+            } else {
+                ADD_FAILURE() << "no acquisition dialog opened within 30 s";
+            }
+            return G_SOURCE_REMOVE;
+        },
+        watch, [](gpointer data) { delete static_cast<SWatch*>(data); });
+}
+
 /// A shown-or-not acquisition dialog over a parentless window, its messages
 /// recorded, the file dialog answered by `m_files`.
 class CAcquireTest : public lumi_test::CGuiTest {
@@ -192,7 +242,7 @@ protected:
     }
     /// Runs the dialog; `steps` run inside its modal loop and end it.
     wxBitmap* runDialog(std::function<void()> steps) {
-        wxTheApp->CallAfter([steps] { steps(); });
+        whenAcquireDialogIsModal([steps](CAcquireImageDialog&) { steps(); });
         return m_dialog->acquireImage();
     }
     wxButton* button(int index) const { return m_dialog->getButtonForTesting(index); }

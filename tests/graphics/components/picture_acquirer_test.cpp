@@ -34,13 +34,9 @@ TEST_F(CPictureAcquirerTest, AcquireImageAddsThePictureTheDialogTook) {
 
     installPictureAcquirer();
     m_files->answer.Add(makePicture(m_folder, "taken.png", "-size 90x60 xc:green"));
-    wxTheApp->CallAfter([] {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<CAcquireImageDialog*>(window);
-                dialog && dialog->IsModal()) {
-                press(dialog->getButtonForTesting(kFile));
-                press(dialog->getButtonForTesting(kReady));
-            }
+    whenAcquireDialogIsModal([](CAcquireImageDialog& dialog) {
+        press(dialog.getButtonForTesting(kFile));
+        press(dialog.getButtonForTesting(kReady));
     });
     editor->runCommand(kCmdAcquireImage);
     ASSERT_EQ(document->getCount(), 1);

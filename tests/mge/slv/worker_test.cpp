@@ -177,6 +177,29 @@ TEST(CBoxedEncoderTest, AnAbortEndsTheRunAtOnceAndTheWorkerIsEnded) {
     }
 }
 
+TEST(CBoxedEncoderTest, TheOutputOfARunAListenerAbortedGoesWithoutAnError) {
+    // The worker still sends work after the abort's answer; the status dialog then
+    // deletes the run's files as after any stopped run.
+    CWorkerScript script("connect\nreceive\nresult 0\nreceive\nresult 0\nreceive\n"
+                         "call 15 encoderlistenerid=0\nreceive\ncall 12\ndrain\n");
+    const std::string output = script.folder().path("out ü.mpg");
+    std::ofstream(output) << "partial";
+    peru::P<CRecordingListener> listener = peru::newObject<CRecordingListener>();
+    listener->abort = true;
+    peru::P<IGraphBuilder> builder = ffmpegBuilder(script.folder());
+    std::vector<SVideoEncoderInfo> video(1);
+    video[0].processListener = listener;
+    peru::P<IEncoder> encoder = builder->buildEncoder(video, {}, nullptr);
+    EXPECT_FALSE(encoder->run(nullptr));
+    try {
+        builder->deleteFirstPassFiles();
+        builder->deleteOutputFiles();
+    } catch (const peru::CException& error) {
+        ADD_FAILURE() << utf8(error.getText());
+    }
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
 TEST(CProcessManagerTest, TheWorkerReportBecomesTheError) {
     // A worker may write its report after its pipe closed, as the real one
     // does when a request fails before it has an application object: the
