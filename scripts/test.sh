@@ -3,8 +3,7 @@
 # and runs every test; then runs the base library's tests, the image codecs',
 # the photo reader's, the Blu-ray structures', the movie description's and the
 # authoring data's tests and the replay of every fuzz corpus again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, built beside the first tests
-# at the lowest priority. The test cases run in
+# AddressSanitizer and UndefinedBehaviorSanitizer. The test cases run in
 # batches, a few per process, and a failed case once more on its own
 # (scripts/test_reruns.sh). Ends with a table of the wall time of each phase,
 # so that CI logs show where time goes.
@@ -37,9 +36,7 @@ print_phases() {
 }
 source scripts/display_pool.sh
 source scripts/test_reruns.sh
-sanitizer_build=""
-trap 'status=$?; [ -z "$sanitizer_build" ] || kill -- "-$sanitizer_build" 2>/dev/null || true
-stop_display_pool; print_phases; print_unsteady_tests; exit $status' EXIT
+trap 'status=$?; stop_display_pool; print_phases; print_unsteady_tests; exit $status' EXIT
 
 packages=(
   cmake ninja-build g++ ccache mold pkg-config python3
@@ -106,40 +103,17 @@ phase displays start_display_pool "$test_jobs"
 phase configure cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLUMI_LEAN_DEBUG_INFO=ON
 phase build cmake --build build -j "$jobs"
+phase tests run_tests build -j "$test_jobs"
 
 phase "sanitizer configure" cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DLUMI_SANITIZE=ON -DLUMI_BUILD_BENCHMARKS=OFF -DLUMI_LEAN_DEBUG_INFO=ON
-sanitizer_targets=(peru_tests peru_win32_tests peru_gui_format_tests
-  images_freeimage_tests brm_structs_tests brm_discmenuxml_tests moviedisc_infilexml_tests
-  authed_data_tests fuzz_replays kvr2_tests kvr2_samplerateconverter_tests med_profile_tests
-  common_dialog_wx_collector_tests common_dialog_wx_file_dialog_tests graphics_components_animator_tests
-  peru_net_tests moviedisc_preview_tests platform_zunet_tests web_tests brm_filesystem_tests
-  brm_filesystem_dvd_tests platform_dskb2_tests brm_filesystem_bluray_tests
-  peru_gui_tests platform_win32ui_tests brm_filesystem_bluray_disc_tests
-  peru_gui_win32_tests)
-# Most of the tests' time is waiting, so the sanitizer build runs beside them at the
-# lowest priority, on the cores they leave idle; its output goes to a log of its own,
-# shown once it has ended. What is left of it when the tests end is its phase.
-sanitizer_log=build-asan/sanitizer-build.log
-# A process group of its own (job control), so that an early end of the run ends the
-# whole build; not a session of its own, which the kernel would schedule as a group
-# beside the tests' session, with an equal share of the cores whatever its niceness.
-set -m
-nice -n 19 cmake --build build-asan -j "$jobs" --target "${sanitizer_targets[@]}" \
-  </dev/null >"$sanitizer_log" 2>&1 &
-sanitizer_build=$!
-set +m
-sanitizer_start=$SECONDS
-# wait_for_sanitizer_build: the build's end and its status, its log's end shown.
-wait_for_sanitizer_build() {
-  local status=0
-  wait "$sanitizer_build" || status=$?
-  tail -n 40 "$sanitizer_log"
-  echo "sanitizer build: $((SECONDS - sanitizer_start)) s from its start beside the tests"
-  return $status
-}
-phase tests run_tests build -j "$test_jobs"
-phase "sanitizer build" wait_for_sanitizer_build
-sanitizer_build=""
+phase "sanitizer build" cmake --build build-asan -j "$jobs" --target peru_tests peru_win32_tests peru_gui_format_tests \
+  images_freeimage_tests brm_structs_tests brm_discmenuxml_tests moviedisc_infilexml_tests \
+  authed_data_tests fuzz_replays kvr2_tests kvr2_samplerateconverter_tests med_profile_tests \
+  common_dialog_wx_collector_tests common_dialog_wx_file_dialog_tests graphics_components_animator_tests \
+  peru_net_tests moviedisc_preview_tests platform_zunet_tests web_tests brm_filesystem_tests \
+  brm_filesystem_dvd_tests platform_dskb2_tests brm_filesystem_bluray_tests \
+  peru_gui_tests platform_win32ui_tests brm_filesystem_bluray_disc_tests \
+  peru_gui_win32_tests
 phase "sanitizer tests" run_tests build-asan -j "$test_jobs" \
   -L '^(peru|images_freeimage|brm_structs|brm_discmenuxml|moviedisc_infilexml|authed_data$|fuzz|kvr2|med_profile$|common_dialog_wx_collector$|common_dialog_wx_file_dialog$|graphics_components_animator$|moviedisc_preview$|platform_zunet$|web$|brm_filesystem|platform_dskb2$|peru_gui$|platform_win32ui$)'
