@@ -114,12 +114,22 @@ def geometry_of(rect):
     return "%dx%d+%d+%d" % (rect[2], rect[3], rect[0], rect[1])
 
 
-def white_profile(picture, rect, rows=True):
-    """The share of white pixels in each row (else each column) of `rect` of the picture."""
+def white_profile(picture, rect, rows=True, condition=WHITE):
+    """The share of white pixels (else of those `condition` holds for) in each row (else
+    each column) of `rect` of the picture."""
     text = tool("convert", picture, "-crop", geometry_of(rect), "+repage",
-                "-fx", "(%s) ? 1 : 0" % WHITE, "-colorspace", "gray", "-scale",
+                "-fx", "(%s) ? 1 : 0" % condition, "-colorspace", "gray", "-scale",
                 "1x%d!" % rect[3] if rows else "%dx1!" % rect[2], "-depth", "16", "txt:-")
     return [int(value) / 65535 for value in re.findall(r"^\d+,\d+: \((\d+)", text, re.M)]
+
+
+def white_on_band(picture, rect):
+    """The white of the rows of `rect` that the theme's pink title band fills: the
+    title's ink alone, without the white of the photo and its texts above the band."""
+    band = [share > 0.3
+            for share in white_profile(picture, rect, condition=journey.THEME_PINK)]
+    white = white_profile(picture, rect)
+    return sum(w for w, inside in zip(white, band) if inside)
 
 
 def text_lines(picture, rect):
@@ -494,8 +504,8 @@ class PreviewJourney(journey.Journey):
             self.screenshot("label_before"), bar), 10, self.editor.alive)
         field = self.open_text_dialog(title)
         preview = Map.control(self.map.read(), top=TEXT_EDITOR, kind="wxWindow")
-        # Ink of the title and of the photo's own white, which stays.
-        shown = share_of(self.screenshot("title_dialog"), WHITE, geometry_of(preview["rect"]))
+        # Ink of the title on its band; the photo's own white and its texts above stay.
+        shown = white_on_band(self.screenshot("title_dialog"), preview["rect"])
         click(field)
         keys("ctrl+a")
         type_text("Sunny")
@@ -503,8 +513,8 @@ class PreviewJourney(journey.Journey):
         def typed():
             shot = self.screenshot("title_typed")
             white = share_of(shot, WHITE, geometry_of(field["rect"]))
-            return 0.002 < white < 0.5 and share_of(shot, WHITE, geometry_of(
-                preview["rect"])) < 0.8 * shown
+            typed_ink = white_on_band(shot, preview["rect"])
+            return 0.002 < white < 0.5 and 0 < typed_ink < 0.8 * shown
         try:
             poll("the typed word alone, readable", typed, 10, self.editor.alive)
         except JourneyError:
@@ -512,7 +522,7 @@ class PreviewJourney(journey.Journey):
             raise JourneyError(
                 "typing \"Sunny\" over \"%s\": the field is %.2f white, the preview %.4f "
                 "(%.4f before) (%s)" % (THEME_TITLE, share_of(shot, WHITE, geometry_of(
-                    field["rect"])), share_of(shot, WHITE, geometry_of(preview["rect"])), shown,
+                    field["rect"])), white_on_band(shot, preview["rect"]), shown,
                     self.root)) from None
         type_text(SUBTITLE[len("Sunny"):])
         title = self.confirm_text(SUBTITLE)
