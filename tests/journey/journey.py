@@ -871,10 +871,21 @@ class Journey:
 
     def open_production_wizard(self):
         """The production wizard for a file, opened by the footer's button; its title."""
-        # The button opens the produce pop-up under the pointer, nothing selected.
-        click(self.map.wait_control("the Produce button",
-                                    name="MovieEditorFooterPanel_EncodeButton"))
-        self.wait_popup_menu("the produce pop-up")
+        # The button opens the produce pop-up under the pointer, nothing selected. A click
+        # the busy editor lost (no pop-up after 10 s, and a map written since shows none
+        # while the main window takes input) is sent once more, as a person does.
+        for attempt in range(3):
+            click(self.map.wait_control("the Produce button",
+                                        name="MovieEditorFooterPanel_EncodeButton"))
+            try:
+                self.wait_popup_menu("the produce pop-up", 10.0)
+                break
+            except JourneyError:
+                self.map.fresh()
+                snapshot = self.map.wait("a fresh map", lambda m: m)
+                if attempt == 2 or snapshot["openMenus"] > 0 or not self.takes_input(snapshot):
+                    self.wait_popup_menu("the produce pop-up")
+                    break
         keys("Down", "Return")
         top = "Encoding"
         self.map.wait("the production wizard", lambda m: Map.window(m, top))

@@ -391,7 +391,13 @@ class PreviewJourney(journey.Journey):
         map written since shows it active, the busy editor lost the click: it is clicked
         once more, as a person does."""
         for attempt in range(3):
-            click(self.map.wait_control("its Ok button", top=TEXT_EDITOR, label="Ok"))
+            # A click sent again may find the dialog closing after all, late.
+            ok = self.map.wait("its Ok button", lambda m: Map.control(
+                m, top=TEXT_EDITOR, label="Ok") or (attempt > 0 and not Map.window(
+                    m, TEXT_EDITOR) and "closed"))
+            if ok == "closed":
+                return
+            click(ok)
             try:
                 self.map.wait("the text dialog to close",
                               lambda m: not Map.window(m, TEXT_EDITOR), 10.0)
