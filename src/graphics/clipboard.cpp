@@ -1,10 +1,12 @@
-// graphics/clipboard.cpp
+// graphics/clipboard.cpp: the data objects and forms of the clipboard; how its owner
+// is asked, and how long waited for, is clipboard_selection.h.
 #include "graphics/clipboard.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/richtext/richtextbuffer.h>
 
+#include "graphics/clipboard_selection.h"
 #include "graphics/data_object_graphic_document.h"
 #include "graphics/element_types.h"
 #include "graphics/graphic_container.h"
@@ -33,11 +35,6 @@ private:
     bool m_open;
 };
 
-bool offers(const wxDataFormat& format) {
-    COpenClipboard clipboard;
-    return clipboard && wxTheClipboard->IsSupported(format);
-}
-
 /// The plain form that goes before ours: a bitmap of a lone picture, the
 /// text of a lone text element; null for anything else.
 wxDataObjectSimple* plainFormOf(CGraphicContainer& container) {
@@ -64,17 +61,34 @@ peru::P<CClipboard> CClipboard::get() {
     return peru::getGlobalObject<CClipboard>(&key, &createClipboard);
 }
 
-bool CClipboard::hasText() { return offers(wxDF_UNICODETEXT) || offers(wxDF_TEXT); }
+CClipboard::CClipboard() : m_selection(std::make_unique<CClipboardSelection>(kBound)) {}
 
-bool CClipboard::hasBitmap() { return offers(wxDF_BITMAP); }
+CClipboard::~CClipboard() = default;
 
-bool CClipboard::hasGraphicDocument() { return offers(CDataObjectGraphicDocument::getFormat()); }
+bool CClipboard::hasText() {
+    COpenClipboard clipboard;
+    return clipboard && (m_selection->offers(wxDF_UNICODETEXT) || m_selection->offers(wxDF_TEXT));
+}
+
+bool CClipboard::hasBitmap() {
+    COpenClipboard clipboard;
+    return clipboard && m_selection->offers(wxDF_BITMAP);
+}
+
+bool CClipboard::hasGraphicDocument() {
+    COpenClipboard clipboard;
+    return clipboard && m_selection->offers(CDataObjectGraphicDocument::getFormat());
+}
+
+bool CClipboard::refresh() {
+    COpenClipboard clipboard;
+    return clipboard && m_selection->ask();
+}
 
 wxString CClipboard::getText() {
     COpenClipboard clipboard;
     wxTextDataObject text;
-    if (!clipboard || !wxTheClipboard->IsSupported(text.GetFormat()) ||
-        !wxTheClipboard->GetData(text))
+    if (!clipboard || !m_selection->take(text))
         return wxString();
     return text.GetText();
 }
@@ -82,8 +96,7 @@ wxString CClipboard::getText() {
 wxBitmap CClipboard::getBitmap() {
     COpenClipboard clipboard;
     wxBitmapDataObject bitmap;
-    if (!clipboard || !wxTheClipboard->IsSupported(wxDF_BITMAP) ||
-        !wxTheClipboard->GetData(bitmap))
+    if (!clipboard || !m_selection->take(bitmap))
         return wxNullBitmap;
     return bitmap.GetBitmap();
 }
@@ -99,7 +112,8 @@ void CClipboard::copy(CGraphicContainer& container) {
     auto* document = new CDataObjectGraphicDocument;
     CDataObjectGraphicDocument::writeDocument(*document, container);
     composite->Add(document);
-    wxTheClipboard->SetData(composite);
+    if (wxTheClipboard->SetData(composite))
+        m_selection->keepOwn(*composite);
     wxTheClipboard->Flush();
 }
 
@@ -108,7 +122,7 @@ peru::P<CGraphicDocument> CClipboard::pasteGraphicDocument() {
     if (!clipboard)
         return nullptr;
     CDataObjectGraphicDocument data;
-    if (!wxTheClipboard->IsSupported(data.GetFormat()) || !wxTheClipboard->GetData(data))
+    if (!m_selection->take(data))
         return nullptr;
     peru::P<CGraphicDocument> document = CGraphicDocument::create();
     CDataObjectGraphicDocument::readDocument(data, *document);

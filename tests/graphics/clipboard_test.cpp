@@ -2,10 +2,14 @@
 // client run as a child process while the test pumps the main loop (the
 // toolkit answers selection requests from it): the targets a copy offers,
 // the archive it hands out (judged by unzip, zipinfo and xmllint), archives
-// put by xclip pasted back, and data that is no archive of ours.
+// put by xclip pasted back, data that is no archive of ours, and an xclip
+// stopped while it owns the clipboard (it never answers).
 #include "graphics/clipboard.h"
 
 #include <chrono>
+#include <csignal>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,12 +51,14 @@ protected:
         return lumi_test::readBytes(path);
     }
 
-    /// Pastes what xclip offers as our format from `path`.
+    /// Pastes what xclip offers as our format from `path`. The owner is asked
+    /// each time: the kept answer may still be the earlier xclip's.
     peru::P<CGraphicDocument> pasteFrom(const std::string& path) {
         lumi_test::CChildProcess xclip(
             {"xclip", "-quiet", "-selection", "clipboard", "-t", kFormat, "-i", path});
-        EXPECT_TRUE(peru::testing::runMainLoopUntil(
-            [] { return CClipboard::get()->hasGraphicDocument(); }));
+        EXPECT_TRUE(peru::testing::runMainLoopUntil([] {
+            return CClipboard::get()->refresh() && CClipboard::get()->hasGraphicDocument();
+        }));
         return CClipboard::get()->pasteGraphicDocument();
     }
 
@@ -178,6 +184,75 @@ TEST_F(ClipboardTest, ClipboardWithoutOurFormatPastesNothing) {
     EXPECT_FALSE(CClipboard::get()->hasBitmap());
     EXPECT_EQ(CClipboard::get()->getText(), wxString("plain words"));
     EXPECT_FALSE(CClipboard::get()->pasteGraphicDocument());
+}
+
+/// The seconds `what` takes.
+template <typename F>
+double secondsOf(F what) {
+    const auto started = std::chrono::steady_clock::now();
+    what();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+/// xclip owning the clipboard with a text, then stopped: it keeps the selection
+/// and answers nothing. The toolkit's own question waited 30 s for it, twice for text.
+std::unique_ptr<lumi_test::CChildProcess> stoppedOwnerOfText(const std::string& folder) {
+    lumi_test::writeBytes(folder + "/words", "plain words");
+    auto xclip = std::make_unique<lumi_test::CChildProcess>(std::vector<std::string>{
+        "xclip", "-quiet", "-selection", "clipboard", "-i", folder + "/words"});
+    // Learnt from the owner-change alone: nothing here asks the owner itself.
+    EXPECT_TRUE(peru::testing::runMainLoopUntil([] { return CClipboard::get()->hasText(); }));
+    xclip->signal(SIGSTOP);
+    return xclip;
+}
+
+TEST_F(ClipboardTest, AStoppedOwnerKeepsTheLastAnswerAndReadersGiveUpWithinTheBound) {
+    auto xclip = stoppedOwnerOfText(folder.path());
+    bool text = false, bitmap = true, document = true;
+    EXPECT_LT(secondsOf([&] {
+                  for (int pass = 0; pass < 100; ++pass) {
+                      text = CClipboard::get()->hasText();
+                      bitmap = CClipboard::get()->hasBitmap();
+                      document = CClipboard::get()->hasGraphicDocument();
+                  }
+              }),
+              0.5);
+    EXPECT_TRUE(text);
+    EXPECT_FALSE(bitmap);
+    EXPECT_FALSE(document);
+    const struct {
+        const char* what;
+        std::function<bool()> read;
+    } readers[] = {
+        {"getText", [] { return CClipboard::get()->getText().empty(); }},
+        {"getBitmap", [] { return !CClipboard::get()->getBitmap().IsOk(); }},
+        {"pasteGraphicDocument", [] { return !CClipboard::get()->pasteGraphicDocument(); }},
+    };
+    for (const auto& reader : readers) {
+        bool empty = false;
+        const double seconds = secondsOf([&] { empty = reader.read(); });
+        EXPECT_TRUE(empty) << reader.what;
+        EXPECT_GT(seconds, 2.0) << reader.what;  // it was waited for
+        EXPECT_LT(seconds, 6.0) << reader.what;
+    }
+    EXPECT_TRUE(CClipboard::get()->hasText()) << "the last answer stays";
+}
+
+TEST_F(ClipboardTest, OurCopyIsKnownAtOnceAndALateAnswerOfTheStoppedOwnerIsDropped) {
+    auto xclip = stoppedOwnerOfText(folder.path());
+    // Questions the stopped owner holds: it answers them once it runs again.
+    EXPECT_TRUE(CClipboard::get()->getText().empty());
+    CClipboard::get()->copy(*withElements({picture()}));
+    EXPECT_TRUE(CClipboard::get()->hasGraphicDocument());
+    EXPECT_TRUE(CClipboard::get()->hasBitmap());
+    EXPECT_FALSE(CClipboard::get()->hasText());
+    EXPECT_LT(secondsOf([] { EXPECT_EQ(CClipboard::get()->getBitmap().GetWidth(), 6); }), 1.0);
+    xclip->signal(SIGCONT);
+    // It answers what it held, then sees it lost the clipboard and ends.
+    ASSERT_TRUE(peru::testing::runMainLoopUntil([&] { return xclip->hasEnded(); }));
+    peru::testing::runMainLoopUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_TRUE(CClipboard::get()->hasGraphicDocument());
+    EXPECT_FALSE(CClipboard::get()->hasText());
 }
 
 }  // namespace

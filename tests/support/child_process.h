@@ -41,6 +41,8 @@ public:
     ~CChildProcess() {
         if (m_pid > 0 && !hasEnded()) {
             kill(m_pid, SIGTERM);
+            // A stopped child takes the signal only once it runs again.
+            kill(m_pid, SIGCONT);
             waitpid(m_pid, nullptr, 0);
         }
     }
@@ -48,6 +50,11 @@ public:
     CChildProcess& operator=(const CChildProcess&) = delete;
 
     bool isStarted() const { return m_pid > 0; }
+    /// Sends the running child `signal` (SIGSTOP: it answers nothing until SIGCONT).
+    void signal(int signal) {
+        if (m_pid > 0 && !m_ended)
+            kill(m_pid, signal);
+    }
     /// Reaps the child once it has ended; never waits.
     bool hasEnded() {
         if (m_pid <= 0 || m_ended)

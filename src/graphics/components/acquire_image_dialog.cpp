@@ -244,8 +244,8 @@ void CAcquireImageDialog::stopScan() {
 }
 
 void CAcquireImageDialog::OnUpdateClipboard(wxUpdateUIEvent& event) {
-    // GTK answers clipboard queries from a nested loop, which may run this
-    // handler again: the inner pass keeps the last answer.
+    // The clipboard answers from what its owner last offered, without waiting;
+    // a pass inside the clipboard road's bounded read keeps the last answer.
     if (m_askingClipboard)
         return;
     m_askingClipboard = true;

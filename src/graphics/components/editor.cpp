@@ -357,10 +357,10 @@ bool CEditor::isCommandEnabled(int id) const {
 }
 
 bool CEditor::clipboardOffersPaste() const {
-    // Asked once per idle cycle: on X11 every question is a round trip to
-    // the selection owner.
-    // The toolkit runs the event loop while it waits for the owner's answer;
-    // an update-UI pass in there gets "no" instead of asking again.
+    // Asked once per idle cycle; the clipboard answers from what the owner
+    // last said it offers and never waits for it. While a command reads the
+    // clipboard (its bounded wait runs the toolkit's clipboard events), an
+    // update-UI pass gets "no".
     if (m_askingClipboard)
         return false;
     if (m_pasteAnswer < 0) {

@@ -249,6 +249,9 @@ void CEditor::pasteFromClipboard() {
     SClipboardInUse inUse(*this);
     peru::P<CClipboard> clipboard = CClipboard::get();
     const SRect box = document->getContentBox();
+    // What the owner offers now chooses the form; one that does not answer pastes nothing.
+    if (!clipboard->refresh())
+        return;
     auto paste = peru::newObject<COperationNewElement>(
         document, operationName("graphics.CEditor.PasteFromClipboard", "Paste from clipboard"));
     if (clipboard->hasGraphicDocument()) {

@@ -1,12 +1,14 @@
 // The editor's clipboard commands over the X11 CLIPBOARD selection with xclip
 // as the other client (our copy read back and judged by unzip and xmllint,
-// pictures, texts and broken data put there by xclip), and one session of a
+// pictures, texts and broken data put there by xclip, an xclip stopped while it
+// owns the clipboard), and one session of a
 // shown editor driven by xdotool: click, copy, paste, delete, undo and the
 // context menu, captured and judged against a reviewed reference picture.
 #include "graphics/components/editor.h"
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -52,14 +54,15 @@ protected:
                                        path);
         ASSERT_TRUE(peru::testing::runMainLoopUntil([&] { return xclip.hasEnded(); }));
     }
-    /// xclip offers the file as `target` until another owner comes.
+    /// xclip offers the file as `target` until another owner comes. The owner
+    /// is asked each time: the kept answer may still be the earlier xclip's.
     std::unique_ptr<lumi_test::CChildProcess> offer(const std::string& target,
                                                     const std::string& path) {
         auto xclip = std::make_unique<lumi_test::CChildProcess>(std::vector<std::string>{
             "xclip", "-quiet", "-selection", "clipboard", "-t", target, "-i", path});
         EXPECT_TRUE(peru::testing::runMainLoopUntil([&] {
             m_editor->forgetPasteAnswer();
-            return m_editor->isCommandEnabled(kCmdPaste);
+            return CClipboard::get()->refresh() && m_editor->isCommandEnabled(kCmdPaste);
         }));
         return xclip;
     }
@@ -160,6 +163,25 @@ TEST_F(EditorClipboardTest, DataThatIsNoDocumentPastesNothing) {
         EXPECT_EQ(m_document->getCount(), 0) << path;
         EXPECT_FALSE(m_editor->getOperationHistory()->canUndo()) << path;
     }
+}
+
+TEST_F(EditorClipboardTest, AStoppedOwnerHoldsNeitherTheUpdatePassNorAPaste) {
+    auto xclip = offer("UTF8_STRING", fixture("words", "printf hello > words"));
+    // Stopped, it keeps the clipboard and answers nothing.
+    xclip->signal(SIGSTOP);
+    const auto started = std::chrono::steady_clock::now();
+    for (int pass = 0; pass < 20; ++pass) {
+        m_editor->forgetPasteAnswer();
+        EXPECT_TRUE(m_editor->isCommandEnabled(kCmdPaste)) << "the last answer stays";
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    for (int id : {kCmdPaste, kCmdPasteAndResize}) {
+        const auto pasting = std::chrono::steady_clock::now();
+        m_editor->runCommand(id);
+        EXPECT_LT(std::chrono::steady_clock::now() - pasting, std::chrono::seconds(6)) << id;
+        EXPECT_EQ(m_document->getCount(), 0) << id;
+    }
+    EXPECT_FALSE(m_editor->getOperationHistory()->canUndo());
 }
 
 /// A shown editor driven by xdotool.
