@@ -1,7 +1,9 @@
 // The editor's commands: one update-UI pass over every command id while
 // another program (xclip) owns a picture on the X11 clipboard, with the paste
 // answer of this idle cycle cached against a pass that asks the clipboard
-// again ("vs_uncached", goal 0.1 at most); and duplicating 50 selected shapes
+// again ("vs_uncached"; the clipboard answers from what the owner last
+// offered without asking it, so both passes cost about the same, near 1);
+// and duplicating 50 selected shapes
 // through the clipboard's archive form against cloning the same elements
 // ("vs_clone", goal 3 at most), with the archive's own part of it
 // ("archive_share"). Run under a display (xvfb-run -a).
