@@ -4,6 +4,7 @@
 #include "graphics/components/acquire_image_dialog.h"
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <iterator>
 
@@ -36,6 +37,13 @@ protected:
         const std::string path = m_folder.path("result.png");
         EXPECT_TRUE(result->SaveFile(path, wxBITMAP_TYPE_PNG));
         return path;
+    }
+    /// Until the clipboard's owner offers a picture; the owner is asked each
+    /// time, as the kept answer may be an earlier test's.
+    static void waitForOfferedPicture() {
+        ASSERT_TRUE(peru::testing::runMainLoopUntil(
+            [] { return CClipboard::get()->refresh() && CClipboard::get()->hasBitmap(); },
+            std::chrono::seconds(20)));
     }
     wxSize currentSize() const {
         wxBitmap* current = m_dialog->getCurrentPictureForTesting();
@@ -155,14 +163,32 @@ TEST_F(CAcquireImageDialogTest, ClipboardRoadTakesThePngThere) {
     lumi_test::CChildProcess xclip(
         {"xclip", "-quiet", "-selection", "clipboard", "-t", "image/png", "-i", m_picture});
     ASSERT_TRUE(xclip.isStarted());
-    ASSERT_TRUE(peru::testing::runMainLoopUntil([] { return CClipboard::get()->hasBitmap(); },
-                                                std::chrono::seconds(20)));
+    waitForOfferedPicture();
     wxBitmap* result = runDialog([this] {
         press(button(kClipboard));
         EXPECT_EQ(currentSize(), wxSize(200, 120));
         press(button(kReady));
     });
     EXPECT_EQ(identifySize(saved(result)), "200 120");
+}
+
+TEST_F(CAcquireImageDialogTest, ClipboardRoadOfAStoppedOwnerIsToldWithinSeconds) {
+    lumi_test::CChildProcess xclip(
+        {"xclip", "-quiet", "-selection", "clipboard", "-t", "image/png", "-i", m_picture});
+    waitForOfferedPicture();
+    // Stopped, it keeps the clipboard and answers nothing.
+    xclip.signal(SIGSTOP);
+    const auto started = TClock::now();
+    wxBitmap* result = runDialog([this] {
+        EXPECT_TRUE(button(kClipboard)->IsEnabled()) << "the last answer stays";
+        press(button(kClipboard));
+        EXPECT_EQ(currentSize(), wxSize());
+        press(button(kCancel));
+    });
+    EXPECT_LT(TClock::now() - started, std::chrono::seconds(8));
+    EXPECT_EQ(result, nullptr);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0], "The image could not be loaded.");
 }
 
 TEST_F(CAcquireImageDialogTest, InternetRoadFetchesOverHttpAndOtherSchemesThroughStreams) {
