@@ -285,11 +285,15 @@ void CEditor::pasteFromClipboard() {
         image->fitSizeToBitmap();
         paste->addElement(image);
     } else if (clipboard->hasText()) {
+        // Empty also when the owner stopped answering since it was asked.
+        const wxString text = clipboard->getText();
+        if (text.empty())
+            return;
         peru::P<CGraphicText> element = peru::newObject<CGraphicText>();
         element->setBufferFactory(m_textFactory);
         element->setSize(box.getSize().multiplyScalar(kRelativeSize));
         element->setCenter(findFreePosition(kPasteStart, kFreeStep));
-        element->setPlainText(clipboard->getText(), false);
+        element->setPlainText(text, false);
         paste->addElement(element);
     } else {
         return;

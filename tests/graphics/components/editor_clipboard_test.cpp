@@ -165,6 +165,14 @@ TEST_F(EditorClipboardTest, DataThatIsNoDocumentPastesNothing) {
     }
 }
 
+TEST_F(EditorClipboardTest, AnEmptyTextPastesNothing) {
+    // Read as the text of an owner that stopped answering between the question and the read.
+    auto xclip = offer("UTF8_STRING", fixture("empty", ": > empty"));
+    m_editor->runCommand(kCmdPaste);
+    EXPECT_EQ(m_document->getCount(), 0);
+    EXPECT_FALSE(m_editor->getOperationHistory()->canUndo());
+}
+
 TEST_F(EditorClipboardTest, AStoppedOwnerHoldsNeitherTheUpdatePassNorAPaste) {
     auto xclip = offer("UTF8_STRING", fixture("words", "printf hello > words"));
     // Stopped, it keeps the clipboard and answers nothing.
