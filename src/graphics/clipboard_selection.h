@@ -24,9 +24,9 @@ public:
     CClipboardSelection(const CClipboardSelection&) = delete;
     CClipboardSelection& operator=(const CClipboardSelection&) = delete;
 
-    /// Whether the owner's last answer offered `format` (a plain STRING also counts for
-    /// Unicode text, as the toolkit takes either). Never waits; nothing before the
-    /// first answer.
+    /// Whether the owner's last answer offered `format`, its targets matched as the
+    /// toolkit matches formats ("UTF8_STRING" and "text/plain;charset=utf-8" alike).
+    /// Never waits; nothing before the first answer.
     bool offers(const wxDataFormat& format) const;
     /// Asks the owner now and keeps its answer; false, keeping the last one, when it has
     /// not answered within the bound.
@@ -41,6 +41,7 @@ public:
     /// every change of owner.
     void refresh();
 
+    /// The kept answer, shared with GTK's callbacks (clipboard_selection.cpp).
     struct SKept;
 
 private:
