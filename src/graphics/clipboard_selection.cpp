@@ -77,8 +77,7 @@ std::shared_ptr<SAnswer> requestTargets(const std::shared_ptr<CClipboardSelectio
     auto question = std::make_unique<SQuestion>();
     question->kept = kept;
     question->number = ++kept->asked;
-    return request(kept->clipboard, gdk_atom_intern_static_string("TARGETS"),
-                   std::move(question));
+    return request(kept->clipboard, gdk_atom_intern_static_string("TARGETS"), std::move(question));
 }
 
 /// Runs the toolkit's clipboard events until the answer came or `deadline` passed.
@@ -131,8 +130,8 @@ CClipboardSelection::CClipboardSelection(std::chrono::milliseconds bound)
     // Held, so that the handler can still be taken off at the end of the process.
     m_kept->clipboard = GTK_CLIPBOARD(g_object_ref(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD)));
     // After GTK's own handler, which forgets what the earlier owner offered.
-    m_ownerChange = g_signal_connect_after(m_kept->clipboard, "owner-change",
-                                           G_CALLBACK(&onOwnerChange), this);
+    m_ownerChange =
+        g_signal_connect_after(m_kept->clipboard, "owner-change", G_CALLBACK(&onOwnerChange), this);
     refresh();
 }
 

@@ -46,7 +46,7 @@ public:
 
 private:
     std::chrono::milliseconds m_bound;
-    std::shared_ptr<SKept> m_kept;  // shared with the questions still under way
+    std::shared_ptr<SKept> m_kept;    // shared with the questions still under way
     unsigned long m_ownerChange = 0;  // the signal handler's id
 };
 

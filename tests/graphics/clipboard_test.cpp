@@ -187,8 +187,7 @@ TEST_F(ClipboardTest, ClipboardWithoutOurFormatPastesNothing) {
 }
 
 /// The seconds `what` takes.
-template <typename F>
-double secondsOf(F what) {
+template <typename F> double secondsOf(F what) {
     const auto started = std::chrono::steady_clock::now();
     what();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
