@@ -1,5 +1,6 @@
 // quorvane/line_sampling.cpp: the SSE2 road of the line sampling loops (four pixels a step
-// for the blend, one for the columns) and the choice of road, made once per process.
+// for the blend, one for the columns), the choice of road, made once per process, and the
+// columns of see-through pictures over their background, one road for all.
 #include "platform/moviedisc/core/line_sampling.h"
 
 #include <algorithm>
@@ -102,13 +103,38 @@ void sampleLineBgrxAvx2Road(const int16_t* line, int left, const ColumnMap& map,
     sampleLineBgrxSse2(line, left, map, end, to, out);
 }
 
+void sampleLineFloatSse2(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                         float* out) {
+    for (int x = from; x < to; ++x) {
+        const int column = x - map.x0;
+        const int16_t* p = line + size_t(map.pixel[size_t(column)] - left) * 4;
+        float* d = out + size_t(x) * 4;
+#if defined(__SSE2__)
+        _mm_storeu_ps(d, _mm_cvtepi32_ps(sampleColumns(p, map.pair[size_t(column)])));
+#else
+        for (int k = 0; k < 3; ++k)
+            d[k] = float(sampleColumn(p, map.pair[size_t(column)], k));
+#endif
+        d[3] = 255.f;
+    }
+}
+
+void sampleLineFloatAvx2Road(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                             float* out) {
+    int first = to, end = to;
+    sampleLineFloatAvx2(line, left, map, from, to, out, first, end);
+    sampleLineFloatSse2(line, left, map, from, first, out);
+    sampleLineFloatSse2(line, left, map, end, to, out);
+}
+
 struct Road {
     void (*blend)(const uint8_t*, size_t, int, int, int16_t*);
     void (*sampleBgrx)(const int16_t*, int, const ColumnMap&, int, int, uint8_t*);
+    void (*sampleFloat)(const int16_t*, int, const ColumnMap&, int, int, float*);
 };
 
-constexpr Road kSse2{blendLinesSse2, sampleLineBgrxSse2};
-constexpr Road kAvx2{blendLinesAvx2, sampleLineBgrxAvx2Road};
+constexpr Road kSse2{blendLinesSse2, sampleLineBgrxSse2, sampleLineFloatSse2};
+constexpr Road kAvx2{blendLinesAvx2, sampleLineBgrxAvx2Road, sampleLineFloatAvx2Road};
 
 const Road* roadFor(SamplingRoad road) { return road == SamplingRoad::Avx2 ? &kAvx2 : &kSse2; }
 
@@ -145,18 +171,7 @@ void sampleLineBgrx(const int16_t* line, int left, const ColumnMap& map, int fro
 
 void sampleLineFloat(const int16_t* line, int left, const ColumnMap& map, int from, int to,
                      float* out) {
-    for (int x = from; x < to; ++x) {
-        const int column = x - map.x0;
-        const int16_t* p = line + size_t(map.pixel[size_t(column)] - left) * 4;
-        float* d = out + size_t(x) * 4;
-#if defined(__SSE2__)
-        _mm_storeu_ps(d, _mm_cvtepi32_ps(sampleColumns(p, map.pair[size_t(column)])));
-#else
-        for (int k = 0; k < 3; ++k)
-            d[k] = float(sampleColumn(p, map.pair[size_t(column)], k));
-#endif
-        d[3] = 255.f;
-    }
+    road().sampleFloat(line, left, map, from, to, out);
 }
 
 namespace {

@@ -2,7 +2,7 @@
 // multiplies byte pairs (pmaddubsw: the pixels moved to signed bytes, the weights as they
 // are, the offset added back) and fetches the next line ahead; the columns are gathered two
 // to a register, weighted by the map's pairs laid out for the purpose, and packed eight at a
-// time. The sums are the SSE2 road's, exactly.
+// time as bytes or converted as floats. The sums are the SSE2 road's, exactly.
 #include "platform/moviedisc/core/line_sampling_avx2.h"
 
 #include <cstdint>
@@ -54,8 +54,14 @@ QUORVANE_AVX2 void blendLinesAvx2(const uint8_t* top, size_t stride, int wy, int
         out[k] = int16_t(top[k] * (kWeightOne - wy) + bottom[k] * wy);
 }
 
-QUORVANE_AVX2 void sampleLineBgrxAvx2(const int16_t* line, int left, const ColumnMap& map, int from,
-                                      int to, uint8_t* out, int& first, int& end) {
+namespace {
+
+/// The map's whole steps of eight within [from, to) as for sampleLineBgrxAvx2; step(c,
+/// columns) is called for each with c the step's first column from x0 and columns(j) giving
+/// columns c + j and c + j + 4 as R,G,B,A 32-bit integers in the two halves.
+template <class Step>
+QUORVANE_AVX2 inline void forEachStep(const int16_t* line, int left, const ColumnMap& map,
+                                      int from, int to, int& first, int& end, Step step) {
     // Whole steps of the map: columns x0 + 8g .. x0 + 8g + 7.
     const int g0 = (from - map.x0 + 7) / 8, g1 = (to - map.x0) / 8;
     first = end = to;
@@ -69,14 +75,10 @@ QUORVANE_AVX2 void sampleLineBgrxAvx2(const int16_t* line, int left, const Colum
     // A pixel's channels beside its right neighbour's: R0 R1 G0 G1 B0 B1 A0 A1.
     const __m256i pairs = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0,
                                            1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
-    const __m256i bgrx =
-        _mm256_setr_epi8(2, 1, 0, -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128, 2, 1, 0,
-                         -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128);
     const __m256i round = _mm256_set1_epi32(1 << 13);
     for (int g = g0; g < g1; ++g) {
         const int c = g * 8;
         const int32_t* weights = spread + size_t(g) * 32;
-        // Columns c + j and c + j + 4 as R,G,B,A 32-bit integers.
         auto columns = [&](int j) QUORVANE_AVX2 {
             const __m256i p = _mm256_shuffle_epi8(
                 loadTwo(base + size_t(pixel[c + j]) * 8, base + size_t(pixel[c + j + 4]) * 8),
@@ -84,12 +86,38 @@ QUORVANE_AVX2 void sampleLineBgrxAvx2(const int16_t* line, int left, const Colum
             const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + j * 8));
             return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(p, w), round), 14);
         };
+        step(c, columns);
+    }
+}
+
+}  // namespace
+
+QUORVANE_AVX2 void sampleLineBgrxAvx2(const int16_t* line, int left, const ColumnMap& map, int from,
+                                      int to, uint8_t* out, int& first, int& end) {
+    const __m256i bgrx =
+        _mm256_setr_epi8(2, 1, 0, -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128, 2, 1, 0,
+                         -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128);
+    forEachStep(line, left, map, from, to, first, end, [&](int c, auto columns) QUORVANE_AVX2 {
         // Columns 0, 1 | 4, 5 and 2, 3 | 6, 7, then 0..3 | 4..7 as bytes.
         const __m256i low = _mm256_packs_epi32(columns(0), columns(1));
         const __m256i high = _mm256_packs_epi32(columns(2), columns(3));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + size_t(map.x0 + c) * 4),
                             _mm256_shuffle_epi8(_mm256_packus_epi16(low, high), bgrx));
-    }
+    });
+}
+
+QUORVANE_AVX2 void sampleLineFloatAvx2(const int16_t* line, int left, const ColumnMap& map,
+                                       int from, int to, float* out, int& first, int& end) {
+    // The sums as the SSE2 road's, alpha set to 255 after the conversion.
+    const __m256 opaque = _mm256_setr_ps(0, 0, 0, 255.f, 0, 0, 0, 255.f);
+    forEachStep(line, left, map, from, to, first, end, [&](int c, auto columns) QUORVANE_AVX2 {
+        float* d = out + size_t(map.x0 + c) * 4;
+        for (int j = 0; j < 4; ++j) {
+            const __m256 v = _mm256_blend_ps(_mm256_cvtepi32_ps(columns(j)), opaque, 0x88);
+            _mm_storeu_ps(d + j * 4, _mm256_castps256_ps128(v));
+            _mm_storeu_ps(d + (j + 4) * 4, _mm256_extractf128_ps(v, 1));
+        }
+    });
 }
 
 }  // namespace quorvane

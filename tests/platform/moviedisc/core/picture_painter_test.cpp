@@ -4,13 +4,14 @@
 // painted by each road the processor runs, set against the SSE2 road with every pixel
 // painted one by one, today's arithmetic; see-through pictures on their background,
 // sampled line by line, set against the same within two levels; and the same frames painted
-// only in some parts of their lines.
+// only in some parts of their lines; layers painted by each road alike.
 #include "platform/moviedisc/core/picture_painter.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -153,6 +154,38 @@ TEST_F(PicturePainterTest, EveryRoadPaintsTheBytesOfTheReference) {
                                   << (i / 4) % size_t(c.width) << ", " << i / 4 / size_t(c.width)
                                   << " channel " << i % 4 << " is " << int(got[i]) << ", not "
                                   << int(want[i]);
+                }
+        }
+    }
+}
+
+TEST_F(PicturePainterTest, EveryRoadPaintsTheLayerOfTheSse2Road) {
+    unsigned seed = 30;
+    std::vector<PaintCase> cases = paintCases();
+    cases.insert(cases.end(), seeThroughCases().begin(), seeThroughCases().end());
+    for (const PaintCase& c : cases) {
+        const Image image = noise(c.pictureWidth, c.pictureHeight, c.alpha, seed++);
+        const Viewport view =
+            c.view.width > 0 ? c.view : Viewport{0, 0, double(c.width), double(c.height)};
+        auto paintLayer = [&](SamplingRoad road) {
+            forceSamplingRoadForTesting(road);
+            Layer layer;
+            layer.width = c.width, layer.height = c.height;
+            layer.pixels = std::make_shared<BufferPool::Buffer>(size_t(c.width) * c.height * 4);
+            paintPicture(layer, view, &image, c.look);
+            return std::vector<float>(layer.pixels->begin(), layer.pixels->end());
+        };
+        const std::vector<float> want = paintLayer(SamplingRoad::Sse2);
+        for (SamplingRoad road : runningRoads()) {
+            const std::vector<float> got = paintLayer(road);
+            int wrong = 0;
+            for (size_t i = 0; i < want.size() && wrong < 5; ++i)
+                if (want[i] != got[i]) {
+                    ++wrong;
+                    ADD_FAILURE() << c.name << ", road " << int(road) << ": pixel "
+                                  << (i / 4) % size_t(c.width) << ", " << i / 4 / size_t(c.width)
+                                  << " channel " << i % 4 << " is " << got[i] << ", not "
+                                  << want[i];
                 }
         }
     }
