@@ -95,14 +95,6 @@ void sampleLineBgrxSse2(const int16_t* line, int left, const ColumnMap& map, int
     }
 }
 
-void sampleLineBgrxAvx2Road(const int16_t* line, int left, const ColumnMap& map, int from, int to,
-                            uint8_t* out) {
-    int first = to, end = to;
-    sampleLineBgrxAvx2(line, left, map, from, to, out, first, end);
-    sampleLineBgrxSse2(line, left, map, from, first, out);
-    sampleLineBgrxSse2(line, left, map, end, to, out);
-}
-
 void sampleLineFloatSse2(const int16_t* line, int left, const ColumnMap& map, int from, int to,
                          float* out) {
     for (int x = from; x < to; ++x) {
@@ -119,12 +111,25 @@ void sampleLineFloatSse2(const int16_t* line, int left, const ColumnMap& map, in
     }
 }
 
+/// The AVX2 loop avx2 for the whole steps of the map within [from, to), the SSE2 one sse2
+/// for the columns either side.
+template <class Out, class Avx2, class Sse2>
+void sampleLineAvx2Road(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                        Out* out, Avx2 avx2, Sse2 sse2) {
+    int first = to, end = to;
+    avx2(line, left, map, from, to, out, first, end);
+    sse2(line, left, map, from, first, out);
+    sse2(line, left, map, end, to, out);
+}
+
+void sampleLineBgrxAvx2Road(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                            uint8_t* out) {
+    sampleLineAvx2Road(line, left, map, from, to, out, sampleLineBgrxAvx2, sampleLineBgrxSse2);
+}
+
 void sampleLineFloatAvx2Road(const int16_t* line, int left, const ColumnMap& map, int from, int to,
                              float* out) {
-    int first = to, end = to;
-    sampleLineFloatAvx2(line, left, map, from, to, out, first, end);
-    sampleLineFloatSse2(line, left, map, from, first, out);
-    sampleLineFloatSse2(line, left, map, end, to, out);
+    sampleLineAvx2Road(line, left, map, from, to, out, sampleLineFloatAvx2, sampleLineFloatSse2);
 }
 
 struct Road {

@@ -133,6 +133,21 @@ std::vector<SamplingRoad> runningRoads() {
     return roads;
 }
 
+/// Fails for each of the first five channels of got (a frame width pixels wide) that lies
+/// more than tolerance from want's (alpha: not at all), naming what.
+template <class T>
+void expectNear(const std::vector<T>& want, const std::vector<T>& got, int width, int tolerance,
+                const std::string& what) {
+    int wrong = 0;
+    for (size_t i = 0; i < want.size() && wrong < 5; ++i)
+        if (std::abs(double(want[i]) - double(got[i])) > (i % 4 == 3 ? 0 : tolerance)) {
+            ++wrong;
+            ADD_FAILURE() << what << ": pixel " << (i / 4) % size_t(width) << ", "
+                          << i / 4 / size_t(width) << " channel " << i % 4 << " is "
+                          << double(got[i]) << ", not " << double(want[i]);
+        }
+}
+
 TEST_F(PicturePainterTest, EveryRoadPaintsTheBytesOfTheReference) {
     const std::vector<PaintCase>& cases = paintCases();
     const std::vector<SamplingRoad> roads = runningRoads();
@@ -145,16 +160,8 @@ TEST_F(PicturePainterTest, EveryRoadPaintsTheBytesOfTheReference) {
         setReferencePaintingForTesting(false);
         for (SamplingRoad road : roads) {
             forceSamplingRoadForTesting(road);
-            const std::vector<uint8_t> got = paint(c, image);
-            int wrong = 0;
-            for (size_t i = 0; i < want.size() && wrong < 5; ++i)
-                if (want[i] != got[i]) {
-                    ++wrong;
-                    ADD_FAILURE() << c.name << ", road " << int(road) << ": pixel "
-                                  << (i / 4) % size_t(c.width) << ", " << i / 4 / size_t(c.width)
-                                  << " channel " << i % 4 << " is " << int(got[i]) << ", not "
-                                  << int(want[i]);
-                }
+            expectNear(want, paint(c, image), c.width, 0,
+                       std::string(c.name) + ", road " + std::to_string(int(road)));
         }
     }
 }
@@ -177,16 +184,8 @@ TEST_F(PicturePainterTest, EveryRoadPaintsTheLayerOfTheSse2Road) {
         };
         const std::vector<float> want = paintLayer(SamplingRoad::Sse2);
         for (SamplingRoad road : runningRoads()) {
-            const std::vector<float> got = paintLayer(road);
-            int wrong = 0;
-            for (size_t i = 0; i < want.size() && wrong < 5; ++i)
-                if (want[i] != got[i]) {
-                    ++wrong;
-                    ADD_FAILURE() << c.name << ", road " << int(road) << ": pixel "
-                                  << (i / 4) % size_t(c.width) << ", " << i / 4 / size_t(c.width)
-                                  << " channel " << i % 4 << " is " << got[i] << ", not "
-                                  << want[i];
-                }
+            expectNear(want, paintLayer(road), c.width, 0,
+                       std::string(c.name) + ", road " + std::to_string(int(road)));
         }
     }
 }
@@ -204,18 +203,11 @@ TEST_F(PicturePainterTest, SeeThroughPicturesStayWithinTwoLevelsOfTheirPixelByPi
             setReferencePaintingForTesting(false);
             for (SamplingRoad road : runningRoads()) {
                 forceSamplingRoadForTesting(road);
-                const std::vector<uint8_t> got = paint(c, image);
-                int wrong = 0;
                 // Weights in 128ths along and across: up to a level each where neighbours of
                 // the noise lie 255 apart.
-                for (size_t i = 0; i < want.size() && wrong < 5; ++i)
-                    if (std::abs(int(want[i]) - int(got[i])) > (i % 4 == 3 ? 0 : 2)) {
-                        ++wrong;
-                        ADD_FAILURE() << c.name << ", alpha " << alpha << ", road " << int(road)
-                                      << ": pixel " << (i / 4) % size_t(c.width) << ", "
-                                      << i / 4 / size_t(c.width) << " channel " << i % 4 << " is "
-                                      << int(got[i]) << ", not " << int(want[i]);
-                    }
+                expectNear(want, paint(c, image), c.width, 2,
+                           std::string(c.name) + ", alpha " + alpha + ", road " +
+                               std::to_string(int(road)));
             }
         }
     }
