@@ -201,13 +201,16 @@ TEST_F(PicturePainterTest, SeeThroughPicturesStayWithinTwoLevelsOfTheirPixelByPi
             forceSamplingRoadForTesting(SamplingRoad::Sse2);
             const std::vector<uint8_t> want = paint(c, image);
             setReferencePaintingForTesting(false);
+            const std::vector<uint8_t> sse2 = paint(c, image);
             for (SamplingRoad road : runningRoads()) {
                 forceSamplingRoadForTesting(road);
+                const std::string what =
+                    std::string(c.name) + ", alpha " + alpha + ", road " + std::to_string(int(road));
+                const std::vector<uint8_t> got = paint(c, image);
                 // Weights in 128ths along and across: up to a level each where neighbours of
-                // the noise lie 255 apart.
-                expectNear(want, paint(c, image), c.width, 2,
-                           std::string(c.name) + ", alpha " + alpha + ", road " +
-                               std::to_string(int(road)));
+                // the noise lie 255 apart. The roads give the same bytes.
+                expectNear(want, got, c.width, 2, what);
+                expectNear(sse2, got, c.width, 0, what + " against the SSE2 road");
             }
         }
     }
