@@ -42,8 +42,8 @@ Image seeThroughPicture(int width, int height) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             uint8_t* p = &image.rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
-            const int a = std::clamp(255 - (x + y) * 255 / (width + height) + int(random() % 9), 0,
-                                     255);
+            const int a =
+                std::clamp(255 - (x + y) * 255 / (width + height) + int(random() % 9), 0, 255);
             p[0] = uint8_t(x * a / width), p[1] = uint8_t(y * a / height);
             p[2] = uint8_t((x ^ y) % 256 * a / 255), p[3] = uint8_t(a);
         }
@@ -88,7 +88,8 @@ void BM_SeeThroughPicture(benchmark::State& state) {
     const Image image = seeThroughPicture(3000, 2000);
     std::vector<uint8_t> frame(size_t(kWidth) * kHeight * 4);
     inTurns(
-        state, "pixel_by_pixel", "lines", [](bool before) { setReferencePaintingForTesting(before); },
+        state, "pixel_by_pixel", "lines",
+        [](bool before) { setReferencePaintingForTesting(before); },
         [&](int i) {
             paintPictureBgrx(frame.data(), kWidth, kHeight, &image, panned(i));
             benchmark::DoNotOptimize(frame.data());

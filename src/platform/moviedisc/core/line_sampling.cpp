@@ -120,9 +120,9 @@ inline __m128 sampleOver(const int16_t* p, int32_t pair, __m128 under) {
         _mm_madd_epi16(_mm_unpacklo_epi16(both, _mm_srli_si128(both, 8)), _mm_set1_epi32(pair));
     const __m128 c =
         _mm_mul_ps(_mm_cvtepi32_ps(sum), _mm_set1_ps(1.f / float(kWeightOne * kWeightOne)));
-    const __m128 keep = _mm_sub_ps(
-        _mm_set1_ps(1.f), _mm_div_ps(_mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 3, 3)),
-                                     _mm_set1_ps(255.f)));
+    const __m128 keep =
+        _mm_sub_ps(_mm_set1_ps(1.f),
+                   _mm_div_ps(_mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 3, 3)), _mm_set1_ps(255.f)));
     return _mm_add_ps(c, _mm_mul_ps(under, keep));
 }
 #else
@@ -130,16 +130,16 @@ inline void sampleOver(const int16_t* p, int32_t pair, const float under[3], flo
     const int w = pair >> 16;
     float c[4];
     for (int k = 0; k < 4; ++k)
-        c[k] = float(p[k] * (kWeightOne - w) + p[k + 4] * w) *
-               (1.f / float(kWeightOne * kWeightOne));
+        c[k] =
+            float(p[k] * (kWeightOne - w) + p[k + 4] * w) * (1.f / float(kWeightOne * kWeightOne));
     const float keep = 1.f - c[3] / 255.f;
     for (int k = 0; k < 3; ++k)
         out[k] = c[k] + under[k] * keep;
 }
 #endif
 
-void sampleLineOverBgrxSse2(const int16_t* line, int left, const ColumnMap& map, int from,
-                            int to, const float under[3], uint8_t* out) {
+void sampleLineOverBgrxSse2(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                            const float under[3], uint8_t* out) {
 #if defined(__SSE2__)
     const __m128 below = _mm_setr_ps(under[0], under[1], under[2], 255.f);
     const __m128 low = _mm_setzero_ps(), high = _mm_set1_ps(255.f), half = _mm_set1_ps(0.5f);
@@ -149,9 +149,10 @@ void sampleLineOverBgrxSse2(const int16_t* line, int left, const ColumnMap& map,
         const int16_t* p = line + size_t(map.pixel[size_t(column)] - left) * 4;
         uint8_t* d = out + size_t(x) * 4;
 #if defined(__SSE2__)
-        const __m128 v = _mm_min_ps(_mm_max_ps(sampleOver(p, map.pair[size_t(column)], below), low),
-                                    high);
-        __m128i q = _mm_shuffle_epi32(_mm_cvttps_epi32(_mm_add_ps(v, half)), _MM_SHUFFLE(3, 0, 1, 2));
+        const __m128 v =
+            _mm_min_ps(_mm_max_ps(sampleOver(p, map.pair[size_t(column)], below), low), high);
+        __m128i q =
+            _mm_shuffle_epi32(_mm_cvttps_epi32(_mm_add_ps(v, half)), _MM_SHUFFLE(3, 0, 1, 2));
         q = _mm_packus_epi16(_mm_packs_epi32(q, q), q);
         const uint32_t bytes = uint32_t(_mm_cvtsi128_si32(q)) & 0x00FFFFFFu;
         std::memcpy(d, &bytes, 4);
@@ -208,8 +209,7 @@ struct Road {
     void (*blend)(const uint8_t*, size_t, int, int, int16_t*);
     void (*sampleBgrx)(const int16_t*, int, const ColumnMap&, int, int, uint8_t*);
     void (*sampleFloat)(const int16_t*, int, const ColumnMap&, int, int, float*);
-    void (*sampleOverBgrx)(const int16_t*, int, const ColumnMap&, int, int, const float*,
-                           uint8_t*);
+    void (*sampleOverBgrx)(const int16_t*, int, const ColumnMap&, int, int, const float*, uint8_t*);
 };
 
 constexpr Road kSse2{blendLinesSse2, sampleLineBgrxSse2, sampleLineFloatSse2,

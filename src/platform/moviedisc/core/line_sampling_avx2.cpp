@@ -61,8 +61,8 @@ namespace {
 /// sums of columns c + j and c + j + 4, R,G,B,A in 32 bits scaled by kWeightOne squared, in
 /// the two halves.
 template <class Step>
-QUORVANE_AVX2 inline void forEachStep(const int16_t* line, int left, const ColumnMap& map,
-                                      int from, int to, int& first, int& end, Step step) {
+QUORVANE_AVX2 inline void forEachStep(const int16_t* line, int left, const ColumnMap& map, int from,
+                                      int to, int& first, int& end, Step step) {
     // Whole steps of the map: columns x0 + 8g .. x0 + 8g + 7.
     const int g0 = (from - map.x0 + 7) / 8, g1 = (to - map.x0) / 8;
     first = end = to;
@@ -97,8 +97,8 @@ QUORVANE_AVX2 inline __m256i rounded(__m256i sums) {
 
 /// B,G,R,X in the order of the columns of a step packed by packSteps.
 QUORVANE_AVX2 inline __m256i bgrxOrder() {
-    return _mm256_setr_epi8(2, 1, 0, -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128, 2, 1,
-                            0, -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128);
+    return _mm256_setr_epi8(2, 1, 0, -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128, 2, 1, 0,
+                            -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128);
 }
 
 /// Levels of columns j and j + 4 (level(j), j = 0..3) as the step's eight B,G,R,X pixels.

@@ -427,8 +427,8 @@ void paintBgrx(uint8_t* bgrx, int width, int height, const Viewport& view, const
         [bgrx, width](int y, int x, const float c[4]) {
             storeBgrx(c, bgrx + (size_t(y) * width + x) * 4);
         },
-        [bgrx, width](int y, const int16_t* line, int left, const ColumnMap& map, int from,
-                      int to, const float* under) {
+        [bgrx, width](int y, const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                      const float* under) {
             uint8_t* out = bgrx + size_t(y) * width * 4;
             if (under)
                 sampleLineOverBgrx(line, left, map, from, to, under, out);

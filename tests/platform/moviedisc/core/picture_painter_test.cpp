@@ -204,8 +204,8 @@ TEST_F(PicturePainterTest, SeeThroughPicturesStayWithinTwoLevelsOfTheirPixelByPi
             const std::vector<uint8_t> sse2 = paint(c, image);
             for (SamplingRoad road : runningRoads()) {
                 forceSamplingRoadForTesting(road);
-                const std::string what =
-                    std::string(c.name) + ", alpha " + alpha + ", road " + std::to_string(int(road));
+                const std::string what = std::string(c.name) + ", alpha " + alpha + ", road " +
+                                         std::to_string(int(road));
                 const std::vector<uint8_t> got = paint(c, image);
                 // Weights in 128ths along and across: up to a level each where neighbours of
                 // the noise lie 255 apart. The roads give the same bytes.
