@@ -1,5 +1,6 @@
 // quorvane/line_sampling.cpp: the SSE2 road of the line sampling loops (four pixels a step
-// for the blend, one for the columns) and the choice of road, made once per process.
+// for the blend, one for the columns) and the choice of road, made once per process. The
+// float columns of see-through pictures over their background, rare, take SSE2 alone.
 #include "platform/moviedisc/core/line_sampling.h"
 
 #include <algorithm>
@@ -94,21 +95,127 @@ void sampleLineBgrxSse2(const int16_t* line, int left, const ColumnMap& map, int
     }
 }
 
+void sampleLineFloatSse2(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                         float* out) {
+    for (int x = from; x < to; ++x) {
+        const int column = x - map.x0;
+        const int16_t* p = line + size_t(map.pixel[size_t(column)] - left) * 4;
+        float* d = out + size_t(x) * 4;
+#if defined(__SSE2__)
+        _mm_storeu_ps(d, _mm_cvtepi32_ps(sampleColumns(p, map.pair[size_t(column)])));
+#else
+        for (int k = 0; k < 3; ++k)
+            d[k] = float(sampleColumn(p, map.pair[size_t(column)], k));
+#endif
+        d[3] = 255.f;
+    }
+}
+
+/// A column's sample as R,G,B,A floats, unrounded, laid over under (R,G,B,255) by what its
+/// alpha leaves; the plain form does the same float operations in the same order.
+#if defined(__SSE2__)
+inline __m128 sampleOver(const int16_t* p, int32_t pair, __m128 under) {
+    const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i sum =
+        _mm_madd_epi16(_mm_unpacklo_epi16(both, _mm_srli_si128(both, 8)), _mm_set1_epi32(pair));
+    const __m128 c =
+        _mm_mul_ps(_mm_cvtepi32_ps(sum), _mm_set1_ps(1.f / float(kWeightOne * kWeightOne)));
+    const __m128 keep =
+        _mm_sub_ps(_mm_set1_ps(1.f),
+                   _mm_div_ps(_mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 3, 3)), _mm_set1_ps(255.f)));
+    return _mm_add_ps(c, _mm_mul_ps(under, keep));
+}
+#else
+inline void sampleOver(const int16_t* p, int32_t pair, const float under[3], float* out) {
+    const int w = pair >> 16;
+    float c[4];
+    for (int k = 0; k < 4; ++k)
+        c[k] =
+            float(p[k] * (kWeightOne - w) + p[k + 4] * w) * (1.f / float(kWeightOne * kWeightOne));
+    const float keep = 1.f - c[3] / 255.f;
+    for (int k = 0; k < 3; ++k)
+        out[k] = c[k] + under[k] * keep;
+}
+#endif
+
+void sampleLineOverBgrxSse2(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                            const float under[3], uint8_t* out) {
+#if defined(__SSE2__)
+    const __m128 below = _mm_setr_ps(under[0], under[1], under[2], 255.f);
+    const __m128 low = _mm_setzero_ps(), high = _mm_set1_ps(255.f), half = _mm_set1_ps(0.5f);
+#endif
+    for (int x = from; x < to; ++x) {
+        const int column = x - map.x0;
+        const int16_t* p = line + size_t(map.pixel[size_t(column)] - left) * 4;
+        uint8_t* d = out + size_t(x) * 4;
+#if defined(__SSE2__)
+        const __m128 v =
+            _mm_min_ps(_mm_max_ps(sampleOver(p, map.pair[size_t(column)], below), low), high);
+        __m128i q =
+            _mm_shuffle_epi32(_mm_cvttps_epi32(_mm_add_ps(v, half)), _MM_SHUFFLE(3, 0, 1, 2));
+        q = _mm_packus_epi16(_mm_packs_epi32(q, q), q);
+        const uint32_t bytes = uint32_t(_mm_cvtsi128_si32(q)) & 0x00FFFFFFu;
+        std::memcpy(d, &bytes, 4);
+#else
+        float c[3];
+        sampleOver(p, map.pair[size_t(column)], under, c);
+        for (int k = 0; k < 3; ++k)
+            d[2 - k] = uint8_t(std::clamp(c[k], 0.f, 255.f) + 0.5f);
+        d[3] = 0;
+#endif
+    }
+}
+
+/// The AVX2 loop avx2(from, to, first, end) for the whole steps of the map within [from, to),
+/// the SSE2 one sse2(from, to) for the columns either side.
+template <class Avx2, class Sse2> void sampleLineAvx2Road(int from, int to, Avx2 avx2, Sse2 sse2) {
+    int first = to, end = to;
+    avx2(from, to, first, end);
+    sse2(from, first);
+    sse2(end, to);
+}
+
 void sampleLineBgrxAvx2Road(const int16_t* line, int left, const ColumnMap& map, int from, int to,
                             uint8_t* out) {
-    int first = to, end = to;
-    sampleLineBgrxAvx2(line, left, map, from, to, out, first, end);
-    sampleLineBgrxSse2(line, left, map, from, first, out);
-    sampleLineBgrxSse2(line, left, map, end, to, out);
+    sampleLineAvx2Road(
+        from, to,
+        [&](int a, int b, int& first, int& end) {
+            sampleLineBgrxAvx2(line, left, map, a, b, out, first, end);
+        },
+        [&](int a, int b) { sampleLineBgrxSse2(line, left, map, a, b, out); });
+}
+
+void sampleLineFloatAvx2Road(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                             float* out) {
+    sampleLineAvx2Road(
+        from, to,
+        [&](int a, int b, int& first, int& end) {
+            sampleLineFloatAvx2(line, left, map, a, b, out, first, end);
+        },
+        [&](int a, int b) { sampleLineFloatSse2(line, left, map, a, b, out); });
+}
+
+void sampleLineOverBgrxAvx2Road(const int16_t* line, int left, const ColumnMap& map, int from,
+                                int to, const float under[3], uint8_t* out) {
+    sampleLineAvx2Road(
+        from, to,
+        [&](int a, int b, int& first, int& end) {
+            sampleLineOverBgrxAvx2(line, left, map, a, b, under, out, first, end);
+        },
+        [&](int a, int b) { sampleLineOverBgrxSse2(line, left, map, a, b, under, out); });
 }
 
 struct Road {
     void (*blend)(const uint8_t*, size_t, int, int, int16_t*);
     void (*sampleBgrx)(const int16_t*, int, const ColumnMap&, int, int, uint8_t*);
+    void (*sampleFloat)(const int16_t*, int, const ColumnMap&, int, int, float*);
+    void (*sampleOverBgrx)(const int16_t*, int, const ColumnMap&, int, int, const float*, uint8_t*);
 };
 
-constexpr Road kSse2{blendLinesSse2, sampleLineBgrxSse2};
-constexpr Road kAvx2{blendLinesAvx2, sampleLineBgrxAvx2Road};
+constexpr Road kSse2{blendLinesSse2, sampleLineBgrxSse2, sampleLineFloatSse2,
+                     sampleLineOverBgrxSse2};
+constexpr Road kAvx2{blendLinesAvx2, sampleLineBgrxAvx2Road, sampleLineFloatAvx2Road,
+                     sampleLineOverBgrxAvx2Road};
 
 const Road* roadFor(SamplingRoad road) { return road == SamplingRoad::Avx2 ? &kAvx2 : &kSse2; }
 
@@ -145,15 +252,27 @@ void sampleLineBgrx(const int16_t* line, int left, const ColumnMap& map, int fro
 
 void sampleLineFloat(const int16_t* line, int left, const ColumnMap& map, int from, int to,
                      float* out) {
+    road().sampleFloat(line, left, map, from, to, out);
+}
+
+void sampleLineOverBgrx(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                        const float under[3], uint8_t* out) {
+    road().sampleOverBgrx(line, left, map, from, to, under, out);
+}
+
+void sampleLineOverFloat(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                         const float under[3], float* out) {
+#if defined(__SSE2__)
+    const __m128 below = _mm_setr_ps(under[0], under[1], under[2], 255.f);
+#endif
     for (int x = from; x < to; ++x) {
         const int column = x - map.x0;
         const int16_t* p = line + size_t(map.pixel[size_t(column)] - left) * 4;
         float* d = out + size_t(x) * 4;
 #if defined(__SSE2__)
-        _mm_storeu_ps(d, _mm_cvtepi32_ps(sampleColumns(p, map.pair[size_t(column)])));
+        _mm_storeu_ps(d, sampleOver(p, map.pair[size_t(column)], below));
 #else
-        for (int k = 0; k < 3; ++k)
-            d[k] = float(sampleColumn(p, map.pair[size_t(column)], k));
+        sampleOver(p, map.pair[size_t(column)], under, d);
 #endif
         d[3] = 255.f;
     }

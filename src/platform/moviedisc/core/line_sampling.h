@@ -1,5 +1,5 @@
-// quorvane/line_sampling.h: the pixel loops of upright opaque pictures, sampled in fixed
-// point line by line: two picture lines blended, then the frame's columns taken from the
+// quorvane/line_sampling.h: the pixel loops of upright pictures, sampled in fixed point
+// line by line: two picture lines blended, then the frame's columns taken from the
 // blend. One road per processor kind (AVX2, SSE2), chosen once; all give the same bytes.
 // Where the columns fall and which lines are blended is the painter's business.
 #pragma once
@@ -50,5 +50,13 @@ void sampleLineBgrx(const int16_t* line, int left, const ColumnMap& map, int fro
 /// The same as R,G,B,A floats (alpha 255) into out (the whole line).
 void sampleLineFloat(const int16_t* line, int left, const ColumnMap& map, int from, int to,
                      float* out);
+
+/// The columns of a see-through (premultiplied) picture's blended line laid over the opaque
+/// colour under (R,G,B, 0..255): the sample unrounded plus under times what its alpha leaves,
+/// as the picture's general loop lays it, into B,G,R,X bytes or R,G,B,A floats (alpha 255).
+void sampleLineOverBgrx(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                        const float under[3], uint8_t* out);
+void sampleLineOverFloat(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                         const float under[3], float* out);
 
 }  // namespace quorvane

@@ -15,5 +15,11 @@ void blendLinesAvx2(const uint8_t* top, size_t stride, int wy, int count, int16_
 /// [first, end) to those it sampled (first == end: none), leaving the others to the caller.
 void sampleLineBgrxAvx2(const int16_t* line, int left, const ColumnMap& map, int from, int to,
                         uint8_t* out, int& first, int& end);
+/// The same of a see-through picture over under (see sampleLineOverBgrx).
+void sampleLineOverBgrxAvx2(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                            const float under[3], uint8_t* out, int& first, int& end);
+/// The same as R,G,B,A floats (alpha 255).
+void sampleLineFloatAvx2(const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                         float* out, int& first, int& end);
 
 }  // namespace quorvane

@@ -176,8 +176,9 @@ namespace {
 /// Paints into a frame of width x height (only its parts, when given) through store:
 /// clear(y, from, to) for pixels outside the viewport, fill(y, from, to, r, g, b) for those
 /// of the plain background, put(y, x, r, g, b) for other opaque pixels inside it and
-/// putSample(y, x, rgba) or putLine(y, blended line, left, columns, from, to) for those the
-/// picture covers alone.
+/// putSample(y, x, rgba) or putLine(y, blended line, left, columns, from, to, under) for
+/// those the picture covers alone (under null) or, see-through, over the plain background
+/// (under its R,G,B).
 template <class Clear, class Fill, class Put, class PutSample, class PutLine>
 void paintInto(int width, int height, const Viewport& view, const Image* image,
                const PictureLook& look, const FrameParts* parts, Clear clear, Fill fill, Put put,
@@ -223,12 +224,17 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
     // Where the picture covers a pixel fully and opaquely, neither the background nor the
     // shadow shows: those spans take the lean sampling loop, the rest the general one.
     const bool lean = hasImage && image->opaque;
+    // A see-through picture without a shadow lies on the plain background alone: where it
+    // covers a pixel fully, the pixel is its sample over that one colour.
+    const bool seeThrough = hasImage && !image->opaque && !look.shadow &&
+                            !g_referencePainting.load(std::memory_order_relaxed);
+    const bool interior = lean || seeThrough;
     const double margin = std::max(1.0, 0.5 / outputPerPicturePixel) + 1e-3;
     // Upright pictures (the usual case) map columns and lines apart: the column positions
     // and weights are worked out once per frame, and each line blends its two picture lines
     // once before the columns are sampled from that blend.
     const bool separable =
-        lean && toPicture.b == 0 && toPicture.d == 0 && image->width >= 2 && image->height >= 2;
+        interior && toPicture.b == 0 && toPicture.d == 0 && image->width >= 2 && image->height >= 2;
     ColumnMap columns;
     if (separable) {
         columns.reset(x0, x1);
@@ -282,7 +288,7 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
                 }
             };
             int from = x1, to = x1;
-            if (lean)
+            if (interior)
                 interiorSpan(toPicture, v, *image, margin, x0, x1, from, to);
             // Beyond the reach of the picture and its shadow lies the plain background.
             int reachFrom = x0, reachTo = x1;
@@ -319,7 +325,8 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
                     const int wy = int(std::lround((sy - iy) * kWeightOne));
                     blendLines(pixels + size_t(iy) * stride + size_t(left) * 4, stride, wy,
                                right - left, blended.data());
-                    putLine(y, blended.data(), left, columns, from, to);
+                    putLine(y, blended.data(), left, columns, from, to,
+                            seeThrough ? look.background : nullptr);
                     return;
                 }
                 const double rowX = toPicture.b * v + toPicture.c;
@@ -334,6 +341,13 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
                     float c[4];
                     sampleInterior(pixels + size_t(iy) * stride + size_t(ix) * 4, stride, fx, fy,
                                    c);
+                    if (seeThrough) {
+                        // As the general loop lays a whole cover over the background.
+                        const float keep = 1.f - c[3] / 255.f;
+                        put(y, x, c[0] + look.background[0] * keep,
+                            c[1] + look.background[1] * keep, c[2] + look.background[2] * keep);
+                        continue;
+                    }
                     putSample(y, x, c);
                 }
             });
@@ -371,8 +385,12 @@ void paintPicture(Layer& layer, const Viewport& view, const Image* image, const 
             float* d = layer.line(y) + size_t(x) * 4;
             d[0] = c[0], d[1] = c[1], d[2] = c[2], d[3] = 255.f;
         },
-        [&](int y, const int16_t* line, int left, const ColumnMap& map, int from, int to) {
-            sampleLineFloat(line, left, map, from, to, layer.line(y));
+        [&](int y, const int16_t* line, int left, const ColumnMap& map, int from, int to,
+            const float* under) {
+            if (under)
+                sampleLineOverFloat(line, left, map, from, to, under, layer.line(y));
+            else
+                sampleLineFloat(line, left, map, from, to, layer.line(y));
         });
 }
 
@@ -409,9 +427,13 @@ void paintBgrx(uint8_t* bgrx, int width, int height, const Viewport& view, const
         [bgrx, width](int y, int x, const float c[4]) {
             storeBgrx(c, bgrx + (size_t(y) * width + x) * 4);
         },
-        [bgrx, width](int y, const int16_t* line, int left, const ColumnMap& map, int from,
-                      int to) {
-            sampleLineBgrx(line, left, map, from, to, bgrx + size_t(y) * width * 4);
+        [bgrx, width](int y, const int16_t* line, int left, const ColumnMap& map, int from, int to,
+                      const float* under) {
+            uint8_t* out = bgrx + size_t(y) * width * 4;
+            if (under)
+                sampleLineOverBgrx(line, left, map, from, to, under, out);
+            else
+                sampleLineBgrx(line, left, map, from, to, out);
         });
 }
 

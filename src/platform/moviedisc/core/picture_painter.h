@@ -43,8 +43,8 @@ void paintPictureOverBgrx(uint8_t* bgrx, int width, int height, const Viewport& 
                           const Image* image, const PictureLook& look,
                           const FrameParts* parts = nullptr);
 
-/// Paints the background bars and the picture's edges pixel by pixel, as the reference the
-/// faster spans are checked against; for tests only.
+/// Paints the background bars, the picture's edges and see-through pictures pixel by pixel,
+/// as the reference the faster spans are checked against; for tests only.
 void setReferencePaintingForTesting(bool on);
 
 }  // namespace quorvane

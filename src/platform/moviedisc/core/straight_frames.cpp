@@ -1,6 +1,6 @@
 // quorvane/straight_frames.cpp: the common slideshow frames painted straight into the
-// output bytes, sparing the layers' memory traffic: one full-frame picture or blank, or two
-// of them in a transition (or credits on a colour), with nothing drawn of what they hide,
+// output bytes, sparing the layers' memory traffic: one full-frame picture, clip or blank, or
+// two of them in a transition (or credits on a colour), with nothing drawn of what they hide,
 // under titles, subtitles, fades and pictures placed in part of the frame. Every other
 // frame is composed in layers (video_renderer.cpp), which these frames match to within a
 // level.
@@ -23,12 +23,15 @@ namespace quorvane {
 
 namespace {
 
-/// A track that fills its place opaquely by itself: a picture, a blank or a black frame.
+/// A track that fills its place opaquely by itself: a picture, a clip's frame, a blank or a
+/// black frame.
 struct OpaqueItem {
     bool picture = false;
     PictureLook look;
     std::string uri;
     double maxZoom = 0;
+    const Item* clip = nullptr;  // a clip of a file, its frame clipLocal seconds into the track
+    double clipLocal = 0;
     float rgb[3] = {0, 0, 0};
     bool gradient = false;
 };
@@ -38,6 +41,12 @@ bool opaqueItemOf(const Track& track, double t, OpaqueItem& frame) {
     OpaqueItem found;
     if (pictureOf(item, track, t - track.start, found.look, found.uri, found.maxZoom)) {
         found.picture = true;
+    } else if (item.kind == Item::Kind::Video && item.infileId.empty()) {
+        // Shown as the layers show it: upright or turned, on black, without a window.
+        found.picture = true;
+        found.clip = &item;
+        found.clipLocal = t - track.start;
+        found.look.rotation = item.rotation;
     } else {
         if (item.kind != Item::Kind::Filter && item.kind != Item::Kind::Effect)
             return false;
@@ -152,15 +161,18 @@ bool VideoRenderer::renderStraight(double t, uint8_t* bgrx) {
     const int W = m_settings.width, H = m_settings.height;
     auto pictureFor = [&](const OpaqueItem& item, const Viewport& view) {
         std::shared_ptr<Image> img;
-        if (item.picture && !item.uri.empty())
+        if (item.clip)
+            img = clipFrame(*item.clip, item.clipLocal);
+        else if (item.picture && !item.uri.empty())
             img = image(resolvePath(item.uri, m_settings.baseUri),
                         pictureNeed(view, item.maxZoom, item.look));
         return img;
     };
-    // The pictures hidden below stay decoded for when they show again.
+    // The pictures hidden below stay decoded for when they show again; a clip decodes on
+    // when it shows.
     for (size_t i = 0; i < base; ++i) {
         OpaqueItem hidden;
-        if (opaqueItemOf(*active[i], t, hidden))
+        if (opaqueItemOf(*active[i], t, hidden) && !hidden.clip)
             pictureFor(hidden, placeIn(*active[i], full));
     }
     auto paint = [&](const OpaqueItem& item, const Viewport& view, uint8_t* into, bool once,

@@ -422,15 +422,18 @@ void VideoRenderer::renderClip(const Item& item, double local, const Viewport& v
         stack.layers.push_back(std::move(layer));
         return;
     }
+    PictureLook look;
+    look.rotation = item.rotation;
+    paintPicture(layer, view, clipFrame(item, local).get(), look);
+    stack.layers.push_back(std::move(layer));
+}
+
+std::shared_ptr<Image> VideoRenderer::clipFrame(const Item& item, double local) {
     std::string path = resolvePath(item.src, m_settings.baseUri);
     auto& clip = m_clips[path];
     if (!clip)
         clip = std::make_unique<ClipSource>(path);
-    ClipFrame frame = clip->frameAt(t, item);
-    PictureLook look;
-    look.rotation = item.rotation;
-    paintPicture(layer, view, frame.image.get(), look);
-    stack.layers.push_back(std::move(layer));
+    return clip->frameAt(item.startTime + local, item).image;
 }
 
 std::shared_ptr<Image> VideoRenderer::registeredFrame(const std::string& id, double t) {

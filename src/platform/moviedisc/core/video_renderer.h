@@ -76,6 +76,9 @@ private:
                        const Viewport& view, Stack& stack, double end);
     void renderClip(const Item& item, double local, const Viewport& view, Stack& stack, double end,
                     int depth);
+    /// The picture a clip item (of a file, not a registered description) shows at local
+    /// seconds into its track, decoded by the item's file's one source.
+    std::shared_ptr<Image> clipFrame(const Item& item, double local);
     void renderTheme(const Item& item, const Track& track, double local, const Viewport& view,
                      Stack& stack, double end);
     std::shared_ptr<Image> themeMovieFrame(const ThemeMovie& movie, double t);

@@ -2,13 +2,16 @@
 // pictures larger and smaller than the frame, odd widths, a viewport partly outside the
 // frame, a 2 x 2 picture, background bars, a shadow, a picture with alpha, a turned one)
 // painted by each road the processor runs, set against the SSE2 road with every pixel
-// painted one by one, today's arithmetic; and the same frames painted only in some parts of
-// their lines.
+// painted one by one, today's arithmetic; see-through pictures on their background,
+// sampled line by line, set against the same within two levels; and the same frames painted
+// only in some parts of their lines; layers painted by each road alike.
 #include "platform/moviedisc/core/picture_painter.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -98,6 +101,29 @@ const std::vector<PaintCase>& paintCases() {
     return cases;
 }
 
+/// See-through pictures on a plain background (no shadow), which are sampled line by line
+/// over it: alpha from 0 to 255 at random, wholly clear, wholly solid but not known to be,
+/// at the sizes and moves above, turned too.
+const std::vector<PaintCase>& seeThroughCases() {
+    static const std::vector<PaintCase> cases = {
+        {"see-through, zoomed out", 600, 400, true, 320, 180, {}, look(0, 0, 0)},
+        {"see-through, zoomed in and panned", 600, 400, true, 320, 180, {}, look(0.3, -0.1, 0.4)},
+        {"see-through, smaller than the frame", 70, 50, true, 321, 181, {}, look(-0.2, 0.1, 0.2)},
+        {"see-through, odd widths", 333, 211, true, 197, 113, {}, look(0.05, 0.02, 0.13)},
+        {"see-through, 2 x 2", 2, 2, true, 64, 36, {}, look(0, 0, 0.1)},
+        {"see-through, turned", 300, 200, true, 160, 90, {}, look(0, 0, 0.1, false, 0.3)},
+        {"see-through, viewport partly outside",
+         400,
+         300,
+         true,
+         320,
+         180,
+         {-37.3, 101.6, 211.4, 118.9},
+         look(-0.15, 0.2, 0.3)},
+    };
+    return cases;
+}
+
 std::vector<SamplingRoad> runningRoads() {
     std::vector<SamplingRoad> roads{SamplingRoad::Sse2};
     if (samplingRoadRuns(SamplingRoad::Avx2))
@@ -105,6 +131,21 @@ std::vector<SamplingRoad> runningRoads() {
     else
         std::printf("no AVX2 on this processor: its road is not checked\n");
     return roads;
+}
+
+/// Fails for each of the first five channels of got (a frame width pixels wide) that lies
+/// more than tolerance from want's (alpha: not at all), naming what.
+template <class T>
+void expectNear(const std::vector<T>& want, const std::vector<T>& got, int width, int tolerance,
+                const std::string& what) {
+    int wrong = 0;
+    for (size_t i = 0; i < want.size() && wrong < 5; ++i)
+        if (std::abs(double(want[i]) - double(got[i])) > (i % 4 == 3 ? 0 : tolerance)) {
+            ++wrong;
+            ADD_FAILURE() << what << ": pixel " << (i / 4) % size_t(width) << ", "
+                          << i / 4 / size_t(width) << " channel " << i % 4 << " is "
+                          << double(got[i]) << ", not " << double(want[i]);
+        }
 }
 
 TEST_F(PicturePainterTest, EveryRoadPaintsTheBytesOfTheReference) {
@@ -119,16 +160,58 @@ TEST_F(PicturePainterTest, EveryRoadPaintsTheBytesOfTheReference) {
         setReferencePaintingForTesting(false);
         for (SamplingRoad road : roads) {
             forceSamplingRoadForTesting(road);
-            const std::vector<uint8_t> got = paint(c, image);
-            int wrong = 0;
-            for (size_t i = 0; i < want.size() && wrong < 5; ++i)
-                if (want[i] != got[i]) {
-                    ++wrong;
-                    ADD_FAILURE() << c.name << ", road " << int(road) << ": pixel "
-                                  << (i / 4) % size_t(c.width) << ", " << i / 4 / size_t(c.width)
-                                  << " channel " << i % 4 << " is " << int(got[i]) << ", not "
-                                  << int(want[i]);
-                }
+            expectNear(want, paint(c, image), c.width, 0,
+                       std::string(c.name) + ", road " + std::to_string(int(road)));
+        }
+    }
+}
+
+TEST_F(PicturePainterTest, EveryRoadPaintsTheLayerOfTheSse2Road) {
+    unsigned seed = 30;
+    std::vector<PaintCase> cases = paintCases();
+    cases.insert(cases.end(), seeThroughCases().begin(), seeThroughCases().end());
+    for (const PaintCase& c : cases) {
+        const Image image = noise(c.pictureWidth, c.pictureHeight, c.alpha, seed++);
+        const Viewport view =
+            c.view.width > 0 ? c.view : Viewport{0, 0, double(c.width), double(c.height)};
+        auto paintLayer = [&](SamplingRoad road) {
+            forceSamplingRoadForTesting(road);
+            Layer layer;
+            layer.width = c.width, layer.height = c.height;
+            layer.pixels = std::make_shared<BufferPool::Buffer>(size_t(c.width) * c.height * 4);
+            paintPicture(layer, view, &image, c.look);
+            return std::vector<float>(layer.pixels->begin(), layer.pixels->end());
+        };
+        const std::vector<float> want = paintLayer(SamplingRoad::Sse2);
+        for (SamplingRoad road : runningRoads()) {
+            expectNear(want, paintLayer(road), c.width, 0,
+                       std::string(c.name) + ", road " + std::to_string(int(road)));
+        }
+    }
+}
+
+TEST_F(PicturePainterTest, SeeThroughPicturesStayWithinTwoLevelsOfTheirPixelByPixelReference) {
+    unsigned seed = 50;
+    for (const PaintCase& c : seeThroughCases()) {
+        for (const char* alpha : {"random", "clear", "solid"}) {
+            Image image = noise(c.pictureWidth, c.pictureHeight, true, seed++);
+            for (size_t i = 0; i < image.rgba.size() && alpha[0] != 'r'; ++i)
+                image.rgba[i] = alpha[0] == 'c' ? 0 : uint8_t(i % 4 == 3 ? 255 : image.rgba[i]);
+            setReferencePaintingForTesting(true);
+            forceSamplingRoadForTesting(SamplingRoad::Sse2);
+            const std::vector<uint8_t> want = paint(c, image);
+            setReferencePaintingForTesting(false);
+            const std::vector<uint8_t> sse2 = paint(c, image);
+            for (SamplingRoad road : runningRoads()) {
+                forceSamplingRoadForTesting(road);
+                const std::string what = std::string(c.name) + ", alpha " + alpha + ", road " +
+                                         std::to_string(int(road));
+                const std::vector<uint8_t> got = paint(c, image);
+                // Weights in 128ths along and across: up to a level each where neighbours of
+                // the noise lie 255 apart. The roads give the same bytes.
+                expectNear(want, got, c.width, 2, what);
+                expectNear(sse2, got, c.width, 0, what + " against the SSE2 road");
+            }
         }
     }
 }
@@ -136,7 +219,9 @@ TEST_F(PicturePainterTest, EveryRoadPaintsTheBytesOfTheReference) {
 TEST_F(PicturePainterTest, PartsGetTheBytesOfTheWholeFrameAndNothingElseChanges) {
     std::mt19937 random(5);
     unsigned seed = 100;
-    for (const PaintCase& c : paintCases()) {
+    std::vector<PaintCase> cases = paintCases();
+    cases.insert(cases.end(), seeThroughCases().begin(), seeThroughCases().end());
+    for (const PaintCase& c : cases) {
         const Image image = noise(c.pictureWidth, c.pictureHeight, c.alpha, seed++);
         const Viewport view =
             c.view.width > 0 ? c.view : Viewport{0, 0, double(c.width), double(c.height)};

@@ -24,20 +24,6 @@ namespace {
 
 constexpr int kShowWidth = 480, kShowHeight = 270;
 
-/// PSNR of two frames' colour bytes in dB; infinity for equal ones.
-double framePsnr(const Frame& a, const Frame& b) {
-    double sum = 0;
-    size_t count = 0;
-    for (size_t i = 0; i < a.bytes.size(); i += 4)
-        for (size_t k = 0; k < 3; ++k, ++count) {
-            const double d = double(a.bytes[i + k]) - double(b.bytes[i + k]);
-            sum += d * d;
-        }
-    if (sum == 0)
-        return std::numeric_limits<double>::infinity();
-    return 10 * std::log10(255.0 * 255.0 / (sum / double(count)));
-}
-
 /// Fine detail and sharp edges, which any shift or blur of a road shows.
 Rgb detail(int x, int y, int hue) {
     const double w = std::sin(x * 0.37) * std::cos(y * 0.29);

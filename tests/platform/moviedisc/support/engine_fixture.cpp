@@ -1,9 +1,12 @@
 // Engine test helpers over the C header.
 #include "platform/moviedisc/support/engine_fixture.h"
 
+#include <sys/wait.h>
+
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/wait.h>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +160,19 @@ std::vector<Frame> renderAll(const std::string& infile, int width, int height, i
         frames.push_back(grabFrame(x));
     x->vtbl->release(x);
     return frames;
+}
+
+double framePsnr(const Frame& a, const Frame& b) {
+    double sum = 0;
+    size_t count = 0;
+    for (size_t i = 0; i < a.bytes.size(); i += 4)
+        for (size_t k = 0; k < 3; ++k, ++count) {
+            const double d = double(a.bytes[i + k]) - double(b.bytes[i + k]);
+            sum += d * d;
+        }
+    if (sum == 0)
+        return std::numeric_limits<double>::infinity();
+    return 10 * std::log10(255.0 * 255.0 / (sum / double(count)));
 }
 
 uint64_t hashFrames(const std::vector<Frame>& frames) {

@@ -68,6 +68,8 @@ Frame grabFrame(quorvane_extractor* x);
 std::string lastErrorText();
 /// FNV-1a over every frame.
 uint64_t hashFrames(const std::vector<Frame>& frames);
+/// PSNR of two frames' colour bytes in dB; infinity for equal ones.
+double framePsnr(const Frame& a, const Frame& b);
 /// Brightness centroid (sum of channels) of a frame inside a box.
 bool centroid(const Frame& frame, int x0, int y0, int x1, int y1, double& cx, double& cy);
 
