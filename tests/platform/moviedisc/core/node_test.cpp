@@ -84,6 +84,19 @@ protected:
             node->vtbl->release(node);
         return port;
     }
+    /// A fresh graph and sink record.
+    void startOver() {
+        kvr_release(m_graph);
+        m_graph = kvr_newGraph(m_context, 0);
+        m_sink = kvrtest::SinkRecord{};
+    }
+    /// The sink takes yuv420p of this size, as an encoder does, and keeps the pictures.
+    void askForYuv420(int width, int height) {
+        m_sink.format = "yuv420p";
+        m_sink.width = width;
+        m_sink.height = height;
+        m_sink.keepingYuv = true;
+    }
     bool runInto(kvr_id port) {
         kvr_id sink = kvrtest::nodePort(m_graph, "testsink", "testsink.in");
         EXPECT_EQ(1, kvr_graphCreateConnection(m_graph, port, sink));
@@ -158,18 +171,24 @@ TEST_F(EngineNodeTest, PictureNodeSendsEveryFrameOfDearShowsInOrder) {
     };
     for (const auto& show : shows) {
         SCOPED_TRACE(show.name);
-        const uint64_t drawn = hashFrames(renderAll(show.infile, 48, 32));
-        kvr_release(m_graph);
-        m_graph = kvr_newGraph(m_context, 0);
-        m_sink = kvrtest::SinkRecord{};
-        m_sink.hashing = true;
-        kvr_id port = animationPort(show.infile, 48, 32, 25, 1);
-        ASSERT_NE(0u, port);
-        ASSERT_TRUE(runInto(port)) << kvrtest::logText(m_context);
-        ASSERT_EQ(show.frames, m_sink.times.size());
-        for (size_t i = 0; i < m_sink.times.size(); ++i)
-            ASSERT_DOUBLE_EQ(double(i) / 25, m_sink.times[i]) << i;
-        EXPECT_EQ(drawn, m_sink.hash);
+        const std::vector<Frame> drawn = renderAll(show.infile, 48, 32);
+        for (const bool yuv : {false, true}) {
+            SCOPED_TRACE(yuv ? "to an encoder of yuv420p" : "as B,G,R,X");
+            startOver();
+            m_sink.hashing = !yuv;
+            if (yuv)
+                askForYuv420(48, 32);
+            kvr_id port = animationPort(show.infile, 48, 32, 25, 1);
+            ASSERT_NE(0u, port);
+            ASSERT_TRUE(runInto(port)) << kvrtest::logText(m_context);
+            ASSERT_EQ(show.frames, m_sink.times.size());
+            for (size_t i = 0; i < m_sink.times.size(); ++i)
+                ASSERT_DOUBLE_EQ(double(i) / 25, m_sink.times[i]) << i;
+            if (!yuv)
+                EXPECT_EQ(hashFrames(drawn), m_sink.hash);
+            for (size_t i = 0; yuv && i < drawn.size(); ++i)
+                ASSERT_EQ(yuv420Lines(drawn[i]), m_sink.yuvPictures.at(i)) << i;
+        }
     }
 }
 
@@ -194,13 +213,8 @@ TEST_F(EngineNodeTest, PictureNodeSendsYuv420pConvertedAsTheConverterDidToAnEnco
         SCOPED_TRACE(show.name);
         const std::vector<Frame> drawn = renderAll(show.infile, width, height);
         ASSERT_EQ(50u, drawn.size());
-        kvr_release(m_graph);
-        m_graph = kvr_newGraph(m_context, 0);
-        m_sink = kvrtest::SinkRecord{};
-        m_sink.format = "yuv420p";
-        m_sink.width = width;
-        m_sink.height = height;
-        m_sink.keepingYuv = true;
+        startOver();
+        askForYuv420(width, height);
         kvr_id port = animationPort(show.infile, width, height, 25, 1);
         ASSERT_NE(0u, port);
         ASSERT_TRUE(runInto(port)) << kvrtest::logText(m_context);
@@ -212,20 +226,14 @@ TEST_F(EngineNodeTest, PictureNodeSendsYuv420pConvertedAsTheConverterDidToAnEnco
         }
     }
 
-    const std::string infile = shows[0].infile;
-    const std::vector<Frame> drawn = renderAll(infile, width, height);
-    kvr_release(m_graph);
-    m_graph = kvr_newGraph(m_context, 0);
-    m_sink = kvrtest::SinkRecord{};
-    m_sink.format = "yuv420p";
-    m_sink.width = width * 2;
-    m_sink.height = height * 2;
-    kvr_id port = animationPort(infile, width, height, 25, 1);
+    startOver();
+    askForYuv420(width * 2, height * 2);
+    kvr_id port = animationPort(shows[0].infile, width, height, 25, 1);
     ASSERT_NE(0u, port);
     ASSERT_TRUE(runInto(port)) << kvrtest::logText(m_context);
-    ASSERT_EQ(drawn.size(), m_sink.formats.size());
+    ASSERT_EQ(50u, m_sink.formats.size());
     EXPECT_EQ("rgb.interleaved", m_sink.formats.back());
-    EXPECT_EQ(int64_t(drawn.size()) * width * height * 4, m_sink.bytes);
+    EXPECT_EQ(int64_t(50) * width * height * 4, m_sink.bytes);
 }
 
 TEST_F(EngineNodeTest, PictureNodeReadsItsFirstPictureBeforeTheGraphRuns) {
