@@ -4,7 +4,8 @@
 // while a work step waits for the frame. Each work step sends the frames drawn while its
 // queue has room, and after the last one one end of stream. A failed frame fails the work
 // step with the reason recorded. Where the encoder downstream takes yuv420p of the node's
-// size, the drawing thread converts each frame itself and the frames travel as yuv420p.
+// size and more such frames than B,G,R,X ones fit ahead, the drawing thread converts each
+// frame itself and the frames travel as yuv420p.
 #include "platform/moviedisc/core/nodes.h"
 
 #include <algorithm>
@@ -53,10 +54,18 @@ std::atomic<unsigned> g_nodeTypes{0};
 /// pages). More would take a production's peak over 15 % above what it was with three and
 /// an encoder of fewer threads: x264's own thread choice already takes about 12 %.
 constexpr int kFramesAlive = 5;
-/// The same for frames that travel as yuv420p (3.1 MB at 1080p against 8.3): the twelve
-/// cover a dear stretch three times as long in about the same memory, the one B,G,R,X
-/// frame the drawing thread converts from included, and the converter's blocks gone.
-constexpr int kYuvFramesAlive = 12;
+/// The most frames alive that travel as yuv420p.
+constexpr int kYuvFramesMost = 16;
+
+/// Frames alive that travel as yuv420p: as many as fit, beside the B,G,R,X frame the drawing
+/// converts from, in the pages kFramesAlive B,G,R,X frames took (each block takes whole
+/// huge pages): ten at 1080p (4 MiB against 10), twice as long a dear stretch covered,
+/// and none at the DVD's size, where either kind takes one page: there the drawing, not
+/// the encoder, sets the pace, and converting on the encoder's thread overlaps it.
+int yuvFramesAlive(size_t bgrxBytes, size_t yuvBytes) {
+    const size_t budget = (kFramesAlive - 1) * pagesTaken(bgrxBytes);
+    return int(std::min<size_t>(budget / pagesTaken(yuvBytes), kYuvFramesMost));
+}
 constexpr int kFramesQueued = 1;
 
 /// What a node type's plug-in keeps for the node made from it.
@@ -177,18 +186,21 @@ private:
         m_layout.height = height;
         m_layout.linesize[0] = width * 4;
         m_layout.bytes = size_t(width) * 4 * height;
-        if (!encoderTakesYuv420(requirement(m_out, "width"), width, height)) {
+        const VideoLayout yuv = kvr::nodekit::videoLayoutOf(AV_PIX_FMT_YUV420P, width, height);
+        const int yuvAlive = yuvFramesAlive(m_layout.bytes, yuv.bytes);
+        if (yuvAlive <= kFramesAlive ||
+            !encoderTakesYuv420(requirement(m_out, "width"), width, height)) {
             m_ahead = std::make_unique<FramesAhead>(
                 r.frameCount(), m_layout.bytes, kFramesAlive,
                 [&r](int64_t frame, uint8_t* bgrx) { r.render(r.frameTime(frame), bgrx); });
             return;
         }
         const VideoLayout bgrx = m_layout;
-        m_layout = kvr::nodekit::videoLayoutOf(AV_PIX_FMT_YUV420P, width, height);
+        m_layout = yuv;
         m_drawn.resize(bgrx.bytes);
         // What the converter downstream did on the encoder's thread, the same bytes.
         m_ahead = std::make_unique<FramesAhead>(
-            r.frameCount(), m_layout.bytes, kYuvFramesAlive,
+            r.frameCount(), m_layout.bytes, yuvAlive,
             [this, &r, bgrx](int64_t frame, uint8_t* block) {
                 r.renderOver(r.frameTime(frame), m_drawn.data());
                 const VideoPlanes from = kvr::nodekit::planesOf(bgrx, m_drawn.data());

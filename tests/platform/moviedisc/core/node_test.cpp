@@ -171,14 +171,16 @@ TEST_F(EngineNodeTest, PictureNodeSendsEveryFrameOfDearShowsInOrder) {
     };
     for (const auto& show : shows) {
         SCOPED_TRACE(show.name);
-        const std::vector<Frame> drawn = renderAll(show.infile, 48, 32);
         for (const bool yuv : {false, true}) {
             SCOPED_TRACE(yuv ? "to an encoder of yuv420p" : "as B,G,R,X");
+            // yuv420p travels where its frames take fewer pages than B,G,R,X ones.
+            const int width = yuv ? 776 : 48, height = yuv ? 720 : 32;
+            const std::vector<Frame> drawn = renderAll(show.infile, width, height);
             startOver();
             m_sink.hashing = !yuv;
             if (yuv)
-                askForYuv420(48, 32);
-            kvr_id port = animationPort(show.infile, 48, 32, 25, 1);
+                askForYuv420(width, height);
+            kvr_id port = animationPort(show.infile, width, height, 25, 1);
             ASSERT_NE(0u, port);
             ASSERT_TRUE(runInto(port)) << kvrtest::logText(m_context);
             ASSERT_EQ(show.frames, m_sink.times.size());
@@ -195,8 +197,9 @@ TEST_F(EngineNodeTest, PictureNodeSendsEveryFrameOfDearShowsInOrder) {
 TEST_F(EngineNodeTest, PictureNodeSendsYuv420pConvertedAsTheConverterDidToAnEncoderTakingIt) {
     // An encoder taking yuv420p of the node's size gets it from the drawing, the same bytes
     // the converter made of the renderer's frames, a still photo's too where a blank hid it
-    // for a while; another size keeps B,G,R,X for the resizer. 46 x 30 leaves room between
-    // lines and planes.
+    // for a while; another size keeps B,G,R,X for the resizer, and so does a size where
+    // both kinds of frame take one huge page. 776 x 720 leaves room between lines and
+    // planes, and its yuv420p frames take half the pages of B,G,R,X ones.
     const std::string photo = tempFolder() + "/still.ppm";
     writePpm(photo, 64, 48, [](int x, int y) { return Rgb{x * 4, 90, y * 5}; });
     const struct {
@@ -208,7 +211,7 @@ TEST_F(EngineNodeTest, PictureNodeSendsYuv420pConvertedAsTheConverterDidToAnEnco
          videoInfile(2, track(0, 2, 0, pictureFilter(photo, 2)) +
                             track(0.8, 0.4, 1, blank(0.4, "#ff0000")))},
     };
-    const int width = 46, height = 30;
+    const int width = 776, height = 720;
     for (const auto& show : shows) {
         SCOPED_TRACE(show.name);
         const std::vector<Frame> drawn = renderAll(show.infile, width, height);
@@ -226,14 +229,21 @@ TEST_F(EngineNodeTest, PictureNodeSendsYuv420pConvertedAsTheConverterDidToAnEnco
         }
     }
 
-    startOver();
-    askForYuv420(width * 2, height * 2);
-    kvr_id port = animationPort(shows[0].infile, width, height, 25, 1);
-    ASSERT_NE(0u, port);
-    ASSERT_TRUE(runInto(port)) << kvrtest::logText(m_context);
-    ASSERT_EQ(50u, m_sink.formats.size());
-    EXPECT_EQ("rgb.interleaved", m_sink.formats.back());
-    EXPECT_EQ(int64_t(50) * width * height * 4, m_sink.bytes);
+    const struct {
+        int nodeWidth, nodeHeight, encoderWidth, encoderHeight;
+    } others[] = {{width, height, width * 2, height}, {720, 576, 720, 576}};
+    for (const auto& other : others) {
+        SCOPED_TRACE(std::to_string(other.encoderWidth) + "x" +
+                     std::to_string(other.encoderHeight));
+        startOver();
+        askForYuv420(other.encoderWidth, other.encoderHeight);
+        kvr_id port = animationPort(shows[0].infile, other.nodeWidth, other.nodeHeight, 25, 1);
+        ASSERT_NE(0u, port);
+        ASSERT_TRUE(runInto(port)) << kvrtest::logText(m_context);
+        ASSERT_EQ(50u, m_sink.formats.size());
+        EXPECT_EQ("rgb.interleaved", m_sink.formats.back());
+        EXPECT_EQ(int64_t(50) * other.nodeWidth * other.nodeHeight * 4, m_sink.bytes);
+    }
 }
 
 TEST_F(EngineNodeTest, PictureNodeReadsItsFirstPictureBeforeTheGraphRuns) {
