@@ -2,6 +2,8 @@
 // the status node and a capturing sink.
 #include "moviedisc/kvrstatus/kvr_status_node.h"
 
+#include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,10 @@ public:
         ASSERT_NE(nullptr, rgb);
         pictures.push_back(
             {rgb->getWidth(), rgb->getHeight(), rgb->getPixels(), rgb->getLineDelta()});
+        const uint8_t* last = rgb->getPixels() + (rgb->getHeight() - 1) * rgb->getLineDelta() +
+                              (rgb->getWidth() - 1) * 4;
+        firstAndLast.push_back({rgb->getPixels()[0], rgb->getPixels()[1], rgb->getPixels()[2],
+                                last[0], last[1], last[2]});
         pictureTimes.push_back(times.empty() ? -1 : times.back());
     }
     bool isAborted() override { return abortAfter >= 0 && int(times.size()) >= abortAfter; }
@@ -42,6 +48,8 @@ public:
     std::vector<kvr_node_s*> nodes;
     std::vector<double> times;
     std::vector<SPicture> pictures;
+    /// B, G, R of each picture's first and last pixel, taken when it came.
+    std::vector<std::array<int, 6>> firstAndLast;
     std::vector<double> pictureTimes;
     int abortAfter = -1;
 };
@@ -213,6 +221,59 @@ TEST_F(CKVRStatusNodeTest, FramesThatCannotHoldTheirPictureGiveNone) {
     ASSERT_EQ(3u, m_listener->pictures.size());
     EXPECT_EQ(-32, m_listener->pictures[1].lineDelta);
     EXPECT_EQ(48, m_listener->pictures[2].lineDelta);
+}
+
+/// A yuv420p frame of even width x height whose left half has the colour `left` (Y, U, V)
+/// and its right half `right`, its planes laid out with room between them, in a block that
+/// ends with its last V byte, less `cut` bytes.
+kvr_table newYuvFrame(kvr_context context, int width, int height, const int (&left)[3],
+                      const int (&right)[3], size_t cut = 0) {
+    const int64_t deltas[3] = {width + 16, width / 2 + 8, width / 2 + 8};
+    const int64_t offsets[3] = {0, deltas[0] * height + 32,
+                                deltas[0] * height + 64 + deltas[1] * (height / 2)};
+    const size_t bytes = size_t(offsets[2] + deltas[2] * (height / 2 - 1) + width / 2) - cut;
+    kvr_table frame = kvr_newTable(context);
+    kvr_tableSetString(frame, "format", "yuv420p");
+    kvr_tableSetInt(frame, "width", width);
+    kvr_tableSetInt(frame, "height", height);
+    const char* const offsetKeys[3] = {"firstlineoffset", "plane1.offset", "plane2.offset"};
+    const char* const deltaKeys[3] = {"linedelta", "plane1.linedelta", "plane2.linedelta"};
+    void* data = nullptr;
+    kvr_tableAllocData(frame, "data", bytes, &data);
+    auto* block = static_cast<uint8_t*>(data);
+    std::memset(block, 0, bytes);
+    for (int p = 0; p < 3; ++p) {
+        kvr_tableSetInt(frame, offsetKeys[p], offsets[p]);
+        kvr_tableSetInt(frame, deltaKeys[p], deltas[p]);
+        const int w = p ? width / 2 : width, h = p ? height / 2 : height;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t at = size_t(offsets[p] + y * deltas[p] + x);
+                if (at < bytes)
+                    block[at] = uint8_t(x < w / 2 ? left[p] : right[p]);
+            }
+    }
+    return frame;
+}
+
+TEST_F(CKVRStatusNodeTest, Yuv420FramesGiveTheirRgbPicture) {
+    // BT.601 limited range, as the encoders' frames are: black, white, red, blue.
+    const int black[3] = {16, 128, 128}, white[3] = {235, 128, 128};
+    const int red[3] = {81, 90, 240}, blue[3] = {41, 240, 110};
+    m_script.add(newYuvFrame(m_context, 8, 6, black, white));
+    m_script.add(newYuvFrame(m_context, 8, 6, red, blue));
+    m_script.add(newYuvFrame(m_context, 8, 6, red, blue, 1));  // its last V byte cut off
+    buildRGB(1000);
+    ASSERT_TRUE(kvrtest::runGraph(m_graph)) << kvrtest::logText(m_context);
+    EXPECT_EQ(3u, m_listener->times.size());
+    ASSERT_EQ(2u, m_listener->pictures.size());
+    const std::array<int, 6> expected[2] = {{0, 0, 0, 255, 255, 255}, {0, 0, 255, 255, 0, 0}};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(8, m_listener->pictures[i].width);
+        EXPECT_EQ(6, m_listener->pictures[i].height);
+        for (size_t c = 0; c < 6; ++c)
+            EXPECT_NEAR(expected[i][c], m_listener->firstAndLast[i][c], 2) << i << " " << c;
+    }
 }
 
 TEST_F(CKVRStatusNodeTest, AbortFailsTheWorkStep) {

@@ -80,47 +80,70 @@ VideoPlanes readVideo(kvr_table table) {
     return v;
 }
 
+VideoLayout videoLayoutOf(AVPixelFormat format, int width, int height) {
+    VideoLayout layout;
+    layout.format = format;
+    layout.width = width;
+    layout.height = height;
+    checkAv(av_image_fill_linesizes(layout.linesize, format, width), "picture size");
+    for (int &l : layout.linesize)
+        l = (l + 63) & ~63;
+    ptrdiff_t lines[4] = {layout.linesize[0], layout.linesize[1], layout.linesize[2], layout.linesize[3]};
+    size_t sizes[4] = {};
+    checkAv(av_image_fill_plane_sizes(sizes, format, height, lines), "picture size");
+    for (int p = 0; p < 4; ++p) {
+        if (sizes[p] == 0) {
+            layout.linesize[p] = 0;
+            continue;
+        }
+        layout.offset[p] = layout.bytes;
+        layout.bytes += (sizes[p] + 63) & ~size_t(63);
+    }
+    return layout;
+}
+
+VideoPlanes planesOf(const VideoLayout &layout, uint8_t *block) {
+    VideoPlanes planes;
+    planes.format = layout.format;
+    planes.width = layout.width;
+    planes.height = layout.height;
+    for (int p = 0; p < 4; ++p) {
+        if (layout.linesize[p] == 0)
+            continue;
+        planes.data[p] = block + layout.offset[p];
+        planes.linesize[p] = layout.linesize[p];
+    }
+    return planes;
+}
+
+void describeVideoLayout(kvr_table table, const VideoLayout &layout) {
+    kvr_tableSetString(table, "format", pixelFormatName(layout.format).c_str());
+    kvr_tableSetInt(table, "width", layout.width);
+    kvr_tableSetInt(table, "height", layout.height);
+    for (int p = 0; p < 4; ++p) {
+        if (layout.linesize[p] == 0) {
+            kvr_tableRemove(table, kPlaneOffset[p]);
+            kvr_tableRemove(table, kPlaneDelta[p]);
+            continue;
+        }
+        kvr_tableSetInt(table, kPlaneOffset[p], static_cast<int64_t>(layout.offset[p]));
+        kvr_tableSetInt(table, kPlaneDelta[p], layout.linesize[p]);
+    }
+}
+
 TableHandle newVideoTable(kvr_context context, kvr_table like, AVPixelFormat format, int width, int height,
                           VideoPlanes &planes, bool overwrittenWhole) {
     TableHandle t(like ? kvr_asTable(kvr_valueClone(kvr_asValue(like))) : kvr_newTable(context));
     if (!t)
         throw NodeError("cannot make a picture table");
-    int linesize[4] = {};
-    checkAv(av_image_fill_linesizes(linesize, format, width), "picture size");
-    for (int &l : linesize)
-        l = (l + 63) & ~63;
-    ptrdiff_t lines[4] = {linesize[0], linesize[1], linesize[2], linesize[3]};
-    size_t sizes[4] = {};
-    checkAv(av_image_fill_plane_sizes(sizes, format, height, lines), "picture size");
-    size_t total = 0;
-    size_t offsets[4] = {};
-    for (int p = 0; p < 4; ++p) {
-        offsets[p] = total;
-        total += (sizes[p] + 63) & ~size_t(63);
-    }
+    const VideoLayout layout = videoLayoutOf(format, width, height);
     void *data = nullptr;
-    const int allocated = overwrittenWhole ? kvr_tableAllocDataForOverwrite(t.get(), "data", total, &data)
-                                           : kvr_tableAllocData(t.get(), "data", total, &data);
+    const int allocated = overwrittenWhole ? kvr_tableAllocDataForOverwrite(t.get(), "data", layout.bytes, &data)
+                                           : kvr_tableAllocData(t.get(), "data", layout.bytes, &data);
     if (!allocated)
         throw NodeError("cannot allocate a picture");
-    planes = VideoPlanes{};
-    planes.format = format;
-    planes.width = width;
-    planes.height = height;
-    kvr_tableSetString(t.get(), "format", pixelFormatName(format).c_str());
-    kvr_tableSetInt(t.get(), "width", width);
-    kvr_tableSetInt(t.get(), "height", height);
-    for (int p = 0; p < 4; ++p) {
-        if (sizes[p] == 0) {
-            kvr_tableRemove(t.get(), kPlaneOffset[p]);
-            kvr_tableRemove(t.get(), kPlaneDelta[p]);
-            continue;
-        }
-        planes.data[p] = static_cast<uint8_t *>(data) + offsets[p];
-        planes.linesize[p] = linesize[p];
-        kvr_tableSetInt(t.get(), kPlaneOffset[p], static_cast<int64_t>(offsets[p]));
-        kvr_tableSetInt(t.get(), kPlaneDelta[p], linesize[p]);
-    }
+    planes = planesOf(layout, static_cast<uint8_t *>(data));
+    describeVideoLayout(t.get(), layout);
     return t;
 }
 

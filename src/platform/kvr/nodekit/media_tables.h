@@ -12,6 +12,7 @@
 //     "codec.cpb.minrate", "codec.cpb.avgrate", "codec.cpb.buffersize", in bits).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -41,6 +42,23 @@ std::string pixelFormatName(AVPixelFormat format);
 /// The planes of a picture table; throws NodeError when entries are missing or
 /// the data block is too small for them.
 VideoPlanes readVideo(kvr_table table);
+/// Where a picture's planes lie in one block of `bytes`, as newVideoTable lays them out:
+/// lines and planes start 64 bytes apart.
+struct VideoLayout {
+    AVPixelFormat format = AV_PIX_FMT_NONE;
+    int width = 0;
+    int height = 0;
+    int linesize[4] = {};
+    size_t offset[4] = {};
+    size_t bytes = 0;
+};
+/// Throws NodeError for a size FFmpeg cannot lay out.
+VideoLayout videoLayoutOf(AVPixelFormat format, int width, int height);
+/// The planes of a layout over its block.
+VideoPlanes planesOf(const VideoLayout &layout, uint8_t *block);
+/// Writes a layout's "format", size and plane entries into a picture table.
+void describeVideoLayout(kvr_table table, const VideoLayout &layout);
+
 /// A copy of like (times and other entries) with a fresh block for a picture of
 /// this format and size; planes gets the writable planes. The block is cleared unless
 /// `overwrittenWhole` (the caller writes every line of every plane).

@@ -17,8 +17,9 @@ namespace quorvane {
 
 class FramesAhead {
 public:
-    /// Draws one frame (B,G,R,X) into a block of the object's size from takePages.
-    using Draw = std::function<void(int64_t frame, uint8_t* bgrx)>;
+    /// Draws one frame (B,G,R,X, or what the caller makes of it) into a block of the
+    /// object's size from takePages.
+    using Draw = std::function<void(int64_t frame, uint8_t* block)>;
 
     /// A drawn frame's block and how to give it back when it is no longer used: giveBack(
     /// user, block) once, from any thread, also after the object has gone.

@@ -3,20 +3,26 @@
 // overlaps the encoding downstream; its graphic documents are drawn by the graph's thread
 // while a work step waits for the frame. Each work step sends the frames drawn while its
 // queue has room, and after the last one one end of stream. A failed frame fails the work
-// step with the reason recorded.
+// step with the reason recorded. Where the encoder downstream takes yuv420p of the node's
+// size and more such frames than B,G,R,X ones fit ahead, the drawing thread converts each
+// frame itself and the frames travel as yuv420p.
 #include "platform/moviedisc/core/nodes.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "platform/kvr/nodekit/bgrx_to_yuv420.h"
 #include "platform/kvr/nodekit/media_tables.h"
 #include "platform/kvr/nodekit/node_base.h"
 #include "platform/moviedisc/core/audio_renderer.h"
 #include "platform/moviedisc/core/engine_error.h"
 #include "platform/moviedisc/core/frames_ahead.h"
 #include "platform/moviedisc/core/last_error.h"
+#include "platform/moviedisc/core/page_allocator.h"
+#include "platform/moviedisc/core/slices.h"
 #include "platform/moviedisc/core/time_counters.h"
 #include "platform/moviedisc/core/video_renderer.h"
 
@@ -27,6 +33,16 @@ namespace {
 using kvr::nodekit::NodeBase;
 using kvr::nodekit::NodeError;
 using kvr::nodekit::TableHandle;
+using kvr::nodekit::VideoLayout;
+using kvr::nodekit::VideoPlanes;
+
+/// Whether the encoder the node's frames reach takes yuv420p of this size: its input
+/// describes the picture it takes, the only description downstream with a "width".
+bool encoderTakesYuv420(kvr_table wanted, int width, int height) {
+    return wanted && std::string(kvr_tableGetString(wanted, "format", "")) == "yuv420p" &&
+           kvr_tableGetInt(wanted, "width", 0) == width &&
+           kvr_tableGetInt(wanted, "height", 0) == height;
+}
 
 std::atomic<unsigned> g_nodeTypes{0};
 
@@ -38,6 +54,18 @@ std::atomic<unsigned> g_nodeTypes{0};
 /// pages). More would take a production's peak over 15 % above what it was with three and
 /// an encoder of fewer threads: x264's own thread choice already takes about 12 %.
 constexpr int kFramesAlive = 5;
+/// The most frames alive that travel as yuv420p.
+constexpr int kYuvFramesMost = 16;
+
+/// Frames alive that travel as yuv420p: as many as fit, beside the B,G,R,X frame the drawing
+/// converts from, in the pages kFramesAlive B,G,R,X frames took (each block takes whole
+/// huge pages): ten at 1080p (4 MiB against 10), twice as long a dear stretch covered,
+/// and none at the DVD's size, where either kind takes one page: there the drawing, not
+/// the encoder, sets the pace, and converting on the encoder's thread overlaps it.
+int yuvFramesAlive(size_t bgrxBytes, size_t yuvBytes) {
+    const size_t budget = (kFramesAlive - 1) * pagesTaken(bgrxBytes);
+    return int(std::min<size_t>(budget / pagesTaken(yuvBytes), kYuvFramesMost));
+}
 constexpr int kFramesQueued = 1;
 
 /// What a node type's plug-in keeps for the node made from it.
@@ -120,23 +148,23 @@ protected:
                 setFinished(true);
                 return;
             }
-            const size_t stride = size_t(m_setup->width) * 4;
-            const size_t bytes = stride * m_setup->height;
             if (!m_ahead)
-                m_ahead = std::make_unique<FramesAhead>(
-                    r.frameCount(), bytes, kFramesAlive,
-                    [&r](int64_t frame, uint8_t* bgrx) { r.render(r.frameTime(frame), bgrx); });
+                startDrawing();
             TableHandle t(newTable());
             FramesAhead::Frame frame;
             renderStep([&] { frame = m_ahead->next(); });
-            adoptFrame(t.get(), frame, bytes);
+            adoptFrame(t.get(), frame, m_layout.bytes);
             kvr_tableSetString(t.get(), "portclass", "data");
             kvr_tableSetString(t.get(), "mediatype", "video");
-            kvr_tableSetString(t.get(), "format", "rgb.interleaved");
-            kvr_tableSetInt(t.get(), "width", m_setup->width);
-            kvr_tableSetInt(t.get(), "height", m_setup->height);
-            kvr_tableSetInt(t.get(), "firstlineoffset", 0);
-            kvr_tableSetInt(t.get(), "linedelta", int64_t(stride));
+            if (m_layout.format == AV_PIX_FMT_YUV420P) {
+                kvr::nodekit::describeVideoLayout(t.get(), m_layout);
+            } else {
+                kvr_tableSetString(t.get(), "format", "rgb.interleaved");
+                kvr_tableSetInt(t.get(), "width", m_setup->width);
+                kvr_tableSetInt(t.get(), "height", m_setup->height);
+                kvr_tableSetInt(t.get(), "firstlineoffset", 0);
+                kvr_tableSetInt(t.get(), "linedelta", m_layout.linesize[0]);
+            }
             kvr_tableSetDouble(t.get(), "presentationtime", r.frameTime(m_frame));
             kvr_tableSetDouble(t.get(), "duration", double(m_setup->rateDen) / m_setup->rateNum);
             kvr_tableSetFract(t.get(), "pixelaspectratio", 0, m_setup->format.aspectNum,
@@ -148,6 +176,43 @@ protected:
     }
 
 private:
+    /// Starts the drawing thread once the graph is connected, so that the encoder's input
+    /// tells what it takes.
+    void startDrawing() {
+        VideoRenderer& r = *m_renderer;
+        const int width = m_setup->width, height = m_setup->height;
+        m_layout.format = AV_PIX_FMT_BGR0;
+        m_layout.width = width;
+        m_layout.height = height;
+        m_layout.linesize[0] = width * 4;
+        m_layout.bytes = size_t(width) * 4 * height;
+        const VideoLayout yuv = kvr::nodekit::videoLayoutOf(AV_PIX_FMT_YUV420P, width, height);
+        const int yuvAlive = yuvFramesAlive(m_layout.bytes, yuv.bytes);
+        if (yuvAlive <= kFramesAlive ||
+            !encoderTakesYuv420(requirement(m_out, "width"), width, height)) {
+            m_ahead = std::make_unique<FramesAhead>(
+                r.frameCount(), m_layout.bytes, kFramesAlive,
+                [&r](int64_t frame, uint8_t* bgrx) { r.render(r.frameTime(frame), bgrx); });
+            return;
+        }
+        const VideoLayout bgrx = m_layout;
+        m_layout = yuv;
+        m_drawn.resize(bgrx.bytes);
+        // What the converter downstream did on the encoder's thread, the same bytes.
+        m_ahead = std::make_unique<FramesAhead>(
+            r.frameCount(), m_layout.bytes, yuvAlive,
+            [this, &r, bgrx](int64_t frame, uint8_t* block) {
+                r.renderOver(r.frameTime(frame), m_drawn.data());
+                const VideoPlanes from = kvr::nodekit::planesOf(bgrx, m_drawn.data());
+                const VideoPlanes to = kvr::nodekit::planesOf(m_layout, block);
+                const int height = from.height;
+                forEachSlice((height + 1) / 2, [&](int first, int end) {
+                    kvr::nodekit::convertBgrxToYuv420(from, to, first * 2,
+                                                      std::min(end * 2, height));
+                });
+            });
+    }
+
     /// Frames sent in each second since the node was made, kept while times are reported.
     void countSent() {
         if (!m_timeline)
@@ -161,7 +226,11 @@ private:
 
     AnimationSetup* m_setup;
     std::unique_ptr<VideoRenderer> m_renderer;  // the node's own: freed with its graph
-    std::unique_ptr<FramesAhead> m_ahead;       // uses m_renderer: goes first
+    VideoLayout m_layout;  // of the frames sent, set when the drawing starts
+    // The frame drawn before its conversion to yuv420p, the drawing thread's own, each
+    // drawn over the one before.
+    std::vector<uint8_t, PageAllocator<uint8_t>> m_drawn;
+    std::unique_ptr<FramesAhead> m_ahead;  // uses m_renderer and m_drawn: goes first
     int m_out = 0;
     int64_t m_frame = 0;
     CountedSeconds m_counted = (forgetLongestSteps(), countedSeconds());  // when the node began

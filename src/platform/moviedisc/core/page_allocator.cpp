@@ -68,6 +68,8 @@ Cache& cache() {
 
 }  // namespace
 
+size_t pagesTaken(size_t bytes) { return mappedSize(bytes); }
+
 void* takePages(size_t bytes) {
     Cache& c = cache();
     {

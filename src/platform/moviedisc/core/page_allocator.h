@@ -14,6 +14,8 @@ namespace quorvane {
 
 /// A mapped block of at least bytes, from the cache when one of that size waits there.
 void* takePages(size_t bytes);
+/// The memory a block of bytes from takePages occupies: it is mapped in whole huge pages.
+size_t pagesTaken(size_t bytes);
 /// Gives a block from takePages back (to the cache, or to the system when it is full).
 void givePages(void* block, size_t bytes);
 

@@ -251,7 +251,9 @@ void VideoRenderer::paintPictureOnce(uint8_t* bgrx, std::shared_ptr<Image> img,
     PaintedPicture& last = m_lastPainted;
     const bool still = last.image == img && sameLook(last.look, look);
     if (still && !last.bytes.empty()) {
-        std::memcpy(bgrx, last.bytes.data(), bytes);
+        // Over the last frame, where the same picture stood alone, the bytes are there.
+        if (!m_overPlainPicture)
+            std::memcpy(bgrx, last.bytes.data(), bytes);
         m_copiedPicture = true;
         return;
     }

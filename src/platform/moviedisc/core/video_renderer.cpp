@@ -200,6 +200,17 @@ void VideoRenderer::prefetchNextPicture(double t) {
     });
 }
 
+void VideoRenderer::renderOver(double t, uint8_t* bgrx) {
+    m_overPlainPicture = m_plainPicture;
+    try {
+        render(t, bgrx);
+    } catch (...) {
+        m_overPlainPicture = false;
+        throw;
+    }
+    m_overPlainPicture = false;
+}
+
 void VideoRenderer::render(double t, uint8_t* bgrx) {
     Stack stack;
     const bool plainBefore = m_plainPicture;

@@ -54,6 +54,9 @@ public:
     void decodeFirstPictureAhead() { prefetchNextPicture(-1); }
     /// The frame at time t as B,G,R,X bytes, top line first, stride width * 4.
     void render(double t, uint8_t* bgrx);
+    /// As render, into the frame this renderer's last render wrote, untouched since: a still
+    /// picture that stands alone as it did there is left as it is instead of copied again.
+    void renderOver(double t, uint8_t* bgrx);
     /// The frame at time t as straight (not premultiplied) R,G,B,A bytes, top line first,
     /// stride width * 4: what no track covers stays transparent.
     void renderRgba(double t, uint8_t* rgba);
@@ -120,6 +123,7 @@ private:
     bool m_copiedPicture = false;  // this render copied m_lastPainted
     bool m_plainPicture = false;   // this render gave m_lastPainted's bytes, unchanged after
     bool m_repeated = false;
+    bool m_overPlainPicture = false;  // this render writes over the last, a plain picture
     bool m_layeredOnly = false;  // QUORVANE_LAYERED_FRAMES: no frame painted straight into bytes
 };
 

@@ -195,6 +195,20 @@ int sinkConnect(kvr_port port, kvr_connector connector) {
     return 1;
 }
 
+/// A yuv420p picture's planes, line after line.
+std::vector<uint8_t> yuvLines(kvr_table t, const uint8_t *data, int64_t width, int64_t height) {
+    const char *const offsets[3] = {"firstlineoffset", "plane1.offset", "plane2.offset"};
+    const char *const deltas[3] = {"linedelta", "plane1.linedelta", "plane2.linedelta"};
+    std::vector<uint8_t> lines;
+    for (int p = 0; p < 3; ++p) {
+        const int64_t w = p ? (width + 1) / 2 : width, h = p ? (height + 1) / 2 : height;
+        const int64_t first = kvr_tableGetInt(t, offsets[p], 0), delta = kvr_tableGetInt(t, deltas[p], w);
+        for (int64_t y = 0; y < h; ++y)
+            lines.insert(lines.end(), data + first + y * delta, data + first + y * delta + w);
+    }
+    return lines;
+}
+
 int sinkWork(kvr_node node) {
     auto *s = static_cast<SinkState *>(kvr_nodeGetUserData(node));
     if (!s->queue)
@@ -229,6 +243,8 @@ int sinkWork(kvr_node node) {
                 for (int64_t y = 0; y < height; ++y)
                     std::memcpy(&r.lastLuma[size_t(y * width)],
                                 static_cast<const uint8_t *>(data) + first + y * delta, size_t(width));
+                if (r.keepingYuv)
+                    r.yuvPictures.push_back(yuvLines(t, static_cast<const uint8_t *>(data), width, height));
             }
         }
     }

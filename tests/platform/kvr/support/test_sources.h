@@ -45,6 +45,10 @@ struct SinkRecord {
     uint64_t hash = 1469598103934665603ull;
     /// The luma plane of the last "yuv420p" picture, width x height bytes.
     std::vector<uint8_t> lastLuma;
+    /// When keepingYuv is set: each "yuv420p" picture's Y, U and V lines one after the
+    /// other, without what lies between them.
+    bool keepingYuv = false;
+    std::vector<std::vector<uint8_t>> yuvPictures;
     bool endOfStream = false;
     int maxQueued = 0;
     /// Entries the sink's input queues at most (set when it is connected); the converters

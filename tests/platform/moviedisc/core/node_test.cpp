@@ -1,6 +1,7 @@
 // Engine nodes in a framework graph: a sink sees exact frame and sample counts and one end
 // of stream; a description that does not parse or lasts no or an absurd time gives port 0;
 // a bad or damaged picture fails the step; the first picture is read before the graph runs;
+// an encoder taking yuv420p of the node's size gets the converter's bytes from the drawing;
 // the render threads follow the affinity mask.
 #include <poll.h>
 #include <sys/inotify.h>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/kvr/nodekit/bgrx_to_yuv420.h"
 #include "platform/kvr/support/test_sources.h"
 #include "platform/moviedisc/support/engine_fixture.h"
 #include "support/cpu_affinity.h"
@@ -18,6 +20,42 @@
 using namespace quorvanetest;
 
 namespace {
+
+/// A frame as the converter turned it into yuv420p: its Y, U and V lines one after the other.
+std::vector<uint8_t> yuv420Lines(const Frame& frame) {
+    const int w = frame.width, h = frame.height, cw = (w + 1) / 2, ch = (h + 1) / 2;
+    std::vector<uint8_t> lines(size_t(w) * h + 2 * size_t(cw) * ch);
+    kvr::nodekit::VideoPlanes from, to;
+    from.format = AV_PIX_FMT_BGR0;
+    from.width = to.width = w;
+    from.height = to.height = h;
+    from.data[0] = const_cast<uint8_t*>(frame.bytes.data());
+    from.linesize[0] = w * 4;
+    to.format = AV_PIX_FMT_YUV420P;
+    to.data[0] = lines.data();
+    to.data[1] = to.data[0] + size_t(w) * h;
+    to.data[2] = to.data[1] + size_t(cw) * ch;
+    to.linesize[0] = w;
+    to.linesize[1] = to.linesize[2] = cw;
+    kvr::nodekit::convertBgrxToYuv420(from, to, 0, h);
+    return lines;
+}
+
+/// A show of `length` seconds: a panning photo, then a still one after the half-second
+/// transition of that name.
+std::string twoPhotoShow(double length, const std::string& transition) {
+    const std::string dir = tempFolder();
+    const std::string first = dir + "/first.ppm", second = dir + "/second.ppm";
+    writePpm(first, 96, 64, [](int x, int y) { return Rgb{x * 2, y * 3, 40}; });
+    writePpm(second, 64, 96, [](int x, int y) { return Rgb{200, x * 3, y * 2}; });
+    const double start[3] = {-0.1, 0.05, 0.0}, end[3] = {0.1, -0.05, 0.2};
+    const double change = length - 1.5;
+    return videoInfile(
+        length,
+        track(0, change + 0.5, 0, pictureFilter(first, change + 0.5, "#000000", 0, start, end)) +
+            track(change, 1.5, 0, pictureFilter(second, 1.5, "#203040")) +
+            track(change, 0.5, 5, filter("transitions/" + transition, 0.5)));
+}
 
 class EngineNodeTest : public ::testing::Test {
 protected:
@@ -45,6 +83,19 @@ protected:
         if (node)
             node->vtbl->release(node);
         return port;
+    }
+    /// A fresh graph and sink record.
+    void startOver() {
+        kvr_release(m_graph);
+        m_graph = kvr_newGraph(m_context, 0);
+        m_sink = kvrtest::SinkRecord{};
+    }
+    /// The sink takes yuv420p of this size, as an encoder does, and keeps the pictures.
+    void askForYuv420(int width, int height) {
+        m_sink.format = "yuv420p";
+        m_sink.width = width;
+        m_sink.height = height;
+        m_sink.keepingYuv = true;
     }
     bool runInto(kvr_id port) {
         kvr_id sink = kvrtest::nodePort(m_graph, "testsink", "testsink.in");
@@ -74,15 +125,7 @@ TEST_F(EngineNodeTest, PictureNodeSendsEveryFrameThenOneEndOfStream) {
 TEST_F(EngineNodeTest, PictureNodeFramesAreTheRenderersInOrder) {
     // Frames drawn ahead of the graph come out as the renderer draws them one by one: a
     // panning picture, a still one (copied frames) and a crossfade between them.
-    const std::string dir = tempFolder();
-    const std::string first = dir + "/first.ppm", second = dir + "/second.ppm";
-    writePpm(first, 96, 64, [](int x, int y) { return Rgb{x * 2, y * 3, 40}; });
-    writePpm(second, 64, 96, [](int x, int y) { return Rgb{200, x * 3, y * 2}; });
-    const double start[3] = {-0.1, 0.05, 0.0}, end[3] = {0.1, -0.05, 0.2};
-    const std::string infile = videoInfile(
-        3, track(0, 2, 0, pictureFilter(first, 2, "#000000", 0, start, end)) +
-               track(1.5, 1.5, 0, pictureFilter(second, 1.5, "#203040")) +
-               track(1.5, 0.5, 5, filter("transitions/transition_crossfade.seq", 0.5)));
+    const std::string infile = twoPhotoShow(3, "transition_crossfade.seq");
     const uint64_t drawn = hashFrames(renderAll(infile, 48, 32));
     m_sink.hashing = true;
     kvr_id port = animationPort(infile, 48, 32, 25, 1);
@@ -128,18 +171,78 @@ TEST_F(EngineNodeTest, PictureNodeSendsEveryFrameOfDearShowsInOrder) {
     };
     for (const auto& show : shows) {
         SCOPED_TRACE(show.name);
-        const uint64_t drawn = hashFrames(renderAll(show.infile, 48, 32));
-        kvr_release(m_graph);
-        m_graph = kvr_newGraph(m_context, 0);
-        m_sink = kvrtest::SinkRecord{};
-        m_sink.hashing = true;
-        kvr_id port = animationPort(show.infile, 48, 32, 25, 1);
+        for (const bool yuv : {false, true}) {
+            SCOPED_TRACE(yuv ? "to an encoder of yuv420p" : "as B,G,R,X");
+            // yuv420p travels where its frames take fewer pages than B,G,R,X ones.
+            const int width = yuv ? 776 : 48, height = yuv ? 720 : 32;
+            const std::vector<Frame> drawn = renderAll(show.infile, width, height);
+            startOver();
+            m_sink.hashing = !yuv;
+            if (yuv)
+                askForYuv420(width, height);
+            kvr_id port = animationPort(show.infile, width, height, 25, 1);
+            ASSERT_NE(0u, port);
+            ASSERT_TRUE(runInto(port)) << kvrtest::logText(m_context);
+            ASSERT_EQ(show.frames, m_sink.times.size());
+            for (size_t i = 0; i < m_sink.times.size(); ++i)
+                ASSERT_DOUBLE_EQ(double(i) / 25, m_sink.times[i]) << i;
+            if (!yuv)
+                EXPECT_EQ(hashFrames(drawn), m_sink.hash);
+            for (size_t i = 0; yuv && i < drawn.size(); ++i)
+                ASSERT_EQ(yuv420Lines(drawn[i]), m_sink.yuvPictures.at(i)) << i;
+        }
+    }
+}
+
+TEST_F(EngineNodeTest, PictureNodeSendsYuv420pConvertedAsTheConverterDidToAnEncoderTakingIt) {
+    // An encoder taking yuv420p of the node's size gets it from the drawing, the same bytes
+    // the converter made of the renderer's frames, a still photo's too where a blank hid it
+    // for a while; another size keeps B,G,R,X for the resizer, and so does a size where
+    // both kinds of frame take one huge page. 776 x 720 leaves room between lines and
+    // planes, and its yuv420p frames take half the pages of B,G,R,X ones.
+    const std::string photo = tempFolder() + "/still.ppm";
+    writePpm(photo, 64, 48, [](int x, int y) { return Rgb{x * 4, 90, y * 5}; });
+    const struct {
+        const char* name;
+        std::string infile;
+    } shows[] = {
+        {"a pan and a cube", twoPhotoShow(2, "transition_cube3d.seq")},
+        {"a still photo hidden for a while",
+         videoInfile(2, track(0, 2, 0, pictureFilter(photo, 2)) +
+                            track(0.8, 0.4, 1, blank(0.4, "#ff0000")))},
+    };
+    const int width = 776, height = 720;
+    for (const auto& show : shows) {
+        SCOPED_TRACE(show.name);
+        const std::vector<Frame> drawn = renderAll(show.infile, width, height);
+        ASSERT_EQ(50u, drawn.size());
+        startOver();
+        askForYuv420(width, height);
+        kvr_id port = animationPort(show.infile, width, height, 25, 1);
         ASSERT_NE(0u, port);
         ASSERT_TRUE(runInto(port)) << kvrtest::logText(m_context);
-        ASSERT_EQ(show.frames, m_sink.times.size());
-        for (size_t i = 0; i < m_sink.times.size(); ++i)
+        ASSERT_EQ(drawn.size(), m_sink.yuvPictures.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            ASSERT_EQ("yuv420p", m_sink.formats[i]) << i;
             ASSERT_DOUBLE_EQ(double(i) / 25, m_sink.times[i]) << i;
-        EXPECT_EQ(drawn, m_sink.hash);
+            EXPECT_EQ(yuv420Lines(drawn[i]), m_sink.yuvPictures[i]) << "frame " << i;
+        }
+    }
+
+    const struct {
+        int nodeWidth, nodeHeight, encoderWidth, encoderHeight;
+    } others[] = {{width, height, width * 2, height}, {720, 576, 720, 576}};
+    for (const auto& other : others) {
+        SCOPED_TRACE(std::to_string(other.encoderWidth) + "x" +
+                     std::to_string(other.encoderHeight));
+        startOver();
+        askForYuv420(other.encoderWidth, other.encoderHeight);
+        kvr_id port = animationPort(shows[0].infile, other.nodeWidth, other.nodeHeight, 25, 1);
+        ASSERT_NE(0u, port);
+        ASSERT_TRUE(runInto(port)) << kvrtest::logText(m_context);
+        ASSERT_EQ(50u, m_sink.formats.size());
+        EXPECT_EQ("rgb.interleaved", m_sink.formats.back());
+        EXPECT_EQ(int64_t(50) * other.nodeWidth * other.nodeHeight * 4, m_sink.bytes);
     }
 }
 
