@@ -186,8 +186,9 @@ TEST_F(EngineNodeTest, PictureNodeSendsEveryFrameOfDearShowsInOrder) {
             ASSERT_EQ(show.frames, m_sink.times.size());
             for (size_t i = 0; i < m_sink.times.size(); ++i)
                 ASSERT_DOUBLE_EQ(double(i) / 25, m_sink.times[i]) << i;
-            if (!yuv)
+            if (!yuv) {
                 EXPECT_EQ(hashFrames(drawn), m_sink.hash);
+            }
             for (size_t i = 0; yuv && i < drawn.size(); ++i)
                 ASSERT_EQ(yuv420Lines(drawn[i]), m_sink.yuvPictures.at(i)) << i;
         }
