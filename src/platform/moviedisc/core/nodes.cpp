@@ -57,14 +57,18 @@ constexpr int kFramesAlive = 5;
 /// The most frames alive that travel as yuv420p.
 constexpr int kYuvFramesMost = 16;
 
-/// Frames alive that travel as yuv420p: as many as fit, beside the B,G,R,X frame the drawing
-/// converts from, in the pages kFramesAlive B,G,R,X frames took (each block takes whole
-/// huge pages): ten at 1080p (4 MiB against 10), twice as long a dear stretch covered,
-/// and none at the DVD's size, where either kind takes one page: there the drawing, not
-/// the encoder, sets the pace, and converting on the encoder's thread overlaps it.
+/// Frames alive that travel as yuv420p, or 0 where they should travel as B,G,R,X. They
+/// are taken where more of them fit in the pages kFramesAlive B,G,R,X frames took (each
+/// block takes whole huge pages, beside the B,G,R,X frame the drawing converts from), not
+/// at the DVD's size, where either kind takes one page: there the drawing, not the
+/// encoder, sets the pace, and converting on the encoder's thread overlaps it. Where they
+/// are taken, twice as many as fit, at most 16: at 1080p ten still let the encoder wait
+/// 5-7 % of a production through the dear stretches, sixteen 2-3 %, for 32 MiB more.
 int yuvFramesAlive(size_t bgrxBytes, size_t yuvBytes) {
-    const size_t budget = (kFramesAlive - 1) * pagesTaken(bgrxBytes);
-    return int(std::min<size_t>(budget / pagesTaken(yuvBytes), kYuvFramesMost));
+    const size_t fitting = (kFramesAlive - 1) * pagesTaken(bgrxBytes) / pagesTaken(yuvBytes);
+    if (fitting <= size_t(kFramesAlive))
+        return 0;
+    return int(std::min<size_t>(2 * fitting, kYuvFramesMost));
 }
 constexpr int kFramesQueued = 1;
 
@@ -188,8 +192,7 @@ private:
         m_layout.bytes = size_t(width) * 4 * height;
         const VideoLayout yuv = kvr::nodekit::videoLayoutOf(AV_PIX_FMT_YUV420P, width, height);
         const int yuvAlive = yuvFramesAlive(m_layout.bytes, yuv.bytes);
-        if (yuvAlive <= kFramesAlive ||
-            !encoderTakesYuv420(requirement(m_out, "width"), width, height)) {
+        if (yuvAlive == 0 || !encoderTakesYuv420(requirement(m_out, "width"), width, height)) {
             m_ahead = std::make_unique<FramesAhead>(
                 r.frameCount(), m_layout.bytes, kFramesAlive,
                 [&r](int64_t frame, uint8_t* bgrx) { r.render(r.frameTime(frame), bgrx); });
@@ -226,7 +229,7 @@ private:
 
     AnimationSetup* m_setup;
     std::unique_ptr<VideoRenderer> m_renderer;  // the node's own: freed with its graph
-    VideoLayout m_layout;  // of the frames sent, set when the drawing starts
+    VideoLayout m_layout;                       // of the frames sent, set when the drawing starts
     // The frame drawn before its conversion to yuv420p, the drawing thread's own, each
     // drawn over the one before.
     std::vector<uint8_t, PageAllocator<uint8_t>> m_drawn;
