@@ -717,12 +717,37 @@ class Journey:
     def wait_slide(self, what, condition, name):
         poll(what, lambda: condition(self.slide_pink(name)), 30, self.editor.alive)
 
+    @staticmethod
+    def undo_label(snapshot):
+        """The label of the Edit menu's Undo item, or None."""
+        edit = next((m for m in snapshot["menus"] if m["title"] == "Edit"), {})
+        return next((i["label"] for i in edit.get("items", [])
+                     if i.get("label", "").startswith("Undo")), None)
+
     def lay_theme(self, names, name):
-        """Double-clicks the theme's row; the slide shows its band."""
-        listing = self.map.wait("the theme list", lambda m: self.theme_list(m, names))
-        row = listing["rows"][names.index(THEME)]["rect"]
-        move_pointer(row[0] + row[3] // 2, row[1] + row[3] // 2)
-        tool("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
+        """Double-clicks the theme's row; the slide shows its band. A double-click the busy
+        editor split into two single clicks lays nothing: when the band has not come after
+        10 s and a map written since shows the main window taking input with no undo of a
+        theme offered, the row is double-clicked once more. Where the undo is offered the
+        theme went on and is only drawn late, so it never goes on twice."""
+        laid = "Undo: change theme"
+        before = self.undo_label(self.map.read())
+        for attempt in range(3):
+            listing = self.map.wait("the theme list", lambda m: self.theme_list(m, names))
+            row = listing["rows"][names.index(THEME)]["rect"]
+            move_pointer(row[0] + row[3] // 2, row[1] + row[3] // 2)
+            tool("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
+            if before == laid or attempt == 2:
+                break
+            try:
+                poll("the theme on photo 1", lambda: self.slide_pink(name) > 0.05, 10,
+                     self.editor.alive)
+                return
+            except JourneyError:
+                self.map.fresh()
+                snapshot = self.map.wait("a fresh map", lambda m: m)
+                if self.undo_label(snapshot) == laid or not self.takes_input(snapshot):
+                    break
         self.wait_slide("the theme on photo 1", lambda pink: pink > 0.05, name)
 
     def theme_on_photo_1(self):
