@@ -352,12 +352,51 @@ def grab_screen(rect, path):
     return path
 
 
+def condition_mask(picture, condition, crop=None):
+    """Whether `condition` holds for each pixel of `picture` (in `crop`, a geometry), row
+    by row: (width, height, flags). `condition` is written as an ImageMagick expression of
+    r, g, b and intensity (its Rec. 709 luma of the stored values), each 0 to 1, joined by
+    && and ||. It is judged here once per colour: ImageMagick's -fx interprets it for every
+    pixel, seconds of a core for one screen grab, and the journeys poll such grabs."""
+    region = ["-crop", crop, "+repage"] if crop else []
+    done = subprocess.run(["convert", picture, *region, "-depth", "8", "ppm:-"],
+                          capture_output=True)
+    if done.returncode != 0:
+        raise JourneyError("convert %s failed: %s" % (picture, done.stderr.decode(
+            errors="replace").strip()))
+    magic, width, height, _, pixels = done.stdout.split(maxsplit=4)
+    if magic != b"P6":
+        raise JourneyError("convert gave no pixels of %s" % picture)
+    width, height = int(width), int(height)
+    code = compile(condition.replace("&&", " and ").replace("||", " or "), condition, "eval")
+    verdicts = {}
+
+    def holds(pixel):
+        r, g, b = (value / 255 for value in pixel)
+        verdict = bool(eval(code, {"__builtins__": {}, "abs": abs}, {
+            "r": r, "g": g, "b": b, "intensity": 0.212656 * r + 0.715158 * g + 0.072186 * b}))
+        verdicts[pixel] = verdict
+        return verdict
+    pixels = pixels[:width * height * 3]
+    flags = [verdicts[pixel] if pixel in verdicts else holds(pixel)
+             for pixel in zip(pixels[0::3], pixels[1::3], pixels[2::3])]
+    return width, height, flags
+
+
 def share_of(picture, condition, crop=None):
     """The share of the pixels of `picture` (in `crop`, a geometry) for which the
-    ImageMagick expression `condition` holds."""
-    region = ["-crop", crop, "+repage"] if crop else []
-    return float(tool("convert", picture, *region, "-fx", "(%s) ? 1 : 0" % condition,
-                      "-format", "%[fx:mean]", "info:"))
+    expression `condition` (see `condition_mask`) holds."""
+    width, height, flags = condition_mask(picture, condition, crop)
+    return sum(flags) / len(flags) if flags else 0.0
+
+
+def condition_profile(picture, condition, crop, rows=True):
+    """The share of the pixels in `crop` of `picture` for which `condition` holds, in each
+    row (else each column)."""
+    width, height, flags = condition_mask(picture, condition, crop)
+    if rows:
+        return [sum(flags[y * width:(y + 1) * width]) / width for y in range(height)]
+    return [sum(flags[x::width]) / height for x in range(width)]
 
 
 class Journey:
@@ -717,12 +756,37 @@ class Journey:
     def wait_slide(self, what, condition, name):
         poll(what, lambda: condition(self.slide_pink(name)), 30, self.editor.alive)
 
+    @staticmethod
+    def undo_label(snapshot):
+        """The label of the Edit menu's Undo item, or None."""
+        edit = next((m for m in snapshot["menus"] if m["title"] == "Edit"), {})
+        return next((i["label"] for i in edit.get("items", [])
+                     if i.get("label", "").startswith("Undo")), None)
+
     def lay_theme(self, names, name):
-        """Double-clicks the theme's row; the slide shows its band."""
-        listing = self.map.wait("the theme list", lambda m: self.theme_list(m, names))
-        row = listing["rows"][names.index(THEME)]["rect"]
-        move_pointer(row[0] + row[3] // 2, row[1] + row[3] // 2)
-        tool("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
+        """Double-clicks the theme's row; the slide shows its band. A double-click the busy
+        editor split into two single clicks lays nothing: when the band has not come after
+        10 s and a map written since shows the main window taking input with no undo of a
+        theme offered, the row is double-clicked once more. Where the undo is offered the
+        theme went on and is only drawn late, so it never goes on twice."""
+        laid = "Undo: change theme"
+        before = self.undo_label(self.map.read())
+        for attempt in range(3):
+            listing = self.map.wait("the theme list", lambda m: self.theme_list(m, names))
+            row = listing["rows"][names.index(THEME)]["rect"]
+            move_pointer(row[0] + row[3] // 2, row[1] + row[3] // 2)
+            tool("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
+            if before == laid or attempt == 2:
+                break
+            try:
+                poll("the theme on photo 1", lambda: self.slide_pink(name) > 0.05, 10,
+                     self.editor.alive)
+                return
+            except JourneyError:
+                self.map.fresh()
+                snapshot = self.map.wait("a fresh map", lambda m: m)
+                if self.undo_label(snapshot) == laid or not self.takes_input(snapshot):
+                    break
         self.wait_slide("the theme on photo 1", lambda pink: pink > 0.05, name)
 
     def theme_on_photo_1(self):

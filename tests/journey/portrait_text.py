@@ -33,10 +33,7 @@ LIGHT = "r>0.6 && g>0.6 && b>0.6"
 
 def profile(picture, rect, condition):
     """The share of pixels meeting `condition` in each column of `rect` of the picture."""
-    text = tool("convert", picture, "-crop", preview.geometry_of(rect), "+repage",
-                "-fx", "(%s) ? 1 : 0" % condition, "-colorspace", "gray", "-scale",
-                "%dx1!" % rect[2], "-depth", "16", "txt:-")
-    return [int(value) / 65535 for value in re.findall(r"^\d+,\d+: \((\d+)", text, re.M)]
+    return journey.condition_profile(picture, condition, preview.geometry_of(rect), rows=False)
 
 
 def reach_beyond(picture, rect, edge):

@@ -117,10 +117,7 @@ def geometry_of(rect):
 def white_profile(picture, rect, rows=True, condition=WHITE):
     """The share of white pixels (else of those `condition` holds for) in each row (else
     each column) of `rect` of the picture."""
-    text = tool("convert", picture, "-crop", geometry_of(rect), "+repage",
-                "-fx", "(%s) ? 1 : 0" % condition, "-colorspace", "gray", "-scale",
-                "1x%d!" % rect[3] if rows else "%dx1!" % rect[2], "-depth", "16", "txt:-")
-    return [int(value) / 65535 for value in re.findall(r"^\d+,\d+: \((\d+)", text, re.M)]
+    return journey.condition_profile(picture, condition, geometry_of(rect), rows)
 
 
 def white_on_band(picture, rect):

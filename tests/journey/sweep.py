@@ -541,13 +541,15 @@ class Sweep(preview.PreviewJourney):
     def m2ts(self):
         """The show produced as H.264 video (M2TS); then H.264 productions aborted at their
         first and at their last percent, and one whose target's folder vanishes."""
-        before = self.production_leftovers()
-        self.produce([len(FORMATS) - 1], before)
+        self.produce([len(FORMATS) - 1], self.production_leftovers())
+        # Each case is judged by what it leaves itself: a file one case left is named once,
+        # not again by each case after it.
         for what, step in [("an abort at the first percent", self.abort_at_first_percent),
                            ("an abort at the last percent", self.abort_at_last_percent),
                            ("a target folder that vanishes", self.target_vanishes)]:
+            before = self.production_leftovers()
             self.attempt(what, step)
-            self.attempt("files left by " + what, lambda: self.judge_leftovers(before))
+            self.attempt("files left by " + what, lambda b=before: self.judge_leftovers(b))
 
     # Productions that end early: what they leave.
 
@@ -609,8 +611,43 @@ class Sweep(preview.PreviewJourney):
         return workers[0]
 
     def abort_at_first_percent(self):
+        """Abort as soon as the status dialog takes clicks: once it has the focus, read anew
+        (the map lists it before the window manager has framed and placed it, and a click
+        then meets the main window, disabled under the dialog). The editor disables Abort
+        when it hears it; while a fresh map shows the button still enabled after 10 s, the
+        click was lost and is sent once more. A production that ends whole all the same
+        fails the case, and its target goes, so that no later case meets it."""
         path = os.path.join(self.home, "Sweep aborted early.m2ts")
-        click(self.start_m2ts(path))
+        status = self.start_m2ts(path)["top"]
+        # Not the map's settling: the progress texts keep rewriting it.
+        focus(journey.native_window(status, self.editor.alive))
+        self.map.wait("the status dialog to take the focus",
+                      lambda m: (Map.window(m, status) or {}).get("active"))
+        self.map.fresh()
+        abort = self.map.wait("the status dialog's Abort", self.status_button(None, "Abort"))
+
+        def taken(snapshot):
+            if Map.window(snapshot, "Finished"):
+                return "finished"
+            return None if self.status_button(None, "Abort")(snapshot) else "taken"
+        for attempt in range(6):
+            click(abort)
+            self.map.fresh()
+            try:
+                moment = self.map.wait("Abort taken", taken, 10.0)
+                break
+            except JourneyError:
+                state = self.map.wait("a fresh map", lambda m: (
+                    taken(m) or "lost", self.status_button(None, "Abort")(m)))
+                if state[0] != "lost" or attempt == 5:
+                    moment = self.map.wait("Abort taken", taken, 60)
+                    break
+                abort = state[1]
+        if moment == "finished":
+            self.close_finished(60)
+            if os.path.exists(path):
+                os.remove(path)
+            raise JourneyError("the production ended whole, Abort clicked from its start on")
         self.end_aborted(path)
 
     def abort_at_last_percent(self):
