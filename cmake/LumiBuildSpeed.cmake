@@ -10,12 +10,15 @@
 # Our own headers stay out: peru's sources define peru_EXPORTS, which peru's
 # export header tests, so a shared header holding them would be refused there.
 
-option(LUMI_UNITY_BUILD "Compile each target's sources in batches of 8" ON)
+option(LUMI_UNITY_BUILD "Compile each target's sources in batches of 16" ON)
 option(LUMI_PRECOMPILED_HEADERS "Share precompiled headers between targets" ON)
 
 if(LUMI_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)
-  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+  # Two batches of 8 compiled as one took 9-24% less time than apart (med,
+  # graphics_components, peru_gui_win32_tests): the files of a folder include
+  # much the same headers of ours, which a batch parses once.
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 endif()
 
 set(LUMI_PCH_STD_HEADERS
