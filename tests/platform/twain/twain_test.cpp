@@ -3,6 +3,8 @@
 // of the same configuration and ImageMagick's compare judge the pictures.
 #include "twain_32.h"
 
+#include <dlfcn.h>
+#include <pthread.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -282,3 +284,20 @@ TEST_F(TwainTest, BadArgumentsAndStatesGiveCodes) {
 }
 
 }  // namespace
+
+// The backends are loaded at run time and bind to what the process offers first: their
+// readers' wish for asynchronous cancellation, looked up that way, turns deferred, so
+// that a cancel cannot end a reader inside the C library holding its locale lock.
+TEST(ScannerThreadsTest, AsynchronousCancellationAskedByALoadedLibraryIsDeferred) {
+    using Setter = int (*)(int, int*);
+    const auto setCancelType =
+        reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "pthread_setcanceltype"));
+    ASSERT_NE(nullptr, setCancelType);
+    int taken = -1;
+    std::thread([&] {
+        int old = -1;
+        setCancelType(PTHREAD_CANCEL_ASYNCHRONOUS, &old);
+        setCancelType(PTHREAD_CANCEL_DEFERRED, &taken);
+    }).join();
+    EXPECT_EQ(PTHREAD_CANCEL_DEFERRED, taken);
+}
