@@ -43,14 +43,29 @@ def reach_beyond(picture, rect, edge):
     return edge - left[0] if left else 0
 
 
+def portrait_columns(shot, shown):
+    """The screenshot's columns of the portrait, on a row low in the frame clear of the
+    slide's buttons; `shown` is the rectangle the frame is shown in."""
+    row = [shown[0], shown[1] + shown[3] * 3 // 4, shown[2], 1]
+    return [shown[0] + i for i, share in enumerate(profile(shot, row, PORTRAIT_GREEN))
+            if share > 0]
+
+
+def overlaid(shot, shown):
+    """Whether light pixels stand right of the portrait, where the show has only its black
+    bar: the preview's "Buffering..." written over the picture as playing starts."""
+    green = portrait_columns(shot, shown)
+    if len(green) < 10:
+        return False
+    bar = [green[-1] + 2, shown[1], shown[0] + shown[2] - green[-1] - 2, shown[3]]
+    return bar[2] > 0 and any(share > 0 for share in profile(shot, bar, LIGHT))
+
+
 def reach_of(shot, shown, area):
     """How far the light pixels in `area` of the screenshot reach left of the portrait, as
     a share of the frame's width; `shown` is the rectangle the frame is shown in. None
     while the portrait is not to be seen."""
-    # The portrait's extent on a row low in the frame, clear of the slide's buttons.
-    row = [shown[0], shown[1] + shown[3] * 3 // 4, shown[2], 1]
-    green = [shown[0] + i for i, share in enumerate(profile(shot, row, PORTRAIT_GREEN))
-             if share > 0]
+    green = portrait_columns(shot, shown)
     if len(green) < 10:
         return None
     frame_width = (green[-1] - green[0] + 1) * FRAME[0] / (FRAME[0] - 2 * PORTRAIT_LEFT)
@@ -92,7 +107,8 @@ class PortraitTextJourney(preview.PreviewJourney):
                 self.root, "playing-%03d.png" % len(shots))))
         self.editor.alive()
         local = [0, 0, shown[2], shown[3]]
-        reaches = [r for r in (reach_of(shot, local, local) for shot in shots[::-1]) if r]
+        reaches = [r for r in (reach_of(shot, local, local) for shot in shots[::-1]
+                               if not overlaid(shot, local)) if r]
         if not reaches:
             raise JourneyError("the preview showed no text beside the portrait in %d pictures "
                                "(%s)" % (len(shots), self.root))

@@ -1,5 +1,5 @@
-// med/frame/test_ui_map.cpp: the test-only UI map's writer: a timer of the
-// main window that lists the windows as a driver of keys and clicks needs them
+// med/frame/test_ui_map.cpp: the test-only UI map's writer: a look of the
+// main loop that lists the windows as a driver of keys and clicks needs them
 // (with the texts of the message boxes shown, which the toolkit draws itself,
 // and the help window's page), and replaces the file (write, then rename) only
 // when the text changed.
@@ -27,7 +27,6 @@
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
 
@@ -50,7 +49,10 @@ namespace med {
 
 namespace {
 
-constexpr int kIntervalMs = 100;
+constexpr unsigned kIntervalMs = 100;
+/// A look put off for events still to handle comes again this soon, a few times at most.
+constexpr unsigned kSettleMs = 20;
+constexpr unsigned kMostPutOffs = 10;
 /// Rows of a list control named in the map; a driver needs the first few.
 constexpr int kListRows = 64;
 
@@ -391,21 +393,61 @@ std::string describeScreen(CSlideshowMovieEditorFrame& frame, bool updateMenus) 
     return out + "]}\n";
 }
 
-class CTestUiMapWriter : public wxTimer {
+/// Writes the map when the editor has drawn what it shows. Its looks run below the
+/// toolkit's redraw in the main loop, after the X server has done every request made so
+/// far, and wait while the events that brought in (a closed dialog's uncovered area) are
+/// handled and painted: a driver that reads a state in the map finds it on the screen.
+/// The next look is counted from the end of a write, which costs a round trip to the
+/// server per control: on a busy machine the writer never crowds out the editor's
+/// paints or its idle work, as a timer that is always due again would.
+class CTestUiMapWriter {
 public:
     CTestUiMapWriter(CSlideshowMovieEditorFrame& frame, std::string path)
-        : m_frame(frame), m_path(std::move(path)) {}
+        : m_frame(frame), m_path(std::move(path)) {
+        lookAfter(kIntervalMs);
+    }
+    ~CTestUiMapWriter() {
+        if (m_look)
+            g_source_remove(m_look);
+    }
+    CTestUiMapWriter(const CTestUiMapWriter&) = delete;
+    CTestUiMapWriter& operator=(const CTestUiMapWriter&) = delete;
 
-    void Notify() override {
+private:
+    void lookAfter(unsigned milliseconds) {
+        m_look = g_timeout_add_full(G_PRIORITY_DEFAULT_IDLE, milliseconds, &CTestUiMapWriter::onLook,
+                                    this, nullptr);
+    }
+
+    static gboolean onLook(gpointer self) {
+        auto& writer = *static_cast<CTestUiMapWriter*>(self);
+        writer.m_look = 0;
+        writer.look();
+        return G_SOURCE_REMOVE;
+    }
+
+    void look() {
+        gdk_display_sync(gdk_display_get_default());
+        // Events never running dry (a drag's motions) delay the map a few looks at most.
+        if (gdk_events_pending() && ++m_putOff < kMostPutOffs) {
+            lookAfter(kSettleMs);
+            return;
+        }
+        m_putOff = 0;
+        write();
+        lookAfter(kIntervalMs);
+    }
+
+    void write() {
         // Inside a yield (the clipboard waits for its owner that way) the window's update
         // handlers must not run again, but the map is still written: on a busy machine the
-        // editor's idle-time question to the clipboard can hold nearly every tick inside
+        // editor's idle-time question to the clipboard can hold nearly every look inside
         // one, and a menu opened meanwhile would never reach the map. The menus' items
-        // are then as last updated; the first tick outside a yield updates them.
+        // are then as last updated; the first look outside a yield updates them.
         const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
         std::string text = describeScreen(m_frame, !(loop && loop->IsYielding()));
         // A driver removes the map to wait for a fresh one; a state that is back to the
-        // last one written (a menu closed and opened again between two ticks) is
+        // last one written (a menu closed and opened again between two looks) is
         // written again then.
         std::error_code missing;
         if (text == m_last && std::filesystem::exists(m_path, missing))
@@ -421,10 +463,11 @@ public:
             m_last = text;
     }
 
-private:
     CSlideshowMovieEditorFrame& m_frame;
     std::string m_path;
     std::string m_last;
+    unsigned m_look = 0;    // the GLib source of the next look
+    unsigned m_putOff = 0;  // looks put off in a row for events still to handle
 };
 
 }  // namespace
@@ -434,12 +477,10 @@ void startTestUiMapForTesting(CSlideshowMovieEditorFrame& frame) {
     if (!path || !*path)
         return;
     auto* writer = new CTestUiMapWriter(frame, path);
-    writer->Start(kIntervalMs);
     frame.Bind(wxEVT_DESTROY, [writer, &frame](wxWindowDestroyEvent& event) {
         event.Skip();
         if (event.GetEventObject() != &frame)
             return;
-        writer->Stop();
         delete writer;
     });
 }
