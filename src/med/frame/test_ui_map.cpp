@@ -36,6 +36,7 @@
 #include "graphics/graphic_container.h"
 #include "graphics/graphic_text.h"
 #include "med/clip_editor/slideshow_video_editor_panel_editor.h"
+#include "med/frame/painted_looks.h"
 #include "med/frame/slideshow_movie_editor_frame.h"
 #include "med/main_window/slideshow_movie_editor_preview_panel.h"
 #include "med/row_list_box/dynamic_row_list_box_row_item.h"
@@ -50,9 +51,6 @@ namespace med {
 namespace {
 
 constexpr unsigned kIntervalMs = 100;
-/// A look put off for events still to handle comes again this soon, a few times at most.
-constexpr unsigned kSettleMs = 20;
-constexpr unsigned kMostPutOffs = 10;
 /// Rows of a list control named in the map; a driver needs the first few.
 constexpr int kListRows = 64;
 
@@ -393,51 +391,15 @@ std::string describeScreen(CSlideshowMovieEditorFrame& frame, bool updateMenus) 
     return out + "]}\n";
 }
 
-/// Writes the map when the editor has drawn what it shows. Its looks run below the
-/// toolkit's redraw in the main loop, after the X server has done every request made so
-/// far, and wait while the events that brought in (a closed dialog's uncovered area) are
-/// handled and painted: a driver that reads a state in the map finds it on the screen.
-/// The next look is counted from the end of a write, which costs a round trip to the
-/// server per control: on a busy machine the writer never crowds out the editor's
-/// paints or its idle work, as a timer that is always due again would.
+/// Writes the map from painted looks: a driver that reads a state in the map finds it
+/// on the screen, and a write, which costs a round trip to the X server per control,
+/// never keeps a busy editor from painting.
 class CTestUiMapWriter {
 public:
     CTestUiMapWriter(CSlideshowMovieEditorFrame& frame, std::string path)
-        : m_frame(frame), m_path(std::move(path)) {
-        lookAfter(kIntervalMs);
-    }
-    ~CTestUiMapWriter() {
-        if (m_look)
-            g_source_remove(m_look);
-    }
-    CTestUiMapWriter(const CTestUiMapWriter&) = delete;
-    CTestUiMapWriter& operator=(const CTestUiMapWriter&) = delete;
+        : m_frame(frame), m_path(std::move(path)), m_looks(kIntervalMs, [this] { write(); }) {}
 
 private:
-    void lookAfter(unsigned milliseconds) {
-        m_look = g_timeout_add_full(G_PRIORITY_DEFAULT_IDLE, milliseconds, &CTestUiMapWriter::onLook,
-                                    this, nullptr);
-    }
-
-    static gboolean onLook(gpointer self) {
-        auto& writer = *static_cast<CTestUiMapWriter*>(self);
-        writer.m_look = 0;
-        writer.look();
-        return G_SOURCE_REMOVE;
-    }
-
-    void look() {
-        gdk_display_sync(gdk_display_get_default());
-        // Events never running dry (a drag's motions) delay the map a few looks at most.
-        if (gdk_events_pending() && ++m_putOff < kMostPutOffs) {
-            lookAfter(kSettleMs);
-            return;
-        }
-        m_putOff = 0;
-        write();
-        lookAfter(kIntervalMs);
-    }
-
     void write() {
         // Inside a yield (the clipboard waits for its owner that way) the window's update
         // handlers must not run again, but the map is still written: on a busy machine the
@@ -466,8 +428,7 @@ private:
     CSlideshowMovieEditorFrame& m_frame;
     std::string m_path;
     std::string m_last;
-    unsigned m_look = 0;    // the GLib source of the next look
-    unsigned m_putOff = 0;  // looks put off in a row for events still to handle
+    CPaintedLooks m_looks;  // last: no look after the members it reads are gone
 };
 
 }  // namespace
