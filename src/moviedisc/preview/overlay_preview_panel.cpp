@@ -30,16 +30,19 @@ wxRect CwxOverlayPreviewPanel::overlayArea() const {
 
 void CwxOverlayPreviewPanel::onLeftDown(wxMouseEvent& event) {
     m_overlay->onMouseDown(overlayArea(), innerPoint(event));
+    redrawOverlay();
     event.Skip();
 }
 
 void CwxOverlayPreviewPanel::onLeftUp(wxMouseEvent& event) {
     m_overlay->onMouseUp(overlayArea(), innerPoint(event));
+    redrawOverlay();
     event.Skip();
 }
 
 void CwxOverlayPreviewPanel::onMouseMove(wxMouseEvent& event) {
     m_overlay->onMouseMove(overlayArea(), innerPoint(event), true);
+    redrawOverlay();
     event.Skip();
 }
 
@@ -82,6 +85,7 @@ void CwxOverlayPreviewPanel::paintOverlay(wxDC& dc, const wxRect& area) {
         if (x >= 1) {
             m_fading = false;
         } else {
+            redrawOverlay();  // the next step of the fade, also while paused
             const double alpha = (m_mouseInside ? x : 1 - x) * 255;
             m_overlay->paint(area, dc, static_cast<unsigned char>(std::clamp(alpha, 0.0, 255.0)));
         }
