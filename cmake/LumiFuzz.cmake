@@ -37,7 +37,7 @@ function(lumi_add_fuzz_target target)
     set_tests_properties(fuzz.${target} PROPERTIES
       LABELS "${labels}"
       TIMEOUT 300
-      ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/${suppressions}")
+      ENVIRONMENT "LSAN_OPTIONS=${LUMI_LSAN_OPTIONS}:suppressions=${CMAKE_SOURCE_DIR}/scripts/${suppressions}")
   endif()
   foreach(program ${programs})
     set_target_properties(${program} PROPERTIES BUILD_RPATH "$ORIGIN")

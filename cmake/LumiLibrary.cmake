@@ -40,6 +40,14 @@ function(lumi_add_library name)
   lumi_use_precompiled_headers(${name} LIBRARY)
 endfunction()
 
+# LeakSanitizer's options for every test of the sanitizer pass, put before its suppressions.
+# gcc 12's runtime takes a dynamic TLS block that starts 16 bytes past a page for one of
+# glibc 2.19 and reads the allocator's header before it as the block's address and size; the
+# leak check at exit then scans that range and its tracer dies ("Tracer caught signal 11",
+# tests/sanitizer/). Without the interception nothing is missed: glibc's loader allocates
+# those blocks, and the leak check counts the loader's allocations as reachable and scans them.
+set(LUMI_LSAN_OPTIONS "intercept_tls_get_addr=0")
+
 # lumi_add_tests(<name> LABEL <label> SOURCES ... DEPENDS ... [TIMEOUT s] [GUI] [NO_UNITY]
 #                [WRAPPERS program ...] [ALONE] [PRIVATE_MOUNTS])
 # WRAPPERS (with GUI): programs that run the test program inside its X server.
@@ -83,7 +91,7 @@ function(lumi_add_tests name)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-      ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp"
+      ENVIRONMENT "LSAN_OPTIONS=${LUMI_LSAN_OPTIONS}:suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp"
     DISCOVERY_TIMEOUT 60)
   # gtest's script that adds the discovered cases is read through ours, which
   # adds them one by one or in batches.

@@ -114,6 +114,6 @@ phase "sanitizer build" cmake --build build-asan -j "$jobs" --target peru_tests 
   peru_net_tests moviedisc_preview_tests platform_zunet_tests web_tests brm_filesystem_tests \
   brm_filesystem_dvd_tests platform_dskb2_tests brm_filesystem_bluray_tests \
   peru_gui_tests platform_win32ui_tests brm_filesystem_bluray_disc_tests \
-  peru_gui_win32_tests
+  peru_gui_win32_tests lsan_dynamic_tls_probe
 phase "sanitizer tests" run_tests build-asan -j "$test_jobs" \
-  -L '^(peru|images_freeimage|brm_structs|brm_discmenuxml|moviedisc_infilexml|authed_data$|fuzz|kvr2|med_profile$|common_dialog_wx_collector$|common_dialog_wx_file_dialog$|graphics_components_animator$|moviedisc_preview$|platform_zunet$|web$|brm_filesystem|platform_dskb2$|peru_gui$|platform_win32ui$)'
+  -L '^(peru|images_freeimage|brm_structs|brm_discmenuxml|moviedisc_infilexml|authed_data$|fuzz|kvr2|med_profile$|common_dialog_wx_collector$|common_dialog_wx_file_dialog$|graphics_components_animator$|moviedisc_preview$|platform_zunet$|web$|brm_filesystem|platform_dskb2$|peru_gui$|platform_win32ui$|sanitizer$)'

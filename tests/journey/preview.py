@@ -693,13 +693,17 @@ class PreviewJourney(journey.Journey):
         self.map.wait("the transition settings to close",
                       lambda m: not journey.Map.window(m, top))
 
-    def steps(self):
+    def open_show(self):
+        """The editor started under openbox on the written show."""
         self.start_window_manager()
         self.make_home()
         self.write_project()
         self.start_editor(["-open", self.project], "first")
         self.map.wait("%d pictures after -open" % PHOTOS,
                       lambda m: len(journey.Map.pictures(m)) == PHOTOS)
+
+    def steps(self):
+        self.open_show()
         self.play()
         self.play_to_the_end()
         self.titles()
@@ -708,6 +712,9 @@ class PreviewJourney(journey.Journey):
         self.reopened_show_keeps_its_transitions()
         self.transition_preview()
         self.opening_files_centred()
+        self.log_names_no_missing_part()
+
+    def log_names_no_missing_part(self):
         log = self.log_text()
         if not log:
             raise JourneyError("the editor wrote no log")
@@ -722,12 +729,13 @@ class PreviewJourney(journey.Journey):
         super().clean_up()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+def main(journey_class=PreviewJourney, name="preview", description=__doc__):
+    """Runs a journey over this show (this one, or one that reuses its steps)."""
+    parser = argparse.ArgumentParser(description=description.split("\n")[0])
     parser.add_argument("--programs", required=True, help="the folder of the built editor")
     parser.add_argument("--keep", help="a folder that keeps the run's files")
     journey.PHOTOS = PHOTOS
-    return journey.run_journey(PreviewJourney, "preview", parser.parse_args())
+    return journey.run_journey(journey_class, name, parser.parse_args())
 
 
 if __name__ == "__main__":

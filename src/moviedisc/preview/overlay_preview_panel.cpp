@@ -28,18 +28,26 @@ wxRect CwxOverlayPreviewPanel::overlayArea() const {
     return wxRect(wxPoint(0, 0), getInnerArea().GetSize());
 }
 
+void CwxOverlayPreviewPanel::tookInput() {
+    m_lastInput = peru::getTickCount();
+    redrawOverlay();
+}
+
 void CwxOverlayPreviewPanel::onLeftDown(wxMouseEvent& event) {
     m_overlay->onMouseDown(overlayArea(), innerPoint(event));
+    tookInput();
     event.Skip();
 }
 
 void CwxOverlayPreviewPanel::onLeftUp(wxMouseEvent& event) {
     m_overlay->onMouseUp(overlayArea(), innerPoint(event));
+    tookInput();
     event.Skip();
 }
 
 void CwxOverlayPreviewPanel::onMouseMove(wxMouseEvent& event) {
     m_overlay->onMouseMove(overlayArea(), innerPoint(event), true);
+    tookInput();
     event.Skip();
 }
 
@@ -54,6 +62,7 @@ void CwxOverlayPreviewPanel::onMouseCrossing(wxMouseEvent& event) {
     // No control stays highlighted once the mouse is gone.
     if (!entering)
         m_overlay->onMouseMove(overlayArea(), wxPoint(-1, -1), true);
+    tookInput();
 }
 
 void CwxOverlayPreviewPanel::onSize(wxSizeEvent& event) {
@@ -76,6 +85,10 @@ void CwxOverlayPreviewPanel::paintCaption(wxDC& dc, const wxRect& area) {
 }
 
 void CwxOverlayPreviewPanel::paintOverlay(wxDC& dc, const wxRect& area) {
+    // Stopped or paused, the player presents only on request: each step of a fade asks for the
+    // next, and the request made at its end brings its last step.
+    if (peru::ticksBetween(m_lastInput, peru::getTickCount()) <= kFadeMs)
+        redrawOverlay();
     const bool hideable = !m_alwaysVisible && !isStopped();
     if (hideable && m_fading) {
         const double x = double(peru::ticksBetween(m_fadeStart, peru::getTickCount())) / kFadeMs;

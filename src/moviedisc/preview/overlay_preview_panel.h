@@ -43,11 +43,15 @@ private:
     wxPoint innerPoint(const wxMouseEvent& event) const;
     /// The inner area at the origin.
     wxRect overlayArea() const;
+    /// The mouse moved, pressed or crossed: the controls' pictures change, and their fades go on
+    /// for kFadeMs after it.
+    void tookInput();
 
     peru::P<CControlOverlay> m_overlay;
     bool m_mouseInside = false;
     bool m_fading = false;
     uint32_t m_fadeStart = 0;
+    uint32_t m_lastInput = 0;  // tick of the last mouse input
     bool m_alwaysVisible = true;
     wxSize m_lastSize{-1, -1};
 };

@@ -121,7 +121,10 @@ void CwxPreviewPanel::stop() {
     m_player->stop();
 }
 void CwxPreviewPanel::seek(double seconds) { m_player->seek(seconds); }
-void CwxPreviewPanel::setVolume(double volume) { m_player->setVolume(volume); }
+void CwxPreviewPanel::setVolume(double volume) {
+    m_player->setVolume(volume);
+    redrawOverlay();
+}
 double CwxPreviewPanel::getVolume() { return m_player->getVolume(); }
 
 void CwxPreviewPanel::setBorder(int border) {
@@ -204,6 +207,7 @@ void CwxPreviewPanel::onSize(wxSizeEvent& event) {
 
 void CwxPreviewPanel::onMouseCrossing(wxMouseEvent& event) {
     const bool entering = event.GetEventType() == wxEVT_ENTER_WINDOW;
+    redrawOverlay();
     if (m_player->isStopped()) {
         if (entering) {
             refreshStaleSkinPictures();

@@ -62,7 +62,13 @@ public:
     /// The movie ended without loop; nothing here.
     virtual void onPlaybackEnded();
 
-    void setCaption(const wxString& caption) { m_caption = caption; }
+    void setCaption(const wxString& caption) {
+        m_caption = caption;
+        redrawOverlay();
+    }
+    /// Composes the picture again with what is drawn over it: stopped or paused, the player
+    /// presents a picture only when it changed, so a change of the drawing alone asks here.
+    void redrawOverlay() { m_player->requestPresent(); }
     void setAspectRatio(double ratio) { m_aspectRatio = ratio; }
     double getAspectRatio() const { return m_aspectRatio; }
     void setLoop(bool loop) { m_player->setLoop(loop); }

@@ -163,6 +163,7 @@ void CPreviewPlayer::setInnerSize(int width, int height) {
 void CPreviewPlayer::setIdlePicture(SPlayerFrame picture) {
     std::lock_guard<std::mutex> locked(m_pictureLock);
     m_idlePicture = std::move(picture);
+    ++m_idlePictureVersion;
 }
 
 void CPreviewPlayer::startPlayerThread() {
@@ -231,13 +232,14 @@ void CPreviewPlayer::runTurn() {
     applyPendingSeek();
     if (isPaused()) {
         if (!m_turnFlags.pausedShown) {
+            m_turnFlags.idleShown = idleState();
             present(true);
             m_turnFlags.pausedShown = true;
         }
         sleepInTurn(kIdleTurnMs);
-        present(false);
+        presentIdleOnChange();
     } else if (m_stopped) {
-        present(false);
+        presentIdleOnChange();
         sleepInTurn(kIdleTurnMs);
     } else if (updateBuffering()) {
         if (!m_turnFlags.bufferingShown) {

@@ -109,6 +109,9 @@ public:
     void setInnerSize(int width, int height);
     /// The idle picture (the skin's background covering the inner area), shown while stopped.
     void setIdlePicture(SPlayerFrame picture);
+    /// Stopped or paused, a picture is presented only when it changed: the owner asks for one
+    /// more when its drawing over the picture changed (any thread).
+    void requestPresent() { m_presentRequested = true; }
     /// The level meter of a movie of sound only, resized with the window (GUI thread).
     peru::P<moviedisc::IAnimationExtractor> getAnimationExtractor() const { return m_animation; }
 
@@ -131,9 +134,21 @@ public:
     void playWithoutSoundForTesting(peru::P<moviedisc::IAnimationExtractor> animation);
 
 private:
+    /// What an idle picture was made of: stopped or paused, the inner size, the idle picture.
+    struct SIdleState {
+        bool stopped = false;
+        int width = 0;
+        int height = 0;
+        uint64_t idlePicture = 0;
+        bool operator==(const SIdleState& other) const {
+            return stopped == other.stopped && width == other.width && height == other.height &&
+                   idlePicture == other.idlePicture;
+        }
+    };
     struct STurnFlags {
         bool pausedShown = false;
         bool bufferingShown = false;
+        std::optional<SIdleState> idleShown;  // the last idle picture presented in these turns
     };
 
     void threadMain();
@@ -165,6 +180,9 @@ private:
 
     // Pictures (preview_player_picture.cpp).
     void present(bool force);
+    /// Presents the idle (stopped) or paused picture unless the last one shows the same.
+    void presentIdleOnChange();
+    SIdleState idleState();
     /// Moves the pictures on; false at the end of the movie (handled here) or without pictures.
     bool advancePicture();
     /// Into frame (already sized, black): false when there is no picture.
@@ -217,8 +235,10 @@ private:
     std::mutex m_commandLock;  // guards m_pendingSeek; taken alone
     std::optional<double> m_pendingSeek;
 
-    std::mutex m_pictureLock;  // guards m_idlePicture; taken alone
+    std::mutex m_pictureLock;  // guards m_idlePicture, m_idlePictureVersion; taken alone
     SPlayerFrame m_idlePicture;
+    uint64_t m_idlePictureVersion = 0;  // raised by each setIdlePicture
+    std::atomic<bool> m_presentRequested{false};
     std::atomic<int> m_innerWidth{1};
     std::atomic<int> m_innerHeight{1};
 

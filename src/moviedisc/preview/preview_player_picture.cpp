@@ -60,6 +60,26 @@ void CPreviewPlayer::present(bool force) {
     m_services.presenter->present(std::move(frame));
 }
 
+CPreviewPlayer::SIdleState CPreviewPlayer::idleState() {
+    SIdleState state;
+    state.stopped = m_stopped;
+    state.width = m_innerWidth;
+    state.height = m_innerHeight;
+    std::lock_guard<std::mutex> locked(m_pictureLock);
+    state.idlePicture = m_idlePictureVersion;
+    return state;
+}
+
+void CPreviewPlayer::presentIdleOnChange() {
+    // Read before the state, so that a request made while this picture is made brings another.
+    const bool requested = m_presentRequested.exchange(false);
+    const SIdleState state = idleState();
+    if (!requested && m_turnFlags.idleShown == state)
+        return;
+    m_turnFlags.idleShown = state;
+    present(false);
+}
+
 bool CPreviewPlayer::advancePicture() {
     if (!m_animation)
         return false;

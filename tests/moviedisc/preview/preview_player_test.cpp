@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -185,6 +186,42 @@ TEST(CPreviewPlayerTest, EndWithoutLoopStopsRewindsAndTellsOnce) {
     EXPECT_EQ(1, rig.host.ended);
     // Stopped turns show the idle picture.
     EXPECT_LT(rig.presenter->records().back().pictureTime, 0);
+}
+
+TEST(CPreviewPlayerTest, StoppedOrPausedTurnsPresentOnlyWhatChanged) {
+    CPlayerRig rig;
+    rig.open(250, 10);
+    rig.turns(3);
+    auto presentedIn = [&](int turns) {
+        const size_t before = rig.presenter->records().size();
+        rig.turns(turns);
+        return int(rig.presenter->records().size() - before);
+    };
+    SPlayerFrame idle;
+    idle.width = 2, idle.height = 2;
+    idle.pixels.assign(4, 0xFF102030u);
+    const struct {
+        const char* state;
+        std::function<void()> change;
+    } cases[] = {
+        {"stopped", [&] { rig.player->setInnerSize(40, 20); }},
+        {"stopped", [&] { rig.player->setIdlePicture(idle); }},
+        {"stopped", [&] { rig.player->requestPresent(); }},
+        {"paused", [&] { rig.player->setInnerSize(32, 18); }},
+        {"paused", [&] { rig.player->requestPresent(); }},
+    };
+    rig.player->stop();
+    EXPECT_EQ(1, presentedIn(10)) << "once on stopping";
+    for (const auto& c : cases) {
+        if (c.state != rig.state()) {
+            rig.player->play();
+            rig.turns(3);
+            rig.player->pause();
+            EXPECT_EQ(1, presentedIn(10)) << "once on pausing";
+        }
+        c.change();
+        EXPECT_EQ(1, presentedIn(10)) << c.state << ", change " << (&c - cases);
+    }
 }
 
 TEST(CPreviewPlayerTest, EndWithLoopStartsAgainFromZeroWithoutAPause) {

@@ -95,6 +95,10 @@ void skipDroppedFrames(BufferedExtractor& x) {
 void workerLoop(BufferedExtractor* x) {
     std::unique_lock<std::mutex> l(x->lock);
     uint64_t reported = x->generation;
+    auto nothingToRender = [x] {
+        return !x->playing || x->failed || x->nextRender >= x->frameCount ||
+               int(x->ready.size()) >= kCapacity || x->spare.empty();
+    };
     while (!x->closing) {
         if (reported != x->generation) {  // flushed: the ring starts empty again
             reported = x->generation;
@@ -105,15 +109,18 @@ void workerLoop(BufferedExtractor* x) {
         }
         if (x->playing && !x->failed)
             skipDroppedFrames(*x);
-        if (!x->playing || x->failed || x->nextRender >= x->frameCount ||
-            int(x->ready.size()) >= kCapacity || x->spare.empty()) {
+        if (nothingToRender()) {
             x->frameReady.notify_all();  // an advance waiting at the end stops waiting
             if (x->listener) {
                 l.unlock();
                 x->listener->vtbl->clearActive(x->listener, 0);
                 l.lock();
             }
-            x->wakeWorker.wait(l);
+            // A close, flush or freed place while the lock was let go for the listener was
+            // told before this wait began: the wait asks the state, not for a new call.
+            x->wakeWorker.wait(l, [&] {
+                return x->closing || reported != x->generation || !nothingToRender();
+            });
             if (x->listener) {
                 l.unlock();
                 x->listener->vtbl->setActive(x->listener, 0);

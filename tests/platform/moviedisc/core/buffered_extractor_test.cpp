@@ -4,6 +4,7 @@
 // worker renders (the thread sanitizer judges the last).
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -27,6 +28,8 @@ struct RecordingListener {
     std::mutex lock;  // guards everything below
     std::vector<std::pair<int, int>> states;
     int clears = 0, sets = 0;
+    /// Run once, on the worker, at its first word that it has nothing to render.
+    std::function<void()> onFirstClear;
 
     RecordingListener() { base.vtbl = &kVtbl; }
     static RecordingListener* of(quorvane_extractor_listener* l) {
@@ -55,8 +58,14 @@ struct RecordingListener {
 };
 const quorvane_extractor_listener_vtbl RecordingListener::kVtbl = {
     [](quorvane_extractor_listener* l, int) {
-        std::lock_guard<std::mutex> g(of(l)->lock);
-        ++of(l)->clears;
+        std::function<void()> hook;
+        {
+            std::lock_guard<std::mutex> g(of(l)->lock);
+            if (++of(l)->clears == 1)
+                hook = of(l)->onFirstClear;
+        }
+        if (hook)
+            hook();
     },
     [](quorvane_extractor_listener* l, int, int filled, int capacity) {
         std::lock_guard<std::mutex> g(of(l)->lock);
@@ -192,6 +201,34 @@ TEST_F(BufferedExtractorTest, ListenerSeesTheRingFillAndRefillAfterEachFlush) {
     std::lock_guard<std::mutex> l(listener.lock);
     EXPECT_GT(listener.clears, 0);
     EXPECT_GT(listener.sets, 0);
+}
+
+TEST_F(BufferedExtractorTest, ASeekWhileTheWorkerTellsTheListenerItIsIdleIsNotLost) {
+    // The worker lets its lock go to tell the listener; a seek in that time flushes the ring
+    // and wakes nobody, so the worker must look again before it waits.
+    RecordingListener listener;
+    quorvane_extractor* seen = nullptr;
+    listener.onFirstClear = [&] { seen->vtbl->seek(seen, 2.0, 0); };
+    const std::string movie = numberedFrames();
+    auto p = paramsOf(movie, 32, 18, 25, 1);
+    PictureExtractor x(MovieDisc_getAnimationExtractor(nullptr, nullptr, &p, 1, 0, &listener.base));
+    ASSERT_TRUE(x) << lastErrorText();
+    seen = x.get();
+    x->vtbl->play(x.get());
+    // Reports until the ring, full before the seek, has been emptied and filled again.
+    std::vector<std::pair<int, int>> all;
+    auto refilled = [&] {
+        auto flushed = std::find_if(all.begin(), all.end(), [](auto s) { return s.first == 0; });
+        return std::any_of(flushed, all.end(), [](auto s) { return s.first == s.second; });
+    };
+    for (int i = 0; i < 2000 && !refilled(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (auto s : listener.taken())
+            all.push_back(s);
+    }
+    ASSERT_TRUE(refilled()) << all.size() << " reports, the ring never filled after the seek";
+    ASSERT_EQ(1, x->vtbl->advance(x.get()));
+    EXPECT_DOUBLE_EQ(2.0, x->vtbl->getTimestamp(x.get()));
 }
 
 TEST_F(BufferedExtractorTest, FrameDropStepsOverAnEvenShareOfFrames) {
