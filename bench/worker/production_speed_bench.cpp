@@ -19,7 +19,11 @@
 // wait, "waiting_share" the waiting over the production's time; "outside_frames_s" is the
 // graph's time outside waiting for frames: encoding, sound, muxing), and the processor time
 // of the in-process production and of the encoder alone ("ours_processor_s",
-// "encoder_processor_s": what the show's drawing adds to the encoder's work). With
+// "encoder_processor_s": what the show's drawing adds to the encoder's work), and the
+// in-process production's in three shares: "feeding_processor_s" the thread that calls the
+// encoder (muxing, sound, the graph's steps and x264's work on that thread),
+// "drawing_processor_s" the drawing's threads (those at a lowered priority) and
+// "encoder_threads_processor_s" the rest, x264's own threads. With
 // LUMI_BENCH_TIMELINE=1 the first production also prints, per second, the frames it sent
 // and the cores it kept busy. With LUMI_BENCH_QUICK=1 only the in-process production and (a)
 // run (for before-and-after turns). Run as
@@ -38,7 +42,6 @@
 // second of crossfade) in process and reports the peaks and their ratio.
 #include <sched.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -65,6 +68,7 @@
 #include "peru/win32/utf8_text.h"
 #include "support/ken_burns_filter.h"
 #include "support/run_program.h"
+#include "support/thread_shares.h"
 #include "tlm_kvr.h"
 
 namespace {
@@ -180,12 +184,7 @@ std::vector<std::string> encoderOptions(const SRoad& road) {
 /// Resident memory: the peak is reset before a production and read after it.
 void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 /// User and system time of this process so far, summed over its threads.
-double processorSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
+double processorSeconds() { return lumi_bench::processSeconds(); }
 double peakMegabytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
@@ -578,6 +577,9 @@ void printTimeline(const char* road, const std::vector<int>& sent, double sentSt
 /// One in-process production: its time, its processor time and its peak memory.
 struct SOurRun {
     double seconds = 0, processorSeconds = 0, peakMegabytes = 0;
+    /// Its processor time in shares: the thread that feeds the encoder (x264's work on it
+    /// included), the drawing's threads (those at a lowered priority), the rest (x264's).
+    double feedingSeconds = 0, drawingSeconds = 0, encoderThreadsSeconds = 0;
 };
 SOurRun ourRun(const SRoad& road, benchmark::State& state, bool timeline = false) {
     resetPeakMemory();
@@ -586,8 +588,13 @@ SOurRun ourRun(const SRoad& road, benchmark::State& state, bool timeline = false
     std::unique_ptr<CCoresWatch> cores;
     if (timeline)
         cores = std::make_unique<CCoresWatch>();
+    lumi_bench::CThreadShares shares;
     run.seconds = timedProduction(false, road, state, setting().show);
+    shares.stop();
     run.processorSeconds = processorSeconds() - processorBefore;
+    run.feedingSeconds = shares.callingSeconds();
+    run.drawingSeconds = shares.loweredSeconds();
+    run.encoderThreadsSeconds = shares.otherSeconds();
     run.peakMegabytes = peakMegabytes();
     if (cores) {
         cores->stop();
@@ -712,6 +719,12 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
             median(figures(turns, [](const STurn& t) { return t.ours.processorSeconds; }));
         state.counters["encoder_processor_s"] =
             median(figures(turns, [](const STurn& t) { return t.alone.processorSeconds; }));
+        state.counters["feeding_processor_s"] =
+            median(figures(turns, [](const STurn& t) { return t.ours.feedingSeconds; }));
+        state.counters["drawing_processor_s"] =
+            median(figures(turns, [](const STurn& t) { return t.ours.drawingSeconds; }));
+        state.counters["encoder_threads_processor_s"] =
+            median(figures(turns, [](const STurn& t) { return t.ours.encoderThreadsSeconds; }));
         state.counters["ours_processor_over_encoder"] = median(figures(turns, [](const STurn& t) {
             return t.ours.processorSeconds / t.alone.processorSeconds;
         }));

@@ -19,8 +19,12 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/moviedisc/core/line_sampling.h"
+#include "platform/moviedisc/core/page_curl_transition.h"
 #include "platform/moviedisc/core/picture_painter.h"
 #include "platform/moviedisc/core/slices.h"
+#include "platform/moviedisc/core/strip_map.h"
+#include "platform/moviedisc/core/transition_options.h"
+#include "platform/moviedisc/core/turn_transitions.h"
 
 namespace {
 
@@ -123,5 +127,49 @@ void BM_PictureIntoLayer(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_PictureIntoLayer)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// A 1080p B,G,R,X photo-like frame: smooth colour with fine detail.
+std::vector<uint8_t> bgrxPicture(int seed) {
+    std::vector<uint8_t> bytes(size_t(kWidth) * kHeight * 4);
+    std::mt19937 random{unsigned(seed)};
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            uint8_t* p = &bytes[(size_t(y) * kWidth + size_t(x)) * 4];
+            p[0] = uint8_t(x * 255 / kWidth + random() % 7), p[1] = uint8_t(y * 255 / kHeight);
+            p[2] = uint8_t((x ^ y ^ seed) % 256), p[3] = 0;
+        }
+    return bytes;
+}
+
+/// The byte road of the strip-mapped transitions (cube, flip, page curl) through a second
+/// of each, on the SSE2 road and on the AVX2 one.
+void BM_StripMappedBytes(benchmark::State& state) {
+    if (!samplingRoadRuns(SamplingRoad::Avx2)) {
+        state.SkipWithError("no AVX2 on this processor");
+        return;
+    }
+    const std::vector<uint8_t> outgoing = bgrxPicture(1), incoming = bgrxPicture(2);
+    std::vector<uint8_t> frame(outgoing.size());
+    inTurns(
+        state, "sse2", "avx2",
+        [](bool before) {
+            forceSamplingRoadForTesting(before ? SamplingRoad::Sse2 : SamplingRoad::Avx2);
+        },
+        [&](int i) {
+            // Frames of the three kinds in turn, each kind's progress stepping through a second.
+            const int kind = i % 3;
+            const double p = (i / 3 % 25 + 0.5) / 25;
+            StripMap map;
+            TransitionOptions o;
+            o.horizontal = kind != 1, o.clockwise = true, o.forward = true;
+            if (kind == 2)
+                mapPageCurl(o, p, kWidth, map);
+            else
+                mapTurn(kind == 0 ? TurnShape::Cube : TurnShape::Flip, o, p, kWidth, kHeight, map);
+            drawStripsBgrx(map, outgoing.data(), incoming.data(), frame.data(), kWidth, kHeight);
+            benchmark::DoNotOptimize(frame.data());
+        });
+}
+BENCHMARK(BM_StripMappedBytes)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 }  // namespace

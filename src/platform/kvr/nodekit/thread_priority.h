@@ -1,5 +1,5 @@
-// kvr/nodekit/thread_priority.h: a thread's priority as its nice value, for threads whose
-// work should give way to others of the process where both want a processor.
+// kvr/nodekit/thread_priority.h: a thread's priority as its nice value and batch policy, for
+// threads whose work should give way to others of the process where both want a processor.
 #pragma once
 
 namespace kvr::nodekit {
@@ -12,7 +12,9 @@ namespace kvr::nodekit {
 constexpr int kPixelWorkNice = 2;
 
 /// Gives the calling thread at least `nice` (0 to 19): a thread already lower keeps its
-/// value, so nothing needs privileges. Any thread; a refusal leaves the thread as it was.
+/// value, so nothing needs privileges. A nice above 0 also makes it a batch thread, one
+/// that preempts no running thread when it wakes. Any thread; a refusal leaves the thread
+/// as it was.
 void lowerCallingThreadPriority(int nice);
 
 /// The calling thread's nice value (0 when it cannot be read).

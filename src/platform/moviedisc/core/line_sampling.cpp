@@ -237,6 +237,8 @@ bool samplingRoadRuns(SamplingRoad road) {
     return road == SamplingRoad::Sse2 || kvr::nodekit::processorHasAvx2();
 }
 
+SamplingRoad samplingRoad() { return &road() == &kAvx2 ? SamplingRoad::Avx2 : SamplingRoad::Sse2; }
+
 void forceSamplingRoadForTesting(SamplingRoad road) {
     g_road.store(roadFor(road), std::memory_order_relaxed);
 }

@@ -35,6 +35,9 @@ enum class SamplingRoad { Sse2, Avx2 };
 
 /// Whether this processor runs road.
 bool samplingRoadRuns(SamplingRoad road);
+/// The road the loops take (the widest that runs, unless a test forced one); the other pixel
+/// loops with roads of their own follow it.
+SamplingRoad samplingRoad();
 /// Every later call takes road (which must run here); for tests only.
 void forceSamplingRoadForTesting(SamplingRoad road);
 

@@ -12,10 +12,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/moviedisc/core/line_sampling.h"
 #include "platform/moviedisc/core/slices.h"
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace quorvane {
@@ -186,7 +187,8 @@ void drawFrom(const StripMap& map, const Picture (&pictures)[2], Store store) {
 
 // The byte road.
 
-constexpr int kWeightBits = 7, kWeightOne = 1 << kWeightBits;
+constexpr int kWeightBits = 7;
+static_assert(kWeightOne == 1 << kWeightBits, "the byte road weighs in the line sampling's 128ths");
 
 /// A tap of a byte frame: its two source strips are read as one pair from along0 on. Its
 /// coverage min(edge - |i + 0.5 - half|, 1) of output pixel i across is 1 in [fullFrom,
@@ -241,31 +243,49 @@ inline void blendPairs(const uint8_t* first, const uint8_t* second, int between,
 }
 #endif
 
+/// A tap's position across, stepped from output pixel to output pixel in 65536ths of a
+/// picture pixel, and what each position reads.
+struct AcrossSteps {
+    static constexpr int kFraction = 16;
+
+    /// From output pixel `from` on, for a tap across a picture of acrossSize pixels.
+    AcrossSteps(const ByteTap& tap, int acrossSize, float half, int from) {
+        constexpr double kOne = double(int64_t(1) << kFraction);
+        // The position of pixel i's centre on the picture, less half a pixel (as bytePair).
+        position = std::llround(
+            (double(half) + (from + 0.5 - double(half)) * double(tap.inverseScale) - 0.5) * kOne);
+        advance = std::llround(double(tap.inverseScale) * kOne);
+        last = int64_t(acrossSize - 1) << kFraction;
+        this->acrossSize = acrossSize;
+    }
+    /// The current pixel's first pixel across and the second's weight in 128ths; then steps.
+    void next(int& across, int& weight) {
+        const int64_t at = std::clamp<int64_t>(position, 0, last);
+        across = std::min(int(at >> kFraction), acrossSize - 2);
+        weight = int(((at - (int64_t(across) << kFraction)) +
+                      (int64_t(1) << (kFraction - kWeightBits - 1))) >>
+                     (kFraction - kWeightBits));
+        position += advance;
+    }
+
+    int64_t position, advance, last;
+    int acrossSize;
+};
+
 /// Adds a tap's share to the sums of the output pixels i in [from, to) of its strip, each
 /// at coverage cover(i): pixel i's sum at acc + (i - first) * accStep. `strip` is the
 /// tap's first source strip (its pair's first pixel on line or column 0), `step` the bytes
-/// from one pixel across to the next. Positions across are stepped from pixel to pixel in
-/// 65536ths of a pixel.
+/// from one pixel across to the next.
 template <bool Columns, class Cover>
 inline void addByteTap(const ByteTap& tap, const uint8_t* strip, size_t step, size_t stride,
-                       int acrossSize, float half, int from, int to, Cover cover, float* acc,
-                       int first, size_t accStep) {
-    constexpr int kFraction = 16;
-    constexpr double kOne = double(int64_t(1) << kFraction);
-    // The position of pixel i's centre on the picture, less half a pixel (as bytePair).
-    int64_t position = std::llround(
-        (double(half) + (from + 0.5 - double(half)) * double(tap.inverseScale) - 0.5) * kOne);
-    const int64_t advance = std::llround(double(tap.inverseScale) * kOne);
-    const int64_t last = int64_t(acrossSize - 1) << kFraction;
-    for (int i = from; i < to; ++i, position += advance) {
-        const int64_t at = std::clamp<int64_t>(position, 0, last);
-        const int across = std::min(int(at >> kFraction), acrossSize - 2);
-        const int acrossWeight = int(((at - (int64_t(across) << kFraction)) +
-                                      (int64_t(1) << (kFraction - kWeightBits - 1))) >>
-                                     (kFraction - kWeightBits));
+                       AcrossSteps across, int from, int to, Cover cover, float* acc, int first,
+                       size_t accStep) {
+    for (int i = from; i < to; ++i) {
+        int at, acrossWeight;
+        across.next(at, acrossWeight);
         // Columns: the pairs lie along the turn, on two lines across; lines: the pairs
         // lie across, on the two lines along the turn.
-        const uint8_t* a = strip + size_t(across) * step;
+        const uint8_t* a = strip + size_t(at) * step;
         const int between = Columns ? acrossWeight : tap.alongWeight;
         const int within = Columns ? tap.alongWeight : acrossWeight;
         const float w = tap.weight * cover(i);
@@ -284,6 +304,64 @@ inline void addByteTap(const ByteTap& tap, const uint8_t* strip, size_t step, si
 #endif
     }
 }
+
+#if defined(__SSE2__)
+#define QUORVANE_STRIP_AVX2 __attribute__((target("avx2")))
+
+/// a + (b - a) * w in 128ths, rounded, per 16-bit channel (as blendPairs).
+QUORVANE_STRIP_AVX2 inline __m256i lerpAvx2(__m256i a, __m256i b, __m256i w) {
+    const __m256i step = _mm256_mullo_epi16(_mm256_sub_epi16(b, a), w);
+    return _mm256_add_epi16(
+        a,
+        _mm256_srai_epi16(_mm256_add_epi16(step, _mm256_set1_epi16(kWeightOne / 2)), kWeightBits));
+}
+/// low in the lower half's eight channels, high in the upper's.
+QUORVANE_STRIP_AVX2 inline __m256i halvesAvx2(int low, int high) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_set1_epi16(int16_t(low))),
+                                   _mm_set1_epi16(int16_t(high)), 1);
+}
+/// The pixel pairs at low and high, widened to 16 bits, one to each half.
+QUORVANE_STRIP_AVX2 inline __m256i pairsAvx2(const uint8_t* low, const uint8_t* high) {
+    return _mm256_cvtepu8_epi16(
+        _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(low)),
+                           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(high))));
+}
+
+/// The same two output pixels at a time, one to each half of the registers: the SSE2
+/// road's integer blends and float sums, exactly (no fused multiply-add).
+template <bool Columns, class Cover>
+QUORVANE_STRIP_AVX2 void addByteTapAvx2(const ByteTap& tap, const uint8_t* strip, size_t step,
+                                        size_t stride, AcrossSteps across, int from, int to,
+                                        Cover cover, float* acc, int first, size_t accStep) {
+    const __m256 keep = _mm256_set1_ps(1.f - tap.lift), white = _mm256_set1_ps(255.f * tap.lift);
+    int i = from;
+    for (; i + 2 <= to; i += 2) {
+        int at0, weight0, at1, weight1;
+        across.next(at0, weight0);
+        across.next(at1, weight1);
+        const uint8_t* a0 = strip + size_t(at0) * step;
+        const uint8_t* a1 = strip + size_t(at1) * step;
+        const __m256i between =
+            Columns ? halvesAvx2(weight0, weight1) : _mm256_set1_epi16(int16_t(tap.alongWeight));
+        const __m256i within =
+            Columns ? _mm256_set1_epi16(int16_t(tap.alongWeight)) : halvesAvx2(weight0, weight1);
+        const __m256i pair =
+            lerpAvx2(pairsAvx2(a0, a1), pairsAvx2(a0 + stride, a1 + stride), between);
+        const __m256i colour = lerpAvx2(pair, _mm256_srli_si256(pair, 8), within);
+        __m256 c = _mm256_cvtepi32_ps(_mm256_unpacklo_epi16(colour, _mm256_setzero_si256()));
+        if (tap.lift != 0)
+            c = _mm256_add_ps(_mm256_mul_ps(c, keep), white);
+        const float w0 = tap.weight * cover(i), w1 = tap.weight * cover(i + 1);
+        const __m256 shares = _mm256_mul_ps(
+            c, _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_set1_ps(w0)), _mm_set1_ps(w1), 1));
+        float* sum0 = acc + size_t(i - first) * accStep;
+        float* sum1 = sum0 + accStep;
+        _mm_storeu_ps(sum0, _mm_add_ps(_mm_loadu_ps(sum0), _mm256_castps256_ps128(shares)));
+        _mm_storeu_ps(sum1, _mm_add_ps(_mm_loadu_ps(sum1), _mm256_extractf128_ps(shares, 1)));
+    }
+    addByteTap<Columns>(tap, strip, step, stride, across, i, to, cover, acc, first, accStep);
+}
+#endif
 
 /// Writes `count` pixels' sums (four floats each) over black as B,G,R,X bytes: the sum is
 /// the colour.
@@ -355,6 +433,7 @@ void drawBytes(const StripMap& map, const uint8_t* const (&pictures)[2], uint8_t
     const int group = columns ? kStripGroup : 1, band = columns ? kLineBand : acrossSize;
     const int strips = map.strips(), groups = (strips + group - 1) / group;
     const size_t accStep = size_t(group) * 4;
+    const bool avx2 = samplingRoad() == SamplingRoad::Avx2;
     forEachSlice(groups, [&](int fromGroup, int endGroup) {
         std::vector<float> acc(size_t(band) * accStep);
         for (int g = fromGroup; g < endGroup; ++g) {
@@ -373,12 +452,26 @@ void drawBytes(const StripMap& map, const uint8_t* const (&pictures)[2], uint8_t
                         };
                         auto add = [&](int from, int to, auto cover) {
                             from = std::max(from, b0), to = std::min(to, b1);
+                            if (from >= to)
+                                return;
+                            const AcrossSteps across(tap, acrossSize, half, from);
+#if defined(__SSE2__)
+                            if (avx2) {
+                                if (columns)
+                                    addByteTapAvx2<true>(tap, strip, step, stride, across, from, to,
+                                                         cover, sums, b0, accStep);
+                                else
+                                    addByteTapAvx2<false>(tap, strip, step, stride, across, from,
+                                                          to, cover, sums, b0, accStep);
+                                return;
+                            }
+#endif
                             if (columns)
-                                addByteTap<true>(tap, strip, step, stride, acrossSize, half, from,
-                                                 to, cover, sums, b0, accStep);
+                                addByteTap<true>(tap, strip, step, stride, across, from, to, cover,
+                                                 sums, b0, accStep);
                             else
-                                addByteTap<false>(tap, strip, step, stride, acrossSize, half, from,
-                                                  to, cover, sums, b0, accStep);
+                                addByteTap<false>(tap, strip, step, stride, across, from, to, cover,
+                                                  sums, b0, accStep);
                         };
                         add(tap.from, tap.fullFrom, soft);
                         add(tap.fullFrom, tap.fullTo, [](int) { return 1.f; });

@@ -4,6 +4,8 @@
 #include "platform/kvr/nodekit/slice_pool.h"
 #include "platform/kvr/nodekit/thread_priority.h"
 
+#include <sched.h>
+
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -14,8 +16,8 @@
 
 namespace {
 
-using kvr::nodekit::SlicePool;
 using kvr::nodekit::callingThreadNice;
+using kvr::nodekit::SlicePool;
 
 TEST(SlicePoolTest, EveryRunCoversEachLineOnceInSlicesOnTheGrain) {
     for (int threads : {1, 2, 5, 16}) {
@@ -48,7 +50,8 @@ TEST(SlicePoolTest, HelpersGiveWayWhileTheCallerKeepsItsPriority) {
     const int caller = callingThreadNice();
     SlicePool pool(4);
     const std::thread::id calling = std::this_thread::get_id();
-    std::atomic<int> helperSlices{0}, lowestHelper{99}, callerSeen{-1};
+    const int callerPolicy = sched_getscheduler(0);
+    std::atomic<int> helperSlices{0}, lowestHelper{99}, callerSeen{-1}, unbatchedHelpers{0};
     pool.run(64, 2, [&](int, int) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));  // slow: the helpers take some
         const int nice = callingThreadNice();
@@ -57,12 +60,17 @@ TEST(SlicePoolTest, HelpersGiveWayWhileTheCallerKeepsItsPriority) {
             return;
         }
         ++helperSlices;
-        for (int seen = lowestHelper; nice < seen && !lowestHelper.compare_exchange_weak(seen, nice);) {
+        if (sched_getscheduler(0) != SCHED_BATCH)  // a helper that wakes preempts no one
+            ++unbatchedHelpers;
+        for (int seen = lowestHelper;
+             nice < seen && !lowestHelper.compare_exchange_weak(seen, nice);) {
         }
     });
     ASSERT_GT(helperSlices.load(), 0);
     EXPECT_GE(lowestHelper.load(), kvr::nodekit::kPixelWorkNice);
+    EXPECT_EQ(0, unbatchedHelpers.load());
     EXPECT_EQ(caller, callerSeen.load());
+    EXPECT_EQ(callerPolicy, sched_getscheduler(0));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // waits for them; a failure reaches that thread; freed in the middle, also while a request
 // waits for its answer, it stops at once, and frames still out may come back later; the
 // drawing and its slice helpers give way to the taking thread's work.
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -163,10 +165,13 @@ TEST(FramesAheadTest, DrawingAndItsSliceHelpersGiveWayToTheTakingThread) {
     const int taking = callingThreadNice();
     const int drawingNice = std::max(taking, kvr::nodekit::kPixelWorkNice);
     quorvane::setRenderThreads(4);
-    std::atomic<int> drawing{-1}, lowestHelper{99}, helperSlices{0};
+    const int takingPolicy = sched_getscheduler(0);
+    std::atomic<int> drawing{-1}, lowestHelper{99}, helperSlices{0}, unbatched{0};
     {
         FramesAhead ahead(3, kBytes, 1, [&](int64_t frame, uint8_t* bgrx) {
             drawing = callingThreadNice();
+            if (sched_getscheduler(0) != SCHED_BATCH)
+                ++unbatched;
             const std::thread::id drawer = std::this_thread::get_id();
             // Slow slices: the helpers take some of them.
             quorvane::forEachSlice(64, [&](int, int) {
@@ -174,8 +179,11 @@ TEST(FramesAheadTest, DrawingAndItsSliceHelpersGiveWayToTheTakingThread) {
                 if (std::this_thread::get_id() == drawer)
                     return;
                 ++helperSlices;
-                for (int seen = lowestHelper; callingThreadNice() < seen &&
-                                              !lowestHelper.compare_exchange_weak(seen, callingThreadNice());) {
+                if (sched_getscheduler(0) != SCHED_BATCH)
+                    ++unbatched;
+                for (int seen = lowestHelper;
+                     callingThreadNice() < seen &&
+                     !lowestHelper.compare_exchange_weak(seen, callingThreadNice());) {
                 }
             });
             std::memset(bgrx, int(frame), kBytes);
@@ -187,7 +195,10 @@ TEST(FramesAheadTest, DrawingAndItsSliceHelpersGiveWayToTheTakingThread) {
     EXPECT_EQ(drawingNice, drawing.load());
     ASSERT_GT(helperSlices.load(), 0);
     EXPECT_GE(lowestHelper.load(), kvr::nodekit::kPixelWorkNice);
+    // The drawing and its helpers wake without preempting the encoder's threads.
+    EXPECT_EQ(0, unbatched.load());
     EXPECT_EQ(taking, callingThreadNice());
+    EXPECT_EQ(takingPolicy, sched_getscheduler(0));
 }
 
 TEST(FramesAheadTest, FreedAtAnyPointItStops) {

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -20,6 +19,7 @@
 
 #include "platform/moviedisc/core/frame_parts.h"
 #include "platform/moviedisc/core/line_sampling.h"
+#include "support/sampling_roads.h"
 
 namespace quorvane {
 namespace {
@@ -124,14 +124,7 @@ const std::vector<PaintCase>& seeThroughCases() {
     return cases;
 }
 
-std::vector<SamplingRoad> runningRoads() {
-    std::vector<SamplingRoad> roads{SamplingRoad::Sse2};
-    if (samplingRoadRuns(SamplingRoad::Avx2))
-        roads.push_back(SamplingRoad::Avx2);
-    else
-        std::printf("no AVX2 on this processor: its road is not checked\n");
-    return roads;
-}
+using lumi_test::runningRoads;
 
 /// Fails for each of the first five channels of got (a frame width pixels wide) that lies
 /// more than tolerance from want's (alpha: not at all), naming what.

@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/moviedisc/core/line_sampling.h"
 #include "platform/moviedisc/core/page_curl_transition.h"
 #include "platform/moviedisc/core/transition_options.h"
 #include "platform/moviedisc/core/turn_transitions.h"
+#include "support/sampling_roads.h"
 
 namespace quorvane {
 namespace {
@@ -42,7 +44,17 @@ Layer layerOf(const std::vector<uint8_t>& bytes, int width, int height) {
     return layer;
 }
 
-TEST(StripMapTest, BytesStayWithinTwoLevelsOfTheLayersSums) {
+class StripMapTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        forceSamplingRoadForTesting(samplingRoadRuns(SamplingRoad::Avx2) ? SamplingRoad::Avx2
+                                                                         : SamplingRoad::Sse2);
+    }
+};
+
+// Every road within two levels of the float sums, and the wider roads the SSE2 road's
+// bytes exactly.
+TEST_F(StripMapTest, BytesStayWithinTwoLevelsOfTheLayersSums) {
     struct Case {
         const char* name;
         int kind;  // 0 cube, 1 flip, 2 page curl
@@ -81,24 +93,35 @@ TEST(StripMapTest, BytesStayWithinTwoLevelsOfTheLayersSums) {
                 else
                     mapTurn(c.kind == 0 ? TurnShape::Cube : TurnShape::Flip, c.options, p, width,
                             height, map);
-                std::vector<uint8_t> got(outgoing.size(), 77);
-                drawStripsBgrx(map, outgoing.data(), incoming.data(), got.data(), width, height);
                 drawStrips(map, outgoingLayer, incomingLayer, sums);
-                int worst = 0;
-                double total = 0;
-                for (size_t i = 0; i < got.size(); ++i) {
-                    const int want =
-                        i % 4 == 3 ? 0 : int(std::clamp((*sums.pixels)[i], 0.f, 255.f) + 0.5f);
-                    const int off = std::abs(int(got[i]) - want);
-                    worst = std::max(worst, off);
-                    total += off;
+                std::vector<uint8_t> sse2;
+                for (SamplingRoad road : lumi_test::runningRoads()) {
+                    forceSamplingRoadForTesting(road);
+                    std::vector<uint8_t> got(outgoing.size(), 77);
+                    drawStripsBgrx(map, outgoing.data(), incoming.data(), got.data(), width,
+                                   height);
+                    const std::string where = std::string(c.name) + " at " + std::to_string(p) +
+                                              ", " + std::to_string(width) + "x" +
+                                              std::to_string(height) + ", road " +
+                                              std::to_string(int(road));
+                    if (road == SamplingRoad::Sse2)
+                        sse2 = got;
+                    else
+                        EXPECT_EQ(got, sse2) << where;
+                    int worst = 0;
+                    double total = 0;
+                    for (size_t i = 0; i < got.size(); ++i) {
+                        const int want =
+                            i % 4 == 3 ? 0 : int(std::clamp((*sums.pixels)[i], 0.f, 255.f) + 0.5f);
+                        const int off = std::abs(int(got[i]) - want);
+                        worst = std::max(worst, off);
+                        total += off;
+                    }
+                    // Within two levels, on average within half of one (a level on a
+                    // picture's smooth parts; noise is the worst case).
+                    EXPECT_LE(worst, 2) << where;
+                    EXPECT_LE(total / double(got.size() / 4 * 3), 0.5) << where;
                 }
-                const std::string where = std::string(c.name) + " at " + std::to_string(p) + ", " +
-                                          std::to_string(width) + "x" + std::to_string(height);
-                // Within two levels, on average within half of one (a level on a
-                // picture's smooth parts; noise is the worst case).
-                EXPECT_LE(worst, 2) << where;
-                EXPECT_LE(total / double(got.size() / 4 * 3), 0.5) << where;
             }
     }
 }
