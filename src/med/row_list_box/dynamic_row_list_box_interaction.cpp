@@ -132,8 +132,17 @@ void CDynamicRowListBox::onLeftDown(wxMouseEvent& event) {
     Refresh();
 }
 
-void CDynamicRowListBox::onLeftUp(wxMouseEvent&) {
+void CDynamicRowListBox::onLeftUp(wxMouseEvent& event) {
     m_pressPoint = wxPoint(-100, -100);
+    // A drop or a new edge lands where the button went up, also when the move that brought
+    // the mouse there has not been handled.
+    if ((isDragging() || isResizing()) && event.GetPosition() != m_mouse) {
+        m_mouse = event.GetPosition();
+        if (isResizing())
+            resizeToMouse();
+        else
+            notifyDragMove();
+    }
     if (isDragging()) {
         endDrag(false);
     } else if (!inputState().isShiftDown() && !inputState().isControlDown() &&

@@ -386,6 +386,24 @@ TEST_F(CTrackListBoxDropTest, SubtitlesDropWithinTheShow) {
     EXPECT_EQ(m_listener.drops, 2);
 }
 
+TEST_F(CTrackListBoxDropTest, ADropLandsWhereTheButtonWentUp) {
+    layOutSlides(3);
+    const auto subtitle = m_box->addSubtitle(textElement().get(), 12, 2, false);
+    const int row = m_box->getSubtitleRowIndex();
+    pressAt(pointAt(13, row));
+    dragTo(pointAt(13, row), pointAt(9, row));
+    // The release comes before any move to its place was handled.
+    wxMouseEvent up(wxEVT_LEFT_UP);
+    up.SetPosition(pointAt(5, row));
+    up.SetEventObject(m_drag);
+    m_drag->GetEventHandler()->ProcessEvent(up);
+    EXPECT_FALSE(m_drag->isDragging());
+    m_simulator.MouseUp();
+    pump();
+    EXPECT_EQ(span(*subtitle), "[4,6]");
+    EXPECT_EQ(m_listener.drops, 1);
+}
+
 TEST_F(CTrackListBoxDropTest, ACancelledDropChangesNothing) {
     layOutSlides(3);
     const std::string slides = spans(m_box->getSlidesRow());

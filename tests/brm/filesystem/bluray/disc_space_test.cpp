@@ -46,10 +46,11 @@ TEST(CDiscSpaceTest, TheLongestMovieFitsAndASecondMoreDoesNot) {
             EXPECT_EQ(tried == seconds && seconds > 0, fits) << tried;
             // What fits is planned within the free space; what does not, beyond it.
             const int64_t needed = neededDiscBytes(*calculator, movies);
-            if (fits)
+            if (fits) {
                 EXPECT_LE(needed, knownDiscBytesOr25(c.bytes)) << tried;
-            else if (tried > 0)
+            } else if (tried > 0) {
                 EXPECT_GT(needed, knownDiscBytesOr25(c.bytes)) << tried;
+            }
         }
     }
 }
