@@ -183,8 +183,6 @@ std::vector<std::string> encoderOptions(const SRoad& road) {
 
 /// Resident memory: the peak is reset before a production and read after it.
 void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
-/// User and system time of this process so far, summed over its threads.
-double processorSeconds() { return lumi_bench::processSeconds(); }
 double peakMegabytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
@@ -534,13 +532,13 @@ public:
 
 private:
     void watch() {
-        double second = 0, before = processorSeconds();
+        double second = 0, before = lumi_bench::processSeconds();
         while (!m_done) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             const double now =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
             if (now >= second + 1 || m_done) {
-                const double used = processorSeconds();
+                const double used = lumi_bench::processSeconds();
                 m_perSecond.push_back((used - before) / (now - second));
                 before = used, second = now;
             }
@@ -584,14 +582,14 @@ struct SOurRun {
 SOurRun ourRun(const SRoad& road, benchmark::State& state, bool timeline = false) {
     resetPeakMemory();
     SOurRun run;
-    const double processorBefore = processorSeconds();
+    const double processorBefore = lumi_bench::processSeconds();
     std::unique_ptr<CCoresWatch> cores;
     if (timeline)
         cores = std::make_unique<CCoresWatch>();
     lumi_bench::CThreadShares shares;
     run.seconds = timedProduction(false, road, state, setting().show);
     shares.stop();
-    run.processorSeconds = processorSeconds() - processorBefore;
+    run.processorSeconds = lumi_bench::processSeconds() - processorBefore;
     run.feedingSeconds = shares.callingSeconds();
     run.drawingSeconds = shares.loweredSeconds();
     run.encoderThreadsSeconds = shares.otherSeconds();
