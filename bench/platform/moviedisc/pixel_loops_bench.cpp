@@ -3,9 +3,11 @@
 // into a 1920x1080 frame: painted pixel by pixel (the general loop that takes edges and bars)
 // and sampled line by line over the background ("pixel_by_pixel_over_lines"); an opaque
 // one painted into a layer, its columns sampled on the SSE2 road and on the AVX2 one
-// ("sse2_over_avx2"). Each turn paints both sides; counters: processor milliseconds a frame
-// of each side (all render threads) and their ratio. Built from the engine's own
-// sources, as its pixel loop tests are. Run pinned on one core:
+// ("sse2_over_avx2"); the opaque one painted into B,G,R,X bytes and converted to yuv420p
+// after the whole frame is painted or band by band as it is painted ("after_over_as_painted",
+// the frame read back from memory or from the cache). Each turn paints both sides; counters:
+// processor milliseconds a frame of each side (all render threads) and their ratio. Built
+// from the engine's own sources, as its pixel loop tests are. Run pinned on one core:
 // `taskset -c 9 build/bin/quorvane_pixel_loops_bench`.
 #include <sys/resource.h>
 
@@ -18,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/kvr/nodekit/bgrx_to_yuv420.h"
 #include "platform/moviedisc/core/line_sampling.h"
 #include "platform/moviedisc/core/page_curl_transition.h"
 #include "platform/moviedisc/core/picture_painter.h"
@@ -127,6 +130,42 @@ void BM_PictureIntoLayer(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_PictureIntoLayer)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// An opaque picture painted into a frame of B,G,R,X bytes for an encoder of yuv420p: the
+/// frame converted after it is painted whole, or band by band as it is painted.
+void BM_PictureConvertedAsPainted(benchmark::State& state) {
+    Image image = seeThroughPicture(3000, 2000);
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        image.rgba[i] = 255;
+    image.opaque = true;
+    std::vector<uint8_t> frame(size_t(kWidth) * kHeight * 4);
+    std::vector<uint8_t> yuv(size_t(kWidth) * kHeight * 3 / 2);
+    kvr::nodekit::VideoPlanes from, to;
+    from.format = AV_PIX_FMT_BGR0, to.format = AV_PIX_FMT_YUV420P;
+    from.width = to.width = kWidth, from.height = to.height = kHeight;
+    from.data[0] = frame.data(), from.linesize[0] = kWidth * 4;
+    to.data[0] = yuv.data(), to.data[1] = to.data[0] + size_t(kWidth) * kHeight;
+    to.data[2] = to.data[1] + size_t(kWidth) * kHeight / 4;
+    to.linesize[0] = kWidth, to.linesize[1] = to.linesize[2] = kWidth / 2;
+    const LinesPainted convert = [&](int first, int end) {
+        kvr::nodekit::convertBgrxToYuv420(from, to, first, end);
+    };
+    bool afterwards = true;
+    inTurns(
+        state, "after", "as_painted", [&](bool before) { afterwards = before; },
+        [&](int i) {
+            if (afterwards) {
+                paintPictureBgrx(frame.data(), kWidth, kHeight, &image, panned(i));
+                forEachSlice(kHeight / 2, [&](int first, int end) {
+                    kvr::nodekit::convertBgrxToYuv420(from, to, first * 2, end * 2);
+                });
+            } else {
+                paintPictureBgrx(frame.data(), kWidth, kHeight, &image, panned(i), &convert);
+            }
+            benchmark::DoNotOptimize(yuv.data());
+        });
+}
+BENCHMARK(BM_PictureConvertedAsPainted)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 /// A 1080p B,G,R,X photo-like frame: smooth colour with fine detail.
 std::vector<uint8_t> bgrxPicture(int seed) {

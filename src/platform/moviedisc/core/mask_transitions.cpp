@@ -312,10 +312,10 @@ bool oneWeight(MaskShape shape, double p, int& weight) {
 
 void drawMaskBgrx(MaskShape shape, const TransitionOptions& options, double p,
                   const uint8_t* outgoing, const uint8_t* incoming, uint8_t* out, int width,
-                  int height) {
+                  int height, const LinesPainted* painted) {
     if (int weight = 0; oneWeight(shape, p, weight)) {
         const size_t stride = size_t(width) * 4;
-        forEachSlice(height, [&](int first, int end) {
+        forEachBand(height, painted, [&](int first, int end) {
             blendBgrx(outgoing + first * stride, incoming + first * stride, weight,
                       (end - first) * width, out + first * stride);
         });
@@ -323,7 +323,7 @@ void drawMaskBgrx(MaskShape shape, const TransitionOptions& options, double p,
     }
     const bool reference = g_referenceMasks.load(std::memory_order_relaxed);
     withMask(shape, options, p, width, height, [&](auto mask, auto runsOf, bool columnsOnly) {
-        forEachSlice(height, [&](int first, int end) {
+        forEachBand(height, painted, [&](int first, int end) {
             std::vector<uint16_t> weights(static_cast<size_t>(width));
             std::vector<Run> runs;
             auto weigh = [&](int y, int from, int to) {
@@ -430,9 +430,10 @@ void drawPush(const TransitionOptions& o, double p, const Layer& outgoing, const
 }
 
 void drawPushBgrx(const TransitionOptions& o, double p, const uint8_t* outgoing,
-                  const uint8_t* incoming, uint8_t* out, int width, int height) {
+                  const uint8_t* incoming, uint8_t* out, int width, int height,
+                  const LinesPainted* painted) {
     const PushMoves m = pushMoves(o, p, width, height);
-    forEachSlice(height, [&](int first, int end) {
+    forEachBand(height, painted, [&](int first, int end) {
         MovedLine line(width);
         for (int y = first; y < end; ++y) {
             line.clear();

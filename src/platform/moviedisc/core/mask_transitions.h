@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/moviedisc/core/layer.h"
+#include "platform/moviedisc/core/slices.h"
 
 namespace quorvane {
 
@@ -31,11 +32,13 @@ void drawPush(const TransitionOptions& options, double p, const Layer& outgoing,
               const Layer& incoming, Layer& out);
 
 /// The same from and into opaque B,G,R,X frames of width x height; out may alias neither.
+/// painted, when given, is told of out's lines as they are done.
 void drawMaskBgrx(MaskShape shape, const TransitionOptions& options, double p,
                   const uint8_t* outgoing, const uint8_t* incoming, uint8_t* out, int width,
-                  int height);
+                  int height, const LinesPainted* painted = nullptr);
 void drawPushBgrx(const TransitionOptions& options, double p, const uint8_t* outgoing,
-                  const uint8_t* incoming, uint8_t* out, int width, int height);
+                  const uint8_t* incoming, uint8_t* out, int width, int height,
+                  const LinesPainted* painted = nullptr);
 
 /// The parts of the outgoing and the incoming frame that drawMaskBgrx (pushParts:
 /// drawPushBgrx) reads at progress p from frames of width x height; the others' bytes do

@@ -201,13 +201,20 @@ private:
         const VideoLayout bgrx = m_layout;
         m_layout = yuv;
         m_drawn.resize(bgrx.bytes);
-        // What the converter downstream did on the encoder's thread, the same bytes.
+        // What the converter downstream did on the encoder's thread, the same bytes; a
+        // picture, mask or push with nothing over it is converted band by band as it is
+        // painted, from the cache rather than from memory, which the encoder's threads need
+        // meanwhile.
         m_ahead = std::make_unique<FramesAhead>(
             r.frameCount(), m_layout.bytes, yuvAlive,
             [this, &r, bgrx](int64_t frame, uint8_t* block) {
-                r.renderOver(r.frameTime(frame), m_drawn.data());
                 const VideoPlanes from = kvr::nodekit::planesOf(bgrx, m_drawn.data());
                 const VideoPlanes to = kvr::nodekit::planesOf(m_layout, block);
+                const LinesPainted convert = [&](int first, int end) {
+                    kvr::nodekit::convertBgrxToYuv420(from, to, first, end);
+                };
+                if (r.renderOver(r.frameTime(frame), m_drawn.data(), &convert))
+                    return;
                 const int height = from.height;
                 forEachSlice((height + 1) / 2, [&](int first, int end) {
                     kvr::nodekit::convertBgrxToYuv420(from, to, first * 2,

@@ -178,11 +178,11 @@ namespace {
 /// of the plain background, put(y, x, r, g, b) for other opaque pixels inside it and
 /// putSample(y, x, rgba) or putLine(y, blended line, left, columns, from, to, under) for
 /// those the picture covers alone (under null) or, see-through, over the plain background
-/// (under its R,G,B).
+/// (under its R,G,B). painted, when given, is told of the lines as they are done.
 template <class Clear, class Fill, class Put, class PutSample, class PutLine>
 void paintInto(int width, int height, const Viewport& view, const Image* image,
-               const PictureLook& look, const FrameParts* parts, Clear clear, Fill fill, Put put,
-               PutSample putSample, PutLine putLine) {
+               const PictureLook& look, const FrameParts* parts, const LinesPainted* painted,
+               Clear clear, Fill fill, Put put, PutSample putSample, PutLine putLine) {
     const double W = view.width, H = view.height;
     // The window on the picture's scene (the viewport-sized stage the picture is fitted on).
     const double ww = W - 2.0 * look.window.z * W / 1.1, wh = ww * H / W;
@@ -244,7 +244,7 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
             columns.set(x, int(ix), int(std::lround(std::clamp(sx - ix, 0.0, 1.0) * kWeightOne)));
         }
     }
-    forEachSlice(height, [&](int first, int end) {
+    forEachBand(height, painted, [&](int first, int end) {
         float px[4];
         std::vector<int16_t> blended;  // one line's two picture lines blended
         // Columns [clipFrom, clipTo) of line y; a pixel comes out the same whatever the range.
@@ -368,7 +368,7 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
 
 void paintPicture(Layer& layer, const Viewport& view, const Image* image, const PictureLook& look) {
     paintInto(
-        layer.width, layer.height, view, image, look, nullptr,
+        layer.width, layer.height, view, image, look, nullptr, nullptr,
         [&](int y, int from, int to) {
             std::fill(layer.line(y) + size_t(from) * 4, layer.line(y) + size_t(to) * 4, 0.f);
         },
@@ -406,9 +406,10 @@ inline void putBgrx(float r, float g, float b, uint8_t* d) {
 
 /// The bytes of a picture within view; those outside are cleared or (over) left as they are.
 void paintBgrx(uint8_t* bgrx, int width, int height, const Viewport& view, const Image* image,
-               const PictureLook& look, bool over, const FrameParts* parts) {
+               const PictureLook& look, bool over, const FrameParts* parts,
+               const LinesPainted* painted) {
     paintInto(
-        width, height, view, image, look, parts,
+        width, height, view, image, look, parts, painted,
         [&](int y, int from, int to) {
             if (!over)
                 std::fill(bgrx + (size_t(y) * width + from) * 4,
@@ -442,14 +443,14 @@ void paintBgrx(uint8_t* bgrx, int width, int height, const Viewport& view, const
 void setReferencePaintingForTesting(bool on) { g_referencePainting = on; }
 
 void paintPictureBgrx(uint8_t* bgrx, int width, int height, const Image* image,
-                      const PictureLook& look) {
+                      const PictureLook& look, const LinesPainted* painted) {
     paintBgrx(bgrx, width, height, Viewport{0, 0, double(width), double(height)}, image, look,
-              false, nullptr);
+              false, nullptr, painted);
 }
 
 void paintPictureOverBgrx(uint8_t* bgrx, int width, int height, const Viewport& view,
                           const Image* image, const PictureLook& look, const FrameParts* parts) {
-    paintBgrx(bgrx, width, height, view, image, look, true, parts);
+    paintBgrx(bgrx, width, height, view, image, look, true, parts, nullptr);
 }
 
 }  // namespace quorvane

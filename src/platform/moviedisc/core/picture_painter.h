@@ -6,6 +6,7 @@
 
 #include "platform/moviedisc/core/image.h"
 #include "platform/moviedisc/core/layer.h"
+#include "platform/moviedisc/core/slices.h"
 
 namespace quorvane {
 
@@ -33,12 +34,13 @@ struct PictureLook {
 PictureNeed neededSize(const Viewport& view, double maxZoom);
 
 /// Draws image (may be null: background only) into layer within view; opaque there.
-/// paintPictureBgrx draws a whole frame of B,G,R,X bytes straight away (no layer);
+/// paintPictureBgrx draws a whole frame of B,G,R,X bytes straight away (no layer), telling
+/// painted (when given) of its lines as they are done;
 /// paintPictureOverBgrx only the pixels within view, over the frame's others, and of those
 /// only the parts given (of a width x height frame; null: all), each byte as a whole frame's.
 void paintPicture(Layer& layer, const Viewport& view, const Image* image, const PictureLook& look);
 void paintPictureBgrx(uint8_t* bgrx, int width, int height, const Image* image,
-                      const PictureLook& look);
+                      const PictureLook& look, const LinesPainted* painted = nullptr);
 void paintPictureOverBgrx(uint8_t* bgrx, int width, int height, const Viewport& view,
                           const Image* image, const PictureLook& look,
                           const FrameParts* parts = nullptr);

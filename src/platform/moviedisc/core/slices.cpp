@@ -142,4 +142,19 @@ void forEachSlice(int lines, const std::function<void(int, int)>& fn) {
         std::rethrow_exception(job->failure);
 }
 
+void forEachBand(int lines, const LinesPainted* painted, const std::function<void(int, int)>& fn) {
+    if (!painted) {
+        forEachSlice(lines, fn);
+        return;
+    }
+    // In pairs of lines, as yuv420p's chroma takes them.
+    forEachSlice((lines + 1) / 2, [&](int first, int end) {
+        for (int from = first * 2, to = std::min(end * 2, lines); from < to; from += kToldBand) {
+            const int until = std::min(from + kToldBand, to);
+            fn(from, until);
+            (*painted)(from, until);
+        }
+    });
+}
+
 }  // namespace quorvane

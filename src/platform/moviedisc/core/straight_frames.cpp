@@ -176,14 +176,14 @@ bool VideoRenderer::renderStraight(double t, uint8_t* bgrx) {
             pictureFor(hidden, placeIn(*active[i], full));
     }
     auto paint = [&](const OpaqueItem& item, const Viewport& view, uint8_t* into, bool once,
-                     const FrameParts* parts = nullptr) {
+                     const FrameParts* parts = nullptr, const LinesPainted* painted = nullptr) {
         if (!item.picture) {
             CountedTime counted(TimeCounter::Pictures);
             return fillColorBgrx(into, W, H, view, item.rgb, item.gradient);
         }
         std::shared_ptr<Image> img = pictureFor(item, view);
         if (once)
-            return paintPictureOnce(into, std::move(img), item.look);
+            return paintPictureOnce(into, std::move(img), item.look, painted);
         CountedTime counted(TimeCounter::Pictures);
         paintPictureOverBgrx(into, W, H, view, img.get(), item.look, parts);
     };
@@ -211,12 +211,14 @@ bool VideoRenderer::renderStraight(double t, uint8_t* bgrx) {
             paint(outgoing, full, m_transitionPictures[0].data(), false, &parts[0]);
             paint(incoming, full, m_transitionPictures[1].data(), false, &parts[1]);
             CountedTime counted(TimeCounter::Transitions);
-            drawTransitionBgrx(kind, transition->item->parameters, p,
-                               m_transitionPictures[0].data(), m_transitionPictures[1].data(), bgrx,
-                               W, H);
+            m_told = drawTransitionBgrx(kind, transition->item->parameters, p,
+                                        m_transitionPictures[0].data(),
+                                        m_transitionPictures[1].data(), bgrx, W, H,
+                                        steps.empty() ? m_painted : nullptr);
         }
     } else {
-        paint(frames[0], full, bgrx, true);
+        // With nothing drawn over it, a picture's lines are final as they are painted.
+        paint(frames[0], full, bgrx, true, nullptr, steps.empty() ? m_painted : nullptr);
         m_plainPicture = steps.empty() && frames[0].picture;
     }
     for (const Step& step : steps) {
@@ -243,7 +245,7 @@ bool VideoRenderer::renderStraight(double t, uint8_t* bgrx) {
 }
 
 void VideoRenderer::paintPictureOnce(uint8_t* bgrx, std::shared_ptr<Image> img,
-                                     const PictureLook& look) {
+                                     const PictureLook& look, const LinesPainted* painted) {
     // A picture that stands still (no pan, no zoom) is painted twice and then copied: the
     // second frame like the first tells it stands still, and a moving picture's frames are
     // not copied aside for nothing.
@@ -259,7 +261,8 @@ void VideoRenderer::paintPictureOnce(uint8_t* bgrx, std::shared_ptr<Image> img,
     }
     {
         CountedTime counted(TimeCounter::Pictures);
-        paintPictureBgrx(bgrx, m_settings.width, m_settings.height, img.get(), look);
+        paintPictureBgrx(bgrx, m_settings.width, m_settings.height, img.get(), look, painted);
+        m_told = painted != nullptr;
     }
     last.image = std::move(img);
     last.look = look;

@@ -100,17 +100,22 @@ void transitionParts(PluginKind kind, const Parameters& parameters, double p, in
         });
 }
 
-void drawTransitionBgrx(PluginKind kind, const Parameters& parameters, double p, const uint8_t* o,
-                        const uint8_t* i, uint8_t* out, int width, int height) {
+bool drawTransitionBgrx(PluginKind kind, const Parameters& parameters, double p, const uint8_t* o,
+                        const uint8_t* i, uint8_t* out, int width, int height,
+                        const LinesPainted* painted) {
+    bool told = false;
     drawKind(
         kind, parameters, p, width, height,
         [&](MaskShape shape, const TransitionOptions& options) {
-            drawMaskBgrx(shape, options, p, o, i, out, width, height);
+            drawMaskBgrx(shape, options, p, o, i, out, width, height, painted);
+            told = painted != nullptr;
         },
         [&](const TransitionOptions& options) {
-            drawPushBgrx(options, p, o, i, out, width, height);
+            drawPushBgrx(options, p, o, i, out, width, height, painted);
+            told = painted != nullptr;
         },
         withStripMap([&](const StripMap& map) { drawStripsBgrx(map, o, i, out, width, height); }));
+    return told;
 }
 
 }  // namespace quorvane

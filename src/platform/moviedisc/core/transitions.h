@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/moviedisc/core/layer.h"
+#include "platform/moviedisc/core/slices.h"
 #include "platform/moviedisc/core/plugins.h"
 
 namespace quorvane {
@@ -25,10 +26,12 @@ void drawTransition(PluginKind kind, const Parameters& parameters, double p, con
 /// or shaded through, where what lies below shows.
 bool transitionIsOpaque(PluginKind kind, const Parameters& parameters);
 /// The same from and into opaque B,G,R,X frames of width x height, in integers where the
-/// shape allows.
-void drawTransitionBgrx(PluginKind kind, const Parameters& parameters, double p,
+/// shape allows. The masks and the push tell painted (when given) of out's lines as they
+/// are done: true when it was told of every line, false (the turns and the curl, drawn by
+/// columns) when of none.
+bool drawTransitionBgrx(PluginKind kind, const Parameters& parameters, double p,
                         const uint8_t* outgoing, const uint8_t* incoming, uint8_t* out, int width,
-                        int height);
+                        int height, const LinesPainted* painted = nullptr);
 /// The parts of the outgoing and the incoming frame that drawTransitionBgrx reads at
 /// progress p (the others' bytes do not matter), so that only those need painting.
 void transitionParts(PluginKind kind, const Parameters& parameters, double p, int width, int height,

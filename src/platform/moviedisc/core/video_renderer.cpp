@@ -200,15 +200,20 @@ void VideoRenderer::prefetchNextPicture(double t) {
     });
 }
 
-void VideoRenderer::renderOver(double t, uint8_t* bgrx) {
+bool VideoRenderer::renderOver(double t, uint8_t* bgrx, const LinesPainted* painted) {
     m_overPlainPicture = m_plainPicture;
+    m_painted = painted;
+    m_told = false;
     try {
         render(t, bgrx);
     } catch (...) {
         m_overPlainPicture = false;
+        m_painted = nullptr;
         throw;
     }
     m_overPlainPicture = false;
+    m_painted = nullptr;
+    return m_told;
 }
 
 void VideoRenderer::render(double t, uint8_t* bgrx) {

@@ -56,7 +56,10 @@ public:
     void render(double t, uint8_t* bgrx);
     /// As render, into the frame this renderer's last render wrote, untouched since: a still
     /// picture that stands alone as it did there is left as it is instead of copied again.
-    void renderOver(double t, uint8_t* bgrx);
+    /// Where nothing is drawn over a picture, a mask or a push, painted (when given) is told
+    /// of the lines as they are done, so they can be taken on while still in the cache:
+    /// true when it was told of every line, false when of none.
+    bool renderOver(double t, uint8_t* bgrx, const LinesPainted* painted = nullptr);
     /// The frame at time t as straight (not premultiplied) R,G,B,A bytes, top line first,
     /// stride width * 4: what no track covers stays transparent.
     void renderRgba(double t, uint8_t* rgba);
@@ -69,7 +72,8 @@ private:
     /// Paints the frame straight into bgrx when it is one the byte road draws (see
     /// straight_frames.cpp); false, with bgrx untouched, for the others.
     bool renderStraight(double t, uint8_t* bgrx);
-    void paintPictureOnce(uint8_t* bgrx, std::shared_ptr<Image> img, const PictureLook& look);
+    void paintPictureOnce(uint8_t* bgrx, std::shared_ptr<Image> img, const PictureLook& look,
+                          const LinesPainted* painted);
     void renderList(const TrackList& list, double t, const Viewport& view, Stack& stack, int depth);
     void renderItem(const Item& item, const Track& track, double local, const Viewport& view,
                     Stack& stack, int depth);
@@ -124,6 +128,8 @@ private:
     bool m_plainPicture = false;   // this render gave m_lastPainted's bytes, unchanged after
     bool m_repeated = false;
     bool m_overPlainPicture = false;  // this render writes over the last, a plain picture
+    const LinesPainted* m_painted = nullptr;  // renderOver's listener, while it renders
+    bool m_told = false;                      // this render told m_painted of every line
     bool m_layeredOnly = false;  // QUORVANE_LAYERED_FRAMES: no frame painted straight into bytes
 };
 

@@ -197,10 +197,11 @@ TEST_F(EngineNodeTest, PictureNodeSendsEveryFrameOfDearShowsInOrder) {
 
 TEST_F(EngineNodeTest, PictureNodeSendsYuv420pConvertedAsTheConverterDidToAnEncoderTakingIt) {
     // An encoder taking yuv420p of the node's size gets it from the drawing, the same bytes
-    // the converter made of the renderer's frames, a still photo's too where a blank hid it
-    // for a while; another size keeps B,G,R,X for the resizer, and so does a size where
-    // both kinds of frame take one huge page. 776 x 720 leaves room between lines and
-    // planes, and its yuv420p frames take half the pages of B,G,R,X ones.
+    // the converter made of the renderer's frames (converted as they are painted or after),
+    // a still photo's too where a blank hid it for a while; another size keeps B,G,R,X for
+    // the resizer, and so does a size where both kinds of frame take one huge page.
+    // 776 x 720 leaves room between lines and planes, and its yuv420p frames take half the
+    // pages of B,G,R,X ones.
     const std::string photo = tempFolder() + "/still.ppm";
     writePpm(photo, 64, 48, [](int x, int y) { return Rgb{x * 4, 90, y * 5}; });
     const struct {
@@ -208,6 +209,9 @@ TEST_F(EngineNodeTest, PictureNodeSendsYuv420pConvertedAsTheConverterDidToAnEnco
         std::string infile;
     } shows[] = {
         {"a pan and a cube", twoPhotoShow(2, "transition_cube3d.seq")},
+        {"a pan and a clock", twoPhotoShow(2, "transition_clock.seq")},
+        {"a pan and a crossfade", twoPhotoShow(2, "transition_crossfade.seq")},
+        {"a pan and a push", twoPhotoShow(2, "transition_push.seq")},
         {"a still photo hidden for a while",
          videoInfile(2, track(0, 2, 0, pictureFilter(photo, 2)) +
                             track(0.8, 0.4, 1, blank(0.4, "#ff0000")))},

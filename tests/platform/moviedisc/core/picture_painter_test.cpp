@@ -4,13 +4,15 @@
 // painted by each road the processor runs, set against the SSE2 road with every pixel
 // painted one by one, today's arithmetic; see-through pictures on their background,
 // sampled line by line, set against the same within two levels; and the same frames painted
-// only in some parts of their lines; layers painted by each road alike.
+// only in some parts of their lines; layers painted by each road alike; a listener told of
+// every line once, in pairs and bands, each already final when told of.
 #include "platform/moviedisc/core/picture_painter.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
@@ -255,6 +257,39 @@ TEST_F(PicturePainterTest, PartsGetTheBytesOfTheWholeFrameAndNothingElseChanges)
                         }
                 }
         }
+    }
+}
+
+TEST_F(PicturePainterTest, ALineToldOfIsFinalAndEveryLineIsToldOfOnceInPairs) {
+    // What the listener copies out as it is told equals the frame painted without one.
+    std::vector<PaintCase> cases;
+    for (const PaintCase& c : paintCases())
+        if (c.view.width == 0)
+            cases.push_back(c);
+    cases.push_back({"one line", 300, 200, false, 160, 1, {}, look(0.1, 0, 0.2)});
+    cases.push_back({"lines enough for many bands", 300, 200, false, 40, 301, {}, look(0, 0, 0)});
+    for (const PaintCase& c : cases) {
+        const Image image = noise(c.pictureWidth, c.pictureHeight, c.alpha, 11);
+        const std::vector<uint8_t> whole = paint(c, image);
+        const size_t lineBytes = size_t(c.width) * 4;
+        std::vector<uint8_t> frame(whole.size(), 77), copied(whole.size(), 77);
+        std::vector<int> told(size_t(c.height), 0);
+        std::mutex guard;
+        const LinesPainted painted = [&](int first, int end) {
+            std::lock_guard<std::mutex> lock(guard);
+            EXPECT_EQ(0, first % 2) << c.name << ": lines " << first << ".." << end;
+            EXPECT_TRUE(end % 2 == 0 || end == c.height) << c.name << ": lines " << first << ".."
+                                                         << end;
+            EXPECT_LE(end - first, kToldBand) << c.name;
+            for (int y = std::max(first, 0); y < std::min(end, c.height); ++y)
+                ++told[size_t(y)];
+            std::copy(frame.begin() + std::ptrdiff_t(first * lineBytes),
+                      frame.begin() + std::ptrdiff_t(end * lineBytes),
+                      copied.begin() + std::ptrdiff_t(first * lineBytes));
+        };
+        paintPictureBgrx(frame.data(), c.width, c.height, &image, c.look, &painted);
+        EXPECT_EQ(std::vector<int>(size_t(c.height), 1), told) << c.name;
+        EXPECT_TRUE(copied == whole) << c.name << ": lines told of before they were final";
     }
 }
 
