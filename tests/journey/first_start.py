@@ -23,21 +23,11 @@ import sys
 import time
 
 from journey import (TITLE, Journey, JourneyError, Map, PrivateScreen, centre, click, click_at,
-                     focus, keys, native_window, poll, references_arguments, report,
+                     focus, geometry, keys, native_window, poll, references_arguments, report,
                      shown_windows, start_openbox, tool)
 
 WIZARD = "New project"
 HELP = "Help: "
-
-
-def geometry(window_id):
-    """(x, y, width, height) of a client window on the root."""
-    values = {}
-    for line in tool("xwininfo", "-id", window_id).splitlines():
-        key, _, value = line.strip().partition(":")
-        values[key] = value.strip()
-    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
-            int(values["Width"]), int(values["Height"]))
 
 
 def stacking():

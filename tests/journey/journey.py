@@ -308,6 +308,22 @@ def native_window(title, alive, limit=60.0):
     return poll("the window \"%s\"" % title, found, limit, alive)
 
 
+def geometry(window_id):
+    """(x, y, width, height) of a client window on the root."""
+    values = {}
+    for line in tool("xwininfo", "-id", window_id).splitlines():
+        key, _, value = line.strip().partition(":")
+        values[key] = value.strip()
+    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+            int(values["Width"]), int(values["Height"]))
+
+
+def stands_at(rect, native):
+    """Whether a window's rectangle in the map is where the X server has it: the same
+    place within the frame's decoration."""
+    return rect is not None and all(abs(a - b) <= 40 for a, b in zip(rect[:2], native[:2]))
+
+
 def focus(window_id):
     """Focuses the window; false when it went away meanwhile."""
     # Under a window manager a window is activated through it; without one, raised and
@@ -570,9 +586,14 @@ class Journey:
         The map lists a dialog as soon as the toolkit shows it; until the window manager
         has framed and mapped it a click goes to the window under it, and the manager may
         still move it after it took the focus."""
-        focus(native_window(dialog, self.editor.alive))
+        window = native_window(dialog, self.editor.alive)
+        focus(window)
         self.map.wait("the dialog \"%s\" to take the focus" % dialog,
                       lambda m: (Map.window(m, dialog) or {}).get("active"))
+        # A quiet map is not a fresh one: a busy editor may write its next look long after
+        # the manager moved the dialog, and its controls would be clicked where it stood.
+        self.map.wait("the dialog \"%s\" where it stands" % dialog, lambda m: stands_at(
+            (Map.window(m, dialog) or {}).get("rect"), geometry(window)))
         self.map.settle("the dialog \"%s\"" % dialog)
         return self.map.wait(what, find)
 
