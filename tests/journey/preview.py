@@ -340,10 +340,16 @@ class PreviewJourney(journey.Journey):
             raise JourneyError("the time display %s lies under the play button %s" % (
                 (tx, ty, tw, th), (px, py, pw, ph)))
 
-    def centred_window(self, title, limit=10):
-        """The window `title` once shown, standing centred on the main window."""
+    def centred_window(self, title, limit=10, shown_centred=False):
+        """The window `title` once shown, standing centred on the main window; when
+        `shown_centred`, already where the X server first shows it, not first at the
+        screen's corner or centred for a size it has not yet."""
         window = journey.native_window(title, self.editor.alive)
+        first = geometry(window)
         main = self.main_window()
+        if shown_centred and not centred(first, geometry(main)):
+            raise JourneyError("%s is first shown at %s, not centred on the main window %s" % (
+                title, first, geometry(main)))
         try:
             poll("%s centred on the main window" % title,
                  lambda: centred(geometry(window), geometry(main)), limit, self.editor.alive)
@@ -381,7 +387,7 @@ class PreviewJourney(journey.Journey):
                         "^%s$" % re.escape(TEXT_EDITOR))
                 if not idle or attempt == 2:
                     break
-        return self.centred_window(TEXT_EDITOR)
+        return self.centred_window(TEXT_EDITOR, shown_centred=True)
 
     def close_text_editor(self):
         """Ok in the text dialog, and its close. When it is still open after 10 s and a
@@ -617,7 +623,7 @@ class PreviewJourney(journey.Journey):
     def settings_centred(self):
         if not self.menu_item("Settings", "Common"):
             raise JourneyError("the Settings menu holds no Common item")
-        self.centred_window("Settings")
+        self.centred_window("Settings", shown_centred=True)
         self.safe_zone_explained()
         click(self.active_control("its Cancel button", "Settings", lambda m: Map.control(
             m, top="Settings", label="Cancel")))

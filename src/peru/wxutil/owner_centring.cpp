@@ -31,6 +31,24 @@ bool whereCentred(const wxTopLevelWindow& window, const wxPoint& placed) {
     return position == placed || position == placed + kNudge;
 }
 
+/// Centres the hidden window on its owner now and at each change of its size
+/// before it is shown, its size marked as set each time: the toolkit shows a
+/// window of an unset size only after asking the manager for the frame's size,
+/// through a window it makes for the asking, and that window is mapped where
+/// it was made, at the screen's corner, the place and size given before lost.
+void placeBeforeShown(wxTopLevelWindow& window) {
+    window.SetClientSize(window.GetClientSize());
+    window.CentreOnParent(wxBOTH);
+    wxWeakRef<wxTopLevelWindow> hidden(&window);
+    window.Bind(wxEVT_SIZE, [hidden](wxSizeEvent& event) {
+        event.Skip();
+        if (hidden && !hidden->IsShown()) {
+            hidden->SetClientSize(hidden->GetClientSize());
+            hidden->CentreOnParent(wxBOTH);
+        }
+    });
+}
+
 /// Centres the window on its owner, and again whenever the owner moves or
 /// changes size, or the window changes size, while the window stands where it
 /// was last centred: a window manager may place a restored owner only after
@@ -72,7 +90,7 @@ std::function<void()> centreWhileOwnerSettles(wxTopLevelWindow& window, wxWindow
 }  // namespace
 
 void centreOnOwnerOnceShown(wxTopLevelWindow& window) {
-    window.CentreOnParent(wxBOTH);
+    placeBeforeShown(window);
     if (!window.GetParent())
         return;
     wxWeakRef<wxTopLevelWindow> shown(&window);
