@@ -7,6 +7,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <vector>
 
 #include "platform/kvr/nodekit/thread_priority.h"
 #include "platform/moviedisc/core/page_allocator.h"
@@ -18,6 +19,10 @@ struct FramesAhead::State {
     State(int64_t count, size_t bytes, int alive, Draw draw)
         : count(count), bytes(bytes), alive(size_t(alive > 0 ? alive : 1)),
           draw(std::move(draw)) {}
+    ~State() {
+        for (void* block : spare)
+            givePages(block, bytes);
+    }
 
     /// Whether the next frame may be drawn now (with the lock held).
     bool mayDraw() const { return ready.size() + out < alive || (wanted && ready.empty()); }
@@ -29,7 +34,10 @@ struct FramesAhead::State {
     std::mutex lock;  // guards the members below it
     std::condition_variable changed;
     std::deque<void*> ready;
-    size_t out = 0;       // blocks handed out and not given back yet
+    size_t out = 0;  // blocks handed out and not given back yet
+    // Blocks given back, drawn into again: after the queue runs low at a dear stretch, its
+    // refilling takes no fresh pages, which the kernel clears slowly (at most `alive`).
+    std::vector<void*> spare;
     bool wanted = false;  // next() waits for a frame
     std::exception_ptr failure;
     bool stop = false;
@@ -98,8 +106,13 @@ void FramesAhead::drawAll(State& s) {
                 s.changed.wait(guard, [&] { return s.stop || s.mayDraw(); });
                 if (s.stop)
                     break;
+                if (!s.spare.empty()) {
+                    block = s.spare.back();
+                    s.spare.pop_back();
+                }
             }
-            block = takePages(s.bytes);
+            if (!block)
+                block = takePages(s.bytes);
             {
                 CountedTime counted(TimeCounter::Rendering);
                 s.draw(frame, static_cast<uint8_t*>(block));
@@ -123,9 +136,9 @@ void FramesAhead::drawAll(State& s) {
 void FramesAhead::giveBack(void* user, void* block) {
     std::unique_ptr<std::shared_ptr<State>> owner(static_cast<std::shared_ptr<State>*>(user));
     State& s = **owner;
-    givePages(block, s.bytes);
     {
         std::lock_guard<std::mutex> guard(s.lock);
+        s.spare.push_back(block);
         --s.out;
     }
     s.changed.notify_all();
