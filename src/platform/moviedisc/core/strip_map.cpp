@@ -267,19 +267,76 @@ struct AcrossSteps {
                      (kFraction - kWeightBits));
         position += advance;
     }
+    /// Steps over `count` pixels.
+    void skip(int count) { position += int64_t(count) * advance; }
+    /// Whether the positions of the next `count` pixels, and four steps at once, stay well
+    /// within 32 bits.
+    bool fitsLanes(int count) const {
+        constexpr int64_t kLimit = int64_t(1) << 30;
+        const int64_t end = position + int64_t(count) * advance;
+        return std::abs(position) < kLimit && std::abs(end) < kLimit && last < kLimit &&
+               std::abs(advance) < kLimit / 4;
+    }
 
     int64_t position, advance, last;
     int acrossSize;
 };
 
-/// Adds a tap's share to the sums of the output pixels i in [from, to) of its strip, each
-/// at coverage cover(i): pixel i's sum at acc + (i - first) * accStep. `strip` is the
-/// tap's first source strip (its pair's first pixel on line or column 0), `step` the bytes
-/// from one pixel across to the next.
-template <bool Columns, class Cover>
+/// Where a tap's shares go. Most strips hold a single tap (a face seen whole, a page
+/// unbroken), and a sum of one share is that share (0 + x is x): such a strip's pixels go
+/// straight to the frame's bytes; the others are summed first.
+struct SumsSink {
+    float* acc;
+    int first;  // pixel `first` across has its sum at acc
+    size_t accStep;
+    float* at(int i) const { return acc + size_t(i - first) * accStep; }
+};
+struct BytesSink {
+    uint8_t* out;
+    int first;  // pixel `first` across has its bytes at out
+    size_t step;
+    uint8_t* at(int i) const { return out + size_t(i - first) * step; }
+};
+
+#if defined(__SSE2__)
+/// A pixel's sum as its four channels, clamped to bytes and rounded (as the frame stores it).
+inline __m128i byteChannels(__m128 sum) {
+    return _mm_cvtps_epi32(_mm_min_ps(_mm_max_ps(sum, _mm_setzero_ps()), _mm_set1_ps(255.f)));
+}
+/// A pixel's sum as B,G,R,X bytes over black.
+inline uint32_t bgrxOf(__m128 sum) {
+    __m128i q = byteChannels(sum);
+    q = _mm_packus_epi16(_mm_packs_epi32(q, q), q);
+    return uint32_t(_mm_cvtsi128_si32(q)) & 0x00FFFFFFu;
+}
+inline void put(SumsSink sink, int i, __m128 share) {
+    float* sum = sink.at(i);
+    _mm_storeu_ps(sum, _mm_add_ps(_mm_loadu_ps(sum), share));
+}
+inline void put(BytesSink sink, int i, __m128 share) {
+    const uint32_t bgr = bgrxOf(share);
+    std::memcpy(sink.at(i), &bgr, 4);
+}
+#else
+inline void put(SumsSink sink, int i, const float* share) {
+    float* sum = sink.at(i);
+    for (int k = 0; k < 4; ++k)
+        sum[k] += share[k];
+}
+inline void put(BytesSink sink, int i, const float* share) {
+    uint8_t* d = sink.at(i);
+    for (int k = 0; k < 3; ++k)
+        d[k] = uint8_t(std::clamp(share[k], 0.f, 255.f) + 0.5f);
+    d[3] = 0;
+}
+#endif
+
+/// Puts a tap's share of the output pixels i in [from, to) of its strip, each at coverage
+/// cover(i), into sink. `strip` is the tap's first source strip (its pair's first pixel on
+/// line or column 0), `step` the bytes from one pixel across to the next.
+template <bool Columns, class Cover, class Sink>
 inline void addByteTap(const ByteTap& tap, const uint8_t* strip, size_t step, size_t stride,
-                       AcrossSteps across, int from, int to, Cover cover, float* acc, int first,
-                       size_t accStep) {
+                       AcrossSteps across, int from, int to, Cover cover, Sink sink) {
     for (int i = from; i < to; ++i) {
         int at, acrossWeight;
         across.next(at, acrossWeight);
@@ -289,18 +346,18 @@ inline void addByteTap(const ByteTap& tap, const uint8_t* strip, size_t step, si
         const int between = Columns ? acrossWeight : tap.alongWeight;
         const int within = Columns ? tap.alongWeight : acrossWeight;
         const float w = tap.weight * cover(i);
-        float* sum = acc + size_t(i - first) * accStep;
 #if defined(__SSE2__)
         __m128 c = blendPairs(a, a + stride, between, within);
         if (tap.lift != 0)  // towards white by lift
             c = _mm_add_ps(_mm_mul_ps(c, _mm_set1_ps(1.f - tap.lift)),
                            _mm_set1_ps(255.f * tap.lift));
-        _mm_storeu_ps(sum, _mm_add_ps(_mm_loadu_ps(sum), _mm_mul_ps(c, _mm_set1_ps(w))));
+        put(sink, i, _mm_mul_ps(c, _mm_set1_ps(w)));
 #else
-        float c[4];
+        float c[4], share[4];
         blendPairs(a, a + stride, between, within, c);
         for (int k = 0; k < 4; ++k)
-            sum[k] += w * (c[k] * (1.f - tap.lift) + 255.f * tap.lift);
+            share[k] = w * (c[k] * (1.f - tap.lift) + 255.f * tap.lift);
+        put(sink, i, share);
 #endif
     }
 }
@@ -315,11 +372,6 @@ QUORVANE_STRIP_AVX2 inline __m256i lerpAvx2(__m256i a, __m256i b, __m256i w) {
         a,
         _mm256_srai_epi16(_mm256_add_epi16(step, _mm256_set1_epi16(kWeightOne / 2)), kWeightBits));
 }
-/// low in the lower half's eight channels, high in the upper's.
-QUORVANE_STRIP_AVX2 inline __m256i halvesAvx2(int low, int high) {
-    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_set1_epi16(int16_t(low))),
-                                   _mm_set1_epi16(int16_t(high)), 1);
-}
 /// The pixel pairs at low and high, widened to 16 bits, one to each half.
 QUORVANE_STRIP_AVX2 inline __m256i pairsAvx2(const uint8_t* low, const uint8_t* high) {
     return _mm256_cvtepu8_epi16(
@@ -327,39 +379,121 @@ QUORVANE_STRIP_AVX2 inline __m256i pairsAvx2(const uint8_t* low, const uint8_t* 
                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(high))));
 }
 
-/// The same two output pixels at a time, one to each half of the registers: the SSE2
-/// road's integer blends and float sums, exactly (no fused multiply-add).
-template <bool Columns, class Cover>
+/// AcrossSteps four pixels at a time, in 32-bit lanes (where AcrossSteps::fitsLanes).
+struct AcrossLanes {
+    QUORVANE_STRIP_AVX2 explicit AcrossLanes(const AcrossSteps& s) {
+        const int64_t p = s.position, a = s.advance;
+        position = _mm_setr_epi32(int(p), int(p + a), int(p + 2 * a), int(p + 3 * a));
+        advance = _mm_set1_epi32(int(4 * a));
+        last = _mm_set1_epi32(int(s.last));
+        lastPair = _mm_set1_epi32(s.acrossSize - 2);
+    }
+    /// The four pixels' first pixels across into at, and their weights in 128ths; then steps.
+    QUORVANE_STRIP_AVX2 __m128i next(int* at) {
+        constexpr int k = AcrossSteps::kFraction;
+        const __m128i clamped = _mm_min_epi32(_mm_max_epi32(position, _mm_setzero_si128()), last);
+        const __m128i first = _mm_min_epi32(_mm_srai_epi32(clamped, k), lastPair);
+        const __m128i rest = _mm_sub_epi32(clamped, _mm_slli_epi32(first, k));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), first);
+        position = _mm_add_epi32(position, advance);
+        return _mm_srai_epi32(_mm_add_epi32(rest, _mm_set1_epi32(1 << (k - kWeightBits - 1))),
+                              k - kWeightBits);
+    }
+
+    __m128i position, advance, last, lastPair;
+};
+
+/// byteChannels of two pixels, one in each half.
+QUORVANE_STRIP_AVX2 inline __m256i byteChannelsAvx2(__m256 sums) {
+    return _mm256_cvtps_epi32(
+        _mm256_min_ps(_mm256_max_ps(sums, _mm256_setzero_ps()), _mm256_set1_ps(255.f)));
+}
+/// low in the lower half's four channels, high in the upper's.
+QUORVANE_STRIP_AVX2 inline __m256 halvesAvx2(float low, float high) {
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_set1_ps(low)), _mm_set1_ps(high), 1);
+}
+
+/// Shares of pixels i .. i + 3 (i, i + 1 in the halves of s01; i + 2, i + 3 in s23).
+QUORVANE_STRIP_AVX2 inline void put4(SumsSink sink, int i, __m256 s01, __m256 s23) {
+    put(sink, i, _mm256_castps256_ps128(s01));
+    put(sink, i + 1, _mm256_extractf128_ps(s01, 1));
+    put(sink, i + 2, _mm256_castps256_ps128(s23));
+    put(sink, i + 3, _mm256_extractf128_ps(s23, 1));
+}
+QUORVANE_STRIP_AVX2 inline void put4(BytesSink sink, int i, __m256 s01, __m256 s23) {
+    // As bgrxOf, four pixels at once.
+    const __m256i words =
+        _mm256_packs_epi32(byteChannelsAvx2(s01), byteChannelsAvx2(s23));  // 0 2 | 1 3
+    const __m256i bytes =
+        _mm256_and_si256(_mm256_packus_epi16(words, words), _mm256_set1_epi32(0x00FFFFFF));
+    const __m128i q = _mm256_castsi256_si128(
+        _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 0, 0, 0, 0)));
+    if (sink.step == 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sink.at(i)), q);
+        return;
+    }
+    uint8_t* d = sink.at(i);
+    const uint32_t b0 = uint32_t(_mm_cvtsi128_si32(q)), b1 = uint32_t(_mm_extract_epi32(q, 1));
+    const uint32_t b2 = uint32_t(_mm_extract_epi32(q, 2)), b3 = uint32_t(_mm_extract_epi32(q, 3));
+    std::memcpy(d, &b0, 4);
+    std::memcpy(d + sink.step, &b1, 4);
+    std::memcpy(d + 2 * sink.step, &b2, 4);
+    std::memcpy(d + 3 * sink.step, &b3, 4);
+}
+
+/// The same four output pixels at a time: the SSE2 road's integer blends and float shares,
+/// exactly (no fused multiply-add). Pixels i, i + 1 blend their pairs in the halves of one
+/// register, i + 2, i + 3 in another; the blends within the pairs then take all four in one.
+template <bool Columns, class Cover, class Sink>
 QUORVANE_STRIP_AVX2 void addByteTapAvx2(const ByteTap& tap, const uint8_t* strip, size_t step,
                                         size_t stride, AcrossSteps across, int from, int to,
-                                        Cover cover, float* acc, int first, size_t accStep) {
-    const __m256 keep = _mm256_set1_ps(1.f - tap.lift), white = _mm256_set1_ps(255.f * tap.lift);
+                                        Cover cover, Sink sink) {
     int i = from;
-    for (; i + 2 <= to; i += 2) {
-        int at0, weight0, at1, weight1;
-        across.next(at0, weight0);
-        across.next(at1, weight1);
-        const uint8_t* a0 = strip + size_t(at0) * step;
-        const uint8_t* a1 = strip + size_t(at1) * step;
-        const __m256i between =
-            Columns ? halvesAvx2(weight0, weight1) : _mm256_set1_epi16(int16_t(tap.alongWeight));
-        const __m256i within =
-            Columns ? _mm256_set1_epi16(int16_t(tap.alongWeight)) : halvesAvx2(weight0, weight1);
-        const __m256i pair =
-            lerpAvx2(pairsAvx2(a0, a1), pairsAvx2(a0 + stride, a1 + stride), between);
-        const __m256i colour = lerpAvx2(pair, _mm256_srli_si256(pair, 8), within);
-        __m256 c = _mm256_cvtepi32_ps(_mm256_unpacklo_epi16(colour, _mm256_setzero_si256()));
-        if (tap.lift != 0)
-            c = _mm256_add_ps(_mm256_mul_ps(c, keep), white);
-        const float w0 = tap.weight * cover(i), w1 = tap.weight * cover(i + 1);
-        const __m256 shares = _mm256_mul_ps(
-            c, _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_set1_ps(w0)), _mm_set1_ps(w1), 1));
-        float* sum0 = acc + size_t(i - first) * accStep;
-        float* sum1 = sum0 + accStep;
-        _mm_storeu_ps(sum0, _mm_add_ps(_mm_loadu_ps(sum0), _mm256_castps256_ps128(shares)));
-        _mm_storeu_ps(sum1, _mm_add_ps(_mm_loadu_ps(sum1), _mm256_extractf128_ps(shares, 1)));
+    if (across.fitsLanes(to - from)) {
+        const __m256 keep = _mm256_set1_ps(1.f - tap.lift),
+                     white = _mm256_set1_ps(255.f * tap.lift);
+        const __m256i along = _mm256_set1_epi16(int16_t(tap.alongWeight));
+        // Each pixel's weight (the low 16 bits of its lane) spread over its channels.
+        const __m256i spread01 = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 4,
+                                                  5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5);
+        const __m256i spread23 =
+            _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13,
+                             12, 13, 12, 13, 12, 13, 12, 13, 12, 13);
+        const __m256i spreadWithin =
+            _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 8, 9, 8, 9, 8, 9, 8, 9, 4, 5, 4, 5, 4, 5, 4, 5,
+                             12, 13, 12, 13, 12, 13, 12, 13);
+        AcrossLanes lanes(across);
+        for (; i + 4 <= to; i += 4) {
+            alignas(16) int at[4];
+            const __m128i weights = lanes.next(at);
+            const __m256i both =
+                _mm256_inserti128_si256(_mm256_castsi128_si256(weights), weights, 1);
+            const uint8_t* a[4] = {strip + size_t(at[0]) * step, strip + size_t(at[1]) * step,
+                                   strip + size_t(at[2]) * step, strip + size_t(at[3]) * step};
+            const __m256i pair01 =
+                lerpAvx2(pairsAvx2(a[0], a[1]), pairsAvx2(a[0] + stride, a[1] + stride),
+                         Columns ? _mm256_shuffle_epi8(both, spread01) : along);
+            const __m256i pair23 =
+                lerpAvx2(pairsAvx2(a[2], a[3]), pairsAvx2(a[2] + stride, a[3] + stride),
+                         Columns ? _mm256_shuffle_epi8(both, spread23) : along);
+            // The pairs' first pixels and their second ones, pixels 0, 2 | 1, 3.
+            const __m256i colour = lerpAvx2(
+                _mm256_unpacklo_epi64(pair01, pair23), _mm256_unpackhi_epi64(pair01, pair23),
+                Columns ? along : _mm256_shuffle_epi8(both, spreadWithin));
+            __m256 c01 = _mm256_cvtepi32_ps(_mm256_unpacklo_epi16(colour, _mm256_setzero_si256()));
+            __m256 c23 = _mm256_cvtepi32_ps(_mm256_unpackhi_epi16(colour, _mm256_setzero_si256()));
+            if (tap.lift != 0) {
+                c01 = _mm256_add_ps(_mm256_mul_ps(c01, keep), white);
+                c23 = _mm256_add_ps(_mm256_mul_ps(c23, keep), white);
+            }
+            const float w0 = tap.weight * cover(i), w1 = tap.weight * cover(i + 1);
+            const float w2 = tap.weight * cover(i + 2), w3 = tap.weight * cover(i + 3);
+            put4(sink, i, _mm256_mul_ps(c01, halvesAvx2(w0, w1)),
+                 _mm256_mul_ps(c23, halvesAvx2(w2, w3)));
+        }
+        across.skip(i - from);
     }
-    addByteTap<Columns>(tap, strip, step, stride, across, i, to, cover, acc, first, accStep);
+    addByteTap<Columns>(tap, strip, step, stride, across, i, to, cover, sink);
 }
 #endif
 
@@ -368,10 +502,7 @@ QUORVANE_STRIP_AVX2 void addByteTapAvx2(const ByteTap& tap, const uint8_t* strip
 inline void storeByteSums(const float* sums, int count, uint8_t* d) {
     int i = 0;
 #if defined(__SSE2__)
-    const __m128 zero = _mm_setzero_ps(), white = _mm_set1_ps(255.f);
-    auto channels = [&](int k) {
-        return _mm_cvtps_epi32(_mm_min_ps(_mm_max_ps(_mm_loadu_ps(sums + k * 4), zero), white));
-    };
+    auto channels = [&](int k) { return byteChannels(_mm_loadu_ps(sums + k * 4)); };
     const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
     for (; i + 4 <= count; i += 4, sums += 16, d += 16) {
         const __m128i q = _mm_packus_epi16(_mm_packs_epi32(channels(0), channels(1)),
@@ -379,9 +510,7 @@ inline void storeByteSums(const float* sums, int count, uint8_t* d) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_and_si128(q, colour));
     }
     for (; i < count; ++i, sums += 4, d += 4) {
-        __m128i q = channels(0);
-        q = _mm_packus_epi16(_mm_packs_epi32(q, q), q);
-        const uint32_t bgr = uint32_t(_mm_cvtsi128_si32(q)) & 0x00FFFFFFu;
+        const uint32_t bgr = bgrxOf(_mm_loadu_ps(sums));
         std::memcpy(d, &bgr, 4);
     }
 #else
@@ -398,10 +527,25 @@ inline void storeByteSums(const float* sums, int count, uint8_t* d) {
 /// cache line wide.
 constexpr int kStripGroup = 16, kLineBand = 64;
 
+/// Calls fn(from, count) for each run of set flags among flags[0, size).
+template <class Run> void forEachRun(const bool* flags, int size, Run fn) {
+    for (int r0 = 0; r0 < size;) {
+        if (!flags[r0]) {
+            ++r0;
+            continue;
+        }
+        int r1 = r0;
+        while (r1 < size && flags[r1])
+            ++r1;
+        fn(r0, r1 - r0);
+        r0 = r1;
+    }
+}
+
 /// The map's pixels from two opaque B,G,R,X frames into out (black where no tap reaches).
-/// Each tap adds its share to its strip's sums over the pixels it covers, worked out once
-/// for the tap, so that only its soft ends weigh coverage. Lines go one by one; columns in
-/// groups, a band of lines at a time.
+/// Each tap puts its share into its strip's pixels it covers, worked out once for the tap,
+/// so that only its soft ends weigh coverage; strips of more than one tap are summed
+/// first. Lines go one by one; columns in groups, a band of lines at a time.
 void drawBytes(const StripMap& map, const uint8_t* const (&pictures)[2], uint8_t* out, int width,
                int height) {
     const bool columns = map.columns();
@@ -432,60 +576,96 @@ void drawBytes(const StripMap& map, const uint8_t* const (&pictures)[2], uint8_t
         taps, first);
     const int group = columns ? kStripGroup : 1, band = columns ? kLineBand : acrossSize;
     const int strips = map.strips(), groups = (strips + group - 1) / group;
-    const size_t accStep = size_t(group) * 4;
+    const size_t accStep = size_t(group) * 4, lineBytes = size_t(group) * 4;
     const bool avx2 = samplingRoad() == SamplingRoad::Avx2;
     forEachSlice(groups, [&](int fromGroup, int endGroup) {
         std::vector<float> acc(size_t(band) * accStep);
+        // Columns: a band's bytes gathered line by line, then written out a line's run at a
+        // time; the frame's lines lie far apart.
+        std::vector<uint8_t> bandBytes(columns ? size_t(band) * lineBytes : 0);
         for (int g = fromGroup; g < endGroup; ++g) {
             const int s0 = g * group, s1 = std::min(strips, s0 + group);
+            bool summed[kStripGroup];
+            bool anySummed = false;
+            for (int s = s0; s < s1; ++s)
+                anySummed |= summed[s - s0] = first[size_t(s) + 1] - first[size_t(s)] > 1;
             for (int b0 = 0; b0 < acrossSize; b0 += band) {
                 const int b1 = std::min(acrossSize, b0 + band);
-                std::fill(acc.begin(), acc.end(), 0.f);
-                for (int s = s0; s < s1; ++s) {
-                    float* sums = acc.data() + size_t(s - s0) * 4;
-                    for (uint32_t t = first[size_t(s)]; t < first[size_t(s) + 1]; ++t) {
-                        const ByteTap& tap = taps[t];
-                        const uint8_t* strip = tap.picture + size_t(tap.along0) * stripStep;
-                        auto soft = [&](int i) {
-                            return std::max(
-                                0.f, std::min(tap.edge - std::fabs(float(i) + 0.5f - half), 1.f));
-                        };
-                        auto add = [&](int from, int to, auto cover) {
-                            from = std::max(from, b0), to = std::min(to, b1);
-                            if (from >= to)
-                                return;
-                            const AcrossSteps across(tap, acrossSize, half, from);
+                if (anySummed)
+                    std::fill(acc.begin(), acc.end(), 0.f);
+                // A tap's share of the band's pixels of its strip, into sink.
+                auto drawTap = [&](const ByteTap& tap, auto sink) {
+                    const uint8_t* strip = tap.picture + size_t(tap.along0) * stripStep;
+                    auto soft = [&](int i) {
+                        return std::max(
+                            0.f, std::min(tap.edge - std::fabs(float(i) + 0.5f - half), 1.f));
+                    };
+                    auto add = [&](int from, int to, auto cover) {
+                        from = std::max(from, b0), to = std::min(to, b1);
+                        if (from >= to)
+                            return;
+                        const AcrossSteps across(tap, acrossSize, half, from);
 #if defined(__SSE2__)
-                            if (avx2) {
-                                if (columns)
-                                    addByteTapAvx2<true>(tap, strip, step, stride, across, from, to,
-                                                         cover, sums, b0, accStep);
-                                else
-                                    addByteTapAvx2<false>(tap, strip, step, stride, across, from,
-                                                          to, cover, sums, b0, accStep);
-                                return;
-                            }
-#endif
+                        if (avx2) {
                             if (columns)
-                                addByteTap<true>(tap, strip, step, stride, across, from, to, cover,
-                                                 sums, b0, accStep);
+                                addByteTapAvx2<true>(tap, strip, step, stride, across, from, to,
+                                                     cover, sink);
                             else
-                                addByteTap<false>(tap, strip, step, stride, across, from, to, cover,
-                                                  sums, b0, accStep);
-                        };
-                        add(tap.from, tap.fullFrom, soft);
-                        add(tap.fullFrom, tap.fullTo, [](int) { return 1.f; });
-                        add(tap.fullTo, tap.to, soft);
+                                addByteTapAvx2<false>(tap, strip, step, stride, across, from, to,
+                                                      cover, sink);
+                            return;
+                        }
+#endif
+                        if (columns)
+                            addByteTap<true>(tap, strip, step, stride, across, from, to, cover,
+                                             sink);
+                        else
+                            addByteTap<false>(tap, strip, step, stride, across, from, to, cover,
+                                              sink);
+                    };
+                    add(tap.from, tap.fullFrom, soft);
+                    add(tap.fullFrom, tap.fullTo, [](int) { return 1.f; });
+                    add(tap.fullTo, tap.to, soft);
+                };
+                for (int s = s0; s < s1; ++s) {
+                    const ByteTap* t0 = taps.data() + first[size_t(s)];
+                    const ByteTap* t1 = taps.data() + first[size_t(s) + 1];
+                    if (summed[s - s0]) {
+                        for (const ByteTap* t = t0; t != t1; ++t)
+                            drawTap(*t, SumsSink{acc.data() + size_t(s - s0) * 4, b0, accStep});
+                        continue;
                     }
+                    // A strip of one tap is black beyond its reach; one of none all black.
+                    const BytesSink bytes =
+                        columns ? BytesSink{bandBytes.data() + size_t(s - s0) * 4, b0, lineBytes}
+                                : BytesSink{out + size_t(s) * stride, 0, 4};
+                    const int reachFrom = t0 != t1 ? std::clamp(t0->from, b0, b1) : b1;
+                    const int reachTo = t0 != t1 ? std::clamp(t0->to, reachFrom, b1) : b1;
+                    for (int i = b0; i < reachFrom; ++i)
+                        std::memset(bytes.at(i), 0, 4);
+                    if (t0 != t1)
+                        drawTap(*t0, bytes);
+                    for (int i = reachTo; i < b1; ++i)
+                        std::memset(bytes.at(i), 0, 4);
                 }
-                // A band's pixels lie in runs: along each line of a column group, along the
-                // line of a strip.
-                if (columns)
-                    for (int i = b0; i < b1; ++i)
-                        storeByteSums(acc.data() + size_t(i - b0) * accStep, s1 - s0,
-                                      out + size_t(i) * stride + size_t(s0) * 4);
-                else
-                    storeByteSums(acc.data(), b1 - b0, out + size_t(s0) * stride + size_t(b0) * 4);
+                if (!columns) {
+                    if (anySummed)
+                        storeByteSums(acc.data(), b1 - b0, out + size_t(s0) * stride);
+                    continue;
+                }
+                // A band's summed pixels lie in runs along each line of its column group.
+                for (int i = b0; i < b1; ++i) {
+                    uint8_t* line = bandBytes.data() + size_t(i - b0) * lineBytes;
+                    forEachRun(summed, s1 - s0, [&](int r, int count) {
+                        storeByteSums(acc.data() + size_t(i - b0) * accStep + size_t(r) * 4, count,
+                                      line + size_t(r) * 4);
+                    });
+                    uint8_t* to = out + size_t(i) * stride + size_t(s0) * 4;
+                    if (s1 - s0 == kStripGroup)  // a copy of known size, inlined
+                        std::memcpy(to, line, kStripGroup * 4);
+                    else
+                        std::memcpy(to, line, size_t(s1 - s0) * 4);
+                }
             }
         }
     });
