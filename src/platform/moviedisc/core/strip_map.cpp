@@ -269,14 +269,17 @@ struct AcrossSteps {
     }
     /// Steps over `count` pixels.
     void skip(int count) { position += int64_t(count) * advance; }
-    /// Whether the positions of the next `count` pixels, and four steps at once, stay well
-    /// within 32 bits.
-    bool fitsLanes(int count) const {
+    /// Whether the positions of the next `count` pixels, four steps at once, and the
+    /// offsets of the pixels across (`step` bytes apart) stay well within 32 bits.
+    bool fitsLanes(int count, size_t step) const {
         constexpr int64_t kLimit = int64_t(1) << 30;
         const int64_t end = position + int64_t(count) * advance;
         return std::abs(position) < kLimit && std::abs(end) < kLimit && last < kLimit &&
-               std::abs(advance) < kLimit / 4;
+               std::abs(advance) < kLimit / 4 && int64_t(acrossSize) * int64_t(step) < kLimit;
     }
+    /// Whether every position falls on a whole pixel: a weight of 0, or of kWeightOne where
+    /// the last pixel is clamped to.
+    bool wholePixels() const { return advance == int64_t(1) << kFraction && !(position & 0xFFFF); }
 
     int64_t position, advance, last;
     int acrossSize;
@@ -365,6 +368,14 @@ inline void addByteTap(const ByteTap& tap, const uint8_t* strip, size_t step, si
 #if defined(__SSE2__)
 #define QUORVANE_STRIP_AVX2 __attribute__((target("avx2")))
 
+/// Asks for the cache line after p's. A column group's pairs lie on lines in pages of their
+/// own, where the processor's own prefetching stops: the next group (a face at about its
+/// size reads the next sixteen pixels) then finds them fetched. An address, not a pointer:
+/// it may lie past the picture.
+inline void prefetchNextGroup(const uint8_t* p) {
+    _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(p) + 64), _MM_HINT_T0);
+}
+
 /// a + (b - a) * w in 128ths, rounded, per 16-bit channel (as blendPairs).
 QUORVANE_STRIP_AVX2 inline __m256i lerpAvx2(__m256i a, __m256i b, __m256i w) {
     const __m256i step = _mm256_mullo_epi16(_mm256_sub_epi16(b, a), w);
@@ -388,16 +399,16 @@ struct AcrossLanes {
         last = _mm_set1_epi32(int(s.last));
         lastPair = _mm_set1_epi32(s.acrossSize - 2);
     }
-    /// The four pixels' first pixels across into at, and their weights in 128ths; then steps.
-    QUORVANE_STRIP_AVX2 __m128i next(int* at) {
+    /// The four pixels' first pixels across, and their weights in 128ths; then steps.
+    QUORVANE_STRIP_AVX2 __m128i next(__m128i& weights) {
         constexpr int k = AcrossSteps::kFraction;
         const __m128i clamped = _mm_min_epi32(_mm_max_epi32(position, _mm_setzero_si128()), last);
         const __m128i first = _mm_min_epi32(_mm_srai_epi32(clamped, k), lastPair);
         const __m128i rest = _mm_sub_epi32(clamped, _mm_slli_epi32(first, k));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), first);
         position = _mm_add_epi32(position, advance);
-        return _mm_srai_epi32(_mm_add_epi32(rest, _mm_set1_epi32(1 << (k - kWeightBits - 1))),
-                              k - kWeightBits);
+        weights = _mm_srai_epi32(_mm_add_epi32(rest, _mm_set1_epi32(1 << (k - kWeightBits - 1))),
+                                 k - kWeightBits);
+        return first;
     }
 
     __m128i position, advance, last, lastPair;
@@ -449,7 +460,11 @@ QUORVANE_STRIP_AVX2 void addByteTapAvx2(const ByteTap& tap, const uint8_t* strip
                                         size_t stride, AcrossSteps across, int from, int to,
                                         Cover cover, Sink sink) {
     int i = from;
-    if (across.fitsLanes(to - from)) {
+    if (across.fitsLanes(to - from, step)) {
+        // Columns on whole lines (a page at its size): a pixel's pair blended with the next
+        // line's at a weight of 0 or kWeightOne is the pair of that line or the next.
+        const bool wholeLines = Columns && across.wholePixels();
+        const __m128i stepLanes = _mm_set1_epi32(int(step));
         const __m256 keep = _mm256_set1_ps(1.f - tap.lift),
                      white = _mm256_set1_ps(255.f * tap.lift);
         const __m256i along = _mm256_set1_epi16(int16_t(tap.alongWeight));
@@ -464,18 +479,26 @@ QUORVANE_STRIP_AVX2 void addByteTapAvx2(const ByteTap& tap, const uint8_t* strip
                              12, 13, 12, 13, 12, 13, 12, 13);
         AcrossLanes lanes(across);
         for (; i + 4 <= to; i += 4) {
-            alignas(16) int at[4];
-            const __m128i weights = lanes.next(at);
+            __m128i weights;
+            __m128i at = lanes.next(weights);
+            if (wholeLines)
+                at = _mm_add_epi32(at, _mm_srli_epi32(weights, kWeightBits));
+            const __m128i offsets = _mm_mullo_epi32(at, stepLanes);
+            const uint8_t* a[4] = {strip + uint32_t(_mm_cvtsi128_si32(offsets)),
+                                   strip + uint32_t(_mm_extract_epi32(offsets, 1)),
+                                   strip + uint32_t(_mm_extract_epi32(offsets, 2)),
+                                   strip + uint32_t(_mm_extract_epi32(offsets, 3))};
             const __m256i both =
                 _mm256_inserti128_si256(_mm256_castsi128_si256(weights), weights, 1);
-            const uint8_t* a[4] = {strip + size_t(at[0]) * step, strip + size_t(at[1]) * step,
-                                   strip + size_t(at[2]) * step, strip + size_t(at[3]) * step};
-            const __m256i pair01 =
-                lerpAvx2(pairsAvx2(a[0], a[1]), pairsAvx2(a[0] + stride, a[1] + stride),
-                         Columns ? _mm256_shuffle_epi8(both, spread01) : along);
-            const __m256i pair23 =
-                lerpAvx2(pairsAvx2(a[2], a[3]), pairsAvx2(a[2] + stride, a[3] + stride),
-                         Columns ? _mm256_shuffle_epi8(both, spread23) : along);
+            if (Columns)
+                prefetchNextGroup(a[0]), prefetchNextGroup(a[2]);
+            __m256i pair01 = pairsAvx2(a[0], a[1]), pair23 = pairsAvx2(a[2], a[3]);
+            if (!wholeLines) {
+                pair01 = lerpAvx2(pair01, pairsAvx2(a[0] + stride, a[1] + stride),
+                                  Columns ? _mm256_shuffle_epi8(both, spread01) : along);
+                pair23 = lerpAvx2(pair23, pairsAvx2(a[2] + stride, a[3] + stride),
+                                  Columns ? _mm256_shuffle_epi8(both, spread23) : along);
+            }
             // The pairs' first pixels and their second ones, pixels 0, 2 | 1, 3.
             const __m256i colour = lerpAvx2(
                 _mm256_unpacklo_epi64(pair01, pair23), _mm256_unpackhi_epi64(pair01, pair23),
@@ -527,8 +550,14 @@ inline void storeByteSums(const float* sums, int count, uint8_t* d) {
 /// cache line wide.
 constexpr int kStripGroup = 16, kLineBand = 64;
 
-/// Calls fn(from, count) for each run of set flags among flags[0, size).
-template <class Run> void forEachRun(const bool* flags, int size, Run fn) {
+/// A run of neighbouring strips in a column group.
+struct StripRun {
+    int from, count;
+};
+
+/// The runs of set flags among flags[0, size) into runs; returns how many.
+inline int runsOf(const bool* flags, int size, StripRun* runs) {
+    int n = 0;
     for (int r0 = 0; r0 < size;) {
         if (!flags[r0]) {
             ++r0;
@@ -537,9 +566,10 @@ template <class Run> void forEachRun(const bool* flags, int size, Run fn) {
         int r1 = r0;
         while (r1 < size && flags[r1])
             ++r1;
-        fn(r0, r1 - r0);
+        runs[n++] = {r0, r1 - r0};
         r0 = r1;
     }
+    return n;
 }
 
 /// The map's pixels from two opaque B,G,R,X frames into out (black where no tap reaches).
@@ -586,9 +616,11 @@ void drawBytes(const StripMap& map, const uint8_t* const (&pictures)[2], uint8_t
         for (int g = fromGroup; g < endGroup; ++g) {
             const int s0 = g * group, s1 = std::min(strips, s0 + group);
             bool summed[kStripGroup];
-            bool anySummed = false;
             for (int s = s0; s < s1; ++s)
-                anySummed |= summed[s - s0] = first[size_t(s) + 1] - first[size_t(s)] > 1;
+                summed[s - s0] = first[size_t(s) + 1] - first[size_t(s)] > 1;
+            StripRun runs[kStripGroup];
+            const int summedRuns = runsOf(summed, s1 - s0, runs);
+            const bool anySummed = summedRuns > 0;
             for (int b0 = 0; b0 < acrossSize; b0 += band) {
                 const int b1 = std::min(acrossSize, b0 + band);
                 if (anySummed)
@@ -656,10 +688,9 @@ void drawBytes(const StripMap& map, const uint8_t* const (&pictures)[2], uint8_t
                 // A band's summed pixels lie in runs along each line of its column group.
                 for (int i = b0; i < b1; ++i) {
                     uint8_t* line = bandBytes.data() + size_t(i - b0) * lineBytes;
-                    forEachRun(summed, s1 - s0, [&](int r, int count) {
-                        storeByteSums(acc.data() + size_t(i - b0) * accStep + size_t(r) * 4, count,
-                                      line + size_t(r) * 4);
-                    });
+                    for (const StripRun* r = runs; r != runs + summedRuns; ++r)
+                        storeByteSums(acc.data() + size_t(i - b0) * accStep + size_t(r->from) * 4,
+                                      r->count, line + size_t(r->from) * 4);
                     uint8_t* to = out + size_t(i) * stride + size_t(s0) * 4;
                     if (s1 - s0 == kStripGroup)  // a copy of known size, inlined
                         std::memcpy(to, line, kStripGroup * 4);
