@@ -67,9 +67,7 @@ void fillColorBgrx(uint8_t* bgrx, int width, int height, const Viewport& view, c
             uint8_t pixel[4] = {0, 0, 0, 0};
             for (int k = 0; k < 3; ++k)
                 pixel[2 - k] = uint8_t(std::clamp(c[k], 0.f, 255.f) + 0.5f);
-            uint8_t* line = bgrx + size_t(y) * size_t(width) * 4;
-            for (int x = x0; x < x1; ++x)
-                std::memcpy(line + size_t(x) * 4, pixel, 4);
+            fillBgrxPixels(bgrx + (size_t(y) * size_t(width) + size_t(x0)) * 4, x1 - x0, pixel);
         }
     });
 }

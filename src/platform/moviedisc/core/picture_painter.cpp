@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/moviedisc/core/compositing.h"
 #include "platform/moviedisc/core/frame_parts.h"
 #include "platform/moviedisc/core/line_sampling.h"
 #include "platform/moviedisc/core/slices.h"
@@ -404,18 +405,6 @@ inline void putBgrx(float r, float g, float b, uint8_t* d) {
     d[3] = 0;
 }
 
-/// count copies of the B,G,R,X pixel from d on, eight at a time: the bars beside a portrait
-/// picture or around a small one are long runs of one colour.
-inline void fillPixels(uint8_t* d, int count, const uint8_t pixel[4]) {
-    uint8_t eight[32];
-    for (int i = 0; i < 8; ++i)
-        std::memcpy(eight + i * 4, pixel, 4);
-    for (; count >= 8; count -= 8, d += 32)
-        std::memcpy(d, eight, 32);
-    for (; count > 0; --count, d += 4)
-        std::memcpy(d, pixel, 4);
-}
-
 /// The bytes of a picture within view; those outside are cleared or (over) left as they are.
 void paintBgrx(uint8_t* bgrx, int width, int height, const Viewport& view, const Image* image,
                const PictureLook& look, bool over, const FrameParts* parts,
@@ -430,7 +419,7 @@ void paintBgrx(uint8_t* bgrx, int width, int height, const Viewport& view, const
         [&](int y, int from, int to, float r, float g, float b) {
             uint8_t pixel[4];
             putBgrx(r, g, b, pixel);
-            fillPixels(bgrx + (size_t(y) * width + size_t(from)) * 4, to - from, pixel);
+            fillBgrxPixels(bgrx + (size_t(y) * width + size_t(from)) * 4, to - from, pixel);
         },
         [&](int y, int x, float r, float g, float b) {
             putBgrx(r, g, b, bgrx + (size_t(y) * width + x) * 4);

@@ -279,7 +279,7 @@ struct AcrossSteps {
     }
     /// Whether every position falls on a whole pixel: a weight of 0, or of kWeightOne where
     /// the last pixel is clamped to.
-    bool wholePixels() const { return advance == int64_t(1) << kFraction && !(position & 0xFFFF); }
+    bool wholePixels() const { return advance == int64_t(1) << kFraction && !(position & ((int64_t(1) << kFraction) - 1)); }
 
     int64_t position, advance, last;
     int acrossSize;
