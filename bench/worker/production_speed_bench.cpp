@@ -23,7 +23,12 @@
 // in-process production's in three shares: "feeding_processor_s" the thread that calls the
 // encoder (muxing, sound, the graph's steps and x264's work on that thread),
 // "drawing_processor_s" the drawing's threads (those at a lowered priority) and
-// "encoder_threads_processor_s" the rest, x264's own threads. With
+// "encoder_threads_processor_s" the rest, x264's own threads; "encoder_cores_alone_over_ours"
+// is the processors the encoder kept busy alone over those its threads and the feeding one
+// kept busy in the production: the wall ratio if the encoder's work ran as fast in both, which
+// leaves out the machine's speed (on a shared host the same frames took the encoder alone
+// 47 to 74 processor-seconds from one minute to the next) and what the drawing's memory
+// traffic costs the encoder. With
 // LUMI_BENCH_TIMELINE=1 the first production also prints, per second, the frames it sent
 // and the cores it kept busy. With LUMI_BENCH_QUICK=1 only the in-process production and (a)
 // run (for before-and-after turns). Run as
@@ -725,6 +730,10 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
             median(figures(turns, [](const STurn& t) { return t.ours.encoderThreadsSeconds; }));
         state.counters["ours_processor_over_encoder"] = median(figures(turns, [](const STurn& t) {
             return t.ours.processorSeconds / t.alone.processorSeconds;
+        }));
+        state.counters["encoder_cores_alone_over_ours"] = median(figures(turns, [](const STurn& t) {
+            const double ours = t.ours.encoderThreadsSeconds + t.ours.feedingSeconds;
+            return (t.alone.processorSeconds / t.alone.seconds) / (ours / t.ours.seconds);
         }));
         state.counters["peak_mb"] = peaks.front();
         state.counters["peak_again_mb"] = highest({peaks.begin() + 1, peaks.end()});

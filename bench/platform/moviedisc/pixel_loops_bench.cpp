@@ -147,8 +147,8 @@ void BM_PictureConvertedAsPainted(benchmark::State& state) {
     to.data[0] = yuv.data(), to.data[1] = to.data[0] + size_t(kWidth) * kHeight;
     to.data[2] = to.data[1] + size_t(kWidth) * kHeight / 4;
     to.linesize[0] = kWidth, to.linesize[1] = to.linesize[2] = kWidth / 2;
-    const LinesPainted convert = [&](int first, int end) {
-        kvr::nodekit::convertBgrxToYuv420(from, to, first, end);
+    const LinesPainted convert = [&](int first, int end, const uint8_t* lines) {
+        kvr::nodekit::convertBgrxLinesToYuv420(lines, from.linesize[0], to, first, end);
     };
     bool afterwards = true;
     inTurns(

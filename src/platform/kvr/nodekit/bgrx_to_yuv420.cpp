@@ -241,4 +241,21 @@ void convertBgrxToYuv420(const VideoPlanes &src, const VideoPlanes &dst, int fir
     convertBgrxToYuv420On(Yuv420Road::kAvx2, src, dst, first, end);  // the widest that runs
 }
 
+void convertBgrxLinesToYuv420(const uint8_t *lines, int linesize, const VideoPlanes &dst, int first,
+                              int end) {
+    // The lines as a picture of their own, and dst from line first on (first is even).
+    VideoPlanes src;
+    src.format = AV_PIX_FMT_BGR0;
+    src.width = dst.width;
+    src.height = end - first;
+    src.data[0] = const_cast<uint8_t *>(lines);
+    src.linesize[0] = linesize;
+    VideoPlanes to = dst;
+    to.height = src.height;
+    to.data[0] += std::ptrdiff_t(first) * dst.linesize[0];
+    for (int plane = 1; plane < 3; ++plane)
+        to.data[plane] += std::ptrdiff_t(first / 2) * dst.linesize[plane];
+    convertBgrxToYuv420(src, to, 0, src.height);
+}
+
 }  // namespace kvr::nodekit

@@ -20,6 +20,11 @@ bool bgrxToYuv420Fits(AVPixelFormat from, AVPixelFormat to);
 /// threads at once. Line deltas may be negative.
 void convertBgrxToYuv420(const VideoPlanes &src, const VideoPlanes &dst, int first, int end);
 
+/// As convertBgrxToYuv420 for B,G,R,X lines of a frame of dst's width that lie apart from
+/// it: line first at lines, each next one linesize bytes further.
+void convertBgrxLinesToYuv420(const uint8_t *lines, int linesize, const VideoPlanes &dst, int first,
+                              int end);
+
 /// The instruction sets the conversion can use; convertBgrxToYuv420 takes the widest the
 /// processor has. Every road gives the same bytes.
 enum class Yuv420Road { kSse2, kAvx2 };

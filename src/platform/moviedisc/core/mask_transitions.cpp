@@ -315,53 +315,56 @@ void drawMaskBgrx(MaskShape shape, const TransitionOptions& options, double p,
                   int height, const LinesPainted* painted) {
     if (int weight = 0; oneWeight(shape, p, weight)) {
         const size_t stride = size_t(width) * 4;
-        forEachBand(height, painted, [&](int first, int end) {
+        forEachBand(height, painted, out, stride, [&](int first, int end, const BandLines& lines) {
             blendBgrx(outgoing + first * stride, incoming + first * stride, weight,
-                      (end - first) * width, out + first * stride);
+                      (end - first) * width, lines.line(first));
         });
         return;
     }
     const bool reference = g_referenceMasks.load(std::memory_order_relaxed);
     withMask(shape, options, p, width, height, [&](auto mask, auto runsOf, bool columnsOnly) {
-        forEachBand(height, painted, [&](int first, int end) {
-            std::vector<uint16_t> weights(static_cast<size_t>(width));
-            std::vector<Run> runs;
-            auto weigh = [&](int y, int from, int to) {
-                for (int x = from; x < to; ++x)
-                    weights[size_t(x)] = uint16_t(mask(x + 0.5, y + 0.5) * kBlendOne + 0.5f);
-            };
-            if (columnsOnly && !reference)
-                weigh(first, 0, width);
-            for (int y = first; y < end; ++y) {
-                const size_t line = size_t(y) * size_t(width) * 4;
-                // Columns [from, to) of the line by their own weights.
-                auto mixed = [&](int from, int to) {
-                    if (from >= to)
-                        return;
-                    if (!columnsOnly || reference)
-                        weigh(y, from, to);
-                    const size_t at = line + size_t(from) * 4;
-                    blendBgrx(outgoing + at, incoming + at, weights.data() + from, to - from,
-                              out + at);
+        forEachBand(
+            height, painted, out, size_t(width) * 4,
+            [&](int first, int end, const BandLines& lines) {
+                std::vector<uint16_t> weights(static_cast<size_t>(width));
+                std::vector<Run> runs;
+                auto weigh = [&](int y, int from, int to) {
+                    for (int x = from; x < to; ++x)
+                        weights[size_t(x)] = uint16_t(mask(x + 0.5, y + 0.5) * kBlendOne + 0.5f);
                 };
-                auto copy = [&](const uint8_t* picture, int from, int to) {
-                    if (from < to)
-                        std::memcpy(out + line + size_t(from) * 4,
-                                    picture + line + size_t(from) * 4, size_t(to - from) * 4);
-                };
-                runs.clear();
-                if (reference)
-                    addRun(runs, 0, width, kOwnWeights);
-                else
-                    runsOf(y + 0.5, runs);
-                for (const Run& run : runs) {
-                    if (run.weight == kOwnWeights)
-                        mixed(run.from, run.to);
+                if (columnsOnly && !reference)
+                    weigh(first, 0, width);
+                for (int y = first; y < end; ++y) {
+                    const size_t line = size_t(y) * size_t(width) * 4;
+                    uint8_t* const into = lines.line(y);
+                    // Columns [from, to) of the line by their own weights.
+                    auto mixed = [&](int from, int to) {
+                        if (from >= to)
+                            return;
+                        if (!columnsOnly || reference)
+                            weigh(y, from, to);
+                        const size_t at = line + size_t(from) * 4;
+                        blendBgrx(outgoing + at, incoming + at, weights.data() + from, to - from,
+                                  into + size_t(from) * 4);
+                    };
+                    auto copy = [&](const uint8_t* picture, int from, int to) {
+                        if (from < to)
+                            std::memcpy(into + size_t(from) * 4, picture + line + size_t(from) * 4,
+                                        size_t(to - from) * 4);
+                    };
+                    runs.clear();
+                    if (reference)
+                        addRun(runs, 0, width, kOwnWeights);
                     else
-                        copy(run.weight == 0 ? outgoing : incoming, run.from, run.to);
+                        runsOf(y + 0.5, runs);
+                    for (const Run& run : runs) {
+                        if (run.weight == kOwnWeights)
+                            mixed(run.from, run.to);
+                        else
+                            copy(run.weight == 0 ? outgoing : incoming, run.from, run.to);
+                    }
                 }
-            }
-        });
+            });
     });
 }
 
@@ -433,15 +436,16 @@ void drawPushBgrx(const TransitionOptions& o, double p, const uint8_t* outgoing,
                   const uint8_t* incoming, uint8_t* out, int width, int height,
                   const LinesPainted* painted) {
     const PushMoves m = pushMoves(o, p, width, height);
-    forEachBand(height, painted, [&](int first, int end) {
-        MovedLine line(width);
-        for (int y = first; y < end; ++y) {
-            line.clear();
-            line.add(outgoing, height, m.dx, m.dy, y);
-            line.add(incoming, height, m.inDx, m.inDy, y);
-            line.write(out + size_t(y) * size_t(width) * 4);
-        }
-    });
+    forEachBand(height, painted, out, size_t(width) * 4,
+                [&](int first, int end, const BandLines& lines) {
+                    MovedLine line(width);
+                    for (int y = first; y < end; ++y) {
+                        line.clear();
+                        line.add(outgoing, height, m.dx, m.dy, y);
+                        line.add(incoming, height, m.inDx, m.inDy, y);
+                        line.write(lines.line(y));
+                    }
+                });
 }
 
 void pushParts(const TransitionOptions& options, double p, int width, int height,

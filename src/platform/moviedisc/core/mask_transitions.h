@@ -32,7 +32,8 @@ void drawPush(const TransitionOptions& options, double p, const Layer& outgoing,
               const Layer& incoming, Layer& out);
 
 /// The same from and into opaque B,G,R,X frames of width x height; out may alias neither.
-/// painted, when given, is told of out's lines as they are done.
+/// painted, when given, is told of the lines as they are done, drawn beside out, which is
+/// left as it was.
 void drawMaskBgrx(MaskShape shape, const TransitionOptions& options, double p,
                   const uint8_t* outgoing, const uint8_t* incoming, uint8_t* out, int width,
                   int height, const LinesPainted* painted = nullptr);

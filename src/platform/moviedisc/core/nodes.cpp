@@ -210,8 +210,8 @@ private:
             [this, &r, bgrx](int64_t frame, uint8_t* block) {
                 const VideoPlanes from = kvr::nodekit::planesOf(bgrx, m_drawn.data());
                 const VideoPlanes to = kvr::nodekit::planesOf(m_layout, block);
-                const LinesPainted convert = [&](int first, int end) {
-                    kvr::nodekit::convertBgrxToYuv420(from, to, first, end);
+                const LinesPainted convert = [&](int first, int end, const uint8_t* lines) {
+                    kvr::nodekit::convertBgrxLinesToYuv420(lines, from.linesize[0], to, first, end);
                 };
                 if (r.renderOver(r.frameTime(frame), m_drawn.data(), &convert))
                     return;

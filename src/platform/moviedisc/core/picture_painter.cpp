@@ -174,15 +174,25 @@ PictureNeed neededSize(const Viewport& view, double maxZoom) {
 
 namespace {
 
+/// A frame of bytes painted band by band (bytes null for one that is not), and who is told
+/// of its lines as they are done (none: the lines are painted into the frame).
+struct BandFrame {
+    uint8_t* bytes = nullptr;
+    size_t stride = 0;
+    const LinesPainted* painted = nullptr;
+};
+
 /// Paints into a frame of width x height (only its parts, when given) through store:
-/// clear(y, from, to) for pixels outside the viewport, fill(y, from, to, r, g, b) for those
-/// of the plain background, put(y, x, r, g, b) for other opaque pixels inside it and
-/// putSample(y, x, rgba) or putLine(y, blended line, left, columns, from, to, under) for
-/// those the picture covers alone (under null) or, see-through, over the plain background
-/// (under its R,G,B). painted, when given, is told of the lines as they are done.
+/// clear(lines, y, from, to) for pixels outside the viewport, fill(lines, y, from, to, r, g,
+/// b) for those of the plain background, put(lines, y, x, r, g, b) for other opaque pixels
+/// inside it and putSample(lines, y, x, rgba) or putLine(lines, y, blended line, left,
+/// columns, from, to, under) for those the picture covers alone (under null) or,
+/// see-through, over the plain background (under its R,G,B); lines tells where frame's
+/// line y lies (told of, the band's own lines). frame.painted, when given, is told of the
+/// lines as they are done.
 template <class Clear, class Fill, class Put, class PutSample, class PutLine>
 void paintInto(int width, int height, const Viewport& view, const Image* image,
-               const PictureLook& look, const FrameParts* parts, const LinesPainted* painted,
+               const PictureLook& look, const FrameParts* parts, const BandFrame& frame,
                Clear clear, Fill fill, Put put, PutSample putSample, PutLine putLine) {
     const double W = view.width, H = view.height;
     // The window on the picture's scene (the viewport-sized stage the picture is fitted on).
@@ -245,149 +255,153 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
             columns.set(x, int(ix), int(std::lround(std::clamp(sx - ix, 0.0, 1.0) * kWeightOne)));
         }
     }
-    forEachBand(height, painted, [&](int first, int end) {
-        float px[4];
-        std::vector<int16_t> blended;  // one line's two picture lines blended
-        // Columns [clipFrom, clipTo) of line y; a pixel comes out the same whatever the range.
-        auto paintRow = [&](int y, int clipFrom, int clipTo) {
-            auto within = [clipFrom, clipTo](int from, int to, auto paintSpan) {
-                from = std::max(from, clipFrom), to = std::min(to, clipTo);
-                if (from < to)
-                    paintSpan(from, to);
-            };
-            if (y < y0 || y >= y1) {
-                clear(y, clipFrom, clipTo);
-                return;
-            }
-            within(0, x0, [&](int from, int to) { clear(y, from, to); });
-            within(x1, width, [&](int from, int to) { clear(y, from, to); });
-            const double v = y + 0.5;
-            auto general = [&](int from, int to) {
-                for (int x = from; x < to; ++x) {
-                    const double u = x + 0.5;
-                    float r = look.background[0], g = look.background[1], b = look.background[2];
-                    if (hasImage) {
-                        if (look.shadow) {
-                            double qx = toShadow.a * u + toShadow.b * v + toShadow.c;
-                            double qy = toShadow.d * u + toShadow.e * v + toShadow.f;
-                            float k = 1.f - kShadowDarkening *
-                                                inside(*image, qx, qy, outputPerPicturePixel);
-                            r *= k, g *= k, b *= k;
-                        }
-                        double qx = toPicture.a * u + toPicture.b * v + toPicture.c;
-                        double qy = toPicture.d * u + toPicture.e * v + toPicture.f;
-                        float cover = inside(*image, qx, qy, outputPerPicturePixel);
-                        if (cover > 0) {
-                            sample(*image, qx, qy, px);
-                            float keep = 1.f - cover * px[3] / 255.f;
-                            r = px[0] * cover + r * keep;
-                            g = px[1] * cover + g * keep;
-                            b = px[2] * cover + b * keep;
-                        }
-                    }
-                    put(y, x, r, g, b);
-                }
-            };
-            int from = x1, to = x1;
-            if (interior)
-                interiorSpan(toPicture, v, *image, margin, x0, x1, from, to);
-            // Beyond the reach of the picture and its shadow lies the plain background.
-            int reachFrom = x0, reachTo = x1;
-            if (!g_referencePainting.load(std::memory_order_relaxed)) {
-                reachFrom = from, reachTo = to;
-                if (hasImage) {
-                    reachSpan(toPicture, v, *image, outputPerPicturePixel, x0, x1, reachFrom,
-                              reachTo);
-                    if (look.shadow)
-                        reachSpan(toShadow, v, *image, outputPerPicturePixel, x0, x1, reachFrom,
-                                  reachTo);
-                }
-                if (reachFrom >= reachTo)
-                    reachFrom = reachTo = x1;
-                auto background = [&](int from, int to) {
-                    fill(y, from, to, look.background[0], look.background[1], look.background[2]);
+    forEachBand(
+        height, frame.painted, frame.bytes, frame.stride,
+        [&](int first, int end, const BandLines& lines) {
+            float px[4];
+            std::vector<int16_t> blended;  // one line's two picture lines blended
+            // Columns [clipFrom, clipTo) of line y; a pixel comes out the same whatever the range.
+            auto paintRow = [&](int y, int clipFrom, int clipTo) {
+                auto within = [clipFrom, clipTo](int from, int to, auto paintSpan) {
+                    from = std::max(from, clipFrom), to = std::min(to, clipTo);
+                    if (from < to)
+                        paintSpan(from, to);
                 };
-                within(x0, reachFrom, background);
-                within(reachTo, x1, background);
-            }
-            if (from >= to)
-                from = to = reachTo;
-            within(reachFrom, from, general);
-            const uint8_t* pixels = image ? image->rgba.data() : nullptr;
-            const size_t stride = image ? size_t(image->width) * 4 : 0;
-            within(from, to, [&](int from, int to) {
-                if (separable) {
-                    const double sy = toPicture.e * v + toPicture.f - 0.5;
-                    const int iy = int(sy);
-                    const int first = columns.pixel[size_t(from - x0)];
-                    const int last = columns.pixel[size_t(to - 1 - x0)];
-                    const int left = std::min(first, last), right = std::max(first, last) + 2;
-                    blended.resize(size_t(right - left) * 4);
-                    const int wy = int(std::lround((sy - iy) * kWeightOne));
-                    blendLines(pixels + size_t(iy) * stride + size_t(left) * 4, stride, wy,
-                               right - left, blended.data());
-                    putLine(y, blended.data(), left, columns, from, to,
-                            seeThrough ? look.background : nullptr);
+                if (y < y0 || y >= y1) {
+                    clear(lines, y, clipFrom, clipTo);
                     return;
                 }
-                const double rowX = toPicture.b * v + toPicture.c;
-                const double rowY = toPicture.e * v + toPicture.f;
-                for (int x = from; x < to; ++x) {
-                    const double u = x + 0.5;
-                    // Inside the span both neighbours exist: no clamping, truncation is floor.
-                    const double sx = toPicture.a * u + rowX - 0.5;
-                    const double sy = toPicture.d * u + rowY - 0.5;
-                    const int ix = int(sx), iy = int(sy);
-                    const float fx = float(sx - ix), fy = float(sy - iy);
-                    float c[4];
-                    sampleInterior(pixels + size_t(iy) * stride + size_t(ix) * 4, stride, fx, fy,
-                                   c);
-                    if (seeThrough) {
-                        // As the general loop lays a whole cover over the background.
-                        const float keep = 1.f - c[3] / 255.f;
-                        put(y, x, c[0] + look.background[0] * keep,
-                            c[1] + look.background[1] * keep, c[2] + look.background[2] * keep);
-                        continue;
+                within(0, x0, [&](int from, int to) { clear(lines, y, from, to); });
+                within(x1, width, [&](int from, int to) { clear(lines, y, from, to); });
+                const double v = y + 0.5;
+                auto general = [&](int from, int to) {
+                    for (int x = from; x < to; ++x) {
+                        const double u = x + 0.5;
+                        float r = look.background[0], g = look.background[1],
+                              b = look.background[2];
+                        if (hasImage) {
+                            if (look.shadow) {
+                                double qx = toShadow.a * u + toShadow.b * v + toShadow.c;
+                                double qy = toShadow.d * u + toShadow.e * v + toShadow.f;
+                                float k = 1.f - kShadowDarkening *
+                                                    inside(*image, qx, qy, outputPerPicturePixel);
+                                r *= k, g *= k, b *= k;
+                            }
+                            double qx = toPicture.a * u + toPicture.b * v + toPicture.c;
+                            double qy = toPicture.d * u + toPicture.e * v + toPicture.f;
+                            float cover = inside(*image, qx, qy, outputPerPicturePixel);
+                            if (cover > 0) {
+                                sample(*image, qx, qy, px);
+                                float keep = 1.f - cover * px[3] / 255.f;
+                                r = px[0] * cover + r * keep;
+                                g = px[1] * cover + g * keep;
+                                b = px[2] * cover + b * keep;
+                            }
+                        }
+                        put(lines, y, x, r, g, b);
                     }
-                    putSample(y, x, c);
+                };
+                int from = x1, to = x1;
+                if (interior)
+                    interiorSpan(toPicture, v, *image, margin, x0, x1, from, to);
+                // Beyond the reach of the picture and its shadow lies the plain background.
+                int reachFrom = x0, reachTo = x1;
+                if (!g_referencePainting.load(std::memory_order_relaxed)) {
+                    reachFrom = from, reachTo = to;
+                    if (hasImage) {
+                        reachSpan(toPicture, v, *image, outputPerPicturePixel, x0, x1, reachFrom,
+                                  reachTo);
+                        if (look.shadow)
+                            reachSpan(toShadow, v, *image, outputPerPicturePixel, x0, x1, reachFrom,
+                                      reachTo);
+                    }
+                    if (reachFrom >= reachTo)
+                        reachFrom = reachTo = x1;
+                    auto background = [&](int from, int to) {
+                        fill(lines, y, from, to, look.background[0], look.background[1],
+                             look.background[2]);
+                    };
+                    within(x0, reachFrom, background);
+                    within(reachTo, x1, background);
                 }
-            });
-            within(to, reachTo, general);
-        };
-        for (int y = first; y < end; ++y) {
-            if (!parts) {
-                paintRow(y, 0, width);
-                continue;
+                if (from >= to)
+                    from = to = reachTo;
+                within(reachFrom, from, general);
+                const uint8_t* pixels = image ? image->rgba.data() : nullptr;
+                const size_t stride = image ? size_t(image->width) * 4 : 0;
+                within(from, to, [&](int from, int to) {
+                    if (separable) {
+                        const double sy = toPicture.e * v + toPicture.f - 0.5;
+                        const int iy = int(sy);
+                        const int first = columns.pixel[size_t(from - x0)];
+                        const int last = columns.pixel[size_t(to - 1 - x0)];
+                        const int left = std::min(first, last), right = std::max(first, last) + 2;
+                        blended.resize(size_t(right - left) * 4);
+                        const int wy = int(std::lround((sy - iy) * kWeightOne));
+                        blendLines(pixels + size_t(iy) * stride + size_t(left) * 4, stride, wy,
+                                   right - left, blended.data());
+                        putLine(lines, y, blended.data(), left, columns, from, to,
+                                seeThrough ? look.background : nullptr);
+                        return;
+                    }
+                    const double rowX = toPicture.b * v + toPicture.c;
+                    const double rowY = toPicture.e * v + toPicture.f;
+                    for (int x = from; x < to; ++x) {
+                        const double u = x + 0.5;
+                        // Inside the span both neighbours exist: no clamping, truncation is floor.
+                        const double sx = toPicture.a * u + rowX - 0.5;
+                        const double sy = toPicture.d * u + rowY - 0.5;
+                        const int ix = int(sx), iy = int(sy);
+                        const float fx = float(sx - ix), fy = float(sy - iy);
+                        float c[4];
+                        sampleInterior(pixels + size_t(iy) * stride + size_t(ix) * 4, stride, fx,
+                                       fy, c);
+                        if (seeThrough) {
+                            // As the general loop lays a whole cover over the background.
+                            const float keep = 1.f - c[3] / 255.f;
+                            put(lines, y, x, c[0] + look.background[0] * keep,
+                                c[1] + look.background[1] * keep, c[2] + look.background[2] * keep);
+                            continue;
+                        }
+                        putSample(lines, y, x, c);
+                    }
+                });
+                within(to, reachTo, general);
+            };
+            for (int y = first; y < end; ++y) {
+                if (!parts) {
+                    paintRow(y, 0, width);
+                    continue;
+                }
+                for (int i = 0; i < parts->count(y); ++i)
+                    paintRow(y, parts->spans(y)[i].from, parts->spans(y)[i].to);
             }
-            for (int i = 0; i < parts->count(y); ++i)
-                paintRow(y, parts->spans(y)[i].from, parts->spans(y)[i].to);
-        }
-    });
+        });
 }
 
 }  // namespace
 
 void paintPicture(Layer& layer, const Viewport& view, const Image* image, const PictureLook& look) {
     paintInto(
-        layer.width, layer.height, view, image, look, nullptr, nullptr,
-        [&](int y, int from, int to) {
+        layer.width, layer.height, view, image, look, nullptr, BandFrame{},
+        [&](const BandLines&, int y, int from, int to) {
             std::fill(layer.line(y) + size_t(from) * 4, layer.line(y) + size_t(to) * 4, 0.f);
         },
-        [&](int y, int from, int to, float r, float g, float b) {
+        [&](const BandLines&, int y, int from, int to, float r, float g, float b) {
             for (float* d = layer.line(y) + size_t(from) * 4; d < layer.line(y) + size_t(to) * 4;
                  d += 4)
                 d[0] = r, d[1] = g, d[2] = b, d[3] = 255.f;
         },
-        [&](int y, int x, float r, float g, float b) {
+        [&](const BandLines&, int y, int x, float r, float g, float b) {
             float* d = layer.line(y) + size_t(x) * 4;
             d[0] = r, d[1] = g, d[2] = b, d[3] = 255.f;
         },
-        [&](int y, int x, const float c[4]) {
+        [&](const BandLines&, int y, int x, const float c[4]) {
             float* d = layer.line(y) + size_t(x) * 4;
             d[0] = c[0], d[1] = c[1], d[2] = c[2], d[3] = 255.f;
         },
-        [&](int y, const int16_t* line, int left, const ColumnMap& map, int from, int to,
-            const float* under) {
+        [&](const BandLines&, int y, const int16_t* line, int left, const ColumnMap& map, int from,
+            int to, const float* under) {
             if (under)
                 sampleLineOverFloat(line, left, map, from, to, under, layer.line(y));
             else
@@ -410,30 +424,29 @@ void paintBgrx(uint8_t* bgrx, int width, int height, const Viewport& view, const
                const PictureLook& look, bool over, const FrameParts* parts,
                const LinesPainted* painted) {
     paintInto(
-        width, height, view, image, look, parts, painted,
-        [&](int y, int from, int to) {
+        width, height, view, image, look, parts, BandFrame{bgrx, size_t(width) * 4, painted},
+        [&](const BandLines& lines, int y, int from, int to) {
             if (!over)
-                std::fill(bgrx + (size_t(y) * width + from) * 4,
-                          bgrx + (size_t(y) * width + to) * 4, uint8_t(0));
+                std::fill(lines.line(y) + size_t(from) * 4, lines.line(y) + size_t(to) * 4,
+                          uint8_t(0));
         },
-        [&](int y, int from, int to, float r, float g, float b) {
+        [](const BandLines& lines, int y, int from, int to, float r, float g, float b) {
             uint8_t pixel[4];
             putBgrx(r, g, b, pixel);
-            fillBgrxPixels(bgrx + (size_t(y) * width + size_t(from)) * 4, to - from, pixel);
+            fillBgrxPixels(lines.line(y) + size_t(from) * 4, to - from, pixel);
         },
-        [&](int y, int x, float r, float g, float b) {
-            putBgrx(r, g, b, bgrx + (size_t(y) * width + x) * 4);
+        [](const BandLines& lines, int y, int x, float r, float g, float b) {
+            putBgrx(r, g, b, lines.line(y) + size_t(x) * 4);
         },
-        [bgrx, width](int y, int x, const float c[4]) {
-            storeBgrx(c, bgrx + (size_t(y) * width + x) * 4);
+        [](const BandLines& lines, int y, int x, const float c[4]) {
+            storeBgrx(c, lines.line(y) + size_t(x) * 4);
         },
-        [bgrx, width](int y, const int16_t* line, int left, const ColumnMap& map, int from, int to,
-                      const float* under) {
-            uint8_t* out = bgrx + size_t(y) * width * 4;
+        [](const BandLines& lines, int y, const int16_t* line, int left, const ColumnMap& map,
+           int from, int to, const float* under) {
             if (under)
-                sampleLineOverBgrx(line, left, map, from, to, under, out);
+                sampleLineOverBgrx(line, left, map, from, to, under, lines.line(y));
             else
-                sampleLineBgrx(line, left, map, from, to, out);
+                sampleLineBgrx(line, left, map, from, to, lines.line(y));
         });
 }
 

@@ -34,8 +34,9 @@ struct PictureLook {
 PictureNeed neededSize(const Viewport& view, double maxZoom);
 
 /// Draws image (may be null: background only) into layer within view; opaque there.
-/// paintPictureBgrx draws a whole frame of B,G,R,X bytes straight away (no layer), telling
-/// painted (when given) of its lines as they are done;
+/// paintPictureBgrx draws a whole frame of B,G,R,X bytes straight away (no layer); given
+/// painted, it tells it of the lines as they are done, drawn in bands of the render threads'
+/// own, and leaves bgrx as it was;
 /// paintPictureOverBgrx only the pixels within view, over the frame's others, and of those
 /// only the parts given (of a width x height frame; null: all), each byte as a whole frame's.
 void paintPicture(Layer& layer, const Viewport& view, const Image* image, const PictureLook& look);

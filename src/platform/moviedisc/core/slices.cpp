@@ -142,17 +142,22 @@ void forEachSlice(int lines, const std::function<void(int, int)>& fn) {
         std::rethrow_exception(job->failure);
 }
 
-void forEachBand(int lines, const LinesPainted* painted, const std::function<void(int, int)>& fn) {
+void forEachBand(int lines, const LinesPainted* painted, uint8_t* frame, size_t stride,
+                 const std::function<void(int, int, const BandLines&)>& fn) {
     if (!painted) {
-        forEachSlice(lines, fn);
+        forEachSlice(lines, [&](int first, int end) {
+            fn(first, end, BandLines(frame + size_t(first) * stride, first, stride));
+        });
         return;
     }
-    // In pairs of lines, as yuv420p's chroma takes them.
     forEachSlice((lines + 1) / 2, [&](int first, int end) {
+        // Pairs of lines kept together, as yuv420p's chroma takes them. Left uninitialised:
+        // fn writes every byte of a band's lines before it is told of.
+        const std::unique_ptr<uint8_t[]> own(new uint8_t[size_t(kToldBand) * stride]);
         for (int from = first * 2, to = std::min(end * 2, lines); from < to; from += kToldBand) {
             const int until = std::min(from + kToldBand, to);
-            fn(from, until);
-            (*painted)(from, until);
+            fn(from, until, BandLines(own.get(), from, stride));
+            (*painted)(from, until, own.get());
         }
     });
 }

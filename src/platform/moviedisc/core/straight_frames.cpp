@@ -261,8 +261,11 @@ void VideoRenderer::paintPictureOnce(uint8_t* bgrx, std::shared_ptr<Image> img,
     }
     {
         CountedTime counted(TimeCounter::Pictures);
-        paintPictureBgrx(bgrx, m_settings.width, m_settings.height, img.get(), look, painted);
-        m_told = painted != nullptr;
+        // Lines told of are painted beside the frame, not into it; a picture that stands
+        // still is kept from the frame itself, so that one is painted there.
+        const LinesPainted* told = still ? nullptr : painted;
+        paintPictureBgrx(bgrx, m_settings.width, m_settings.height, img.get(), look, told);
+        m_told = told != nullptr;
     }
     last.image = std::move(img);
     last.look = look;

@@ -26,9 +26,9 @@ void drawTransition(PluginKind kind, const Parameters& parameters, double p, con
 /// or shaded through, where what lies below shows.
 bool transitionIsOpaque(PluginKind kind, const Parameters& parameters);
 /// The same from and into opaque B,G,R,X frames of width x height, in integers where the
-/// shape allows. The masks and the push tell painted (when given) of out's lines as they
-/// are done: true when it was told of every line, false (the turns and the curl, drawn by
-/// columns) when of none.
+/// shape allows. The masks and the push tell painted (when given) of the lines as they are
+/// done, drawn beside out: true when it was told of every line (out then left as it was),
+/// false (the turns and the curl, drawn by columns) when of none.
 bool drawTransitionBgrx(PluginKind kind, const Parameters& parameters, double p,
                         const uint8_t* outgoing, const uint8_t* incoming, uint8_t* out, int width,
                         int height, const LinesPainted* painted = nullptr);

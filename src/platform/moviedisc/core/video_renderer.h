@@ -54,11 +54,11 @@ public:
     void decodeFirstPictureAhead() { prefetchNextPicture(-1); }
     /// The frame at time t as B,G,R,X bytes, top line first, stride width * 4.
     void render(double t, uint8_t* bgrx);
-    /// As render, into the frame this renderer's last render wrote, untouched since: a still
-    /// picture that stands alone as it did there is left as it is instead of copied again.
-    /// Where nothing is drawn over a picture, a mask or a push, painted (when given) is told
-    /// of the lines as they are done, so they can be taken on while still in the cache:
-    /// true when it was told of every line, false when of none.
+    /// As render, into the frame this renderer's last render was given, untouched since: a
+    /// still picture that stands alone as it did there is left as it is instead of copied
+    /// again. Where nothing is drawn over a picture, a mask or a push, painted (when given) is
+    /// told of the lines as they are done, so they can be taken on while still in the cache:
+    /// true when it was told of every line (none of them then is in bgrx), false when of none.
     bool renderOver(double t, uint8_t* bgrx, const LinesPainted* painted = nullptr);
     /// The frame at time t as straight (not premultiplied) R,G,B,A bytes, top line first,
     /// stride width * 4: what no track covers stays transparent.

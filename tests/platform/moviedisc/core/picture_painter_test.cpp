@@ -261,7 +261,8 @@ TEST_F(PicturePainterTest, PartsGetTheBytesOfTheWholeFrameAndNothingElseChanges)
 }
 
 TEST_F(PicturePainterTest, ALineToldOfIsFinalAndEveryLineIsToldOfOnceInPairs) {
-    // What the listener copies out as it is told equals the frame painted without one.
+    // What the listener copies out as it is told, from where it is told the lines lie, equals
+    // the frame painted without one; the frame itself is left as it was.
     std::vector<PaintCase> cases;
     for (const PaintCase& c : paintCases())
         if (c.view.width == 0)
@@ -275,7 +276,7 @@ TEST_F(PicturePainterTest, ALineToldOfIsFinalAndEveryLineIsToldOfOnceInPairs) {
         std::vector<uint8_t> frame(whole.size(), 77), copied(whole.size(), 77);
         std::vector<int> told(size_t(c.height), 0);
         std::mutex guard;
-        const LinesPainted painted = [&](int first, int end) {
+        const LinesPainted painted = [&](int first, int end, const uint8_t* lines) {
             std::lock_guard<std::mutex> lock(guard);
             EXPECT_EQ(0, first % 2) << c.name << ": lines " << first << ".." << end;
             EXPECT_TRUE(end % 2 == 0 || end == c.height) << c.name << ": lines " << first << ".."
@@ -283,13 +284,13 @@ TEST_F(PicturePainterTest, ALineToldOfIsFinalAndEveryLineIsToldOfOnceInPairs) {
             EXPECT_LE(end - first, kToldBand) << c.name;
             for (int y = std::max(first, 0); y < std::min(end, c.height); ++y)
                 ++told[size_t(y)];
-            std::copy(frame.begin() + std::ptrdiff_t(first * lineBytes),
-                      frame.begin() + std::ptrdiff_t(end * lineBytes),
+            std::copy(lines, lines + std::ptrdiff_t((end - first) * lineBytes),
                       copied.begin() + std::ptrdiff_t(first * lineBytes));
         };
         paintPictureBgrx(frame.data(), c.width, c.height, &image, c.look, &painted);
         EXPECT_EQ(std::vector<int>(size_t(c.height), 1), told) << c.name;
         EXPECT_TRUE(copied == whole) << c.name << ": lines told of before they were final";
+        EXPECT_TRUE(frame == std::vector<uint8_t>(whole.size(), 77)) << c.name;
     }
 }
 
