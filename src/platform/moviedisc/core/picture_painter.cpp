@@ -259,7 +259,9 @@ void paintInto(int width, int height, const Viewport& view, const Image* image,
         height, frame.painted, frame.bytes, frame.stride,
         [&](int first, int end, const BandLines& lines) {
             float px[4];
-            std::vector<int16_t> blended;  // one line's two picture lines blended
+            // One line's two picture lines blended: the thread's own, kept from band to band
+            // rather than allocated and cleared for each.
+            thread_local std::vector<int16_t> blended;
             // Columns [clipFrom, clipTo) of line y; a pixel comes out the same whatever the range.
             auto paintRow = [&](int y, int clipFrom, int clipTo) {
                 auto within = [clipFrom, clipTo](int from, int to, auto paintSpan) {
