@@ -2,11 +2,17 @@
 // the calling thread while libburn's own thread does the work.
 #include "platform/dskb/burner.h"
 
+#include <dirent.h>
+#include <pthread.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include <libburn/libburn.h>
 
@@ -52,6 +58,59 @@ private:
     bool m_eject = false;
     burn_drive_info* m_infos = nullptr;
     burn_drive* m_drive = nullptr;
+};
+
+/// libburn's thread of one write job, made by burn_disc_write; the destructor
+/// waits until it has ended. libburn reports a "stdio:" drive idle as soon as
+/// the job grabs the file again after its last byte, while the thread goes on:
+/// after a failed or cancelled run it waits half a second, then leaves
+/// libburn's process-wide list of jobs and sets the drive idle once more. A
+/// drive released and forgotten before that lends its slot to the next grab
+/// of the process, whose write libburn refuses as still going on, and which
+/// the old thread then changes. The thread is known by the name it takes over
+/// from the thread that starts it, one of its own. Confined to the writing
+/// thread.
+class CBurnThread {
+public:
+    template <class Start> explicit CBurnThread(Start start) {
+        static std::atomic<uint32_t> count{0};
+        char name[16];
+        std::snprintf(name, sizeof name, "dskb2-burn%05x", count++ & 0xfffff);
+        m_name = name;
+        char own[16] = {};
+        pthread_getname_np(pthread_self(), own, sizeof own);
+        pthread_setname_np(pthread_self(), name);
+        start();
+        pthread_setname_np(pthread_self(), own);
+    }
+    ~CBurnThread() {
+        while (isRunning())
+            usleep(1000);
+    }
+    CBurnThread(const CBurnThread&) = delete;
+    CBurnThread& operator=(const CBurnThread&) = delete;
+
+private:
+    /// Whether a thread of the process still has the name.
+    bool isRunning() const {
+        DIR* tasks = ::opendir("/proc/self/task");
+        if (!tasks)
+            return false;  // no /proc: nothing to wait by
+        bool found = false;
+        while (const dirent* entry = ::readdir(tasks)) {
+            std::string comm;
+            std::getline(std::ifstream(std::string("/proc/self/task/") + entry->d_name + "/comm"),
+                         comm);
+            if (comm == m_name) {
+                found = true;
+                break;
+            }
+        }
+        ::closedir(tasks);
+        return found;
+    }
+
+    std::string m_name;
 };
 
 /// Waits until the drive is idle, reporting `fraction` of each status; on a
@@ -111,7 +170,8 @@ void burnPrepared(const SBurnTarget& target, burn::burn_source* source, CProgres
         throw CError(16, std::string("the drive cannot write this disc: ") + reasons);
     }
     progress.report(DSKB_PHASE_WRITING, 0);
-    burn_disc_write(job.options, job.disc);
+    // Ended before the drive is let go and the job freed, also on a cancel.
+    const CBurnThread thread([&] { burn_disc_write(job.options, job.disc); });
     watch(drive.get(), progress, [](const burn_progress& status) {
         return status.sectors > 0 ? double(status.sector) / status.sectors : 0.0;
     });

@@ -111,6 +111,23 @@ TEST(DskbProgressTest, ACancelledRewriteKeepsTheOldImage) {
     EXPECT_EQ("old.txt", u8(DSKB_DataCursorGetNameW(cursor)));
 }
 
+TEST(DskbProgressTest, AWriteRightAfterACancelledBurnSucceeds) {
+    CVirtualDrives drives;
+    drives.addThree();
+    const std::string source = makeSource(drives);
+    CHandle instance(enumeratedInstance());
+    // The second call of the phase is the first while libburn writes: its
+    // write is cancelled, which its thread outlives by half a second.
+    SProgressRecord record;
+    record.cancelPhase = DSKB_PHASE_WRITING;
+    record.cancelAt = 2;
+    const auto addSource = [&](DSKB_HANDLE, DSKB_HANDLE target) { addTree(target, source, ""); };
+    EXPECT_EQ(0, writeProject(instance, "b-dvdrw", addSource, &record));
+    EXPECT_EQ(DSKB_ERROR_ABORTED, DSKB_GetLastError());
+    EXPECT_EQ(1, writeProject(instance, "a-bd", addSource));
+    EXPECT_TRUE(std::filesystem::exists(drives.image("a-bd")));
+}
+
 TEST(DskbProgressTest, ADiscInUseByAnotherWriteIsRefused) {
     CVirtualDrives drives;
     drives.addThree();
