@@ -8,6 +8,7 @@
 
 #include "kvrhandle/kvr_ref.h"
 #include "kvrhandle/plugin_parts.h"
+#include "moviedisc/kvrnormalize/background_analysis.h"
 
 namespace moviedisc::kvrnormalize {
 
@@ -37,10 +38,9 @@ bool fillFormat(kvr_table format) {
 
 /// What the analyser keeps per node made in a graph; freed with the node.
 struct CAnalyzerNode::SNodeData {
-    SNodeData(CAnalyzerNode* owner,
-              std::unique_ptr<sonutilhandler::CNormalizeAnalysator> analysator)
-        : owner(owner), analysator(std::move(analysator)) {}
-    /// Releases the queue; the member then destroys the analysator.
+    SNodeData(CAnalyzerNode* owner, peru::P<CBackgroundAnalysis> analysis)
+        : owner(owner), analysis(std::move(analysis)) {}
+    /// Releases the queue; the member then stops the analysis.
     ~SNodeData() {
         if (in)
             kvr_release(in);
@@ -48,7 +48,7 @@ struct CAnalyzerNode::SNodeData {
     bool work(kvr_node node) { return owner->work(node, *this); }
 
     CAnalyzerNode* owner;
-    std::unique_ptr<sonutilhandler::CNormalizeAnalysator> analysator;
+    peru::P<CBackgroundAnalysis> analysis;
     kvr_id id = 0;
     kvr_list in = nullptr;
     bool finished = false;
@@ -83,9 +83,12 @@ kvr_id CAnalyzerNode::createNodeEntry(kvr_plugin plugin, kvr_graph graph) {
 }
 
 kvr_id CAnalyzerNode::createNode(kvr_graph graph) {
-    auto owned = std::make_unique<SNodeData>(this, m_sonutil->createNormalizeAnalysator());
-    if (owned->analysator->initialize(kChannels, kBytesPerSample, kSampleRate) != 0)
+    std::unique_ptr<sonutilhandler::CNormalizeAnalysator> analysator =
+        m_sonutil->createNormalizeAnalysator();
+    if (analysator->initialize(kChannels, kBytesPerSample, kSampleRate) != 0)
         return 0;
+    auto owned = std::make_unique<SNodeData>(
+        this, peru::newObject<CBackgroundAnalysis>(std::move(analysator)));
     SNodeData* data = owned.get();
     CKvrRef<kvr_node> node = kvrhandle::addNodeWithData(graph, m_name, std::move(owned));
     if (!node)
@@ -105,9 +108,16 @@ bool CAnalyzerNode::work(kvr_node node, SNodeData& data) {
         if (kvr_table block = kvr_asTable(entry.get())) {
             void* samples = nullptr;
             size_t size = 0;
+            auto failed = [&](int code) {
+                kvr_nodeSetError(node,
+                                 ("loudness analysis failed: " + std::to_string(code)).c_str());
+                return false;
+            };
             if (kvr_tableGetInt(block, "endofstream", 0) != 0) {
                 data.finished = true;
-                double level = data.analysator->getLevel();
+                if (int code = data.analysis->finish())
+                    return failed(code);
+                double level = data.analysis->getLevel();
                 if (!std::isfinite(level))
                     level = kReferenceLevel;  // nothing measurable: no gain
                 m_gainFactor =
@@ -117,11 +127,8 @@ bool CAnalyzerNode::work(kvr_node node, SNodeData& data) {
                     kvr_nodeSetError(node, "sound block too large for the analysator");
                     return false;
                 }
-                if (int code = data.analysator->analyze(samples, int32_t(size))) {
-                    kvr_nodeSetError(node,
-                                     ("loudness analysis failed: " + std::to_string(code)).c_str());
-                    return false;
-                }
+                if (int code = data.analysis->analyze(samples, int32_t(size)))
+                    return failed(code);
             }
         }
     }

@@ -16,7 +16,8 @@ namespace moviedisc::kvrnormalize {
 /// One node type "name" (input port "name.in", one connection) registered in
 /// a framework context while the object lives. Accepts 16-bit signed stereo
 /// PCM at 44100 samples per second, feeds every block to a loudness
-/// analysator of the audio tools library, and at the end of the stream turns
+/// analysator of the audio tools library (measuring on a thread of its own,
+/// `CBackgroundAnalysis`), and at the end of the stream turns
 /// the measured level into the gain factor that the normaliser reads. Made
 /// with `peru::newObject` by the graph construction and held by the builder
 /// (and by a normaliser until its first block); the framework calls its

@@ -45,7 +45,7 @@ void AudioRenderer::render(int64_t first, int count, int16_t* out) {
     for (auto it = m_sources.begin(); it != m_sources.end();)
         it = used.count(it->first) ? std::next(it) : m_sources.erase(it);
     for (size_t i = 0; i < acc.size(); ++i)
-        out[i] = int16_t(std::clamp(std::lround(acc[i]), -32768L, 32767L));
+        out[i] = sampleOf(acc[i]);
 }
 
 namespace {

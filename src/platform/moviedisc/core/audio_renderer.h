@@ -14,6 +14,18 @@ namespace quorvane {
 
 class AudioSource;
 
+/// A mixed level as a 16-bit sample, as std::lround rounds it (halves away from zero) and
+/// saturated; below the range or not a number: -32768. Worked in double, where adding a
+/// half to a float is exact, so that mixing needs no library call per sample.
+inline int16_t sampleOf(float level) {
+    if (!(level > -32768.f))
+        return -32768;
+    if (level >= 32767.f)
+        return 32767;
+    const double d = level;
+    return int16_t(int(d < 0 ? d - 0.5 : d + 0.5));  // the conversion truncates towards zero
+}
+
 /// Renders consecutive blocks (or any block). Confined to one thread at a time. Throws
 /// EngineError for a sound file that cannot be read, naming it.
 class AudioRenderer {

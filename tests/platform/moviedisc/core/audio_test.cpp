@@ -1,9 +1,13 @@
 // Sound: tones made by sox, mixed by a sound node into a sink-less pull through the graph;
-// levels, fades, silence and the saturating mix are measured on the samples.
+// levels, fades, silence and the saturating mix are measured on the samples; and the
+// rounding of mixed levels to samples.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/moviedisc/core/audio_renderer.h"
 #include "platform/moviedisc/support/engine_fixture.h"
 #include "platform/moviedisc/support/sound_fixture.h"
 
@@ -68,6 +72,27 @@ TEST_F(AudioTest, MixSaturatesInsteadOfWrapping) {
     // Two 90 % squares: every sample clips, none wraps to the other sign.
     EXPECT_GT(top, 40000);
     EXPECT_GT(bottom, 40000);
+}
+
+TEST(AudioSampleTest, LevelsRoundAsLroundAndSaturate) {
+    std::vector<float> levels = {0.f,          -0.f,     1e-30f,   -1e-30f, 0.49999997f,
+                                 -0.49999997f, 32767.4f, 32767.5f, 32768.f, -32768.4f,
+                                 -32768.5f,    -32769.f, 1e9f,     -1e9f};
+    // Every half between the extremes, and the floats on either side of it.
+    for (int k = -32769; k <= 32768; ++k) {
+        const float half = float(k) + 0.5f;
+        levels.insert(levels.end(),
+                      {std::nextafter(half, -INFINITY), half, std::nextafter(half, INFINITY)});
+    }
+    for (float level : levels) {
+        const long want = std::clamp(std::lround(level), -32768L, 32767L);
+        ASSERT_EQ(want, quorvane::sampleOf(level)) << level;
+    }
+    // Beyond what lround can give: saturated, and not a number as the lowest sample.
+    EXPECT_EQ(32767, quorvane::sampleOf(INFINITY));
+    EXPECT_EQ(-32768, quorvane::sampleOf(-INFINITY));
+    EXPECT_EQ(32767, quorvane::sampleOf(1e30f));
+    EXPECT_EQ(-32768, quorvane::sampleOf(NAN));
 }
 
 }  // namespace
