@@ -26,7 +26,9 @@ namespace {
 }  // namespace
 
 ClipSource::ClipSource(const std::string& path) : m_path(path) {
-    openMediaInput(path, AVMEDIA_TYPE_VIDEO, "video", m_format, m_codec, m_stream);
+    // The next picture decodes beside the drawing of this one: inside a transition the
+    // clip's decoding was a sixth of a frame's drawing, and the only part in series.
+    openMediaInput(path, AVMEDIA_TYPE_VIDEO, "video", m_format, m_codec, m_stream, 2);
     AVStream* stream = m_format->streams[m_stream];
     if (int64_t(m_codec->width) * m_codec->height > kMaxPicturePixels) {
         avcodec_free_context(&m_codec);

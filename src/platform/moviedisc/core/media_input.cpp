@@ -11,7 +11,8 @@ extern "C" {
 namespace quorvane {
 
 void openMediaInput(const std::string& path, AVMediaType type, const char* what,
-                    AVFormatContext*& format, AVCodecContext*& codec, int& stream) {
+                    AVFormatContext*& format, AVCodecContext*& codec, int& stream,
+                    int frameThreads) {
     auto fail = [&](const char* why) {
         avcodec_free_context(&codec);
         avformat_close_input(&format);
@@ -27,6 +28,10 @@ void openMediaInput(const std::string& path, AVMediaType type, const char* what,
     const AVCodecParameters* parameters = format->streams[stream]->codecpar;
     const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
     codec = decoder ? avcodec_alloc_context3(decoder) : nullptr;
+    if (codec && frameThreads > 1 && (decoder->capabilities & AV_CODEC_CAP_FRAME_THREADS)) {
+        codec->thread_count = frameThreads;
+        codec->thread_type = FF_THREAD_FRAME;
+    }
     if (!codec || avcodec_parameters_to_context(codec, parameters) < 0 ||
         avcodec_open2(codec, decoder, nullptr) < 0)
         fail("no decoder");
