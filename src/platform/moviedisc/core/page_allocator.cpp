@@ -1,5 +1,6 @@
 // quorvane/page_allocator.cpp: the cache of freed pixel blocks. It holds a few blocks and a
-// bounded number of bytes, whatever the length of the slideshow.
+// bounded number of bytes, whatever the length of the slideshow; a block serves any later
+// one that takes as many huge pages.
 #include "platform/moviedisc/core/page_allocator.h"
 
 #include <cstdint>
@@ -74,8 +75,10 @@ void* takePages(size_t bytes) {
     Cache& c = cache();
     {
         std::lock_guard<std::mutex> guard(c.lock);
+        // Any block of as many huge pages serves: photos of one camera decoded at
+        // neighbouring scales differ in bytes, not in pages.
         for (size_t i = 0; i < c.blocks.size(); ++i) {
-            if (c.blocks[i].bytes == bytes) {
+            if (mappedSize(c.blocks[i].bytes) == mappedSize(bytes)) {
                 void* address = c.blocks[i].address;
                 c.blocks.erase(c.blocks.begin() + long(i));
                 c.bytes -= bytes;

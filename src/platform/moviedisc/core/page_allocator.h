@@ -2,8 +2,9 @@
 // straight from mmap, so that photos of any number leave no heap fragments behind (the C
 // library keeps blocks below its moving mmap threshold, up to 32 MiB, in the heap, where a
 // long slideshow's frees do not shrink it). Freed blocks wait in a small process-wide cache
-// for the next block of their size: on these machines first touching fresh pages costs
-// more than decoding into them, and a slideshow's pictures and frames come in few sizes.
+// for the next block of their size in huge pages: on these machines first touching fresh
+// pages costs more than decoding into them, and a slideshow's pictures and frames come in
+// few sizes.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +13,8 @@
 
 namespace quorvane {
 
-/// A mapped block of at least bytes, from the cache when one of that size waits there.
+/// A mapped block of at least bytes, from the cache when one of as many huge pages waits
+/// there.
 void* takePages(size_t bytes);
 /// The memory a block of bytes from takePages occupies: it is mapped in whole huge pages.
 size_t pagesTaken(size_t bytes);
