@@ -80,8 +80,8 @@ void* takePages(size_t bytes) {
         for (size_t i = 0; i < c.blocks.size(); ++i) {
             if (mappedSize(c.blocks[i].bytes) == mappedSize(bytes)) {
                 void* address = c.blocks[i].address;
+                c.bytes -= c.blocks[i].bytes;
                 c.blocks.erase(c.blocks.begin() + long(i));
-                c.bytes -= bytes;
                 return address;
             }
         }
