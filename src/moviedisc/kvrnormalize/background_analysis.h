@@ -19,7 +19,8 @@
 namespace moviedisc::kvrnormalize {
 
 /// Measures the sound blocks it is given on its own thread, while the analysis graph's
-/// thread renders and resamples the next ones: measuring is about a third of the pass.
+/// thread renders and resamples the next ones: measuring took about a third of the pass
+/// (perf of a 35-s show with 48-kHz music).
 /// Blocks are copied and wait in a short queue. Fed and finished by one thread, the
 /// graph's; its own thread only analyses (started by the first block). The destructor
 /// stops that thread and waits for it.
@@ -33,20 +34,20 @@ public:
 
     /// Queues a copy of byteCount bytes of interleaved PCM, waiting while the queue is full.
     /// Gives the first failure of the analysator so far (0 none), and then queues nothing.
-    int analyze(const void* data, int32_t byteCount);
+    [[nodiscard]] int analyze(const void* data, int32_t byteCount);
     /// Waits until every queued block is measured; gives the first failure (0 none).
-    int finish();
+    [[nodiscard]] int finish();
     /// After finish: the level of everything measured, in dB.
     double getLevel();
 
 private:
     void run();
 
-    /// Blocks that may wait: a few 25ths of a second.
+    /// Blocks that may wait: about a third of a second of sound.
     static constexpr size_t kQueued = 8;
 
-    std::unique_ptr<sonutilhandler::CNormalizeAnalysator>
-        m_analysator;  // its thread's while it runs
+    // Used by the analysing thread while it runs, by the caller after finish.
+    std::unique_ptr<sonutilhandler::CNormalizeAnalysator> m_analysator;
     peru::P<peru::IThread> m_thread;
     std::mutex m_lock;                  // guards the members below
     std::condition_variable m_changed;  // a block queued or measured, or the end asked
