@@ -1,7 +1,6 @@
 // moviedisc/kvrnormalize/background_analysis.cpp: the analysing thread and its queue.
 #include "moviedisc/kvrnormalize/background_analysis.h"
 
-#include <cstring>
 #include <exception>
 #include <utility>
 
