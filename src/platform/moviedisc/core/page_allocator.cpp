@@ -23,13 +23,13 @@ constexpr size_t kCachedBytes = size_t(160) << 20;
 
 struct Block {
     void* address;
-    size_t bytes;
+    size_t mapped;  // its size in whole huge pages
 };
 
 struct Cache {
-    std::mutex lock;  // guards blocks and bytes
+    std::mutex lock;  // guards blocks and mapped
     std::vector<Block> blocks;
-    size_t bytes = 0;
+    size_t mapped = 0;  // of the blocks
 };
 
 /// Blocks are mapped in whole huge pages: a fault then brings 2 MiB at once where the
@@ -73,14 +73,15 @@ size_t pagesTaken(size_t bytes) { return mappedSize(bytes); }
 
 void* takePages(size_t bytes) {
     Cache& c = cache();
+    const size_t mapped = mappedSize(bytes);
     {
         std::lock_guard<std::mutex> guard(c.lock);
         // Any block of as many huge pages serves: photos of one camera decoded at
         // neighbouring scales differ in bytes, not in pages.
         for (size_t i = 0; i < c.blocks.size(); ++i) {
-            if (mappedSize(c.blocks[i].bytes) == mappedSize(bytes)) {
+            if (c.blocks[i].mapped == mapped) {
                 void* address = c.blocks[i].address;
-                c.bytes -= c.blocks[i].bytes;
+                c.mapped -= mapped;
                 c.blocks.erase(c.blocks.begin() + long(i));
                 return address;
             }
@@ -94,17 +95,17 @@ void givePages(void* block, size_t bytes) {
     std::vector<Block> dropped;
     {
         std::lock_guard<std::mutex> guard(c.lock);
-        c.blocks.push_back({block, bytes});
-        c.bytes += bytes;
+        c.blocks.push_back({block, mappedSize(bytes)});
+        c.mapped += c.blocks.back().mapped;
         // The oldest blocks go first: sizes in use now are the ones asked for next.
-        while (c.blocks.size() > kCachedBlocks || c.bytes > kCachedBytes) {
+        while (c.blocks.size() > kCachedBlocks || c.mapped > kCachedBytes) {
             dropped.push_back(c.blocks.front());
-            c.bytes -= c.blocks.front().bytes;
+            c.mapped -= c.blocks.front().mapped;
             c.blocks.erase(c.blocks.begin());
         }
     }
     for (const Block& b : dropped)
-        munmap(b.address, mappedSize(b.bytes));
+        munmap(b.address, b.mapped);
 }
 
 }  // namespace quorvane
