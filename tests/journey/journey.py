@@ -989,10 +989,10 @@ class Journey:
         self.map.wait("the finished dialog to close", lambda m: not Map.window(m, "Finished"))
         self.main_window_free(alone=True)
 
-    def through_wizard(self, top, index, label, path):
+    def through_wizard(self, top, index, label, path, lowest_quality=False):
         """On the production wizard's first page: the format `label`, the `index`-th of the
-        catalogue, its first profile, the wizard's default quality and `path` as the target
-        file, then Produce."""
+        catalogue, its first profile, the wizard's default quality (its lowest with
+        `lowest_quality`) and `path` as the target file, then Produce."""
         # The formats stand in the catalogue's order, each a radio button beside its picture.
         def choices(snapshot):
             found = [c for c in snapshot["controls"]
@@ -1005,7 +1005,10 @@ class Journey:
         self.map.wait("the profile page", lambda m: (Map.control(
             m, top=top, label="< Back") or {}).get("enabled"))
         click(self.map.wait_control("Next", top=top, label="Next >"))
-        self.map.wait_control("the quality slider", top=top, kind="wxSlider")
+        slider = self.map.wait_control("the quality slider", top=top, kind="wxSlider")
+        if lowest_quality:
+            click(slider)
+            keys("Home")
         click(self.map.wait_control("Next", top=top, label="Next >"))
         self.start_production(top, path)
 

@@ -573,11 +573,12 @@ class Sweep(preview.PreviewJourney):
 
     def start_m2ts(self, path):
         """The show into `path` as H.264 video (M2TS), made in two passes at the wizard's
-        default quality; the status dialog's Abort once it shows."""
+        lowest quality (the full one is made at its default: these end early, and their
+        frames are not judged); the status dialog's Abort once it shows."""
         self.map.wait("the main window to have the focus", lambda m: (
             Map.window(m, self.main_title(m)) or {}).get("active"))
         top = self.open_production_wizard()
-        self.through_wizard(top, 4, "H.264 video (M2TS)", path)
+        self.through_wizard(top, 4, "H.264 video (M2TS)", path, lowest_quality=True)
         return self.map.wait("the status dialog's Abort", self.status_button(top, "Abort"), 120)
 
     @staticmethod
