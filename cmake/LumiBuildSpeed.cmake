@@ -46,7 +46,10 @@ set(LUMI_TEST_OPTIMIZATION "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Og>")
 # lumi_compile_alone(<source> ...)
 # Keeps sources of the current folder out of the unity batches: a file that
 # defines, in an anonymous namespace or as static, a name that another file of
-# the same target defines too would clash with it inside one batch.
+# the same target defines too would clash with it inside one batch. A file
+# compiled alone costs about a second more than one in a batch (its own
+# precompiled header and GoogleTest's setup): test files rather put their
+# anonymous namespace inside a namespace named after the file.
 function(lumi_compile_alone)
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()

@@ -15,6 +15,7 @@
 #include "support/string_samples.h"
 
 namespace peru {
+namespace char_encodings_test {
 namespace {
 
 using testing::bytesOf;
@@ -157,4 +158,5 @@ TEST(CharEncodingsTest, MalformedInputSkipsLikeAnOutsideDecoder) {
 }
 
 }  // namespace
+}  // namespace char_encodings_test
 }  // namespace peru

@@ -12,6 +12,7 @@
 #include "support/string_printer.h"
 
 namespace peru {
+namespace const_array_test {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -78,4 +79,5 @@ TEST(CConstArrayTest, SortsAndRaisesForAnElementWithoutOrder) {
 }
 
 }  // namespace
+}  // namespace const_array_test
 }  // namespace peru

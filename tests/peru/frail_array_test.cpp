@@ -6,6 +6,7 @@
 #include "peru/object_error.h"
 #include "support/counted_object.h"
 
+namespace frail_array_test {
 namespace {
 
 using peru::P;
@@ -133,3 +134,4 @@ TEST_F(TFrailArrayTest, EnumeratorWalksEntriesWithTheirOwnsFlag) {
 }
 
 }  // namespace
+}  // namespace frail_array_test

@@ -12,6 +12,7 @@
 #include "support/counted_object.h"
 
 namespace peru {
+namespace global_obj_factory_test {
 namespace {
 
 using testing::CCountedObject;
@@ -151,4 +152,5 @@ TEST_F(CGlobalObjFactoryTest, FailingCreatorRegistersNothingAndIsAskedAgain) {
 }
 
 }  // namespace
+}  // namespace global_obj_factory_test
 }  // namespace peru

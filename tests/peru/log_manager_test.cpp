@@ -13,6 +13,7 @@
 #include "peru/win32/utf8_text.h"
 
 namespace peru {
+namespace log_manager_test {
 namespace {
 
 // Writes "name:level:component:text" (or "name:format:...") into a shared list.
@@ -164,4 +165,5 @@ TEST(CLogManagerGlobalTest, FreeFunctionsLogErrorsThroughTheGlobalManager) {
 }
 
 }  // namespace
+}  // namespace log_manager_test
 }  // namespace peru

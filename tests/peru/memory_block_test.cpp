@@ -12,6 +12,7 @@
 #include "support/counted_object.h"
 
 namespace peru {
+namespace memory_block_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -172,4 +173,5 @@ TEST(CMemoryBlockTest, MakeMemoryBlockGivesAnOwningBlockOfTheSize) {
 }
 
 }  // namespace
+}  // namespace memory_block_test
 }  // namespace peru

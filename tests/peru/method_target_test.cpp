@@ -6,6 +6,7 @@
 #include "peru/p.h"
 #include "support/counted_object.h"
 
+namespace method_target_test {
 namespace {
 
 using peru::P;
@@ -107,3 +108,4 @@ TEST(SMethodTargetTest, EmptyRecordRunsNothing) {
 }
 
 }  // namespace
+}  // namespace method_target_test

@@ -11,6 +11,7 @@
 #include "support/counted_object.h"
 
 namespace peru {
+namespace object_test {
 namespace {
 
 using testing::CCountedObject;
@@ -83,7 +84,8 @@ TEST(CObjectTest, CopyStartsWithItsOwnCount) {
 TEST(CObjectTest, DescriptionIsTheTypeNameAndObject) {
     P<CPlain> plain = newObject<CPlain>();
     EXPECT_TRUE(plain->getDescription() == getTypeName(typeid(CPlain)) + " object");
-    EXPECT_TRUE(plain->getDescription() == String("peru::(anonymous namespace)::CPlain object"));
+    EXPECT_TRUE(plain->getDescription() ==
+                String("peru::object_test::(anonymous namespace)::CPlain object"));
 }
 
 TEST(CastTest, CastsBetweenInterfacesOfOneObject) {
@@ -129,4 +131,5 @@ TEST(CastTest, RefusalDelegatesAndCandidates) {
 }
 
 }  // namespace
+}  // namespace object_test
 }  // namespace peru

@@ -9,6 +9,7 @@
 #include "support/counted_object.h"
 
 namespace peru {
+namespace p_test {
 namespace {
 
 using testing::CCountedObject;
@@ -87,4 +88,5 @@ TEST(PFrailTest, DefaultIsNullAndOwning) {
 }
 
 }  // namespace
+}  // namespace p_test
 }  // namespace peru

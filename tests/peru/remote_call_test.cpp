@@ -13,6 +13,7 @@
 #include "peru/remote_stream_client.h"
 #include "peru/uri.h"
 
+namespace remote_call_test {
 namespace {
 
 using namespace peru;
@@ -241,3 +242,4 @@ TEST(RemoteCallTest, ReaderThreadNeedsAPipe) {
 }
 
 }  // namespace
+}  // namespace remote_call_test

@@ -19,6 +19,7 @@
 
 extern char** environ;
 
+namespace remote_pipe_test {
 namespace {
 
 using namespace peru;
@@ -148,3 +149,4 @@ TEST(RemotePipeTest, PythonDecodesARecordedCall) {
 }
 
 }  // namespace
+}  // namespace remote_pipe_test

@@ -19,6 +19,7 @@
 #include "support/trickle_in_stream.h"
 
 namespace peru {
+namespace resetable_in_stream_emulator_test {
 namespace {
 
 using lumi_test::CTrickleInStream;
@@ -174,4 +175,5 @@ TEST(CResetableInStreamEmulatorTest, ReplaysARealPipe) {
 }
 
 }  // namespace
+}  // namespace resetable_in_stream_emulator_test
 }  // namespace peru

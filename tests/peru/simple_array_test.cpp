@@ -10,6 +10,7 @@
 #include "peru/object_error.h"
 #include "support/counted_object.h"
 
+namespace simple_array_test {
 namespace {
 
 using peru::P;
@@ -191,3 +192,4 @@ TEST(TSimpleArrayTest, IndexesOutsideTheArrayRaise) {
 }
 
 }  // namespace
+}  // namespace simple_array_test

@@ -7,6 +7,7 @@
 #include "support/string_printer.h"
 
 namespace peru {
+namespace simple_hash_table_test {
 namespace {
 
 using CCounted = peru::testing::CCountedObject;
@@ -114,4 +115,5 @@ TEST(TSimpleHashTableTest, ValuesAreReleasedOnReplaceRemoveAndClear) {
 }
 
 }  // namespace
+}  // namespace simple_hash_table_test
 }  // namespace peru

@@ -9,6 +9,7 @@
 #include "support/string_samples.h"
 
 namespace peru {
+namespace string_compare_test {
 namespace {
 
 using testing::forEachForm;
@@ -114,4 +115,5 @@ TEST(CStringCompareTest, CollationInTheDefaultLocaleIsCodePointOrder) {
 }
 
 }  // namespace
+}  // namespace string_compare_test
 }  // namespace peru

@@ -11,6 +11,7 @@
 #include "support/string_samples.h"
 
 namespace peru {
+namespace string_edit_test {
 namespace {
 
 using testing::allEncodingIds;
@@ -208,4 +209,5 @@ TEST(CStringEditTest, CaseConversionOfLatin1KeepsCharactersAboveItsRange) {
 }
 
 }  // namespace
+}  // namespace string_edit_test
 }  // namespace peru

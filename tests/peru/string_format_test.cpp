@@ -15,6 +15,7 @@
 #include "support/string_printer.h"
 
 namespace peru {
+namespace string_format_test {
 namespace {
 
 using lumi_test::errorTextOf;
@@ -284,4 +285,5 @@ TEST(CStringFormatTest, NumbersIgnoreTheProcessLocale) {
 }
 
 }  // namespace
+}  // namespace string_format_test
 }  // namespace peru

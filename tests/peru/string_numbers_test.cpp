@@ -16,6 +16,7 @@
 #include "support/string_printer.h"
 
 namespace peru {
+namespace string_numbers_test {
 namespace {
 
 using lumi_test::errorTextOf;
@@ -227,4 +228,5 @@ TEST(StringNumbersTest, NumbersIgnoreTheProcessLocale) {
 }
 
 }  // namespace
+}  // namespace string_numbers_test
 }  // namespace peru

@@ -10,6 +10,7 @@
 #include "support/string_samples.h"
 
 namespace peru {
+namespace string_search_test {
 namespace {
 
 using testing::allEncodingIds;
@@ -210,4 +211,5 @@ TEST(CStringSearchTest, NullArgumentsAreRefused) {
 }
 
 }  // namespace
+}  // namespace string_search_test
 }  // namespace peru

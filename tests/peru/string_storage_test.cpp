@@ -15,6 +15,7 @@
 #include "support/string_samples.h"
 
 namespace peru {
+namespace string_storage_test {
 namespace {
 
 using testing::allEncodingIds;
@@ -152,4 +153,5 @@ TEST(CStringTest, ScansAgreeAcrossBatchBorders) {
 }
 
 }  // namespace
+}  // namespace string_storage_test
 }  // namespace peru

@@ -15,6 +15,7 @@
 #include "support/string_samples.h"
 
 namespace peru {
+namespace string_test {
 namespace {
 
 using testing::bytesOf;
@@ -214,4 +215,5 @@ TEST(StringTest, OperatorsBuildNewStrings) {
 }
 
 }  // namespace
+}  // namespace string_test
 }  // namespace peru

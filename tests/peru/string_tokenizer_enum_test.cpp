@@ -8,6 +8,7 @@
 #include "support/string_printer.h"
 
 namespace peru {
+namespace string_tokenizer_enum_test {
 namespace {
 
 /// Every answer of `next` while `hasMore`, null tokens shown as "(null)".
@@ -56,4 +57,5 @@ TEST(CStringTokenizerEnumTest, TokensAreNewUTF16Strings) {
 }
 
 }  // namespace
+}  // namespace string_tokenizer_enum_test
 }  // namespace peru

@@ -9,6 +9,7 @@
 #include "support/string_samples.h"
 
 namespace peru {
+namespace string_tokens_test {
 namespace {
 
 using testing::allEncodingIds;
@@ -104,4 +105,5 @@ TEST(CStringTokensTest, SplitsAtAnyTextOrAnyCharacterOfASet) {
 }
 
 }  // namespace
+}  // namespace string_tokens_test
 }  // namespace peru

@@ -9,6 +9,7 @@
 #include "support/string_samples.h"
 
 namespace peru {
+namespace string_trim_test {
 namespace {
 
 using testing::allEncodingIds;
@@ -83,4 +84,5 @@ TEST(CStringTrimTest, TrimsByASet) {
 }
 
 }  // namespace
+}  // namespace string_trim_test
 }  // namespace peru

@@ -17,6 +17,7 @@
 #include "support/temp_folder.h"
 
 namespace peru {
+namespace temp_file_test {
 namespace {
 
 std::string pathOf(const P<IURI>& uri) {
@@ -66,4 +67,5 @@ TEST(TempFileTest, MakesUniqueFilesInAGivenFolderAndTheFolderWhenMissing) {
 }
 
 }  // namespace
+}  // namespace temp_file_test
 }  // namespace peru

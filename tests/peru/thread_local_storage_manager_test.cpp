@@ -12,6 +12,7 @@
 #include "support/counted_object.h"
 
 namespace peru {
+namespace thread_local_storage_manager_test {
 namespace {
 
 using testing::CCountedObject;
@@ -114,4 +115,5 @@ TEST_F(CThreadLocalStorageManagerTest, StoringAtAnIndexNotHandedOutRaises) {
 }
 
 }  // namespace
+}  // namespace thread_local_storage_manager_test
 }  // namespace peru

@@ -11,6 +11,7 @@
 #include "support/counted_object.h"
 
 namespace peru {
+namespace thread_local_storage_test {
 namespace {
 
 using lumi_test::SLifeCounts;
@@ -77,4 +78,5 @@ TEST(CThreadLocalStorageTest, EachThreadSeesOnlyItsOwnEntries) {
 }
 
 }  // namespace
+}  // namespace thread_local_storage_test
 }  // namespace peru

@@ -19,6 +19,7 @@
 #include "support/string_printer.h"
 
 namespace peru {
+namespace uri_test {
 namespace {
 
 /// The text as UTF-8, "-" for the null string (the fixture's absent field).
@@ -354,4 +355,5 @@ TEST(CURITest, TellsWhetherAURIStaysInsideAFolder) {
 }
 
 }  // namespace
+}  // namespace uri_test
 }  // namespace peru

@@ -18,6 +18,7 @@
 #include "support/string_printer.h"
 
 namespace peru {
+namespace value_list_test {
 namespace {
 
 using CCounted = peru::testing::CCountedObject;
@@ -274,4 +275,5 @@ TEST(CValueListTest, RemovingAndClearingReleaseTheValues) {
 }
 
 }  // namespace
+}  // namespace value_list_test
 }  // namespace peru

@@ -13,6 +13,7 @@
 #include "support/temp_folder.h"
 
 namespace peru {
+namespace value_store_manager_test {
 namespace {
 
 /// Serves one scheme with a store of its own and notes every request.
@@ -80,4 +81,5 @@ TEST(CValueStoreManagerTest, TheSystemsManagerServesRegistryThenXmlFiles) {
 }
 
 }  // namespace
+}  // namespace value_store_manager_test
 }  // namespace peru

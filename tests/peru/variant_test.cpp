@@ -15,6 +15,7 @@
 #include "support/string_printer.h"
 
 namespace peru {
+namespace variant_test {
 namespace {
 
 P<IVariant> integer(int32_t value) { return newObject<CVariantInteger>(value); }
@@ -121,4 +122,5 @@ TEST(CVariantTest, CastRaisesForAnotherKindAndPassesNull) {
 }
 
 }  // namespace
+}  // namespace variant_test
 }  // namespace peru

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace peru {
+namespace worker_manager_test {
 namespace {
 
 class CWorker : public CObject, public virtual IWorker {
@@ -140,4 +141,5 @@ TEST(CWorkerManagerTest, ADestroyedManagerLeavesItsNestedManagersClean) {
 }
 
 }  // namespace
+}  // namespace worker_manager_test
 }  // namespace peru

@@ -21,6 +21,7 @@
 #include "support/temp_folder.h"
 
 namespace peru {
+namespace xml_value_store_test {
 namespace {
 
 using lumi_test::readBytes;
@@ -260,4 +261,5 @@ TEST(CXmlValueStoreFactoryTest, ServesOnlyXmlFiles) {
 }
 
 }  // namespace
+}  // namespace xml_value_store_test
 }  // namespace peru

@@ -9,6 +9,7 @@
 #include "tlm_lang_manager/pack_folder.h"
 
 namespace tlm_lang {
+namespace language_pack_test {
 namespace {
 
 using tlm_lang_test::CPackFolder;
@@ -115,4 +116,5 @@ TEST_F(CLanguagePackTest, ADamagedStringTableIsLoggedAndAnsweredFalse) {
 }
 
 }  // namespace
+}  // namespace language_pack_test
 }  // namespace tlm_lang

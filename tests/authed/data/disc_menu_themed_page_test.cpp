@@ -22,6 +22,7 @@
 #include "theme_fixture.h"
 
 namespace authed::data {
+namespace disc_menu_themed_page_test {
 namespace {
 
 using peru::utf8Of;
@@ -98,4 +99,5 @@ TEST_F(DiscMenuThemedPageTest, EveryFileOfABuiltMainPageIsSound) {
 }
 
 }  // namespace
+}  // namespace disc_menu_themed_page_test
 }  // namespace authed::data

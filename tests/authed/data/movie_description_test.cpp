@@ -18,6 +18,7 @@
 #include "support/outside_tool.h"
 
 namespace authed::data {
+namespace movie_description_test {
 namespace {
 
 using moviedisc::infilexml::CAudio;
@@ -185,4 +186,5 @@ TEST(AnimationRecordTest, HeightsTextsAndBases) {
 }
 
 }  // namespace
+}  // namespace movie_description_test
 }  // namespace authed::data

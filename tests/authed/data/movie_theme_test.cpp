@@ -24,6 +24,7 @@
 #include "support/temp_folder.h"
 
 namespace authed::data {
+namespace movie_theme_test {
 namespace {
 
 using moviedisc::infilexml::CInfile;
@@ -173,4 +174,5 @@ TEST_F(MovieThemeTest, MovieListIsStoredOncePerMovie) {
 }
 
 }  // namespace
+}  // namespace movie_theme_test
 }  // namespace authed::data

@@ -10,6 +10,7 @@
 #include "peru/parse_error.h"
 #include "support/error_text.h"
 
+namespace page_test {
 namespace {
 
 using namespace brm::discmenuxml;
@@ -245,3 +246,4 @@ TEST(CPageTest, ReadingErrors) {
 }
 
 }  // namespace
+}  // namespace page_test

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+namespace enumerations_test {
 namespace {
 
 using namespace brm::structs;
@@ -402,3 +403,4 @@ TEST(EnumerationsTest, NavigationCommandValidityIsTheWholeWord) {
 }
 
 }  // namespace
+}  // namespace enumerations_test

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+namespace ep_map_builder_test {
 namespace {
 
 using namespace brm::structs;
@@ -95,3 +96,4 @@ TEST(EpMapBuilderTest, TheRuleOnATableOfCases) {
 }
 
 }  // namespace
+}  // namespace ep_map_builder_test

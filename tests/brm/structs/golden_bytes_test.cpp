@@ -9,6 +9,7 @@
 #include "brm/structs/sample_discs.h"
 #include "brm/structs/struct_bytes.h"
 
+namespace golden_bytes_test {
 namespace {
 
 using namespace brm_test;
@@ -338,3 +339,4 @@ TEST(GoldenBytesTest, LayoutsMatchTheHandWorkedBytes) {
 }
 
 }  // namespace
+}  // namespace golden_bytes_test

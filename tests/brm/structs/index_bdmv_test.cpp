@@ -12,6 +12,7 @@
 #include "brm/structs/struct_bytes.h"
 #include "peru/stream_error.h"
 
+namespace index_bdmv_test {
 namespace {
 
 using namespace brm_test;
@@ -227,3 +228,4 @@ TEST(IndexBdmvTest, XmlDumpNamesFieldsAndNumbersTitlesFromOne) {
 }
 
 }  // namespace
+}  // namespace index_bdmv_test

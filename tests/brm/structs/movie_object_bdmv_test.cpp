@@ -11,6 +11,7 @@
 #include "brm/structs/struct_bytes.h"
 #include "peru/stream_error.h"
 
+namespace movie_object_bdmv_test {
 namespace {
 
 using namespace brm_test;
@@ -141,3 +142,4 @@ TEST(MovieObjectBdmvTest, XmlDumpNumbersObjectsFromZero) {
 }
 
 }  // namespace
+}  // namespace movie_object_bdmv_test

@@ -12,6 +12,7 @@
 #include "support/outside_tool.h"
 #include "support/temp_folder.h"
 
+namespace outside_judges_test {
 namespace {
 
 using namespace brm_test;
@@ -170,3 +171,4 @@ TEST(OutsideJudgesTest, XmllintAcceptsTheDumps) {
 }
 
 }  // namespace
+}  // namespace outside_judges_test

@@ -11,6 +11,7 @@
 #include "brm/structs/struct_bytes.h"
 #include "peru/stream_error.h"
 
+namespace playlist_clip_test {
 namespace {
 
 using namespace brm_test;
@@ -522,3 +523,4 @@ TEST(PlayListClipTest, XmlDumpKeepsItsNames) {
 }
 
 }  // namespace
+}  // namespace playlist_clip_test

@@ -21,6 +21,7 @@
 #include "support/temp_folder.h"
 
 namespace graphics::skin {
+namespace package_test {
 namespace {
 
 using test::CSkinTest;
@@ -207,4 +208,5 @@ TEST_F(CSkinTest, PackageMadeByTheDataScript) {
 }
 
 }  // namespace
+}  // namespace package_test
 }  // namespace graphics::skin

@@ -21,6 +21,7 @@
 #include "peru/wxutil/wx_error.h"
 
 namespace graphics::skin {
+namespace skin_test {
 namespace {
 
 using test::CSkinTest;
@@ -255,4 +256,5 @@ TEST_F(CSkinTest, ContentRectangles) {
 }
 
 }  // namespace
+}  // namespace skin_test
 }  // namespace graphics::skin

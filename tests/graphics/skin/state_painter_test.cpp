@@ -11,6 +11,7 @@
 #include "graphics/skin/skin_fixture.h"
 
 namespace graphics::skin {
+namespace state_painter_test {
 namespace {
 
 using test::CSkinTest;
@@ -145,4 +146,5 @@ TEST_F(CSkinTest, RasterSizesAreBounded) {
 }
 
 }  // namespace
+}  // namespace state_painter_test
 }  // namespace graphics::skin

@@ -15,6 +15,7 @@
 #include "support/string_printer.h"
 
 namespace kvr2::audio {
+namespace kvr_context_audio_test {
 namespace {
 
 using lumi_test::dataStreamOver;
@@ -143,4 +144,5 @@ TEST(CKVRContextAudioTest, HasTypesSignExtendsTheMask) {
 }
 
 }  // namespace
+}  // namespace kvr_context_audio_test
 }  // namespace kvr2::audio

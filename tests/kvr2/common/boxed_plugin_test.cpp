@@ -31,6 +31,7 @@
 #include "support/temp_folder.h"
 
 namespace kvr2::common {
+namespace boxed_plugin_test {
 namespace {
 
 using peru::P;
@@ -309,4 +310,5 @@ TEST_F(BoxedPluginTest, ReportsAreReadOnceAndCutAtTheirLimit) {
 }
 
 }  // namespace
+}  // namespace boxed_plugin_test
 }  // namespace kvr2::common

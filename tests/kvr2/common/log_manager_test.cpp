@@ -17,6 +17,7 @@
 #include "support/string_printer.h"
 
 namespace kvr2::common {
+namespace log_manager_test {
 namespace {
 
 using peru::P;
@@ -141,4 +142,5 @@ TEST(CLogManagerTest, FourThreadsLogAtOnce) {
 }
 
 }  // namespace
+}  // namespace log_manager_test
 }  // namespace kvr2::common

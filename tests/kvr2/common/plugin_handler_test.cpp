@@ -19,6 +19,7 @@
 #include "support/temp_folder.h"
 
 namespace kvr2::common {
+namespace plugin_handler_test {
 namespace {
 
 using peru::P;
@@ -186,4 +187,5 @@ TEST(PluginHandlerTest, RecorderMp3IsJudgedSoundInProcessAndBoxed) {
 }
 
 }  // namespace
+}  // namespace plugin_handler_test
 }  // namespace kvr2::common

@@ -11,6 +11,7 @@
 #include "peru/uri.h"
 #include "peru/uri_to_path.h"
 
+namespace plugin_module_test {
 namespace {
 
 using namespace kvr2::common;
@@ -95,3 +96,4 @@ TEST(PluginModuleTest, TwoModulesOfOneLibraryLiveApart) {
 }
 
 }  // namespace
+}  // namespace plugin_module_test

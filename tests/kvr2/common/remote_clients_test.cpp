@@ -18,6 +18,7 @@
 #include "peru/win32/utf8_text.h"
 
 namespace kvr2::common {
+namespace remote_clients_test {
 namespace {
 
 using namespace kvr2_test;
@@ -197,4 +198,5 @@ TEST_F(RemoteClientsTest, HostileRepliesBreakTheConnectionWithoutHanging) {
 }
 
 }  // namespace
+}  // namespace remote_clients_test
 }  // namespace kvr2::common

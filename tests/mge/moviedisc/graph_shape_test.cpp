@@ -19,6 +19,7 @@
 #include "peru/win32/utf8_text.h"
 
 namespace buildertest {
+namespace graph_shape_test {
 namespace {
 
 using mge::moviedisc::CFfmpegEncoder;
@@ -334,4 +335,5 @@ TEST_F(GraphShapeTest, DeletingFilesSkipsMissingOnesAndEmptiesTheLists) {
 }
 
 }  // namespace
+}  // namespace graph_shape_test
 }  // namespace buildertest

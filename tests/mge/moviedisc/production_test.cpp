@@ -22,6 +22,7 @@
 #include "support/outside_tool.h"
 
 namespace buildertest {
+namespace production_test {
 namespace {
 
 enum class EKind { Ffmpeg, BlurayMpeg2, BlurayH264, Wmf };
@@ -307,4 +308,5 @@ TEST_F(ProductionTest, AStoppedRunLeavesNoOutputOnceDeleted) {
 }
 
 }  // namespace
+}  // namespace production_test
 }  // namespace buildertest

@@ -10,6 +10,7 @@
 #include "support/outside_tool.h"
 
 namespace mge::slv {
+namespace encoder_info_test {
 namespace {
 
 using peru::win32::fromUTF8Bytes;
@@ -171,4 +172,5 @@ TEST(CEncoderInfoReaderTest, BadDocumentsGiveDefaultsOrNothing) {
 }
 
 }  // namespace
+}  // namespace encoder_info_test
 }  // namespace mge::slv

@@ -30,6 +30,7 @@
 #include "support/temp_folder.h"
 
 namespace mge::slv {
+namespace worker_test {
 namespace {
 
 using lumi_test::CWorkerScript;
@@ -346,4 +347,5 @@ TEST(CBoxedGraphBuilderTest, NothingIsSentOnceTheWorkerHasEnded) {
 }
 
 }  // namespace
+}  // namespace worker_test
 }  // namespace mge::slv

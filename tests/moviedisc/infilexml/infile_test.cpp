@@ -14,6 +14,7 @@
 #include "support/error_text.h"
 #include "support/outside_tool.h"
 
+namespace infile_test {
 namespace {
 
 using namespace moviedisc::infilexml;
@@ -242,3 +243,4 @@ TEST(CInfileTest, XmllintAcceptsThePrintedTexts) {
 }
 
 }  // namespace
+}  // namespace infile_test

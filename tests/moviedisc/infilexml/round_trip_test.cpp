@@ -26,6 +26,7 @@
 #include "peru/uri.h"
 #include "support/outside_tool.h"
 
+namespace round_trip_test {
 namespace {
 
 using namespace moviedisc::infilexml;
@@ -197,3 +198,4 @@ TEST(RoundTripTest, Base64DecodesEveryMimeValue) {
 }
 
 }  // namespace
+}  // namespace round_trip_test

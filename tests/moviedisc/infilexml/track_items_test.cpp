@@ -13,6 +13,7 @@
 #include "peru/uri.h"
 #include "support/error_text.h"
 
+namespace track_items_test {
 namespace {
 
 using namespace moviedisc::infilexml;
@@ -225,3 +226,4 @@ TEST(CAudioTest, SilenceReadsBackAsSilentAudio) {
 }
 
 }  // namespace
+}  // namespace track_items_test

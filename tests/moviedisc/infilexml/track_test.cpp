@@ -13,6 +13,7 @@
 #include "moviedisc/infilexml/xml_fixture.h"
 #include "support/error_text.h"
 
+namespace track_test {
 namespace {
 
 using namespace moviedisc::infilexml;
@@ -176,3 +177,4 @@ TEST(CTrackItemFactoryTest, MakesEveryKindByExactName) {
 }
 
 }  // namespace
+}  // namespace track_test

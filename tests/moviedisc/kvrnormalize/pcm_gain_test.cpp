@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace pcm_gain_test {
 namespace {
 
 using namespace moviedisc::kvrnormalize;
@@ -60,3 +61,4 @@ TEST(PcmGainTest, ScalesWholeSamplesAndSaturates) {
 }
 
 }  // namespace
+}  // namespace pcm_gain_test

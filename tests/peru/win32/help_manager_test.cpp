@@ -11,6 +11,7 @@
 #include "peru/win32/taskbar_list.h"
 
 namespace peru::win32 {
+namespace help_manager_test {
 namespace {
 
 std::vector<std::string> g_opened;
@@ -100,4 +101,5 @@ TEST(CTaskbarListTest, ProgressIsInert) {
 }
 
 }  // namespace
+}  // namespace help_manager_test
 }  // namespace peru::win32

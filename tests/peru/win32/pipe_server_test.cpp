@@ -28,6 +28,7 @@
 extern char** environ;
 
 namespace peru::win32 {
+namespace pipe_server_test {
 namespace {
 
 constexpr int32_t kMegabyte = 1 << 20;
@@ -360,4 +361,5 @@ TEST(CPipeServerTest, SecurityDescriptorText) {
 }
 
 }  // namespace
+}  // namespace pipe_server_test
 }  // namespace peru::win32

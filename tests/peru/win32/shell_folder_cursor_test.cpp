@@ -25,6 +25,7 @@
 #include "support/pinned_home.h"
 
 namespace peru::win32 {
+namespace shell_folder_cursor_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -194,4 +195,5 @@ TEST_F(CShellFolderCursorTest, RefusesFilesAndForeignSchemes) {
 }
 
 }  // namespace
+}  // namespace shell_folder_cursor_test
 }  // namespace peru::win32

@@ -31,6 +31,7 @@
 #include "support/temp_folder.h"
 
 namespace peru::win32 {
+namespace shell_icon_test {
 namespace {
 
 // The icon shows the fixture theme's icon `name` (each has its own colour).
@@ -195,4 +196,5 @@ TEST_F(CShellIconTest, CursorsGiveIconsAndSubCursorsOfFolders) {
 }
 
 }  // namespace
+}  // namespace shell_icon_test
 }  // namespace peru::win32

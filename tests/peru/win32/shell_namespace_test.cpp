@@ -27,6 +27,7 @@
 #include "support/pinned_home.h"
 
 namespace peru::win32 {
+namespace shell_namespace_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -239,4 +240,5 @@ TEST_F(CShellNamespaceTest, SpecialFoldersMapToTheirPlaces) {
 }
 
 }  // namespace
+}  // namespace shell_namespace_test
 }  // namespace peru::win32

@@ -13,6 +13,7 @@
 #include "peru/win32/utf8_text.h"
 
 namespace peru::win32 {
+namespace shell_uri_test {
 namespace {
 
 std::string textOf(const P<IURI>& uri) { return toUTF8Bytes(uri->getDescription()); }
@@ -56,4 +57,5 @@ TEST(ShellURITest, MalformedTextsRaiseTheURIErrors) {
 }
 
 }  // namespace
+}  // namespace shell_uri_test
 }  // namespace peru::win32

@@ -10,6 +10,7 @@
 #include "peru/simple_thread_local_storage_factory.h"
 #include "peru/thread_manager.h"
 
+namespace simple_thread_local_storage_factory_test {
 namespace {
 
 using peru::ISimpleThreadLocalStorage;
@@ -91,3 +92,4 @@ TEST(CSimpleThreadLocalStorageFactoryTest, EndingThreadHandsItsPointerToTheHook)
 }
 
 }  // namespace
+}  // namespace simple_thread_local_storage_factory_test

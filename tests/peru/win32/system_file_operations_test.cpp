@@ -28,6 +28,7 @@
 #include "support/temp_folder.h"
 
 namespace peru::win32 {
+namespace system_file_operations_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -367,4 +368,5 @@ TEST_F(CSystemFileOperationsTest, AssociatedExecutableIsARunnableProgramOrNone) 
 }
 
 }  // namespace
+}  // namespace system_file_operations_test
 }  // namespace peru::win32

@@ -24,6 +24,7 @@
 #include "zede/izadivaz_ov.h"
 
 namespace peru::win32 {
+namespace system_information_operations_test {
 namespace {
 
 std::string text(const String& value) { return toUTF8Bytes(value); }
@@ -308,4 +309,5 @@ TEST(CSystemTest, ShellOpenNeverRunsTheTarget) {
 }
 
 }  // namespace
+}  // namespace system_information_operations_test
 }  // namespace peru::win32

@@ -16,6 +16,7 @@
 #include "support/temp_folder.h"
 
 namespace peru::win32 {
+namespace system_shell_folders_test {
 namespace {
 
 std::string text(const String& value) { return toUTF8Bytes(value); }
@@ -114,4 +115,5 @@ TEST_F(CSystemShellFoldersTest, ShellMemoryIsUsableAndFreeingNullIsHarmless) {
 }
 
 }  // namespace
+}  // namespace system_shell_folders_test
 }  // namespace peru::win32

@@ -23,6 +23,7 @@
 #include "support/main_loop.h"
 
 namespace peru::win32 {
+namespace system_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -306,4 +307,5 @@ TEST(CSystemTest, ReportsTheMachine) {
 }
 
 }  // namespace
+}  // namespace system_test
 }  // namespace peru::win32

@@ -16,6 +16,7 @@
 #include "peru/thread_manager.h"
 #include "support/counted_object.h"
 
+namespace thread_manager_test {
 namespace {
 
 using peru::P;
@@ -189,3 +190,4 @@ TEST_F(CThreadManagerTest, SleepAndYieldGiveUpTheProcessor) {
 }
 
 }  // namespace
+}  // namespace thread_manager_test

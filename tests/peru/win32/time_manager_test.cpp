@@ -12,6 +12,7 @@
 #include "peru/exception.h"
 #include "peru/time_manager.h"
 
+namespace time_manager_test {
 namespace {
 
 using peru::STimeFields;
@@ -193,3 +194,4 @@ TEST_F(CTimeManagerTest, FormatsDatesAndTimesWithoutSeconds) {
 }
 
 }  // namespace
+}  // namespace time_manager_test

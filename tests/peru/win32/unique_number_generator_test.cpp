@@ -11,6 +11,7 @@
 #include "peru/unique_number_generator.h"
 #include "peru/win32/creators.h"
 
+namespace unique_number_generator_test {
 namespace {
 
 using peru::P;
@@ -57,3 +58,4 @@ TEST(CUniqueNumberGeneratorTest, NumbersLookRandomAndDifferPerGenerator) {
 }
 
 }  // namespace
+}  // namespace unique_number_generator_test

@@ -27,6 +27,7 @@
 #include "support/temp_folder.h"
 
 namespace peru::win32 {
+namespace volume_manager_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -212,4 +213,5 @@ TEST(CVolumeManagerTest, FreeSpaceOfATmpfsMatchesDf) {
 }
 
 }  // namespace
+}  // namespace volume_manager_test
 }  // namespace peru::win32

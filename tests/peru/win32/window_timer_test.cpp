@@ -11,6 +11,7 @@
 #include "support/main_loop.h"
 
 namespace peru::win32 {
+namespace window_timer_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -99,4 +100,5 @@ TEST(CWindowTimerTest, NegativeIntervalsAreRefusedAndLeaveTheTimerAlone) {
 }
 
 }  // namespace
+}  // namespace window_timer_test
 }  // namespace peru::win32

@@ -16,6 +16,7 @@
 #include "support/screen_grab.h"
 #include "support/temp_folder.h"
 
+namespace bitmap_button_screen_test {
 namespace {
 
 using namespace common::components::wx;
@@ -165,3 +166,4 @@ TEST_F(CBitmapButtonScreenTest, SpaceOnTheFocusedButtonClicks) {
 }
 
 }  // namespace
+}  // namespace bitmap_button_screen_test

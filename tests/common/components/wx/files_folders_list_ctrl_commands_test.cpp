@@ -28,6 +28,7 @@
 #include "support/temp_folder.h"
 
 namespace common::components::wx {
+namespace files_folders_list_ctrl_commands_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -302,4 +303,5 @@ TEST_F(CFilesFoldersListCtrlCommandsTest, NoFolderCanBeCreatedWhereWritingFails)
 }
 
 }  // namespace
+}  // namespace files_folders_list_ctrl_commands_test
 }  // namespace common::components::wx

@@ -35,6 +35,7 @@
 #include "support/temp_folder.h"
 
 namespace common::components::wx {
+namespace files_folders_list_ctrl_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -375,4 +376,5 @@ TEST_F(CFilesFoldersListCtrlTest, RealMessageBoxIsAnsweredWithTheKeyboard) {
 }
 
 }  // namespace
+}  // namespace files_folders_list_ctrl_test
 }  // namespace common::components::wx

@@ -32,6 +32,7 @@
 #include "support/temp_folder.h"
 
 namespace common::components::wx {
+namespace files_folders_list_ctrl_thread_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -332,4 +333,5 @@ TEST_F(CFilesFoldersListCtrlThreadTest, AListGoneWhileItsFolderReadHangsIsNeverR
 }
 
 }  // namespace
+}  // namespace files_folders_list_ctrl_thread_test
 }  // namespace common::components::wx

@@ -18,6 +18,7 @@
 #include "support/pinned_home.h"
 
 namespace common::components::wx {
+namespace files_folders_tree_ctrl_check_marks_test {
 namespace {
 
 using peru::IURI;
@@ -221,4 +222,5 @@ TEST_F(CFolderTreeCheckMarksTest, VirtualFoldersHaveNoBoxButPassTheStatesOn) {
 }
 
 }  // namespace
+}  // namespace files_folders_tree_ctrl_check_marks_test
 }  // namespace common::components::wx

@@ -24,6 +24,7 @@
 #include "support/outside_tool.h"
 
 namespace common::components::wx {
+namespace files_folders_tree_ctrl_commands_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -395,4 +396,5 @@ TEST_F(CFolderTreeCommandsTest, FollowsFoldersRenamedInTheList) {
 }
 
 }  // namespace
+}  // namespace files_folders_tree_ctrl_commands_test
 }  // namespace common::components::wx

@@ -43,6 +43,7 @@
 #include "support/temp_folder.h"
 
 namespace common::components::wx {
+namespace files_folders_tree_ctrl_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -384,4 +385,5 @@ TEST_F(CFilesFoldersTreeCtrlTest, ManySubFoldersLoadEachIconOnce) {
 }
 
 }  // namespace
+}  // namespace files_folders_tree_ctrl_test
 }  // namespace common::components::wx

@@ -31,6 +31,7 @@
 #include "support/temp_folder.h"
 
 namespace common::components::wx {
+namespace quick_file_system_navigator_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -262,4 +263,5 @@ TEST_F(CQuickFileSystemNavigatorTest, TheSubFolderMenuHoldsAThousandFolders) {
 }
 
 }  // namespace
+}  // namespace quick_file_system_navigator_test
 }  // namespace common::components::wx

@@ -30,6 +30,7 @@
 #include "support/trickle_in_stream.h"
 
 namespace peru::gui {
+namespace picture_budget_test {
 namespace {
 
 using lumi_test::namedStream;
@@ -223,4 +224,5 @@ TEST(PictureBudgetTest, PictureBuffersAreUsableAtEverySize) {
 }
 
 }  // namespace
+}  // namespace picture_budget_test
 }  // namespace peru::gui

@@ -9,6 +9,7 @@
 #include "peru/object_error.h"
 
 namespace peru::gui {
+namespace rgba_image_scan_test {
 namespace {
 
 const CRGBAPixelFormat kGrey(8, 8, 0, 8, 0, 8, 0, 0, 0);
@@ -71,4 +72,5 @@ TEST(CRGBAImageScanTest, RefusesOtherPlanesAndRegionsOutsideTheImage) {
 }
 
 }  // namespace
+}  // namespace rgba_image_scan_test
 }  // namespace peru::gui

@@ -13,6 +13,7 @@
 #include "peru/p.h"
 
 namespace peru::gui {
+namespace rgba_image_test {
 namespace {
 
 const CRGBAPixelFormat kRGBA(32, 8, 0, 8, 8, 8, 16, 8, 24);
@@ -143,4 +144,5 @@ TEST(CRGBAImageTest, UserObjectsAreHeldStrongly) {
 }
 
 }  // namespace
+}  // namespace rgba_image_test
 }  // namespace peru::gui

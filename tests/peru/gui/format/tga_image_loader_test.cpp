@@ -18,6 +18,7 @@
 #include "support/trickle_in_stream.h"
 
 namespace peru::gui {
+namespace tga_image_loader_test {
 namespace {
 
 P<IInStream> memoryStream(const std::vector<uint8_t>& bytes, const char* uri = nullptr) {
@@ -138,4 +139,5 @@ TEST(CTGAImageLoaderTest, CraftedSizesFailBeforeAllocating) {
 }
 
 }  // namespace
+}  // namespace tga_image_loader_test
 }  // namespace peru::gui

@@ -6,6 +6,7 @@
 
 using namespace quorvanetest;
 
+namespace compositing_test {
 namespace {
 
 const std::string kFade = "C:/Program Files/Lumivista/filter/fade/filter_fade.filter";
@@ -200,3 +201,4 @@ TEST(CompositingTest, LoopsRepeatANestedListInLocalTime) {
 }
 
 }  // namespace
+}  // namespace compositing_test

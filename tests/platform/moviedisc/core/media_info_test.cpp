@@ -16,6 +16,7 @@
 #include "platform/moviedisc/support/engine_fixture.h"
 #include "support/outside_tool.h"
 
+namespace media_info_test {
 namespace {
 
 using quorvanetest::run;
@@ -224,3 +225,4 @@ TEST(MediaEngineTablesTest, FileTypesDisplaysAndAdapter) {
 }
 
 }  // namespace
+}  // namespace media_info_test

@@ -14,6 +14,7 @@
 #include "support/trickle_in_stream.h"
 
 namespace peru::gui::format::mng {
+namespace mng_animation_test {
 namespace {
 
 using lumi_test::namedStream;
@@ -117,4 +118,5 @@ TEST(CMNGAnimationTest, LoadFailsForDataWithoutHeader) {
 }
 
 }  // namespace
+}  // namespace mng_animation_test
 }  // namespace peru::gui::format::mng

@@ -21,6 +21,7 @@
 #include "support/trickle_in_stream.h"
 
 namespace peru::gui::format::mng {
+namespace mng_loader_test {
 namespace {
 
 using lumi_test::clearTransparent;
@@ -198,4 +199,5 @@ TEST(CMNGLoaderTest, LoadsByURI) {
 }
 
 }  // namespace
+}  // namespace mng_loader_test
 }  // namespace peru::gui::format::mng

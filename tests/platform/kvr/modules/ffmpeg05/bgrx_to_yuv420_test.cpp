@@ -21,6 +21,7 @@ extern "C" {
 
 #include "platform/kvr/support/test_sources.h"
 
+namespace bgrx_to_yuv420_test {
 namespace {
 
 using kvr::nodekit::bgrxToYuv420Fits;
@@ -318,3 +319,4 @@ TEST_F(ConverterNodeTest, LeavesOtherFormatsToSwscale) {
 }
 
 }  // namespace
+}  // namespace bgrx_to_yuv420_test

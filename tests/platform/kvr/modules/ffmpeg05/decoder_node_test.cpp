@@ -9,6 +9,7 @@
 
 #include "platform/kvr/support/test_sources.h"
 
+namespace decoder_node_test {
 namespace {
 
 using kvrtest::logText;
@@ -171,3 +172,4 @@ TEST_F(DecoderNodeTest, TruncatedClipEndsEarlyWithoutCrashing) {
 }
 
 }  // namespace
+}  // namespace decoder_node_test

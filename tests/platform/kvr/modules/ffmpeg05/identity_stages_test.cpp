@@ -14,6 +14,7 @@
 
 #include "platform/kvr/support/test_sources.h"
 
+namespace identity_stages_test {
 namespace {
 
 using kvrtest::logText;
@@ -112,3 +113,4 @@ TEST_F(IdentityStagesTest, LetterboxedConversionMatchesFfmpeg) {
 }
 
 }  // namespace
+}  // namespace identity_stages_test

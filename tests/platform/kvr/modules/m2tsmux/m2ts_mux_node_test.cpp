@@ -14,6 +14,7 @@
 #include "platform/kvr/support/production_graph.h"
 #include "platform/kvr/support/test_sources.h"
 
+namespace m2ts_mux_node_test {
 namespace {
 
 using kvrtest::logText;
@@ -111,3 +112,4 @@ TEST(M2tsMuxNodeTest, WritesBdavPacketsAndKeyFrameMetadata) {
 }
 
 }  // namespace
+}  // namespace m2ts_mux_node_test

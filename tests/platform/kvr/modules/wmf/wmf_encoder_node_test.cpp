@@ -9,6 +9,7 @@
 #include "platform/kvr/support/production_graph.h"
 #include "platform/kvr/support/test_sources.h"
 
+namespace wmf_encoder_node_test {
 namespace {
 
 using kvrtest::logText;
@@ -87,3 +88,4 @@ TEST(WmfEncoderNodeTest, OneAndTwoPassProductionsArePlayableWindowsMedia) {
 }
 
 }  // namespace
+}  // namespace wmf_encoder_node_test
