@@ -1001,6 +1001,11 @@ class Journey:
         click(self.map.wait("the format " + label, choices)[index])
         self.map.wait("the format %s chosen" % label, lambda m: (choices(m) or [{}] * (
             index + 1))[index].get("checked"))
+        self.past_the_format(top, path, lowest_quality)
+
+    def past_the_format(self, top, path, lowest_quality):
+        """From the wizard's first page with its format chosen: the first profile, the
+        default quality (the lowest with `lowest_quality`) and `path`, then Produce."""
         click(self.map.wait_control("Next", top=top, label="Next >"))
         self.map.wait("the profile page", lambda m: (Map.control(
             m, top=top, label="< Back") or {}).get("enabled"))
@@ -1017,15 +1022,7 @@ class Journey:
         # end, met a "Load project" dialog instead on a loaded machine.
         top = self.open_production_wizard()
         # AVI is the first format and chosen already; its one profile follows.
-        click(self.map.wait_control("Next", top=top, label="Next >"))
-        self.map.wait("the profile page", lambda m: (Map.control(
-            m, top=top, label="< Back") or {}).get("enabled"))
-        click(self.map.wait_control("Next", top=top, label="Next >"))
-        slider = self.map.wait_control("the quality slider", top=top, kind="wxSlider")
-        click(slider)
-        keys("Home")
-        click(self.map.wait_control("Next", top=top, label="Next >"))
-        self.start_production(top, self.movie)
+        self.past_the_format(top, self.movie, lowest_quality=True)
         self.close_finished(240)
 
     def produce_and_abort(self):

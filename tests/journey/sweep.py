@@ -571,14 +571,14 @@ class Sweep(preview.PreviewJourney):
                 "%s (%d bytes)" % (os.path.relpath(path, self.home), os.path.getsize(path))
                 for path in left))
 
-    def start_m2ts(self, path):
+    def start_m2ts(self, path, lowest_quality=True):
         """The show into `path` as H.264 video (M2TS), made in two passes at the wizard's
-        lowest quality (the full one is made at its default: these end early, and their
-        frames are not judged); the status dialog's Abort once it shows."""
+        lowest quality unless told otherwise (these end early, and their frames are not
+        judged); the status dialog's Abort once it shows."""
         self.map.wait("the main window to have the focus", lambda m: (
             Map.window(m, self.main_title(m)) or {}).get("active"))
         top = self.open_production_wizard()
-        self.through_wizard(top, 4, "H.264 video (M2TS)", path, lowest_quality=True)
+        self.through_wizard(top, 4, "H.264 video (M2TS)", path, lowest_quality)
         return self.map.wait("the status dialog's Abort", self.status_button(top, "Abort"), 120)
 
     @staticmethod
@@ -660,7 +660,9 @@ class Sweep(preview.PreviewJourney):
         path = os.path.join(self.home, "Sweep aborted late.m2ts")
         statistics = os.path.join(self.home, "tmp", "lumivista-%d" % os.getuid(), "tlm_tmp",
                                   os.path.basename(path) + ".video.firstpass")
-        abort = self.start_m2ts(path)
+        # At the default quality: at the lowest, the last tenth passed too fast for the
+        # click to come before the last picture in half the runs.
+        abort = self.start_m2ts(path, lowest_quality=False)
 
         def late_or_done(snapshot):
             if Map.window(snapshot, "Finished"):
@@ -688,6 +690,8 @@ class Sweep(preview.PreviewJourney):
             self.close_finished(60)
             if not os.path.exists(path):
                 raise JourneyError("a production that finished left no target")
+            # A whole production's target is no leftover: it goes, as no later case meets it.
+            os.remove(path)
         print("sweep: aborted at the last percent, the production %s" % (
             "ended early" if ended == "aborted" else "ended whole all the same"), flush=True)
 
