@@ -147,14 +147,27 @@ void CGraphicText::paintText(SPaintContext& context) {
         matrix.Rotate(getRotation() * M_PI / 180.0);
     matrix.Translate(-layoutBox.width / 2.0, -layoutBox.height / 2.0);
     gc->SetTransform(matrix);
-    dc.SetClippingRegion(layoutBox);
+    // Lines overflowing the box are cut at its bottom, as the editor shows them. Along a line
+    // a little room is left: glyphs drawn at another size than laid out take their widths
+    // rounded to that size's pixels, and a line's last letter may end a pixel or two past
+    // the box.
+    const int along = layoutBox.width / 8;
+    dc.SetClippingRegion(
+        wxRect(layoutBox.x - along, layoutBox.y, layoutBox.width + 2 * along, layoutBox.height));
 
     wxRichTextDrawingContext drawing(m_buffer.get());
     if (m_layoutDirty || m_buffer->IsDirty() || layoutBox != m_lastLayoutBox) {
         m_lastLayoutBox = layoutBox;
         m_buffer->Invalidate(wxRICHTEXT_ALL);
         m_buffer->SetMargins(0);
+        // Laid out unscaled: the lines break where the page breaks them whatever size the
+        // text is drawn at (glyph widths measured at the drawn size are rounded to its pixels,
+        // and a frame smaller than the slide broke a long subtitle's lines earlier, its last
+        // line falling below the box).
+        const wxGraphicsMatrix drawnAt = gc->GetTransform();
+        gc->SetTransform(gc->CreateMatrix());
         m_buffer->Layout(dc, drawing, layoutBox, layoutBox, kLayoutStyle);
+        gc->SetTransform(drawnAt);
         int height = truncateToPixel(m_buffer->GetCachedSize().y / fy);
         m_overflow = height > getSize().y;
         m_layoutDirty = false;
