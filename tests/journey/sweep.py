@@ -611,6 +611,28 @@ class Sweep(preview.PreviewJourney):
             raise JourneyError("the production runs in the render workers %s" % workers)
         return workers[0]
 
+    def abort_held(self, abort, statistics):
+        """Clicks `abort` while the worker is held, unless the run has answered: its worker
+        has ended (a busy machine may show 90 % after the last picture) or the encoder's
+        statistics have gone."""
+        workers = self.editor_workers()
+        if len(workers) > 1:
+            raise JourneyError("the production runs in the render workers %s" % workers)
+        if not workers:
+            return
+        try:
+            os.kill(workers[0], signal.SIGSTOP)
+        except ProcessLookupError:
+            return  # it ended meanwhile
+        try:
+            if os.path.exists(statistics):
+                click(abort)
+        finally:
+            try:
+                os.kill(workers[0], signal.SIGCONT)
+            except ProcessLookupError:
+                pass  # the editor ended it
+
     def abort_at_first_percent(self):
         """Abort as soon as the status dialog takes clicks: once it has the focus, read anew
         (the map lists it before the window manager has framed and placed it, and a click
@@ -672,15 +694,7 @@ class Sweep(preview.PreviewJourney):
             return "late" if shown and int(shown.group(1)) >= 90 else None
         moment = self.map.wait("90 % processed or the end", late_or_done, 300)
         if moment == "late":
-            worker = self.worker()
-            os.kill(worker, signal.SIGSTOP)
-            try:
-                if os.path.exists(statistics):
-                    click(abort)
-                else:
-                    moment = "finished"
-            finally:
-                os.kill(worker, signal.SIGCONT)
+            self.abort_held(abort, statistics)
         ended = self.map.wait("the production's end", lambda m: (
             "finished" if Map.window(m, "Finished") else
             "aborted" if self.status_button(None, "Close")(m) else None), 300)
