@@ -102,10 +102,18 @@ protected:
     void typeAndConfirm(const std::string& name) {
         ASSERT_TRUE(runMainLoopUntil([&] { return editor() != nullptr; }));
         wxTextCtrl* text = editor();
-        text->SetFocus();
+        // Without a window manager the keyboard goes where the pointer is, and a busy machine
+        // shows the editor later than it is made (focus given before is lost): the pointer
+        // rests on the frame, and Return waits until the editor has the focus.
+        wxUIActionSimulator input;
+        const wxRect frame = m_frame->GetScreenRect();
+        input.MouseMove(frame.x + frame.width - 20, frame.y + frame.height - 20);
+        ASSERT_TRUE(runMainLoopUntil([&] {
+            text->SetFocus();
+            return text->HasFocus();
+        }));
         text->ChangeValue(wxString::FromUTF8(name));
         text->SetInsertionPointEnd();
-        wxUIActionSimulator input;
         input.Char(WXK_RETURN);
         // The key reaches the editor through the X server: on a slow machine
         // later than any fixed pause. Return ends this editor (a refused name
