@@ -10,24 +10,12 @@
 
 #include "graphics/document_fixture.h"
 #include "graphics/paint_canvas.h"
+#include "graphics/theme_text.h"
 
 namespace graphics::test {
 namespace {
 
 class GraphicTextTest : public CDocumentTest {};
-
-/// A subtitle as the editor's text dialog makes it: one paragraph in the themes' font.
-wxRichTextBuffer subtitleBuffer(const wxString& text) {
-    wxRichTextBuffer buffer;
-    wxRichTextAttr style;
-    style.SetFontFaceName("DejaVu Sans");
-    style.SetFontPointSize(16);
-    style.SetTextColour(*wxWHITE);
-    buffer.SetBasicStyle(style);
-    buffer.AddParagraph(text);
-    buffer.SetStyle(buffer.GetOwnRange(), style);
-    return buffer;
-}
 
 /// Where each line of the element's last layout starts.
 std::vector<long> lineStarts(CGraphicText& text) {
@@ -60,7 +48,7 @@ TEST_F(GraphicTextTest, LinesBreakAsOnThePageAtEverySizeTheTextIsDrawnAt) {
         "Two hundred characters typed as one subtitle: the summer at the lake, the boat, the "
         "jetty, the swims at dawn, the storms at night and the long evenings on the porch with "
         "our friends, and all the rest.");
-    wxRichTextBuffer buffer = subtitleBuffer(subtitle);
+    wxRichTextBuffer buffer = themeText(subtitle, 16);
     auto text = peru::newObject<CGraphicText>();
     text->setSize({64, 84});
     text->setCenter({80, 45});

@@ -11,6 +11,7 @@
 #include "graphics/document_fixture.h"
 #include "graphics/graphic_text.h"
 #include "graphics/paint_canvas.h"
+#include "graphics/theme_text.h"
 
 namespace graphics::test {
 namespace {
@@ -22,18 +23,7 @@ const SRect kPage(0, 0, 160, 90);
 
 /// One paragraph in the shipped themes' title font.
 wxRichTextBuffer titleBuffer(const wxString& text, int points = 34) {
-    wxRichTextBuffer buffer;
-    wxRichTextAttr style;
-    style.SetFontFaceName("DejaVu Sans");
-    style.SetFontPointSize(points);
-    style.SetFontWeight(wxFONTWEIGHT_BOLD);
-    style.SetTextColour(*wxWHITE);
-    buffer.SetBasicStyle(style);
-    buffer.AddParagraph(text);
-    // The runs carry the font, as the themes' texts do: an element's buffer factory gives
-    // the copy it keeps a basic style of its own.
-    buffer.SetStyle(buffer.GetOwnRange(), style);
-    return buffer;
+    return themeText(text, points, wxFONTWEIGHT_BOLD);
 }
 
 /// A one-line title box at the page's bottom, as a theme lays it.
