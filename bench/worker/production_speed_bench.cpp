@@ -6,7 +6,7 @@
 // worker, on two roads: 1920x1080 H.264 at 8 Mb/s (GOP 12, no B-frames, x264's medium
 // preset) as M2TS, and the DVD's 720x576 MPEG-2 at 6 Mb/s with AC-3. Beside each: (a)
 // ffmpeg's encoder alone with the same settings, at its own thread choice, on the very
-// frames the production wrote, decoded beforehand to raw YUV in memory (tmpfs): the floor;
+// frames the production fed its encoder, as raw YUV in memory (tmpfs): the floor;
 // (b) an ffmpeg-only pipeline of the same show (scale and pad, zoompan, xfade, loudnorm). The
 // in-process production, the ready worker's (below), (a) and (b) run in turns, three times,
 // and their times and ratios are the medians of the turns ("ours_over_encoder", with the
@@ -607,8 +607,18 @@ SOurRun ourRun(const SRoad& road, benchmark::State& state, bool timeline = false
     return run;
 }
 
-/// The encoder alone on the frames the production wrote, decoded beforehand to raw YUV in
-/// memory with the same settings ("raw" names the decoded frames).
+/// The frames the production's encoder takes, into the file "raw" as raw YUV: one more
+/// production, untimed, with the encoder writing a copy of its input. (Its output decoded
+/// again is not the same: the encoder has smoothed it, and x264 encodes that 5 % faster.)
+void encoderInput(const SRoad& road, benchmark::State& state, const std::string& raw) {
+    setenv("KVR_ENCODER_INPUT_COPY", raw.c_str(), 1);
+    if (!setting().produce(false, road, setting().show))
+        state.SkipWithError("the production writing the encoder's input did not finish");
+    unsetenv("KVR_ENCODER_INPUT_COPY");
+}
+
+/// The encoder alone on the frames the production fed it, in memory, with the same settings
+/// ("raw" names them).
 lumi_bench::SRunCost encoderAlone(const SRoad& road, const std::string& raw) {
     SSetting& s = setting();
     const std::string size = std::to_string(road.width) + "x" + std::to_string(road.height);
@@ -662,9 +672,7 @@ void BM_Production(benchmark::State& state, const SRoad& road) {
             t.ours = ourRun(road, state, turn == 0 && timelineWanted());
             if (turn == 0) {
                 counted = s.lastReport();
-                lumi_bench::runProgram({"ffmpeg", "-y", "-loglevel", "error", "-i",
-                                        s.folder + "/" + road.file, "-map", "0:v", "-f", "rawvideo",
-                                        "-pix_fmt", "yuv420p", raw});
+                encoderInput(road, state, raw);
             }
             t.alone = encoderAlone(road, raw);
             if (!quick()) {

@@ -117,8 +117,9 @@ TEST_F(ProductionTest, EveryBuilderMakesAFileThatDecodesCleanly) {
             EXPECT_TRUE(m_folder.exists(std::string("a b%/") + c.file + ".video.first"));
             EXPECT_TRUE(m_folder.exists(std::string("a b%/") + c.file + ".video.firstpass"));
         }
-        if (c.twoPass && c.kind == EKind::BlurayH264)  // the H.264 encoder's own statistics
+        if (c.twoPass && c.kind == EKind::BlurayH264) {  // the H.264 encoder's own statistics
             EXPECT_TRUE(m_folder.exists(std::string("a b%/") + c.file + ".video.firstpass.mbtree"));
+        }
         builder->deleteFirstPassFiles();
         // Only the output stays; the first-pass files are gone.
         std::vector<std::string> files = outputFolderFiles();
@@ -299,8 +300,9 @@ TEST_F(ProductionTest, AStoppedRunLeavesNoOutputOnceDeleted) {
         work.abortAt = abortAt;
         EXPECT_FALSE(produce(*builder, work, {videoRecord()}, {audioRecord()}));
         EXPECT_EQ(work.abortAt, work.questions);
-        if (abortAt > 1)
+        if (abortAt > 1) {
             EXPECT_FALSE(outputFolderFiles().empty());
+        }
         builder->deleteOutputFiles();
         builder->deleteFirstPassFiles();
         EXPECT_EQ(std::vector<std::string>{}, outputFolderFiles());

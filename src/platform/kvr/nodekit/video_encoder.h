@@ -5,12 +5,14 @@
 
 #include <deque>
 #include <fstream>
+#include <memory>
 #include <string>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
+#include "platform/kvr/nodekit/encoder_input_copy.h"
 #include "tlm_kvr.h"
 
 namespace kvr::nodekit {
@@ -60,6 +62,7 @@ private:
     /// Second pass: set up, not opened before the first picture.
     bool m_openPending = false;
     const AVCodec *m_encoder = nullptr;
+    std::unique_ptr<EncoderInputCopy> m_inputCopy;  // for measuring the encoder alone
 };
 
 }  // namespace kvr::nodekit

@@ -1,6 +1,7 @@
 // Production graphs as the graph builders make them, over the C interface.
 #include "platform/kvr/support/production_graph.h"
 
+#include <cstdlib>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -196,6 +197,16 @@ std::string decodeErrors(const std::string &path) {
     if (code != 0 && out.empty())
         out = "ffmpeg exit code " + std::to_string(code);
     return out;
+}
+
+double psnrAgainstRaw(const std::string& path, const std::string& raw, int width, int height) {
+    std::string out;
+    run("ffmpeg -nostdin -i '" + path + "' -f rawvideo -pix_fmt yuv420p -s " +
+            std::to_string(width) + "x" + std::to_string(height) + " -i '" + raw +
+            "' -lavfi psnr -f null - 2>&1",
+        &out);
+    const size_t at = out.find(" average:");
+    return at == std::string::npos ? 0 : std::atof(out.c_str() + at + 9);
 }
 
 }  // namespace kvrtest

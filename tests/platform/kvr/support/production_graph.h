@@ -46,4 +46,8 @@ std::map<std::string, std::string> probe(const std::string &path, const std::str
 /// Errors of a full decode by ffmpeg (empty when clean).
 std::string decodeErrors(const std::string &path);
 
+/// ffmpeg's average PSNR in dB of the file's pictures against raw yuv420p ones of
+/// width x height, picture by picture; 0 when ffmpeg gives none.
+double psnrAgainstRaw(const std::string& path, const std::string& raw, int width, int height);
+
 }  // namespace kvrtest

@@ -170,6 +170,38 @@ TEST_F(FfmpegProductionTest, VideoOnlyProductionHasOneStream) {
     EXPECT_EQ("", kvrtest::decodeErrors(s.output));
 }
 
+/// KVR_ENCODER_INPUT_COPY naming a file while it lives.
+struct SEncoderInputCopy {
+    explicit SEncoderInputCopy(const std::string& path) {
+        setenv("KVR_ENCODER_INPUT_COPY", path.c_str(), 1);
+    }
+    ~SEncoderInputCopy() { unsetenv("KVR_ENCODER_INPUT_COPY"); }
+};
+
+// The benchmark measures an encoder alone on a copy of what the production's encoder took.
+TEST_F(FfmpegProductionTest, TheEncoderInputCopyHoldsEveryPictureTheEncoderTook) {
+    kvrtest::ProductionSettings s = formatInto("mux.m2ts.h264.lpcm", "copied.m2ts");
+    s.bitrate = 4000000;
+    const std::string copy = m_folder + "/input.yuv";
+    {
+        SEncoderInputCopy copying(copy);
+        ASSERT_TRUE(produce(s));
+    }
+    ASSERT_TRUE(std::filesystem::exists(copy));
+    EXPECT_EQ(25u * 176 * 144 * 3 / 2, std::filesystem::file_size(copy));
+    EXPECT_GT(kvrtest::psnrAgainstRaw(s.output, copy, 176, 144), 35);
+
+    // A copy that cannot be written fails the production with the reason.
+    SEncoderInputCopy copying(m_folder + "/no/such/folder/input.yuv");
+    s.output = m_folder + "/uncopied.m2ts";
+    kvr_graph g = kvrtest::buildProduction(m_context, s);
+    ASSERT_NE(nullptr, g);
+    EXPECT_FALSE(kvrtest::runGraph(g));
+    kvr_release(g);
+    EXPECT_NE(std::string::npos, logText(m_context).find("cannot write the encoder's input"))
+        << logText(m_context);
+}
+
 TEST_F(FfmpegProductionTest, TwoPassWritesThenUsesItsStatsFile) {
     kvrtest::ProductionSettings s;
     s.output = m_folder + "/twopass.mpg";
