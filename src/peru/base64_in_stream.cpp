@@ -14,7 +14,7 @@ namespace peru {
 
 namespace {
 
-constexpr int32_t kBufferSize = 1 << 20;
+constexpr int32_t kDecodeBufferSize = 1 << 20;
 constexpr int32_t kCopyPiece = 1024;
 
 }  // namespace
@@ -25,7 +25,7 @@ CBase64InStream::CBase64InStream(IInStream* source, IMemoryManager* memoryManage
         throw CInvalidArgError("source", "CBase64InStream");
     if (!m_memoryManager)
         m_memoryManager = CMemoryManager::create();
-    P<IMemoryBlock> block = m_memoryManager->allocate(kBufferSize);
+    P<IMemoryBlock> block = m_memoryManager->allocate(kDecodeBufferSize);
     block->setSize(0);
     m_buffer = newObject<CMemoryIOStream>(block.get(), nullptr);
 }
@@ -49,7 +49,7 @@ bool CBase64InStream::isAtEnd() { return m_source->isAtEnd() && m_buffer->isAtEn
 
 void CBase64InStream::refill(int32_t wanted) {
     m_buffer->clear();
-    P<IMemoryBlock> textBlock = m_memoryManager->allocate(std::max(wanted, kBufferSize));
+    P<IMemoryBlock> textBlock = m_memoryManager->allocate(std::max(wanted, kDecodeBufferSize));
     textBlock->setSize(0);
     P<CMemoryIOStream> text = newObject<CMemoryIOStream>(textBlock.get(), nullptr);
     text->copyFrom(m_source, nullptr, kCopyPiece, nullptr);

@@ -13,7 +13,7 @@ namespace peru {
 
 namespace {
 
-constexpr int32_t kBufferSize = 1 << 20;
+constexpr int32_t kEncodeBufferSize = 1 << 20;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ CBase64OutStream::CBase64OutStream(IOutStream* target, IMemoryManager* memoryMan
         throw CInvalidArgError("target", "CBase64OutStream");
     if (!m_memoryManager)
         m_memoryManager = CMemoryManager::create();
-    P<IMemoryBlock> block = m_memoryManager->allocate(kBufferSize);
+    P<IMemoryBlock> block = m_memoryManager->allocate(kEncodeBufferSize);
     block->setSize(0);
     m_buffer = newObject<CMemoryIOStream>(block.get(), nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include "peru/cast.h"
 #include "peru/method_not_implemented_error.h"
+#include "peru/object_check_value.h"
 #include "peru/object_error.h"
 #include "peru/stream_copy.h"
 #include "peru/stream_error.h"
@@ -19,7 +20,6 @@ namespace peru {
 
 namespace {
 
-constexpr int32_t kObjectCheckValue = 123456;
 /// Pieces in which a text of unknown remaining length is read.
 constexpr int32_t kPieceSize = 1 << 20;
 constexpr uint64_t kMaxStringBytes = INT32_MAX - 1;

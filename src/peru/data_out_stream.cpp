@@ -4,6 +4,7 @@
 #include "peru/cast.h"
 #include "peru/i_in_stream.h"
 #include "peru/method_not_implemented_error.h"
+#include "peru/object_check_value.h"
 #include "peru/object_error.h"
 #include "peru/stream_copy.h"
 
@@ -11,12 +12,6 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "the serialisation format is little-endian and written as it lies in memory");
 
 namespace peru {
-
-namespace {
-
-constexpr int32_t kObjectCheckValue = 123456;
-
-}  // namespace
 
 CDataOutStream::CDataOutStream(IOutStream* target)
     : m_target(target), m_seekable(query<ISeekableOutStream>(target)),

@@ -1,16 +1,11 @@
 // peru/remote_var.cpp: reading and writing the remote values.
 #include "peru/remote_var.h"
 
+#include "peru/object_check_value.h"
 #include "peru/remote_wire.h"
 #include "peru/uri.h"
 
 namespace peru {
-
-namespace {
-
-constexpr int32_t kObjectCheckValue = 123456;
-
-}  // namespace
 
 CRemoteVar::CRemoteVar(const String& name) : m_name(name) {}
 

@@ -24,11 +24,6 @@ P<CThreadLocalStorageManager> createThreadLocalStorageManager() {
     return newObject<CThreadLocalStorageManager>();
 }
 
-struct SSlotEntry {
-    int32_t value = 0;
-    IBase* object = nullptr;  // holds a reference
-};
-
 void releaseAll(const std::vector<IBase*>& objects) {
     for (IBase* object : objects)
         object->release();
@@ -40,6 +35,10 @@ void releaseAll(const std::vector<IBase*>& objects) {
 /// which clears an index on every thread under the manager's mutex; the
 /// array is replaced only under that mutex.
 struct CThreadLocalStorageManager::SThreadRecord {
+    struct SSlotEntry {
+        int32_t value = 0;
+        IBase* object = nullptr;  // holds a reference
+    };
     uint64_t threadId = 0;
     int32_t length = 0;
     SSlotEntry* slots = nullptr;
@@ -84,10 +83,10 @@ void CThreadLocalStorageManager::freeSlot(int32_t index) {
             return;
         for (SThreadRecord* record = m_firstRecord; record; record = record->next) {
             if (index < record->length) {
-                SSlotEntry& entry = record->slots[index];
+                SThreadRecord::SSlotEntry& entry = record->slots[index];
                 if (entry.object)
                     released.push_back(entry.object);
-                entry = SSlotEntry();
+                entry = SThreadRecord::SSlotEntry();
             }
         }
         if (index == m_slotCount - 1) {
@@ -138,7 +137,7 @@ CThreadLocalStorageManager::getRecordForStoring(int32_t index) {
     CMutexLocker locked(m_mutex);
     if (index >= m_slotCount)
         throw CInvalidArgError("slot index not handed out", "setValue/setObject", this);
-    auto* slots = new SSlotEntry[static_cast<size_t>(m_slotCount)];
+    auto* slots = new SThreadRecord::SSlotEntry[static_cast<size_t>(m_slotCount)];
     for (int32_t i = 0; i < record->length; ++i)
         slots[i] = record->slots[i];
     delete[] record->slots;
@@ -157,7 +156,7 @@ int32_t CThreadLocalStorageManager::getValue(int32_t index) {
 }
 
 void CThreadLocalStorageManager::setObject(int32_t index, IBase* object) {
-    SSlotEntry& entry = getRecordForStoring(index)->slots[index];
+    SThreadRecord::SSlotEntry& entry = getRecordForStoring(index)->slots[index];
     if (object)
         object->addRef();
     IBase* old = entry.object;

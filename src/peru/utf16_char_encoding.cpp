@@ -7,7 +7,7 @@ namespace peru {
 
 namespace {
 
-uint16_t unitAt(const void* buffer, int position) {
+uint16_t utf16UnitAt(const void* buffer, int position) {
     uint16_t unit;
     std::memcpy(&unit, static_cast<const uint8_t*>(buffer) + position, sizeof unit);
     return unit;
@@ -42,13 +42,13 @@ int unitBoundary(int position) {
 int decodeUnits(uint32_t& codePoint, const void* buffer, int length, int position) {
     if (position < 0 || length - position < 2)
         return -1;
-    uint16_t unit = unitAt(buffer, position);
+    uint16_t unit = utf16UnitAt(buffer, position);
     if (!isSurrogate(unit)) {
         codePoint = unit;
         return position + 2;
     }
     if (isHigh(unit) && length - position >= 4) {
-        uint16_t low = unitAt(buffer, position + 2);
+        uint16_t low = utf16UnitAt(buffer, position + 2);
         if (isLow(low)) {
             codePoint = combine(unit, low);
             return position + 4;
@@ -73,13 +73,13 @@ int decodePreviousValidUnits(uint32_t& codePoint, const void* buffer, int length
         return -1;
     position = unitBoundary(position);
     for (int start = position - 2; start >= 0; start -= 2) {
-        uint16_t unit = unitAt(buffer, start);
+        uint16_t unit = utf16UnitAt(buffer, start);
         if (!isSurrogate(unit)) {
             codePoint = unit;
             return start;
         }
         if (isHigh(unit) && start + 4 <= position) {
-            uint16_t low = unitAt(buffer, start + 2);
+            uint16_t low = utf16UnitAt(buffer, start + 2);
             if (isLow(low)) {
                 codePoint = combine(unit, low);
                 return start;
@@ -141,7 +141,7 @@ int CUTF16CharEncoding::countChars(const void* buffer, int length, int position)
 
 int CUTF16CharEncoding::getTerminatedByteLength(const void* buffer) const {
     int position = 0;
-    while (unitAt(buffer, position) != 0)
+    while (utf16UnitAt(buffer, position) != 0)
         position += 2;
     return position;
 }
@@ -200,13 +200,13 @@ int CUTF16CharEncoding::decodePrevious(uint32_t& codePoint, const void* buffer, 
                                        int position) const {
     if (position > length || (position & 1) != 0 || position < 2)
         return -1;
-    uint16_t unit = unitAt(buffer, position - 2);
+    uint16_t unit = utf16UnitAt(buffer, position - 2);
     if (!isLow(unit)) {
         codePoint = unit;
         return position - 2;
     }
     if (position >= 4) {
-        uint16_t high = unitAt(buffer, position - 4);
+        uint16_t high = utf16UnitAt(buffer, position - 4);
         if (isHigh(high)) {
             codePoint = combine(high, unit);
             return position - 4;

@@ -7,7 +7,7 @@ namespace peru {
 
 namespace {
 
-uint32_t unitAt(const void* buffer, int position) {
+uint32_t utf32UnitAt(const void* buffer, int position) {
     uint32_t unit;
     std::memcpy(&unit, static_cast<const uint8_t*>(buffer) + position, sizeof unit);
     return unit;
@@ -16,7 +16,7 @@ uint32_t unitAt(const void* buffer, int position) {
 int decodeUnit(uint32_t& codePoint, const void* buffer, int length, int position) {
     if (position < 0 || length - position < 4)
         return -1;
-    codePoint = unitAt(buffer, position);
+    codePoint = utf32UnitAt(buffer, position);
     return position + 4;
 }
 
@@ -26,7 +26,7 @@ int decodePreviousUnit(uint32_t& codePoint, const void* buffer, int length, int 
     position -= position % 4;
     if (position <= 3)
         return -1;
-    codePoint = unitAt(buffer, position - 4);
+    codePoint = utf32UnitAt(buffer, position - 4);
     return position - 4;
 }
 
@@ -66,7 +66,7 @@ int CUTF32CharEncoding::countChars(const void*, int length, int position) const 
 
 int CUTF32CharEncoding::getTerminatedByteLength(const void* buffer) const {
     int position = 0;
-    while (unitAt(buffer, position) != 0)
+    while (utf32UnitAt(buffer, position) != 0)
         position += 4;
     return position;
 }

@@ -63,7 +63,7 @@ const SNamedKey kNamedKeys[] = {
     {-77, 183, "LaunchApp2"},
 };
 
-String folded(const String& name) { return String(name->toLowerCase()); }
+String foldedKeyName(const String& name) { return String(name->toLowerCase()); }
 
 String oneCharacter(uint32_t code) {
     const uint32_t text[2] = {code, 0};
@@ -97,7 +97,7 @@ void CKeyboardManager::enter(int32_t key, int32_t virtualKey, const String& name
     m_keyToVirtualKey.insert(key, virtualKey);
     m_virtualKeyToKey.insert(virtualKey, key);
     m_keyToName.insert(key, name);
-    m_nameToKey.insert(folded(name), key);
+    m_nameToKey.insert(foldedKeyName(name), key);
 }
 
 bool CKeyboardManager::isKeyDown(int32_t key) {
@@ -128,7 +128,7 @@ String CKeyboardManager::getKeyName(int32_t key) {
 
 int32_t CKeyboardManager::getKeyByName(const String& name) {
     int32_t key;
-    if (m_nameToKey.lookup(folded(name), key))
+    if (m_nameToKey.lookup(foldedKeyName(name), key))
         return key;
     if (name->getLength() == 1)
         return static_cast<int32_t>(name->getChar(0));

@@ -30,11 +30,11 @@ std::optional<int32_t> exceededMaxDurationMinutes(int32_t maxDuration, double du
 std::optional<SDiscTooSmall> checkDiscCapacity(bool dvdEntry, bool blurayEntry,
                                                const SDiscInDrive& disc, double duration) {
     if (dvdEntry && disc.isDualLayer && duration > 14400)
-        return SDiscTooSmall{"DVD-8", "240"};
+        return SDiscTooSmall{"DVD-8", "240", {}};
     if (dvdEntry && disc.isDvd && !disc.isDualLayer && duration > 7200)
-        return SDiscTooSmall{"DVD-5", "120"};
+        return SDiscTooSmall{"DVD-5", "120", {}};
     if (blurayEntry && disc.blurayState != 0 && duration > 14400)
-        return SDiscTooSmall{"Blu-ray", "240"};
+        return SDiscTooSmall{"Blu-ray", "240", {}};
     return std::nullopt;
 }
 
