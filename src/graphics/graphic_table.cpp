@@ -12,6 +12,7 @@
 #include "graphics/effect_dc.h"
 #include "graphics/paint_context.h"
 #include "graphics/paint_matrix_dc.h"
+#include "graphics/rich_text_layout.h"
 #include "graphics/skin_manager.h"
 #include "peru/cast.h"
 #include "peru/wxutil/wx_error.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr double kMinRowHeight = 4.0;
 constexpr double kDefaultColumnWidth = 20.0;
 constexpr int kTableEditorState = 5;
-constexpr int kLayoutStyle = wxRICHTEXT_FIXED_WIDTH | wxRICHTEXT_VARIABLE_HEIGHT;
 
 const wxXmlNode* childNamed(const wxXmlNode* node, const char* name) {
     for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
@@ -59,7 +59,7 @@ wxSize layOut(wxRichTextBuffer& buffer, wxDC& dc, int width, int height) {
     const wxRect box(0, 0, std::max(width, 0), std::max(height, 0));
     buffer.Invalidate(wxRICHTEXT_ALL);
     buffer.SetMargins(0);
-    buffer.Layout(dc, drawing, box, box, kLayoutStyle);
+    buffer.Layout(dc, drawing, box, box, kRichTextLayoutStyle);
     return buffer.GetCachedSize();
 }
 

@@ -12,6 +12,7 @@
 #include "graphics/paint_context.h"
 #include "graphics/paint_matrix_dc.h"
 #include "graphics/pixel_values.h"
+#include "graphics/rich_text_layout.h"
 #include "graphics/skin_manager.h"
 #include "peru/cast.h"
 #include "peru/wxutil/wx_string.h"
@@ -24,7 +25,6 @@ namespace {
 
 const wxString kBufferResource = "attachment-richtextbuffer";
 const wxString kDefaultFont = "defaultFont";
-constexpr int kLayoutStyle = wxRICHTEXT_FIXED_WIDTH | wxRICHTEXT_VARIABLE_HEIGHT;
 constexpr int kDrawEveryParagraph = wxRICHTEXT_DRAW_IGNORE_CACHE;
 
 // The stored numbers are the old toolkit's: style 90 normal, 93 italic, 94
@@ -166,7 +166,7 @@ void CGraphicText::paintText(SPaintContext& context) {
         // line falling below the box).
         const wxGraphicsMatrix drawnAt = gc->GetTransform();
         gc->SetTransform(gc->CreateMatrix());
-        m_buffer->Layout(dc, drawing, layoutBox, layoutBox, kLayoutStyle);
+        m_buffer->Layout(dc, drawing, layoutBox, layoutBox, kRichTextLayoutStyle);
         gc->SetTransform(drawnAt);
         int height = truncateToPixel(m_buffer->GetCachedSize().y / fy);
         m_overflow = height > getSize().y;

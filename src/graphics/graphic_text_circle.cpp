@@ -10,6 +10,7 @@
 #include "graphics/editor_decorations.h"
 #include "graphics/effect_dc.h"
 #include "graphics/paint_context.h"
+#include "graphics/rich_text_layout.h"
 #include "graphics/xml_values.h"
 #include "peru/cast.h"
 
@@ -17,7 +18,6 @@ namespace graphics {
 namespace {
 
 const wxString kCircleTypeAttribute = "circle-type";
-constexpr int kLayoutStyle = wxRICHTEXT_FIXED_WIDTH | wxRICHTEXT_VARIABLE_HEIGHT;
 constexpr int kDrawEveryParagraph = wxRICHTEXT_DRAW_IGNORE_CACHE;
 /// Wide enough that no line of a title wraps: the circle takes one line.
 const wxRect kUnlimitedLine(0, 0, 10000, 10000);
@@ -67,7 +67,7 @@ void CGraphicTextCircle::paintCircle(SPaintContext& context) {
     if (isLayoutDirty() || buffer->IsDirty()) {
         buffer->Invalidate(wxRICHTEXT_ALL);
         buffer->SetMargins(0);
-        buffer->Layout(dc, drawing, kUnlimitedLine, kUnlimitedLine, kLayoutStyle);
+        buffer->Layout(dc, drawing, kUnlimitedLine, kUnlimitedLine, kRichTextLayoutStyle);
         setLayoutClean();
     }
     dc.setCircleText(true, m_circleType);

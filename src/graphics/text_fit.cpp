@@ -12,12 +12,12 @@
 
 #include "graphics/effect_dc.h"
 #include "graphics/graphic_text.h"
+#include "graphics/rich_text_layout.h"
 
 namespace graphics {
 
 namespace {
 
-constexpr int kLayoutStyle = wxRICHTEXT_FIXED_WIDTH | wxRICHTEXT_VARIABLE_HEIGHT;
 /// Page units added below the laid-out text: the DCs that draw it (the editor's, a
 /// production's) may round a line a little taller than the one that measured it.
 constexpr double kSlack = 0.5;
@@ -60,7 +60,7 @@ double laidOutTextHeight(const wxRichTextBuffer& buffer, double width) {
     wxRichTextDrawingContext drawing(&copy);
     copy.Invalidate(wxRICHTEXT_ALL);
     copy.SetMargins(0);
-    copy.Layout(dc, drawing, box, box, kLayoutStyle);
+    copy.Layout(dc, drawing, box, box, kRichTextLayoutStyle);
     return copy.GetCachedSize().y / fy;
 }
 
