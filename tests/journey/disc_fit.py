@@ -180,7 +180,9 @@ class DiscFit(BlurayRefusal):
         """The written disc as a used BD-RE written at its slowest speed: erased, then Abort
         while it is written asks first, says that the old contents are gone, and Yes stops
         the write."""
-        self.medium, self.speeds, self.disc_bytes = 14, [4, 1], 50 * 1000 * 1000
+        # At half the medium's speed the write lasts about 12 s, long enough for the click
+        # and the question on a busy machine; at 1x a loaded run saw it end before the click.
+        self.medium, self.speeds, self.disc_bytes = 14, [4, 0.5], 50 * 1000 * 1000
         self.insert_disc("written")
         top = self.to_disc_title_page(slowest=True)
         click(self.last_button(top))
