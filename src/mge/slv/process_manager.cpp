@@ -138,9 +138,11 @@ bool CProcessManager::hasWorkerEnded() {
     return m_reaped;
 }
 
-bool CProcessManager::isWorkerRunning() {
+bool CProcessManager::isPipeOpen() {
     return m_pipe && m_pipe->getOutStream() && m_pipe->getInStream();
 }
+
+bool CProcessManager::isWorkerRunning() { return !m_exchangeFailed && isPipeOpen(); }
 
 void CProcessManager::sendPacket(const IDataPacket* packet) {
     if (!isWorkerRunning())
@@ -148,6 +150,7 @@ void CProcessManager::sendPacket(const IDataPacket* packet) {
     try {
         writePacket(m_pipe.get(), packet);
     } catch (const peru::CException&) {
+        m_exchangeFailed = true;
         checkWorkerCrash();
         throw;
     }
@@ -159,6 +162,7 @@ peru::P<IDataPacket> CProcessManager::receivePacket() {
     try {
         return readPacket(m_pipe.get());
     } catch (const peru::CException&) {
+        m_exchangeFailed = true;
         checkWorkerCrash();
         throw;
     }
@@ -200,7 +204,7 @@ void CProcessManager::awaitEndingWorker() {
     // A worker whose pipe has closed is ending, and may write its report only
     // after the pipe closed (while its stack unwinds): the report is whole once
     // the worker has gone.
-    if (m_pid <= 0 || m_reaped || isWorkerRunning())
+    if (m_pid <= 0 || m_reaped || isPipeOpen())
         return;
     int exitCode = 0;
     m_reaped = os::waitForChild(m_pid, kWorkerEndMs, exitCode);

@@ -83,6 +83,8 @@ private:
     /// The worker's report when it left one, else "no slave process running".
     [[noreturn]] void raiseNotRunning();
     bool hasWorkerEnded();
+    /// Whether the pipe is connected, or its peer closed it with bytes still unread.
+    bool isPipeOpen();
     /// Removes the report file when the worker left it empty or the report
     /// was discarded.
     void removeReport() noexcept;
@@ -97,6 +99,9 @@ private:
     pid_t m_pid = 0;
     bool m_reaped = false;
     std::atomic<bool> m_reportDiscarded{false};  // also once an error carries the report
+    /// A send or a receive failed: the worker closed its end and is ending, though the
+    /// pipe may not have noticed the close yet.
+    std::atomic<bool> m_exchangeFailed{false};
 };
 
 /// Takes the manager's exchange lock for a scope.

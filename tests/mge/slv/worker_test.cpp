@@ -346,6 +346,26 @@ TEST(CBoxedGraphBuilderTest, NothingIsSentOnceTheWorkerHasEnded) {
               "Can't send packet, because there is no slave process running");
 }
 
+TEST(CBoxedGraphBuilderTest, AWorkerThatClosedItsPipeLeavesItsFilesToTheEditor) {
+    // Its last packet lies unread, so the pipe does not tell its close yet.
+    CWorkerScript script("connect\nack\nclose\nreport gone\nsleep 500\nexit 0\n");
+    peru::P<CProcessManager> manager = peru::newObject<CProcessManager>(workerUri().get());
+    manager->waitForWorker();
+    const std::string report = utf8(peru::uriToPathViaSystem(manager->getReportUri().get(), 0));
+    auto reported = [&] {
+        std::error_code missing;
+        const auto bytes = std::filesystem::file_size(report, missing);
+        return !missing && bytes > 0;
+    };
+    for (int i = 0; i < 500 && !reported(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(reported());
+    peru::P<IGraphBuilder> builder = peru::newObject<CBoxedGraphBuilder>(0, manager);
+    // The request fails; what the worker wrote is the editor's to delete then.
+    EXPECT_NO_THROW(builder->deleteOutputFiles());
+    EXPECT_FALSE(manager->isWorkerRunning());
+}
+
 }  // namespace
 }  // namespace worker_test
 }  // namespace mge::slv
