@@ -48,6 +48,8 @@ public:
     bool onPipeCreated() override { return startWorker(); }
     bool startWorker();
 
+    /// Whether the worker can be talked to: its pipe is open and no send or receive has
+    /// failed.
     bool isWorkerRunning();
     void sendPacket(const IDataPacket* packet);
     peru::P<IDataPacket> receivePacket();
