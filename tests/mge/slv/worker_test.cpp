@@ -347,10 +347,18 @@ TEST(CBoxedGraphBuilderTest, NothingIsSentOnceTheWorkerHasEnded) {
 }
 
 TEST(CBoxedGraphBuilderTest, AWorkerThatClosedItsPipeLeavesItsFilesToTheEditor) {
-    // Its last packet lies unread, so the pipe does not tell its close yet.
-    CWorkerScript script("connect\nack\nclose\nreport gone\nsleep 500\nexit 0\n");
+    // After the build it closes with a packet of its own unread, so the pipe does not tell
+    // the close yet, writes its report and lingers.
+    CWorkerScript script("connect\nreceive\nresult 7\nack\nclose\nreport gone\nsleep 500\n"
+                         "exit 0\n");
     peru::P<CProcessManager> manager = peru::newObject<CProcessManager>(workerUri().get());
     manager->waitForWorker();
+    peru::P<IGraphBuilder> builder = peru::newObject<CBoxedGraphBuilder>(
+        0, manager, SWorkerFiles{script.folder().uri("out.mpg"), {}});
+    std::vector<SVideoEncoderInfo> video(1);
+    video[0].infile = "<infile/>";
+    ASSERT_NE(nullptr, builder->buildEncoder(video, {}, nullptr));
+    script.folder().write("out.mpg", "what the worker wrote");
     const std::string report = utf8(peru::uriToPathViaSystem(manager->getReportUri().get(), 0));
     auto reported = [&] {
         std::error_code missing;
@@ -360,10 +368,10 @@ TEST(CBoxedGraphBuilderTest, AWorkerThatClosedItsPipeLeavesItsFilesToTheEditor) 
     for (int i = 0; i < 500 && !reported(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(reported());
-    peru::P<IGraphBuilder> builder = peru::newObject<CBoxedGraphBuilder>(0, manager);
     // The request fails; what the worker wrote is the editor's to delete then.
     EXPECT_NO_THROW(builder->deleteOutputFiles());
     EXPECT_FALSE(manager->isWorkerRunning());
+    EXPECT_FALSE(std::filesystem::exists(script.folder().path("out.mpg")));
 }
 
 }  // namespace

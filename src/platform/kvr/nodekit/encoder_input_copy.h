@@ -14,7 +14,7 @@ namespace kvr::nodekit {
 
 class EncoderInputCopy {
 public:
-    /// Reads the file's name from the environment.
+    /// Reads the file's name from the environment, as the encoder is made.
     EncoderInputCopy();
     bool wanted() const { return !m_path.empty(); }
     /// Appends one yuv420p picture of width x height, making the file at the first; throws

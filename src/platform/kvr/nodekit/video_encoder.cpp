@@ -80,7 +80,6 @@ void VideoEncoder::open(kvr_table d, int width, int height, AVRational frameRate
     const char *encoderName = encoderNameFor(format);
     if (!encoderName)
         throw NodeError(std::string("no video encoder for format ") + (format ? format : "(none)"));
-    m_inputCopy = std::make_unique<EncoderInputCopy>();
     const AVCodec *codec = avcodec_find_encoder_by_name(encoderName);
     if (!codec)
         throw NodeError(std::string("FFmpeg has no encoder ") + encoderName);
@@ -221,8 +220,8 @@ void VideoEncoder::send(kvr_table picture) {
         m_frame->data[p] = v.data[p];
         m_frame->linesize[p] = v.linesize[p];
     }
-    if (m_inputCopy->wanted())
-        m_inputCopy->write(v.data, v.linesize, v.width, v.height);
+    if (m_inputCopy.wanted())
+        m_inputCopy.write(v.data, v.linesize, v.width, v.height);
     m_frame->pts = m_next++;
     m_frame->sample_aspect_ratio = m_codec->sample_aspect_ratio;
     int r = avcodec_send_frame(m_codec, m_frame);

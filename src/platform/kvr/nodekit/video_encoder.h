@@ -5,7 +5,6 @@
 
 #include <deque>
 #include <fstream>
-#include <memory>
 #include <string>
 
 extern "C" {
@@ -62,7 +61,7 @@ private:
     /// Second pass: set up, not opened before the first picture.
     bool m_openPending = false;
     const AVCodec *m_encoder = nullptr;
-    std::unique_ptr<EncoderInputCopy> m_inputCopy;  // for measuring the encoder alone
+    EncoderInputCopy m_inputCopy;  // for measuring the encoder alone
 };
 
 }  // namespace kvr::nodekit
